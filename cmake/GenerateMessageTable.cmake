@@ -1,0 +1,65 @@
+# Run as a script (cmake -P) at build time. Reads the id table and the message
+# definitions and writes:
+#   MessageIds.h    - one constant ID_<name> per line of the id table;
+#   MessageTable.cpp - the table of registered messages that are defined, each
+#                      with its id, name and prototype.
+# Inputs: IDS (id table), PROTOS (;-separated .proto files), OUT_DIR.
+
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS "${IDS}" id_lines REGEX "^[0-9]+[ \t]+[A-Za-z0-9_]+")
+set(defined "")
+foreach(proto ${PROTOS})
+  file(STRINGS "${proto}" msg_lines REGEX "^[ \t]*message[ \t]+[A-Za-z0-9_]+")
+  foreach(line ${msg_lines})
+    string(REGEX REPLACE "^[ \t]*message[ \t]+([A-Za-z0-9_]+).*" "\\1" name "${line}")
+    list(APPEND defined "${name}")
+  endforeach()
+endforeach()
+
+set(h "// Generated from proto/message_ids.txt; do not edit.\n#pragma once\n\nnamespace kh {\n\n")
+set(entries "")
+set(seen_ids "")
+set(seen_names "")
+foreach(line ${id_lines})
+  string(REGEX REPLACE "^([0-9]+)[ \t]+([A-Za-z0-9_]+).*" "\\1;\\2" pair "${line}")
+  list(GET pair 0 id)
+  list(GET pair 1 name)
+  if(id IN_LIST seen_ids)
+    message(FATAL_ERROR "message id ${id} is given twice in ${IDS}")
+  endif()
+  if(name IN_LIST seen_names)
+    message(FATAL_ERROR "message ${name} has two ids in ${IDS}")
+  endif()
+  if(id GREATER 65535)
+    message(FATAL_ERROR "message id ${id} of ${name} does not fit 16 bits")
+  endif()
+  list(APPEND seen_ids ${id})
+  list(APPEND seen_names ${name})
+  string(APPEND h "inline constexpr int ID_${name} = ${id};\n")
+  if(name IN_LIST defined)
+    string(APPEND entries "    {${id}, \"${name}\", [] () -> const google::protobuf::Message& { return kh::msg::${name}::default_instance(); }},\n")
+  endif()
+endforeach()
+string(APPEND h "\n}  // namespace kh\n")
+
+set(includes "")
+foreach(proto ${PROTOS})
+  get_filename_component(stem "${proto}" NAME_WE)
+  string(APPEND includes "#include \"${stem}.pb.h\"\n")
+endforeach()
+
+set(cpp "// Generated from proto/message_ids.txt and proto/*.proto; do not edit.\n#include \"MessageTable.h\"\n\n${includes}\nnamespace kh::msg {\n\nconst std::vector<MessageTableEntry>& messageTable() {\n    static const std::vector<MessageTableEntry> table = {\n${entries}    };\n    return table;\n}\n\n}  // namespace kh::msg\n")
+
+# Write only when the text changed, so that an unchanged table rebuilds nothing.
+foreach(pair "MessageIds.h;h" "MessageTable.cpp;cpp")
+  list(GET pair 0 file)
+  list(GET pair 1 var)
+  set(path "${OUT_DIR}/${file}")
+  set(old "")
+  if(EXISTS "${path}")
+    file(READ "${path}" old)
+  endif()
+  if(NOT old STREQUAL "${${var}}")
+    file(WRITE "${path}" "${${var}}")
+  endif()
+endforeach()
