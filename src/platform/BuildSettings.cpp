@@ -1,0 +1,79 @@
+#include "platform/BuildSettings.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace kh::platform {
+
+namespace {
+
+void mergeInto(Json& base, const Json& overrides) {
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        if (it->is_object() && base.contains(it.key()) && base[it.key()].is_object()) {
+            mergeInto(base[it.key()], *it);
+        } else {
+            base[it.key()] = *it;
+        }
+    }
+}
+
+}  // namespace
+
+BuildSettings BuildSettings::load(const std::filesystem::path& packagedFolder,
+                                  const std::filesystem::path& writableFolder) {
+    BuildSettings settings;
+    for (const auto& folder : {packagedFolder, writableFolder}) {
+        auto path = folder / kFileName;
+        auto text = Files::readFile(path);
+        if (!text) continue;
+        auto json = parseJson(*text);
+        if (!json || !json->is_object()) {
+            logError("BuildSettings: " + path.string() + " is not a JSON object; ignored");
+            continue;
+        }
+        settings.merge(*json);
+    }
+    return settings;
+}
+
+void BuildSettings::merge(const Json& overrides) {
+    if (overrides.is_object()) mergeInto(values_, overrides);
+}
+
+const Json* BuildSettings::find(std::string_view path) const {
+    const Json* node = &values_;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string key(path.substr(0, slash));
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(key);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return node;
+}
+
+std::string BuildSettings::getString(std::string_view path, std::string fallback) const {
+    const Json* v = find(path);
+    if (v == nullptr) return fallback;
+    if (v->is_string()) return v->get<std::string>();
+    if (v->is_number_integer()) return std::to_string(v->get<long long>());
+    return fallback;
+}
+
+long long BuildSettings::getInt(std::string_view path, long long fallback) const {
+    const Json* v = find(path);
+    if (v == nullptr) return fallback;
+    if (v->is_number()) return v->get<long long>();
+    return fallback;
+}
+
+bool BuildSettings::getBool(std::string_view path, bool fallback) const {
+    const Json* v = find(path);
+    if (v == nullptr) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    return fallback;
+}
+
+}  // namespace kh::platform

@@ -1,0 +1,45 @@
+#pragma once
+// The build settings of the client: the channel build's values (channels, web
+// service and content-delivery bases), the connection defaults and developer
+// values. They are read from "settings.json" in the packaged resources, and a
+// "settings.json" in the writable folder overrides them key by key (objects are
+// merged, every other value replaced). Nothing secret is compiled into the code:
+// every key or password the client needs is a setting here.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/Json.h"
+#include "platform/ModuleSet.h"
+
+namespace kh::platform {
+
+class BuildSettings : public Module<BuildSettings> {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    BuildSettings() = default;
+    explicit BuildSettings(Json values) : values_(std::move(values)) {}
+
+    // Reads the packaged file and then the override; a missing file is no
+    // error, a file that is not a JSON object is reported and skipped.
+    static BuildSettings load(const std::filesystem::path& packagedFolder,
+                              const std::filesystem::path& writableFolder);
+
+    // Values by slash-separated path, e.g. "platform/channel".
+    std::string getString(std::string_view path, std::string fallback = {}) const;
+    long long getInt(std::string_view path, long long fallback = 0) const;
+    bool getBool(std::string_view path, bool fallback = false) const;
+    bool has(std::string_view path) const { return find(path) != nullptr; }
+    const Json& values() const { return values_; }
+
+    // Merges `overrides` into the values: objects recursively, others replaced.
+    void merge(const Json& overrides);
+
+private:
+    const Json* find(std::string_view path) const;
+    Json values_ = Json::object();
+};
+
+}  // namespace kh::platform

@@ -1,0 +1,166 @@
+#include "platform/Files.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace kh::platform {
+
+Files::Files(fs::path writableFolder, fs::path packagedFolder)
+    : writable_(std::move(writableFolder)), packaged_(std::move(packagedFolder)) {
+    std::error_code ec;
+    fs::create_directories(writable_, ec);
+    if (ec) logError("Files: cannot create writable folder " + writable_.string() + ": " + ec.message());
+}
+
+fs::path Files::defaultWritableFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return fs::path(xdg) / "keelhaven";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return fs::path(home) / ".local" / "share" / "keelhaven";
+    }
+    return fs::current_path() / "keelhaven-data";
+}
+
+void Files::addSearchPath(const fs::path& folder) {
+    search_.push_back(folder.is_absolute() ? folder : packaged_ / folder);
+}
+
+void Files::setSearchPaths(std::vector<fs::path> folders) {
+    search_.clear();
+    for (auto& f : folders) addSearchPath(f);
+}
+
+std::optional<fs::path> Files::fullPathFor(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    fs::path p{std::string(name)};
+    std::error_code ec;
+    if (p.is_absolute()) {
+        if (fs::is_regular_file(p, ec)) return p;
+        return std::nullopt;
+    }
+    for (const auto& folder : search_) {
+        fs::path candidate = folder / p;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    fs::path packaged = packaged_ / p;
+    if (fs::is_regular_file(packaged, ec)) return packaged;
+    return std::nullopt;
+}
+
+std::string Files::readText(std::string_view name) const {
+    auto path = fullPathFor(name);
+    if (!path) return {};
+    return readFile(*path).value_or(std::string{});
+}
+
+std::optional<std::string> Files::readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+bool Files::writeFileAtomic(const fs::path& path, std::string_view bytes) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool Files::exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (to.has_parent_path()) fs::create_directories(to.parent_path(), ec);
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+bool Files::createDirectory(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return !ec && fs::is_directory(path, ec);
+}
+
+bool Files::removeDirectory(const fs::path& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    return !ec;
+}
+
+bool Files::removeFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::remove(path, ec) && !ec;
+}
+
+namespace {
+
+struct DigestContext {
+    DigestContext() : ctx(EVP_MD_CTX_new()) { EVP_DigestInit_ex(ctx, EVP_md5(), nullptr); }
+    ~DigestContext() { EVP_MD_CTX_free(ctx); }
+    void update(const void* data, std::size_t n) { EVP_DigestUpdate(ctx, data, n); }
+    std::string hex() {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int len = 0;
+        EVP_DigestFinal_ex(ctx, digest, &len);
+        static const char* digits = "0123456789abcdef";
+        std::string out;
+        for (unsigned int i = 0; i < len; ++i) {
+            out.push_back(digits[digest[i] >> 4]);
+            out.push_back(digits[digest[i] & 0xf]);
+        }
+        return out;
+    }
+    EVP_MD_CTX* ctx;
+};
+
+}  // namespace
+
+std::optional<std::string> Files::md5OfFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    DigestContext d;
+    char buf[64 * 1024];
+    while (in) {
+        in.read(buf, sizeof buf);
+        if (in.gcount() > 0) d.update(buf, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return std::nullopt;
+    return d.hex();
+}
+
+std::string Files::md5OfBytes(std::string_view bytes) {
+    DigestContext d;
+    d.update(bytes.data(), bytes.size());
+    return d.hex();
+}
+
+}  // namespace kh::platform

@@ -1,0 +1,62 @@
+#pragma once
+// File services: the writable folder, the packaged resource folder, resource
+// search paths (earlier paths win, so hot-updated files in the writable folder
+// shadow packaged ones), whole-file reads and writes, folder operations and the
+// MD5 digest of a file. Every operation reports failure by its result; none
+// throws.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ModuleSet.h"
+
+namespace kh::platform {
+
+namespace fs = std::filesystem;
+
+class Files : public Module<Files> {
+public:
+    Files(fs::path writableFolder, fs::path packagedFolder);
+
+    // $XDG_DATA_HOME/keelhaven, else ~/.local/share/keelhaven, else ./keelhaven-data.
+    static fs::path defaultWritableFolder();
+
+    const fs::path& writablePath() const { return writable_; }
+    const fs::path& packagedPath() const { return packaged_; }
+
+    // Search paths are folders; relative ones are taken below the packaged folder.
+    void addSearchPath(const fs::path& folder);
+    void setSearchPaths(std::vector<fs::path> folders);
+    const std::vector<fs::path>& searchPaths() const { return search_; }
+
+    // The first existing file for a relative name along the search paths; an
+    // absolute name is returned as it is when it exists.
+    std::optional<fs::path> fullPathFor(std::string_view name) const;
+
+    // The whole text of a file found through fullPathFor; empty when missing.
+    std::string readText(std::string_view name) const;
+
+    static std::optional<std::string> readFile(const fs::path& path);
+    // Writes through a temporary file and renames it into place, so readers never
+    // see half a file.
+    static bool writeFileAtomic(const fs::path& path, std::string_view bytes);
+    static bool exists(const fs::path& path);
+    static bool copyFile(const fs::path& from, const fs::path& to);
+    static bool createDirectory(const fs::path& path);
+    static bool removeDirectory(const fs::path& path);
+    static bool removeFile(const fs::path& path);
+
+    // Lower-case hex MD5 of a file's bytes; nothing when it cannot be read.
+    static std::optional<std::string> md5OfFile(const fs::path& path);
+    static std::string md5OfBytes(std::string_view bytes);
+
+private:
+    fs::path writable_;
+    fs::path packaged_;
+    std::vector<fs::path> search_;
+};
+
+}  // namespace kh::platform

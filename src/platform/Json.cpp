@@ -1,0 +1,56 @@
+#include "platform/Json.h"
+
+namespace kh::platform {
+
+std::optional<Json> parseJson(std::string_view text) {
+    Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+std::string writeJson(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+namespace {
+const Json* member(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+}  // namespace
+
+std::string jsonString(const Json& object, std::string_view key, std::string fallback) {
+    const Json* v = member(object, key);
+    if (v == nullptr) return fallback;
+    if (v->is_string()) return v->get<std::string>();
+    if (v->is_number_integer()) return std::to_string(v->get<long long>());
+    return fallback;
+}
+
+long long jsonInt(const Json& object, std::string_view key, long long fallback) {
+    const Json* v = member(object, key);
+    if (v == nullptr) return fallback;
+    if (v->is_number_integer()) return v->get<long long>();
+    if (v->is_number_float()) return static_cast<long long>(v->get<double>());
+    if (v->is_string()) {
+        const std::string& s = v->get_ref<const std::string&>();
+        try {
+            std::size_t used = 0;
+            long long n = std::stoll(s, &used);
+            if (used == s.size()) return n;
+        } catch (const std::exception&) {
+        }
+    }
+    return fallback;
+}
+
+bool jsonBool(const Json& object, std::string_view key, bool fallback) {
+    const Json* v = member(object, key);
+    if (v == nullptr) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number_integer()) return v->get<long long>() != 0;
+    return fallback;
+}
+
+}  // namespace kh::platform

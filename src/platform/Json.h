@@ -1,0 +1,25 @@
+#pragma once
+// JSON reading and writing. The reader gives nothing for text that is not JSON,
+// so callers of web services handle a broken reply like a missing one.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kh::platform {
+
+using Json = nlohmann::json;
+
+std::optional<Json> parseJson(std::string_view text);
+
+// Compact text of a value; invalid UTF-8 in strings is replaced, never thrown.
+std::string writeJson(const Json& value);
+
+// Typed lookups that give the fallback when the key is missing or of another type.
+std::string jsonString(const Json& object, std::string_view key, std::string fallback = {});
+long long jsonInt(const Json& object, std::string_view key, long long fallback = 0);
+bool jsonBool(const Json& object, std::string_view key, bool fallback = false);
+
+}  // namespace kh::platform

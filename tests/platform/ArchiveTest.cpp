@@ -1,0 +1,89 @@
+#include "platform/Archive.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "TempDir.h"
+#include "platform/Files.h"
+
+using kh::platform::Files;
+using kh::platform::unzipArchive;
+using kh::test::TempDir;
+
+namespace {
+
+struct FixtureEntry {
+    std::string name;
+    std::string data;
+    bool link = false;
+};
+
+// Writes a zip archive with the given entries, exactly as named.
+std::filesystem::path makeArchive(const TempDir& dir, const std::string& file, const std::vector<FixtureEntry>& entries) {
+    auto path = dir / file;
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    EXPECT_NE(z, nullptr);
+    for (const auto& e : entries) {
+        zip_source_t* src = zip_source_buffer(z, e.data.data(), e.data.size(), 0);
+        zip_int64_t index = zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        EXPECT_GE(index, 0) << e.name;
+        if (e.link) {
+            zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
+        }
+    }
+    EXPECT_EQ(zip_close(z), 0);
+    return path;
+}
+
+}  // namespace
+
+TEST(Archive, UnpacksFilesAndFolders) {
+    TempDir dir;
+    auto zip = makeArchive(dir, "ok.zip", {{"res/normal/a.txt", "A"}, {"res/empty/", ""}, {"top.txt", "T"}});
+    dir.write("out/top.txt", "old");
+    auto r = unzipArchive(zip, dir / "out");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Files::readFile(dir / "out/res/normal/a.txt"), "A");
+    EXPECT_EQ(Files::readFile(dir / "out/top.txt"), "T");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "out/res/empty"));
+    EXPECT_EQ(r.files.size(), 2u);
+    // No staging folder is left behind.
+    for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
+        EXPECT_EQ(e.path().filename().string().find(".unzip-staging"), std::string::npos);
+}
+
+TEST(Archive, RefusesHostileEntriesAndWritesNothing) {
+    struct Case {
+        const char* what;
+        FixtureEntry bad;
+    };
+    const Case cases[] = {
+        {"parent folder", {"../evil.txt", "x"}},
+        {"parent inside path", {"res/../../evil.txt", "x"}},
+        {"absolute path", {"/tmp/evil.txt", "x"}},
+        {"backslash path", {"..\\evil.txt", "x"}},
+        {"drive letter", {"C:/evil.txt", "x"}},
+        {"symbolic link", {"res/link", "/etc/passwd", true}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        auto zip = makeArchive(dir, "bad.zip", {{"good.txt", "g"}, c.bad});
+        auto r = unzipArchive(zip, dir / "out");
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_FALSE(r.error.empty()) << c.what;
+        EXPECT_FALSE(Files::exists(dir / "out/good.txt")) << c.what << ": nothing may be written";
+        EXPECT_FALSE(Files::exists(dir / "evil.txt")) << c.what;
+    }
+}
+
+TEST(Archive, BrokenOrMissingArchiveIsAnError) {
+    TempDir dir;
+    auto junk = dir.write("junk.zip", "this is not a zip file");
+    EXPECT_FALSE(unzipArchive(junk, dir / "out").ok);
+    auto r = unzipArchive(dir / "missing.zip", dir / "out");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("missing.zip"), std::string::npos);
+}

@@ -1,0 +1,39 @@
+#include "platform/BuildSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+
+using kh::platform::BuildSettings;
+using kh::test::TempDir;
+
+TEST(BuildSettings, WritableFileOverridesPackagedKeyByKey) {
+    TempDir packaged, writable;
+    packaged.write("settings.json",
+                   R"({"platform":{"channel":1,"web":"http://a/"},"io":{"server_port":8601,"conectNet":false}})");
+    writable.write("settings.json", R"({"platform":{"web":"http://127.0.0.1:9/"},"io":{"conectNet":true}})");
+    auto s = BuildSettings::load(packaged.path(), writable.path());
+    EXPECT_EQ(s.getInt("platform/channel"), 1);
+    EXPECT_EQ(s.getString("platform/web"), "http://127.0.0.1:9/");
+    EXPECT_EQ(s.getInt("io/server_port"), 8601);
+    EXPECT_TRUE(s.getBool("io/conectNet"));
+    EXPECT_EQ(s.getString("io/missing", "x"), "x");
+    EXPECT_EQ(s.getString("platform/channel"), "1");
+}
+
+TEST(BuildSettings, BrokenOrMissingFilesAreSkipped) {
+    TempDir packaged, writable;
+    packaged.write("settings.json", R"({"platform":{"channel":4}})");
+    writable.write("settings.json", "not json");
+    auto s = BuildSettings::load(packaged.path(), writable.path());
+    EXPECT_EQ(s.getInt("platform/channel"), 4);
+    auto none = BuildSettings::load(packaged.path() / "nowhere", writable.path() / "nowhere");
+    EXPECT_FALSE(none.has("platform"));
+}
+
+TEST(BuildSettings, ThePackagedSettingsParse) {
+    auto s = BuildSettings::load(std::filesystem::path(KH_SOURCE_DIR) / "res", "/nonexistent");
+    EXPECT_TRUE(s.has("platform/web"));
+    EXPECT_TRUE(s.has("io/server_ip"));
+    EXPECT_EQ(s.getString("io/secret"), "");  // no secret ships with the build
+}

@@ -1,0 +1,29 @@
+#include "platform/Json.h"
+
+#include <gtest/gtest.h>
+
+using namespace kh::platform;
+
+TEST(Json, ReaderGivesNothingForTextThatIsNotJson) {
+    for (const char* text : {"", "<html>502</html>", "{\"code\":", "{} trailing", "\xff\xfe"}) {
+        EXPECT_FALSE(parseJson(text)) << text;
+    }
+}
+
+TEST(Json, ReadsAndWritesReplies) {
+    auto v = parseJson(R"({"code":0,"content":{"version":"12","shutdown":"999","n":3}})");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(jsonInt(*v, "code", -1), 0);
+    const Json& c = (*v)["content"];
+    EXPECT_EQ(jsonString(c, "version"), "12");
+    EXPECT_EQ(jsonInt(c, "shutdown"), 999);  // numbers sent as text still read as numbers
+    EXPECT_EQ(jsonString(c, "n"), "3");
+    EXPECT_EQ(jsonString(c, "missing", "dflt"), "dflt");
+    EXPECT_EQ(jsonInt(Json::array(), "code", 5), 5);  // not an object
+    EXPECT_EQ(writeJson(Json{{"a", 1}}), R"({"a":1})");
+}
+
+TEST(Json, WriterReplacesInvalidUtf8InsteadOfThrowing) {
+    Json v = {{"name", std::string("bad\xff")}};
+    EXPECT_NO_THROW(writeJson(v));
+}
