@@ -1,0 +1,68 @@
+#pragma once
+// Turns config tables into tables of row objects. A data-table class passes
+// itself as the row class: it is constructed from one row's fields and the
+// table's name and sets its `key`. Rows with a repeated key log a line and the
+// later row stands. Config files are read through the decrypting reader; the
+// localisation tables are plain text and read with loadTable.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/game/managers/ConfigTable.h"
+#include "platform/Log.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class LibraryManager : public Module<LibraryManager> {
+public:
+    // Gives the plain text of a file, or an empty text when it cannot be read.
+    using Reader = std::function<std::string(const std::string& path)>;
+
+    // `decryptingReader` reads config tables, `plainReader` the localisation tables.
+    LibraryManager(Reader decryptingReader, Reader plainReader);
+
+    template <class Lib>
+    using RowTable = std::map<std::decay_t<decltype(std::declval<Lib>().key)>, std::shared_ptr<Lib>>;
+
+    // The row table of dir + file and the table's name (file less ".txt").
+    template <class Lib>
+    std::pair<RowTable<Lib>, std::string> load(const std::string& dir, const std::string& file) {
+        std::string name = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string{};
+        RowTable<Lib> table;
+        for (auto& fields : rowsOf(dir, file, name)) {
+            auto row = std::make_shared<Lib>(fields, name);
+            auto key = row->key;
+            if (table.count(key) != 0) reportRepeatedKey(name, keyText(key));
+            table[key] = std::move(row);
+        }
+        return {std::move(table), std::move(name)};
+    }
+
+    // The key-value table of dir + file: first field to second field.
+    std::map<std::string, ConfigField> loadTable(const std::string& dir, const std::string& file) const;
+
+    // Precompiled rows: while `LibOpt` is set, load takes the rows registered
+    // under the table's name instead of reading the file.
+    bool LibOpt = false;
+    void setPrecompiledRows(const std::string& tableName, std::vector<ConfigRow> rows);
+
+private:
+    std::vector<ConfigRow> rowsOf(const std::string& dir, const std::string& file, const std::string& name) const;
+    static void reportRepeatedKey(const std::string& name, const std::string& key);
+    template <class K>
+    static std::string keyText(const K& key) {
+        if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);
+        else return std::string(key);
+    }
+
+    Reader decrypting_;
+    Reader plain_;
+    std::map<std::string, std::vector<ConfigRow>> precompiled_;
+};
+
+}  // namespace kh
