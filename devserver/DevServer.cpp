@@ -1,0 +1,54 @@
+#include "DevServer.h"
+
+#include "ContentService.h"
+#include "TestRoutes.h"
+#include "VersionService.h"
+
+namespace kh::devserver {
+
+namespace {
+
+std::string hostForUrl(const std::string& host) {
+    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
+}
+
+}  // namespace
+
+std::string ServerInfo::baseUrl() const { return "http://" + hostForUrl(host) + ":" + std::to_string(port) + "/"; }
+
+DevServer::DevServer(Options options) : options_(std::move(options)) {
+    endpoint_.setRequestLog(!options_.quiet);
+    services_.push_back(std::make_unique<ContentService>(options_.root));
+    services_.push_back(std::make_unique<VersionService>());
+    services_.push_back(std::make_unique<TestRoutes>());
+}
+
+DevServer::~DevServer() { stop(); }
+
+ServerInfo DevServer::info() const { return ServerInfo{options_.host, endpoint_.port()}; }
+
+std::string DevServer::startupLine() const {
+    return "devserver: http listening on " + hostForUrl(options_.host) + ":" + std::to_string(endpoint_.port());
+}
+
+bool DevServer::start(std::string& error) {
+    if (started_) return true;
+    if (!options_.allowNonLoopback && !isLoopbackHost(options_.host)) {
+        error = "refusing to bind non-loopback address " + options_.host;
+        return false;
+    }
+    if (!endpoint_.bind(options_.host, options_.port, error)) return false;
+    ServerInfo serverInfo = info();
+    for (auto& service : services_) service->install(endpoint_, serverInfo);
+    endpoint_.start();
+    started_ = true;
+    return true;
+}
+
+void DevServer::stop() {
+    if (!started_) return;
+    endpoint_.stop();
+    started_ = false;
+}
+
+}  // namespace kh::devserver

@@ -1,0 +1,81 @@
+#include "Options.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <charconv>
+#include <cstring>
+
+namespace kh::devserver {
+
+bool isLoopbackHost(std::string_view host) {
+    if (host == "localhost") return true;
+    std::string text(host);
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
+        if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+        return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+    }
+    return false;
+}
+
+std::string usage() {
+    return "usage: keelhaven-devserver [--port N] [--host ADDRESS] [--root DIR] [--allow-non-loopback]\n"
+           "                           [--stop-on-eof] [--quiet]\n"
+           "  --port N              port to listen on; 0 (default) picks a free one\n"
+           "  --host ADDRESS        address to bind (default 127.0.0.1); loopback only unless\n"
+           "                        --allow-non-loopback is given\n"
+           "  --root DIR            folder served under /cdn/\n"
+           "  --stop-on-eof         stop when standard input ends\n"
+           "  --quiet               no request log\n";
+}
+
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--port") {
+            if (!value(v)) return false;
+            int port = -1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), port);
+            if (ec != std::errc() || end != v.data() + v.size() || port < 0 || port > 65535) {
+                error = "bad port: " + std::string(v);
+                return false;
+            }
+            options.port = port;
+        } else if (arg == "--host") {
+            if (!value(v)) return false;
+            options.host = std::string(v);
+        } else if (arg == "--root") {
+            if (!value(v)) return false;
+            options.root = std::filesystem::path(std::string(v));
+        } else if (arg == "--allow-non-loopback") {
+            options.allowNonLoopback = true;
+        } else if (arg == "--stop-on-eof") {
+            options.stopOnEof = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else {
+            error = "unknown option: " + std::string(arg);
+            return false;
+        }
+    }
+    if (options.host == "localhost") options.host = "127.0.0.1";
+    if (!options.allowNonLoopback && !isLoopbackHost(options.host)) {
+        error = "refusing to bind non-loopback address " + options.host + " (use --allow-non-loopback)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kh::devserver

@@ -1,0 +1,33 @@
+#pragma once
+// Command-line options of the devserver.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kh::devserver {
+
+struct Options {
+    std::string host = "127.0.0.1";
+    // 0 binds any free port; the start-up line tells which.
+    int port = 0;
+    // Folder served under "/cdn/"; empty serves nothing there.
+    std::filesystem::path root;
+    bool allowNonLoopback = false;
+    // Stop when standard input reaches its end (the parent went away).
+    bool stopOnEof = false;
+    // No request log on standard error.
+    bool quiet = false;
+};
+
+// Parses argv into options. Gives false with a message in error on an unknown
+// option, a bad value, or a non-loopback host without --allow-non-loopback.
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The usage text.
+std::string usage();
+
+// 127.0.0.0/8, ::1, ::ffff:127.x.x.x and "localhost".
+bool isLoopbackHost(std::string_view host);
+
+}  // namespace kh::devserver

@@ -1,0 +1,332 @@
+#include "platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace kh::platform {
+
+namespace {
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
+
+// Runs one callback under a guard: a failing callback is logged and the other
+// transfers still get theirs.
+template <class F>
+void guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        logError(std::string("http: ") + what + " callback failed: " + e.what());
+    } catch (...) {
+        logError(std::string("http: ") + what + " callback failed");
+    }
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+    HttpRequestId id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    bool attached = false;  // added to the multi handle
+    HttpRequest request;
+    TransferHooks hooks;
+    Callback done;
+
+    std::string body;
+    bool tooLarge = false;
+    bool sinkRefused = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    // Progress as libcurl last reported it, and as last delivered.
+    std::int64_t seenDone = 0, seenTotal = 0;
+    std::int64_t sentDone = -1, sentTotal = -1;
+
+    bool finished = false;
+    CURLcode result = CURLE_OK;
+
+    static size_t onWrite(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        size_t n = size * count;
+        if (t->hooks.onData) {
+            if (!t->hooks.onData(std::string_view(data, n))) {
+                t->sinkRefused = true;
+                return 0;
+            }
+            return n;
+        }
+        if (t->body.size() + n > t->request.maxResponseBytes) {
+            t->tooLarge = true;
+            return 0;
+        }
+        t->body.append(data, n);
+        return n;
+    }
+
+    static int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+        auto* t = static_cast<Transfer*>(user);
+        t->seenDone = dlnow;
+        t->seenTotal = dltotal;
+        return 0;
+    }
+};
+
+HttpClient::HttpClient() : alive_(std::make_shared<bool>(true)) {
+    initCurlOnce();
+    multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    *alive_ = false;
+    for (auto& [id, transfer] : transfers_) release(*transfer);
+    transfers_.clear();
+    if (multi_ != nullptr) curl_multi_cleanup(asMulti(multi_));
+}
+
+HttpRequestId HttpClient::get(std::string url, Callback done) {
+    HttpRequest request;
+    request.url = std::move(url);
+    return send(std::move(request), std::move(done));
+}
+
+HttpRequestId HttpClient::post(std::string url, std::string body, Callback done) {
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = std::move(url);
+    request.body = std::move(body);
+    return send(std::move(request), std::move(done));
+}
+
+HttpRequestId HttpClient::send(HttpRequest request, Callback done) {
+    return start(std::move(request), {}, std::move(done));
+}
+
+HttpRequestId HttpClient::start(HttpRequest request, TransferHooks hooks, Callback done) {
+    auto transfer = std::make_unique<Transfer>();
+    Transfer& t = *transfer;
+    t.id = nextId_++;
+    t.request = std::move(request);
+    t.hooks = std::move(hooks);
+    t.done = std::move(done);
+
+    // A request that cannot even be set up still completes through poll(), so
+    // callers always get their callback later, never from inside start().
+    auto failLater = [&](CURLcode code) {
+        t.finished = true;
+        t.result = code;
+    };
+
+    t.easy = curl_easy_init();
+    if (t.easy == nullptr || multi_ == nullptr) {
+        failLater(CURLE_FAILED_INIT);
+    } else {
+        CURL* e = t.easy;
+        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
+        // Only web addresses: a URL from outside must not read local files or
+        // speak other protocols.
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        // The local server is never reached through a proxy.
+        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t.request.timeout.count()));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.request.connectTimeout.count()));
+        if (t.request.stallTimeout.count() > 0) {
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t.request.stallTimeout.count()));
+        }
+        if (t.request.method == HttpMethod::Post) {
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.data());
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
+        } else {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        }
+        // No "Expect: 100-continue" round trip before a body.
+        t.headers = curl_slist_append(t.headers, "Expect:");
+        for (const auto& h : t.request.headers) t.headers = curl_slist_append(t.headers, h.c_str());
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+
+        if (curl_multi_add_handle(asMulti(multi_), e) == CURLM_OK) {
+            t.attached = true;
+        } else {
+            failLater(CURLE_FAILED_INIT);
+        }
+    }
+
+    HttpRequestId id = t.id;
+    transfers_.emplace(id, std::move(transfer));
+    return id;
+}
+
+void HttpClient::release(Transfer& t) {
+    if (t.easy != nullptr) {
+        if (t.attached) curl_multi_remove_handle(asMulti(multi_), t.easy);
+        curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+        t.attached = false;
+    }
+    if (t.headers != nullptr) {
+        curl_slist_free_all(t.headers);
+        t.headers = nullptr;
+    }
+}
+
+void HttpClient::cancel(HttpRequestId id) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end()) return;
+    auto owned = std::move(it->second);
+    transfers_.erase(it);
+    release(*owned);
+    // owned (and the callbacks it holds) goes away here.
+}
+
+void HttpClient::cancelAll() {
+    auto all = std::move(transfers_);
+    transfers_.clear();
+    for (auto& [id, transfer] : all) release(*transfer);
+}
+
+bool HttpClient::isPending(HttpRequestId id) const { return transfers_.count(id) != 0; }
+
+std::size_t HttpClient::pendingCount() const { return transfers_.size(); }
+
+void HttpClient::wait(std::chrono::milliseconds limit) {
+    if (multi_ == nullptr || polling_) return;
+    curl_multi_poll(asMulti(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+}
+
+void HttpClient::poll() {
+    if (polling_ || multi_ == nullptr) return;
+    auto alive = alive_;
+    polling_ = true;
+    struct Reset {
+        std::shared_ptr<bool> alive;
+        bool* flag;
+        ~Reset() {
+            if (*alive) *flag = false;
+        }
+    } reset{alive, &polling_};
+
+    int running = 0;
+    curl_multi_perform(asMulti(multi_), &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        if (t == nullptr) continue;
+        t->finished = true;
+        t->result = msg->data.result;
+    }
+
+    deliverProgress();
+    if (!*alive) return;
+    deliverCompletions();
+}
+
+void HttpClient::deliverProgress() {
+    auto alive = alive_;
+    std::vector<HttpRequestId> ids;
+    ids.reserve(transfers_.size());
+    for (const auto& [id, t] : transfers_)
+        if (t->hooks.onProgress && (t->seenDone != t->sentDone || t->seenTotal != t->sentTotal)) ids.push_back(id);
+    for (HttpRequestId id : ids) {
+        auto it = transfers_.find(id);
+        if (it == transfers_.end()) continue;
+        Transfer& t = *it->second;
+        // A finished transfer reports its final numbers just before completing.
+        if (t.finished) continue;
+        t.sentDone = t.seenDone;
+        t.sentTotal = t.seenTotal;
+        auto progress = t.hooks.onProgress;
+        guarded("progress", [&] { progress(t.sentDone, t.sentTotal); });
+        if (!*alive) return;
+    }
+}
+
+void HttpClient::deliverCompletions() {
+    auto alive = alive_;
+    std::vector<HttpRequestId> ids;
+    for (const auto& [id, t] : transfers_)
+        if (t->finished) ids.push_back(id);
+    // Completions in the order the requests were made.
+    std::sort(ids.begin(), ids.end());
+
+    for (HttpRequestId id : ids) {
+        auto it = transfers_.find(id);
+        if (it == transfers_.end()) continue;
+        Transfer* t = it->second.get();
+
+        HttpResponse response;
+        response.errorCode = t->result;
+        if (t->easy != nullptr) {
+            long status = 0;
+            curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+            response.status = static_cast<int>(status);
+
+            curl_off_t got = 0, size = -1;
+            curl_easy_getinfo(t->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
+            curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+            t->seenDone = got;
+            // A complete body of unknown size is all there was.
+            t->seenTotal = size >= 0 ? size : (t->result == CURLE_OK ? got : 0);
+        }
+        if (t->result != CURLE_OK) {
+            if (t->tooLarge) {
+                response.errorText = "response larger than " + std::to_string(t->request.maxResponseBytes) + " bytes";
+            } else if (t->sinkRefused) {
+                response.errorText = "the data could not be stored";
+            } else if (t->errorBuffer[0] != '\0') {
+                response.errorText = t->errorBuffer;
+            } else {
+                response.errorText = curl_easy_strerror(t->result);
+            }
+        }
+
+        if (t->hooks.onProgress && (t->seenDone != t->sentDone || t->seenTotal != t->sentTotal)) {
+            t->sentDone = t->seenDone;
+            t->sentTotal = t->seenTotal;
+            auto progress = t->hooks.onProgress;
+            std::int64_t done = t->sentDone, total = t->sentTotal;
+            guarded("progress", [&] { progress(done, total); });
+            if (!*alive) return;
+            // The progress callback may have cancelled this request.
+            it = transfers_.find(id);
+            if (it == transfers_.end()) continue;
+            t = it->second.get();
+        }
+
+        auto owned = std::move(it->second);
+        transfers_.erase(it);
+        response.body = std::move(owned->body);
+        auto done = std::move(owned->done);
+        release(*owned);
+        owned.reset();
+        if (done) guarded("completion", [&] { done(response); });
+        if (!*alive) return;
+    }
+}
+
+}  // namespace kh::platform

@@ -1,0 +1,229 @@
+// The devserver in-process (routes, path checks) and as a process (start-up
+// line, stop on SIGTERM and at the end of its input). Raw requests go through
+// httplib's client, which sends paths as they are ("/cdn/../x" included).
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "ContentService.h"
+#include "DevServer.h"
+#include "DevServerProcess.h"
+#include "Options.h"
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kh::devserver::DevServer;
+using kh::devserver::Options;
+
+class InProcess : public ::testing::Test {
+protected:
+    InProcess() {
+        // A file outside the served folder that no request may reach.
+        base_.write("secret.txt", "secret");
+        base_.write("root/100/a.zip", "zip bytes");
+        base_.write("root/version_100.txt", "verlua:1.0.1\n");
+        Options options;
+        options.root = base_ / "root";
+        options.quiet = true;
+        server_ = std::make_unique<DevServer>(options);
+        std::string error;
+        EXPECT_TRUE(server_->start(error)) << error;
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->httpPort());
+    }
+
+    kh::test::TempDir base_;
+    std::unique_ptr<DevServer> server_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(InProcess, ServesFilesBelowCdn) {
+    auto r = client_->Get("/cdn/100/a.zip?rnd=77");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, "zip bytes");
+    r = client_->Get("/cdn/version_100.txt");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "verlua:1.0.1\n");
+    r = client_->Get("/cdn/100/missing.zip");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 404);
+}
+
+TEST_F(InProcess, RefusesPathsLeavingTheRoot) {
+    const char* paths[] = {
+        "/cdn/../secret.txt",       "/cdn/%2e%2e/secret.txt", "/cdn/%2E%2E%2Fsecret.txt", "/cdn/100/../../secret.txt",
+        "/cdn//etc/passwd",         "/cdn/%2fetc/passwd",     "/cdn/100%5c..%5c..%5csecret.txt",
+        "/cdn/./100/a.zip",         "/cdn/100/a.zip%00.txt",
+    };
+    for (const char* path : paths) {
+        auto r = client_->Get(path);
+        ASSERT_TRUE(r) << path;
+        EXPECT_GE(r->status, 400) << path;
+        EXPECT_NE(r->body, "secret") << path;
+    }
+}
+
+TEST(ResolveUnderRoot, AcceptsPlainNamesOnly) {
+    kh::test::TempDir base;
+    base.write("root/a/b.txt", "x");
+    base.write("outside.txt", "y");
+    fs::create_directory_symlink(base.path(), base / "root" / "up");
+    const fs::path root = base / "root";
+    struct Case {
+        const char* relative;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a/b.txt", true}, {"a/new.txt", true},  {"", false},       {"/etc/passwd", false}, {"../outside.txt", false},
+        {"a/../a/b.txt", false}, {"./a/b.txt", false}, {"a//b.txt", false}, {"a/", false},  {"up/outside.txt", false},
+    };
+    for (const auto& c : cases) {
+        auto got = kh::devserver::resolveUnderRoot(root, c.relative);
+        EXPECT_EQ(got.has_value(), c.accepted) << c.relative;
+    }
+}
+
+TEST_F(InProcess, VersionAnswersCodeAndContent) {
+    for (bool post : {true, false}) {
+        auto r = post ? client_->Post("/version?rnd=5&channel=1", "", "application/x-www-form-urlencoded")
+                      : client_->Get("/version");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        auto reply = nlohmann::json::parse(r->body);
+        EXPECT_EQ(reply["code"], 0);
+        const auto& content = reply["content"];
+        EXPECT_FALSE(content["version"].get<std::string>().empty());
+        ASSERT_EQ(content["cdn"].size(), 1u);
+        EXPECT_EQ(content["cdn"][0], "http://127.0.0.1:" + std::to_string(server_->httpPort()) + "/cdn/");
+    }
+}
+
+TEST_F(InProcess, TestRoutesCheckTheirArguments) {
+    struct Case {
+        const char* path;
+        int status;
+    };
+    const Case cases[] = {
+        {"/test/status/418", 418}, {"/test/status/099", 400},  {"/test/slow?ms=x", 400},
+        {"/test/bytes?n=-1", 400}, {"/test/bytes?n=999999999999", 400}, {"/test/drop?n=1", 400},
+    };
+    for (const auto& c : cases) {
+        auto r = client_->Get(c.path);
+        ASSERT_TRUE(r) << c.path;
+        EXPECT_EQ(r->status, c.status) << c.path;
+    }
+}
+
+TEST_F(InProcess, DropSendsLessThanItAnnounces) {
+    httplib::Client client("127.0.0.1", server_->httpPort());
+    std::string got;
+    auto r = client.Get("/test/drop?n=1000", [&](const char* data, size_t n) {
+        got.append(data, n);
+        return true;
+    });
+    // The announced length never arrives.
+    EXPECT_LT(got.size(), 1000u);
+    EXPECT_FALSE(r && r->status == 200 && r->body.size() == 1000);
+}
+
+TEST(Options, LoopbackOnlyUnlessAllowed) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"x"}, true},
+        {{"x", "--host", "127.0.0.1", "--port", "8080"}, true},
+        {{"x", "--host", "127.1.2.3"}, true},
+        {{"x", "--host", "::1"}, true},
+        {{"x", "--host", "localhost"}, true},
+        {{"x", "--host", "0.0.0.0"}, false},
+        {{"x", "--host", "192.168.1.4"}, false},
+        {{"x", "--host", "::"}, false},
+        {{"x", "--host", "example.org"}, false},
+        {{"x", "--host", "0.0.0.0", "--allow-non-loopback"}, true},
+        {{"x", "--port", "70000"}, false},
+        {{"x", "--port"}, false},
+        {{"x", "--bogus"}, false},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        std::string error;
+        bool ok = kh::devserver::parseOptions(static_cast<int>(c.args.size()), c.args.data(), options, error);
+        EXPECT_EQ(ok, c.ok) << (c.args.size() > 2 ? c.args[2] : c.args.back()) << " " << error;
+        if (!ok) {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(InProcessStart, RefusesNonLoopbackHost) {
+    Options options;
+    options.host = "0.0.0.0";
+    DevServer server(options);
+    std::string error;
+    EXPECT_FALSE(server.start(error));
+    EXPECT_NE(error.find("non-loopback"), std::string::npos);
+}
+
+TEST(Process, PrintsItsPortAndStopsOnSigterm) {
+    kh::test::DevServerProcess server({"--quiet"});
+    EXPECT_TRUE(std::regex_match(server.startupLine(),
+                                 std::regex(R"(devserver: http listening on 127\.0\.0\.1:[0-9]+)")))
+        << server.startupLine();
+    EXPECT_GT(server.port(), 0);
+    httplib::Client client("127.0.0.1", server.port());
+    auto r = client.Get("/version");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+
+    int status = server.stop();
+    ASSERT_NE(status, -1) << "did not stop on SIGTERM in time";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(Process, StopsWhenItsInputEnds) {
+    // Started by hand: stdin is a pipe that we close.
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[1]);
+        close(out[0]);
+        std::string exe = kh::test::DevServerProcess::executable();
+        execl(exe.c_str(), exe.c_str(), "--port", "0", "--stop-on-eof", "--quiet", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    char buffer[128];
+    ASSERT_GT(read(out[0], buffer, sizeof buffer), 0);  // the start-up line
+    close(in[1]);
+    int status = 0;
+    for (int i = 0; i < 500 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(10000);
+    bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!exited) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    close(out[0]);
+    EXPECT_TRUE(exited);
+}
+
+TEST(Process, RefusesNonLoopbackOnTheCommandLine) {
+    EXPECT_THROW(kh::test::DevServerProcess({"--host", "0.0.0.0"}), std::runtime_error);
+}
+
+}  // namespace
