@@ -1,0 +1,126 @@
+#pragma once
+// Stand-ins of the later modules that the models call: screens, controllers,
+// request functions, SDK adapters and build settings. Each group is named after
+// the module that owns the operation; the models call only through here, never
+// by including an upper layer. Every hook is optional: an unbound hook does
+// nothing (or answers its default), which is the least behaviour the owning
+// module's description allows until that module is built and binds it.
+//
+// Flags that the owning modules only store and return (the red-dot flags of
+// CanUseSystem, the fleet controller's scouting flag, the camp war's trustee
+// flag, connection settings) are kept here as plain values.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+namespace msg { class DropData; class DseRankList; }
+
+// Calls a hook when it is bound.
+template <class Fn, class... Args>
+void fire(const Fn& fn, Args&&... args) {
+    if (fn) fn(std::forward<Args>(args)...);
+}
+// Asks a hook, or answers the fallback when it is not bound.
+template <class R, class Fn, class... Args>
+R ask(const Fn& fn, R fallback, Args&&... args) {
+    if (!fn) return fallback;
+    return fn(std::forward<Args>(args)...);
+}
+
+using Hook = std::function<void()>;
+
+// The broadcast record of the cross-server camp-war notice (RadioSystem).
+struct RadioRecord {
+    std::string content;
+    int type = 0;
+    int id = 0;
+    std::vector<std::string> param;
+    long long time = 0;
+};
+
+class ModelPorts : public Module<ModelPorts> {
+public:
+    // Build settings and connection settings.
+    struct {
+        int LOGIN_CHANNEL = 0;
+        int active = 0;                          // __active: the build's origin code
+        std::optional<int> ClientBuild;          // __ClientBuild (iOS builds only)
+        std::optional<int> ServerBuild;          // __ServerBuild of the version reply
+    } build;
+    struct { std::string uid; } IODefines;
+
+    // Red-dot flags: CanUseSystem stores each value and returns it.
+    struct {
+        bool soldierUseFlag = false, guardUseFlag = false, activityUseFlag = false;
+        bool scienceUseFlag = false, militaryUseFlag = false, jingGongUseFlag = false;
+        bool veveRoeFlag = false, jianzhangUseFlag = false, chatUseFlag = false;
+    } CanUseSystem;
+
+    struct {
+        Hook ShowActivityCanUse, ShowSoldierCanUse, ShowGuardCanUse, UpdateVip, UpdateMilitary,
+            ShowMilitaryCanUse;
+    } BaseUI;
+    struct { Hook showBuildFlag; } BaseScene;
+    struct { std::function<void(long long oldPower, long long diff)> show; } PowerChangeShow;
+    struct { std::function<void(int id)> open; } FirstChargeAlert;
+    struct {
+        std::function<bool()> getYQPanel;
+        Hook setSRPieceNum;
+        std::function<void(int id, int n)> TraineeSetData;
+    } ActivityPanel;
+    struct { Hook getShereCDKey; std::function<void(int code)> setRefreshFlag; } ActivitySystem;
+    struct { bool isAutoBattle = false; } CampBattleSystem;
+    struct { bool isOtherPlayerFlag = false; } MarineSystem;
+    struct { std::function<void(int level)> LogLevelup; } PlatformFaceBook;
+    struct { Hook setUserInfo; std::function<void(int level)> setLevel; } PlatformQrnUsaIOS;
+    struct { std::function<void(int level)> LogLevelUpEvent; } PlatformQUERN;
+    struct { std::function<void(int level)> LevelUp; } SDKManager;
+    // Runs a callback after a delay in seconds on the current screen; unbound,
+    // the callback runs at once.
+    struct { std::function<void(double seconds, Hook fn)> runAfter; } SceneSystem;
+    struct { Hook updateEff; } DramaEncounterUI;
+    // MilitarySystem.getpkgdata(): the `hasreward` of the last military-rank
+    // info reply, nothing before the first.
+    struct { std::function<std::optional<bool>()> getpkgdataHasReward; } MilitarySystem;
+    struct { std::function<bool(const std::string& uid)> checkShield; } ShieldSystem;
+    struct { Hook updateChat; } NewChatSystem;
+    struct { std::function<void(const RadioRecord&)> addRadio; } RadioSystem;
+    struct { Hook ShowChatCanUse; } CampBattleUI;
+    struct { Hook ShowChatCanUse; } GlobalCampBattleUI;
+    // MainWorldSystem.getLastStagaID(): the latest won normal stage id, 0 before it is known.
+    struct { std::function<int()> getLastStagaID; } MainWorldSystem;
+    struct { bool justGetData = false; } GuildBattleSystem;
+
+    // Requests (SocketSender) and the loading frame.
+    struct {
+        Hook ActivityData;
+        std::function<void(int endId, bool sweep)> guardStage;
+        std::function<void(int page, int type)> getGuildList;
+        Hook getGuildBattleData, getGuildData;
+    } SocketSender;
+    struct {
+        std::function<void(int mark)> LoadingFrame_SetCallback_falg;
+        Hook LoadingFrame_Show, LoadingFrame_Hide;
+    } LoadingFrame;
+    // Toasts: GlobalSystem.Wind_Words (and globalWindWords) with the text.
+    struct { std::function<void(const std::string& text)> Wind_Words; } GlobalSystem;
+
+    // Screens the models refresh or open.
+    struct { Hook updateUI, open; std::function<void(long long remaining)> setDiffTime; } GuardOilFieldPanel;
+    struct { Hook open; } GuardOilRankShowPanel;
+    struct { Hook open, update, showDropList, updateUI; } ChristmasTreePanel;
+    struct { Hook open, updateUI; } ChristmasTreasurePanel;
+    struct { std::function<void(const std::vector<msg::DropData>& drops, int style)> open; } BagChestOpenPanel;
+    struct { std::function<void(int n)> addLYcount, addZDcount; } EmailPanel;
+};
+
+// The live ports; models need them in the module set.
+inline ModelPorts& ports() { return ModelPorts::instance(); }
+
+}  // namespace kh
