@@ -1,0 +1,61 @@
+#pragma once
+// The modal loading frame that covers the screen while a request waits for its
+// reply. Requests and replies only need that a show raises a modal wait, that
+// either hide closes it (whichever kind was raised), and that the cloud cover
+// calls the function it is given. The presentation kit draws the frame by
+// installing a view; without one the frame only keeps its state, which is what
+// the lower layers and their tests see.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class LoadingFrame : public Module<LoadingFrame> {
+public:
+    enum class Kind { None, Framed, NoImage };
+
+    struct View {
+        std::function<void(Kind kind, int flag)> show;
+        std::function<void()> hide;
+        std::function<void(bool up)> cloud;
+        std::function<void()> tick;  // once a second while the client runs
+    };
+    void setView(View view) { view_ = std::move(view); }
+
+    void LoadingFrame_SetCallback_falg(int flag) { flag_ = flag; }
+    void LoadingFrame_Show() { show(Kind::Framed); }
+    void LoadingFrame_Hide() { hide(); }
+    void LoadingFrame_NoImg_Show() { show(Kind::NoImage); }
+    void LoadingFrame_NoImg_Hide() { hide(); }
+    // Raises the cloud cover and then calls fn (some requests pass their own send).
+    void LoadingFrame_Cloud_Show(const std::function<void()>& fn);
+    void LoadingFrame_Cloud_Hide();
+    // Ends the frame shown with flag 4 after the last chunk of a chunked request.
+    void LoadingFrame_SetStop();
+    void LoadingFrame_Schedule() {
+        if (view_.tick) view_.tick();
+    }
+
+    Kind shown() const { return shown_; }
+    int flag() const { return flag_; }
+    bool cloudUp() const { return cloud_; }
+    // What happened, in order ("show 1", "noimg 3", "hide", "cloud", "cloud hide"),
+    // for tests of requests and replies.
+    const std::vector<std::string>& history() const { return history_; }
+
+private:
+    void show(Kind kind);
+    void hide();
+
+    View view_;
+    Kind shown_ = Kind::None;
+    int flag_ = 1;
+    bool cloud_ = false;
+    std::vector<std::string> history_;
+};
+
+}  // namespace kh

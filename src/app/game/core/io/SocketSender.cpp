@@ -1,0 +1,295 @@
+#include "app/game/core/io/SocketSender.h"
+
+#include <cassert>
+
+#include "MessageIds.h"
+#include "battle.pb.h"
+#include "login.pb.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+template <class T>
+T* SocketSender::take(int id) {
+    Pkg* pkg = sink_.GetPkg(id);
+    if (pkg == nullptr) {
+        platform::logWarning("Can not get package for " + std::to_string(id));
+        return nullptr;
+    }
+    assert(pkg->GetDescriptor() == T::descriptor() && "id constant and message type disagree");
+    return static_cast<T*>(pkg);
+}
+
+void SocketSender::heartBeat() { send(take<msg::DceHeartbeat>(ID_DceHeartbeat)); }
+
+void SocketSender::setGuideStep(int step) {
+    auto* m = take<msg::DceGuideStep>(ID_DceGuideStep);
+    if (m == nullptr) return;
+    m->set_guidestep(step);
+    send(m);
+}
+
+namespace {
+
+msg::DceBattleStart* cleared(msg::DceBattleStart* m) {
+    if (m != nullptr) m->Clear();
+    return m;
+}
+
+}  // namespace
+
+void SocketSender::enterBattle(int type, const std::string& targetId, int rank, std::optional<int> ownRank) {
+    platform::logInfo("capid = " + targetId);
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(type);
+    m->set_targetid(targetId);
+    m->set_rank(rank);
+    m->set_sweep(0);
+    m->set_partpieceid(0);
+    m->set_selfrank(ownRank.value_or(0));
+    send(m);
+}
+
+void SocketSender::enterSweepBattle(int type, std::optional<std::string> targetId, std::optional<int> rank,
+                                    std::optional<int> sweep) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(type);
+    if (targetId) m->set_targetid(*targetId);
+    if (rank) m->set_rank(*rank);
+    if (sweep) m->set_sweep(*sweep);
+    m->set_partpieceid(0);
+    m->set_selfrank(0);
+    send(m);
+}
+
+void SocketSender::enterChallengeBattle(int type) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(type);
+    m->set_sweep(0);
+    m->set_partpieceid(0);
+    m->set_selfrank(0);
+    send(m);
+}
+
+void SocketSender::enterOilBattle() {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_targetid("");
+    m->set_type(9);
+    m->set_rank(0);
+    m->set_sweep(0);
+    m->set_partpieceid(0);
+    m->set_selfrank(0);
+    send(m);
+}
+
+void SocketSender::enterarenaSweepBattle(int type, const std::string& targetId, int rank, std::optional<int> ownRank) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(type);
+    m->set_targetid(targetId);
+    m->set_rank(rank);
+    m->set_sweep(1);
+    m->set_partpieceid(0);
+    m->set_selfrank(ownRank.value_or(0));
+    send(m);
+}
+
+void SocketSender::enterRobbertyBattle(int type, const std::string& targetId, int pieceId, std::optional<int> partType) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(type);
+    m->set_targetid(targetId);
+    m->set_rank(0);
+    m->set_sweep(0);
+    m->set_partpieceid(pieceId);
+    m->set_selfrank(0);
+    m->set_robberytype(robberyTypeFor(partType));
+    send(m);
+}
+
+void SocketSender::enterRobbertyTenBattle(int type, const std::string& targetId, int pieceId,
+                                          std::optional<int> partType) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(type);
+    m->set_targetid(targetId);
+    m->set_rank(0);
+    m->set_sweep(1);
+    m->set_partpieceid(pieceId);
+    m->set_selfrank(0);
+    m->set_robberytype(robberyTypeFor(partType));
+    send(m);
+}
+
+void SocketSender::RequestEnterWorldCampaignBattle(const std::string& stageId) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(40);
+    m->set_sweep(0);
+    m->set_targetid(stageId);
+    platform::logInfo(pkgText(*m));
+    send(m);
+}
+
+void SocketSender::RequestWorldCampaignSweepCmd(const std::string& stageId, int count) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(40);
+    m->set_sweep(count);
+    m->set_targetid(stageId);
+    platform::logInfo(pkgText(*m));
+    send(m);
+}
+
+void SocketSender::RequestOceanCruiseBattle(const std::string& stageId) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_type(44);
+    m->set_targetid(stageId);
+    platform::logInfo(pkgText(*m));
+    send(m);
+}
+
+void SocketSender::enterLeytebayBattle(const std::string& stageId) {
+    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    if (m == nullptr) return;
+    m->set_targetid(stageId);
+    m->set_type(47);
+    m->set_sweep(0);
+    m->set_rank(0);
+    m->set_partpieceid(0);
+    m->set_robberytype(0);
+    m->set_selfrank(0);
+    send(m);
+}
+
+void SocketSender::DceBattleReview(const std::string& battleId) {
+    auto* m = take<msg::DceBattleReview>(ID_DceBattleReview);
+    if (m == nullptr) return;
+    m->Clear();
+    m->set_type(0);
+    m->set_id(battleId);
+    send(m);
+}
+
+void SocketSender::DceChatBattleReview(const std::string& battleId, std::optional<int> kind) {
+    auto* m = take<msg::DceBattleReview>(ID_DceBattleReview);
+    if (m == nullptr) return;
+    m->Clear();
+    m->set_type(kind.value_or(1));
+    m->set_id(battleId);
+    send(m);
+}
+
+void SocketSender::BattleRecordNotifyList(int kind) {
+    auto* m = take<msg::DceBattleRecordNotifyList>(ID_DceBattleRecordNotifyList);
+    if (m == nullptr) return;
+    m->Clear();
+    m->set_type(kind);
+    send(m);
+}
+
+void SocketSender::FightPlayer(const std::string& uid) {
+    auto* m = take<msg::DceFightPlayer>(ID_DceFightPlayer);
+    if (m == nullptr) return;
+    m->Clear();
+    m->set_uid(uid);
+    send(m);
+}
+
+void SocketSender::DceChangeRole(int headId) {
+    auto* m = take<msg::DceChangeRole>(ID_DceChangeRole);
+    if (m == nullptr) return;
+    m->set_type(1);
+    m->set_headid(headId);
+    send(m);
+}
+
+void SocketSender::DceChangeCamp(int kind, int id) {
+    auto* m = take<msg::DceChangeRole>(ID_DceChangeRole);
+    if (m == nullptr) return;
+    m->set_type(kind);
+    if (kind == 2) m->set_camp(id);
+    if (kind == 3) m->set_headid(id);
+    send(m);
+}
+
+void SocketSender::CheckPlayerName(const std::string& name) {
+    auto* m = take<msg::DceCheckPlayerName>(ID_DceCheckPlayerName);
+    if (m == nullptr) return;
+    m->set_name(name);
+    send(m);
+}
+
+void SocketSender::getWeakCamp() { send(take<msg::DceGetWeakCamp>(ID_DceGetWeakCamp)); }
+
+void SocketSender::DceAchievementData() { send(take<msg::DceAchievementData>(ID_DceAchievementData)); }
+
+void SocketSender::DceAchievement(int achievementId) {
+    auto* m = take<msg::DceAchievement>(ID_DceAchievement);
+    if (m == nullptr) return;
+    m->set_categoryid(achievementId);
+    send(m);
+}
+
+void SocketSender::DceChallengeTaskData(int opcode, std::optional<bool> all, std::optional<int> taskId,
+                                        std::optional<int> taskClass, std::optional<int> nStar) {
+    auto* m = take<msg::DceChallengeTaskData>(ID_DceChallengeTaskData);
+    if (m == nullptr) return;
+    m->Clear();
+    m->set_opcode(opcode);
+    m->set_all(all.value_or(false));
+    if (taskId) m->set_taskid(*taskId);
+    if (taskClass) m->set_taskclass(*taskClass);
+    if (nStar) m->set_nstar(*nStar);
+    send(m);
+}
+
+void SocketSender::DceGetTaskReward(int index, int kind) {
+    auto* m = take<msg::DceGetTaskReward>(ID_DceGetTaskReward);
+    if (m == nullptr) return;
+    m->set_index(index);
+    m->set_type(kind);
+    send(m);
+}
+
+void SocketSender::ActivateTalent(int talentId) {
+    auto* m = take<msg::DceActivateTalent>(ID_DceActivateTalent);
+    if (m == nullptr) return;
+    m->set_talentid(talentId);
+    send(m);
+}
+
+void SocketSender::AutoUpgradeScience() { send(take<msg::DceAutoUpgradeScience>(ID_DceAutoUpgradeScience)); }
+
+void SocketSender::BuyOil() { send(take<msg::DceBuyOil>(ID_DceBuyOil)); }
+
+void SocketSender::getCenterRecovery() { send(take<msg::DceCenterRecovery>(ID_DceCenterRecovery)); }
+
+void SocketSender::supplyByType(int kind) {
+    auto* m = take<msg::DceGetCenterGold>(ID_DceGetCenterGold);
+    if (m == nullptr) return;
+    m->set_type(kind);
+    send(m);
+}
+
+void SocketSender::DceOnekeySupply(int times) {
+    auto* m = take<msg::DceGetCenterGold>(ID_DceGetCenterGold);
+    if (m == nullptr) return;
+    m->set_type(3);
+    m->set_times(times);
+    send(m);
+}
+
+void SocketSender::costMedal(int all) {
+    auto* m = take<msg::DceGetMedal>(ID_DceGetMedal);
+    if (m == nullptr) return;
+    m->set_all(all);
+    send(m);
+}
+
+}  // namespace kh

@@ -1,0 +1,107 @@
+#pragma once
+// The one interface between the engine core (scene graph, scheduler, actions,
+// touch) and a platform. The core never includes SDL; HeadlessBackend and
+// Sdl2Backend are the two implementations.
+//
+// Coordinates handed to a backend are world coordinates in design units
+// (origin bottom-left, y up). The backend maps them to pixels of the current
+// target: the window (scale = content scale) or a render texture (1 design
+// unit = 1 texture pixel).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/TextMetrics.h"
+#include "engine/Types.h"
+
+namespace kh::engine {
+
+class AudioEngine;
+
+// A texture living in the backend (an SDL_Texture, or nothing but a size).
+class TextureHandle {
+public:
+    virtual ~TextureHandle() = default;
+};
+
+// Decoded image: pixels (RGBA, rows top-down) or, headless, only the size.
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct QuadVertex {
+    Vec2 pos;       // world position, design units
+    float u = 0;    // texture coordinates, 0..1, v = 0 at the image's top row
+    float v = 0;
+};
+
+// One textured (or, without texture, solid) quad: vertices bottom-left,
+// bottom-right, top-left, top-right.
+struct Quad {
+    const TextureHandle* texture = nullptr;
+    QuadVertex v[4];
+    Color4B color;
+    BlendFunc blend = kBlendAlpha;
+    const char* debugName = "";  // the node's name, recorded by the headless backend
+};
+
+struct InputEvent {
+    enum class Type { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackKey, Foreground, TextInput, Backspace, Return, Quit };
+    Type type;
+    Vec2 point;        // design units, for touches
+    std::string text;  // for TextInput
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual bool isHeadless() const = 0;
+    // Size of the window's drawable area in pixels.
+    virtual Size pixelSize() const = 0;
+    // Design units to pixels; set by the director when it fits the design size.
+    virtual void setContentScale(float scale) = 0;
+
+    // Seconds since the epoch, sub-second precision.
+    virtual double wallClock() const = 0;
+    // Monotonic seconds for frame pacing.
+    virtual double monotonicSeconds() const = 0;
+    // Sleeps until the monotonic clock reaches the time (headless: returns).
+    virtual void waitUntil(double monotonic) = 0;
+    // Moves a manual clock on by one frame's delta (headless); real clocks ignore it.
+    virtual void advanceClock(double) {}
+
+    virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+    virtual void startTextInput() {}
+    virtual void stopTextInput() {}
+
+    // Images. decodeImage may run off the main thread; the others may not.
+    virtual bool decodeImage(const std::string& path, ImageData& out, std::string& error) const = 0;
+    virtual std::unique_ptr<TextureHandle> createTexture(const ImageData& image) = 0;
+    virtual std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) = 0;
+    virtual void setTextureFilter(TextureHandle& texture, bool linear) = 0;
+
+    // Text.
+    virtual TextMetrics& textMetrics() = 0;
+    // A white rendering of one line; the caller tints it. Size in design units.
+    virtual std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
+                                                          Size& outSize) = 0;
+
+    // A frame: begin, quads and clips, optional screenshot, end (present).
+    virtual void beginFrame(Color4B clear) = 0;
+    virtual void drawQuad(const Quad& quad) = 0;
+    // Restricts drawing to a world rectangle; nullptr lifts the restriction.
+    virtual void setClip(const Rect* world) = 0;
+    virtual void beginRenderTarget(TextureHandle& target, Size size, Color4B clear) = 0;
+    virtual void endRenderTarget() = 0;
+    virtual bool saveScreenshot(const std::string& path) = 0;
+    virtual void endFrame() = 0;
+
+    virtual std::unique_ptr<AudioEngine> createAudio() = 0;
+};
+
+}  // namespace kh::engine

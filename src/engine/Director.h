@@ -1,0 +1,110 @@
+#pragma once
+// Runs the frame loop and the current scene.
+//
+// Design resolution: 1136 x 640 design units with a fixed height. The
+// visible height is always 640 units; the visible width follows the window's
+// aspect ratio (1136 at 16:9, 960 at 3:2, 1386 at about 2.17:1). The content
+// scale maps design units to pixels (window height / 640). Coordinates have
+// their origin at the bottom-left of the screen, x right, y up; touch points
+// arrive in the same units.
+//
+// One frame, on the one engine thread: pending scene switch, input (touch,
+// keys, text, finished asynchronous texture loads), scheduler callbacks,
+// actions, draw. Callbacks never interleave.
+//
+// Restart: restart() asks for a clean start at the end of the current frame:
+// the running scene exits and is cleaned up, every timer, action, touch and
+// key listener is dropped, and the restart handler runs (the application
+// destroys its module set there and runs its start again).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Types.h"
+
+namespace kh::engine {
+
+class Engine;
+class Renderer;
+class Scene;
+
+class Director {
+public:
+    static constexpr Size kDesignSize{1136, 640};
+
+    explicit Director(Engine& engine);
+    ~Director();
+
+    // ---- screen ----
+    Size getVisibleSize() const;
+    Size getWinSize() const { return getVisibleSize(); }
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+    float getContentScale() const;
+    // Recomputes the visible size after the window changed.
+    void updateViewport();
+
+    // ---- time ----
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return interval_; }
+    // Seconds since the epoch with sub-second precision (manual when headless).
+    double getWallClock() const;
+    double getTotalFrames() const { return static_cast<double>(frames_); }
+    float getDeltaTime() const { return lastDelta_; }
+
+    // ---- scenes ----
+    void runWithScene(std::shared_ptr<Scene> scene);
+    // Takes effect at the start of the next frame.
+    void replaceScene(std::shared_ptr<Scene> scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    std::shared_ptr<Scene> getRunningScenePtr() const { return running_; }
+
+    // ---- loop ----
+    void end() { ended_ = true; }
+    bool isEnded() const { return ended_; }
+    void restart() { restartRequested_ = true; }
+    void setRestartHandler(std::function<void()> fn) { restartHandler_ = std::move(fn); }
+    // Runs frames in real time until end(); returns 0.
+    int run(std::optional<double> maxSeconds = std::nullopt);
+    // One frame with the given delta (the manual clock of headless runs).
+    void step(float dt);
+    // Runs frames of one animation interval until seconds have passed (the
+    // last frame takes the remainder).
+    void advance(double seconds);
+    // The next frame writes a PNG of what it drew (SDL2 backend).
+    void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    // run() with a time limit writes a PNG of its last frame here.
+    void setFinalScreenshot(std::string path) { finalScreenshotPath_ = std::move(path); }
+    bool lastScreenshotOk() const { return screenshotOk_; }
+    std::size_t lastQuadCount() const { return lastQuads_; }
+    void setClearColor(Color4B c) { clear_ = c; }
+
+    // Drops the scene graph and every engine callback (used by restart).
+    void purge();
+
+private:
+    void handleInput();
+    void drawScene();
+    void setNextScene();
+
+    Engine& engine_;
+    std::unique_ptr<Renderer> renderer_;
+    std::shared_ptr<Scene> running_;
+    std::shared_ptr<Scene> next_;
+    std::function<void()> restartHandler_;
+    double interval_ = 1.0 / 30.0;
+    Size visible_ = kDesignSize;
+    float scale_ = 1;
+    bool ended_ = false;
+    bool restartRequested_ = false;
+    std::uint64_t frames_ = 0;
+    float lastDelta_ = 0;
+    std::string screenshotPath_;
+    std::string finalScreenshotPath_;
+    bool screenshotOk_ = false;
+    std::size_t lastQuads_ = 0;
+    Color4B clear_{0, 0, 0, 255};
+};
+
+}  // namespace kh::engine

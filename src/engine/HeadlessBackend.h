@@ -1,0 +1,83 @@
+#pragma once
+// The backend without window or renderer, for tests and tools: a manual
+// clock that Director::step/advance move on, textures known by size only
+// (from the image header), text measured by an injectable deterministic
+// metric (FixedTextMetrics by default), audio that records what was played,
+// and a log of the quads each frame would draw (with the clip in force).
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Backend.h"
+
+namespace kh::engine {
+
+class HeadlessBackend : public Backend {
+public:
+    struct DrawRecord {
+        std::string name;
+        Rect bounds;                // world box of the quad
+        std::optional<Rect> clip;   // clip rectangle in force
+        std::uint8_t opacity;
+        Color3B color;
+        BlendFunc blend;
+        bool textured;
+        bool offscreen;             // drawn into a render texture
+    };
+
+    explicit HeadlessBackend(Size pixelSize = {1136, 640});
+
+    void setTextMetrics(std::unique_ptr<TextMetrics> metrics) { metrics_ = std::move(metrics); }
+    void setWallClock(double secondsSinceEpoch) { wall_ = secondsSinceEpoch; }
+    void injectEvent(InputEvent e) { queue_.push_back(std::move(e)); }
+    // Draw records of the last frame (and of render-texture passes since).
+    const std::vector<DrawRecord>& draws() const { return draws_; }
+    int textInputStarts() const { return textInputStarts_; }
+    bool textInputActive() const { return textInputActive_; }
+
+    bool isHeadless() const override { return true; }
+    Size pixelSize() const override { return pixelSize_; }
+    void setContentScale(float s) override { scale_ = s; }
+    double wallClock() const override { return wall_; }
+    double monotonicSeconds() const override { return monotonic_; }
+    void waitUntil(double) override {}
+    void advanceClock(double dt) override { wall_ += dt; monotonic_ += dt; }
+    void pollEvents(std::vector<InputEvent>& out) override;
+    void startTextInput() override { ++textInputStarts_; textInputActive_ = true; }
+    void stopTextInput() override { textInputActive_ = false; }
+
+    bool decodeImage(const std::string& path, ImageData& out, std::string& error) const override;
+    std::unique_ptr<TextureHandle> createTexture(const ImageData& image) override;
+    std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) override;
+    void setTextureFilter(TextureHandle&, bool) override {}
+
+    TextMetrics& textMetrics() override { return *metrics_; }
+    std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
+                                                  Size& outSize) override;
+
+    void beginFrame(Color4B) override;
+    void drawQuad(const Quad& quad) override;
+    void setClip(const Rect* world) override;
+    void beginRenderTarget(TextureHandle&, Size, Color4B) override { offscreen_ = true; }
+    void endRenderTarget() override { offscreen_ = false; }
+    bool saveScreenshot(const std::string&) override { return false; }
+    void endFrame() override {}
+
+    std::unique_ptr<AudioEngine> createAudio() override;
+
+private:
+    Size pixelSize_;
+    float scale_ = 1;
+    double wall_ = 1.7e9;  // a fixed, deterministic start
+    double monotonic_ = 0;
+    std::unique_ptr<TextMetrics> metrics_;
+    std::vector<InputEvent> queue_;
+    std::vector<DrawRecord> draws_;
+    std::optional<Rect> clip_;
+    bool offscreen_ = false;
+    int textInputStarts_ = 0;
+    bool textInputActive_ = false;
+};
+
+}  // namespace kh::engine

@@ -1,0 +1,96 @@
+#include "engine/Sprite.h"
+
+#include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "platform/Log.h"
+
+namespace kh::engine {
+
+Sprite::Sprite() { anchor_ = {0.5f, 0.5f}; }
+
+std::shared_ptr<Sprite> Sprite::create(Size size) {
+    auto s = std::make_shared<Sprite>();
+    s->setContentSize(size);
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::create(const std::string& nameOrFile) {
+    if (!nameOrFile.empty() && nameOrFile[0] == '#') return createWithSpriteFrameName(nameOrFile.substr(1));
+    auto tex = Engine::current().textures().addImage(nameOrFile);
+    if (!tex) return nullptr;
+    return createWithTexture(std::move(tex));
+}
+
+std::shared_ptr<Sprite> Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    auto frame = Engine::current().frames().getSpriteFrameByName(frameName);
+    if (!frame) {
+        platform::logWarning("sprite: frame not found: " + frameName);
+        return nullptr;
+    }
+    return createWithSpriteFrame(std::move(frame));
+}
+
+std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(std::shared_ptr<SpriteFrame> frame) {
+    auto s = std::make_shared<Sprite>();
+    if (frame) s->setSpriteFrame(std::move(frame));
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> texture) {
+    return createWithSpriteFrame(SpriteFrame::fromTexture(std::move(texture)));
+}
+
+void Sprite::setSpriteFrame(std::shared_ptr<SpriteFrame> frame) {
+    frame_ = std::move(frame);
+    if (frame_) setContentSize(frame_->originalSize);
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+    auto frame = Engine::current().frames().getSpriteFrameByName(frameName);
+    if (!frame) {
+        platform::logWarning("sprite: frame not found: " + frameName);
+        return false;
+    }
+    setSpriteFrame(std::move(frame));
+    return true;
+}
+
+void Sprite::scaleToSize(Size size) {
+    const Size s = getContentSize();
+    if (s.width > 0) scaleX_ = size.width / s.width;
+    if (s.height > 0) scaleY_ = size.height / s.height;
+}
+
+void Sprite::draw(Renderer& renderer, const Transform& world, std::uint8_t opacity) {
+    if (!frame_ || !frame_->texture) return;
+    const Size orig = frame_->originalSize;
+    const Size cs = getContentSize();
+    const float sx = orig.width > 0 ? cs.width / orig.width : 1;
+    const float sy = orig.height > 0 ? cs.height / orig.height : 1;
+    const Rect& r = frame_->rect;
+    float x = (orig.width - r.size.width) / 2 + frame_->offset.x;
+    float y = (orig.height - r.size.height) / 2 + frame_->offset.y;
+    // Mirroring keeps a trimmed frame's place inside its original box.
+    if (flipX_) x = orig.width - x - r.size.width;
+    if (flipY_) y = orig.height - y - r.size.height;
+    TexturedQuadSpec q;
+    q.texture = frame_->texture.get();
+    q.source = frame_->textureRegion();
+    q.rotated = frame_->rotated;
+    q.local = {x * sx, y * sy, r.size.width * sx, r.size.height * sy};
+    q.flipX = flipX_;
+    q.flipY = flipY_;
+    q.color = color_;
+    q.opacity = opacity;
+    q.blend = blend_;
+    q.name = name_.c_str();
+    renderer.drawTexturedQuad(world, q);
+}
+
+void Sprite::describe(std::string& out) const {
+    if (frame_) out += " frame=" + frame_->name;
+}
+
+}  // namespace kh::engine

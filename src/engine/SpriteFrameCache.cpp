@@ -1,0 +1,125 @@
+#include "engine/SpriteFrameCache.h"
+
+#include <filesystem>
+
+#include "engine/PlistReader.h"
+#include "engine/TextureCache.h"
+#include "platform/Log.h"
+
+namespace kh::engine {
+
+namespace {
+
+std::string str(const nlohmann::json& d, const char* key) {
+    auto it = d.find(key);
+    return it != d.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool flag(const nlohmann::json& d, const char* key) {
+    auto it = d.find(key);
+    return it != d.end() && it->is_boolean() && it->get<bool>();
+}
+
+}  // namespace
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return load(plist, nullptr); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath) {
+    return load(plist, &texturePath);
+}
+
+bool SpriteFrameCache::load(const std::string& plist, const std::string* texturePath) {
+    if (plists_.count(plist) != 0) return true;
+    nlohmann::json doc;
+    std::string error;
+    if (!readPlistFile(plist, doc, error) || !doc.is_object()) {
+        platform::logError("frames: " + (error.empty() ? plist + ": not a dictionary" : error));
+        return false;
+    }
+    auto framesIt = doc.find("frames");
+    if (framesIt == doc.end() || !framesIt->is_object()) {
+        platform::logError("frames: " + plist + ": no frames dictionary");
+        return false;
+    }
+    std::string texPath;
+    if (texturePath != nullptr) {
+        texPath = *texturePath;
+    } else {
+        std::string file;
+        if (auto meta = doc.find("metadata"); meta != doc.end() && meta->is_object()) {
+            file = str(*meta, "textureFileName");
+            if (file.empty()) file = str(*meta, "realTextureFileName");
+        }
+        std::filesystem::path base = std::filesystem::path(plist).parent_path();
+        texPath = file.empty() ? std::filesystem::path(plist).replace_extension(".png").string()
+                               : (base / file).string();
+    }
+    std::shared_ptr<Texture> texture = textures_.addImage(texPath);
+    if (!texture) {
+        platform::logError("frames: " + plist + ": texture missing: " + texPath);
+        return false;
+    }
+    std::set<std::string>& names = plists_[plist];
+    for (const auto& [name, d] : framesIt->items()) {
+        if (!d.is_object()) continue;
+        float r[4] = {0, 0, 0, 0}, off[2] = {0, 0}, src[2] = {0, 0};
+        auto f = std::make_shared<SpriteFrame>();
+        bool ok;
+        if (d.contains("textureRect")) {
+            ok = parsePlistNumbers(str(d, "textureRect"), r, 4);
+            parsePlistNumbers(str(d, "spriteOffset"), off, 2);
+            if (!parsePlistNumbers(str(d, "spriteSourceSize"), src, 2)) { src[0] = r[2]; src[1] = r[3]; }
+            f->rotated = flag(d, "textureRotated");
+        } else {
+            ok = parsePlistNumbers(str(d, "frame"), r, 4);
+            parsePlistNumbers(str(d, "offset"), off, 2);
+            if (!parsePlistNumbers(str(d, "sourceSize"), src, 2)) { src[0] = r[2]; src[1] = r[3]; }
+            f->rotated = flag(d, "rotated");
+        }
+        if (!ok || r[2] < 0 || r[3] < 0) {
+            platform::logWarning("frames: " + plist + ": bad frame " + name);
+            continue;
+        }
+        f->texture = texture;
+        f->rect = {r[0], r[1], r[2], r[3]};
+        f->offset = {off[0], off[1]};
+        f->originalSize = {src[0], src[1]};
+        f->name = name;
+        frames_[name] = f;
+        names.insert(name);
+    }
+    return true;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    auto it = plists_.find(plist);
+    if (it == plists_.end()) return;
+    for (const auto& name : it->second) frames_.erase(name);
+    plists_.erase(it);
+}
+
+void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
+    frame->name = name;
+    frames_[name] = std::move(frame);
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::erase_if(frames_, [](const auto& kv) { return kv.second.use_count() == 1; });
+    for (auto& [plist, names] : plists_) std::erase_if(names, [&](const std::string& n) { return !frames_.count(n); });
+    std::erase_if(plists_, [](const auto& kv) { return kv.second.empty(); });
+}
+
+void SpriteFrameCache::removeAll() {
+    frames_.clear();
+    plists_.clear();
+}
+
+std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    const std::string key = !name.empty() && name[0] == '#' ? name.substr(1) : name;
+    auto it = frames_.find(key);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+}  // namespace kh::engine

@@ -1,0 +1,48 @@
+#pragma once
+// The global frame cache: frames of atlases by frame name. An atlas is a
+// frame list (".plist", the property-list XML with a "frames" dictionary and
+// "metadata") plus its texture. Both formats of frame entries are read:
+// frame/offset/rotated/sourceSize and textureRect/spriteOffset/
+// textureRotated/spriteSourceSize. A missing frame is a nullptr result and a
+// failed atlas load a false result with a log line, never a crash.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/SpriteFrame.h"
+
+namespace kh::engine {
+
+class TextureCache;
+
+class SpriteFrameCache {
+public:
+    explicit SpriteFrameCache(TextureCache& textures) : textures_(textures) {}
+
+    // Loads the frame list and its texture (the metadata's texture file name,
+    // next to the frame list, or the given texture path).
+    bool addSpriteFramesWithFile(const std::string& plist);
+    bool addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath);
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
+    void removeSpriteFrameByName(const std::string& name);
+    // Drops frames that no sprite holds.
+    void removeUnusedSpriteFrames();
+    void removeAll();
+
+    // Looks a frame up; a leading "#" is ignored. nullptr when missing.
+    std::shared_ptr<SpriteFrame> getSpriteFrameByName(const std::string& name) const;
+    bool isPlistLoaded(const std::string& plist) const { return plists_.count(plist) != 0; }
+    std::size_t count() const { return frames_.size(); }
+
+private:
+    bool load(const std::string& plist, const std::string* texturePath);
+
+    TextureCache& textures_;
+    std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
+    std::map<std::string, std::set<std::string>> plists_;  // plist -> its frame names
+};
+
+}  // namespace kh::engine

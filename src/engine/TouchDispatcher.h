@@ -1,0 +1,91 @@
+#pragma once
+// Single-touch dispatch to per-node listeners.
+//
+// A touch begins at a point (design units, world space). "began" is offered
+// to the listeners of visible nodes (the node and all its ancestors visible)
+// in the running scene whose hit area holds the point, in reverse draw order
+// (what is drawn on top is asked first). A listener claims the touch by
+// returning true from onBegan or declines it with false; a declined touch
+// goes on to the next listener. A claimer that swallows stops the
+// propagation; one that does not swallow lets lower listeners see the touch
+// too (and claim it). moved, ended and cancelled go only to the claimers.
+//
+// Hit area: the node's content box in world space, unless the node set its
+// own with Node::setHitArea; a listener with hitTest = false is offered every
+// touch and decides itself (the scroll lists do that, since their container
+// does not cover their visible area).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace kh::engine {
+
+class Node;
+
+struct Touch {
+    Vec2 location;       // current point
+    Vec2 startLocation;  // where it began
+    Vec2 previousLocation;
+    Vec2 getLocation() const { return location; }
+    Vec2 getDelta() const { return location - previousLocation; }
+};
+
+struct TouchListener {
+    std::function<bool(const Touch&)> onBegan;
+    std::function<void(const Touch&)> onMoved;
+    std::function<void(const Touch&)> onEnded;
+    std::function<void(const Touch&)> onCancelled;
+    bool swallow = false;
+    bool hitTest = true;
+    bool enabled = true;
+};
+
+class TouchDispatcher {
+public:
+    using Handle = std::uint64_t;
+
+    Handle add(Node& node, TouchListener listener);
+    void remove(Handle handle);
+    void removeAllFor(const Node* node);
+    void removeAll();
+    TouchListener* find(Handle handle);
+    std::size_t count() const { return listeners_.size(); }
+
+    // The dispatcher's input, from the backend or injected by tests.
+    void touchBegan(Vec2 p);
+    void touchMoved(Vec2 p);
+    void touchEnded(Vec2 p);
+    void touchCancelled(Vec2 p);
+    bool isTouching() const { return touching_; }
+
+    // Feeds one phase straight to one listener's handler, bypassing hit tests
+    // and claims (synthetic drags of the scroll lists). Returns onBegan's answer.
+    bool deliver(Handle handle, int phase, Vec2 p);
+    static constexpr int kBegan = 0, kMoved = 1, kEnded = 2, kCancelled = 3;
+
+    // Listener switch for the whole dispatcher (the touch lock).
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+
+private:
+    struct Entry {
+        Handle handle;
+        Node* node;
+        std::weak_ptr<Node> weak;
+        std::shared_ptr<TouchListener> listener;
+    };
+    void finish(int phase, Vec2 p);
+
+    std::vector<Entry> listeners_;
+    std::vector<Handle> claimers_;
+    Touch touch_;
+    bool touching_ = false;
+    bool enabled_ = true;
+    Handle next_ = 1;
+};
+
+}  // namespace kh::engine
