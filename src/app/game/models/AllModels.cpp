@@ -6,6 +6,20 @@ void addAllModels(ModuleSet& set) {
     set.add<PlayerOptData>();
     set.add<BuildingOptData>();
     set.add<ShipOptData>();
+    set.add<FormationOptData>();
+    set.add<PlaneOptData>();
+    set.add<ScienceOptData>();
+    set.add<PartsOptData>();
+    set.add<PartspiecesOptData>();
+    set.add<AlloyOptData>();
+    set.add<JinggongOptData>();
+    set.add<MedalpiecesOptData>();
+    set.add<PaperOptData>();
+    set.add<JianZhangOptData>();
+    set.add<EmailOptData>();
+    set.add<WarehouseOptData>();
+    set.add<SpyOptData>();
+    set.add<ChristmasOptData>();
 }
 
 }  // namespace kh

@@ -2,9 +2,23 @@
 // Adds every model to a module set, in the module order (the player first,
 // since the others read it).
 
+#include "app/game/models/AlloyOptData.h"
 #include "app/game/models/BuildingOptData.h"
+#include "app/game/models/ChristmasOptData.h"
+#include "app/game/models/EmailOptData.h"
+#include "app/game/models/FormationOptData.h"
+#include "app/game/models/JianZhangOptData.h"
+#include "app/game/models/JinggongOptData.h"
+#include "app/game/models/MedalpiecesOptData.h"
+#include "app/game/models/PaperOptData.h"
+#include "app/game/models/PartsOptData.h"
+#include "app/game/models/PartspiecesOptData.h"
+#include "app/game/models/PlaneOptData.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ScienceOptData.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/game/models/SpyOptData.h"
+#include "app/game/models/WarehouseOptData.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

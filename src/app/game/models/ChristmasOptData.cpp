@@ -1,0 +1,80 @@
+#include "app/game/models/ChristmasOptData.h"
+
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/utils/Config_LocaleText.h"
+
+namespace kh {
+
+namespace {
+void toast(std::string_view key) {
+    fire(ports().GlobalSystem.Wind_Words,
+         Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key));
+}
+}  // namespace
+
+std::optional<bool> ChristmasOptData::getIsHaveById(int k) const {
+    if (!exchanged_ || k < 1 || k > static_cast<int>(exchanged_->size())) return std::nullopt;
+    return (*exchanged_)[static_cast<std::size_t>(k - 1)];
+}
+
+std::optional<int> ChristmasOptData::getLastTimeById(int k) const {
+    if (k < 1 || k > static_cast<int>(surplus_.size())) return std::nullopt;
+    return surplus_[static_cast<std::size_t>(k - 1)];
+}
+
+void ChristmasOptData::readTreeData(const msg::DseChritmasLottery& pkg) {
+    setCanfree(pkg.canfree());
+    setLastfree(pkg.lastfree());
+    setScore(pkg.diamond());
+    setIsStart(pkg.isstart());
+    setList(pkg.exchanged());
+    if (!pkg.isstart()) return;
+    if (treeOpen_) fire(ports().ChristmasTreePanel.update);
+    else fire(ports().ChristmasTreePanel.open);
+}
+
+void ChristmasOptData::readTreeStart(const msg::DseChritmasLotteryStart& pkg) {
+    switch (pkg.result()) {
+        case 0:
+            setCanfree(pkg.canfree());
+            setLastfree(pkg.lastfree());
+            setScore(pkg.diamond());
+            drops_.assign(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
+            fire(ports().ChristmasTreePanel.showDropList);
+            break;
+        case 1: toast("panel_misteryShop_notice2"); break;
+        case 2: toast("panel_christmasTreature_finish"); break;
+        default: break;
+    }
+}
+
+void ChristmasOptData::readExchangeData(const msg::DseChristmasScroeExchange& pkg) {
+    if (!pkg.result()) return;
+    setScore(pkg.score());
+    setList(pkg.exchanged());
+    const std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
+    fire(ports().BagChestOpenPanel.open, drops, 4);
+    fire(ports().ChristmasTreePanel.updateUI);
+}
+
+void ChristmasOptData::readTreatureData(const msg::DseChristmasMineral& pkg) {
+    mineral_.assign(pkg.mineralcount().begin(), pkg.mineralcount().end());
+    surplus_.assign(pkg.surpluscount().begin(), pkg.surpluscount().end());
+    if (treasureOpen_) fire(ports().ChristmasTreasurePanel.updateUI);
+    else fire(ports().ChristmasTreasurePanel.open);
+}
+
+void ChristmasOptData::readTreatureStart(const msg::DseChristmasMineralStart& pkg) {
+    switch (pkg.result()) {
+        case 0: {
+            const std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
+            fire(ports().BagChestOpenPanel.open, drops, 4);
+            break;
+        }
+        case 6: toast("panel_christmasTreature_finish"); break;
+        case 7: toast("panel_christmasTreature_already"); break;
+        default: toast("panel_christmasTreature_notEnough"); break;
+    }
+}
+
+}  // namespace kh

@@ -1,0 +1,41 @@
+#include "app/game/models/WarehouseOptData.h"
+
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ScienceOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+
+namespace kh {
+
+void WarehouseOptData::processData(const google::protobuf::RepeatedPtrField<msg::PropData>& proplist) {
+    received_ = true;
+    list_.clear();
+    for (const auto& r : proplist) list_.push_back(Entry{lookupRow(tables().ItemDataLib.getItemById, r.id()), r});
+    if (ScienceOptData::exists()) ScienceOptData::instance().tips();
+    MilitaryTips();
+}
+
+const WarehouseOptData::Entry* WarehouseOptData::getBagitemById(int id) const {
+    for (const auto& e : list_) {
+        if (e.serverData.id() == id) return &e;
+    }
+    return nullptr;
+}
+
+void WarehouseOptData::MilitaryTips() {
+    bool hint = false;
+    const auto& t = tables();
+    const auto& player = PlayerOptData::instance();
+    const auto current = lookupRow(t.MilitaryRankDataLib.getDataByid, player.getMilitaryranktype());
+    if (current) {
+        const auto next = lookupRow(t.MilitaryRankDataLib.getDataByindex, current->index + 1);
+        if (next && static_cast<double>(next->gold) <= player.getGold() && next->honour <= player.getMilitaryrankhon()) {
+            hint = true;
+        }
+    }
+    const auto hasReward = ask(ports().MilitarySystem.getpkgdataHasReward, std::optional<bool>());
+    if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
+    ports().CanUseSystem.militaryUseFlag = hint;
+    fire(ports().BaseUI.ShowMilitaryCanUse);
+}
+
+}  // namespace kh
