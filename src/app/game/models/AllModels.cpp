@@ -19,7 +19,13 @@ void addAllModels(ModuleSet& set) {
     set.add<EmailOptData>();
     set.add<WarehouseOptData>();
     set.add<SpyOptData>();
+    set.add<ChatOptData>();
+    set.add<GuildOptData>();
+    set.add<ShopOptData>();
+    set.add<MainStageOptData>();
+    set.add<GuardOptData>();
     set.add<ChristmasOptData>();
+    set.add<SevendayOptData>();
 }
 
 }  // namespace kh

@@ -10,6 +10,7 @@
 // CanUseSystem, the fleet controller's scouting flag, the camp war's trustee
 // flag, connection settings) are kept here as plain values.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -118,6 +119,31 @@ public:
     struct { Hook open, updateUI; } ChristmasTreasurePanel;
     struct { std::function<void(const std::vector<msg::DropData>& drops, int style)> open; } BagChestOpenPanel;
     struct { std::function<void(int n)> addLYcount, addZDcount; } EmailPanel;
+
+    // The chat screens, one set of operations per channel (world, guild,
+    // personal, camp, global camp: indexes 0-4). Calls go to the classic
+    // screen while ChatPanel.IsOpen() is true, else to the newer one.
+    struct ChatScreen {
+        std::array<Hook, 5> check;
+        std::array<Hook, 5> fill;     // the first entry of an empty channel view
+        std::array<Hook, 5> refresh;
+        std::function<int()> getOpenType;
+        std::function<void(int tab, bool flag)> showFlag;
+    };
+    struct { ChatScreen screen; std::function<bool()> IsOpen; } ChatPanel;
+    struct { ChatScreen screen; } ChatNewPanel;
+
+    // The guild screens.
+    struct { Hook addGuildList, addGuildData, showSearchResult, open; } GuildJoinPanel;
+    struct {
+        Hook addGuildData, onTabBtnList, showSearchResult, updateUI, onTabMember, onTabCheck;
+        std::function<void(bool)> flagShow;
+    } GuildManagePanel;
+    struct { Hook updateUi; } GuildInfoPanel;
+    struct { Hook updateUi; } GuildContributePanel;
+    struct { Hook updateUI; } GuildMemberPanel;
+    struct { Hook open; } GuildNewPanel;
+    struct { std::function<bool()> getPanelIsOpen; Hook openRankList2; } AllGameRankPanel;
 };
 
 // The live ports; models need them in the module set.

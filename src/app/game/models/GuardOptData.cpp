@@ -1,0 +1,61 @@
+#include "app/game/models/GuardOptData.h"
+
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+
+namespace kh {
+
+GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
+    State s;
+    s.data = record;
+    auto& p = ports();
+    if (record.sweeptime() != 0) {
+        const long long total = static_cast<long long>(record.sweepend() - record.sweepstart() + 1) * kSecondsPerStage;
+        long long elapsed = ServerClock::instance().getOldServerTime() - record.sweeptime();
+        if (elapsed < 0) elapsed = 0;
+        const long long remaining = total - elapsed;
+        if (remaining > 0) {
+            s.isInSkip = true;
+            fire(p.GuardOilFieldPanel.setDiffTime, remaining);
+            s.data.set_curstage(record.sweepstart() - 1 + static_cast<int>(elapsed / kSecondsPerStage));
+        } else {
+            s.isInSkip = false;
+            const auto sweep = std::make_tuple(record.sweeptime(), record.sweepstart(), record.sweepend());
+            if (closedSweep_ != sweep) {
+                closedSweep_ = sweep;
+                waitingStageReply_ = true;
+                fire(p.SocketSender.guardStage, 0, false);
+                fire(p.LoadingFrame.LoadingFrame_SetCallback_falg, 2);
+                fire(p.LoadingFrame.LoadingFrame_Show);
+            }
+            s.data.set_curstage(record.sweepend());
+        }
+    }
+    s.battleTimes = 2 + record.buychangecnt() - record.changecnt() - record.costbuychangecnt();
+    s.resetTimes = 2 + record.buyresetcount() - record.resetcount();
+    return s;
+}
+
+void GuardOptData::processGuardData(const msg::DseEnterGuard& record) {
+    state_ = buildState(record);
+    auto& p = ports();
+    if (isOpen_) {
+        fire(p.GuardOilFieldPanel.updateUI);
+    } else if (isNeedOpen_) {
+        fire(p.GuardOilFieldPanel.open);
+        isNeedOpen_ = false;
+    }
+}
+
+void GuardOptData::processGuardRank(const msg::DseRankList& rank) {
+    rank_ = rank;
+    fire(ports().GuardOilRankShowPanel.open);
+}
+
+void GuardOptData::onGuardStageReply() {
+    if (!waitingStageReply_) return;
+    waitingStageReply_ = false;
+    fire(ports().LoadingFrame.LoadingFrame_Hide);
+}
+
+}  // namespace kh
