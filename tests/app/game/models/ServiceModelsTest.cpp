@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "ModelWorld.h"
+#include "login.pb.h"
+
+namespace kh::test {
+namespace {
+
+TEST(GuildOptData, EmptyGuildIdClearsTheOldGuild) {
+    ModelWorld w;
+    auto& g = GuildOptData::instance();
+    msg::DseGuildData guild;
+    guild.set_id("g1");
+    guild.set_name("Navy");
+    guild.add_loglist()->set_name("first");
+    guild.add_loglist()->set_name("second");
+    g.processData(guild);
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_EQ(g.getLogList()[0].name(), "second");
+    EXPECT_EQ(g.getGuildDeclaration(), "panel_guild_noDeclaration");
+    g.processData(msg::DseGuildData());
+    EXPECT_EQ(g.getGuildId(), std::optional<std::string>(""));
+    EXPECT_EQ(g.getGuildName(), "");
+    EXPECT_TRUE(g.getLogList().empty());
+    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild());
+}
+
+google::protobuf::RepeatedPtrField<msg::GuildData> guilds(int from, int n) {
+    google::protobuf::RepeatedPtrField<msg::GuildData> list;
+    for (int i = from; i < from + n; ++i) {
+        auto* d = list.Add();
+        d->set_id("g" + std::to_string(i));
+        d->set_index(i);
+    }
+    return list;
+}
+
+TEST(GuildOptData, BrowserPagesAppliedBlockAndLoadMore) {
+    ModelWorld w;
+    auto& g = GuildOptData::instance();
+    g.setGuildListPage(1);
+    g.processApplyData(guilds(30, 1));
+    g.processListData(guilds(1, 50));
+    EXPECT_EQ(g.getGuildList().size(), 51u) << "g30 listed once, in the applied block";
+    EXPECT_TRUE(g.getGuildList().back().isBottom);
+    EXPECT_EQ(g.getGuildList().front().data.id(), "g30");
+    g.insertDataById("g10");
+    EXPECT_EQ(g.getGuildList()[0].data.id(), "g10");
+    EXPECT_EQ(g.getGuildList()[1].data.id(), "g30");
+    g.removeDataById("g10");
+    EXPECT_EQ(g.getGuildList()[0].data.id(), "g30");
+    EXPECT_EQ(g.getGuildList()[10].data.id(), "g10") << "back among the others by index";
+    g.setGuildListPage(2);
+    g.processListData(guilds(100, 49));
+    EXPECT_FALSE(g.getGuildList().back().isBottom);
+    const auto size = g.getGuildList().size();
+    g.insertDataById("nowhere");
+    EXPECT_EQ(g.getGuildList().size(), size);
+}
+
+TEST(ChatOptData, CapacityBlockListAndMarks) {
+    ModelWorld w;
+    w.ports.IODefines.uid = "me";
+    w.ports.ShieldSystem.checkShield = [](const std::string& uid) { return uid == "bad" || uid == "me"; };
+    auto& c = ChatOptData::instance();
+    for (int i = 0; i < 16; ++i) {
+        msg::DseChatMsg m;
+        m.set_uid("u");
+        m.set_time(i);
+        c.addWorldChat(m);
+    }
+    ASSERT_EQ(c.getWorldChat().size(), 15u);
+    EXPECT_EQ(c.getWorldChat().front().chat()->data.time(), 1);
+    EXPECT_TRUE(c.getWorldNew());
+    msg::DseChatMsg bad;
+    bad.set_uid("bad");
+    c.addGuildChat(bad);
+    EXPECT_TRUE(c.getGuildChat().empty());
+    msg::DseChatMsg own;
+    own.set_uid("me");
+    c.addGuildChat(own);
+    EXPECT_EQ(c.getGuildChat().size(), 1u);
+    c.addPersonalChat(own);
+    EXPECT_FALSE(c.getPersonalNew());
+}
+
+TEST(ChatOptData, OpenScreenFillsThenRefreshes) {
+    ModelWorld w;
+    std::vector<std::string> calls;
+    w.ports.ChatNewPanel.screen.fill[0] = [&] { calls.push_back("fill"); };
+    w.ports.ChatNewPanel.screen.refresh[0] = [&] { calls.push_back("refresh"); };
+    w.ports.ChatNewPanel.screen.getOpenType = [] { return 1; };
+    w.ports.ChatNewPanel.screen.showFlag = [&](int tab, bool) { calls.push_back("flag" + std::to_string(tab)); };
+    auto& c = ChatOptData::instance();
+    c.setIsOpen(true);
+    c.addWorldChat(msg::DseChatMsg());
+    c.addWorldChat(msg::DseChatMsg());
+    EXPECT_EQ(calls, (std::vector<std::string>{"fill", "flag0", "refresh", "flag0"}));
+    EXPECT_FALSE(c.getWorldNew());
+}
+
+TEST(ChatOptData, FreeMessageRule) {
+    struct Case { int vip, level, count; bool cost; };
+    const Case cases[] = {{2, 1, 0, false}, {0, 18, 1, false}, {0, 18, 2, true}, {0, 35, 9, false},
+                          {0, 35, 10, true}, {0, 17, 0, true}, {0, 40, 100, false}};
+    for (const auto& k : cases) {
+        ModelWorld w;
+        PlayerOptData::instance().setViplevel(k.vip);
+        PlayerOptData::instance().setLevel(k.level);
+        ChatOptData::instance().setChatTimes(k.count);
+        EXPECT_EQ(ChatOptData::instance().isNeedCost(), k.cost) << k.vip << " " << k.level << " " << k.count;
+    }
+}
+
+TEST(ChatOptData, WarNoticeFiveMinutesBeforeTheStart) {
+    ModelWorld w;
+    w.rows.globalCampBase = GlobalCampBattleBaseRow{{"3"}, {"0", "3"}};
+    std::vector<int> notices;
+    w.ports.RadioSystem.addRadio = [&](const RadioRecord& r) { notices.push_back(r.id); };
+    w.clock.setTimeZone(8);
+    // Wednesday 1970-01-07 23:58:00 at UTC+8 is 15:58:00 UTC.
+    const long long t = 6 * 86400 + 15 * 3600 + 58 * 60;
+    w.clock.setServerTime(t - 1);
+    ChatOptData::instance().BloodBattleMain();
+    w.clock.addServerTime();
+    ChatOptData::instance().BloodBattleMain();
+    EXPECT_EQ(notices, std::vector<int>{83});
+}
+
+google::protobuf::RepeatedPtrField<msg::StageData> stages(std::vector<int> ids) {
+    google::protobuf::RepeatedPtrField<msg::StageData> list;
+    for (int id : ids) list.Add()->set_stageid(id);
+    return list;
+}
+
+TEST(MainStageOptData, CampaignListAndEliteMapAreKeptApart) {
+    ModelWorld w;
+    for (int s = 1; s <= 4; ++s) w.rows.stage[10100 + s] = {10100 + s, "s"};
+    for (int c = 1; c <= 5; ++c) w.rows.stageSpecial[100000 + c] = {100000 + c, "e"};
+    auto& m = MainStageOptData::instance();
+    m.processData(1, stages({}));
+    ASSERT_EQ(m.getCampaignList().size(), 2u);
+    EXPECT_TRUE(m.getCampaignList()[1].isLock);
+    const auto [map, next] = m.processSpecialData(5, stages({100001, 100002, 100003, 100004}));
+    EXPECT_EQ(map.size(), 5u);
+    EXPECT_EQ(next, 5);
+    m.processData(1, stages({10101, 10102, 10103, 10104}));
+    EXPECT_EQ(m.getCampaignList().size(), 4u);
+    EXPECT_EQ(m.getSpecialList().size(), 5u) << "reading a campaign leaves the elite map";
+    EXPECT_TRUE(m.SpeNextIsOpen(100005));
+    const auto [empty, none] = m.processSpecialData(0, stages({}));
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(none, 0);
+}
+
+TEST(GuardOptData, SweepProgressAndOneClosingRequest) {
+    ModelWorld w;
+    int requests = 0, shown = 0, hidden = 0;
+    w.ports.SocketSender.guardStage = [&](int end, bool sweep) {
+        EXPECT_EQ(end, 0);
+        EXPECT_FALSE(sweep);
+        ++requests;
+    };
+    w.ports.LoadingFrame.LoadingFrame_Show = [&] { ++shown; };
+    w.ports.LoadingFrame.LoadingFrame_Hide = [&] { ++hidden; };
+    msg::DseEnterGuard g;
+    g.set_sweepstart(5);
+    g.set_sweepend(14);
+    g.set_sweeptime(1000);
+    auto& m = GuardOptData::instance();
+    struct Case { long long now; bool inSkip; int curstage; };
+    for (const Case c : {Case{1100, true, 9}, Case{1179, true, 13}, Case{900, true, 4}, Case{1180, false, 14}}) {
+        w.clock.setServerTime(c.now);
+        m.processGuardData(g);
+        EXPECT_EQ(m.getGuardData()->isInSkip, c.inSkip) << c.now;
+        EXPECT_EQ(m.getGuardData()->data.curstage(), c.curstage) << c.now;
+    }
+    EXPECT_EQ(m.getGuardData()->battleTimes, 2);
+    m.processGuardData(g);
+    m.processGuardData(g);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(shown, 1);
+    m.onGuardStageReply();
+    EXPECT_EQ(hidden, 1);
+    m.getGuardData()->data.set_curstage(15);
+    EXPECT_EQ(m.getGuardData()->data.curstage(), 15);
+}
+
+TEST(EmailOptData, KindsBlockedSendersAndDuplicates) {
+    ModelWorld w;
+    w.rows.mail[3] = {3, 3};
+    w.rows.mail[49] = {49, 4};
+    w.ports.ShieldSystem.checkShield = [](const std::string& uid) { return uid == "bad"; };
+    int battleCounter = 0;
+    w.ports.EmailPanel.addZDcount = [&](int n) { battleCounter += n; };
+    auto& m = EmailOptData::instance();
+    google::protobuf::RepeatedPtrField<msg::MailData> box;
+    auto add = [&](const char* id, int mailid, const char* sender) {
+        auto* mail = box.Add();
+        mail->set_id(id);
+        mail->set_mailid(mailid);
+        mail->add_paramlist(sender);
+    };
+    add("1", 0, "");
+    add("2", 49, "bad");
+    add("3", 108, "friend");
+    add("4", 3, "");
+    m.AddsysData(box);
+    EXPECT_EQ(m.GetsysData().size(), 1u);
+    EXPECT_EQ(m.getMailDataByType(4)->size(), 1u);
+    EXPECT_EQ(m.getMailDataByType(3)->size(), 1u);
+    EXPECT_EQ(m.getMailDataByType(2), nullptr);
+    m.AddsysItemData(box[3]);
+    EXPECT_EQ(m.getMailDataByType(3)->size(), 1u);
+    EXPECT_EQ(battleCounter, 1);
+    EXPECT_TRUE(m.GetporpData().empty());
+}
+
+TEST(ShopOptData, VipGiftsUpToThePlayersLevel) {
+    ModelWorld w;
+    msg::ShopData shop;
+    for (int s : {0, 0, 0, 0, 0, 0, 3}) shop.add_vipfree(s);
+    auto& m = ShopOptData::instance();
+    m.newData(shop);
+    PlayerOptData::instance().setViplevel(5);
+    EXPECT_FALSE(m.IsCanGetVipHaoLi());
+    PlayerOptData::instance().setViplevel(6);
+    EXPECT_TRUE(m.IsCanGetVipHaoLi());
+    EXPECT_TRUE(m.IsCanGetVipHaoLiById(6));
+}
+
+TEST(ChristmasOptData, RepliesStoreAndToast) {
+    ModelWorld w;
+    std::vector<std::string> toasts;
+    int opened = 0;
+    w.ports.GlobalSystem.Wind_Words = [&](const std::string& t) { toasts.push_back(t); };
+    w.ports.ChristmasTreePanel.open = [&] { ++opened; };
+    auto& m = ChristmasOptData::instance();
+    msg::DseChritmasLottery tree;
+    tree.set_diamond(40);
+    m.readTreeData(tree);
+    EXPECT_EQ(m.getScore(), std::optional<int>(40));
+    EXPECT_EQ(opened, 0);
+    msg::DseChristmasScroeExchange ex;
+    ex.set_score(5);
+    m.readExchangeData(ex);
+    EXPECT_EQ(m.getScore(), std::optional<int>(40));
+    msg::DseChristmasMineralStart dig;
+    dig.set_result(9);
+    m.readTreatureStart(dig);
+    EXPECT_EQ(toasts, std::vector<std::string>{"panel_christmasTreature_notEnough"});
+}
+
+}  // namespace
+}  // namespace kh::test
