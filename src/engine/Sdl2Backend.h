@@ -81,7 +81,7 @@ public:
 
     std::unique_ptr<AudioEngine> createAudio() override;
 
-    // Fonts for the text metric: the font of a spec and the fallback.
+    // Fonts for the text metric: the font of a FontSpec and the fallback.
     TTF_Font* font(const FontSpec& spec);
     TTF_Font* fallbackFont(float size);
     // Splits a line into runs of one font each (primary or fallback).
