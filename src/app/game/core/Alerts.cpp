@@ -8,18 +8,26 @@ void Alerts::Wind_Words(const std::string& text) {
 }
 
 bool Alerts::openDialog(AlertRequest request) {
-    if (open_) return false;
     if (request.title.empty()) request.title = "alert_title";
-    dialogs_.push_back(request);
-    open_ = std::move(request);
-    if (view_.openDialog) view_.openDialog(*open_);
+    waiting_.push_back(std::move(request));
+    if (open_) return false;
+    showNext();
     return true;
+}
+
+void Alerts::showNext() {
+    if (open_ || waiting_.empty()) return;
+    open_ = std::move(waiting_.front());
+    waiting_.erase(waiting_.begin());
+    dialogs_.push_back(*open_);
+    if (view_.openDialog) view_.openDialog(*open_);
 }
 
 void Alerts::closeDialog() {
     if (!open_) return;
     open_.reset();
     if (view_.closeDialog) view_.closeDialog();
+    showNext();
 }
 
 void Alerts::pressOk() {

@@ -2,10 +2,13 @@
 // Toasts and modal dialogs as the lower layers (connection, handlers, requests,
 // models) ask for them. The presentation kit shows them by installing a view;
 // without one they are recorded, so that tests can see what the player would
-// have been shown. Only one dialog is open at a time: while one is open, a
-// second one is not shown.
+// have been shown. Only one dialog is open at a time: a dialog asked for while
+// another is open waits, and the waiting ones are shown in order as each
+// closes, so that no request (a restart dialog after a failed reconnection)
+// is lost with its actions.
 
 #include <functional>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,11 +38,13 @@ public:
 
     // A short text that rises and fades (`GlobalSystem.Wind_Words`).
     void Wind_Words(const std::string& text);
-    // The dialog itself (`AlertFrame.new`); ignored while another dialog is open.
+    // The dialog itself (`AlertFrame.new`); true when it is shown at once,
+    // false when it waits behind the open one.
     bool openDialog(AlertRequest request);
     // Closes the open dialog and forgets its callbacks; nothing when none is open.
     void closeDialog();
     bool dialogOpen() const { return open_.has_value(); }
+    std::size_t waiting() const { return waiting_.size(); }
     const std::optional<AlertRequest>& openRequest() const { return open_; }
     // Presses a button of the open dialog: it closes first, then its action runs.
     void pressOk();
@@ -54,7 +59,10 @@ public:
 
 private:
     View view_;
+    void showNext();
+
     std::optional<AlertRequest> open_;
+    std::vector<AlertRequest> waiting_;
     std::vector<std::string> toasts_;
     std::vector<AlertRequest> dialogs_;
 };

@@ -29,8 +29,10 @@ std::vector<ConfigRow> parseConfigTable(std::string_view input) {
     std::size_t pos = 0;
     int lineNo = 0;
     for (;;) {
+        if (pos >= text.size()) break;
         std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) break;  // an unterminated last line is not read
+        // A last line without a line feed is still a row.
+        if (end == std::string::npos) end = text.size();
         std::string_view line(text.data() + pos, end - pos);
         pos = end + 1;
         if (++lineNo <= 2) continue;

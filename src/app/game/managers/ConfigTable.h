@@ -3,7 +3,7 @@
 // fields, carriage returns ignored, two header lines skipped, lines starting
 // with "#" skipped, a field starting with "|" is a list of the texts between
 // the bars, and reading stops at the first empty line. A last line without a
-// line feed is not read.
+// line feed is read like any other.
 
 #include <string>
 #include <string_view>

@@ -62,13 +62,17 @@ void EventManager::dispatchGameEvent(std::string_view eventType, const EventData
     auto it = table_->find(eventType);
     if (it == table_->end()) return;
     const std::string key = it->first;
-    const std::size_t count = it->second.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // The live list: listeners may add, remove or dispatch while we walk it.
+    // The listeners registered when the dispatch starts, in order. One added
+    // during the dispatch is first called by the next one; one removed during
+    // the dispatch is not called any more, and removing it does not make the
+    // dispatch skip the listener behind it.
+    const std::vector<Listener> snapshot = it->second;
+    for (const Listener& listener : snapshot) {
         if (!table_) return;
         auto live = table_->find(key);
-        if (live == table_->end() || i >= live->second.size()) continue;
-        Listener listener = live->second[i];  // keeps it alive while it runs
+        if (live == table_->end() ||
+            std::find(live->second.begin(), live->second.end(), listener) == live->second.end())
+            continue;
         if (data.has_value() && tablePrinter_) (void)tablePrinter_(data);
         try {
             (*listener)(data);

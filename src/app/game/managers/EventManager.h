@@ -5,9 +5,9 @@
 // reported and the others still run. Listeners are compared by identity: the
 // same Listener object registered twice stands once.
 //
-// A dispatch walks the live list by position: a listener added during a
-// dispatch of its own type is first called by the next dispatch, and removing a
-// listener during a dispatch moves the ones behind it forward by one.
+// A dispatch calls the listeners registered when it starts: one added during
+// the dispatch is first called by the next dispatch, one removed during it is
+// not called any more, and no other listener is skipped because of a removal.
 
 #include <any>
 #include <functional>

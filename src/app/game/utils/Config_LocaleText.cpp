@@ -93,8 +93,11 @@ void Config_LocaleText::init() {
 }
 
 std::string Config_LocaleText::process(std::string text, std::initializer_list<LangArg> args) {
+    // The template's markup and line breaks are processed first, so that an
+    // argument (a player's name, a chat text) reaches the player unchanged.
+    text = makeLineBreaks(removeTags(text));
     if (args.size() > 0 && present(*args.begin())) text = fillPlaceholders(text, args);
-    return makeLineBreaks(removeTags(text));
+    return text;
 }
 
 std::string Config_LocaleText::lang(std::string_view key, std::initializer_list<LangArg> args) const {

@@ -93,9 +93,8 @@ std::optional<std::string> MarlBase64::decode(std::string_view text) {
 std::string MarlBase64::encodeURL(std::string_view bytes) { return encodeURI(encode(bytes)); }
 
 std::optional<std::string> MarlBase64::decodeURL(std::string_view text) {
-    auto decoded = decode(text);
-    if (!decoded) return std::nullopt;
-    return percentDecode(*decoded);
+    // The inverse of encodeURL: undo the percent-encoding, then the Base64.
+    return decode(percentDecode(text));
 }
 
 std::string encodeURI(std::string_view text) {

@@ -16,7 +16,7 @@ std::string encode(std::string_view bytes);
 std::optional<std::string> decode(std::string_view text);
 // The percent-encoding of the Base64 text.
 std::string encodeURL(std::string_view bytes);
-// Base64-decodes first, then percent-decodes the bytes.
+// The inverse of encodeURL: percent-decodes, then Base64-decodes.
 std::optional<std::string> decodeURL(std::string_view text);
 
 }  // namespace MarlBase64

@@ -26,19 +26,24 @@ TEST(LoadingFrame, EitherHideClosesEitherKindAndTheFlagStays) {
     EXPECT_EQ(f.shown(), LoadingFrame::Kind::None);
 }
 
-TEST(Alerts, OneDialogAtATimeAndButtonsCloseFirst) {
+TEST(Alerts, OneDialogAtATimeTheOthersWaitInOrder) {
     Alerts a;
-    bool okRan = false, openDuringOk = true;
+    bool okRan = false;
+    std::string openDuringOk;
     a.alertOK("first", [&] {
         okRan = true;
-        openDuringOk = a.dialogOpen();
+        openDuringOk = a.dialogOpen() ? a.openRequest()->text : "";
     });
-    a.alertNormal("second", nullptr);  // not shown while the first is open
+    bool restarted = false;
+    a.alertNormal("second", [&] { restarted = true; });  // waits while the first is open
     ASSERT_EQ(a.dialogs().size(), 1u);
+    EXPECT_EQ(a.waiting(), 1u);
     EXPECT_EQ(a.openRequest()->title, "alert_title");
     a.pressOk();
     EXPECT_TRUE(okRan);
-    EXPECT_FALSE(openDuringOk);
+    EXPECT_EQ(openDuringOk, "second");  // the first closed before its action ran
+    a.pressOk();
+    EXPECT_TRUE(restarted);
     a.alertCancel("third");
     EXPECT_EQ(a.openRequest()->okLabel, "");
     a.closeDialog();

@@ -73,7 +73,8 @@ TEST_F(Bus, TheLiveListDecidesWhoIsCalled) {
     bus.dispatchGameEvent("T");
     EXPECT_EQ(calls, (std::vector<std::string>{"adder", "late"}));
 
-    // Removing oneself moves the next listener forward: it is skipped this time.
+    // Removing oneself does not make the dispatch skip the next listener, and a
+    // listener removed before its turn is not called.
     calls.clear();
     bus.removeEventListenerList("T");
     Listener self;
@@ -81,11 +82,15 @@ TEST_F(Bus, TheLiveListDecidesWhoIsCalled) {
         calls.push_back("self");
         bus.removeEventListener("U", self);
     });
+    auto last = record("last");
     bus.addEventListener("U", self);
-    bus.addEventListener("U", record("next"));
-    bus.addEventListener("U", record("last"));
+    bus.addEventListener("U", makeListener([&](const EventData&) {
+                             calls.push_back("next");
+                             bus.removeEventListener("U", last);
+                         }));
+    bus.addEventListener("U", last);
     bus.dispatchGameEvent("U");
-    EXPECT_EQ(calls, (std::vector<std::string>{"self", "last"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "next"}));
 }
 
 TEST_F(Bus, NestedDispatchRunsToItsEndFirst) {

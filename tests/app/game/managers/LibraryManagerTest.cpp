@@ -33,8 +33,8 @@ TEST(ConfigTable, Format) {
         {"lists", "h\nh\n|5|6\t5|6\t|\t|1|2|\n",
          {{ConfigList{"5", "6"}, text("5|6"), ConfigList{""}, ConfigList{"1", "2", ""}}}},
         {"empty fields kept", "h\nh\na\t\tb\t\n", {{text("a"), text(""), text("b"), text("")}}},
-        {"last line without line feed lost", "h\nh\n1\n2", {{text("1")}}},
-        {"fewer than two line feeds", "h\n1\t2", {}},
+        {"last line without line feed kept", "h\nh\n1\n2", {{text("1")}, {text("2")}}},
+        {"only headers", "h\nh", {}},
         {"data on the header lines is lost", "1\ta\n2\tb\n", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(parseConfigTable(c.text), c.rows) << c.what;

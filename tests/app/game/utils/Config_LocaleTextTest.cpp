@@ -52,7 +52,9 @@ TEST_F(Texts, PlaceholdersTagsAndLineBreaks) {
     EXPECT_EQ(lang("open"), "a < b");
     EXPECT_EQ(lang("break"), "a\nb\n");
     EXPECT_EQ(lang("only"), "\n\n");
-    EXPECT_EQ(lang("level", {std::string("<i>9</i>{n}")}), "Level 9\n\n");
+    // Arguments are never rewritten: a chat text keeps its brackets and "{n}".
+    EXPECT_EQ(lang("level", {std::string("<i>9</i>{n}")}), "Level <i>9</i>{n}");
+    EXPECT_EQ(lang("tagged", {std::string("x")}), "word");
 }
 
 TEST_F(Texts, ConfigCellKeys) {

@@ -30,6 +30,7 @@ TEST(MarlBase64, PercentEncoding) {
     EXPECT_EQ(encodeURI("~\xc3\xa9"), "%7E%C3%A9");
     EXPECT_EQ(MarlBase64::encodeURL("foo"), "Zm9v");
     EXPECT_EQ(MarlBase64::encodeURL("\xfb\xff"), "%2B%2F8%3D");
-    EXPECT_FALSE(MarlBase64::decodeURL("%2B%2F8%3D"));
-    EXPECT_EQ(MarlBase64::decodeURL(MarlBase64::encode("a%41+b")), "aA+b");
+    for (std::string bytes : {std::string("\xfb\xff"), std::string("a%41+b"), std::string()})
+        EXPECT_EQ(MarlBase64::decodeURL(MarlBase64::encodeURL(bytes)), bytes);
+    EXPECT_FALSE(MarlBase64::decodeURL("%2B%2F8"));
 }

@@ -1,0 +1,171 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "TempDir.h"
+#include "TestImages.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
+#include "engine/KeyEvents.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/Log.h"
+
+namespace kh::engine::test {
+namespace {
+
+class SystemTest : public EngineTest {
+protected:
+    void loadCar() {
+        writeAtlas((dir / "car.plist").string(), "car.png", 64, 32,
+                   {{"car_1.png", 0, 0, 20, 10, 0xFF0000FF}, {"car_2.png", 20, 0, 20, 10, 0x00FF00FF}});
+        std::ofstream(dir / "car.json") << R"({"armatures": {"car": {"movements": {
+            "normal": {"bones": [{"name": "body", "frames": [
+                {"duration": 0.5, "display": "car_1.png"}, {"duration": 0.5, "display": "car_2.png", "x": 3}]}]},
+            "idle": {"loop": true, "bones": [{"name": "body", "frames": [{"duration": 0.4, "display": "car_1.png"}]}]}
+        }}}})";
+        ASSERT_TRUE(engine->armatures().addArmatureFileInfo((dir / "car.png").string(), (dir / "car.plist").string(),
+                                                            (dir / "car.json").string()));
+    }
+    kh::test::TempDir dir;
+};
+
+TEST_F(SystemTest, ArmatureEventsOnceLoopedPausedAndScaled) {
+    loadCar();
+    auto car = Armature::create("car");
+    ASSERT_NE(car, nullptr);
+    scene->addChild(car);
+    std::vector<std::string> events;
+    car->getAnimation().setMovementEventCallFunc([&](Armature&, MovementEventType t, const std::string& id) {
+        const char* names[] = {"start", "complete", "loopComplete"};
+        events.push_back(std::string(names[static_cast<int>(t)]) + ":" + id);
+    });
+    ASSERT_TRUE(car->getAnimation().play("normal"));
+    advance(0.6);
+    EXPECT_EQ(car->getBone("body")->getSpriteFrame()->name, "car_2.png");
+    EXPECT_EQ(car->getBone("body")->getPositionX(), 3);
+    advance(0.5);
+    EXPECT_EQ(events, (std::vector<std::string>{"start:normal", "complete:normal"}));
+    EXPECT_FALSE(car->getAnimation().isPlaying());
+
+    events.clear();
+    car->getAnimation().play("idle");  // loops by its own setting
+    advance(1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"start:idle", "loopComplete:idle", "loopComplete:idle"}));
+    car->getAnimation().pause();
+    advance(1.0);
+    EXPECT_EQ(events.size(), 3u);
+    car->getAnimation().resume();
+    car->getAnimation().setSpeedScale(2);
+    advance(0.2);  // 0.4 s of movement time
+    EXPECT_EQ(events.size(), 4u);
+
+    // A listener that removes the armature at the end of a movement.
+    events.clear();
+    car->getAnimation().setMovementEventCallFunc([&](Armature& a, MovementEventType t, const std::string&) {
+        if (t == MovementEventType::Complete) a.removeFromParent();
+    });
+    car->getAnimation().play("normal", 0);
+    advance(1.0);
+    EXPECT_EQ(car->getParent(), nullptr);
+}
+
+TEST_F(SystemTest, MissingArmaturesAndMovementsAreObservable) {
+    platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
+    EXPECT_EQ(Armature::create("nothing"), nullptr);
+    EXPECT_FALSE(engine->armatures().addArmatureFileInfo("x.png", "x.plist", "x.json"));
+    EXPECT_FALSE(engine->armatures().addArmatureDescription("{not json", "inline"));
+    loadCar();
+    auto car = Armature::create("car");
+    EXPECT_FALSE(car->getAnimation().play("fly"));
+    engine->armatures().removeArmatureFileInfo((dir / "car.json").string());
+    EXPECT_EQ(Armature::create("car"), nullptr);
+}
+
+TEST_F(SystemTest, ParticlesEmitRelativeToTheEmitter) {
+    writePng((dir / "dot.png").string(), 4, 4, 0xFFFFFFFF);
+    std::ofstream(dir / "smoke.plist") << R"(<plist><dict>
+        <key>maxParticles</key><integer>10</integer><key>particleLifespan</key><real>1</real>
+        <key>speed</key><real>0</real><key>angle</key><real>90</real><key>duration</key><real>-1</real>
+        <key>textureFileName</key><string>dot.png</string></dict></plist>)";
+    auto p = ParticleSystem::create((dir / "smoke.plist").string());
+    ASSERT_NE(p, nullptr);
+    auto parent = Node::create();
+    parent->addChild(p);
+    scene->addChild(parent);
+    advance(0.5);
+    EXPECT_EQ(p->getParticleCount(), 5u);  // 10 per second of life
+    frame();
+    // Relative: moving the emitter leaves emitted particles; moving the parent moves them.
+    const Rect before = backend->draws().at(0).bounds;
+    p->setPosition(100, 0);
+    frame(0);
+    EXPECT_EQ(backend->draws().at(0).bounds.origin.x, before.origin.x);
+    parent->setPosition(0, 50);
+    frame(0);
+    EXPECT_EQ(backend->draws().at(0).bounds.origin.y, before.origin.y + 50);
+    platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
+    EXPECT_EQ(ParticleSystem::create((dir / "none.plist").string()), nullptr);
+}
+
+TEST_F(SystemTest, RestartDropsTheSceneGraphAndCallbacksThenRunsTheHandler) {
+    int ticks = 0, restarts = 0;
+    engine->scheduler().scheduleUpdate([&](float) { ++ticks; });
+    engine->keys().add(KeyEvents::Kind::BackKey, [] {});
+    auto n = Node::create();
+    TouchListener l;
+    l.onBegan = [](const Touch&) { return true; };
+    n->addTouchListener(l);
+    scene->addChild(n);
+    engine->director().setRestartHandler([&] {
+        ++restarts;
+        engine->director().runWithScene(Scene::create());
+    });
+    engine->director().restart();
+    frame();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(ticks, 1);  // the frame that asked for the restart still ran
+    EXPECT_EQ(engine->scheduler().count(), 0u);
+    EXPECT_EQ(engine->touch().count(), 0u);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_NE(engine->director().getRunningScene(), scene.get());
+    frame();
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(SystemTest, DirectorGeometryClockKeysAndAudioRecording) {
+    EXPECT_EQ(engine->director().getVisibleSize(), Size(1136, 640));
+    EXPECT_FLOAT_EQ(engine->director().getContentScale(), 1);
+    const double t0 = engine->director().getWallClock();
+    advance(1.5);
+    EXPECT_NEAR(engine->director().getWallClock() - t0, 1.5, 1e-4);
+
+    int backs = 0;
+    engine->keys().add(KeyEvents::Kind::BackKey, [&] { ++backs; });
+    backend->injectEvent({InputEvent::Type::BackKey, {}, {}});
+    frame();
+    EXPECT_EQ(backs, 1);
+
+    auto& audio = static_cast<RecordingAudio&>(engine->audio());
+    audio.playMusic("base.mp3", true);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.playEffect("click.ogg", false);
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    ASSERT_EQ(audio.log().size(), 3u);
+    EXPECT_EQ(audio.log()[1].path, "click.ogg");
+}
+
+TEST(HeadlessScreen, AWiderWindowShowsMoreWidthAtTheSameHeight) {
+    Engine engine(std::make_unique<HeadlessBackend>(Size{2772, 1280}));
+    EXPECT_EQ(engine.director().getVisibleSize(), Size(1386, 640));
+    EXPECT_FLOAT_EQ(engine.director().getContentScale(), 2);
+}
+
+}  // namespace
+}  // namespace kh::engine::test
