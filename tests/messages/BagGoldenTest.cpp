@@ -1,6 +1,7 @@
 // Exact wire bytes of the bag, shop and reward messages whose encoding is not
 // the plain one: skipped field numbers, and required fields that go on the wire
 // even when they hold their default.
+#include "WireTestSupport.h"
 #include "bag.pb.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,10 @@
 
 namespace {
 
-std::string hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 
 struct GoldenCase {
     const char* name;

@@ -1,6 +1,7 @@
 // Wire bytes of the cross-server contest messages whose field numbers are not
 // simply 1, 2, 3...: the server relies on these numbers, so a renumbering must
 // fail here rather than in a live contest.
+#include "WireTestSupport.h"
 #include "crossserver.pb.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,10 @@
 
 namespace {
 
-std::string hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 
 struct GoldenCase {
     const char* name;
@@ -66,13 +62,13 @@ TEST(CrossServerGolden, EncodesAndDecodesTheGivenFieldNumbers) {
         auto message = c.build();
         std::string bytes;
         ASSERT_TRUE(message->SerializePartialToString(&bytes));
-        EXPECT_EQ(hex(bytes), c.bytes);
+        EXPECT_EQ(hexCompact(bytes), c.bytes);
 
         std::unique_ptr<google::protobuf::Message> back(message->New());
         ASSERT_TRUE(back->ParsePartialFromString(bytes));
         std::string again;
         ASSERT_TRUE(back->SerializePartialToString(&again));
-        EXPECT_EQ(hex(again), c.bytes);
+        EXPECT_EQ(hexCompact(again), c.bytes);
     }
 }
 

@@ -1,5 +1,6 @@
 // Wire bytes of the equipment messages whose encoding is not the plain one:
 // a field declared out of number order and a required field.
+#include "WireTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,23 +9,17 @@
 
 namespace {
 
-std::string hexOf(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 
 TEST(EquipmentGolden, UpgradeSeikoDecodesFieldsThreeAndFourInEitherOrder) {
     // allseiko is number 4 and declared before res, number 3.
     const std::string resFirst("\x0a\x01\x39\x18\x03\x20\x01", 7);
     const std::string allseikoFirst("\x0a\x01\x39\x20\x01\x18\x03", 7);
     for (const auto& wire : {resFirst, allseikoFirst}) {
-        SCOPED_TRACE(hexOf(wire));
+        SCOPED_TRACE(hex(wire));
         kh::msg::DseUpgradeSeiko reply;
         ASSERT_TRUE(reply.ParsePartialFromString(wire));
         EXPECT_EQ(reply.id(), "9");
@@ -32,7 +27,7 @@ TEST(EquipmentGolden, UpgradeSeikoDecodesFieldsThreeAndFourInEitherOrder) {
         EXPECT_TRUE(reply.allseiko());
         std::string again;
         ASSERT_TRUE(reply.SerializePartialToString(&again));
-        EXPECT_EQ(hexOf(again), "0a 01 39 18 03 20 01");
+        EXPECT_EQ(hex(again), "0a 01 39 18 03 20 01");
     }
     const auto* descriptor = kh::msg::DseUpgradeSeiko::descriptor();
     EXPECT_EQ(descriptor->field(2)->name(), "allseiko");
@@ -48,7 +43,7 @@ TEST(EquipmentGolden, AutoEquipSeikoSoldierWritesItsRequiredPosAtZero) {
     EXPECT_TRUE(request.IsInitialized());
     std::string wire;
     ASSERT_TRUE(request.SerializePartialToString(&wire));
-    EXPECT_EQ(hexOf(wire), "08 00");
+    EXPECT_EQ(hex(wire), "08 00");
 }
 
 TEST(EquipmentGolden, ReductionRepliesReadAbsentCountsAsZero) {

@@ -1,6 +1,7 @@
 // Wire bytes of the fleet messages whose encoding is not the plain one:
 // skipped or reused field numbers, explicit defaults other than the type's,
 // and required fields that go on the wire even when they hold their default.
+#include "WireTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,18 +14,12 @@
 
 namespace {
 
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 using google::protobuf::Message;
 
-std::string hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
 
 struct GoldenCase {
     const char* label;

@@ -1,6 +1,7 @@
 // Golden wire bytes of the lottery messages whose layout is irregular: skipped
 // field numbers, twin messages that place the same fields under different
 // numbers, an explicit default other than the type's, and required fields.
+#include "WireTestSupport.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,26 +12,13 @@
 
 namespace {
 
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 using google::protobuf::Message;
 
-std::string hex(const std::string& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
 
-std::string unhex(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i + 1 < text.size(); i += 3) {
-    out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
-  }
-  return out;
-}
 
 struct GoldenCase {
   const char* name;

@@ -1,5 +1,6 @@
 // Wire bytes of the map-war records with an irregular field: the move and
 // trustee arguments carry a double with a declared default.
+#include "WireTestSupport.h"
 #include "mapwar.pb.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,10 @@
 
 namespace {
 
-std::string hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 
 TEST(MapWarGolden, ExtraArgsCarriesAFraction) {
     struct Case {
@@ -33,7 +29,7 @@ TEST(MapWarGolden, ExtraArgsCarriesAFraction) {
         args.set_scoreper(c.value);
         std::string bytes;
         ASSERT_TRUE(args.SerializePartialToString(&bytes));
-        EXPECT_EQ(hex(bytes), c.bytes);
+        EXPECT_EQ(hexCompact(bytes), c.bytes);
 
         kh::msg::ExtraArgs back;
         ASSERT_TRUE(back.ParsePartialFromString(bytes));
@@ -48,7 +44,7 @@ TEST(MapWarGolden, ExtraArgsInsideTheMoveRequest) {
     move.mutable_args()->set_scoreper(0.5);
     std::string bytes;
     ASSERT_TRUE(move.SerializePartialToString(&bytes));
-    EXPECT_EQ(hex(bytes), "080c" "120909000000000000e03f");
+    EXPECT_EQ(hexCompact(bytes), "080c" "120909000000000000e03f");
 
     kh::msg::DceCenterCampBattleMove absent;
     ASSERT_TRUE(absent.ParsePartialFromString(std::string("\x08\x0c", 2)));

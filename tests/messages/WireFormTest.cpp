@@ -4,6 +4,7 @@
 // golden bytes. Rows name messages by their name; a row whose message is not
 // defined in the linked library is skipped, so the table covers every family
 // as it lands.
+#include "WireTestSupport.h"
 #include <gtest/gtest.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
@@ -22,6 +23,10 @@
 
 namespace {
 
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
@@ -35,15 +40,6 @@ std::unique_ptr<Message> make(const Descriptor* d) {
     return std::unique_ptr<Message>(MessageFactory::generated_factory()->GetPrototype(d)->New());
 }
 
-std::string hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
 
 std::string serialise(const Message& m) {
     std::string wire;
@@ -199,12 +195,12 @@ TEST(WireForm, GoldenBytes) {
         parser.AllowPartialMessage(true);
         ASSERT_TRUE(parser.ParseFromString(row.text, m.get()));
         const std::string wire = serialise(*m);
-        EXPECT_EQ(hex(wire), row.wire);
+        EXPECT_EQ(hexCompact(wire), row.wire);
 
         auto back = make(d);
         ASSERT_TRUE(back->ParsePartialFromString(wire));
         EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*m, *back));
-        EXPECT_EQ(hex(serialise(*back)), row.wire);
+        EXPECT_EQ(hexCompact(serialise(*back)), row.wire);
 
         m->Clear();
         EXPECT_EQ(serialise(*m), "");
@@ -226,7 +222,7 @@ TEST(WireForm, ClearAndParseMakeFieldsAbsentAgain) {
     day.set_res(false);
     day.set_time(0);
     EXPECT_TRUE(day.has_res());
-    EXPECT_EQ(hex(serialise(day)), "08001000");
+    EXPECT_EQ(hexCompact(serialise(day)), "08001000");
     ASSERT_TRUE(day.ParsePartialFromString(""));
     EXPECT_FALSE(day.has_res());
     EXPECT_FALSE(day.has_time());

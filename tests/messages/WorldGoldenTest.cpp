@@ -1,6 +1,7 @@
 // Wire bytes of the world and PvE messages whose encoding is not the plain one:
 // the plane-stage reward record numbers its only field 7, and repeated numbers
 // go out unpacked, one tag per element.
+#include "WireTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,25 +13,13 @@
 
 namespace {
 
+using kh::test::hex;
+using kh::test::hexCompact;
+using kh::test::unhex;
+
 using google::protobuf::Message;
 
-std::string hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
 
-std::string unhex(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i + 1 < text.size(); i += 3)
-        out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
-    return out;
-}
 
 struct GoldenCase {
     const char* label;
