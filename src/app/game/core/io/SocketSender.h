@@ -287,22 +287,23 @@ public:
     // Ocean battle: one message for every operation, cleared each time; only
     // the given fields go out.
     struct OceanBattleArgs {
-        std::optional<long long> roomid;
-        std::optional<int> srcport, dstport, soldiernum, fleetid;
-        std::optional<std::string> shipid, battleinfoid;
-        std::optional<std::vector<int>> srcports;
-        std::optional<std::string> targetplayer;
-        std::optional<int> serialid, buildtype;
-        std::optional<std::string> scoutdataid;
-        std::optional<int> plantype, actionid;
-        std::optional<std::string> chat;
-        std::optional<int> receiverewardlvl, useplanboxcount, autoupgradebuild, seasonid;
-        std::optional<std::string> mobaiid;
-        std::optional<bool> autofight, autofuel;
-        std::optional<int> autoattackspeed;
-        std::optional<bool> autosolider;
+        std::optional<long long> roomid{};
+        std::optional<int> srcport{}, dstport{}, soldiernum{}, fleetid{};
+        std::optional<std::string> shipid{}, battleinfoid{};
+        std::optional<std::vector<int>> srcports{};
+        std::optional<std::string> targetplayer{};
+        std::optional<int> serialid{}, buildtype{};
+        std::optional<std::string> scoutdataid{};
+        std::optional<int> plantype{}, actionid{};
+        std::optional<std::string> chat{};
+        std::optional<int> receiverewardlvl{}, useplanboxcount{}, autoupgradebuild{}, seasonid{};
+        std::optional<std::string> mobaiid{};
+        std::optional<bool> autofight{}, autofuel{};
+        std::optional<int> autoattackspeed{};
+        std::optional<bool> autosolider{};
     };
-    void DceOceanBattle(int opcode, const OceanBattleArgs& args = {});
+    void DceOceanBattle(int opcode, const OceanBattleArgs& args);
+    void DceOceanBattle(int opcode);
 
     // Draws and recruitments.
     void GetBonusFlyData();

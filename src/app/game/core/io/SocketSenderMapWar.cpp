@@ -229,6 +229,8 @@ void SocketSender::DceNewGuildBattleRecommend() {
 
 // ---- Ocean battle. The callers raise the frame.
 
+void SocketSender::DceOceanBattle(int opcode) { DceOceanBattle(opcode, OceanBattleArgs{}); }
+
 void SocketSender::DceOceanBattle(int opcode, const OceanBattleArgs& a) {
     outbox::send<msg::DceOceanBattle>(sink_, ID_DceOceanBattle, Clear::Yes, [&](auto& m) {
         m.set_opcode(opcode);
