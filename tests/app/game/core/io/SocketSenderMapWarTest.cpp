@@ -4,6 +4,7 @@
 
 #include "MessageIds.h"
 #include "RequestTable.h"
+#include "app/game/utils/Config_LocaleText.h"
 
 namespace {
 
@@ -189,6 +190,15 @@ TEST(SocketSenderMapWar, AutomaticGuildBattlePlayNeedsVipThree) {
             EXPECT_EQ(w.alerts->toasts(), (std::vector<std::string>{"DecGeneratePanel_txt_tips_vip_limit"}));
         }
     }
+}
+
+TEST(SocketSenderMapWar, VipToastCarriesTheRequiredLevel) {
+    kh::test::SenderWorld w;
+    auto& texts = w.modules.add<kh::Config_LocaleText>();
+    texts.data.emplace("DecGeneratePanel_txt_tips_vip_limit", std::string("VIP #0# needed"));
+    w.sender->featureHooks.vipLevel = [] { return 1; };
+    w.sender->guildBattleSetAI(1);
+    EXPECT_EQ(w.alerts->toasts(), (std::vector<std::string>{"VIP 3 needed"}));
 }
 
 }  // namespace
