@@ -197,15 +197,16 @@ void upgrade::nextTip() {
     const int count = static_cast<int>(tips.size());
     if (static_cast<int>(shownTips_.size()) >= count) shownTips_.clear();
     auto& env = AppEnvironment::instance();
+    // Draw until a tip not shown in this cycle comes up; a bounded number of
+    // draws, then the first one not shown, so a poor random source cannot hang.
     int pick = 0;
-    do {
-        pick = env.random ? env.random(1, count) : static_cast<int>(shownTips_.size()) + 1;
-        pick = std::clamp(pick, 1, count);
-    } while (shownTips_.count(pick) != 0 && env.random);
-    if (shownTips_.count(pick) != 0) {
+    for (int draw = 0; draw < 1000; ++draw) {
+        pick = std::clamp(env.random ? env.random(1, count) : 1, 1, count);
+        if (shownTips_.count(pick) == 0) break;
+    }
+    if (shownTips_.count(pick) != 0)
         for (pick = 1; shownTips_.count(pick) != 0; ++pick) {
         }
-    }
     shownTips_.insert(pick);
     ++tipChanges_;
     if (auto* screen = startup::instance().screen()) screen->setTip(tips[static_cast<std::size_t>(pick - 1)]);
@@ -547,6 +548,7 @@ Procedure upgrade::downloadProcedure() {
         }
         if (!installed) {
             setStatus("Download failed");
+            removeFolder(kDownloadFolder);
             co_yield StepStatus::Failure;
         }
     }

@@ -92,6 +92,7 @@ AppWorld::AppWorld(bool realTransports) : real(realTransports) {
                                  std::function<void(bool)> done) {
             std::string key = withoutRnd(url);
             cdn.fetched.push_back(key);
+            if (cdn.hold && key.ends_with(".zip")) return;
             bool ok = false;
             auto it = cdn.files.find(key);
             if (it != cdn.files.end()) {

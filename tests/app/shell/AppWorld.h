@@ -43,6 +43,7 @@ public:
         std::vector<std::string> fetched;
         // Failures to give before a URL succeeds.
         std::map<std::string, int> failFirst;
+        bool hold = false;  // package downloads never end
     };
 
     // `real`: use the real HTTP client and downloader (end-to-end tests).

@@ -20,14 +20,15 @@ public:
     // Needs a live ProtocolSlot.
     TutorialManager() : registry(mgr_.GetPkgMap()) {}
 
+private:
+    ProtocolMgr mgr_;
+
+public:
     std::shared_ptr<PkgMap> registry;
     platform::ByteBuffer sendBuffer;
     platform::ByteBuffer receiveBuffer;
     bool isSocket = false;
     int ticks = 0;
-
-private:
-    ProtocolMgr mgr_;
 };
 
 }  // namespace kh
