@@ -103,7 +103,8 @@ bool publishRelease(const fs::path& root, const json& release, std::string& erro
     std::string text;
     if (release.contains("verlua")) text += "verlua:" + release["verlua"].get<std::string>() + "\n";
     if (release.contains("vercpp")) text += "vercpp:" + release["vercpp"].get<std::string>() + "\n";
-    for (const auto& p : release.value("packages", json::array())) {
+    const json packages = release.value("packages", json::array());
+    for (const auto& p : packages) {
         std::string path = p.value("path", "");
         std::string file = p.value("file", "");
         if (file.empty() || file.find('/') != std::string::npos || file == "..") {
@@ -111,10 +112,10 @@ bool publishRelease(const fs::path& root, const json& release, std::string& erro
             return false;
         }
         std::map<std::string, std::string> entries;
-        for (const auto& [name, content] : p.value("files", json::object()).items())
-            entries[path + "/" + name] = content.get<std::string>();
-        for (const auto& [name, content] : p.value("entries", json::object()).items())
-            entries[name] = content.get<std::string>();
+        const json files = p.value("files", json::object());
+        for (const auto& [name, content] : files.items()) entries[path + "/" + name] = content.get<std::string>();
+        const json raw = p.value("entries", json::object());
+        for (const auto& [name, content] : raw.items()) entries[name] = content.get<std::string>();
         if (p.contains("folder")) {
             auto folder = resolveUnderRoot(root, p["folder"].get<std::string>());
             if (!folder) {
@@ -141,7 +142,8 @@ bool publishRelease(const fs::path& root, const json& release, std::string& erro
         }
         text += path + ":" + md5 + ":" + size + ":" + file + "\n";
     }
-    for (const auto& line : release.value("extraLines", json::array())) text += line.get<std::string>() + "\n";
+    const json extra = release.value("extraLines", json::array());
+    for (const auto& line : extra) text += line.get<std::string>() + "\n";
     if (!writeFile(root / platform / ("version_" + version + ".txt"), text)) {
         error = "cannot write the version file";
         return false;

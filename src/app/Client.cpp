@@ -31,6 +31,9 @@ Client::Client(engine::Engine& engine, ClientOptions options)
 
 Client::~Client() {
     engine_.director().setRestartHandler({});
+    // Engine callbacks (the HTTP poll, timers, pending one-shots) refer to
+    // modules of the set; they go first.
+    engine_.director().purge();
     set_.reset();
 }
 
