@@ -40,6 +40,11 @@ bool writeFile(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 bool makeZip(const std::map<std::string, std::string>& entries, std::string& out, std::string& error) {
+    if (entries.empty()) {
+        // An archive without entries is its end-of-directory record alone.
+        out = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+        return true;
+    }
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &zerr);
@@ -70,10 +75,20 @@ bool makeZip(const std::map<std::string, std::string>& entries, std::string& out
         zip_source_free(src);
         return false;
     }
-    zip_source_open(src);
+    if (zip_source_open(src) < 0) {
+        error = "cannot read archive back";
+        zip_source_free(src);
+        return false;
+    }
     zip_source_seek(src, 0, SEEK_END);
     auto size = zip_source_tell(src);
     zip_source_seek(src, 0, SEEK_SET);
+    if (size < 0) {
+        error = "cannot read archive back";
+        zip_source_close(src);
+        zip_source_free(src);
+        return false;
+    }
     out.assign(static_cast<std::size_t>(size), '\0');
     zip_source_read(src, out.data(), static_cast<zip_uint64_t>(size));
     zip_source_close(src);
