@@ -1,5 +1,6 @@
 #include "DevServer.h"
 
+#include "CdnPublisher.h"
 #include "ContentService.h"
 #include "TestRoutes.h"
 #include "VersionService.h"
@@ -20,6 +21,7 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
     endpoint_.setRequestLog(!options_.quiet);
     services_.push_back(std::make_unique<ContentService>(options_.root));
     services_.push_back(std::make_unique<VersionService>());
+    services_.push_back(std::make_unique<CdnService>(options_.root));
     services_.push_back(std::make_unique<TestRoutes>());
 }
 

@@ -1,5 +1,7 @@
 #include "app/game/managers/LibraryManager.h"
 
+#include "app/game/core/Config.h"
+
 namespace kh {
 
 LibraryManager::LibraryManager(Reader decryptingReader, Reader plainReader)
@@ -25,6 +27,66 @@ std::map<std::string, ConfigField> LibraryManager::loadTable(const std::string& 
 
 void LibraryManager::setPrecompiledRows(const std::string& tableName, std::vector<ConfigRow> rows) {
     precompiled_[tableName] = std::move(rows);
+}
+
+const std::vector<LibraryManager::EagerTable>& LibraryManager::eagerTables() {
+    static const std::vector<EagerTable> tables = {
+        {"BuildingLib", "building.txt"},
+        {"ScienceLib", "science.txt"},
+        {"MilitaryRankDataLib", "MilitaryRank.txt"},
+        {"PlayerNameDataLib", "namePlayerData.txt"},
+        {"CampBattleBaseDataLib", "campBattleBaseData.txt"},
+        {"GlobalCampBattleBaseDataLib", "globalCampBattleBaseData.txt"},
+        {"globalGuildBattleBaseDataLib", "globalGuildBattleBaseData.txt"},
+        {"ViplDataLib", "vip.txt"},
+        {"GlobalArenaBaseDataLib", "GlobalArenaBaseData.txt"},
+        {"GlobalArenaStepDataLib", "GlobalArenaStep.txt"},
+        {"globalGuildBattleStepDataLib", "globalGuildBattleStep.txt"},
+        {"PaperChargeDataLib", "paperChargeData.txt"},
+        {"PaperChargeCountDataLib", "paperChargeCount.txt"},
+        {"ScienceDataLib", "scienceData.txt"},
+        {"ItemDataLib", "item.txt"},
+        {"CaptainDataLib", "captainData.txt"},
+        {"TelentDataLib", "Talent.txt"},
+        {"SeikopieceDataLib", "seikopiece.txt"},
+        {"SystemCastDataLib", "systembroadcast.txt"},
+        {"everydayTaskRewardDataLib", "everydayTaskReward.txt"},
+        {"bigSevenDataLib", "bigSeven.txt"},
+        {"everydayTaskPointRewardDataLib", "everydayTaskScoreGift.txt"},
+        {"achievementDataLib", "achievement.txt"},
+        {"SeikoDataLib", "seiko.txt"},
+        {"ShipDataLib", "shipData.txt"},
+        {"ShipModelDataLib", "shipModelData.txt"},
+        {"PartDataLib", "parts.txt"},
+        {"PaperDataLib", "paperData.txt"},
+        {"UserExpDataLib", "exp.txt"},
+        {"ManualDataLib", "manual.txt"},
+        {"ManualUpdateDataLib", "manualupdate.txt"},
+        {"MedalDecDataLib", "medalData.txt"},
+        {"MedalDecExpDataLib", "medalexpData.txt"},
+        {"SkillDataLib", "skillData.txt"},
+    };
+    return tables;
+}
+
+void LibraryManager::registerTable(const std::string& className, ProcessData processData) {
+    tables_[className] = std::move(processData);
+}
+
+void LibraryManager::init(const std::string& configDir) {
+    std::string dir = configDir;
+    if (dir.empty()) dir = Config::exists() ? Config::instance().CONFIG_PATH : std::string("config/");
+    platform::logInfo("LibraryManager init start");
+    for (const auto& table : eagerTables()) {
+        auto it = tables_.find(table.className);
+        if (it == tables_.end() || !it->second) {
+            platform::logWarning(std::string("LibraryManager init: no table class ") + table.className + " for " +
+                                 table.file);
+            continue;
+        }
+        it->second(dir, table.file);
+    }
+    platform::logInfo("LibraryManager init end");
 }
 
 void LibraryManager::reportRepeatedKey(const std::string& name, const std::string& key) {

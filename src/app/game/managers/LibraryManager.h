@@ -4,6 +4,11 @@
 // table's name and sets its `key`. Rows with a repeated key log a line and the
 // later row stands. Config files are read through the decrypting reader; the
 // localisation tables are plain text and read with loadTable.
+//
+// init loads the eagerly loaded tables. The data-table classes register their
+// processData under their class name (registerTable); init walks the fixed
+// list of eager tables and logs, without stopping, every class that is not
+// registered (yet).
 
 #include <functional>
 #include <map>
@@ -11,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/game/managers/ConfigTable.h"
 #include "platform/Log.h"
@@ -46,6 +52,23 @@ public:
     // The key-value table of dir + file: first field to second field.
     std::map<std::string, ConfigField> loadTable(const std::string& dir, const std::string& file) const;
 
+    // What init calls for a data-table class: processData(dir, file), which
+    // loads the class's table through load and keeps it.
+    using ProcessData = std::function<void(const std::string& dir, const std::string& file)>;
+    struct EagerTable {
+        const char* className;
+        const char* file;
+    };
+    // The eagerly loaded tables, in load order.
+    static const std::vector<EagerTable>& eagerTables();
+
+    // Registers (or replaces) the processData of a data-table class.
+    void registerTable(const std::string& className, ProcessData processData);
+    bool hasTable(const std::string& className) const { return tables_.count(className) != 0; }
+    // Loads every eager table whose class is registered, from `configDir`
+    // (the config folder of Config when empty).
+    void init(const std::string& configDir = {});
+
     // Precompiled rows: while `LibOpt` is set, load takes the rows registered
     // under the table's name instead of reading the file.
     bool LibOpt = false;
@@ -63,6 +86,7 @@ private:
     Reader decrypting_;
     Reader plain_;
     std::map<std::string, std::vector<ConfigRow>> precompiled_;
+    std::map<std::string, ProcessData> tables_;
 };
 
 }  // namespace kh

@@ -1,0 +1,49 @@
+// Start-up to the first frame of the loading screen, headless: the module set,
+// the fixed module order, the application's run, the start-up module and one
+// frame of the engine. The web service does not answer, so the time is the
+// client's own.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TempDir.h"
+#include "app/Client.h"
+#include "app/startup.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "platform/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_StartupToFirstLoadingFrame(benchmark::State& state) {
+    kh::test::TempDir dir;
+    fs::create_directories(dir / "app" / "res" / "normal" / "localization" / "en");
+    for (const char* name : {"settings.json", "normal/localization/en/localText.txt",
+                             "normal/localization/en/configLocalText.txt"})
+        fs::copy_file(fs::path(KH_SOURCE_DIR) / "res" / name, dir / "app" / "res" / name);
+    kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
+    for (auto _ : state) {
+        kh::engine::Engine engine(std::make_unique<kh::engine::HeadlessBackend>());
+        kh::ClientOptions options;
+        options.appPackage = dir / "app";
+        options.writable = dir / "writable";
+        options.configure = [](kh::AppEnvironment& env) {
+            env.post = [](const std::string&, std::function<void(int, const std::string&)>) {};
+        };
+        kh::Client client(engine, options);
+        client.boot();
+        engine.director().step(1.0f / 30);
+        benchmark::DoNotOptimize(kh::startup::instance().screen());
+        state.PauseTiming();
+        fs::remove_all(dir / "writable");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToFirstLoadingFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

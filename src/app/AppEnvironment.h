@@ -1,0 +1,75 @@
+#pragma once
+// What the application shell needs of its surroundings, in one module: the
+// engine, the global scheduler, the target platform, the web-service and
+// download transports, and the hooks that later layers fill in (restart and
+// exit of the client, the common atlases, the connection). The client builds
+// it from the real services; tests build it with scripted transports.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/game/core/Config.h"
+#include "app/game/core/GameTimer.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+namespace engine {
+class Engine;
+}
+class PkgMap;
+
+// An asynchronous POST with an empty body; the callback gets the transport
+// error code (0: a reply arrived) and the reply text, on the main thread.
+using WebPost = std::function<void(const std::string& url, std::function<void(int errorCode, const std::string& body)>)>;
+
+// An asynchronous download of url into target. Progress gets bytes received
+// and bytes in all; done gets whether the file is in place.
+using FileFetch = std::function<void(const std::string& url, const std::filesystem::path& target,
+                                     std::function<void(std::int64_t, std::int64_t)> progress,
+                                     std::function<void(bool ok)> done)>;
+
+// Opens the game connection over a registry: makes the connection with the
+// server address, registers the handler table and connects. It gives the
+// connection step, which the caller schedules; an empty result means no
+// connection layer is linked.
+using ConnectionOpener =
+    std::function<std::function<void()>(std::shared_ptr<PkgMap> registry, const std::string& ip, int port)>;
+
+struct AppHooks {
+    std::function<void()> restart;    // restart the whole client (GlobalSystem.restart)
+    std::function<void()> exit;       // end the app (GlobalSystem.exit)
+    std::function<void()> initStart;  // load the common atlases (GuiManager.initStart)
+    std::function<bool(const std::string& url)> openURL;
+    ConnectionOpener openConnection;
+};
+
+class AppEnvironment : public Module<AppEnvironment> {
+public:
+    engine::Engine* engine = nullptr;
+    IntervalScheduler scheduler;
+    // The platform the engine reports.
+    TargetPlatform platform = currentTargetPlatform();
+    // The platform whose road the updater takes (the "update/platform" build
+    // setting lets a desktop build take a phone's road).
+    TargetPlatform updatePlatform = currentTargetPlatform();
+    WebPost post;
+    FileFetch fetch;
+    // Whole number from lo to hi, both included.
+    std::function<int(int lo, int hi)> random;
+    // Current time in seconds since 1970.
+    std::function<long long()> now;
+    // The app package: the folder that holds the packaged "res/" and
+    // "update.zip", and the native version of the app.
+    std::filesystem::path appPackage;
+    std::string nativeVersion = "1.0.0";
+    AppHooks hooks;
+
+    // Calls fn once, delay seconds from now, on the scheduler.
+    void after(double delay, std::function<void()> fn);
+};
+
+}  // namespace kh

@@ -1,0 +1,151 @@
+#include "app/KeelHaven.h"
+
+#include "app/AppEnvironment.h"
+#include "app/game/controllers/DemoSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/controllers/YYActivitySystem.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/login/SDKManager.h"
+#include "app/game/managers/LibraryManager.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/LogHelper.h"
+#include "app/scenes/MainScene.h"
+#include "app/startup.h"
+#include "app/upgrade.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "platform/BuildSettings.h"
+#include "platform/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace {
+bool isDesktop(TargetPlatform p) {
+    return p == TargetPlatform::Windows || p == TargetPlatform::Mac || p == TargetPlatform::Linux;
+}
+}  // namespace
+
+KeelHaven::KeelHaven() {
+    registerScene("MainScene", [] { return MainScene::create(); });
+}
+
+KeelHaven::~KeelHaven() {
+    if (stepHandle_ != 0 && AppEnvironment::exists() && AppEnvironment::instance().scheduler.unschedule)
+        AppEnvironment::instance().scheduler.unschedule(stepHandle_);
+}
+
+void KeelHaven::registerScene(const std::string& name, std::function<std::shared_ptr<engine::Scene>()> create) {
+    scenes_[name] = std::move(create);
+}
+
+bool KeelHaven::enterScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        platform::logError("KeelHaven: no scene named " + name);
+        return false;
+    }
+    auto scene = it->second();
+    auto& director = engine::Engine::current().director();
+    if (director.getRunningScene() == nullptr) director.runWithScene(scene);
+    else director.replaceScene(scene);
+    return true;
+}
+
+void KeelHaven::loadStartup() {
+    auto* set = ModuleSet::current();
+    if (set == nullptr) return;
+    set->add<StartupGlobals>();
+    set->add<upgrade>();
+    set->add<startup>().load();
+}
+
+void KeelHaven::run() {
+    auto& env = AppEnvironment::instance();
+    SDKManager::instance().gameStart();
+    engine::Engine::current().director().setAnimationInterval(kFrameInterval);
+
+    auto& files = platform::Files::instance();
+    files.addSearchPath(files.writablePath() / "res");
+    files.addSearchPath(files.packagedPath() / "res");
+
+    // The engine's sprites take no shader program from bytes.
+    if (auto* set = ModuleSet::current()) set->add<StartupGlobals>().CONFIG_USE_SHADER = false;
+
+    Config_LocaleText::instance().init();
+
+    startListener_ = makeListener([this](const EventData&) { start(); });
+    EventManager::instance().addEventListener(EventDefines::GAME_START, startListener_);
+
+    YYActivitySystem::instance().init();
+    auto& demo = DemoSystem::instance();
+    demo.loadStartup = [] { loadStartup(); };
+    demo.init();
+    if (env.hooks.initStart) env.hooks.initStart();
+
+    auto& store = platform::KeyValueStore::instance();
+    std::string openId = store.getStringForKey(kOpenIdKey);
+    if (openId.empty()) {
+        if (demo.CG_EXIST && !store.getBoolForKey(kCgPlayedKey, false)) {
+            EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::DEMO_CG);
+            demo.isPlayCG = true;
+            store.setBoolForKey(kCgPlayedKey, true);
+        } else {
+            loadStartup();
+        }
+    } else {
+        EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::CHECK_VERSION);
+    }
+}
+
+void KeelHaven::start() {
+    ++starts_;
+    auto& log = LogHelper::instance();
+    log.setLog();
+    log.setPrivateLog();
+    LibraryManager::instance().init();
+    enterScene("MainScene");
+
+    auto& env = AppEnvironment::instance();
+    const auto& settings = platform::BuildSettings::instance();
+    target_.server_ip = settings.getString("io/server_ip");
+    target_.server_port = static_cast<int>(settings.getInt("io/server_port"));
+    target_.uid = settings.getString("io/uid");
+    target_.secret = settings.getString("io/secret");
+    target_.conectNet = settings.getBool("io/conectNet");
+
+    if (isDesktop(env.platform) && target_.conectNet) {
+        road_ = Road::DirectConnect;
+        openConnection(kStepInterval);
+        return;
+    }
+    platform::logInfo("####################init");
+    auto& login = LoginSystem::instance();
+    if (login._isForceLogin == "1") {
+        road_ = Road::ForcedLogin;
+        login.IpAndPortChange(target_);
+        openConnection(kForcedStepInterval);
+        return;
+    }
+    road_ = Road::LoginScene;
+    SceneSystem::instance().initLoginScene();
+}
+
+void KeelHaven::openConnection(double stepInterval) {
+    ProtocolMgr registry;
+    auto& env = AppEnvironment::instance();
+    if (!env.hooks.openConnection) {
+        platform::logWarning("KeelHaven: no connection layer in this build");
+        return;
+    }
+    auto step = env.hooks.openConnection(registry.GetPkgMap(), target_.server_ip, target_.server_port);
+    if (!step || !env.scheduler.schedule) return;
+    if (stepHandle_ != 0 && env.scheduler.unschedule) env.scheduler.unschedule(stepHandle_);
+    stepHandle_ = env.scheduler.schedule(std::move(step), stepInterval);
+}
+
+}  // namespace kh

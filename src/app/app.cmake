@@ -1,0 +1,14 @@
+# The application shell (included from src/app/CMakeLists.txt): the
+# application object, the module order, the start-up version check and the
+# hot update, the loading screen and the client process around them, with the
+# modules of later layers that the start-up calls (the scene, demo, login and
+# activity controllers, the channel SDK hooks, the main scene) as far as the
+# start-up needs them. When those layers get libraries of their own, their
+# files move out of this list.
+file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/controllers/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
+list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
+kh_library(kh_app SOURCES ${KH_APP_SOURCES} LIBS kh_shell kh_engine kh_io kh_protocol kh_platform)
