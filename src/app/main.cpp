@@ -1,43 +1,45 @@
-// Entry of the client: the engine's application runner with a placeholder
-// scene (a sea-blue background, the name and a version line) until the real
-// start-up moves in.
+// Entry of the client: the engine's frame-loop runner opens the window and runs
+// frames; the Client on top of it builds the module set and starts the game.
+//
+// Options: --app DIR (the app package holding res/, default the working
+// folder), --writable DIR (the writable folder), and the runner's developer
+// options --headless-seconds N and --screenshot PATH.
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/Client.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/Engine.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
-#include "engine/Scene.h"
-#include "platform/Log.h"
 
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
-
 class KeelHavenApp : public kh::engine::Application {
 public:
+    explicit KeelHavenApp(kh::ClientOptions options) : options_(std::move(options)) {}
+
     void start(kh::engine::Engine& engine) override {
-        using namespace kh::engine;
-        kh::platform::logInfo("keelhaven: starting");
-        Director& director = engine.director();
-        const Size size = director.getVisibleSize();
-        auto scene = Scene::create();
-        scene->addChild(LayerColor::create({18, 74, 128, 255}, size));
-        auto title = Label::create("KeelHaven", "", 64);
-        title->setPosition(size.width / 2, size.height / 2 + 30);
-        scene->addChild(title);
-        auto version = Label::create(std::string("version ") + kVersion, "", 24);
-        version->setColor({200, 220, 240});
-        version->setPosition(size.width / 2, size.height / 2 - 40);
-        scene->addChild(version);
-        director.runWithScene(scene);
+        client_ = std::make_unique<kh::Client>(engine, options_);
+        client_->boot();
     }
+    void teardown(kh::engine::Engine&) override { client_.reset(); }
+
+private:
+    kh::ClientOptions options_;
+    std::unique_ptr<kh::Client> client_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    KeelHavenApp app;
-    return app.run(argc, argv);
+    kh::ClientOptions options;
+    std::vector<const char*> engineArgs{argc > 0 ? argv[0] : "keelhaven"};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) options.appPackage = argv[++i];
+        else if (std::strcmp(argv[i], "--writable") == 0 && i + 1 < argc) options.writable = argv[++i];
+        else engineArgs.push_back(argv[i]);
+    }
+    KeelHavenApp app(std::move(options));
+    return app.run(static_cast<int>(engineArgs.size()), engineArgs.data());
 }
