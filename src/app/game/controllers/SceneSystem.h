@@ -31,6 +31,8 @@ public:
     bool loginSceneShown() const { return loginShown_; }
 
 private:
+    void showLoginPlaceholder();
+
     std::vector<Listener> listeners_;
     bool loginShown_ = false;
 };
