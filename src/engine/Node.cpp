@@ -165,7 +165,8 @@ void Node::exitTree() {
 Transform Node::getNodeToParentTransform() const {
     const float rad = -rotation_ * std::numbers::pi_v<float> / 180.0f;  // clockwise
     const float cs = std::cos(rad), sn = std::sin(rad);
-    const Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    const Size size = getContentSize();
+    const Vec2 ap{anchor_.x * size.width, anchor_.y * size.height};
     Transform t;
     t.a = cs * scaleX_;
     t.b = sn * scaleX_;

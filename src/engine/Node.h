@@ -167,7 +167,7 @@ public:
     void removeAllTouchListeners();
 
     // ---- drawing ----
-    void visit(Renderer& renderer, const Transform& parentWorld, std::uint8_t inheritedOpacity);
+    virtual void visit(Renderer& renderer, const Transform& parentWorld, std::uint8_t inheritedOpacity);
     // Draws the node's own content; world is its node-to-world transform.
     virtual void draw(Renderer& renderer, const Transform& world, std::uint8_t opacity);
     // Extra fields for the tree dump (text of labels, frame of sprites).

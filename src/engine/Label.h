@@ -1,0 +1,72 @@
+#pragma once
+// A TTF text label: UTF-8 text in a font file and size, in a colour (the
+// node's colour), optionally in a box: the text wraps inside the box width,
+// is aligned left, centre or right, and placed at the top, centre or bottom
+// of the box height. Without a box the content size is the text's size;
+// with one it is the box (a box height of 0 takes the text's height).
+// Anchored at its centre. Characters the font lacks are drawn from the CJK
+// fallback font by the SDL2 backend.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/TextLayout.h"
+
+namespace kh::engine {
+
+class Texture;
+
+class Label : public Node {
+public:
+    static std::shared_ptr<Label> create(const std::string& text, const std::string& fontFile, float fontSize,
+                                         Size dimensions = {}, TextHAlign h = TextHAlign::Left,
+                                         TextVAlign v = TextVAlign::Top);
+    // Width and height of a text without a node (maxWidth 0: no wrapping).
+    static Size measure(const std::string& text, const std::string& fontFile, float fontSize, float maxWidth = 0);
+
+    Label();
+    std::string typeName() const override { return "Label"; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFont(const std::string& file, float size);
+    const FontSpec& getFont() const { return font_; }
+    void setDimensions(float width, float height);
+    Size getDimensions() const { return dimensions_; }
+    void setHorizontalAlignment(TextHAlign h) { hAlign_ = h; }
+    void setVerticalAlignment(TextVAlign v) { vAlign_ = v; }
+    TextHAlign getHorizontalAlignment() const { return hAlign_; }
+    void setTextColor(Color3B c) { setColor(c); }
+    void setBlendFunc(BlendFunc b) { blend_ = b; }
+    BlendFunc getBlendFunc() const { return blend_; }
+
+    Size getContentSize() const override;
+    void setContentSize(const Size& s) override { setDimensions(s.width, s.height); }
+    // The lines after wrapping.
+    const TextLayout& layout() const;
+
+    void draw(Renderer& renderer, const Transform& world, std::uint8_t opacity) override;
+    void describe(std::string& out) const override;
+
+private:
+    void invalidate();
+
+    std::string text_;
+    FontSpec font_;
+    Size dimensions_;
+    TextHAlign hAlign_ = TextHAlign::Left;
+    TextVAlign vAlign_ = TextVAlign::Top;
+    BlendFunc blend_ = kBlendAlpha;
+    mutable bool dirty_ = true;
+    mutable TextLayout layout_;
+    struct LineTexture {
+        std::shared_ptr<Texture> texture;
+        Size size;
+    };
+    std::vector<LineTexture> rendered_;
+    bool renderedValid_ = false;
+};
+
+}  // namespace kh::engine

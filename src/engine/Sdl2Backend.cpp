@@ -1,0 +1,431 @@
+#include "engine/Sdl2Backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "engine/RecordingAudio.h"
+#include "engine/SdlMixerAudio.h"
+#include "engine/Utf8.h"
+#include "platform/Log.h"
+
+namespace kh::engine {
+
+namespace {
+
+struct SdlTexture : TextureHandle {
+    SDL_Texture* texture = nullptr;
+    ~SdlTexture() override {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
+};
+
+SDL_Texture* raw(const TextureHandle* h) {
+    return h != nullptr ? static_cast<const SdlTexture*>(h)->texture : nullptr;
+}
+
+SDL_BlendFactor factor(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+        case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+        case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+        case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// The alpha channel keeps coverage: a source-alpha factor becomes one.
+SDL_BlendFactor alphaFactor(BlendFactor f) {
+    if (f == BlendFactor::SrcAlpha) return SDL_BLENDFACTOR_ONE;
+    if (f == BlendFactor::DstColor) return SDL_BLENDFACTOR_DST_ALPHA;
+    if (f == BlendFactor::SrcColor) return SDL_BLENDFACTOR_SRC_ALPHA;
+    return factor(f);
+}
+
+SDL_BlendMode composed(BlendFunc b) {
+    return SDL_ComposeCustomBlendMode(factor(b.src), factor(b.dst), SDL_BLENDOPERATION_ADD, alphaFactor(b.src),
+                                      alphaFactor(b.dst), SDL_BLENDOPERATION_ADD);
+}
+
+class SdlTextMetrics : public TextMetrics {
+public:
+    explicit SdlTextMetrics(Sdl2Backend& b) : b_(b) {}
+    float lineWidth(std::string_view utf8, const FontSpec& font) override {
+        float w = 0;
+        for (auto& [text, f] : b_.fontRuns(std::string(utf8), font)) {
+            int tw = 0, th = 0;
+            if (f != nullptr && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0) w += static_cast<float>(tw);
+        }
+        return w;
+    }
+    float lineHeight(const FontSpec& font) override {
+        TTF_Font* f = b_.font(font);
+        return f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) : font.size * 1.25f;
+    }
+
+private:
+    Sdl2Backend& b_;
+};
+
+}  // namespace
+
+std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL_Init: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Sdl2Backend> b(new Sdl2Backend());
+    b->options_ = options;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0) platform::logError(std::string("TTF_Init: ") + TTF_GetError());
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (b->window_ == nullptr) {
+        error = std::string("SDL_CreateWindow: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (b->renderer_ == nullptr)
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (b->renderer_ == nullptr) {
+        error = std::string("SDL_CreateRenderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
+    // Probe custom blending once with a throwaway texture.
+    if (SDL_Texture* probe = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        b->customBlend_ = SDL_SetTextureBlendMode(probe, composed(kBlendDstAlphaMask)) == 0;
+        SDL_DestroyTexture(probe);
+    }
+    b->metrics_ = std::make_unique<SdlTextMetrics>(*b);
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(b->renderer_, &pw, &ph);
+    b->targetHeight_ = static_cast<float>(ph);
+    return b;
+}
+
+Sdl2Backend::~Sdl2Backend() {
+    for (auto& [key, f] : fonts_)
+        if (f != nullptr) TTF_CloseFont(f);
+    fonts_.clear();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+Size Sdl2Backend::pixelSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+double Sdl2Backend::wallClock() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+double Sdl2Backend::monotonicSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Sdl2Backend::waitUntil(double monotonic) {
+    const double now = monotonicSeconds();
+    if (monotonic > now) SDL_Delay(static_cast<Uint32>((monotonic - now) * 1000));
+}
+
+void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Size px = pixelSize();
+    // Window coordinates -> pixels -> design units, y up.
+    auto point = [&](int x, int y) {
+        const float sx = px.width / static_cast<float>(std::max(1, ww));
+        const float sy = px.height / static_cast<float>(std::max(1, wh));
+        return Vec2{static_cast<float>(x) * sx / windowScale_, (px.height - static_cast<float>(y) * sy) / windowScale_};
+    };
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT: out.push_back({InputEvent::Type::Quit, {}, {}}); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown_ = true;
+                    out.push_back({InputEvent::Type::TouchBegan, point(e.button.x, e.button.y), {}});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_) out.push_back({InputEvent::Type::TouchMoved, point(e.motion.x, e.motion.y), {}});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    out.push_back({InputEvent::Type::TouchEnded, point(e.button.x, e.button.y), {}});
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    out.push_back({InputEvent::Type::BackKey, {}, {}});
+                else if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    out.push_back({InputEvent::Type::Backspace, {}, {}});
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    out.push_back({InputEvent::Type::Return, {}, {}});
+                break;
+            case SDL_TEXTINPUT: out.push_back({InputEvent::Type::TextInput, {}, e.text.text}); break;
+            case SDL_APP_DIDENTERFOREGROUND: out.push_back({InputEvent::Type::Foreground, {}, {}}); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    out.push_back({InputEvent::Type::Foreground, {}, {}});
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_) {
+                    mouseDown_ = false;
+                    out.push_back({InputEvent::Type::TouchCancelled, {}, {}});
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void Sdl2Backend::startTextInput() { SDL_StartTextInput(); }
+void Sdl2Backend::stopTextInput() { SDL_StopTextInput(); }
+
+bool Sdl2Backend::decodeImage(const std::string& path, ImageData& out, std::string& error) const {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (s == nullptr) {
+        error = IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    if (rgba == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image) {
+    auto t = std::make_unique<SdlTexture>();
+    if (image.width <= 0 || image.height <= 0) return t;
+    t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                   image.height);
+    if (t->texture == nullptr) {
+        platform::logError(std::string("texture: ") + SDL_GetError());
+        return t;
+    }
+    SDL_UpdateTexture(t->texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
+    return t;
+}
+
+std::unique_ptr<TextureHandle> Sdl2Backend::createRenderTarget(int width, int height) {
+    auto t = std::make_unique<SdlTexture>();
+    t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (t->texture == nullptr) {
+        platform::logError(std::string("render target: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void Sdl2Backend::setTextureFilter(TextureHandle& texture, bool linear) {
+    if (SDL_Texture* t = raw(&texture)) SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+TTF_Font* Sdl2Backend::font(const FontSpec& spec) {
+    const std::string file = spec.file.empty() ? options_.defaultFont : spec.file;
+    const int size = std::max(1, static_cast<int>(std::lround(spec.size)));
+    auto key = std::make_pair(file, size);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (f == nullptr && file != options_.defaultFont) {
+        platform::logWarning("font: cannot open " + file + ", using the default font");
+        f = TTF_OpenFont(options_.defaultFont.c_str(), size);
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+TTF_Font* Sdl2Backend::fallbackFont(float size) { return font({options_.fallbackFont, size}); }
+
+std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::string& utf8, const FontSpec& spec) {
+    std::vector<std::pair<std::string, TTF_Font*>> runs;
+    TTF_Font* primary = font(spec);
+    TTF_Font* fallback = nullptr;
+    for (char32_t cp : decodeUtf8All(utf8)) {
+        TTF_Font* f = primary;
+        if (primary == nullptr || !TTF_GlyphIsProvided32(primary, cp)) {
+            if (fallback == nullptr) fallback = fallbackFont(spec.size);
+            if (fallback != nullptr && TTF_GlyphIsProvided32(fallback, cp)) f = fallback;
+        }
+        if (runs.empty() || runs.back().second != f) runs.push_back({"", f});
+        appendUtf8(runs.back().first, cp);
+    }
+    return runs;
+}
+
+std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& utf8, const FontSpec& spec,
+                                                           Size& outSize) {
+    std::vector<SDL_Surface*> parts;
+    int width = 0, height = 0;
+    if (TTF_Font* f = font(spec)) height = TTF_FontHeight(f);
+    for (auto& [text, f] : fontRuns(utf8, spec)) {
+        if (f == nullptr) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s == nullptr) continue;
+        parts.push_back(s);
+        width += s->w;
+        height = std::max(height, s->h);
+    }
+    outSize = {static_cast<float>(width), static_cast<float>(height)};
+    if (parts.empty() || width == 0) {
+        for (auto* s : parts) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
+    int x = 0;
+    for (auto* s : parts) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, (height - s->h) / 2, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, line, &dst);
+        x += s->w;
+        SDL_FreeSurface(s);
+    }
+    auto t = std::make_unique<SdlTexture>();
+    t->texture = SDL_CreateTextureFromSurface(renderer_, line);
+    SDL_FreeSurface(line);
+    if (t->texture != nullptr) SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+int Sdl2Backend::blendModeFor(BlendFunc b) {
+    if (b == kBlendAlpha) return SDL_BLENDMODE_BLEND;
+    if (b == kBlendAdditive) return SDL_BLENDMODE_ADD;
+    if (b == kBlendReplace) return SDL_BLENDMODE_NONE;
+    if (customBlend_) return composed(b);
+    if (b == kBlendDstAlphaMask) return SDL_BLENDMODE_MOD;
+    return SDL_BLENDMODE_ADD;
+}
+
+Vec2 Sdl2Backend::toPixels(Vec2 world) const { return {world.x * scale_, targetHeight_ - world.y * scale_}; }
+
+void Sdl2Backend::beginFrame(Color4B clear) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    targets_.clear();
+    scale_ = windowScale_;
+    targetHeight_ = pixelSize().height;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Sdl2Backend::drawQuad(const Quad& q) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = toPixels(q.v[i].pos);
+        v[i].position = {p.x, p.y};
+        v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
+        v[i].tex_coord = {q.v[i].u, q.v[i].v};
+    }
+    static const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_Texture* tex = raw(q.texture);
+    const auto mode = static_cast<SDL_BlendMode>(blendModeFor(q.blend));
+    if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
+    else if (q.texture != nullptr) return;  // a texture that failed to load draws nothing
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+void Sdl2Backend::setClip(const Rect* world) {
+    if (world == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Vec2 a = toPixels({world->getMinX(), world->getMaxY()});
+    const Vec2 b = toPixels({world->getMaxX(), world->getMinY()});
+    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Sdl2Backend::beginRenderTarget(TextureHandle& target, Size size, Color4B clear) {
+    SDL_Texture* t = raw(&target);
+    if (t == nullptr) return;
+    targets_.push_back({t, size.height});
+    SDL_SetRenderTarget(renderer_, t);
+    scale_ = 1;
+    targetHeight_ = size.height;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Sdl2Backend::endRenderTarget() {
+    if (!targets_.empty()) targets_.pop_back();
+    if (targets_.empty()) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        scale_ = windowScale_;
+        targetHeight_ = pixelSize().height;
+    } else {
+        SDL_SetRenderTarget(renderer_, targets_.back().texture);
+        scale_ = 1;
+        targetHeight_ = targets_.back().height;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Sdl2Backend::saveScreenshot(const std::string& path) {
+    const Size px = pixelSize();
+    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (s == nullptr) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) platform::logError(std::string("screenshot: ") + SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void Sdl2Backend::endFrame() { SDL_RenderPresent(renderer_); }
+
+std::unique_ptr<AudioEngine> Sdl2Backend::createAudio() {
+    if (options_.audio) {
+        std::string error;
+        if (auto a = SdlMixerAudio::create(error)) return a;
+        platform::logWarning("audio: " + error + "; sounds are recorded, not played");
+    }
+    return std::make_unique<RecordingAudio>();
+}
+
+}  // namespace kh::engine

@@ -1,0 +1,114 @@
+#pragma once
+// The SDL2 backend: a window and renderer, textures (SDL2_image, PNG and
+// JPG), TTF text (SDL2_ttf) with a CJK fallback font, clipping, render
+// textures, blending, input mapping (the mouse is the single touch, Escape
+// and the Android back key are the back key, SDL text input feeds edit
+// boxes) and PNG screenshots (SDL_RenderReadPixels + IMG_SavePNG). Works
+// under SDL_VIDEODRIVER=offscreen.
+//
+// Fonts: a label without a font file uses DejaVu Sans (fonts-dejavu-core);
+// characters a font lacks are drawn with WenQuanYi Micro Hei
+// (fonts-wqy-microhei), so the Chinese placeholder texts of the tables show.
+//
+// Blending: each BlendFunc becomes a custom SDL blend mode
+// (SDL_ComposeCustomBlendMode) when the renderer supports it. Otherwise:
+// (SRC_ALPHA, ONE_MINUS_SRC_ALPHA) -> SDL_BLENDMODE_BLEND, (SRC_ALPHA, ONE)
+// -> SDL_BLENDMODE_ADD, (ONE, ZERO) -> SDL_BLENDMODE_NONE, (DST_COLOR, ONE)
+// -> SDL_BLENDMODE_ADD (brightens, as the original does), (DST_ALPHA, ZERO)
+// -> SDL_BLENDMODE_MOD (keeps the source where the destination is white);
+// customBlendSupported() tells which case holds.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace kh::engine {
+
+struct Sdl2Options {
+    int width = 1136;
+    int height = 640;
+    std::string title = "KeelHaven";
+    bool hidden = false;
+    std::string defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string fallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    bool audio = true;
+};
+
+class Sdl2Backend : public Backend {
+public:
+    // nullptr and an error text when SDL cannot make a window or renderer.
+    static std::unique_ptr<Sdl2Backend> create(const Sdl2Options& options, std::string& error);
+    ~Sdl2Backend() override;
+
+    bool customBlendSupported() const { return customBlend_; }
+    const char* rendererName() const { return rendererName_.c_str(); }
+
+    bool isHeadless() const override { return false; }
+    Size pixelSize() const override;
+    void setContentScale(float scale) override { windowScale_ = scale; if (targets_.empty()) scale_ = scale; }
+    double wallClock() const override;
+    double monotonicSeconds() const override;
+    void waitUntil(double monotonic) override;
+    void pollEvents(std::vector<InputEvent>& out) override;
+    void startTextInput() override;
+    void stopTextInput() override;
+
+    bool decodeImage(const std::string& path, ImageData& out, std::string& error) const override;
+    std::unique_ptr<TextureHandle> createTexture(const ImageData& image) override;
+    std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) override;
+    void setTextureFilter(TextureHandle& texture, bool linear) override;
+
+    TextMetrics& textMetrics() override { return *metrics_; }
+    std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
+                                                  Size& outSize) override;
+
+    void beginFrame(Color4B clear) override;
+    void drawQuad(const Quad& quad) override;
+    void setClip(const Rect* world) override;
+    void beginRenderTarget(TextureHandle& target, Size size, Color4B clear) override;
+    void endRenderTarget() override;
+    bool saveScreenshot(const std::string& path) override;
+    void endFrame() override;
+
+    std::unique_ptr<AudioEngine> createAudio() override;
+
+    // Fonts for the text metric: the font of a spec and the fallback.
+    TTF_Font* font(const FontSpec& spec);
+    TTF_Font* fallbackFont(float size);
+    // Splits a line into runs of one font each (primary or fallback).
+    std::vector<std::pair<std::string, TTF_Font*>> fontRuns(const std::string& utf8, const FontSpec& spec);
+
+private:
+    Sdl2Backend() = default;
+    int blendModeFor(BlendFunc b);
+    Vec2 toPixels(Vec2 world) const;
+
+    Sdl2Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string rendererName_;
+    bool customBlend_ = false;
+    float scale_ = 1;        // of the current target
+    float windowScale_ = 1;
+    float targetHeight_ = 0; // pixel height of the current target
+    struct Target {
+        SDL_Texture* texture;
+        float height;
+    };
+    std::vector<Target> targets_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::unique_ptr<TextMetrics> metrics_;
+    bool mouseDown_ = false;
+    bool audioOpen_ = false;
+};
+
+}  // namespace kh::engine
