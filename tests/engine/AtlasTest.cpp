@@ -1,0 +1,119 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "EngineFixture.h"
+#include "TempDir.h"
+#include "TestImages.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "platform/Log.h"
+
+namespace kh::engine::test {
+namespace {
+
+class AtlasTest : public EngineTest {
+protected:
+    AtlasTest() {
+        plist = (dir / "ui.plist").string();
+        writeAtlas(plist, "ui.png", 64, 64,
+                   {{"a.png", 0, 0, 20, 10, 0xFF0000FF}, {"b.png", 20, 0, 30, 12, 0x00FF00FF, true},
+                    {"panel.png", 0, 32, 30, 30, 0x0000FFFF}});
+    }
+    kh::test::TempDir dir;
+    std::string plist;
+};
+
+TEST_F(AtlasTest, AddLookUpRemoveAndMissingFrames) {
+    SpriteFrameCache& frames = engine->frames();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist));
+    EXPECT_TRUE(engine->textures().isLoaded((dir / "ui.png").string()));
+    auto b = frames.getSpriteFrameByName("#b.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->rotated);
+    EXPECT_EQ(b->rect, Rect(20, 0, 30, 12));
+    EXPECT_EQ(b->textureRegion(), Rect(20, 0, 12, 30));
+    EXPECT_EQ(b->texture->pixelSize(), Size(64, 64));
+
+    auto sprite = Sprite::create("#a.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
+    EXPECT_FALSE(sprite->setSpriteFrame("missing.png"));  // observable, frame kept
+    EXPECT_EQ(sprite->getSpriteFrame()->name, "a.png");
+
+    frames.removeSpriteFramesFromFile(plist);
+    EXPECT_EQ(frames.getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(Sprite::create("#a.png"), nullptr);
+    EXPECT_EQ(sprite->getSpriteFrame()->name, "a.png");  // a live sprite keeps its frame
+}
+
+TEST_F(AtlasTest, DropUnusedFramesAndBadFiles) {
+    SpriteFrameCache& frames = engine->frames();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist));
+    auto held = Sprite::create("#a.png");
+    frames.removeUnusedSpriteFrames();
+    EXPECT_NE(frames.getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(frames.getSpriteFrameByName("b.png"), nullptr);
+
+    platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
+    EXPECT_FALSE(frames.addSpriteFramesWithFile((dir / "none.plist").string()));
+    std::ofstream(dir / "bad.plist") << "<plist><dict><key>frames</key>";
+    EXPECT_FALSE(frames.addSpriteFramesWithFile((dir / "bad.plist").string()));
+    std::ofstream(dir / "notex.plist") << "<plist><dict><key>frames</key><dict/></dict></plist>";
+    EXPECT_FALSE(frames.addSpriteFramesWithFile((dir / "notex.plist").string()));
+    EXPECT_EQ(Sprite::create((dir / "nofile.png").string()), nullptr);
+}
+
+TEST_F(AtlasTest, TextureCacheLoadsBySizeAndAsyncCompletesOnALaterFrame) {
+    writePng((dir / "x.png").string(), 7, 5, 0xFFFFFFFF);
+    auto t = engine->textures().addImage((dir / "x.png").string());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixelSize(), Size(7, 5));
+    engine->textures().removeTextureForKey((dir / "x.png").string());
+    EXPECT_FALSE(engine->textures().isLoaded((dir / "x.png").string()));
+
+    std::shared_ptr<Texture> got;
+    int calls = 0;
+    engine->textures().addImageAsync((dir / "x.png").string(), [&](std::shared_ptr<Texture> tex) {
+        got = tex;
+        ++calls;
+    });
+    EXPECT_EQ(calls, 0);  // never inside the call
+    for (int i = 0; i < 5000 && calls == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the decode runs on a worker
+        frame();
+    }
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->pixelSize(), Size(7, 5));
+}
+
+TEST_F(AtlasTest, NineSliceKeepsCornersAndShrinksBordersWhenTooSmall) {
+    ASSERT_TRUE(engine->frames().addSpriteFramesWithFile(plist));
+    auto s = Scale9Sprite::create("panel.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getInsets(), (Insets{10, 10, 10, 10}));  // a third of 30 on each side
+    s->setContentSize({100, 50});
+    auto slices = s->slices();
+    ASSERT_EQ(slices.size(), 9u);
+    // Top-left corner unchanged, centre stretched, bottom-right corner unchanged.
+    EXPECT_EQ(slices[0].source, Rect(0, 0, 10, 10));
+    EXPECT_EQ(slices[0].local, Rect(0, 40, 10, 10));
+    EXPECT_EQ(slices[4].local, Rect(10, 10, 80, 30));
+    EXPECT_EQ(slices[8].local, Rect(90, 0, 10, 10));
+    // Smaller than both borders: the borders shrink in proportion, no centre.
+    s->setContentSize({10, 10});
+    slices = s->slices();
+    EXPECT_EQ(slices.size(), 4u);
+    EXPECT_EQ(slices[0].local, Rect(0, 5, 5, 5));
+    s->setInsets({4, 4, 4, 4});
+    s->setContentSize({30, 30});
+    EXPECT_EQ(s->slices()[4].local, Rect(4, 4, 22, 22));
+    platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
+    EXPECT_EQ(Scale9Sprite::create("nope.png"), nullptr);
+}
+
+}  // namespace
+}  // namespace kh::engine::test
