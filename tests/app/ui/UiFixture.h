@@ -3,6 +3,7 @@
 // scene, and the resource search paths of the client: the source tree's
 // res/ and the build's development resources (the placeholder atlas).
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/RecordingAudio.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Files.h"
 #include "platform/ModuleSet.h"
@@ -82,6 +84,23 @@ protected:
     void writeLayout(const std::string& name, const std::string& body) {
         tmp.write("res/normal/layout/" + name + ".lua", "local layout = " + body + "\nreturn layout\n");
     }
+
+    // An atlas below the test's res/ folder: base + ".plist" with the given
+    // frames (10 x 10 each) and base + ".png" (a copy of the placeholder texture).
+    void writeAtlas(const std::string& base, const std::vector<std::string>& frames) {
+        std::string plist =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+        for (const auto& f : frames)
+            plist += "<key>" + f + "</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key>"
+                     "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n";
+        plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
+        tmp.write("res/" + base + ".plist", plist);
+        std::filesystem::create_directories((tmp.path() / ("res/" + base)).parent_path());
+        std::filesystem::copy_file(std::string(KH_BINARY_DIR) + "/dev-res/normal/dev/placeholders.png",
+                                   tmp.path() / ("res/" + base + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    bool frameLoaded(const std::string& name) { return engine->frames().getSpriteFrameByName(name) != nullptr; }
 
     TempDir tmp;
     engine::HeadlessBackend* backend = nullptr;
