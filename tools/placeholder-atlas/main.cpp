@@ -2,7 +2,7 @@
 // placeholder frame for every image that the layout tables and the kit's
 // code name, so that a screen built from a layout is readable without art.
 // Each frame is a plain rounded shape in a colour taken from its name, with
-// a darker border and the frame name written across it.
+// a darker border and the frame name written in its top-left corner.
 //
 //   placeholder-atlas --layouts DIR --frames LIST --out BASE
 //
@@ -165,8 +165,9 @@ void drawFrame(SDL_Surface* atlas, const Frame& f, TTF_Font* font) {
     std::string label = f.name.size() > 4 && f.name.ends_with(".png") ? f.name.substr(0, f.name.size() - 4) : f.name;
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, label.c_str(), SDL_Color{20, 20, 20, 255});
     if (!text) return;
-    SDL_Rect src{0, 0, std::min(text->w, f.w - 4), std::min(text->h, f.h - 2)};
-    SDL_Rect dst{f.x + (f.w - src.w) / 2, f.y + (f.h - src.h) / 2, src.w, src.h};
+    SDL_Rect src{0, 0, std::min(text->w, f.w - 6), std::min(text->h, f.h - 4)};
+    // The name sits in the top-left corner, clear of the captions that screens centre on a frame.
+    SDL_Rect dst{f.x + 3, f.y + 2, src.w, src.h};
     SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(text, &src, atlas, &dst);
     SDL_FreeSurface(text);
