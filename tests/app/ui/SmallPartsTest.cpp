@@ -168,3 +168,43 @@ TEST_F(KitTest, ColorLabelRunsWrapAndMeasure) {
     d->addString("a", "", Color3B::white(), false, std::nullopt, false, true);
     EXPECT_EQ(d->rt->getChildByName("strike") != nullptr, true);
 }
+
+TEST(Lookups, NamesPortraitsAndNumbers) {
+    EXPECT_EQ(GlobalSystem::getShipNameLevel("Keel+12"), 12);
+    EXPECT_EQ(GlobalSystem::getShipNameLevel("Keel"), 0);
+    auto [name, rest] = GlobalSystem::getShipName("+3");
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(rest, "+3");
+    EXPECT_EQ(GlobalSystem::getShipName("Keel").second, std::nullopt);
+    EXPECT_EQ(GlobalSystem::getShipType(9), std::nullopt);
+    const std::pair<int, int> heads[] = {{1, 101}, {4, 104}, {101, 105}, {104, 108}, {201, 109},
+                                         {304, 116}, {117, 121}, {105, 105}, {116, 116}, {0, 100}};
+    for (auto [in, out] : heads) EXPECT_EQ(GlobalSystem::getChangeHead(in), out) << in;
+    EXPECT_TRUE(GlobalSystem::checkIsNPC(123456789));
+    EXPECT_FALSE(GlobalSystem::checkIsNPC(1000000000));
+    EXPECT_EQ(GlobalSystem::getTargetYByLineFunc(5, 0, 0, 10, 20), 10);
+    EXPECT_EQ(GlobalSystem::getRGBBy16("ff8000"), 0xff8000);
+    EXPECT_EQ(GlobalSystem::getRGBBy16("nothex"), 0);
+}
+
+TEST(Beacons, StepAddressWithEncodedValues) {
+    ModuleSet set;
+    auto& g = set.add<GlobalSystem>();
+    g.SERVER_ADDRESS = "http://127.0.0.1/";
+    g.LOGIN_CHANNEL = 302;
+    g.platform = TargetPlatform::Android;
+    std::vector<std::string> sent;
+    g.hooks.deviceName = [] { return "Pixel 7&x"; };
+    g.hooks.uniqueCode = [] { return "u1"; };
+    g.hooks.postBeacon = [&](const std::string& u) { sent.push_back(u); };
+    int reports = 0;
+    g.hooks.customerSupportReport = [&] { ++reports; };
+    GlobalSystem::checkLoadVersionFail();
+    GlobalSystem::checkEnterGame();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=loadVersionFileFail");
+    EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), GlobalSystem::PLATFORM_ANDROID);
+    EXPECT_EQ(reports, 1);
+    g.platform = TargetPlatform::Linux;
+    EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), 0);
+}

@@ -237,26 +237,11 @@ public:
 
     // ---- game-data display lookups ----
     static std::optional<std::string> getShipType(int type);
-    static std::shared_ptr<engine::Sprite> getShipTypeIcon(int type);
     static std::optional<std::string> getPartsType(int type);
     static std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name);
     static int getShipNameLevel(const std::string& name);
-    static DropDisplay getDropDataByTypeAndId(int type, long long id, long long count);
-    static std::shared_ptr<engine::Sprite> getCampIcon(int camp);
-    static std::shared_ptr<engine::Sprite> getCampIconBig(int camp);
     static int getChangeHead(int index);
-    static std::shared_ptr<engine::Sprite> getHeadSmallIcon(int camp, int index);
-    static std::shared_ptr<engine::Sprite> getHeadBigIcon(int camp, int index);
     static bool checkIsNPC(long long playerId);
-    static void checkPlayerGuard(const std::string& uid, std::optional<int> level);
-    static std::shared_ptr<ColorLabel> getColorText(float width, float height, float fontSize, const std::string& text,
-                                                    const std::vector<std::array<int, 3>>& colors);
-    static void ColorTextFunc(ColorLabel& label, const std::string& text);
-    static std::shared_ptr<ColorLabel> equipShipShowNameStr(const std::string& prefix, const std::string& shipName,
-                                                            const std::string& remouldLevel, int quality,
-                                                            int isReserve);
-    static std::shared_ptr<ColorLabel> equipPartShipShowNameStr(const std::string& partName, int partQuality,
-                                                                const std::string& shipName, int shipQuality);
     static double getTargetYByLineFunc(double x, double startX, double startY, double targetX, double targetY);
     static int getRGBBy16(const std::string& rrggbb);
 
@@ -272,7 +257,6 @@ public:
     static void clickLogin() { checkNewUserStep("clickLogin"); }
     static void checkEnterGame();
     static int getCurUSATargetPlatform();
-    static bool checkIsRw7();
 
 private:
     static GlobalSystem* self();
