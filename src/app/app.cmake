@@ -11,4 +11,6 @@ file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
-kh_library(kh_app SOURCES ${KH_APP_SOURCES} LIBS kh_shell kh_engine kh_io kh_protocol kh_platform)
+# The presentation kit's controllers are compiled into kh_ui.
+list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
+kh_library(kh_app SOURCES ${KH_APP_SOURCES} LIBS kh_ui kh_shell kh_engine kh_io kh_protocol kh_platform)

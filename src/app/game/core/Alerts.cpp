@@ -45,13 +45,27 @@ void Alerts::pressCancel() {
 }
 
 void Alerts::alertNormal(const std::string& text, std::function<void()> onOk) {
-    openDialog({text, "alert_ok", "alert_cancel", std::move(onOk), nullptr, "", 0});
+    AlertRequest r;
+    r.text = text;
+    r.okLabel = "alert_ok";
+    r.cancelLabel = "alert_cancel";
+    r.onOk = std::move(onOk);
+    openDialog(std::move(r));
 }
 
 void Alerts::alertOK(const std::string& text, std::function<void()> onOk) {
-    openDialog({text, "alert_ok", "", std::move(onOk), nullptr, "", 0});
+    AlertRequest r;
+    r.text = text;
+    r.okLabel = "alert_ok";
+    r.onOk = std::move(onOk);
+    openDialog(std::move(r));
 }
 
-void Alerts::alertCancel(const std::string& text) { openDialog({text, "", "alert_cancel", nullptr, nullptr, "", 0}); }
+void Alerts::alertCancel(const std::string& text) {
+    AlertRequest r;
+    r.text = text;
+    r.cancelLabel = "alert_cancel";
+    openDialog(std::move(r));
+}
 
 }  // namespace kh

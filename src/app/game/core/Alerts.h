@@ -25,6 +25,9 @@ struct AlertRequest {
     std::function<void()> onCancel;
     std::string title;        // "" shows "alert_title"
     int panelType = 0;
+    std::string placeholder;  // "" for no text entry
+    int maxLength = 0;        // largest entry length
+    bool keepOpen = false;    // the buttons run their action without closing
 };
 
 class Alerts : public Module<Alerts> {

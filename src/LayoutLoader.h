@@ -1,0 +1,114 @@
+#pragma once
+// Layout tables: the description of a screen, dialog or list row as a tree
+// of named nodes, and the loader that builds display nodes from it.
+//
+// File format (res/normal/layout/<name>.lua):
+//   -- comment lines
+//   local layout = {
+//     children = {
+//       { name = "background", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+//       { name = "btn_ok", type = "node", x = 120, y = -120, children = { ... } },
+//     },
+//   }
+//   return layout
+// Values: double-quoted UTF-8 strings (a byte may be written \ddd in decimal),
+// numbers (-55.00, 27.75), 0xRRGGBBAA colours and, for `children`, a nested
+// list of nodes. Commas may follow the last element of a list.
+//
+// The loader reads each layout once per process and keeps the record; it
+// writes the defaults of x, y and alpha and the corrections of the special
+// frame images and close buttons back into it, so every later build has the
+// same geometry.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+struct LayoutEntry;
+using LayoutList = std::vector<std::shared_ptr<LayoutEntry>>;
+using LayoutValue = std::variant<double, std::string, LayoutList>;
+
+// One node of a layout table: its fields by key.
+struct LayoutEntry {
+    std::map<std::string, LayoutValue> fields;
+    int line = 0;
+
+    bool has(const std::string& key) const { return fields.count(key) != 0; }
+    std::optional<double> number(const std::string& key) const;
+    std::optional<std::string> text(const std::string& key) const;
+    const LayoutList* list(const std::string& key) const;
+};
+
+// The result of parsing a layout file: the record, or an error with the
+// file, line and column.
+struct LayoutParseResult {
+    std::shared_ptr<LayoutEntry> layout;
+    std::string error;
+};
+LayoutParseResult parseLayout(const std::string& text, const std::string& fileName);
+
+// A container built from the root or from a `node` entry: it keeps an index
+// of its named direct children; the root also keeps an index of every named
+// node of the tree.
+class LayoutNode : public engine::Node {
+public:
+    std::string typeName() const override { return "Node"; }
+    // The last direct child of that name; on the root, failing that, the
+    // first node of that name anywhere in the tree (descendants of a
+    // container come before the container, siblings in list order).
+    engine::Node::Ptr getChild(const std::string& name) const;
+    template <class T>
+    std::shared_ptr<T> getChildAs(const std::string& name) const {
+        return std::dynamic_pointer_cast<T>(getChild(name));
+    }
+    // The container found by name (nested lookups: getNode("btn_ok")->getChild("txt_name")).
+    LayoutNode* getNode(const std::string& name) const { return dynamic_cast<LayoutNode*>(getChild(name).get()); }
+    bool isRoot() const { return root_; }
+
+private:
+    friend class LayoutLoader;
+    bool root_ = false;
+    std::map<std::string, std::weak_ptr<engine::Node>> direct_;
+    std::map<std::string, std::weak_ptr<engine::Node>> tree_;
+};
+
+// The button-type tag of push buttons: 0 plain, 1 close button, 2 battle button.
+int getButtonType(const engine::Node& button);
+void setButtonType(engine::Node& button, int type);
+
+// A clipping node that shows its children only inside `rect` (its own
+// coordinates), anchored at its origin, sized as the rectangle, with the
+// rectangle kept as its `clippingRegion` property.
+engine::Node::Ptr clippingNode(const engine::Rect& rect);
+
+class LayoutLoader : public Module<LayoutLoader> {
+public:
+    // Builds the layout of `path` (LAYOUT_PATH of Config + the layout name);
+    // nullptr when the file is missing or does not parse (logged with file,
+    // line and column).
+    static std::shared_ptr<LayoutNode> load(const std::string& path);
+
+    // The kept record of a layout (read on first use).
+    std::shared_ptr<LayoutEntry> record(const std::string& path, std::string* error = nullptr);
+    // Number of layout files read so far (each is read once).
+    int filesRead() const { return filesRead_; }
+
+private:
+    std::shared_ptr<LayoutNode> build(LayoutEntry& layout);
+    void fillList(LayoutNode& container, const LayoutList* entries, int windowType, LayoutNode& root);
+    engine::Node::Ptr buildEntry(LayoutEntry& e, int& windowType, LayoutNode& root);
+
+    std::map<std::string, std::shared_ptr<LayoutEntry>> cache_;
+    int filesRead_ = 0;
+};
+
+}  // namespace kh

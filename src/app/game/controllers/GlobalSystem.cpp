@@ -1,0 +1,227 @@
+#include "app/game/controllers/GlobalSystem.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/ui/BasePanel.h"
+#include "app/ui/UiLayers.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using namespace engine;
+
+long long DataRecord::num(const std::string& key) const { return toint(get(key)); }
+
+long long toint(const std::string& text) {
+    const char* s = text.c_str();
+    char* end = nullptr;
+    long long v = std::strtoll(s, &end, 10);
+    if (end != s && *end == '\0') return v;
+    double d = std::strtod(s, &end);
+    if (end != s && *end == '\0' && std::isfinite(d)) return static_cast<long long>(d);
+    return 0;
+}
+
+GlobalSystem::GlobalSystem() {
+    hooks.setAllTouchEnable = [](bool on) {
+        if (Engine* e = Engine::currentOrNull()) e->touch().setEnabled(on);
+    };
+}
+
+GlobalSystem* GlobalSystem::self() { return exists() ? &instance() : nullptr; }
+
+Node* GlobalSystem::alertLayer() {
+    Node* layer = Module<UiLayers>::exists() ? UiLayers::instance().layer(UiLayers::Alert) : nullptr;
+    if (!layer) platform::logWarning("GlobalSystem: no alert layer");
+    return layer;
+}
+
+// ---- resource names ----
+
+namespace {
+
+bool replaceFirst(std::string& s, const std::string& what, const std::string& with) {
+    auto pos = s.find(what);
+    if (pos == std::string::npos) return false;
+    s = s.substr(0, pos) + with;
+    return true;
+}
+
+}  // namespace
+
+std::string GlobalSystem::translatePicResType(const std::string& name, bool isCache) {
+    if (name.empty()) return "";
+    std::string s = name;
+    if (isCache) {
+        if (!replaceFirst(s, ".jpg", ".png") && !replaceFirst(s, ".pvr.ccz", ".png")) replaceFirst(s, ".pkm", ".png");
+        if (s.find('#') == std::string::npos) {
+            auto slash = s.find_last_of('/');
+            s = "#" + (slash == std::string::npos ? s : s.substr(slash + 1));
+        }
+        return s;
+    }
+    std::string format = Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png";
+    if (!replaceFirst(s, ".png", format)) replaceFirst(s, ".jpg", format);
+    return s;
+}
+
+// ---- screen limits ----
+
+namespace {
+
+Size screenSize() {
+    if (Engine* e = Engine::currentOrNull()) return e->director().getVisibleSize();
+    return Director::kDesignSize;
+}
+
+StartupSettings settingsNow() { return GlobalSystem::exists() ? GlobalSystem::instance().settings : StartupSettings{}; }
+
+}  // namespace
+
+std::pair<float, float> GlobalSystem::getLeftAndRight() {
+    StartupSettings st = settingsNow();
+    float half = st.CONFIG_SIDE_BORDER == 0 ? screenSize().width / 2 : st.CONFIG_RES_WIDTH / 2;
+    return {std::max(-half, -640.f), std::min(half, 640.f)};
+}
+
+std::pair<float, float> GlobalSystem::getTopAndBottom() {
+    StartupSettings st = settingsNow();
+    float half = st.CONFIG_TOP_BORDER == 0 ? screenSize().height / 2 : st.CONFIG_RES_HEIGHT / 2;
+    return {half, -half};
+}
+
+// ---- edge placement ----
+
+void GlobalSystem::setUIFromFreeSizeWindow(Node* layout) {
+    auto* root = dynamic_cast<LayoutNode*>(layout);
+    if (!root) return;
+    auto [left, right] = getLeftAndRight();
+    auto [top, bottom] = getTopAndBottom();
+    auto move = [&](const char* name, float x, float y) {
+        if (auto n = root->getChild(name)) {
+            Size s = n->getContentSize();
+            n->setPosition(x + (x < 0 ? s.width / 2 : -s.width / 2), y + (y < 0 ? s.height / 2 : -s.height / 2));
+        }
+    };
+    move("topLeft", left, top);
+    move("topRight", right, top);
+    move("bottomLeft", left, bottom);
+    move("bottomRight", right, bottom);
+}
+
+void GlobalSystem::setUIFromFreeSizeWindowByStage(Node* layout) {
+    auto* root = dynamic_cast<LayoutNode*>(layout);
+    if (!root) return;
+    float half = screenSize().width / 2;
+    auto [top, bottom] = getTopAndBottom();
+    (void)bottom;
+    if (auto n = root->getChild("topLeft")) {
+        Size s = n->getContentSize();
+        n->setPosition(-half + s.width / 2 - 10, top - s.height / 2 + 5);
+    }
+    if (auto n = root->getChild("topRight")) {
+        Size s = n->getContentSize();
+        n->setPosition(half - s.width / 2 + 5, top - s.height / 2 + 5);
+    }
+}
+
+void GlobalSystem::resetCloseBtn(Node* node) {
+    if (!node) return;
+    node->setPosition(getLeftAndRight().second - 27, getTopAndBottom().first - 12);
+}
+
+void GlobalSystem::resetTabBtn(Node* node) {
+    if (!node) return;
+    Size s = node->getContentSize();
+    node->setPosition(getLeftAndRight().first + s.width / 2, getTopAndBottom().first - s.height / 2);
+}
+
+void GlobalSystem::resetTabBtnList(const std::vector<Node*>& nodes) {
+    if (nodes.empty() || !nodes.front()) return;
+    Node* first = nodes.front();
+    Size s = first->getContentSize();
+    Vec2 target{getLeftAndRight().first + s.width / 2, getTopAndBottom().first - s.height / 2};
+    Vec2 d = target - first->getPosition();
+    for (Node* n : nodes)
+        if (n) n->setPosition(n->getPosition() + d);
+}
+
+void GlobalSystem::resetTopList(const std::vector<Node*>& nodes) {
+    float d = settingsNow().CONFIG_HEIGHT_DIFF / 2;
+    for (Node* n : nodes)
+        if (n) n->setPositionY(n->getPositionY() + d);
+}
+
+void GlobalSystem::resetBottomList(const std::vector<Node*>& nodes) {
+    float d = settingsNow().CONFIG_HEIGHT_DIFF / 2;
+    for (Node* n : nodes)
+        if (n) n->setPositionY(n->getPositionY() - d);
+}
+
+namespace {
+
+// P: the node's origin in the coordinates of the top panel's layout.
+bool measureAgainstTopPanel(Node* node, Vec2& p) {
+    Node* top = BasePanel::topPanelLayout();
+    if (!node || !top) return false;
+    p = top->convertToNodeSpace(node->convertToWorldSpace({0, 0}));
+    return true;
+}
+
+}  // namespace
+
+void GlobalSystem::resetLeftBottom(Node* node) {
+    Vec2 p;
+    if (!measureAgainstTopPanel(node, p)) return;
+    platform::logInfo("GlobalSystem.resetLeftBottom");
+    Size s = node->getContentSize();
+    node->setPosition(node->getPositionX() + (getLeftAndRight().first - p.x) + s.width / 2,
+                      node->getPositionY() + (getTopAndBottom().second - p.y) - s.height / 2);
+}
+
+void GlobalSystem::resetRightBottom(Node* node) {
+    Vec2 p;
+    if (!measureAgainstTopPanel(node, p)) return;
+    platform::logInfo("GlobalSystem.resetRightBottom");
+    Size s = node->getContentSize();
+    node->setPosition(node->getPositionX() + (getLeftAndRight().second - p.x) + s.width / 2,
+                      node->getPositionY() + (getTopAndBottom().second - p.y) - s.height / 2);
+}
+
+void GlobalSystem::resetBottom(Node* node, bool isPicture) {
+    Vec2 p;
+    if (!measureAgainstTopPanel(node, p)) return;
+    platform::logInfo("GlobalSystem.resetBottom");
+    Size s = node->getContentSize();
+    float y = node->getPositionY() + (getTopAndBottom().second - p.y);
+    float x = isPicture ? 0 : node->getPositionX() - p.x + s.width / 2;
+    node->setPosition(x, y);
+}
+
+void GlobalSystem::resetLeft(Node* node, bool isPicture) {
+    Vec2 p;
+    if (!measureAgainstTopPanel(node, p)) return;
+    auto left = getLeftAndRight().first;
+    Size s = node->getContentSize();
+    float x = node->getPositionX() + (left - p.x) + (isPicture ? 0 : s.width / 2);
+    node->setPositionX(x);
+    platform::logInfo("GlobalSystem.resetLeft leftLimit:" + std::to_string(left) + " X:" + std::to_string(x) +
+                      " Y:" + std::to_string(node->getPositionY()));
+}
+
+void GlobalSystem::resetRight(Node* node, bool isPicture) {
+    Vec2 p;
+    if (!measureAgainstTopPanel(node, p)) return;
+    auto [left, right] = getLeftAndRight();
+    Size s = node->getContentSize();
+    float x = node->getPositionX() + (right - p.x) - (isPicture ? s.width : s.width / 2);
+    node->setPositionX(x);
+    platform::logInfo("GlobalSystem.resetRight leftLimit:" + std::to_string(left) + " X:" + std::to_string(x) +
+                      " Y:" + std::to_string(node->getPositionY()));
+}
+
+}  // namespace kh

@@ -1,0 +1,302 @@
+#pragma once
+// The shared display operations of the client: resource-name translation,
+// toasts and the transient texts, the alert shortcuts with exit and restart,
+// time formatting, screen-edge placement, effect animations, offscreen
+// images, game-data display lookups, the start-up funnel beacons and the
+// edition checks. Static operations; the little state they keep (the toast
+// stack, the one-line slot, the hooks into the other subsystems) lives in the
+// module instance, so a restart starts it fresh.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/game/core/Config.h"
+#include "engine/Node.h"
+#include "platform/ModuleSet.h"
+
+namespace kh::engine {
+class Animation;
+class Armature;
+class ArmatureAnimation;
+class Label;
+class ParticleSystem;
+class Sprite;
+}  // namespace kh::engine
+
+namespace kh {
+
+class ColorLabel;
+
+// Start-up settings of the screen (design size, border bars, bar shift).
+struct StartupSettings {
+    float CONFIG_RES_WIDTH = 1136;
+    float CONFIG_RES_HEIGHT = 640;
+    float CONFIG_SIDE_BORDER = 0;
+    float CONFIG_TOP_BORDER = 0;
+    float CONFIG_HEIGHT_DIFF = 0;
+};
+
+// One coloured piece of a multi-coloured toast.
+struct ColorSegment {
+    std::string str;
+    int r = 255, g = 255, b = 255;
+};
+
+// A data-table row as the display lookups see it: field name to text.
+struct DataRecord {
+    std::map<std::string, std::string> fields;
+    std::string get(const std::string& key) const {
+        auto it = fields.find(key);
+        return it == fields.end() ? std::string() : it->second;
+    }
+    long long num(const std::string& key) const;
+};
+using DataRecordPtr = std::shared_ptr<const DataRecord>;
+
+// What the drop lookup gives: nothing, the drop type itself (bare
+// resources), or a display record.
+using DropDisplay = std::variant<std::monostate, int, DataRecordPtr>;
+
+// The login channels the edition checks compare with.
+inline constexpr int APPSTORE_SERVER = 23;
+inline constexpr int NEW_USA_ANDROID_SERVER = 302;
+inline constexpr int NEW_USA_ANDROID_SERVER_FB = 303;
+inline constexpr int NEW_USA_IOS_SERVER = 302;
+inline constexpr int NEW_USA_IOS_SERVER_FB = 303;
+
+// Drop types of the server's drop records.
+inline constexpr int DROP_TYPE_NIL = 0;
+inline constexpr int DROP_TYPE_ITEM = 1;
+inline constexpr int DROP_TYPE_PARTS = 2;
+inline constexpr int DROP_TYPE_GOLD = 3;
+inline constexpr int DROP_TYPE_CASH = 4;
+inline constexpr int DROP_TYPE_SCIENCE = 5;
+inline constexpr int DROP_TYPE_PAPER = 6;
+inline constexpr int DROP_TYPE_PAPERPIECE = 7;
+inline constexpr int DROP_TYPE_VIRTUAL = 8;
+inline constexpr int DROP_TYPE_PARTSPIECE = 9;
+inline constexpr int DROP_TYPE_ACTIVITY = 10;
+inline constexpr int DROP_TYPE_MEDALPIECE = 11;
+inline constexpr int DROP_TYPE_CAPTAINPIECE = 12;
+inline constexpr int DROP_TYPE_JINGGONG_SUIPIAN = 13;
+
+class GlobalSystem : public Module<GlobalSystem> {
+public:
+    static constexpr int PLATFORM_ANDROID = 1;
+    static constexpr int PLATFORM_IOS = 2;
+
+    // What the kit needs of the other subsystems. The application and the
+    // feature layers fill these in; each is optional and its absence is
+    // harmless (a log line at most).
+    struct Hooks {
+        // Rebuilds the whole module set and runs the start again; the
+        // application sets it and it runs from the engine's restart path.
+        std::function<void()> restart;
+        // Asks the platform to quit after the director's loop has ended.
+        std::function<void()> quitApplication;
+        // A further series of connection attempts (`resetAskTryConnect`).
+        std::function<void()> resetAskTryConnect;
+        // `setAllTouchEnable` of the scene layer; the default switches the
+        // engine's touch dispatch.
+        std::function<void(bool)> setAllTouchEnable;
+        // The download page of the version reply (`__downInstallURL`).
+        std::function<std::string()> downInstallURL;
+        // Native bridges: Android static method (class, method, signature,
+        // string arguments) and iOS static method (class, method, record);
+        // the result is the bridge's answer (ok, text).
+        std::function<void(const std::string&, const std::string&, const std::string&,
+                           const std::vector<std::string>&)>
+            callAndroid;
+        std::function<std::pair<bool, std::string>(const std::string&, const std::string&,
+                                                   const std::map<std::string, std::string>&)>
+            callIos;
+        // `getTimeZone` of the player model: whole hours east of UTC.
+        std::function<int()> serverZone;
+        // Beacons: the device name, unique code and an asynchronous POST with
+        // no body whose reply is ignored.
+        std::function<std::string()> deviceName;
+        std::function<std::string()> uniqueCode;
+        std::function<void(const std::string& url)> postBeacon;
+        std::function<void()> customerSupportReport;  // the edition's support report
+        // Scouting a ranked player: arm the other-player view, record the
+        // level and send the scout request.
+        std::function<void(const std::string& uid, int level)> scoutPlayer;
+        // Quality colours (`getColorByQuality`, `getCCC3ByQuality`).
+        std::function<std::array<int, 3>(int quality)> colorByQuality;
+        // The activity panel's item lookup for the other drop types.
+        std::function<DataRecordPtr(int id, int type, int count)> activityItem;
+    };
+
+    GlobalSystem();
+
+    Hooks hooks;
+    StartupSettings settings;
+    TargetPlatform platform = currentTargetPlatform();
+    int LOGIN_CHANNEL = 0;
+    std::string SERVER_ADDRESS;
+
+    // ---- resource names ----
+    static std::string translatePicResType(const std::string& name, bool isCache = false);
+
+    // ---- screen limits and edge placement ----
+    static std::pair<float, float> getLeftAndRight();
+    static std::pair<float, float> getTopAndBottom();
+    static void setUIFromFreeSizeWindow(engine::Node* layout);
+    static void setUIFromFreeSizeWindowByStage(engine::Node* layout);
+    static void resetCloseBtn(engine::Node* node);
+    static void resetTabBtn(engine::Node* node);
+    static void resetTabBtnList(const std::vector<engine::Node*>& nodes);
+    static void resetTopList(const std::vector<engine::Node*>& nodes);
+    static void resetBottomList(const std::vector<engine::Node*>& nodes);
+    static void resetLeftBottom(engine::Node* node);
+    static void resetRightBottom(engine::Node* node);
+    static void resetBottom(engine::Node* node, bool isPicture);
+    static void resetLeft(engine::Node* node, bool isPicture);
+    static void resetRight(engine::Node* node, bool isPicture);
+
+    // ---- toasts and transient texts ----
+    static void Wind_Words(engine::Node* panel, const std::string& text, int r = 255, int g = 255, int b = 255,
+                           float x = 0, float y = 0, bool otherColor = false);
+    static void Wind_Words_Multi_Color(engine::Node* panel, float x, float y, const std::vector<ColorSegment>& segments);
+    static void globalWindWords(const std::string& text);
+    static void showOneLineWords(const std::string& text, int r, int g, int b, float x, float y);
+    static std::shared_ptr<engine::Label> Add_NumForPart(engine::Node* panel, const std::string& text,
+                                                         engine::Color3B color, float x, float y);
+    static void Wind_WordsForQuestion(engine::Node* node, const std::string& text, engine::Color3B color, float x,
+                                      float y, std::optional<float> fadeSeconds = std::nullopt);
+    // The live toast containers, oldest first.
+    const std::vector<std::weak_ptr<engine::Node>>& toastStack() const { return toasts_; }
+    // A toast whose fade ended leaves the stack.
+    void dropToast(const engine::Node* toast);
+
+    // ---- alert shortcuts, exit and restart ----
+    static void alertNormal(const std::string& text, std::function<void()> onOk = nullptr);
+    static void alertOK(const std::string& text, std::function<void()> onOk = nullptr);
+    static void alertCancel(const std::string& text);
+    static void alertRestart();
+    static void alertDownLoad();
+    static void alertUpdate(const std::string& size);
+    static void exit();
+    static void restart();
+
+    // ---- time ----
+    static long long timeZoneChange(long long t);
+    static std::string formatDate(long long seconds, int showType = 0);
+    static std::string getTimeZoneStr(int zone);
+    static long long getTimeStrByForm(const std::string& text);
+
+    // ---- effects ----
+    struct FrameAnimation {
+        std::shared_ptr<engine::Sprite> sprite;
+        std::shared_ptr<engine::Animation> animation;
+    };
+    static std::optional<FrameAnimation> addAnimationByPics(const std::string& plist, const std::string& image,
+                                                            int kind, const std::string& framePrefix, int startIndex,
+                                                            int count, float totalTime);
+    static std::shared_ptr<engine::Armature> addAnimationByBone(const std::string& image, const std::string& plist,
+                                                                const std::string& boneFile,
+                                                                const std::string& armatureName, bool keep,
+                                                                std::function<void()> onEnd = nullptr);
+    static std::shared_ptr<engine::Armature> addAnimationByBoneForBiwu(const std::string& image,
+                                                                       const std::string& plist,
+                                                                       const std::string& boneFile,
+                                                                       const std::string& armatureName, bool keep,
+                                                                       std::function<void()> onEnd = nullptr);
+    static std::shared_ptr<engine::ParticleSystem> addParticial(const std::string& name);
+    static std::shared_ptr<engine::Sprite> getNumberSprite(int digit);
+    static std::shared_ptr<engine::Sprite> getNumberCriSprite(int digit);
+    static engine::Node::Ptr getSkillNameSprite(const std::vector<std::string>& glyphs);
+
+    // ---- offscreen images ----
+    struct LabelParams {
+        std::string text;
+        std::string font;
+        float size = 20;
+        engine::Color3B color = engine::Color3B::white();
+        engine::TextHAlign align = engine::TextHAlign::Left;
+        std::optional<float> x, y;
+    };
+    class StrokeLabel;
+    static std::shared_ptr<StrokeLabel> createStrokeTTF(const LabelParams& params,
+                                                        std::optional<engine::Color3B> strokeColor = std::nullopt,
+                                                        std::optional<float> strokeSize = std::nullopt);
+    static std::shared_ptr<engine::Sprite> createMaskBySprite(engine::Node& source, const std::string& maskImage);
+    static std::shared_ptr<engine::Sprite> createMaskByScene(engine::Node& node);
+    static std::shared_ptr<engine::Sprite> cutShipPic(engine::Node& picture, float width, float height,
+                                                      float targetWidth);
+    static std::shared_ptr<engine::Sprite> cutPlanePic(engine::Node& picture, float width, float height,
+                                                       float targetHeight, float offsetX, float offsetY);
+
+    // ---- game-data display lookups ----
+    static std::optional<std::string> getShipType(int type);
+    static std::optional<std::string> getPartsType(int type);
+    static std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name);
+    static int getShipNameLevel(const std::string& name);
+    static int getChangeHead(int index);
+    static bool checkIsNPC(long long playerId);
+    static double getTargetYByLineFunc(double x, double startX, double startY, double targetX, double targetY);
+    static int getRGBBy16(const std::string& rrggbb);
+
+    // ---- funnel beacons and edition checks ----
+    static void checkNewUserStep(const std::string& step);
+    static void checkNewVersion() { checkNewUserStep("checkVersionFile"); }
+    static void checkLoadVersionFail() { checkNewUserStep("loadVersionFileFail"); }
+    static void checkNewVersionSucc() { checkNewUserStep("checkVersionFileSucc"); }
+    static void checkLoadVersionSucc() { checkNewUserStep("loadVersionFileSucc"); }
+    static void checkUpdateSucc() { checkNewUserStep("updateSucc"); }
+    static void checkUpdateFail() { checkNewUserStep("updateFail"); }
+    static void checkLookNotice() { checkNewUserStep("lookNotice"); }
+    static void clickLogin() { checkNewUserStep("clickLogin"); }
+    static void checkEnterGame();
+    static int getCurUSATargetPlatform();
+
+private:
+    static GlobalSystem* self();
+    static engine::Node* alertLayer();
+    void restack();
+
+    std::vector<std::weak_ptr<engine::Node>> toasts_;
+    engine::Node::Ptr oneLineSlot_;
+    bool enteredGame_ = false;
+};
+
+// The outlined label of createStrokeTTF: a container holding the label and,
+// behind it, a sprite of the outline drawn offscreen.
+class GlobalSystem::StrokeLabel : public engine::Node {
+public:
+    std::string typeName() const override { return "StrokeLabel"; }
+    void setString(const std::string& text);
+    void setColor(engine::Color3B c) override;
+    void setStroke();
+    void setOpacity(std::uint8_t value) override;
+    void setCascadeOpacityEnabledAll(bool on);
+    void realign(float x, float y) { setPosition(x, y); }
+    engine::Size getContentSize() const override;
+    engine::Label* label() const { return label_.get(); }
+    engine::Sprite* outline() const { return outline_.get(); }
+    // Size of the last offscreen texture and the nine pen offsets drawn into it.
+    engine::Size lastTextureSize() const { return lastSize_; }
+    const std::vector<engine::Vec2>& lastOffsets() const { return offsets_; }
+
+private:
+    friend class GlobalSystem;
+    std::shared_ptr<engine::Label> label_;
+    std::shared_ptr<engine::Sprite> outline_;
+    engine::Color3B strokeColor_ = engine::Color3B::black();
+    float strokeSize_ = 2;
+    engine::Size lastSize_;
+    std::vector<engine::Vec2> offsets_;
+};
+
+// Reads a whole number from a decimal text or a number (`toint`).
+long long toint(const std::string& text);
+
+}  // namespace kh

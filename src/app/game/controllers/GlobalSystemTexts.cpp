@@ -1,0 +1,279 @@
+// Toasts and the transient texts, the alert shortcuts, exit and restart.
+#include "app/game/controllers/GlobalSystem.h"
+
+#include <algorithm>
+
+#include "app/game/core/Alerts.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/managers/ui/FileManager.h"
+#include "app/game/managers/ui/GuiManager.h"
+#include "app/game/managers/ui/ResourcePath.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/ui/panel/alert/AlertFrame.h"
+#include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using namespace engine;
+
+namespace {
+
+std::string uiFont() {
+    if (!Module<Config>::exists()) return "";
+    auto p = resolveResource(Config::instance().RES_FONT_UI_PATH);
+    return p ? *p : "";
+}
+
+std::string lang(const std::string& key, std::initializer_list<LangArg> args = {}) {
+    return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+}
+
+Color3B rgb(int r, int g, int b) {
+    auto c = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+    return {c(r), c(g), c(b)};
+}
+
+// The toast bar, scaled to 960 wide, and the container that fades as one.
+Node::Ptr toastContainer() {
+    std::string path = (Module<Config>::exists() ? Config::instance().UI_PATH : std::string("normal/ui/")) +
+                       "ui_comment/Sliders2_03" + (Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png");
+    auto container = Node::create();
+    auto [bar, ok] = FileManager::loadImg(path);
+    (void)ok;
+    float w = bar->getContentSize().width;
+    if (w > 0) bar->setScaleX(960.f / w);
+    bar->setPosition(0, 0);
+    container->addChild(bar);
+    container->setCascadeOpacityEnabled(true);
+    return container;
+}
+
+}  // namespace
+
+// ---- toasts ----
+
+void GlobalSystem::dropToast(const Node* toast) {
+    toasts_.erase(std::remove_if(toasts_.begin(), toasts_.end(),
+                                 [&](const auto& w) { return w.expired() || w.lock().get() == toast; }),
+                  toasts_.end());
+}
+
+void GlobalSystem::restack() {
+    toasts_.erase(std::remove_if(toasts_.begin(), toasts_.end(), [](const auto& w) { return w.expired(); }),
+                  toasts_.end());
+    float y = 61;
+    for (auto it = toasts_.rbegin(); it != toasts_.rend(); ++it, y += 61)
+        if (auto n = it->lock()) n->setPositionY(y);
+}
+
+namespace {
+
+void showToast(const Node::Ptr& container, float x, float y, std::vector<std::weak_ptr<Node>>& stack) {
+    container->setPosition(x, y);
+    stack.push_back(container);
+    const Node* raw = container.get();
+    container->runAction(Sequence::create({DelayTime::create(1.5f), FadeOut::create(2.f), CallFunc::create([raw] {
+                                               if (GlobalSystem::exists()) GlobalSystem::instance().dropToast(raw);
+                                           }),
+                                           RemoveSelf::create()}));
+}
+
+}  // namespace
+
+void GlobalSystem::Wind_Words(Node*, const std::string& text, int r, int g, int b, float x, float y,
+                              bool otherColor) {
+    GlobalSystem* gs = self();
+    Node* layer = alertLayer();
+    if (!gs || !layer) return;
+    auto label = Label::create(text, uiFont(), 24);
+    label->setColor(otherColor ? rgb(r, g, b) : Color3B::white());
+    auto container = toastContainer();
+    label->setPosition(0, 0);
+    container->addChild(label);
+    layer->addChild(container);
+    showToast(container, x, y, gs->toasts_);
+    gs->restack();
+}
+
+void GlobalSystem::Wind_Words_Multi_Color(Node*, float x, float y, const std::vector<ColorSegment>& segments) {
+    GlobalSystem* gs = self();
+    Node* layer = alertLayer();
+    if (!gs || !layer) return;
+    auto container = toastContainer();
+    auto row = Node::create();
+    row->setCascadeOpacityEnabled(true);
+    float at = 0;
+    for (const auto& seg : segments) {
+        auto l = Label::create(seg.str, uiFont(), 24);
+        l->setColor(rgb(seg.r, seg.g, seg.b));
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(at, 0);
+        at += l->getContentSize().width;
+        row->addChild(l);
+    }
+    row->setPositionX(-at / 2);
+    container->addChild(row);
+    layer->addChild(container);
+    showToast(container, x, y, gs->toasts_);
+    gs->restack();
+}
+
+void GlobalSystem::globalWindWords(const std::string& text) { Wind_Words(nullptr, text, 255, 0, 0, 0, 0, false); }
+
+void GlobalSystem::showOneLineWords(const std::string& text, int r, int g, int b, float x, float y) {
+    GlobalSystem* gs = self();
+    Node* layer = alertLayer();
+    if (!gs || !layer) return;
+    auto label = Label::create(text, uiFont(), 24);
+    label->setColor(rgb(r, g, b));
+    if (!gs->oneLineSlot_) {
+        gs->oneLineSlot_ = Node::create();
+        gs->oneLineSlot_->setName("oneLineSlot");
+        gs->oneLineSlot_->setCascadeOpacityEnabled(true);
+        layer->addChild(gs->oneLineSlot_);
+    }
+    Node& slot = *gs->oneLineSlot_;
+    slot.stopAllActions();
+    slot.removeAllChildren();
+    slot.addChild(label);
+    slot.setPosition(x, y);
+    slot.setVisible(true);
+    slot.setOpacity(255);
+    Node* raw = &slot;
+    slot.runAction(Sequence::create(
+        {DelayTime::create(1.5f), FadeOut::create(1.5f), CallFunc::create([raw] { raw->removeAllChildren(); })}));
+}
+
+std::shared_ptr<Label> GlobalSystem::Add_NumForPart(Node*, const std::string& text, Color3B color, float x, float y) {
+    auto label = Label::create(text, uiFont(), 36);
+    label->setColor(color);
+    label->setPosition(x, y);
+    if (Node* layer = alertLayer()) {
+        layer->addChild(label);
+        label->runAction(Sequence::create(
+            {Spawn::create({MoveTo::create(2.f, {0, 200}), FadeOut::create(2.f)}), RemoveSelf::create()}));
+    }
+    return label;
+}
+
+void GlobalSystem::Wind_WordsForQuestion(Node* node, const std::string& text, Color3B color, float x, float y,
+                                         std::optional<float> fadeSeconds) {
+    if (!node) return;
+    auto label = Label::create(text, uiFont(), 36);
+    label->setColor(color);
+    label->setPosition(x, y);
+    node->addChild(label);
+    label->runAction(Sequence::create({FadeOut::create(fadeSeconds.value_or(3.f)), RemoveSelf::create()}));
+}
+
+// ---- alert shortcuts ----
+
+namespace {
+
+// Opens the dialog through the shared queue of Alerts (or directly when the
+// set holds no queue).
+void openAlert(const std::string& text, const std::string& okKey, const std::string& cancelKey,
+               std::function<void()> onOk, std::function<void()> onCancel) {
+    if (Alerts::exists()) {
+        AlertRequest r;
+        r.text = text;
+        r.okLabel = okKey;
+        r.cancelLabel = cancelKey;
+        r.onOk = std::move(onOk);
+        r.onCancel = std::move(onCancel);
+        Alerts::instance().openDialog(std::move(r));
+        return;
+    }
+    AlertFrame::open(text, okKey.empty() ? "" : lang(okKey), cancelKey.empty() ? "" : lang(cancelKey), std::move(onOk),
+                     std::move(onCancel));
+}
+
+}  // namespace
+
+void GlobalSystem::alertNormal(const std::string& text, std::function<void()> onOk) {
+    openAlert(text, "alert_ok", "alert_cancel", std::move(onOk), nullptr);
+}
+
+void GlobalSystem::alertOK(const std::string& text, std::function<void()> onOk) {
+    openAlert(text, "alert_ok", "", std::move(onOk), nullptr);
+}
+
+void GlobalSystem::alertCancel(const std::string& text) { openAlert(text, "", "alert_cancel", nullptr, nullptr); }
+
+void GlobalSystem::alertRestart() {
+    GlobalSystem* gs = self();
+    if (gs && gs->hooks.setAllTouchEnable) gs->hooks.setAllTouchEnable(true);
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    openAlert(lang("alert_conectFail"), "alert_restart", "alert_content", [] { GlobalSystem::restart(); },
+              [] {
+                  if (GlobalSystem::exists() && GlobalSystem::instance().hooks.resetAskTryConnect)
+                      GlobalSystem::instance().hooks.resetAskTryConnect();
+              });
+}
+
+namespace {
+
+bool isIos(TargetPlatform p) { return p == TargetPlatform::IPhone || p == TargetPlatform::IPad; }
+
+void openDownloadPage(bool iosToo) {
+    if (!GlobalSystem::exists()) return;
+    GlobalSystem& gs = GlobalSystem::instance();
+    std::string url = gs.hooks.downInstallURL ? gs.hooks.downInstallURL() : "";
+    if (gs.platform == TargetPlatform::Android) {
+        if (gs.hooks.callAndroid)
+            gs.hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V",
+                                 {url});
+    } else if (iosToo && isIos(gs.platform)) {
+        if (gs.hooks.callIos)
+            gs.hooks.callIos(gs.LOGIN_CHANNEL == APPSTORE_SERVER ? "IOSPayUtil" : "SystemUtil", "jumpToCommentArea",
+                             {{"ios7url", url}, {"ios6url", url}});
+    }
+}
+
+void loadAlertAtlases() {
+    if (!Module<Config>::exists()) return;
+    const Config& c = Config::instance();
+    GuiManager::addResource({c.UI_COMMON_PATH + "ui_common", c.UI_COMMON_PATH + "ui_common_new",
+                             c.UI_COMMON_PATH + "ui_common_bg", c.UI_PATH + "ui_frames/ui_frames"});
+}
+
+}  // namespace
+
+void GlobalSystem::alertDownLoad() {
+    loadAlertAtlases();
+    openAlert(lang("alert_newVersion"), "alert_download", "alert_quit", [] { openDownloadPage(true); },
+              [] { GlobalSystem::exit(); });
+}
+
+void GlobalSystem::alertUpdate(const std::string& size) {
+    loadAlertAtlases();
+    openAlert(lang("alert_update", {size}), "alert_download", "alert_quit", [] { openDownloadPage(false); },
+              [] { GlobalSystem::exit(); });
+}
+
+void GlobalSystem::exit() {
+    platform::logInfo("GlobalSystem.exit");
+    if (Engine* e = Engine::currentOrNull()) e->director().end();
+    if (exists() && instance().hooks.quitApplication) instance().hooks.quitApplication();
+}
+
+void GlobalSystem::restart() {
+    platform::logInfo("GlobalSystem.restart");
+    if (exists() && instance().hooks.restart) {
+        instance().hooks.restart();
+        return;
+    }
+    // The engine's restart path: at the end of the frame the scene graph and
+    // every engine callback go, and the application's restart handler
+    // rebuilds the module set and runs the start again.
+    if (Engine* e = Engine::currentOrNull()) e->director().restart();
+}
+
+}  // namespace kh

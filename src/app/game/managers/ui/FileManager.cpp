@@ -1,0 +1,131 @@
+#include "app/game/managers/ui/FileManager.h"
+
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/core/Config.h"
+#include "app/game/managers/ui/ResourcePath.h"
+#include "engine/Engine.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace {
+
+engine::Engine* eng() { return engine::Engine::currentOrNull(); }
+std::string format() { return Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png"; }
+
+std::shared_ptr<engine::Sprite> placeholder() {
+    auto s = engine::Sprite::createWithSpriteFrameName("#Close-button_03.png");
+    return s ? s : engine::Sprite::create(engine::Size{});
+}
+
+void place(engine::Sprite& s, std::optional<float> x, std::optional<float> y) {
+    if (x && y) s.setPosition(*x, *y);
+}
+
+}  // namespace
+
+bool FileManager::isTextureLoaded(const std::string& texture) {
+    auto* e = eng();
+    if (!e) return false;
+    auto t = resolveResource(texture);
+    return t && e->textures().isLoaded(*t);
+}
+
+bool FileManager::loadAtlas(const std::string& plist, const std::string& texture) {
+    auto* e = eng();
+    auto p = resolveResource(plist);
+    auto t = resolveResource(texture);
+    if (!e || !p || !t) return false;
+    return e->frames().addSpriteFramesWithFile(*p, *t);
+}
+
+void FileManager::unloadAtlas(const std::string& plist, const std::string& texture) {
+    auto* e = eng();
+    if (!e) return;
+    if (auto p = resolveResource(plist)) e->frames().removeSpriteFramesFromFile(*p);
+    if (auto t = resolveResource(texture)) e->textures().removeTextureForKey(*t);
+}
+
+std::string FileManager::fixUrl(const std::string& name, bool head) {
+    std::string base = exists() ? instance().res_base : "";
+    if (head) return base + "images/head/" + name + ".jpg";
+    if (name.rfind("http://", 0) == 0) return name;
+    return base + name;
+}
+
+std::string FileManager::fixRes(const std::string& path) {
+    return (exists() ? instance().res_base : "") + "client/res/" + path;
+}
+
+std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadRes(const std::string& name) {
+    return loadImg(fixRes(name));
+}
+
+std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std::string& path, std::optional<float> x,
+                                                                      std::optional<float> y, bool isFile) {
+    std::string name = GlobalSystem::translatePicResType(path, !isFile);
+    std::string frame = name;
+    if (isFile) {
+        // The base is the path without the file name's extension: a folder
+        // whose name holds a dot stays whole.
+        std::size_t slash = name.find_last_of('/');
+        std::size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
+        std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+        if (name.find('#') == std::string::npos && dot != std::string::npos && checkFile(base + ".plist")) {
+            if (exists()) instance().cache_[base] = {base + ".plist", base + format()};
+            loadAtlas(base + ".plist", base + format());
+        }
+        std::size_t bs = base.find_last_of('/');
+        frame = "#" + (bs == std::string::npos ? base : base.substr(bs + 1)) + ".png";
+    }
+    if (auto s = engine::Sprite::createWithSpriteFrameName(frame)) {
+        place(*s, x, y);
+        return {s, true};
+    }
+    platform::logError("##########Error:File is not Found, url:" + frame);
+    auto s = placeholder();
+    place(*s, x, y);
+    return {s, false};
+}
+
+void FileManager::addCacheList(const std::string& plist, const std::string& texture) {
+    if (!exists() || isTextureLoaded(texture)) return;
+    instance().cache_[plist] = {plist, texture};
+}
+
+void FileManager::addPlistImage(const std::string& plist, const std::string& texture) {
+    addCacheList(plist, texture);
+    loadAtlas(plist, texture);
+}
+
+std::shared_ptr<engine::Node> FileManager::addBatchNode(const std::string& plist, const std::string& texture) {
+    if (exists()) instance().cache_[plist] = {plist, texture};
+    loadAtlas(plist, texture);
+    // The engine batches by texture on its own; a plain node stands for the
+    // batch node and holds the sprites.
+    auto node = engine::Node::create();
+    node->setProperty("batchCapacity", 50.0);
+    return node;
+}
+
+void FileManager::removeCacheList() {
+    if (!exists()) return;
+    auto list = std::move(instance().cache_);
+    instance().cache_.clear();
+    for (const auto& [key, files] : list) {
+        platform::logInfo("ClearCache:" + key);
+        unloadAtlas(files.first, files.second);
+    }
+}
+
+bool FileManager::checkCashImageIsExist(const std::string& name) {
+    auto* e = eng();
+    if (!e) return false;
+    std::string frame = !name.empty() && name[0] == '#' ? name.substr(1) : name;
+    return e->frames().getSpriteFrameByName(frame) != nullptr;
+}
+
+}  // namespace kh

@@ -1,0 +1,23 @@
+#include "app/game/managers/ui/ResourcePath.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Files.h"
+
+namespace kh {
+
+std::optional<std::string> resolveResource(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    if (Module<platform::Files>::exists()) {
+        if (auto p = platform::Files::instance().fullPathFor(name)) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(*p, ec)) return p->string();
+        }
+    }
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(name, ec)) return name;
+    return std::nullopt;
+}
+
+}  // namespace kh

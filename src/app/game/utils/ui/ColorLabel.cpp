@@ -1,0 +1,179 @@
+#include "app/game/utils/ui/ColorLabel.h"
+
+#include "app/game/managers/ui/FileManager.h"
+#include "engine/Sprite.h"
+
+namespace kh {
+
+using namespace engine;
+
+int utf8CharLength(unsigned char c) {
+    if (c >= 1 && c <= 127) return 1;
+    if (c >= 192 && c <= 223) return 2;
+    if (c >= 224 && c <= 239) return 3;
+    if (c >= 240 && c <= 247) return 4;
+    return 1;
+}
+
+std::shared_ptr<ColorLabel> ColorLabel::create(float w, float h, float fs) {
+    auto l = std::make_shared<ColorLabel>();
+    l->mSize = {w, h};
+    l->fontSize = fs;
+    l->mPoint = {0, h - fs / 2 - 5};
+    l->layer = Sprite::create(Size{w, h});
+    l->layer->setAnchorPoint({0, 1});
+    l->rt = Node::create();
+    l->layer->addChild(l->rt);
+    return l;
+}
+
+namespace {
+// The width rule of the label: a three-byte character is estimated, any other
+// measures the run so far.
+float stepWidth(float current, const std::string& soFar, int len, float fs, const std::string& font) {
+    if (len == 3) {
+        float est = fs + static_cast<float>(static_cast<int>(fs) % 2);
+        return current + est + (current == 0 ? 2 : 0);
+    }
+    return Label::measure(soFar, font, fs).width;
+}
+}  // namespace
+
+float ColorLabel::getStrWidth(const std::string& str, float fs) {
+    float w = 0;
+    std::size_t i = 0;
+    while (i < str.size()) {
+        int len = utf8CharLength(static_cast<unsigned char>(str[i]));
+        std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
+        w = stepWidth(w, str.substr(0, end), len, fs, "");
+        i = end;
+    }
+    return w;
+}
+
+void ColorLabel::newLine(std::optional<float> height, float x) {
+    mPoint.x = x;
+    mPoint.y -= fontSize + height.value_or(5);
+}
+
+void ColorLabel::placeRun(const std::string& text, float runWidth, const std::string& font, Color3B color,
+                          bool shadowed, int shadowDrop, bool havDel) {
+    float boxH = fontSize + fontSize / 10 + 4;
+    auto make = [&](const std::string& s, Color3B c) {
+        auto l = Label::create(s, font, fontSize, {runWidth, boxH}, TextHAlign::Left, TextVAlign::Center);
+        l->setColor(c);
+        l->setAnchorPoint({0, 0.5f});
+        return l;
+    };
+    auto label = make(text, color);
+    label->setPosition(mPoint);
+    if (shadowed) {
+        auto copy = make(text, Color3B::black());
+        copy->setPosition(mPoint.x + 1, mPoint.y - static_cast<float>(shadowDrop));
+        rt->addChild(copy);
+    }
+    rt->addChild(label);
+    if (havDel) {
+        int dashes = std::max(1, static_cast<int>(text.size()) - 1);
+        std::string d;
+        for (int k = 0; k < dashes; ++k) d += "\xE2\x80\x94";
+        auto strike = Label::create(d, font, fontSize);
+        strike->setColor(color);
+        strike->setAnchorPoint({0, 0.5f});
+        strike->setPosition(mPoint);
+        strike->setName("strike");
+        rt->addChild(strike);
+    }
+    labelList.push_back(label);
+    width += runWidth;
+}
+
+bool ColorLabel::add(const std::string& str, const std::string& font, Color3B color, bool changeline,
+                     std::optional<float> height, std::optional<bool> shadow, bool havDel,
+                     std::optional<float> leftOffset) {
+    bool result = false;
+    const bool shadowed = !shadow.has_value();
+    const int drop = leftOffset ? 3 : (fontSize <= 16 ? 2 : 3);
+    const float wrapX = leftOffset.value_or(0);
+    bool wrapped = false;
+    std::size_t i = 0;
+    // A pen beyond the right edge (images can put it there) wraps first.
+    if (!str.empty() && mPoint.x >= mSize.width) {
+        newLine(height, wrapX);
+        isNewLine = true;
+    }
+    while (i < str.size()) {
+        std::size_t start = i;
+        float runWidth = (leftOffset && wrapped && mPoint.x == wrapX) ? *leftOffset : 0;
+        bool firstAfterWrap = runWidth > 0;
+        while (mPoint.x + runWidth <= mSize.width && i < str.size()) {
+            int len = utf8CharLength(static_cast<unsigned char>(str[i]));
+            std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
+            if (len == 3) {
+                runWidth = stepWidth(runWidth, "", 3, fontSize, font);
+            } else {
+                runWidth = stepWidth(runWidth, str.substr(start, end - start), len, fontSize, font);
+                firstAfterWrap = false;
+            }
+            i = end;
+        }
+        (void)firstAfterWrap;
+        placeRun(str.substr(start, i - start), runWidth, font, color, shadowed, drop, havDel);
+        if (isNewLine) result = true;
+        mPoint.x += runWidth;
+        if (mPoint.x >= mSize.width) {
+            newLine(height, wrapX);
+            isNewLine = true;
+            wrapped = true;
+        }
+    }
+    if (changeline && mPoint.x != 0) newLine(height, 0);
+    if (leftOffset && wrapped && mPoint.x > 0 && mPoint.x > *leftOffset) mPoint.x -= *leftOffset;
+    return result;
+}
+
+bool ColorLabel::addString(const std::string& str, const std::string& fontName, Color3B fontColor, bool changeline,
+                           std::optional<float> height, std::optional<bool> shadow, bool havDel) {
+    return add(str, fontName, fontColor, changeline, height, shadow, havDel, std::nullopt);
+}
+
+bool ColorLabel::addStringWithLeftOffset(const std::string& str, const std::string& fontName, Color3B fontColor,
+                                         bool changeline, std::optional<float> height, std::optional<bool> shadow,
+                                         bool havDel, float leftOffset) {
+    return add(str, fontName, fontColor, changeline, height, shadow, havDel, leftOffset);
+}
+
+void ColorLabel::addImg(const std::string& img) {
+    auto s = FileManager::loadImg(img).first;
+    Size sz = s->getContentSize();
+    s->setPosition(mPoint.x + sz.width / 2 + 10, fontSize / 2 - 5);
+    rt->addChild(s);
+    mPoint.x += sz.width + 15;
+    width += sz.width;
+}
+
+void ColorLabel::addStarImg(const std::string& img, float scale, float addX, float addY) {
+    auto s = FileManager::loadImg(img).first;
+    Size sz = s->getContentSize();
+    s->setScale(scale);
+    s->setPosition(mPoint.x + sz.width * scale / 2 + addX, mPoint.y + (sz.height * scale - fontSize) / 4 + addY);
+    rt->addChild(s);
+    mPoint.x += sz.width * scale;
+    width += sz.width;
+}
+
+void ColorLabel::addNewLineImg(const std::string& img) {
+    auto s = FileManager::loadImg(img).first;
+    Size sz = s->getContentSize();
+    s->setPosition(mPoint.x + sz.width / 2 + 10, mPoint.y + fontSize / 2 - 8);
+    rt->addChild(s);
+    mPoint.x += sz.width + 15;
+    width += sz.width;
+}
+
+void ColorLabel::setCascadeOpacityEnabled(bool on) {
+    rt->setCascadeOpacityEnabled(on);
+    layer->setCascadeOpacityEnabled(on);
+}
+
+}  // namespace kh

@@ -1,0 +1,55 @@
+#pragma once
+// A text of runs in their own colours laid out in an area of fixed width,
+// wrapping onto further lines, with optional inline images. Callers add the
+// label's `layer` to their node (its position is the area's top-left corner)
+// and centre it with `width`.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/Node.h"
+
+namespace kh {
+
+class ColorLabel {
+public:
+    static std::shared_ptr<ColorLabel> create(float w, float h, float fontSize);
+
+    // shadow: absent gives shadowed runs, any value (false included) plain ones.
+    bool addString(const std::string& str, const std::string& fontName, engine::Color3B fontColor,
+                   bool changeline = false, std::optional<float> height = std::nullopt,
+                   std::optional<bool> shadow = std::nullopt, bool havDel = false);
+    bool addStringWithLeftOffset(const std::string& str, const std::string& fontName, engine::Color3B fontColor,
+                                 bool changeline, std::optional<float> height, std::optional<bool> shadow, bool havDel,
+                                 float leftOffset);
+    void addImg(const std::string& img);
+    void addStarImg(const std::string& img, float scale = 1, float addX = 0, float addY = 0);
+    void addNewLineImg(const std::string& img);
+    void setCascadeOpacityEnabled(bool on);
+    static float getStrWidth(const std::string& str, float fontSize);
+
+    engine::Size mSize;
+    engine::Vec2 mPoint;
+    float fontSize = 20;
+    engine::Node::Ptr rt;
+    engine::Node::Ptr layer;
+    float width = 0;
+    bool isNewLine = false;
+    std::vector<std::shared_ptr<engine::Label>> labelList;
+
+private:
+    bool add(const std::string& str, const std::string& fontName, engine::Color3B color, bool changeline,
+             std::optional<float> height, std::optional<bool> shadow, bool havDel, std::optional<float> leftOffset);
+    void placeRun(const std::string& text, float runWidth, const std::string& font, engine::Color3B color,
+                  bool shadowed, int shadowDrop, bool havDel);
+    void newLine(std::optional<float> height, float x);
+};
+
+// The byte length of the UTF-8 character led by `lead`; 1 for a byte that
+// leads no character, so a walk over broken text always advances.
+int utf8CharLength(unsigned char lead);
+
+}  // namespace kh

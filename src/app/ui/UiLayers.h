@@ -1,0 +1,39 @@
+#pragma once
+// The six layers of the root scene that the presentation kit draws on:
+// "scene", "ui", "win" (panels), "alert" (toasts and the transition),
+// "loading" (the loading frame) and "powerChange", bottom to top. The root
+// stands at the centre of the screen, so every layer's origin is the screen
+// centre. The scene layer of the client builds them with attach(); until it
+// does, the kit finds no layer and draws nothing (it logs the attempt).
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Node.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class UiLayers : public Module<UiLayers> {
+public:
+    enum Layer { Scene, Ui, Win, Alert, Loading, PowerChange, kCount };
+    static constexpr std::array<const char*, kCount> kNames{"scene", "ui", "win", "alert", "loading", "powerChange"};
+
+    // Builds the root with the six layers, centred on the visible screen, and
+    // adds it to the given scene (or to the running scene when none is given).
+    engine::Node::Ptr attach(engine::Node* scene = nullptr);
+    engine::Node* root() const { return root_.get(); }
+    engine::Node* layer(Layer which) const { return layers_[which].get(); }
+
+    // `setSceneVisible` of the scene layer: shows or hides "scene" and "ui".
+    // Scene switching may replace it; the default does just that.
+    std::function<void(bool)> setSceneVisible;
+
+private:
+    engine::Node::Ptr root_;
+    std::array<engine::Node::Ptr, kCount> layers_{};
+};
+
+}  // namespace kh

@@ -1,0 +1,433 @@
+#include "app/ui/panel/alert/AlertFrame.h"
+
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/core/Config.h"
+#include "app/game/managers/ui/ResourcePath.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "engine/Button.h"
+#include "engine/CompositeActions.h"
+#include "engine/EditBox.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using namespace engine;
+
+namespace {
+
+std::string uiPath() { return Module<Config>::exists() ? Config::instance().UI_PATH : "normal/ui/"; }
+
+std::string lang(const std::string& key) {
+    return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key) : key;
+}
+
+// Captions handed over as localisation keys ("alert_ok") are looked up;
+// texts that are no key stay as they are.
+std::string localised(const std::string& text) {
+    if (!Module<Config_LocaleText>::exists()) return text;
+    const auto& data = Config_LocaleText::instance().data;
+    return data.find(text) != data.end() ? Config_LocaleText::instance().lang(text) : text;
+}
+
+PanelStack* stack() { return PanelStack::exists() ? &PanelStack::instance() : nullptr; }
+
+void setText(LayoutNode* parent, const std::string& name, const std::string& text) {
+    if (!parent) return;
+    if (auto l = parent->getChildAs<Label>(name)) l->setString(text);
+}
+
+void onClick(Node* node, std::function<void()> fn) {
+    if (auto* b = dynamic_cast<Button*>(node))
+        b->addEventListener([fn = std::move(fn)](Button&, Button::Event e) {
+            if (e == Button::Event::Click) fn();
+        });
+}
+
+std::string uiFont() {
+    if (!Module<Config>::exists()) return "";
+    auto p = resolveResource(Config::instance().RES_FONT_UI_PATH);
+    return p ? *p : "";
+}
+
+}  // namespace
+
+// ---- AlertFrame ----
+
+std::shared_ptr<AlertFrame> AlertFrame::current() {
+    PanelStack* st = stack();
+    return st ? st->slot<AlertFrame>() : nullptr;
+}
+
+void AlertFrame::installView() {
+    if (!Alerts::exists()) return;
+    Alerts::View view;
+    view.toast = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
+    view.openDialog = [](const AlertRequest& r) { show(r); };
+    view.closeDialog = [] {
+        if (auto f = current()) {
+            f->queued_ = false;  // the queue closes it: do not report back
+            f->closePanel();
+        }
+    };
+    Alerts::instance().setView(std::move(view));
+}
+
+void AlertFrame::open(const std::string& message, const std::string& okText, const std::string& cancelText,
+                      std::function<void()> onOk, std::function<void()> onCancel, const std::string& title, int,
+                      const std::string& placeholder, int maxLength, bool keepOpen) {
+    AlertRequest r;
+    r.text = message;
+    r.okLabel = okText;
+    r.cancelLabel = cancelText;
+    r.onOk = std::move(onOk);
+    r.onCancel = std::move(onCancel);
+    r.title = title;
+    r.panelType = PANELTYPE_LVL_3;
+    r.placeholder = placeholder;
+    r.maxLength = maxLength;
+    r.keepOpen = keepOpen;
+    if (Alerts::exists()) {
+        Alerts::instance().openDialog(std::move(r));  // shown now, or when the open one closes
+        return;
+    }
+    if (current()) return;
+    show(r);
+}
+
+void AlertFrame::show(const AlertRequest& request) {
+    if (current()) return;
+    auto frame = std::shared_ptr<AlertFrame>(new AlertFrame());
+    frame->data_ = request;
+    frame->queued_ = Alerts::exists();
+    std::vector<std::string> atlases{uiPath() + "alert_shop_buy/alert_shop_buy", uiPath() + "ui_frames/ui_frames"};
+    if (!frame->construct("alert_frame", PANELTYPE_LVL_3, &atlases)) {
+        platform::logError("AlertFrame: cannot build alert_frame");
+        return;
+    }
+    frame->isShadowClose = false;
+    if (PanelStack* st = stack()) st->setSlot(frame);
+    if (frame->data_.title.empty()) frame->data_.title = "alert_title";
+    frame->initPanel();
+}
+
+void AlertFrame::initPanel() {
+    if (!layout) return;
+    setText(layout.get(), "txt_title", localised(data_.title));
+    setText(layout.get(), "txt_desc", data_.text);
+    LayoutNode* ok = layout->getNode("btn_ok");
+    LayoutNode* cancel = layout->getNode("btn_cancel");
+    if (ok) ok->setVisible(false);
+    if (cancel) cancel->setVisible(false);
+    const bool hasOk = !data_.okLabel.empty(), hasCancel = !data_.cancelLabel.empty();
+    if (hasOk && hasCancel) {
+        if (ok) ok->setVisible(true);
+        if (cancel) cancel->setVisible(true);
+    } else if (hasOk && ok) {
+        ok->setVisible(true);
+        ok->setPositionX(0);
+    } else if (hasCancel && cancel) {
+        cancel->setVisible(true);
+        cancel->setPositionX(0);
+    }
+    std::weak_ptr<AlertFrame> weak = std::static_pointer_cast<AlertFrame>(shared_from_this());
+    if (hasOk && ok) {
+        setText(ok, "txt_name", localised(data_.okLabel));
+        onClick(ok->getChild("btn_red").get(), [weak] {
+            if (auto f = weak.lock()) f->press(true);
+        });
+    }
+    if (hasCancel && cancel) {
+        setText(cancel, "txt_name", localised(data_.cancelLabel));
+        onClick(cancel->getChild("btn_blue").get(), [weak] {
+            if (auto f = weak.lock()) f->press(false);
+        });
+    }
+    if (!data_.placeholder.empty()) initEditBox();
+}
+
+void AlertFrame::initEditBox() {
+    auto desc = layout ? layout->getChildAs<Label>("txt_desc") : nullptr;
+    if (!desc) return;
+    Rect box = desc->getBoundingBox();
+    float w = box.size.width, h = box.size.height;
+    edit_ = EditBox::create({w, h / 4}, "#transparent.png");
+    edit_->setPosition(box.getMidX(), desc->getPositionY());
+    edit_->setPlaceHolder(data_.placeholder);
+    edit_->setMaxLength(data_.maxLength);
+    edit_->setReturnType(EditBox::ReturnType::Done);
+    // The entry is "sensitive" only in the sense of no prediction; the
+    // engine's sensitive flag would hide the text behind dots, so it stays off.
+    edit_->setFontColor(Color3B::white());
+    edit_->setFont(uiFont(), desc->getFont().size);
+    std::weak_ptr<Label> weakDesc = desc;
+    edit_->addEventListener([weakDesc](EditBox& box, EditBox::Event e) {
+        auto d = weakDesc.lock();
+        if (!d || !AlertFrameData::exists()) return;
+        auto& entered = AlertFrameData::instance().entered;
+        if (e == EditBox::Event::Began) {
+            entered = d->getString();
+            box.setText(*entered);
+        } else if (e == EditBox::Event::Ended) {
+            entered = box.getText();
+            d->setString(*entered);
+            box.setText(" ");
+        }
+    });
+    layout->addChild(edit_);
+}
+
+void AlertFrame::press(bool ok) {
+    if (data_.keepOpen) {
+        auto action = ok ? data_.onOk : data_.onCancel;
+        if (action) action();
+        return;
+    }
+    if (queued_ && Alerts::exists() && Alerts::instance().dialogOpen()) {
+        // The queue closes this frame, shows the next waiting dialog and then runs the action.
+        if (ok) Alerts::instance().pressOk();
+        else Alerts::instance().pressCancel();
+        return;
+    }
+    auto action = ok ? data_.onOk : data_.onCancel;
+    closePanel();
+    if (action) action();
+}
+
+void AlertFrame::pressOk() { press(true); }
+void AlertFrame::pressCancel() { press(false); }
+
+void AlertFrame::closePanel() {
+    PanelStack* st = stack();
+    if (st && st->slot<AlertFrame>().get() == this) st->setSlot<AlertFrame>(nullptr);
+    const bool report = queued_;
+    queued_ = false;
+    data_ = AlertRequest{};
+    BasePanel::closePanel();
+    // Closed from outside the queue (CloseAllPanel): the queue moves on.
+    if (report && Alerts::exists() && Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
+}
+
+void AlertFrame::close() {
+    if (Alerts::exists() && Alerts::instance().dialogOpen()) {
+        Alerts::instance().closeDialog();
+        return;
+    }
+    if (auto f = current()) f->closePanel();
+}
+
+void AlertFrame::clearDate() {
+    if (auto f = current()) {
+        f->data_.text.clear();
+        f->data_.okLabel.clear();
+        f->data_.cancelLabel.clear();
+        f->data_.onOk = nullptr;
+        f->data_.onCancel = nullptr;
+        f->data_.placeholder.clear();
+        f->data_.keepOpen = false;
+    }
+}
+
+std::optional<std::string> AlertFrame::getEditContent() {
+    return AlertFrameData::exists() ? AlertFrameData::instance().entered : std::nullopt;
+}
+
+// ---- AlertFrameImg ----
+
+std::shared_ptr<AlertFrameImg> AlertFrameImg::current() {
+    PanelStack* st = stack();
+    return st ? st->slot<AlertFrameImg>() : nullptr;
+}
+
+void AlertFrameImg::open(const std::string& message, const std::string& okText, const std::string& cancelText,
+                         std::function<void()> onOk, std::function<void()> onCancel, const std::string& title,
+                         Node::Ptr image) {
+    if (current()) return;
+    auto frame = std::shared_ptr<AlertFrameImg>(new AlertFrameImg());
+    if (!frame->construct("alert_frame", PANELTYPE_LVL_3)) return;
+    frame->isShadowClose = false;
+    if (PanelStack* st = stack()) st->setSlot(frame);
+    frame->data_.text = message;
+    frame->data_.okLabel = okText;
+    frame->data_.cancelLabel = cancelText;
+    frame->data_.onOk = std::move(onOk);
+    frame->data_.onCancel = std::move(onCancel);
+    frame->data_.title = title.empty() ? lang("alert_title") : title;
+    frame->image_ = std::move(image);
+    frame->initPanel();
+}
+
+void AlertFrameImg::initPanel() {
+    if (!layout) return;
+    setText(layout.get(), "txt_title", data_.title);
+    setText(layout.get(), "txt_desc", data_.text);
+    LayoutNode* ok = layout->getNode("btn_ok");
+    LayoutNode* cancel = layout->getNode("btn_cancel");
+    if (ok) ok->setVisible(false);
+    if (cancel) cancel->setVisible(false);
+    const bool hasOk = !data_.okLabel.empty(), hasCancel = !data_.cancelLabel.empty();
+    if (ok && hasOk) ok->setVisible(true);
+    if (cancel && hasCancel) cancel->setVisible(true);
+    if (ok && hasOk && !hasCancel) ok->setPositionX(0);
+    if (cancel && hasCancel && !hasOk) cancel->setPositionX(0);
+    std::weak_ptr<AlertFrameImg> weak = std::static_pointer_cast<AlertFrameImg>(shared_from_this());
+    if (ok && hasOk) {
+        setText(ok, "txt_name", data_.okLabel);
+        onClick(ok->getChild("btn_red").get(), [weak] {
+            if (auto f = weak.lock()) f->press(true);
+        });
+    }
+    if (cancel && hasCancel) {
+        setText(cancel, "txt_name", data_.cancelLabel);
+        onClick(cancel->getChild("btn_blue").get(), [weak] {
+            if (auto f = weak.lock()) f->press(false);
+        });
+    }
+    if (image_) {
+        layout->addChild(image_);
+        if (auto desc = layout->getChild("txt_desc")) desc->setPositionY(desc->getPositionY() + 50);
+        image_->setPositionY(-40);
+        image_.reset();  // the layout holds it now
+    }
+}
+
+void AlertFrameImg::press(bool ok) {
+    auto action = ok ? data_.onOk : data_.onCancel;
+    closePanel();
+    if (action) action();
+}
+
+void AlertFrameImg::closePanel() {
+    PanelStack* st = stack();
+    if (st && st->slot<AlertFrameImg>().get() == this) st->setSlot<AlertFrameImg>(nullptr);
+    data_ = AlertRequest{};
+    image_.reset();
+    BasePanel::closePanel();
+}
+
+void AlertFrameImg::close() {
+    if (auto f = current()) f->closePanel();
+}
+
+void AlertFrameImg::clearDate() {
+    if (auto f = current()) {
+        f->data_ = AlertRequest{};
+        f->image_.reset();
+    }
+}
+
+// ---- AlertComment ----
+
+std::shared_ptr<AlertComment> AlertComment::current() {
+    PanelStack* st = stack();
+    return st ? st->slot<AlertComment>() : nullptr;
+}
+
+void AlertComment::open() {
+    if (current()) return;
+    auto p = std::shared_ptr<AlertComment>(new AlertComment());
+    std::vector<std::string> atlases{uiPath() + "shop_spy_hav_one/shop_spy_hav_one", uiPath() + "alert_comment/alert_comment"};
+    if (!p->construct("alert_comment", PANELTYPE_LVL_3, &atlases)) return;
+    p->isShadowClose = false;
+    if (PanelStack* st = stack()) st->setSlot(p);
+    p->initPanel();
+}
+
+void AlertComment::initPanel() {
+    if (!layout) return;
+    AlertComment::Hooks* hooks = AlertFrameData::exists() ? &AlertFrameData::instance().comment : nullptr;
+    LayoutNode* txt1 = layout->getNode("txt1");
+    // The blueprint card goes into `shipbox` at three quarters of its size.
+    auto card = LayoutLoader::load((Module<Config>::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
+                                   "shop_spy_hav_paper_item");
+    auto shipBox = layout->getChild("shipbox");
+    auto shipType = layout->getChild("shiptype");
+    if (card && shipBox) {
+        card->setScale(0.75f);
+        shipBox->addChild(card);
+        if (hooks && hooks->fillCard && shipType)
+            hooks->fillCard(*card, *shipBox, *shipType, txt1 ? txt1->getChildAs<Label>("shipnametxt").get() : nullptr);
+    }
+    setText(txt1, "coincounttxt", "188888");
+    std::weak_ptr<AlertComment> weak = std::static_pointer_cast<AlertComment>(shared_from_this());
+    onClick(layout->getChild("btn_close").get(), [weak] {
+        if (auto p = weak.lock()) p->closePanel();
+    });
+    if (LayoutNode* red = layout->getNode("btn_red")) {
+        setText(red, "txt_name", lang("Alert_Comment_btn"));
+        onClick(red->getChild("btn_comment").get(), [weak] {
+            auto p = weak.lock();
+            if (!p) return;
+            p->closePanel();
+            if (AlertFrameData::exists() && AlertFrameData::instance().comment.requestCommentReward)
+                AlertFrameData::instance().comment.requestCommentReward();
+        });
+    }
+    setText(layout.get(), "title", lang("Alert_Comment_title"));
+    for (int i = 1; i <= 5; ++i)
+        setText(txt1, "txt_" + std::to_string(i), lang("Alert_Comment_txt" + std::to_string(i)));
+    if (hooks && hooks->setLevelUpSwallow) hooks->setLevelUpSwallow(false);
+}
+
+void AlertComment::closePanel() {
+    platform::logInfo("AlertComment closePanel");
+    PanelStack* st = stack();
+    bool wasOpen = st && st->slot<AlertComment>().get() == this;
+    if (wasOpen) st->setSlot<AlertComment>(nullptr);
+    BasePanel::closePanel();
+    if (wasOpen && AlertFrameData::exists() && AlertFrameData::instance().comment.setLevelUpSwallow)
+        AlertFrameData::instance().comment.setLevelUpSwallow(true);
+}
+
+// ---- AlertShare ----
+
+std::shared_ptr<AlertShare> AlertShare::current() {
+    PanelStack* st = stack();
+    return st ? st->slot<AlertShare>() : nullptr;
+}
+
+void AlertShare::open() {
+    if (current()) return;
+    auto p = std::shared_ptr<AlertShare>(new AlertShare());
+    std::vector<std::string> atlases{uiPath() + "alert_share/alert_share", uiPath() + "ui_main/ui_main"};
+    if (!p->construct("alert_share", PANELTYPE_LVL_3, &atlases)) return;
+    p->isShadowClose = false;
+    if (PanelStack* st = stack()) st->setSlot(p);
+    p->initPanel();
+}
+
+void AlertShare::initPanel() {
+    if (!layout) return;
+    std::weak_ptr<AlertShare> weak = std::static_pointer_cast<AlertShare>(shared_from_this());
+    onClick(layout->getChild("btn_close").get(), [weak] {
+        if (auto p = weak.lock()) p->closePanel();
+    });
+    onClick(layout->getChild("btn_circle").get(), [] {
+        if (AlertFrameData::exists() && AlertFrameData::instance().toShare) AlertFrameData::instance().toShare();
+    });
+    if (auto glow = layout->getChild("share_effect")) {
+        glow->setScale(0.65f);
+        glow->setOpacity(127);
+        auto shrink = Spawn::create({ScaleTo::create(0.6f, 0.55f), FadeTo::create(0.6f, 51)});
+        auto grow = Spawn::create({ScaleTo::create(0.6f, 0.65f), FadeTo::create(0.6f, 127)});
+        glow->runAction(RepeatForever::create(Sequence::create({shrink, grow})));
+    }
+    setText(layout.get(), "title", lang("Alert_Share_title"));
+    setText(layout.get(), "txt1", lang("Alert_Share_text"));
+    setText(layout.get(), "circletxt", lang("Alert_Share_circle"));
+    LayoutNode* frame1 = layout->getNode("frame1");
+    setText(frame1, "dayshare", lang("Alert_Share_day"));
+    setText(frame1, "firstshare", lang("Alert_Share_first"));
+    setText(frame1, "zuanshi", lang("Alert_Share_get_zuanshi"));
+    setText(frame1, "coincounttxt", lang("Alert_Share_get_gold"));
+}
+
+void AlertShare::closePanel() {
+    platform::logInfo("AlertShare closePanel");
+    PanelStack* st = stack();
+    if (st && st->slot<AlertShare>().get() == this) st->setSlot<AlertShare>(nullptr);
+    BasePanel::closePanel();
+}
+
+}  // namespace kh

@@ -1,0 +1,306 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "UiFixture.h"
+#include "engine/Button.h"
+#include "engine/CheckBox.h"
+#include "engine/ClippingNode.h"
+#include "engine/Label.h"
+#include "engine/NodeDump.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+
+using namespace kh;
+using namespace kh::engine;
+using kh::test::UiTest;
+
+namespace {
+std::string wrap(const std::string& children) {
+    return "-- a test layout\n-- second comment\nlocal layout = {\n  children = {\n" + children + "\n  },\n}\nreturn layout\n";
+}
+}  // namespace
+
+TEST(LayoutParse, ValuesOfEveryKind) {
+    auto r = parseLayout(wrap(R"({ name = "a\230\143\144", type = "label", x = -55.00, y = 27.75, color = 0xff00A0Cc, },)"),
+                         "t.lua");
+    ASSERT_TRUE(r.layout) << r.error;
+    const LayoutList* children = r.layout->list("children");
+    ASSERT_EQ(children->size(), 1u);
+    const LayoutEntry& e = *children->front();
+    EXPECT_EQ(e.text("name"), "a\xE6\x8F\x90");
+    EXPECT_EQ(e.number("x"), -55.0);
+    EXPECT_EQ(e.number("y"), 27.75);
+    EXPECT_EQ(e.number("color"), static_cast<double>(0xFF00A0CCu));
+}
+
+TEST(LayoutParse, ErrorsNameFileLineAndColumn) {
+    struct Case {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        {"local layout = {\n  children = {\n    { name = \"a\" type = \"node\" },\n  }\n}\nreturn layout\n",
+         "t.lua:3:18: expected ',' or '}'"},
+        {"layout = { children = { { name = \"a } } }\nreturn layout", "t.lua:1:42: unterminated string"},
+        {"local layout = { children = { { x = 0xZZ } } }\nreturn layout", "t.lua:1:39: bad hexadecimal number"},
+        {"local layout = { children = { { x = \"\\300\" } } }\nreturn layout", "t.lua:1:42: byte escape above 255"},
+        {"local layout = { children = { } }\n", "t.lua:2:1: expected 'return layout'"},
+        {"local thing = { }\nreturn thing", "t.lua:1:12: expected 'layout = {'"},
+        {"local layout = { children = { { = 1 } } }\nreturn layout", "t.lua:1:33: expected a key"},
+    };
+    for (const auto& c : cases) {
+        auto r = parseLayout(c.text, "t.lua");
+        EXPECT_FALSE(r.layout) << c.text;
+        EXPECT_EQ(r.error, c.error) << c.text;
+    }
+}
+
+class LayoutTest : public UiTest {
+protected:
+    std::shared_ptr<LayoutNode> build(const std::string& name, const std::string& children) {
+        tmp.write("res/normal/layout/" + name + ".lua", wrap(children));
+        return LayoutLoader::load("normal/layout/" + name);
+    }
+};
+
+TEST_F(LayoutTest, LookupRules) {
+    auto root = build("lookups", R"(
+    { name = "background", type = "sprite", img = "ui_common/common_btn_blue.png", x = 1 },
+    { name = "background", type = "sprite", img = "ui_common/common_btn_blue.png", x = 2 },
+    { name = "outer", type = "node", children = {
+        { name = "deep", type = "node", children = { { name = "both", type = "label", text = "in deep", size = 20, color = 0xFFFFFFFF, width = 10, height = 10 } } },
+        { name = "both", type = "label", text = "in outer", size = 20, color = 0xFFFFFFFF, width = 10, height = 10 },
+        { name = "background", type = "sprite", img = "ui_common/common_btn_blue.png", x = 3 },
+        { name = "background", type = "sprite", img = "ui_common/common_btn_blue.png", x = 4 },
+    } },
+    { name = "other", type = "node", children = { { name = "both", type = "label", text = "in other", size = 20, color = 0xFFFFFFFF, width = 10, height = 10 } } },
+    { name = "odd", type = "widget", children = { { name = "lost", type = "node" } } },
+    { type = "sprite", img = "ui_common/common_btn_blue.png" },
+    )");
+    ASSERT_TRUE(root);
+    // The later of two siblings wins, on the root and on a nested container.
+    EXPECT_EQ(root->getChild("background")->getPositionX(), 2);
+    EXPECT_EQ(root->getNode("outer")->getChild("background")->getPositionX(), 4);
+    // A name only inside containers: found from the root, in build order where a
+    // container's descendants come first; not found from a non-parent container.
+    EXPECT_EQ(root->getChildAs<Label>("both")->getString(), "in deep");
+    EXPECT_EQ(root->getNode("outer")->getChildAs<Label>("both")->getString(), "in outer");
+    EXPECT_FALSE(root->getNode("outer")->getChild("deep") == nullptr);
+    EXPECT_EQ(root->getNode("other")->getChild("deep"), nullptr);
+    EXPECT_EQ(root->getChild("nothing"), nullptr);
+    // An unknown type is skipped with what lies below it; unnamed nodes are built.
+    EXPECT_EQ(root->getChild("odd"), nullptr);
+    EXPECT_EQ(root->getChild("lost"), nullptr);
+    EXPECT_EQ(root->getChildrenCount(), 5u);
+    EXPECT_EQ(root->getChild("background")->getName(), "background");
+}
+
+TEST_F(LayoutTest, SpecialFramesAndCloseButtons) {
+    auto [left, right] = GlobalSystem::getLeftAndRight();
+    auto [top, bottom] = GlobalSystem::getTopAndBottom();
+    auto root = build("frames", R"(
+    { name = "early_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 5, y = 6 },
+    { name = "dropped", type = "sprite", img = "ui_frames/Interface-frame.png" },
+    { name = "bg", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 40, y = 50, width = 10, height = 10 },
+    { name = "close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 5, y = 6 },
+    { name = "inner", type = "node", children = {
+        { name = "bar", type = "sprite", img = "common_bg_bar.png", x = 7, y = 8 },
+        { name = "close2", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "x.png" },
+        { name = "tall", type = "node", children = {
+            { name = "tallbg", type = "sprite", img = "ui_common/common_bg_2.png", x = 9, y = 9 },
+            { name = "close3", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "x.png" } } },
+    } },
+    { name = "close4", type = "btn", img_normal = "a/common_btn_close.png", img_down = "x.png" },
+    { name = "big", type = "sprite", img = "The-background.png", x = 3, y = 4 },
+    { name = "down", type = "sprite", img = "ui_full_frame_bg_down.png" },
+    { name = "up", type = "sprite", img = "ui_full_frame_bg_up.png" },
+    )");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getChild("dropped"), nullptr);
+    EXPECT_EQ(root->getChild("early_close")->getPosition(), Vec2(5, 6));
+    EXPECT_EQ(root->getChild("bg")->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(root->getChild("bg")->getContentSize(), Size(1386, 380));
+    EXPECT_EQ(root->getChild("close")->getPosition(), Vec2(right - 27, 156));
+    EXPECT_EQ(root->getChild("bar")->getPositionY(), top - 27.5f);
+    EXPECT_EQ(root->getChild("bar")->getContentSize(), Size(1386, 55));
+    EXPECT_EQ(root->getChild("close2")->getPosition(), Vec2(right - 27, top - 12));
+    EXPECT_EQ(root->getChild("close3")->getPosition(), Vec2(262, top - 12));
+    EXPECT_EQ(root->getChild("tallbg")->getPosition(), Vec2(0, 0));
+    // The window type of the inner list does not flow back out.
+    EXPECT_EQ(root->getChild("close4")->getPosition(), Vec2(right - 27, 156));
+    EXPECT_EQ(root->getChild("big")->getContentSize(), Size(1386, 852));
+    EXPECT_EQ(root->getChild("big")->getPosition(), Vec2(3, 4));
+    EXPECT_EQ(root->getChild("down")->getPositionY(), bottom + 27.5f);
+    EXPECT_EQ(root->getChild("up")->getContentSize(), Size(1386, 65));
+    (void)left;
+
+    // The corrections are written back: a second build has the same geometry
+    // and the file is read once.
+    int reads = LayoutLoader::instance().filesRead();
+    auto again = LayoutLoader::load("normal/layout/frames");
+    EXPECT_EQ(LayoutLoader::instance().filesRead(), reads);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.get(), root.get());
+    EXPECT_EQ(dumpNodeTree(*again, false), dumpNodeTree(*root, false));
+}
+
+TEST_F(LayoutTest, NodeKindsAndTheirAttributes) {
+    auto root = build("kinds", R"(
+    { name = "anchor", type = "node" },
+    { name = "box", type = "node", x = 10, y = 20, width = 30, height = 40, alpha = 128 },
+    { name = "nine", type = "sprite", img = "ui_common/common_btn_blue.png", scale9 = 1, width = 200, height = 50, maxw = 200, maxh = 50, x = -100 },
+    { name = "missing", type = "sprite", img = "ui_common/no_such_frame.png" },
+    { name = "plain", type = "label", text = "hello", size = 18, color = 0x10203040, width = 100, height = 30, x = 5, y = 6 },
+    { name = "right", type = "label", text = "hi", size = 18, color = 0xFFFFFFFF, align = "right", shadow = 1, width = 100, height = 30, x = 5, y = 6 },
+    { name = "centre", type = "label", text = "hi", size = 18, color = 0xFFFFFFFF, align = "center", shadow = 1, width = 100, height = 30, x = 5, y = 6 },
+    { name = "check", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png" },
+    { name = "scroll", type = "list", x = 15, y = 25, width = 300, height = 200, children = { { name = "row", type = "node" } } },
+    )");
+    ASSERT_TRUE(root);
+    layer(UiLayers::Ui)->addChild(root);
+    frame();
+    auto anchor = root->getNode("anchor");
+    EXPECT_EQ(anchor->getContentSize(), Size(0, 0));
+    EXPECT_EQ(anchor->getChildrenCount(), 0u);
+    auto box = root->getChild("box");
+    EXPECT_EQ(box->getPosition(), Vec2(10, 20));
+    EXPECT_EQ(box->getContentSize(), Size(30, 40));
+    EXPECT_EQ(box->getOpacity(), 128);
+
+    auto nine = root->getChildAs<Scale9Sprite>("nine");
+    ASSERT_TRUE(nine);
+    EXPECT_EQ(nine->getAnchorPoint(), Vec2(0, 0.5f));
+    EXPECT_EQ(nine->getContentSize(), Size(200, 50));
+    EXPECT_EQ(nine->getNumberProperty("maxw"), 200);
+    // A frame that no atlas holds still gives a named node that draws nothing.
+    auto missing = root->getChildAs<Sprite>("missing");
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->getSpriteFrame());
+
+    auto plain = root->getChildAs<Label>("plain");
+    EXPECT_EQ(plain->getAnchorPoint(), Vec2(0, 0.5f));
+    EXPECT_EQ(plain->getPosition(), Vec2(5, 6));
+    EXPECT_EQ(plain->getColor(), (Color3B{0x10, 0x20, 0x30}));
+    EXPECT_EQ(plain->getChildrenCount(), 0u);
+    // Shadowed labels keep their box from x to x + width, with a black copy 2 lower.
+    for (const char* name : {"right", "centre"}) {
+        auto l = root->getChildAs<Label>(name);
+        Rect r = l->getBoundingBox();
+        EXPECT_FLOAT_EQ(r.getMinX(), 5) << name;
+        EXPECT_FLOAT_EQ(r.getMaxX(), 105) << name;
+        ASSERT_EQ(l->getChildrenCount(), 1u);
+        auto* shadow = static_cast<Label*>(l->getChildren().front().get());
+        EXPECT_EQ(shadow->getColor(), Color3B::black());
+        EXPECT_FLOAT_EQ(shadow->getPositionY(), 15 - 2);
+        l->setString("changed");
+        frame();
+        EXPECT_EQ(shadow->getString(), "changed");
+    }
+
+    auto check = root->getChildAs<CheckBox>("check");
+    EXPECT_FALSE(check->isSelected());
+    check->setEnabled(false);
+    EXPECT_EQ(check->currentImage(), "#common_select_flag.png");
+    check->setEnabled(true);
+    tap(centreOf(*check));
+    EXPECT_TRUE(check->isSelected());
+
+    // A list names its content container; its parent is the clipping node.
+    auto content = root->getChild("scroll");
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->getChildrenCount(), 0u);
+    EXPECT_EQ(content->getContentSize(), Size(300, 200));
+    auto* clip = dynamic_cast<ClippingNode*>(content->getParent());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->getPosition(), Vec2(15, 25));
+    EXPECT_EQ(clip->getRectProperty("clippingRegion"), (Rect{-150, -100, 300, 200}));
+    EXPECT_EQ(root->getChild("row"), nullptr);
+}
+
+TEST_F(LayoutTest, ButtonsPlayTheSoundOfTheirType) {
+    auto root = build("buttons", R"(
+    { name = "plain", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -300 },
+    { name = "close", type = "btn", img_normal = "ui_common/Close-button_03.png", img_down = "ui_common/common_btn_blue_press.png", x = -100 },
+    { name = "ghost", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "x.png", alpha = 0, x = 100 },
+    { name = "full", type = "btn", img_normal = "QuanPing_BG.png", img_down = "x.png", x = 300 },
+    )");
+    ASSERT_TRUE(root);
+    layer(UiLayers::Ui)->addChild(root);
+    frame();
+    auto press = [&](const char* name) {
+        audio().clearLog();
+        auto b = root->getChildAs<Button>(name);
+        b->setScale(1.2f);
+        b->onTouchBegan(centreOf(*b));
+        b->onTouchEnded(centreOf(*b));
+        EXPECT_EQ(b->getScale(), std::string(name) == "plain" || std::string(name) == "close" ? 1.f : 1.2f) << name;
+        return audio().log().empty() ? std::string() : audio().log().back().path;
+    };
+    EXPECT_NE(press("plain").find("UI_dianjianniu.mp3"), std::string::npos);
+    EXPECT_EQ(getButtonType(*root->getChild("close")), 1);
+    EXPECT_NE(press("close").find("UI_guanbianniu.mp3"), std::string::npos);
+    setButtonType(*root->getChild("plain"), 2);
+    EXPECT_NE(press("plain").find("UI_dianjizhandou.mp3"), std::string::npos);
+    EXPECT_EQ(press("ghost"), "");
+    EXPECT_EQ(press("full"), "");
+}
+
+TEST_F(LayoutTest, MissingOrBrokenLayoutGivesNothing) {
+    EXPECT_EQ(LayoutLoader::load("normal/layout/no_such_layout"), nullptr);
+    tmp.write("res/normal/layout/broken.lua", "local layout = { children = { { name = } } }\nreturn layout\n");
+    EXPECT_EQ(LayoutLoader::load("normal/layout/broken"), nullptr);
+}
+
+TEST_F(LayoutTest, ClippingNodeKeepsItsRegion) {
+    auto clip = clippingNode({-10, -20, 30, 40});
+    EXPECT_EQ(clip->getAnchorPoint(), Vec2(0, 0));
+    EXPECT_EQ(clip->getContentSize(), Size(30, 40));
+    EXPECT_EQ(clip->getRectProperty("clippingRegion"), (Rect{-10, -20, 30, 40}));
+}
+
+// Every layout of res/normal/layout builds headless, and every name the code
+// looks up in it exists. The names are those of the "-- names:" line of each
+// layout file, which the panel that opens it relies on.
+TEST_F(LayoutTest, EveryLayoutBuildsAndHoldsTheNamesItsCodeUses) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(KH_SOURCE_DIR) / "res/normal/layout";
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
+        std::string rel = fs::relative(entry.path(), dir).replace_extension("").string();
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = parseLayout(text.str(), entry.path().string());
+        ASSERT_TRUE(parsed.layout) << parsed.error;
+        auto root = LayoutLoader::load("normal/layout/" + rel);
+        ASSERT_TRUE(root) << rel;
+        ++count;
+        // "-- names: a b/c d": names looked up from the root, or through a parent path.
+        std::smatch m;
+        std::string s = text.str();
+        if (!std::regex_search(s, m, std::regex("-- names:([^\n]*)"))) {
+            ADD_FAILURE() << rel << " has no '-- names:' line";
+            continue;
+        }
+        std::istringstream names(m[1].str());
+        std::string path;
+        while (names >> path) {
+            LayoutNode* at = root.get();
+            std::size_t start = 0;
+            Node::Ptr found;
+            while (true) {
+                auto slash = path.find('/', start);
+                std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                found = at ? at->getChild(part) : nullptr;
+                if (slash == std::string::npos || !found) break;
+                at = dynamic_cast<LayoutNode*>(found.get());
+                start = slash + 1;
+            }
+            EXPECT_TRUE(found) << rel << ": " << path;
+        }
+    }
+    EXPECT_GE(count, 1);
+}

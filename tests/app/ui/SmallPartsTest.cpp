@@ -1,0 +1,210 @@
+// Bit operations, time formats, name translation, screen limits, rich-text
+// labels and toasts.
+#include <cmath>
+#include <cstdlib>
+
+#include "UiFixture.h"
+#include "app/game/controllers/BitSystem.h"
+#include "app/game/utils/ui/ColorLabel.h"
+#include "engine/Label.h"
+
+using namespace kh;
+using namespace kh::engine;
+using kh::test::UiTest;
+
+TEST(BitSystem, OperationsOnSixtyFourBits) {
+    EXPECT_EQ(BitSystem::_and(12, 10), 8);
+    EXPECT_EQ(BitSystem::_or(12, 10), 14);
+    EXPECT_EQ(BitSystem::_xor(12, 10), 6);
+    EXPECT_EQ(BitSystem::_and(-1, 255), 0);
+    EXPECT_EQ(BitSystem::_lshift(1, 63), std::ldexp(1.0, 63));
+    EXPECT_EQ(BitSystem::_lshift(1, 64), 0);
+    EXPECT_EQ(BitSystem::_rshift(1, 64), 0);
+    EXPECT_EQ(BitSystem::_rshift(7.9, 1), 3);
+    EXPECT_EQ(BitSystem::_not(0), std::ldexp(1.0, 64));
+    EXPECT_EQ(BitSystem::print(BitSystem::d2b(5)), std::string(61, '0') + "101");
+    EXPECT_EQ(GetRegionByUid(std::to_string(5ULL * (1ULL << 32) + 7)), 5);
+    EXPECT_EQ(GetRegionByUid(std::to_string(((1ULL << 16) + 3) * (1ULL << 32) + 5)), 3);
+    EXPECT_EQ(GetRegionByUid(std::to_string(123456789ULL)), 0);
+    EXPECT_EQ(GetRegionByUid(5.0 * std::ldexp(1.0, 32) + 7), 5);
+}
+
+TEST(TimeFormats, DurationsAndZones) {
+    const std::pair<long long, const char*> durations[] = {{0, "00:00:00"},     {59, "00:00:59"},
+                                                           {61, "00:01:01"},    {3600, "01:00:00"},
+                                                           {36000, "10:00:00"}, {360000, "100:00:00"},
+                                                           {-1, "00:00:00"}};
+    for (auto [s, text] : durations) EXPECT_EQ(GlobalSystem::formatDate(s), text) << s;
+    EXPECT_EQ(GlobalSystem::formatDate(125, 1), "02:05");
+    EXPECT_EQ(GlobalSystem::formatDate(3725, 1), "02:05");
+    const std::pair<int, const char*> zones[] = {{0, "UTC"}, {8, "UTC+08:00"}, {-5, "UTC-05:00"}, {10, "UTC+10:00"}, {-12, "UTC-12:00"}};
+    for (auto [z, text] : zones) EXPECT_EQ(GlobalSystem::getTimeZoneStr(z), text);
+}
+
+TEST(TimeFormats, ZoneShiftOnADeviceInAnotherZone) {
+    const char* old = std::getenv("TZ");
+    std::string saved = old ? old : "";
+    setenv("TZ", "EST5", 1);  // zone -5, no daylight saving
+    tzset();
+    ModuleSet set;
+    set.add<GlobalSystem>().hooks.serverZone = [] { return 8; };
+    EXPECT_EQ(GlobalSystem::timeZoneChange(0), 46800);
+    setenv("TZ", "CST-8", 1);
+    tzset();
+    EXPECT_EQ(GlobalSystem::timeZoneChange(1000), 1000);  // same zone as the server
+    EXPECT_EQ(GlobalSystem::getTimeStrByForm("2016-05-01-10:30:00"), 1462069800);  // 02:30 UTC
+    if (old) setenv("TZ", saved.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+}
+
+TEST(ResourceNames, CacheAndFileModes) {
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"", true, ""},           {"", false, ""},          {"a/b/c.jpg", true, "#c.png"},
+        {"c.png", true, "#c.png"}, {"#c.png", true, "#c.png"}, {"res/ship/a.pvr.ccz", true, "#a.png"},
+        {"#abc.pkm", true, "#abc.png"}, {"a/b/c.jpg", false, "a/b/c.png"}, {"a/b/c.plist", false, "a/b/c.plist"},
+    };
+    for (auto [in, cache, out] : cases) EXPECT_EQ(GlobalSystem::translatePicResType(in, cache), out) << in;
+}
+
+class KitTest : public UiTest {};
+
+TEST_F(KitTest, ScreenLimitsAndPlacement) {
+    auto [left, right] = GlobalSystem::getLeftAndRight();
+    EXPECT_EQ(left, -568);
+    EXPECT_EQ(right, 568);
+    auto& st = GlobalSystem::instance().settings;
+    st.CONFIG_SIDE_BORDER = 10;
+    st.CONFIG_RES_WIDTH = 1200;
+    EXPECT_EQ(GlobalSystem::getLeftAndRight().second, 600);
+    st.CONFIG_RES_WIDTH = 1600;
+    EXPECT_EQ(GlobalSystem::getLeftAndRight().second, 640);
+    st = {};
+    auto n = Node::create();
+    GlobalSystem::resetCloseBtn(n.get());
+    EXPECT_EQ(n->getPosition(), Vec2(568 - 27, 320 - 12));
+    GlobalSystem::resetCloseBtn(nullptr);
+    st.CONFIG_HEIGHT_DIFF = 0;
+    GlobalSystem::resetTopList({n.get()});
+    EXPECT_EQ(n->getPositionY(), 308);
+    // The panel-relative operations leave the node alone while no panel is open.
+    n->setPosition(1, 2);
+    GlobalSystem::resetBottom(n.get(), true);
+    EXPECT_EQ(n->getPosition(), Vec2(1, 2));
+    tmp.write("res/normal/layout/corners.lua",
+              "local layout = { children = { { name = \"bottomRight\", type = \"node\", width = 100, height = 60 } } }\nreturn layout\n");
+    auto root = LayoutLoader::load("normal/layout/corners");
+    GlobalSystem::setUIFromFreeSizeWindow(root.get());
+    EXPECT_EQ(root->getChild("bottomRight")->getPosition(), Vec2(568 - 50, -320 + 30));
+}
+
+TEST_F(KitTest, ToastsStackAndFade) {
+    GlobalSystem::Wind_Words(nullptr, "one", 255, 0, 0);
+    advance(0.4);
+    GlobalSystem::Wind_Words(nullptr, "two", 0, 255, 0, 12, 300, true);
+    advance(0.4);
+    GlobalSystem::Wind_Words(nullptr, "three");
+    auto& stack = GlobalSystem::instance().toastStack();
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(stack[0].lock()->getPositionY(), 183);
+    EXPECT_EQ(stack[1].lock()->getPositionY(), 122);
+    EXPECT_EQ(stack[1].lock()->getPositionX(), 12);
+    EXPECT_EQ(stack[2].lock()->getPositionY(), 61);
+    auto label = [&](std::size_t i) { return static_cast<Label*>(stack[i].lock()->getChildren().back().get()); };
+    EXPECT_EQ(label(0)->getColor(), Color3B::white());
+    EXPECT_EQ(label(1)->getColor(), (Color3B{0, 255, 0}));
+    EXPECT_EQ(label(0)->getFont().size, 24);
+    advance(2.8);  // the first is 3.6 s old: gone
+    EXPECT_EQ(stack.size(), 2u);
+    GlobalSystem::Wind_Words(nullptr, "four");
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(stack[0].lock()->getPositionY(), 183);
+    EXPECT_EQ(stack[2].lock()->getPositionY(), 61);
+    advance(4);
+    EXPECT_TRUE(stack.empty());
+    EXPECT_EQ(layer(UiLayers::Alert)->getChildrenCount(), 0u);
+
+    GlobalSystem::showOneLineWords("first", 255, 255, 255, 0, 0);
+    advance(1);
+    GlobalSystem::showOneLineWords("second", 255, 255, 255, 0, 0);
+    advance(2.9);
+    ASSERT_EQ(layer(UiLayers::Alert)->getChildrenCount(), 1u);
+    Node* slot = layer(UiLayers::Alert)->getChildren().front().get();
+    EXPECT_EQ(static_cast<Label*>(slot->getChildren().front().get())->getString(), "second");
+    advance(0.2);
+    EXPECT_EQ(slot->getChildrenCount(), 0u);
+
+    auto num = GlobalSystem::Add_NumForPart(nullptr, "+5", {0, 255, 0}, 0, 0);
+    advance(2.1);
+    EXPECT_EQ(num->getPosition(), Vec2(0, 200));
+    EXPECT_EQ(num->getParent(), nullptr);
+}
+
+TEST_F(KitTest, ColorLabelRunsWrapAndMeasure) {
+    EXPECT_EQ(ColorLabel::getStrWidth("\xE4\xB8\x80", 20), 22);  // one three-byte character
+    auto a = ColorLabel::create(100, 20, 17);
+    auto b = ColorLabel::create(100, 20, 17);
+    EXPECT_FALSE(a->addString("", "", Color3B::white()));
+    a->addString("\xE4\xB8\x80\xE4\xB8\x80", "", Color3B::white(), false, std::nullopt, false);
+    EXPECT_EQ(a->width, 38);  // 2 + 18 + 18
+    EXPECT_EQ(a->labelList.size(), 1u);
+    EXPECT_EQ(a->rt->getChildrenCount(), 1u);  // plain: no shadow copy
+    b->addString("ab", "", Color3B::white());
+    EXPECT_EQ(b->rt->getChildrenCount(), 2u);  // shadowed
+    EXPECT_FLOAT_EQ(b->width, 17);             // two half-size characters
+    // A text longer than the width wraps between characters; the wrap is reported
+    // by the run placed after it.
+    bool wrapped = a->addString("abcdefghijklmnop", "", Color3B::white());
+    EXPECT_TRUE(a->isNewLine);
+    EXPECT_TRUE(wrapped);
+    EXPECT_FALSE(b->isNewLine);
+    // Broken bytes do not stop the walk.
+    auto c = ColorLabel::create(200, 20, 20);
+    c->addString(std::string("a\xFF\x80z"), "", Color3B::white());
+    EXPECT_EQ(c->labelList.size(), 1u);
+    EXPECT_EQ(c->labelList[0]->getString(), std::string("a\xFF\x80z"));
+    // A strike-through has the run's bytes minus one dashes, at least one.
+    auto d = ColorLabel::create(200, 20, 20);
+    d->addString("a", "", Color3B::white(), false, std::nullopt, false, true);
+    EXPECT_EQ(d->rt->getChildByName("strike") != nullptr, true);
+}
+
+TEST(Lookups, NamesPortraitsAndNumbers) {
+    EXPECT_EQ(GlobalSystem::getShipNameLevel("Keel+12"), 12);
+    EXPECT_EQ(GlobalSystem::getShipNameLevel("Keel"), 0);
+    auto [name, rest] = GlobalSystem::getShipName("+3");
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(rest, "+3");
+    EXPECT_EQ(GlobalSystem::getShipName("Keel").second, std::nullopt);
+    EXPECT_EQ(GlobalSystem::getShipType(9), std::nullopt);
+    const std::pair<int, int> heads[] = {{1, 101}, {4, 104}, {101, 105}, {104, 108}, {201, 109},
+                                         {304, 116}, {117, 121}, {105, 105}, {116, 116}, {0, 100}};
+    for (auto [in, out] : heads) EXPECT_EQ(GlobalSystem::getChangeHead(in), out) << in;
+    EXPECT_TRUE(GlobalSystem::checkIsNPC(123456789));
+    EXPECT_FALSE(GlobalSystem::checkIsNPC(1000000000));
+    EXPECT_EQ(GlobalSystem::getTargetYByLineFunc(5, 0, 0, 10, 20), 10);
+    EXPECT_EQ(GlobalSystem::getRGBBy16("ff8000"), 0xff8000);
+    EXPECT_EQ(GlobalSystem::getRGBBy16("nothex"), 0);
+}
+
+TEST(Beacons, StepAddressWithEncodedValues) {
+    ModuleSet set;
+    auto& g = set.add<GlobalSystem>();
+    g.SERVER_ADDRESS = "http://127.0.0.1/";
+    g.LOGIN_CHANNEL = 302;
+    g.platform = TargetPlatform::Android;
+    std::vector<std::string> sent;
+    g.hooks.deviceName = [] { return "Pixel 7&x"; };
+    g.hooks.uniqueCode = [] { return "u1"; };
+    g.hooks.postBeacon = [&](const std::string& u) { sent.push_back(u); };
+    int reports = 0;
+    g.hooks.customerSupportReport = [&] { ++reports; };
+    GlobalSystem::checkLoadVersionFail();
+    GlobalSystem::checkEnterGame();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=loadVersionFileFail");
+    EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), GlobalSystem::PLATFORM_ANDROID);
+    EXPECT_EQ(reports, 1);
+    g.platform = TargetPlatform::Linux;
+    EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), 0);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// A headless engine with the kit's modules, the root layers on the running
+// scene, and the resource search paths of the client: the source tree's
+// res/ and the build's development resources (the placeholder atlas).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LayoutLoader.h"
+#include "TempDir.h"
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/managers/ui/AudioManager.h"
+#include "app/game/managers/ui/FileManager.h"
+#include "app/game/managers/ui/GuiManager.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/ui/BasePanel.h"
+#include "app/ui/UiLayers.h"
+#include "app/ui/panel/alert/AlertFrame.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/Files.h"
+#include "platform/ModuleSet.h"
+
+namespace kh::test {
+
+class UiTest : public ::testing::Test {
+protected:
+    explicit UiTest(bool placeholders = true) {
+        auto b = std::make_unique<engine::HeadlessBackend>();
+        backend = b.get();
+        engine = std::make_unique<engine::Engine>(std::move(b));
+        scene = engine::Scene::create();
+        engine->director().runWithScene(scene);
+        auto& files = modules->add<platform::Files>(tmp.path() / "writable", std::string(KH_SOURCE_DIR) + "/res");
+        files.setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        modules->add<Config>();
+        modules->add<Config_LocaleText>();
+        modules->add<LayoutLoader>();
+        modules->add<GlobalSystem>();
+        modules->add<UiLayers>();
+        modules->add<PanelStack>();
+        modules->add<GuiManager>();
+        modules->add<FileManager>();
+        modules->add<AudioManager>();
+        modules->add<AlertFrameData>();
+        modules->add<LoadingFrame>();
+        modules->add<Alerts>();
+        UiLayers::instance().attach(scene.get());
+        AlertFrame::installView();
+        if (placeholders) GuiManager::addResource({GuiManager::placeholderAtlas()});
+        frame();
+    }
+    ~UiTest() override {
+        modules.reset();
+        engine.reset();
+    }
+
+    void frame(float dt = 1.0f / 30) { engine->director().step(dt); }
+    void advance(double seconds) { engine->director().advance(seconds); }
+    engine::RecordingAudio& audio() { return static_cast<engine::RecordingAudio&>(engine->audio()); }
+    engine::Node* layer(UiLayers::Layer l) { return UiLayers::instance().layer(l); }
+    // A screen point of a node's centre.
+    engine::Vec2 centreOf(const engine::Node& n) {
+        engine::Rect r = n.getCascadeBoundingBox();
+        return {r.getMidX(), r.getMidY()};
+    }
+    void tap(engine::Vec2 p) {
+        engine->touch().touchBegan(p);
+        engine->touch().touchEnded(p);
+    }
+    // Writes a layout below the test's own res/ folder.
+    void writeLayout(const std::string& name, const std::string& body) {
+        tmp.write("res/normal/layout/" + name + ".lua", "local layout = " + body + "\nreturn layout\n");
+    }
+
+    // An atlas below the test's res/ folder: base + ".plist" with the given
+    // frames (10 x 10 each) and base + ".png" (a copy of the placeholder texture).
+    void writeAtlas(const std::string& base, const std::vector<std::string>& frames) {
+        std::string plist =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+        for (const auto& f : frames)
+            plist += "<key>" + f + "</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key>"
+                     "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n";
+        plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
+        tmp.write("res/" + base + ".plist", plist);
+        std::filesystem::create_directories((tmp.path() / ("res/" + base)).parent_path());
+        std::filesystem::copy_file(std::string(KH_BINARY_DIR) + "/dev-res/normal/dev/placeholders.png",
+                                   tmp.path() / ("res/" + base + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    bool frameLoaded(const std::string& name) { return engine->frames().getSpriteFrameByName(name) != nullptr; }
+
+    TempDir tmp;
+    engine::HeadlessBackend* backend = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<engine::Scene> scene;
+    std::unique_ptr<ModuleSet> modules = std::make_unique<ModuleSet>();
+};
+
+}  // namespace kh::test
