@@ -1,6 +1,6 @@
 #include "app/game/core/io/SocketSender.h"
 
-#include <cassert>
+#include "app/game/core/io/SenderSupport.h"
 
 #include "MessageIds.h"
 #include "battle.pb.h"
@@ -8,17 +8,6 @@
 #include "platform/Log.h"
 
 namespace kh {
-
-template <class T>
-T* SocketSender::take(int id) {
-    Pkg* pkg = sink_.GetPkg(id);
-    if (pkg == nullptr) {
-        platform::logWarning("Can not get package for " + std::to_string(id));
-        return nullptr;
-    }
-    assert(pkg->GetDescriptor() == T::descriptor() && "id constant and message type disagree");
-    return static_cast<T*>(pkg);
-}
 
 void SocketSender::heartBeat() { send(take<msg::DceHeartbeat>(ID_DceHeartbeat)); }
 

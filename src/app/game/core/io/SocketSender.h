@@ -5,10 +5,13 @@
 // and the server relies on that (a camp change's second step carries the camp
 // of the first).
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game/core/io/MessageSink.h"
+#include "app/game/core/io/SenderArgs.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -16,6 +19,32 @@ namespace kh {
 class SocketSender : public Module<SocketSender> {
 public:
     explicit SocketSender(MessageSink& sink) : sink_(sink) {}
+
+    // Login burst: the lists the connection asks for once the key exchange is
+    // done (several of them are also sent by their screens).
+    void getAutherData();
+    void GetEmailList(int type);
+    void DceCaptainList();
+    void getShipList();
+    void getSoliderList();
+    void getMemberList();
+    void getGlobalGuildBattleData(bool isNoShow = false);
+    // Asks for the orange-shop flag first, then for the shop.
+    void getShopItemData();
+    void getGuildBattleData();
+    void getGuildData();
+    void GetSoulPieceDataList();
+    void GetPlunderList();
+    // Peak-challenge team operation; every field is set on every call ("" and 0
+    // when not given), so nothing of an earlier operation goes out again.
+    void DceTeamOperation(IntArg opetype, std::optional<std::string> memid = std::nullopt,
+                          std::optional<int> newpos = std::nullopt, std::optional<int> teamid = std::nullopt);
+
+    // Hooks into controllers and screens that some requests tell about what
+    // they sent; each may stay empty (nothing is told then).
+    // Set after the guild battle data request went out (the guild battle
+    // controller then knows the reply answers its own question).
+    std::function<void()> onGuildBattleDataAsked;
 
     // Keep-alive and tutorial step.
     void heartBeat();
@@ -67,6 +96,9 @@ public:
 private:
     template <class T>
     T* take(int id);
+    // Takes the object of the id, lets `fill` set its fields and sends it.
+    template <class T, class Fill>
+    void build(int id, Fill&& fill);
     template <class T>
     void send(T* pkg) {
         if (pkg != nullptr) sink_.Send(*pkg);
