@@ -246,6 +246,169 @@ public:
     void RequestAlloyOpt(int cmd, const std::string& alloypartsid, const std::string& partsid,
                          const std::optional<std::vector<TextArg>>& alloylist = std::nullopt);
 
+    // Arena and weekly tournament.
+    // Asks for the offshore-exercise data first (for the combat-mode hub), then enters the arena.
+    void enterArena();
+    void ArenaExchange(int id, std::optional<int> count = std::nullopt);
+    void getChallengeData();
+    void getChallengeEnemyData();
+    void getChallengeAction(const std::string& uid);
+    void getChallengeRevenge(const std::string& uid, const std::string& myuid);
+    void getChallengeSignUp();
+    void getChallengeRank();
+    void getChallengeRefresh();
+    void getChallengeRefreshCharge();
+    void getChallengeChampion(int grade);
+    void getChallengeWorship(int level);
+    void getChallengeBuy();
+
+    // Global arena (gold robbing, resources) and rank lists.
+    // page, island_id, type and uid only when given; otherwise the previous ones go again.
+    void RobGoldOp(int opType, std::optional<int> page = std::nullopt, std::optional<int> islandId = std::nullopt,
+                   std::optional<int> type = std::nullopt, std::optional<std::string> uid = std::nullopt,
+                   std::optional<bool> notshow = std::nullopt);
+    void RobGoldChatOp(int type, std::optional<std::string> content = std::nullopt);
+    void ResourceAttack(TextArg uid, int rank);
+    void ResourceBuy(int buyType);
+    void ResourceEnter();
+    void ResourceData();
+    void ResourceRanklist();
+    void ResourceRefresh();
+    void ResourceReport();
+    void ResourceScience();
+    void ResourceUpscience(int buyType, int id, int level);
+    void ResourceExchange(int id, int num);
+    void ResourceExchangeenter();
+    void GetRankList(int type, std::optional<int> camp = std::nullopt, std::optional<bool> isNotShow = std::nullopt);
+
+    // Cross-server guild battle and cross-server arena.
+    void getGlobalGuildBattleSign(const std::vector<TextArg>& list);
+    void getGlobalGuildBattleAdjust(const std::vector<TextArg>& list);
+    void getGlobalGuildBattleSeeMember();
+    void getGlobalGuildBattleUpdate();
+    void getGlobalGuildBattleEncourage(const std::string& id);
+    void getGlobalGuildBattleGuildVs(const std::string& leftId, const std::string& rightId);
+    void getGlobalGuildBattleGuildGroupVs(const std::string& leftId, const std::string& rightId, int groupId);
+    void getGlobalGuildBattleVsBattle(const std::string& leftId, const std::string& rightId, int groupId,
+                                      const std::string& leftUid, const std::string& rightUid);
+    void getScoutGuild(const std::string& id);
+    void getGlobalGuildBattleProstrate(int ntype);
+    void getGlobalGuildBattleChamptionMember(int ntype);
+    void getGlobalGuildBattleChamptionList();
+    void DceGlobalArenaServer();
+    void DceGlobalArenaData();
+    void DceGlobalArenaBack();
+    void DceSignUpAudition();
+    void DceGlobalArenaPlayOffList(int id);
+    void DceGlobalArenaSelfInfo(int id);
+    void DceGlobalArenaBattle(int fighttype, const std::string& uidone, const std::string& uidsecond, int round);
+    void DceGlobalArenaBattleProgress(int type, const std::string& uid1, const std::string& uid2);
+    void DceGlobalArenaEncourage(int type, const std::string& uid);
+    void DceGlobalArenaUpdateTactic(int type);
+    void DceGlobalArenaProstrate(int type);
+    void DceGlobalArenaChamption();
+    void DceGlobalArenaCheckEncourage(int step);
+
+    // Team battle (peak challenge) and group arena.
+    void DceTeamData(int ver);
+    void DceTeamDataList();
+    void DceTeamDataListById(IntArg teamId);
+    void DceTeamMailRespond(const std::string& mailid);
+    void DceTeamAutoMatch();
+    void DceTeamBattleRecord(std::optional<int> type = std::nullopt, std::optional<std::string> id = std::nullopt);
+    void DceTeamBattleRank();
+    void DceTeamBuyRewardCount();
+    void DceTeamRankWorship(int mbtype);
+    void DceTeamLock(bool istrue);
+    void DceTeamBubble();
+    void DceGroupArenaData(std::optional<int> type = std::nullopt, std::optional<int> vsid = std::nullopt,
+                           std::optional<int> honorIndex = std::nullopt);
+    void DceGroupArenaOpt(std::optional<int> type = std::nullopt, std::optional<int> encourageServer = std::nullopt);
+
+    // Campaign and stages.
+    // The all-stage list (type 4), then the campaign map's last ids.
+    void enterMainWorld();
+    // Clears first, so a list without stage ids sends none.
+    void enterCampaign(int type, int campaignId, const std::optional<std::vector<IntArg>>& stageIds = std::nullopt);
+    // Sets only the type (40); campaign and stage ids of the previous stage list go again.
+    void RequestWorldCampaign();
+    void RequestBuyWorldCampaignCmd(int cmd, IntArg stageId, int type);
+    void DResetStageCount(int id);
+    void GetLimitWarData();
+    void getLimitWarGift(int id);
+
+    // Plot copy, stage tower and gold islands.
+    void PlotCopyWarOpen(int copytype);
+    void PlotCopyWarEnter(int id);
+    void PlotCopyWarRollStep(int id, int count);
+    void PlotCopyWarBattleInfo(int pos, int copyType);
+    void PlotCopyWarMove(int id, int pos, bool skipbattle);
+    void PlotCopyWarSweep(int id, int curpos, int star);
+    void EnterStageTower();
+    void GetTacticForStageTower();
+    // The line-up list holds exactly the ids of this call.
+    void SetTacticForStageTower(const std::vector<std::string>& shipids);
+    void StageTowerSweep();
+    void FindEnemyForStageTower();
+    void StageTowerPurchaseAndResurr(int type, const std::optional<std::vector<std::string>>& shipidlist = std::nullopt,
+                                     std::optional<int> buffindex = std::nullopt,
+                                     std::optional<int> boxnum = std::nullopt,
+                                     std::optional<int> buytimes = std::nullopt,
+                                     std::optional<int> batbuy = std::nullopt,
+                                     std::optional<int> stagenum = std::nullopt);
+    void getStageTowerAcityData();
+    void getStageTowerAcityHandle();
+    // isOther: a silent data refresh under the framed frame; otherwise the cloud
+    // cover performs the send and the reply opens the gold-island screen.
+    void GoldIslandOpen(int seaType, int subType, bool isOther, std::optional<bool> flag = std::nullopt);
+    void GoldIslandSearch();
+    void GoldIslandOccupy(int islandid);
+    void GoldIslandDelayTime();
+    void GoldIslandInviteMemberlist();
+    void GoldIslandInviteHelp(const std::string& useid);
+    // Invites every candidate; the player id of the previous invitation goes again.
+    void GoldIslandInviteHelpOneKey();
+    void GoldIslandHelp(const std::string& mailid, bool isagree, int type);
+    void GoldIslandApplyHelp(int islandid);
+    void GoldIslandAgreeApply(const std::string& mailid, bool isagree);
+    void GoldIslandCancel(int islandid);
+    void GoldIslandCancelHelped(int islandid);
+
+    // Guard, cruise, raid and side modes.
+    struct CruiseEntry {
+        int portid = 0;
+        int cruiseduration = 0;
+        int cruisetype = 0;
+        int itemid = 0;
+        int captainid = 0;  // 0: none
+    };
+    void EnterGuard();
+    void GetGuardRank();
+    void resetGuard();
+    void buyGuard(int theType);
+    void guardStage(int endId, bool sweep);
+    void RequestDceTakeGuardFirstReward(std::optional<int> opcode = std::nullopt,
+                                        std::optional<int> stageid = std::nullopt);
+    void DceArmadaData();
+    void RequestOffshoreExercise(int cmd);
+    void RequestFullAssaultOpt(int cmd, std::optional<int> taskId = std::nullopt);
+    // The value only when given; otherwise the previous one goes again.
+    void DceAirPlaneStageOpt(int type, std::optional<int> value = std::nullopt);
+    void DceRiraruOpt(std::optional<int> opt = std::nullopt, std::optional<int> stage = std::nullopt,
+                      std::optional<int> buff = std::nullopt, std::optional<int> ifSweep = std::nullopt);
+    void DceOceanCruisePortData();
+    void ReqeustOceanCruiseAchieve();
+    void RequestOceanCruiseStart(int portid, IntArg cruiseduration, int cruisetype, int itemid,
+                                 std::optional<int> captainid = std::nullopt);
+    // Port 5 never takes a captain; other ports only a captain id above 0.
+    void RequestOceanCruiseOnekeyStart(const std::vector<CruiseEntry>& data);
+    void RequestPortRewardData(int portid);
+    void RequestGetIslandReward(int portid, bool all);
+    void RequestGetAchieveReward(int id);
+    // With a ship list, always ten ids: slots 1 to 10, "0" for an empty slot.
+    void RequestFleetRaidOpt(std::optional<int> opType = std::nullopt,
+                             const std::optional<std::vector<std::string>>& shipList = std::nullopt);
+
     // Hooks into controllers and screens that some requests tell about what
     // they sent; each may stay empty (nothing is told then).
     // Set after the guild battle data request went out (the guild battle
@@ -261,6 +424,14 @@ public:
     std::function<void(bool stepped)> setPartsStepResolve;
     // The plunder screen's current part type (5: medal pieces).
     std::function<int()> plunderPartType;
+    // The offshore-exercise controller marks its data as only asked for and
+    // requests it (before the arena entry). Without it the data request is sent
+    // here, with no loading frame.
+    std::function<void()> requestOffshoreExerciseData;
+    // The stage-tower controller: a box purchase that comes from the sweep result.
+    std::function<void()> onStageTowerSweepBoxBuy;
+    // The gold-island screen: the open request only refreshes its data.
+    std::function<void()> onGoldIslandOpenAside;
 
     // Keep-alive and tutorial step.
     void heartBeat();
