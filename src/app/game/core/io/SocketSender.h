@@ -12,7 +12,6 @@
 
 #include "app/game/core/io/MessageSink.h"
 #include "app/game/core/io/NumText.h"
-#include "app/game/core/io/SenderArgs.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -38,7 +37,7 @@ public:
     void GetPlunderList();
     // Peak-challenge team operation; every field is set on every call ("" and 0
     // when not given), so nothing of an earlier operation goes out again.
-    void DceTeamOperation(IntArg opetype, std::optional<std::string> memid = std::nullopt,
+    void DceTeamOperation(NumText opetype, std::optional<std::string> memid = std::nullopt,
                           std::optional<int> newpos = std::nullopt, std::optional<int> teamid = std::nullopt);
 
     // Player record, clock and role.
@@ -46,8 +45,8 @@ public:
     void buildingUpgrade(int id);
     void UpdateOil();
     void UpdateElectric();
-    void setRole(TextArg name, IntArg head, IntArg camp, bool randomflag);
-    void RenameRole(TextArg name);
+    void setRole(NumText name, NumText head, NumText camp, bool randomflag);
+    void RenameRole(NumText name);
     void DceIdentity(const std::string& birthday);
     // Clears first; every argument left out stays out of the message.
     void DcePushNotificationSetting(std::optional<std::vector<bool>> enable = std::nullopt,
@@ -61,8 +60,8 @@ public:
     void SearchPlayer(const std::string& name);
     void GetScoutSoldier(const std::string& uid);
     void oldplayerBackReward();
-    void DceWechatShare(IntArg id);
-    void DcePromoteAward(IntArg ptype);
+    void DceWechatShare(NumText id);
+    void DcePromoteAward(NumText ptype);
 
     // Battle sharing.
     void ShareBattleInfo();
@@ -95,18 +94,18 @@ public:
     void SaveTrainShipByid(const std::string& id, bool besave);
     void TrainShipByid(const std::string& id, int type);
     void TrainInherit(const std::string& shipAid, const std::string& shipBid, int type);
-    void RenameShip(const std::string& id, TextArg name);
+    void RenameShip(const std::string& id, NumText name);
     void DceShipLock(bool islock, const std::string& id);
     // Always sets restore (false when not given).
-    void SkillUpgrade(TextArg shipid, int skillid, bool isRestore = false);
+    void SkillUpgrade(NumText shipid, int skillid, bool isRestore = false);
     // Leaves restore as the previous skill upgrade sent it.
-    void SkillUpgradeAuTo(TextArg shipid, int skillid);
+    void SkillUpgradeAuTo(NumText shipid, int skillid);
     void GetTactic();
     // The line-up list holds exactly the ids of this call (slots 1 to 10).
     void SetTactic(const std::vector<std::string>& shipids);
-    void SetCaption(TextArg captionid);
-    void SetAutoEquipSoldier(IntArg pos);
-    void setSolider(TextArg shipid, int pos);
+    void SetCaption(NumText captionid);
+    void SetAutoEquipSoldier(NumText pos);
+    void setSolider(NumText shipid, int pos);
     void AssistShip(const std::string& shipid, int pos);
     void formationData();
     void formationUse(int theId);
@@ -141,7 +140,7 @@ public:
     void DceUpgradeCaptain(int id, bool all);
     void DceUpgradeCaptainAll();
     void DceComposeCaptain(int id, bool all);
-    void DceFireCaptain(const std::vector<IntArg>& idlist, IntArg type);
+    void DceFireCaptain(const std::vector<NumText>& idlist, NumText type);
     void DcePromoteCaptain(int id);
     void DceExchangeCaptain(int type);
     void DceRecruitCaptain(int id, int mode);
@@ -150,7 +149,7 @@ public:
     void DceUseSuperCaptainGift(int itemID, int selectID, std::optional<int> count = std::nullopt);
     void DceExchangeCaptainCount();
     void DceCaptainPieceSale(int captainId, int style);
-    void DceCaptainLockOpt(IntArg captainid, bool islock);
+    void DceCaptainLockOpt(NumText captainid, bool islock);
     void CaptainExchange(int mode, std::optional<int> leftId = std::nullopt, std::optional<int> rightId = std::nullopt,
                          const std::optional<std::vector<int>>& pieces = std::nullopt,
                          std::optional<bool> pieceAll = std::nullopt);
@@ -163,11 +162,11 @@ public:
     void sendDceAirPlaneFreeItem(int buildTypePkgId);
     void sendDceAirPlaneRnd(int buildTypePkgId, std::optional<int> timesMode = std::nullopt);
     // The id list holds exactly the ids of this call.
-    void sendDceAirPlaneRetire(const std::vector<TextArg>& ids, int type, std::optional<int> high = std::nullopt);
+    void sendDceAirPlaneRetire(const std::vector<NumText>& ids, int type, std::optional<int> high = std::nullopt);
     void sendDceAirPlaneCompose(int id, std::optional<bool> all = std::nullopt);
-    void sendDceAirPlaneRemould(TextArg id, std::optional<bool> all = std::nullopt);
+    void sendDceAirPlaneRemould(NumText id, std::optional<bool> all = std::nullopt);
     // Sends the aircraft team's ids without the empty positions ("0").
-    void sendDceAirPlaneSetPos(const std::vector<TextArg>& ids, int team);
+    void sendDceAirPlaneSetPos(const std::vector<NumText>& ids, int team);
     void sendDceAirPlaneSwitchTeam(int id1, int id2);
     void DceUseAirPlaneGift(int giftid, int selectID);
     void RequestRefitOpt(std::optional<int> opType = std::nullopt, std::optional<std::string> shipId = std::nullopt,
@@ -195,7 +194,7 @@ public:
     // Chunks sent by the last reduction preview; 0 when it went as one message.
     int getSendCount() const { return sendCount_; }
     void GetComposeSeiko(int id, bool type);
-    void DceSeikoLockOpt(TextArg id, bool islock);
+    void DceSeikoLockOpt(NumText id, bool islock);
     void SeikoShopData();
     // The position only when given; otherwise the previous one goes again.
     void SeikoShopHandle(int type, std::optional<int> pos = std::nullopt);
@@ -206,32 +205,32 @@ public:
     // Parts and plunder.
     void getPartsList();
     // Turns a whole-fleet mark of the previous upgrade off; leaves it alone otherwise.
-    void UpgradeParts(TextArg id, bool all);
+    void UpgradeParts(NumText id, bool all);
     void UpgradeAllParts();
-    void TransformParts(TextArg id, bool all);
+    void TransformParts(NumText id, bool all);
     // More than 400 ids go in chunks of 400, one every 0.2 s, under the flag-4
     // frame that ends with the last chunk. The second argument is not sent.
     void DecomposeParts(const std::vector<std::string>& list, std::optional<int> type = std::nullopt);
     void RecollectParts(const std::vector<std::string>& list);
     void RevolveParts(const std::string& id);
-    void EquipParts(TextArg id, int pos);
-    void UnEquipParts(TextArg id, int pos);
-    void DcePartsLockOpt(TextArg id, bool islock);
+    void EquipParts(NumText id, int pos);
+    void UnEquipParts(NumText id, int pos);
+    void DcePartsLockOpt(NumText id, bool islock);
     void sendDceReductionParts(const std::string& id);
     void sendDceReductionPartsInfo(const std::string& id);
-    void GetRobberyList(IntArg id);
-    void DceComposeParts(IntArg id, IntArg mixType);
-    void DceComposeSouls(IntArg id, IntArg mixType);
+    void GetRobberyList(NumText id);
+    void DceComposeParts(NumText id, NumText mixType);
+    void DceComposeSouls(NumText id, NumText mixType);
     void DceRobberyOneKey(int type, int id, bool drawfriend, bool autouseprop);
     void DceCaptureOneKeyCompose();
 
     // Medals, runes and alloys.
     void DecList();
     void DecGenerate(int typeId);
-    void DecUpgrade(TextArg id, const std::vector<TextArg>& list);
-    void DecChange(TextArg sid, IntArg soldierPos, IntArg decPos);
-    void DecUnEquip(TextArg sid, IntArg decPos);
-    void DceSoulLockOpt(TextArg id, bool islock);
+    void DecUpgrade(NumText id, const std::vector<NumText>& list);
+    void DecChange(NumText sid, NumText soldierPos, NumText decPos);
+    void DecUnEquip(NumText sid, NumText decPos);
+    void DceSoulLockOpt(NumText id, bool islock);
     void DceSoulDecompose(const std::vector<std::string>& sids);
     void DceSoulRestore(const std::string& strid);
     // Converts at most the first 400 medals of the list.
@@ -245,7 +244,7 @@ public:
     void RequestAlloyList();
     // The fed-alloy list holds exactly the ids of this call (empty without one).
     void RequestAlloyOpt(int cmd, const std::string& alloypartsid, const std::string& partsid,
-                         const std::optional<std::vector<TextArg>>& alloylist = std::nullopt);
+                         const std::optional<std::vector<NumText>>& alloylist = std::nullopt);
 
     // Arena and weekly tournament.
     // Asks for the offshore-exercise data first (for the combat-mode hub), then enters the arena.
@@ -269,7 +268,7 @@ public:
                    std::optional<int> type = std::nullopt, std::optional<std::string> uid = std::nullopt,
                    std::optional<bool> notshow = std::nullopt);
     void RobGoldChatOp(int type, std::optional<std::string> content = std::nullopt);
-    void ResourceAttack(TextArg uid, int rank);
+    void ResourceAttack(NumText uid, int rank);
     void ResourceBuy(int buyType);
     void ResourceEnter();
     void ResourceData();
@@ -283,8 +282,8 @@ public:
     void GetRankList(int type, std::optional<int> camp = std::nullopt, std::optional<bool> isNotShow = std::nullopt);
 
     // Cross-server guild battle and cross-server arena.
-    void getGlobalGuildBattleSign(const std::vector<TextArg>& list);
-    void getGlobalGuildBattleAdjust(const std::vector<TextArg>& list);
+    void getGlobalGuildBattleSign(const std::vector<NumText>& list);
+    void getGlobalGuildBattleAdjust(const std::vector<NumText>& list);
     void getGlobalGuildBattleSeeMember();
     void getGlobalGuildBattleUpdate();
     void getGlobalGuildBattleEncourage(const std::string& id);
@@ -313,7 +312,7 @@ public:
     // Team battle (peak challenge) and group arena.
     void DceTeamData(int ver);
     void DceTeamDataList();
-    void DceTeamDataListById(IntArg teamId);
+    void DceTeamDataListById(NumText teamId);
     void DceTeamMailRespond(const std::string& mailid);
     void DceTeamAutoMatch();
     void DceTeamBattleRecord(std::optional<int> type = std::nullopt, std::optional<std::string> id = std::nullopt);
@@ -330,10 +329,10 @@ public:
     // The all-stage list (type 4), then the campaign map's last ids.
     void enterMainWorld();
     // Clears first, so a list without stage ids sends none.
-    void enterCampaign(int type, int campaignId, const std::optional<std::vector<IntArg>>& stageIds = std::nullopt);
+    void enterCampaign(int type, int campaignId, const std::optional<std::vector<NumText>>& stageIds = std::nullopt);
     // Sets only the type (40); campaign and stage ids of the previous stage list go again.
     void RequestWorldCampaign();
-    void RequestBuyWorldCampaignCmd(int cmd, IntArg stageId, int type);
+    void RequestBuyWorldCampaignCmd(int cmd, NumText stageId, int type);
     void DResetStageCount(int id);
     void GetLimitWarData();
     void getLimitWarGift(int id);
@@ -399,7 +398,7 @@ public:
                       std::optional<int> buff = std::nullopt, std::optional<int> ifSweep = std::nullopt);
     void DceOceanCruisePortData();
     void ReqeustOceanCruiseAchieve();
-    void RequestOceanCruiseStart(int portid, IntArg cruiseduration, int cruisetype, int itemid,
+    void RequestOceanCruiseStart(int portid, NumText cruiseduration, int cruisetype, int itemid,
                                  std::optional<int> captainid = std::nullopt);
     // Port 5 never takes a captain; other ports only a captain id above 0.
     void RequestOceanCruiseOnekeyStart(const std::vector<CruiseEntry>& data);
@@ -467,10 +466,10 @@ public:
 
     // Tasks and achievements; only DceChallengeTaskData clears its object.
     void DceAchievementData();
-    void DceAchievement(IntArg achievementId);
+    void DceAchievement(NumText achievementId);
     void DceChallengeTaskData(int opcode, std::optional<bool> all = std::nullopt, std::optional<int> taskId = std::nullopt,
                               std::optional<int> taskClass = std::nullopt, std::optional<int> nStar = std::nullopt);
-    void DceGetTaskReward(int index, IntArg kind);
+    void DceGetTaskReward(int index, NumText kind);
 
     // Base, science and resources; none of these clears its object.
     void ActivateTalent(int talentId);
@@ -852,16 +851,6 @@ public:
     static int robberyTypeFor(std::optional<int> partType) { return partType == 5 ? 2 : 1; }
 
 private:
-    template <class T>
-    T* take(int id);
-    // Takes the object of the id, lets `fill` set its fields and sends it.
-    template <class T, class Fill>
-    void build(int id, Fill&& fill);
-    template <class T>
-    void send(T* pkg) {
-        if (pkg != nullptr) sink_.Send(*pkg);
-    }
-
     // Sends ids[0..) in chunks of `chunk` on the current screen, chunk j after
     // j * spacing seconds; `sendPart` sends one chunk, `afterLast` runs after the last.
     void sendInChunks(std::vector<std::string> ids, std::size_t chunk, double spacing,

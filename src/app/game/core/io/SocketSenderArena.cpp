@@ -2,12 +2,16 @@
 // global arena and rank lists, the cross-server guild battle and arena, the
 // team battle and the group arena.
 #include "MessageIds.h"
-#include "app/game/core/io/SenderSupport.h"
+#include "app/game/core/io/Outbox.h"
+#include "app/game/core/io/SocketSender.h"
 #include "arena.pb.h"
 #include "crossserver.pb.h"
 #include "world.pb.h"
 
 namespace kh {
+
+using outbox::Clear;
+using outbox::framed;
 
 // Arena and weekly tournament.
 
@@ -15,82 +19,85 @@ void SocketSender::enterArena() {
     if (requestOffshoreExerciseData) {
         requestOffshoreExerciseData();
     } else {
-        build<msg::DceAlloyTowerOpt>(ID_DceAlloyTowerOpt, [](auto& m) { m.set_cmd(0); });
+        outbox::send<msg::DceAlloyTowerOpt>(sink_, ID_DceAlloyTowerOpt, Clear::No, [](auto& m) { m.set_cmd(0); });
     }
-    send(take<msg::DceEnterArena>(ID_DceEnterArena));
+    outbox::send<msg::DceEnterArena>(sink_, ID_DceEnterArena);
 }
 
 void SocketSender::ArenaExchange(int id, std::optional<int> count) {
-    build<msg::DceArenaExchange>(ID_DceArenaExchange, [&](auto& m) {
+    outbox::send<msg::DceArenaExchange>(sink_, ID_DceArenaExchange, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_count(count.value_or(1));
     });
 }
 
 void SocketSender::getChallengeData() {
-    sender::framed(1);
-    send(take<msg::DceChallengeDataRequest>(ID_DceChallengeDataRequest));
+    framed(1);
+    outbox::send<msg::DceChallengeDataRequest>(sink_, ID_DceChallengeDataRequest);
 }
 
 void SocketSender::getChallengeEnemyData() {
-    sender::framed(1);
-    send(take<msg::DceChallengeEnemyData>(ID_DceChallengeEnemyData));
+    framed(1);
+    outbox::send<msg::DceChallengeEnemyData>(sink_, ID_DceChallengeEnemyData);
 }
 
 void SocketSender::getChallengeAction(const std::string& uid) {
-    sender::framed(1);
-    build<msg::DceChallengeAction>(ID_DceChallengeAction, [&](auto& m) { m.set_enemyuid(uid); });
+    framed(1);
+    outbox::send<msg::DceChallengeAction>(sink_, ID_DceChallengeAction, Clear::No,
+                                          [&](auto& m) { m.set_enemyuid(uid); });
 }
 
 void SocketSender::getChallengeRevenge(const std::string& uid, const std::string& myuid) {
-    sender::framed(1);
-    build<msg::DceChallengeRevenge>(ID_DceChallengeRevenge, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceChallengeRevenge>(sink_, ID_DceChallengeRevenge, Clear::No, [&](auto& m) {
         m.set_uid(uid);
         m.set_selfuid(myuid);
     });
 }
 
 void SocketSender::getChallengeSignUp() {
-    sender::framed(1);
-    send(take<msg::DceChallengeSignUp>(ID_DceChallengeSignUp));
+    framed(1);
+    outbox::send<msg::DceChallengeSignUp>(sink_, ID_DceChallengeSignUp);
 }
 
 void SocketSender::getChallengeRank() {
-    sender::framed(1);
-    send(take<msg::DceChallengeRank>(ID_DceChallengeRank));
+    framed(1);
+    outbox::send<msg::DceChallengeRank>(sink_, ID_DceChallengeRank);
 }
 
 void SocketSender::getChallengeRefresh() {
-    sender::framed(1);
-    send(take<msg::DceChallengeRefresh>(ID_DceChallengeRefresh));
+    framed(1);
+    outbox::send<msg::DceChallengeRefresh>(sink_, ID_DceChallengeRefresh);
 }
 
 void SocketSender::getChallengeRefreshCharge() {
-    sender::framed(1);
-    send(take<msg::DceChallengeRefreshCharge>(ID_DceChallengeRefreshCharge));
+    framed(1);
+    outbox::send<msg::DceChallengeRefreshCharge>(sink_, ID_DceChallengeRefreshCharge);
 }
 
 void SocketSender::getChallengeChampion(int grade) {
-    sender::framed(1);
-    build<msg::DceChallengeChampion>(ID_DceChallengeChampion, [&](auto& m) { m.set_grade(grade); });
+    framed(1);
+    outbox::send<msg::DceChallengeChampion>(sink_, ID_DceChallengeChampion, Clear::No,
+                                            [&](auto& m) { m.set_grade(grade); });
 }
 
 void SocketSender::getChallengeWorship(int level) {
-    sender::framed(1);
-    build<msg::DceChallengeWorship>(ID_DceChallengeWorship, [&](auto& m) { m.set_gear(level); });
+    framed(1);
+    outbox::send<msg::DceChallengeWorship>(sink_, ID_DceChallengeWorship, Clear::No,
+                                           [&](auto& m) { m.set_gear(level); });
 }
 
 void SocketSender::getChallengeBuy() {
-    sender::framed(1);
-    send(take<msg::DceChallengeBuy>(ID_DceChallengeBuy));
+    framed(1);
+    outbox::send<msg::DceChallengeBuy>(sink_, ID_DceChallengeBuy);
 }
 
 // Global arena and rank lists.
 
-void SocketSender::RobGoldOp(int opType, std::optional<int> page, std::optional<int> islandId,
-                             std::optional<int> type, std::optional<std::string> uid, std::optional<bool> notshow) {
-    if (!notshow.value_or(false)) sender::framed(1);
-    build<msg::DceRobGoldOp>(ID_DceRobGoldOp, [&](auto& m) {
+void SocketSender::RobGoldOp(int opType, std::optional<int> page, std::optional<int> islandId, std::optional<int> type,
+                             std::optional<std::string> uid, std::optional<bool> notshow) {
+    if (!notshow.value_or(false)) framed(1);
+    outbox::send<msg::DceRobGoldOp>(sink_, ID_DceRobGoldOp, Clear::No, [&](auto& m) {
         m.set_op_type(opType);
         if (page) m.set_page(*page);
         if (islandId) m.set_island_id(*islandId);
@@ -100,56 +107,56 @@ void SocketSender::RobGoldOp(int opType, std::optional<int> page, std::optional<
 }
 
 void SocketSender::RobGoldChatOp(int type, std::optional<std::string> content) {
-    sender::framed(1);
-    build<msg::DceRobGoldChatOp>(ID_DceRobGoldChatOp, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceRobGoldChatOp>(sink_, ID_DceRobGoldChatOp, Clear::No, [&](auto& m) {
         m.set_op_type(type);
         if (content) m.set_content(*content);
     });
 }
 
-void SocketSender::ResourceAttack(TextArg uid, int rank) {
-    sender::framed(1);
-    build<msg::DceResourceAttack>(ID_DceResourceAttack, [&](auto& m) {
-        m.set_defenduid(uid.str());
+void SocketSender::ResourceAttack(NumText uid, int rank) {
+    framed(1);
+    outbox::send<msg::DceResourceAttack>(sink_, ID_DceResourceAttack, Clear::No, [&](auto& m) {
+        m.set_defenduid(uid.text());
         m.set_rank(rank);
     });
 }
 
 void SocketSender::ResourceBuy(int buyType) {
-    sender::framed(1);
-    build<msg::DceResourceBuy>(ID_DceResourceBuy, [&](auto& m) { m.set_type(buyType); });
+    framed(1);
+    outbox::send<msg::DceResourceBuy>(sink_, ID_DceResourceBuy, Clear::No, [&](auto& m) { m.set_type(buyType); });
 }
 
 void SocketSender::ResourceEnter() {
-    sender::framed(1);
-    send(take<msg::DceResourceEnter>(ID_DceResourceEnter));
+    framed(1);
+    outbox::send<msg::DceResourceEnter>(sink_, ID_DceResourceEnter);
 }
 
-void SocketSender::ResourceData() { send(take<msg::DceResourceData>(ID_DceResourceData)); }
+void SocketSender::ResourceData() { outbox::send<msg::DceResourceData>(sink_, ID_DceResourceData); }
 
 void SocketSender::ResourceRanklist() {
-    sender::framed(1);
-    send(take<msg::DceResourceRanklist>(ID_DceResourceRanklist));
+    framed(1);
+    outbox::send<msg::DceResourceRanklist>(sink_, ID_DceResourceRanklist);
 }
 
 void SocketSender::ResourceRefresh() {
-    sender::framed(1);
-    send(take<msg::DceResourceRefresh>(ID_DceResourceRefresh));
+    framed(1);
+    outbox::send<msg::DceResourceRefresh>(sink_, ID_DceResourceRefresh);
 }
 
 void SocketSender::ResourceReport() {
-    sender::framed(1);
-    send(take<msg::DceResourceReport>(ID_DceResourceReport));
+    framed(1);
+    outbox::send<msg::DceResourceReport>(sink_, ID_DceResourceReport);
 }
 
 void SocketSender::ResourceScience() {
-    sender::framed(1);
-    send(take<msg::DceResourceScience>(ID_DceResourceScience));
+    framed(1);
+    outbox::send<msg::DceResourceScience>(sink_, ID_DceResourceScience);
 }
 
 void SocketSender::ResourceUpscience(int buyType, int id, int level) {
-    sender::framed(1);
-    build<msg::DceResourceUpscience>(ID_DceResourceUpscience, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceResourceUpscience>(sink_, ID_DceResourceUpscience, Clear::No, [&](auto& m) {
         m.set_type(buyType);
         m.set_id(id);
         m.set_level(level);
@@ -157,21 +164,21 @@ void SocketSender::ResourceUpscience(int buyType, int id, int level) {
 }
 
 void SocketSender::ResourceExchange(int id, int num) {
-    sender::framed(1);
-    build<msg::DceResourceExchange>(ID_DceResourceExchange, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceResourceExchange>(sink_, ID_DceResourceExchange, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_count(num);
     });
 }
 
 void SocketSender::ResourceExchangeenter() {
-    sender::framed(1);
-    send(take<msg::DceResourceExchangeenter>(ID_DceResourceExchangeenter));
+    framed(1);
+    outbox::send<msg::DceResourceExchangeenter>(sink_, ID_DceResourceExchangeenter);
 }
 
 void SocketSender::GetRankList(int type, std::optional<int> camp, std::optional<bool> isNotShow) {
-    if (!isNotShow.value_or(false)) sender::framed(1);
-    build<msg::DceRankList>(ID_DceRankList, [&](auto& m) {
+    if (!isNotShow.value_or(false)) framed(1);
+    outbox::send<msg::DceRankList>(sink_, ID_DceRankList, Clear::No, [&](auto& m) {
         m.set_type(type);
         m.set_camp(camp.value_or(0));
     });
@@ -179,40 +186,39 @@ void SocketSender::GetRankList(int type, std::optional<int> camp, std::optional<
 
 // Cross-server guild battle.
 
-void SocketSender::getGlobalGuildBattleSign(const std::vector<TextArg>& list) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleSign>(ID_DceGlobalGuildBattleSign, [&](auto& m) {
-        m.Clear();
-        for (const auto& member : list) m.add_members(member.str());
+void SocketSender::getGlobalGuildBattleSign(const std::vector<NumText>& list) {
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleSign>(sink_, ID_DceGlobalGuildBattleSign, Clear::Yes, [&](auto& m) {
+        for (const auto& member : list) m.add_members(member.text());
     });
 }
 
-void SocketSender::getGlobalGuildBattleAdjust(const std::vector<TextArg>& list) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleAdjust>(ID_DceGlobalGuildBattleAdjust, [&](auto& m) {
-        m.Clear();
-        for (const auto& member : list) m.add_members(member.str());
+void SocketSender::getGlobalGuildBattleAdjust(const std::vector<NumText>& list) {
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleAdjust>(sink_, ID_DceGlobalGuildBattleAdjust, Clear::Yes, [&](auto& m) {
+        for (const auto& member : list) m.add_members(member.text());
     });
 }
 
 void SocketSender::getGlobalGuildBattleSeeMember() {
-    sender::framed(2);
-    send(take<msg::DceGlobalGuildBattleSeeMember>(ID_DceGlobalGuildBattleSeeMember));
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleSeeMember>(sink_, ID_DceGlobalGuildBattleSeeMember);
 }
 
 void SocketSender::getGlobalGuildBattleUpdate() {
-    sender::framed(2);
-    send(take<msg::DceGlobalGuildBattleUpdate>(ID_DceGlobalGuildBattleUpdate));
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleUpdate>(sink_, ID_DceGlobalGuildBattleUpdate);
 }
 
 void SocketSender::getGlobalGuildBattleEncourage(const std::string& id) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleEncourage>(ID_DceGlobalGuildBattleEncourage, [&](auto& m) { m.set_guildid(id); });
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleEncourage>(sink_, ID_DceGlobalGuildBattleEncourage, Clear::No,
+                                                     [&](auto& m) { m.set_guildid(id); });
 }
 
 void SocketSender::getGlobalGuildBattleGuildVs(const std::string& leftId, const std::string& rightId) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleGuildVs>(ID_DceGlobalGuildBattleGuildVs, [&](auto& m) {
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleGuildVs>(sink_, ID_DceGlobalGuildBattleGuildVs, Clear::No, [&](auto& m) {
         m.set_guildidleft(leftId);
         m.set_guildidright(rightId);
     });
@@ -220,18 +226,19 @@ void SocketSender::getGlobalGuildBattleGuildVs(const std::string& leftId, const 
 
 void SocketSender::getGlobalGuildBattleGuildGroupVs(const std::string& leftId, const std::string& rightId,
                                                     int groupId) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleGuildGroupVs>(ID_DceGlobalGuildBattleGuildGroupVs, [&](auto& m) {
-        m.set_guildidleft(leftId);
-        m.set_guildidright(rightId);
-        m.set_groupid(groupId);
-    });
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleGuildGroupVs>(sink_, ID_DceGlobalGuildBattleGuildGroupVs, Clear::No,
+                                                        [&](auto& m) {
+                                                            m.set_guildidleft(leftId);
+                                                            m.set_guildidright(rightId);
+                                                            m.set_groupid(groupId);
+                                                        });
 }
 
 void SocketSender::getGlobalGuildBattleVsBattle(const std::string& leftId, const std::string& rightId, int groupId,
                                                 const std::string& leftUid, const std::string& rightUid) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleVsBattle>(ID_DceGlobalGuildBattleVsBattle, [&](auto& m) {
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleVsBattle>(sink_, ID_DceGlobalGuildBattleVsBattle, Clear::No, [&](auto& m) {
         m.set_guildidleft(leftId);
         m.set_guildidright(rightId);
         m.set_groupid(groupId);
@@ -241,49 +248,52 @@ void SocketSender::getGlobalGuildBattleVsBattle(const std::string& leftId, const
 }
 
 void SocketSender::getScoutGuild(const std::string& id) {
-    sender::framed(2);
-    build<msg::DceScoutGuild>(ID_DceScoutGuild, [&](auto& m) { m.set_guildid(id); });
+    framed(2);
+    outbox::send<msg::DceScoutGuild>(sink_, ID_DceScoutGuild, Clear::No, [&](auto& m) { m.set_guildid(id); });
 }
 
 void SocketSender::getGlobalGuildBattleProstrate(int ntype) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleProstrate>(ID_DceGlobalGuildBattleProstrate, [&](auto& m) { m.set_type(ntype); });
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleProstrate>(sink_, ID_DceGlobalGuildBattleProstrate, Clear::No,
+                                                     [&](auto& m) { m.set_type(ntype); });
 }
 
 void SocketSender::getGlobalGuildBattleChamptionMember(int ntype) {
-    sender::framed(2);
-    build<msg::DceGlobalGuildBattleChamptionMember>(ID_DceGlobalGuildBattleChamptionMember,
-                                                    [&](auto& m) { m.set_version(ntype); });
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleChamptionMember>(sink_, ID_DceGlobalGuildBattleChamptionMember, Clear::No,
+                                                           [&](auto& m) { m.set_version(ntype); });
 }
 
 void SocketSender::getGlobalGuildBattleChamptionList() {
-    sender::framed(2);
-    send(take<msg::DceGlobalGuildBattleChamptionList>(ID_DceGlobalGuildBattleChamptionList));
+    framed(2);
+    outbox::send<msg::DceGlobalGuildBattleChamptionList>(sink_, ID_DceGlobalGuildBattleChamptionList);
 }
 
 // Cross-server arena (the arena controller raises the frame before calling).
 
 void SocketSender::DceGlobalArenaServer() {
-    build<msg::DceGlobalArenaServer>(ID_DceGlobalArenaServer, [](auto& m) { m.set_type(1); });
+    outbox::send<msg::DceGlobalArenaServer>(sink_, ID_DceGlobalArenaServer, Clear::No, [](auto& m) { m.set_type(1); });
 }
 
-void SocketSender::DceGlobalArenaData() { send(take<msg::DceGlobalArenaData>(ID_DceGlobalArenaData)); }
+void SocketSender::DceGlobalArenaData() { outbox::send<msg::DceGlobalArenaData>(sink_, ID_DceGlobalArenaData); }
 
-void SocketSender::DceGlobalArenaBack() { send(take<msg::DceGlobalArenaBack>(ID_DceGlobalArenaBack)); }
+void SocketSender::DceGlobalArenaBack() { outbox::send<msg::DceGlobalArenaBack>(sink_, ID_DceGlobalArenaBack); }
 
-void SocketSender::DceSignUpAudition() { send(take<msg::DceSignUpAudition>(ID_DceSignUpAudition)); }
+void SocketSender::DceSignUpAudition() { outbox::send<msg::DceSignUpAudition>(sink_, ID_DceSignUpAudition); }
 
 void SocketSender::DceGlobalArenaPlayOffList(int id) {
-    build<msg::DceGlobalArenaPlayOffList>(ID_DceGlobalArenaPlayOffList, [&](auto& m) { m.set_type(id); });
+    outbox::send<msg::DceGlobalArenaPlayOffList>(sink_, ID_DceGlobalArenaPlayOffList, Clear::No,
+                                                 [&](auto& m) { m.set_type(id); });
 }
 
 void SocketSender::DceGlobalArenaSelfInfo(int id) {
-    build<msg::DceGlobalArenaSelfInfo>(ID_DceGlobalArenaSelfInfo, [&](auto& m) { m.set_type(id); });
+    outbox::send<msg::DceGlobalArenaSelfInfo>(sink_, ID_DceGlobalArenaSelfInfo, Clear::No,
+                                              [&](auto& m) { m.set_type(id); });
 }
 
 void SocketSender::DceGlobalArenaBattle(int fighttype, const std::string& uidone, const std::string& uidsecond,
                                         int round) {
-    build<msg::DceGlobalArenaBattle>(ID_DceGlobalArenaBattle, [&](auto& m) {
+    outbox::send<msg::DceGlobalArenaBattle>(sink_, ID_DceGlobalArenaBattle, Clear::No, [&](auto& m) {
         m.set_type(fighttype);
         m.set_uidone(uidone);
         m.set_uidsecond(uidsecond);
@@ -292,7 +302,7 @@ void SocketSender::DceGlobalArenaBattle(int fighttype, const std::string& uidone
 }
 
 void SocketSender::DceGlobalArenaBattleProgress(int type, const std::string& uid1, const std::string& uid2) {
-    build<msg::DceGlobalArenaBattleProgress>(ID_DceGlobalArenaBattleProgress, [&](auto& m) {
+    outbox::send<msg::DceGlobalArenaBattleProgress>(sink_, ID_DceGlobalArenaBattleProgress, Clear::No, [&](auto& m) {
         m.set_type(type);
         m.set_uidone(uid1);
         m.set_uidsecond(uid2);
@@ -300,72 +310,80 @@ void SocketSender::DceGlobalArenaBattleProgress(int type, const std::string& uid
 }
 
 void SocketSender::DceGlobalArenaEncourage(int type, const std::string& uid) {
-    build<msg::DceGlobalArenaEncourage>(ID_DceGlobalArenaEncourage, [&](auto& m) {
+    outbox::send<msg::DceGlobalArenaEncourage>(sink_, ID_DceGlobalArenaEncourage, Clear::No, [&](auto& m) {
         m.set_type(type);
         m.set_uid(uid);
     });
 }
 
 void SocketSender::DceGlobalArenaUpdateTactic(int type) {
-    build<msg::DceGlobalArenaUpdateTactic>(ID_DceGlobalArenaUpdateTactic, [&](auto& m) { m.set_type(type); });
+    outbox::send<msg::DceGlobalArenaUpdateTactic>(sink_, ID_DceGlobalArenaUpdateTactic, Clear::No,
+                                                  [&](auto& m) { m.set_type(type); });
 }
 
 void SocketSender::DceGlobalArenaProstrate(int type) {
-    build<msg::DceGlobalArenaProstrate>(ID_DceGlobalArenaProstrate, [&](auto& m) { m.set_type(type); });
+    outbox::send<msg::DceGlobalArenaProstrate>(sink_, ID_DceGlobalArenaProstrate, Clear::No,
+                                               [&](auto& m) { m.set_type(type); });
 }
 
-void SocketSender::DceGlobalArenaChamption() { send(take<msg::DceGlobalArenaChamption>(ID_DceGlobalArenaChamption)); }
+void SocketSender::DceGlobalArenaChamption() {
+    outbox::send<msg::DceGlobalArenaChamption>(sink_, ID_DceGlobalArenaChamption);
+}
 
 void SocketSender::DceGlobalArenaCheckEncourage(int step) {
-    build<msg::DceGlobalArenaCheckEncourage>(ID_DceGlobalArenaCheckEncourage, [&](auto& m) { m.set_step(step); });
+    outbox::send<msg::DceGlobalArenaCheckEncourage>(sink_, ID_DceGlobalArenaCheckEncourage, Clear::No,
+                                                    [&](auto& m) { m.set_step(step); });
 }
 
 // Team battle and group arena.
 
 void SocketSender::DceTeamData(int ver) {
-    build<msg::DceTeamData>(ID_DceTeamData, [&](auto& m) { m.set_version(ver); });
+    outbox::send<msg::DceTeamData>(sink_, ID_DceTeamData, Clear::No, [&](auto& m) { m.set_version(ver); });
 }
 
 void SocketSender::DceTeamDataList() {
-    build<msg::DceTeamDataList>(ID_DceTeamDataList, [](auto& m) { m.set_teamid(0); });
+    outbox::send<msg::DceTeamDataList>(sink_, ID_DceTeamDataList, Clear::No, [](auto& m) { m.set_teamid(0); });
 }
 
-void SocketSender::DceTeamDataListById(IntArg teamId) {
-    build<msg::DceTeamDataList>(ID_DceTeamDataList, [&](auto& m) { m.set_teamid(teamId); });
+void SocketSender::DceTeamDataListById(NumText teamId) {
+    outbox::send<msg::DceTeamDataList>(sink_, ID_DceTeamDataList, Clear::No,
+                                       [&](auto& m) { m.set_teamid(teamId.whole()); });
 }
 
 void SocketSender::DceTeamMailRespond(const std::string& mailid) {
-    build<msg::DceTeamMailRespond>(ID_DceTeamMailRespond, [&](auto& m) { m.set_mailid(mailid); });
+    outbox::send<msg::DceTeamMailRespond>(sink_, ID_DceTeamMailRespond, Clear::No,
+                                          [&](auto& m) { m.set_mailid(mailid); });
 }
 
-void SocketSender::DceTeamAutoMatch() { send(take<msg::DceTeamAutoMatch>(ID_DceTeamAutoMatch)); }
+void SocketSender::DceTeamAutoMatch() { outbox::send<msg::DceTeamAutoMatch>(sink_, ID_DceTeamAutoMatch); }
 
 void SocketSender::DceTeamBattleRecord(std::optional<int> type, std::optional<std::string> id) {
-    build<msg::DceTeamBattleRecord>(ID_DceTeamBattleRecord, [&](auto& m) {
-        m.Clear();
+    outbox::send<msg::DceTeamBattleRecord>(sink_, ID_DceTeamBattleRecord, Clear::Yes, [&](auto& m) {
         if (type) m.set_type(*type);
         if (id) m.set_id(*id);
     });
 }
 
-void SocketSender::DceTeamBattleRank() { send(take<msg::DceTeamBattleRank>(ID_DceTeamBattleRank)); }
+void SocketSender::DceTeamBattleRank() { outbox::send<msg::DceTeamBattleRank>(sink_, ID_DceTeamBattleRank); }
 
-void SocketSender::DceTeamBuyRewardCount() { send(take<msg::DceTeamBuyRewardCount>(ID_DceTeamBuyRewardCount)); }
+void SocketSender::DceTeamBuyRewardCount() {
+    outbox::send<msg::DceTeamBuyRewardCount>(sink_, ID_DceTeamBuyRewardCount);
+}
 
 void SocketSender::DceTeamRankWorship(int mbtype) {
-    build<msg::DceTeamRankWorship>(ID_DceTeamRankWorship, [&](auto& m) { m.set_type(mbtype); });
+    outbox::send<msg::DceTeamRankWorship>(sink_, ID_DceTeamRankWorship, Clear::No,
+                                          [&](auto& m) { m.set_type(mbtype); });
 }
 
 void SocketSender::DceTeamLock(bool istrue) {
-    build<msg::DceTeamLock>(ID_DceTeamLock, [&](auto& m) { m.set_lock(istrue); });
+    outbox::send<msg::DceTeamLock>(sink_, ID_DceTeamLock, Clear::No, [&](auto& m) { m.set_lock(istrue); });
 }
 
-void SocketSender::DceTeamBubble() { send(take<msg::DceTeamBubble>(ID_DceTeamBubble)); }
+void SocketSender::DceTeamBubble() { outbox::send<msg::DceTeamBubble>(sink_, ID_DceTeamBubble); }
 
 void SocketSender::DceGroupArenaData(std::optional<int> type, std::optional<int> vsid, std::optional<int> honorIndex) {
-    sender::framed(1);
-    build<msg::DceGroupArenaData>(ID_DceGroupArenaData, [&](auto& m) {
-        m.Clear();
+    framed(1);
+    outbox::send<msg::DceGroupArenaData>(sink_, ID_DceGroupArenaData, Clear::Yes, [&](auto& m) {
         if (type) m.set_type(*type);
         if (vsid) m.set_vsid(*vsid);
         if (honorIndex) m.set_honor_index(*honorIndex);
@@ -373,9 +391,8 @@ void SocketSender::DceGroupArenaData(std::optional<int> type, std::optional<int>
 }
 
 void SocketSender::DceGroupArenaOpt(std::optional<int> type, std::optional<int> encourageServer) {
-    sender::framed(1);
-    build<msg::DceGroupArenaOpt>(ID_DceGroupArenaOpt, [&](auto& m) {
-        m.Clear();
+    framed(1);
+    outbox::send<msg::DceGroupArenaOpt>(sink_, ID_DceGroupArenaOpt, Clear::Yes, [&](auto& m) {
         if (type) m.set_type(*type);
         if (encourageServer) m.set_encourage_server(*encourageServer);
     });

@@ -4,10 +4,16 @@
 #include <memory>
 
 #include "MessageIds.h"
-#include "app/game/core/io/SenderSupport.h"
+#include "app/game/core/io/Outbox.h"
+#include "app/game/core/io/SocketSender.h"
 #include "equipment.pb.h"
 
 namespace kh {
+
+using outbox::Clear;
+using outbox::framed;
+using outbox::framedLastFlag;
+using outbox::noImage;
 
 namespace {
 
@@ -38,10 +44,11 @@ void SocketSender::sendInChunks(std::vector<std::string> ids, std::size_t chunk,
     };
     for (std::size_t j = 1; j <= n; ++j) {
         std::function<void()> run = sendNext;
-        if (j == n && afterLast) run = [sendNext, afterLast] {
-            sendNext();
-            afterLast();
-        };
+        if (j == n && afterLast)
+            run = [sendNext, afterLast] {
+                sendNext();
+                afterLast();
+            };
         if (scheduleOnCurrentScreen) {
             scheduleOnCurrentScreen(spacing * static_cast<double>(j), std::move(run));
         } else {
@@ -53,47 +60,48 @@ void SocketSender::sendInChunks(std::vector<std::string> ids, std::size_t chunk,
 // Precision equipment.
 
 void SocketSender::GetSeikoList() {
-    sender::framed(1);
-    send(take<msg::DceSeikoList>(ID_DceSeikoList));
+    framed(1);
+    outbox::send<msg::DceSeikoList>(sink_, ID_DceSeikoList);
 }
 
 void SocketSender::GetSeikoPieceList() {
-    sender::framed(1);
-    send(take<msg::DceSeikoPieceList>(ID_DceSeikoPieceList));
+    framed(1);
+    outbox::send<msg::DceSeikoPieceList>(sink_, ID_DceSeikoPieceList);
 }
 
 void SocketSender::GetEquipSeiko(const std::string& id, int pos) {
-    sender::framed(1);
-    build<msg::DceEquipSeiko>(ID_DceEquipSeiko, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceEquipSeiko>(sink_, ID_DceEquipSeiko, Clear::No, [&](auto& m) {
         m.set_seikoid(id);
         m.set_pos(pos);
     });
 }
 
 void SocketSender::GetAutoEquipSeikoSoldier(int pos) {
-    sender::framed(1);
-    build<msg::DceAutoEquipSeikoSoldier>(ID_DceAutoEquipSeikoSoldier, [&](auto& m) { m.set_pos(pos); });
+    framed(1);
+    outbox::send<msg::DceAutoEquipSeikoSoldier>(sink_, ID_DceAutoEquipSeikoSoldier, Clear::No,
+                                                [&](auto& m) { m.set_pos(pos); });
 }
 
 void SocketSender::GetUnEquipSeiko(const std::string& id, int pos) {
-    sender::framed(1);
-    build<msg::DceUnEquipSeiko>(ID_DceUnEquipSeiko, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceUnEquipSeiko>(sink_, ID_DceUnEquipSeiko, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_pos(pos);
     });
 }
 
 void SocketSender::GetRemouldSeiko(const std::string& id, bool isAll) {
-    sender::framed(1);
-    build<msg::DceRemouldSeiko>(ID_DceRemouldSeiko, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceRemouldSeiko>(sink_, ID_DceRemouldSeiko, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_all(isAll);
     });
 }
 
 void SocketSender::GetUpgradeSeiko(const std::string& id, int isAll, std::optional<bool> allseiko) {
-    sender::framed(1);
-    build<msg::DceUpgradeSeiko>(ID_DceUpgradeSeiko, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceUpgradeSeiko>(sink_, ID_DceUpgradeSeiko, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_all(isAll);
         m.set_allseiko(allseiko.value_or(false));
@@ -101,8 +109,8 @@ void SocketSender::GetUpgradeSeiko(const std::string& id, int isAll, std::option
 }
 
 void SocketSender::GetForgeSeiko(const std::string& id, int type, int all) {
-    sender::framed(1);
-    build<msg::DceForgeSeiko>(ID_DceForgeSeiko, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceForgeSeiko>(sink_, ID_DceForgeSeiko, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_type(type);
         m.set_all(all);
@@ -110,18 +118,17 @@ void SocketSender::GetForgeSeiko(const std::string& id, int type, int all) {
 }
 
 void SocketSender::GetSaveForge(const std::string& id, bool type) {
-    sender::framed(1);
-    build<msg::DceSaveForge>(ID_DceSaveForge, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceSaveForge>(sink_, ID_DceSaveForge, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_save(type);
     });
 }
 
 void SocketSender::GetDecomposeSeiko(const std::vector<std::string>& list) {
-    sender::framed(1);
+    framed(1);
     auto sendPart = [this](const std::vector<std::string>& part) {
-        build<msg::DceDecomposeSeiko>(ID_DceDecomposeSeiko, [&](auto& m) {
-            m.Clear();
+        outbox::send<msg::DceDecomposeSeiko>(sink_, ID_DceDecomposeSeiko, Clear::Yes, [&](auto& m) {
             for (const auto& id : part) m.add_seikoidlist(id);
         });
     };
@@ -133,16 +140,15 @@ void SocketSender::GetDecomposeSeiko(const std::vector<std::string>& list) {
 }
 
 void SocketSender::GetReductionSeiko(const std::string& id) {
-    sender::framed(1);
-    build<msg::DceReductionSeiko>(ID_DceReductionSeiko, [&](auto& m) { m.set_seikoid(id); });
+    framed(1);
+    outbox::send<msg::DceReductionSeiko>(sink_, ID_DceReductionSeiko, Clear::No, [&](auto& m) { m.set_seikoid(id); });
 }
 
 void SocketSender::GetReductionSeikoInfo(const std::vector<std::string>& list, int type) {
-    sender::framed(1);
+    framed(1);
     sendCount_ = 0;
     auto sendPart = [this, type](const std::vector<std::string>& part) {
-        build<msg::DceReductionSeikoInfo>(ID_DceReductionSeikoInfo, [&](auto& m) {
-            m.Clear();
+        outbox::send<msg::DceReductionSeikoInfo>(sink_, ID_DceReductionSeikoInfo, Clear::Yes, [&](auto& m) {
             for (const auto& id : part) m.add_id(id);
             m.set_type(type);
         });
@@ -160,49 +166,49 @@ void SocketSender::GetReductionSeikoInfo(const std::string& id, int type) {
 }
 
 void SocketSender::GetComposeSeiko(int id, bool type) {
-    sender::framed(1);
-    build<msg::DceComposeSeiko>(ID_DceComposeSeiko, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceComposeSeiko>(sink_, ID_DceComposeSeiko, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_all(type);
     });
 }
 
-void SocketSender::DceSeikoLockOpt(TextArg id, bool islock) {
-    sender::framed(1);
-    build<msg::DceSeikoLockOpt>(ID_DceSeikoLockOpt, [&](auto& m) {
-        m.set_id(id.str());
+void SocketSender::DceSeikoLockOpt(NumText id, bool islock) {
+    framed(1);
+    outbox::send<msg::DceSeikoLockOpt>(sink_, ID_DceSeikoLockOpt, Clear::No, [&](auto& m) {
+        m.set_id(id.text());
         m.set_lock(islock);
     });
 }
 
 void SocketSender::SeikoShopData() {
-    sender::framed(1);
-    send(take<msg::DceSeikoShopData>(ID_DceSeikoShopData));
+    framed(1);
+    outbox::send<msg::DceSeikoShopData>(sink_, ID_DceSeikoShopData);
 }
 
 void SocketSender::SeikoShopHandle(int type, std::optional<int> pos) {
-    sender::framed(1);
-    build<msg::DceSeikoShopHandle>(ID_DceSeikoShopHandle, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceSeikoShopHandle>(sink_, ID_DceSeikoShopHandle, Clear::No, [&](auto& m) {
         m.set_type(type);
         if (pos) m.set_pos(*pos);
     });
 }
 
 void SocketSender::DceSeiKoScore() {
-    sender::framed(1);
-    send(take<msg::DceSeiKoScore>(ID_DceSeiKoScore));
+    framed(1);
+    outbox::send<msg::DceSeiKoScore>(sink_, ID_DceSeiKoScore);
 }
 
 void SocketSender::DceSeiKoExchange(int type, int count) {
-    sender::framed(1);
-    build<msg::DceSeiKoExchange>(ID_DceSeiKoExchange, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceSeiKoExchange>(sink_, ID_DceSeiKoExchange, Clear::No, [&](auto& m) {
         m.set_type(type);
         m.set_number(count);
     });
 }
 
 void SocketSender::DceMaterialExchange(int id, int count) {
-    build<msg::DceMaterialExchange>(ID_DceMaterialExchange, [&](auto& m) {
+    outbox::send<msg::DceMaterialExchange>(sink_, ID_DceMaterialExchange, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_count(count);
     });
@@ -210,35 +216,34 @@ void SocketSender::DceMaterialExchange(int id, int count) {
 
 // Parts and plunder.
 
-void SocketSender::getPartsList() { send(take<msg::DcePartsList>(ID_DcePartsList)); }
+void SocketSender::getPartsList() { outbox::send<msg::DcePartsList>(sink_, ID_DcePartsList); }
 
-void SocketSender::UpgradeParts(TextArg id, bool all) {
-    build<msg::DceUpgradeParts>(ID_DceUpgradeParts, [&](auto& m) {
-        m.set_id(id.str());
+void SocketSender::UpgradeParts(NumText id, bool all) {
+    outbox::send<msg::DceUpgradeParts>(sink_, ID_DceUpgradeParts, Clear::No, [&](auto& m) {
+        m.set_id(id.text());
         m.set_all(all);
         if (m.alltactic()) m.set_alltactic(false);
     });
 }
 
 void SocketSender::UpgradeAllParts() {
-    build<msg::DceUpgradeParts>(ID_DceUpgradeParts, [&](auto& m) {
+    outbox::send<msg::DceUpgradeParts>(sink_, ID_DceUpgradeParts, Clear::No, [&](auto& m) {
         m.set_id("");
         m.set_all(false);
         m.set_alltactic(true);
     });
 }
 
-void SocketSender::TransformParts(TextArg id, bool all) {
-    build<msg::DceRemouldParts>(ID_DceRemouldParts, [&](auto& m) {
-        m.set_id(id.str());
+void SocketSender::TransformParts(NumText id, bool all) {
+    outbox::send<msg::DceRemouldParts>(sink_, ID_DceRemouldParts, Clear::No, [&](auto& m) {
+        m.set_id(id.text());
         m.set_all(all);
     });
 }
 
 void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::optional<int> /*type*/) {
     auto sendPart = [this](const std::vector<std::string>& part) {
-        build<msg::DceDecomposeParts>(ID_DceDecomposeParts, [&](auto& m) {
-            m.Clear();
+        outbox::send<msg::DceDecomposeParts>(sink_, ID_DceDecomposeParts, Clear::Yes, [&](auto& m) {
             for (const auto& id : part) m.add_partsidlist(id);
         });
     };
@@ -246,7 +251,7 @@ void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::opt
         sendPart(list);
         return;
     }
-    sender::framed(4);
+    framed(4);
     if (setPartsStepResolve) setPartsStepResolve(true);
     sendInChunks(list, kChunk, 0.2, sendPart, [this] {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetStop();
@@ -255,7 +260,7 @@ void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::opt
 }
 
 void SocketSender::RecollectParts(const std::vector<std::string>& list) {
-    build<msg::DcePartsOperation>(ID_DcePartsOperation, [&](auto& m) {
+    outbox::send<msg::DcePartsOperation>(sink_, ID_DcePartsOperation, Clear::No, [&](auto& m) {
         m.clear_partsidlist();
         for (const auto& id : list) m.add_partsidlist(id);
         m.set_optype(1);
@@ -263,68 +268,69 @@ void SocketSender::RecollectParts(const std::vector<std::string>& list) {
 }
 
 void SocketSender::RevolveParts(const std::string& id) {
-    build<msg::DcePartsOperation>(ID_DcePartsOperation, [&](auto& m) {
+    outbox::send<msg::DcePartsOperation>(sink_, ID_DcePartsOperation, Clear::No, [&](auto& m) {
         m.clear_partsidlist();
         m.add_partsidlist(id);
         m.set_optype(0);
     });
 }
 
-void SocketSender::EquipParts(TextArg id, int pos) {
-    sender::framed(1);
-    build<msg::DceEquipParts>(ID_DceEquipParts, [&](auto& m) {
-        m.set_partsid(id.str());
+void SocketSender::EquipParts(NumText id, int pos) {
+    framed(1);
+    outbox::send<msg::DceEquipParts>(sink_, ID_DceEquipParts, Clear::No, [&](auto& m) {
+        m.set_partsid(id.text());
         m.set_pos(pos);
     });
 }
 
-void SocketSender::UnEquipParts(TextArg id, int pos) {
-    build<msg::DceUnEquipParts>(ID_DceUnEquipParts, [&](auto& m) {
-        m.set_partsid(id.str());
+void SocketSender::UnEquipParts(NumText id, int pos) {
+    outbox::send<msg::DceUnEquipParts>(sink_, ID_DceUnEquipParts, Clear::No, [&](auto& m) {
+        m.set_partsid(id.text());
         m.set_pos(pos);
     });
 }
 
-void SocketSender::DcePartsLockOpt(TextArg id, bool islock) {
-    sender::framed(1);
-    build<msg::DcePartsLockOpt>(ID_DcePartsLockOpt, [&](auto& m) {
-        m.set_id(id.str());
+void SocketSender::DcePartsLockOpt(NumText id, bool islock) {
+    framed(1);
+    outbox::send<msg::DcePartsLockOpt>(sink_, ID_DcePartsLockOpt, Clear::No, [&](auto& m) {
+        m.set_id(id.text());
         m.set_lock(islock);
     });
 }
 
 void SocketSender::sendDceReductionParts(const std::string& id) {
-    build<msg::DceReductionParts>(ID_DceReductionParts, [&](auto& m) { m.set_partid(id); });
+    outbox::send<msg::DceReductionParts>(sink_, ID_DceReductionParts, Clear::No, [&](auto& m) { m.set_partid(id); });
 }
 
 void SocketSender::sendDceReductionPartsInfo(const std::string& id) {
-    build<msg::DceReductionPartsInfo>(ID_DceReductionPartsInfo, [&](auto& m) { m.set_partid(id); });
+    outbox::send<msg::DceReductionPartsInfo>(sink_, ID_DceReductionPartsInfo, Clear::No,
+                                             [&](auto& m) { m.set_partid(id); });
 }
 
-void SocketSender::GetRobberyList(IntArg id) {
+void SocketSender::GetRobberyList(NumText id) {
     const int partType = plunderPartType ? plunderPartType() : 0;
-    build<msg::DceRobberyList>(ID_DceRobberyList, [&](auto& m) {
-        m.set_partpieceid(id);
+    outbox::send<msg::DceRobberyList>(sink_, ID_DceRobberyList, Clear::No, [&](auto& m) {
+        m.set_partpieceid(id.whole());
         m.set_type(partType == 5 ? 2 : 1);
     });
 }
 
-void SocketSender::DceComposeParts(IntArg id, IntArg mixType) {
-    build<msg::DceComposeParts>(ID_DceComposeParts, [&](auto& m) {
-        m.set_id(id);
-        m.set_all(mixType);
+void SocketSender::DceComposeParts(NumText id, NumText mixType) {
+    outbox::send<msg::DceComposeParts>(sink_, ID_DceComposeParts, Clear::No, [&](auto& m) {
+        m.set_id(id.whole());
+        m.set_all(mixType.whole());
     });
 }
 
-void SocketSender::DceComposeSouls(IntArg id, IntArg mixType) {
-    build<msg::DceComposeSouls>(ID_DceComposeSouls, [&](auto& m) {
-        m.set_soulid(id);
-        m.set_type(mixType);
+void SocketSender::DceComposeSouls(NumText id, NumText mixType) {
+    outbox::send<msg::DceComposeSouls>(sink_, ID_DceComposeSouls, Clear::No, [&](auto& m) {
+        m.set_soulid(id.whole());
+        m.set_type(mixType.whole());
     });
 }
 
 void SocketSender::DceRobberyOneKey(int type, int id, bool drawfriend, bool autouseprop) {
-    build<msg::DceRobberyOneKey>(ID_DceRobberyOneKey, [&](auto& m) {
+    outbox::send<msg::DceRobberyOneKey>(sink_, ID_DceRobberyOneKey, Clear::No, [&](auto& m) {
         m.set_type(type);
         m.set_id(id);
         m.set_drawfriend(drawfriend);
@@ -333,73 +339,69 @@ void SocketSender::DceRobberyOneKey(int type, int id, bool drawfriend, bool auto
 }
 
 void SocketSender::DceCaptureOneKeyCompose() {
-    send(take<msg::DceCaptureOneKeyCompose>(ID_DceCaptureOneKeyCompose));
+    outbox::send<msg::DceCaptureOneKeyCompose>(sink_, ID_DceCaptureOneKeyCompose);
 }
 
 // Medals, runes and alloys.
 
-void SocketSender::DecList() { send(take<msg::DceSoulList>(ID_DceSoulList)); }
+void SocketSender::DecList() { outbox::send<msg::DceSoulList>(sink_, ID_DceSoulList); }
 
 void SocketSender::DecGenerate(int typeId) {
-    sender::framedKeepFlag();
-    build<msg::DceSoul>(ID_DceSoul, [&](auto& m) { m.set_type(typeId); });
+    framedLastFlag();
+    outbox::send<msg::DceSoul>(sink_, ID_DceSoul, Clear::No, [&](auto& m) { m.set_type(typeId); });
 }
 
-void SocketSender::DecUpgrade(TextArg id, const std::vector<TextArg>& list) {
-    sender::framedKeepFlag();
-    build<msg::DceSoulEat>(ID_DceSoulEat, [&](auto& m) {
-        m.Clear();
-        m.set_id(id.str());
-        for (const auto& soul : list) m.add_soullist(soul.str());
+void SocketSender::DecUpgrade(NumText id, const std::vector<NumText>& list) {
+    framedLastFlag();
+    outbox::send<msg::DceSoulEat>(sink_, ID_DceSoulEat, Clear::Yes, [&](auto& m) {
+        m.set_id(id.text());
+        for (const auto& soul : list) m.add_soullist(soul.text());
     });
 }
 
-void SocketSender::DecChange(TextArg sid, IntArg soldierPos, IntArg decPos) {
-    sender::framedKeepFlag();
-    build<msg::DceEquipSoul>(ID_DceEquipSoul, [&](auto& m) {
-        m.set_soulid(sid.str());
-        m.set_soldierpos(soldierPos);
-        m.set_pos(decPos);
+void SocketSender::DecChange(NumText sid, NumText soldierPos, NumText decPos) {
+    framedLastFlag();
+    outbox::send<msg::DceEquipSoul>(sink_, ID_DceEquipSoul, Clear::No, [&](auto& m) {
+        m.set_soulid(sid.text());
+        m.set_soldierpos(soldierPos.whole());
+        m.set_pos(decPos.whole());
     });
 }
 
-void SocketSender::DecUnEquip(TextArg sid, IntArg decPos) {
-    build<msg::DceUnEquipSoul>(ID_DceUnEquipSoul, [&](auto& m) {
-        m.set_soulid(sid.str());
-        m.set_pos(decPos);
+void SocketSender::DecUnEquip(NumText sid, NumText decPos) {
+    outbox::send<msg::DceUnEquipSoul>(sink_, ID_DceUnEquipSoul, Clear::No, [&](auto& m) {
+        m.set_soulid(sid.text());
+        m.set_pos(decPos.whole());
     });
 }
 
-void SocketSender::DceSoulLockOpt(TextArg id, bool islock) {
-    sender::framed(1);
-    build<msg::DceSoulLockOpt>(ID_DceSoulLockOpt, [&](auto& m) {
-        m.set_id(id.str());
+void SocketSender::DceSoulLockOpt(NumText id, bool islock) {
+    framed(1);
+    outbox::send<msg::DceSoulLockOpt>(sink_, ID_DceSoulLockOpt, Clear::No, [&](auto& m) {
+        m.set_id(id.text());
         m.set_lock(islock);
     });
 }
 
 void SocketSender::DceSoulDecompose(const std::vector<std::string>& sids) {
-    build<msg::DceSoulDecompose>(ID_DceSoulDecompose, [&](auto& m) {
-        m.Clear();
+    outbox::send<msg::DceSoulDecompose>(sink_, ID_DceSoulDecompose, Clear::Yes, [&](auto& m) {
         for (const auto& sid : sids) m.add_id(sid);
     });
 }
 
 void SocketSender::DceSoulRestore(const std::string& strid) {
-    build<msg::DceSoulRestore>(ID_DceSoulRestore, [&](auto& m) { m.set_id(strid); });
+    outbox::send<msg::DceSoulRestore>(sink_, ID_DceSoulRestore, Clear::No, [&](auto& m) { m.set_id(strid); });
 }
 
 void SocketSender::DceSoulZhuanHua(const std::vector<std::string>& sids) {
-    build<msg::DceSoulEat>(ID_DceSoulEat, [&](auto& m) {
-        m.Clear();
+    outbox::send<msg::DceSoulEat>(sink_, ID_DceSoulEat, Clear::Yes, [&](auto& m) {
         m.set_op_type(0);
         for (std::size_t i = 0; i < sids.size() && i < kChunk; ++i) m.add_soullist(sids[i]);
     });
 }
 
 void SocketSender::DceSoulUpGrade(const std::string& id, int uptype, std::optional<int> opType) {
-    build<msg::DceSoulEat>(ID_DceSoulEat, [&](auto& m) {
-        m.Clear();
+    outbox::send<msg::DceSoulEat>(sink_, ID_DceSoulEat, Clear::Yes, [&](auto& m) {
         m.set_op_type(opType.value_or(1));
         m.set_id(id);
         m.set_up_type(uptype);
@@ -407,48 +409,50 @@ void SocketSender::DceSoulUpGrade(const std::string& id, int uptype, std::option
 }
 
 void SocketSender::DceAutoEquipSoul(int pos) {
-    sender::framed(1);
-    build<msg::DceAutoEquipSoul>(ID_DceAutoEquipSoul, [&](auto& m) { m.set_soldierpos(pos); });
+    framed(1);
+    outbox::send<msg::DceAutoEquipSoul>(sink_, ID_DceAutoEquipSoul, Clear::No, [&](auto& m) { m.set_soldierpos(pos); });
 }
 
 void SocketSender::DceUnAutoEquipSoul(int pos) {
-    sender::framed(1);
-    build<msg::DceUnAutoEquipSoul>(ID_DceUnAutoEquipSoul, [&](auto& m) { m.set_soldierpos(pos); });
+    framed(1);
+    outbox::send<msg::DceUnAutoEquipSoul>(sink_, ID_DceUnAutoEquipSoul, Clear::No,
+                                          [&](auto& m) { m.set_soldierpos(pos); });
 }
 
 void SocketSender::DceUseSoulGift(int itemID, int selectID, std::optional<int> count) {
-    build<msg::DceUseSoulGift>(ID_DceUseSoulGift, [&](auto& m) {
+    outbox::send<msg::DceUseSoulGift>(sink_, ID_DceUseSoulGift, Clear::No, [&](auto& m) {
         m.set_selectid(selectID);
         m.set_giftid(itemID);
         m.set_count(count.value_or(1));
     });
-    sender::framed(1);
+    framed(1);
 }
 
 void SocketSender::DceRunesUpgrade(const std::string& shipid, int index) {
-    sender::noImage(1);
-    build<msg::DceRunesUpgrade>(ID_DceRunesUpgrade, [&](auto& m) {
+    noImage(1);
+    outbox::send<msg::DceRunesUpgrade>(sink_, ID_DceRunesUpgrade, Clear::No, [&](auto& m) {
         m.set_shipid(shipid);
         m.set_index(index);
     });
 }
 
 void SocketSender::DceRunesUpgradeOnekey(const std::string& shipid) {
-    sender::noImage(1);
-    build<msg::DceRunesUpgradeOnekey>(ID_DceRunesUpgradeOnekey, [&](auto& m) { m.set_shipid(shipid); });
+    noImage(1);
+    outbox::send<msg::DceRunesUpgradeOnekey>(sink_, ID_DceRunesUpgradeOnekey, Clear::No,
+                                             [&](auto& m) { m.set_shipid(shipid); });
 }
 
-void SocketSender::RequestAlloyList() { send(take<msg::DceAlloyPartsList>(ID_DceAlloyPartsList)); }
+void SocketSender::RequestAlloyList() { outbox::send<msg::DceAlloyPartsList>(sink_, ID_DceAlloyPartsList); }
 
 void SocketSender::RequestAlloyOpt(int cmd, const std::string& alloypartsid, const std::string& partsid,
-                                   const std::optional<std::vector<TextArg>>& alloylist) {
-    build<msg::DceAlloyPartsOpt>(ID_DceAlloyPartsOpt, [&](auto& m) {
+                                   const std::optional<std::vector<NumText>>& alloylist) {
+    outbox::send<msg::DceAlloyPartsOpt>(sink_, ID_DceAlloyPartsOpt, Clear::No, [&](auto& m) {
         m.set_cmd(cmd);
         m.set_alloypartsid(alloypartsid);
         m.set_partsid(partsid);
         m.clear_alloylist();
         if (alloylist)
-            for (const auto& id : *alloylist) m.add_alloylist(id.str());
+            for (const auto& id : *alloylist) m.add_alloylist(id.text());
     });
 }
 

@@ -1,7 +1,8 @@
 // The requests of the login burst: the player record and the lists that the
 // connection asks for once the key exchange is done.
 #include "MessageIds.h"
-#include "app/game/core/io/SenderSupport.h"
+#include "app/game/core/io/Outbox.h"
+#include "app/game/core/io/SocketSender.h"
 #include "bag.pb.h"
 #include "crossserver.pb.h"
 #include "equipment.pb.h"
@@ -12,48 +13,51 @@
 
 namespace kh {
 
-void SocketSender::getAutherData() { send(take<msg::DceUserData>(ID_DceUserData)); }
+using outbox::Clear;
+using outbox::framed;
+
+void SocketSender::getAutherData() { outbox::send<msg::DceUserData>(sink_, ID_DceUserData); }
 
 void SocketSender::GetEmailList(int type) {
-    build<msg::DceMailList>(ID_DceMailList, [&](auto& m) { m.set_type(type); });
+    outbox::send<msg::DceMailList>(sink_, ID_DceMailList, Clear::No, [&](auto& m) { m.set_type(type); });
 }
 
-void SocketSender::DceCaptainList() { send(take<msg::DceCaptainList>(ID_DceCaptainList)); }
+void SocketSender::DceCaptainList() { outbox::send<msg::DceCaptainList>(sink_, ID_DceCaptainList); }
 
-void SocketSender::getShipList() { send(take<msg::DceShipList>(ID_DceShipList)); }
+void SocketSender::getShipList() { outbox::send<msg::DceShipList>(sink_, ID_DceShipList); }
 
-void SocketSender::getSoliderList() { send(take<msg::DceSoldierList>(ID_DceSoldierList)); }
+void SocketSender::getSoliderList() { outbox::send<msg::DceSoldierList>(sink_, ID_DceSoldierList); }
 
 void SocketSender::getMemberList() {
-    build<msg::DceGuildMemberList>(ID_DceGuildMemberList, [](auto& m) { m.set_page(1); });
-    sender::framed(2);
+    outbox::send<msg::DceGuildMemberList>(sink_, ID_DceGuildMemberList, Clear::No, [](auto& m) { m.set_page(1); });
+    framed(2);
 }
 
 void SocketSender::getGlobalGuildBattleData(bool isNoShow) {
-    if (!isNoShow) sender::framed(2);
-    send(take<msg::DceGlobalGuildBattleData>(ID_DceGlobalGuildBattleData));
+    if (!isNoShow) framed(2);
+    outbox::send<msg::DceGlobalGuildBattleData>(sink_, ID_DceGlobalGuildBattleData);
 }
 
 void SocketSender::getShopItemData() {
-    send(take<msg::DceDayDayOrange>(ID_DceDayDayOrange));
-    send(take<msg::DceShopData>(ID_DceShopData));
+    outbox::send<msg::DceDayDayOrange>(sink_, ID_DceDayDayOrange);
+    outbox::send<msg::DceShopData>(sink_, ID_DceShopData);
 }
 
 void SocketSender::getGuildBattleData() {
-    send(take<msg::DceGuildBattleData>(ID_DceGuildBattleData));
+    outbox::send<msg::DceGuildBattleData>(sink_, ID_DceGuildBattleData);
     if (onGuildBattleDataAsked) onGuildBattleDataAsked();
 }
 
-void SocketSender::getGuildData() { send(take<msg::DceGuildData>(ID_DceGuildData)); }
+void SocketSender::getGuildData() { outbox::send<msg::DceGuildData>(sink_, ID_DceGuildData); }
 
-void SocketSender::GetSoulPieceDataList() { send(take<msg::DceSoulPieceList>(ID_DceSoulPieceList)); }
+void SocketSender::GetSoulPieceDataList() { outbox::send<msg::DceSoulPieceList>(sink_, ID_DceSoulPieceList); }
 
-void SocketSender::GetPlunderList() { send(take<msg::DcePartPieceList>(ID_DcePartPieceList)); }
+void SocketSender::GetPlunderList() { outbox::send<msg::DcePartPieceList>(sink_, ID_DcePartPieceList); }
 
-void SocketSender::DceTeamOperation(IntArg opetype, std::optional<std::string> memid, std::optional<int> newpos,
+void SocketSender::DceTeamOperation(NumText opetype, std::optional<std::string> memid, std::optional<int> newpos,
                                     std::optional<int> teamid) {
-    build<msg::DceTeamOperation>(ID_DceTeamOperation, [&](auto& m) {
-        m.set_opetype(opetype);
+    outbox::send<msg::DceTeamOperation>(sink_, ID_DceTeamOperation, Clear::No, [&](auto& m) {
+        m.set_opetype(opetype.whole());
         m.set_memid(memid.value_or(""));
         m.set_newpos(newpos.value_or(0));
         m.set_teamid(teamid.value_or(0));

@@ -2,38 +2,43 @@
 // and of the science centre, talents, medals, the military rank and the daily
 // tasks.
 #include "MessageIds.h"
-#include "app/game/core/io/SenderSupport.h"
+#include "app/game/core/io/Outbox.h"
+#include "app/game/core/io/SocketSender.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 
 namespace kh {
 
-void SocketSender::checkDays() { send(take<msg::DceNewDay>(ID_DceNewDay)); }
+using outbox::Clear;
+using outbox::framed;
+using outbox::framedLastFlag;
+using outbox::noImage;
+
+void SocketSender::checkDays() { outbox::send<msg::DceNewDay>(sink_, ID_DceNewDay); }
 
 void SocketSender::buildingUpgrade(int id) {
-    build<msg::DceUpgradeBuild>(ID_DceUpgradeBuild, [&](auto& m) { m.set_id(id); });
+    outbox::send<msg::DceUpgradeBuild>(sink_, ID_DceUpgradeBuild, Clear::No, [&](auto& m) { m.set_id(id); });
 }
 
-void SocketSender::UpdateOil() { send(take<msg::DceUpdateOil>(ID_DceUpdateOil)); }
+void SocketSender::UpdateOil() { outbox::send<msg::DceUpdateOil>(sink_, ID_DceUpdateOil); }
 
-void SocketSender::UpdateElectric() { send(take<msg::DceUpdateElectric>(ID_DceUpdateElectric)); }
+void SocketSender::UpdateElectric() { outbox::send<msg::DceUpdateElectric>(sink_, ID_DceUpdateElectric); }
 
-void SocketSender::setRole(TextArg name, IntArg head, IntArg camp, bool randomflag) {
-    build<msg::DceSetRole>(ID_DceSetRole, [&](auto& m) {
-        m.set_name(name.str());
-        m.set_head(head);
-        m.set_camp(camp);
+void SocketSender::setRole(NumText name, NumText head, NumText camp, bool randomflag) {
+    outbox::send<msg::DceSetRole>(sink_, ID_DceSetRole, Clear::No, [&](auto& m) {
+        m.set_name(name.text());
+        m.set_head(head.whole());
+        m.set_camp(camp.whole());
         m.set_byweak(randomflag);
     });
 }
 
-void SocketSender::RenameRole(TextArg name) {
-    build<msg::DceRenameRole>(ID_DceRenameRole, [&](auto& m) { m.set_name(name.str()); });
+void SocketSender::RenameRole(NumText name) {
+    outbox::send<msg::DceRenameRole>(sink_, ID_DceRenameRole, Clear::No, [&](auto& m) { m.set_name(name.text()); });
 }
 
 void SocketSender::DceIdentity(const std::string& birthday) {
-    build<msg::DceIdentity>(ID_DceIdentity, [&](auto& m) {
-        m.Clear();
+    outbox::send<msg::DceIdentity>(sink_, ID_DceIdentity, Clear::Yes, [&](auto& m) {
         m.set_type(2);
         m.set_idnumber(birthday);
     });
@@ -42,9 +47,8 @@ void SocketSender::DceIdentity(const std::string& birthday) {
 void SocketSender::DcePushNotificationSetting(std::optional<std::vector<bool>> enable, std::optional<int> muteStart,
                                               std::optional<int> muteEnd, std::optional<std::string> token,
                                               std::optional<int> deviceType, std::optional<int> channel) {
-    sender::noImage(1);
-    build<msg::DcePushNotificationSetting>(ID_DcePushNotificationSetting, [&](auto& m) {
-        m.Clear();
+    noImage(1);
+    outbox::send<msg::DcePushNotificationSetting>(sink_, ID_DcePushNotificationSetting, Clear::Yes, [&](auto& m) {
         if (enable)
             for (bool on : *enable) m.add_enable(on);
         if (muteStart) m.set_mute_start(*muteStart);
@@ -56,48 +60,48 @@ void SocketSender::DcePushNotificationSetting(std::optional<std::vector<bool>> e
 }
 
 void SocketSender::DceLoadPlayerInfo(const std::string& uid) {
-    build<msg::DceLoadPlayerInfo>(ID_DceLoadPlayerInfo, [&](auto& m) { m.set_uid(uid); });
+    outbox::send<msg::DceLoadPlayerInfo>(sink_, ID_DceLoadPlayerInfo, Clear::No, [&](auto& m) { m.set_uid(uid); });
 }
 
 void SocketSender::SearchPlayer(const std::string& name) {
-    sender::framed(1);
-    build<msg::DceSearchPlayer>(ID_DceSearchPlayer, [&](auto& m) { m.set_name(name); });
+    framed(1);
+    outbox::send<msg::DceSearchPlayer>(sink_, ID_DceSearchPlayer, Clear::No, [&](auto& m) { m.set_name(name); });
 }
 
 void SocketSender::GetScoutSoldier(const std::string& uid) {
-    build<msg::DceScoutSoldier>(ID_DceScoutSoldier, [&](auto& m) { m.set_uid(uid); });
-    sender::framed(1);
+    outbox::send<msg::DceScoutSoldier>(sink_, ID_DceScoutSoldier, Clear::No, [&](auto& m) { m.set_uid(uid); });
+    framed(1);
 }
 
 void SocketSender::oldplayerBackReward() {
-    sender::framedKeepFlag();
-    send(take<msg::DceUserComeBackReward>(ID_DceUserComeBackReward));
+    framedLastFlag();
+    outbox::send<msg::DceUserComeBackReward>(sink_, ID_DceUserComeBackReward);
 }
 
-void SocketSender::DceWechatShare(IntArg id) {
-    build<msg::DceWechatShare>(ID_DceWechatShare, [&](auto& m) { m.set_type(id); });
+void SocketSender::DceWechatShare(NumText id) {
+    outbox::send<msg::DceWechatShare>(sink_, ID_DceWechatShare, Clear::No, [&](auto& m) { m.set_type(id.whole()); });
 }
 
-void SocketSender::DcePromoteAward(IntArg ptype) {
-    build<msg::DcePromoteAward>(ID_DcePromoteAward, [&](auto& m) { m.set_type(ptype); });
+void SocketSender::DcePromoteAward(NumText ptype) {
+    outbox::send<msg::DcePromoteAward>(sink_, ID_DcePromoteAward, Clear::No,
+                                       [&](auto& m) { m.set_type(ptype.whole()); });
 }
 
 void SocketSender::ShareBattleInfo() {
-    sender::framed(1);
-    send(take<msg::DceShareBattleInfo>(ID_DceShareBattleInfo));
+    framed(1);
+    outbox::send<msg::DceShareBattleInfo>(sink_, ID_DceShareBattleInfo);
 }
 
-void SocketSender::getScienceList() { send(take<msg::DceScienceList>(ID_DceScienceList)); }
+void SocketSender::getScienceList() { outbox::send<msg::DceScienceList>(sink_, ID_DceScienceList); }
 
 void SocketSender::UpgradeScience(int id) {
-    build<msg::DceUpgradeScience>(ID_DceUpgradeScience, [&](auto& m) { m.set_id(id); });
+    outbox::send<msg::DceUpgradeScience>(sink_, ID_DceUpgradeScience, Clear::No, [&](auto& m) { m.set_id(id); });
 }
 
 void SocketSender::StrategyOpt(int type, std::optional<int> parafirst,
                                const std::optional<std::vector<std::string>>& shipids) {
-    sender::framed(1);
-    build<msg::DceStrategyOpt>(ID_DceStrategyOpt, [&](auto& m) {
-        m.Clear();
+    framed(1);
+    outbox::send<msg::DceStrategyOpt>(sink_, ID_DceStrategyOpt, Clear::Yes, [&](auto& m) {
         m.set_type(type);
         if (parafirst) m.set_parafirst(*parafirst);
         if (shipids)
@@ -105,43 +109,44 @@ void SocketSender::StrategyOpt(int type, std::optional<int> parafirst,
     });
 }
 
-void SocketSender::getMedalData() { send(take<msg::DceMedalData>(ID_DceMedalData)); }
+void SocketSender::getMedalData() { outbox::send<msg::DceMedalData>(sink_, ID_DceMedalData); }
 
 void SocketSender::getTalentList() {
-    send(take<msg::DceTalentList>(ID_DceTalentList));
-    sender::framed(2);
+    outbox::send<msg::DceTalentList>(sink_, ID_DceTalentList);
+    framed(2);
 }
 
 void SocketSender::UpgradeTalent(int id) {
-    build<msg::DceUpgradeTalent>(ID_DceUpgradeTalent, [&](auto& m) { m.set_talentid(id); });
-    sender::framed(2);
+    outbox::send<msg::DceUpgradeTalent>(sink_, ID_DceUpgradeTalent, Clear::No, [&](auto& m) { m.set_talentid(id); });
+    framed(2);
 }
 
 void SocketSender::getTalentRedBalls() {
-    send(take<msg::DceSetTalentRedBall>(ID_DceSetTalentRedBall));
-    sender::framed(2);
+    outbox::send<msg::DceSetTalentRedBall>(sink_, ID_DceSetTalentRedBall);
+    framed(2);
 }
 
 void SocketSender::setTalentRedBalls(const std::vector<int>& ids) {
-    build<msg::DceSetTalentRedBall>(ID_DceSetTalentRedBall, [&](auto& m) {
-        m.Clear();
+    outbox::send<msg::DceSetTalentRedBall>(sink_, ID_DceSetTalentRedBall, Clear::Yes, [&](auto& m) {
         for (int id : ids) m.add_talentlist(id);
         m.set_bset(true);
     });
 }
 
 void SocketSender::DceMedalPromote(const std::string& strid) {
-    build<msg::DceMedalPromote>(ID_DceMedalPromote, [&](auto& m) { m.set_strid(strid); });
+    outbox::send<msg::DceMedalPromote>(sink_, ID_DceMedalPromote, Clear::No, [&](auto& m) { m.set_strid(strid); });
 }
 
-void SocketSender::DceMilitaryRankInfo() { send(take<msg::DceMilitaryRankInfo>(ID_DceMilitaryRankInfo)); }
+void SocketSender::DceMilitaryRankInfo() { outbox::send<msg::DceMilitaryRankInfo>(sink_, ID_DceMilitaryRankInfo); }
 
 void SocketSender::DceMilitaryRankGetDailyReward() {
-    send(take<msg::DceMilitaryRankGetDailyReward>(ID_DceMilitaryRankGetDailyReward));
+    outbox::send<msg::DceMilitaryRankGetDailyReward>(sink_, ID_DceMilitaryRankGetDailyReward);
 }
 
-void SocketSender::DceMilitaryRankUpgrad() { send(take<msg::DceMilitaryRankUpgrad>(ID_DceMilitaryRankUpgrad)); }
+void SocketSender::DceMilitaryRankUpgrad() {
+    outbox::send<msg::DceMilitaryRankUpgrad>(sink_, ID_DceMilitaryRankUpgrad);
+}
 
-void SocketSender::DceTaskRewardData() { send(take<msg::DceTaskRewardData>(ID_DceTaskRewardData)); }
+void SocketSender::DceTaskRewardData() { outbox::send<msg::DceTaskRewardData>(sink_, ID_DceTaskRewardData); }
 
 }  // namespace kh

@@ -3,84 +3,89 @@
 // exercise, full assault, plane stages, the second world, the ocean cruise
 // and the fleet raid.
 #include "MessageIds.h"
-#include "app/game/core/io/SenderSupport.h"
+#include "app/game/core/io/Outbox.h"
+#include "app/game/core/io/SocketSender.h"
 #include "world.pb.h"
 
 namespace kh {
+
+using outbox::Clear;
+using outbox::cloud;
+using outbox::framed;
 
 // Campaign and stages.
 
 void SocketSender::enterMainWorld() {
     enterCampaign(4, 0);
-    send(take<msg::DceAllLastID>(ID_DceAllLastID));
+    outbox::send<msg::DceAllLastID>(sink_, ID_DceAllLastID);
 }
 
-void SocketSender::enterCampaign(int type, int campaignId, const std::optional<std::vector<IntArg>>& stageIds) {
-    sender::framed(1);
-    build<msg::DceStageList>(ID_DceStageList, [&](auto& m) {
-        m.Clear();
+void SocketSender::enterCampaign(int type, int campaignId, const std::optional<std::vector<NumText>>& stageIds) {
+    framed(1);
+    outbox::send<msg::DceStageList>(sink_, ID_DceStageList, Clear::Yes, [&](auto& m) {
         m.set_campaignid(campaignId);
         m.set_type(type);
         if (stageIds)
-            for (const auto& id : *stageIds) m.add_stageid(id);
+            for (const auto& id : *stageIds) m.add_stageid(id.whole());
     });
 }
 
 void SocketSender::RequestWorldCampaign() {
-    sender::framed(1);
-    build<msg::DceStageList>(ID_DceStageList, [](auto& m) { m.set_type(40); });
+    framed(1);
+    outbox::send<msg::DceStageList>(sink_, ID_DceStageList, Clear::No, [](auto& m) { m.set_type(40); });
 }
 
-void SocketSender::RequestBuyWorldCampaignCmd(int cmd, IntArg stageId, int type) {
-    sender::framed(1);
-    build<msg::DceWorldWar>(ID_DceWorldWar, [&](auto& m) {
-        m.set_stageid(stageId);
+void SocketSender::RequestBuyWorldCampaignCmd(int cmd, NumText stageId, int type) {
+    framed(1);
+    outbox::send<msg::DceWorldWar>(sink_, ID_DceWorldWar, Clear::No, [&](auto& m) {
+        m.set_stageid(stageId.whole());
         m.set_param(type);
         m.set_cmd(cmd);
     });
 }
 
 void SocketSender::DResetStageCount(int id) {
-    build<msg::DceResetStageCount>(ID_DceResetStageCount, [&](auto& m) { m.set_stageid(id); });
+    outbox::send<msg::DceResetStageCount>(sink_, ID_DceResetStageCount, Clear::No, [&](auto& m) { m.set_stageid(id); });
 }
 
-void SocketSender::GetLimitWarData() { send(take<msg::DceDayLimitFightData>(ID_DceDayLimitFightData)); }
+void SocketSender::GetLimitWarData() { outbox::send<msg::DceDayLimitFightData>(sink_, ID_DceDayLimitFightData); }
 
 void SocketSender::getLimitWarGift(int id) {
-    build<msg::DceGetDayLimitFight>(ID_DceGetDayLimitFight, [&](auto& m) { m.set_id(id); });
+    outbox::send<msg::DceGetDayLimitFight>(sink_, ID_DceGetDayLimitFight, Clear::No, [&](auto& m) { m.set_id(id); });
 }
 
 // Plot copy.
 
 void SocketSender::PlotCopyWarOpen(int copytype) {
-    sender::framed(1);
-    build<msg::DcePlotCopyWarOpen>(ID_DcePlotCopyWarOpen, [&](auto& m) { m.set_copytype(copytype); });
+    framed(1);
+    outbox::send<msg::DcePlotCopyWarOpen>(sink_, ID_DcePlotCopyWarOpen, Clear::No,
+                                          [&](auto& m) { m.set_copytype(copytype); });
 }
 
 void SocketSender::PlotCopyWarEnter(int id) {
-    sender::framed(1);
-    build<msg::DcePlotCopyWarEnter>(ID_DcePlotCopyWarEnter, [&](auto& m) { m.set_id(id); });
+    framed(1);
+    outbox::send<msg::DcePlotCopyWarEnter>(sink_, ID_DcePlotCopyWarEnter, Clear::No, [&](auto& m) { m.set_id(id); });
 }
 
 void SocketSender::PlotCopyWarRollStep(int id, int count) {
-    sender::framed(1);
-    build<msg::DcePlotCopyWarRollStep>(ID_DcePlotCopyWarRollStep, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DcePlotCopyWarRollStep>(sink_, ID_DcePlotCopyWarRollStep, Clear::No, [&](auto& m) {
         m.set_copyid(id);
         m.set_instructnum(count);
     });
 }
 
 void SocketSender::PlotCopyWarBattleInfo(int pos, int copyType) {
-    sender::framed(1);
-    build<msg::DcePlotCopyWarBattleInfo>(ID_DcePlotCopyWarBattleInfo, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DcePlotCopyWarBattleInfo>(sink_, ID_DcePlotCopyWarBattleInfo, Clear::No, [&](auto& m) {
         m.set_pos(pos);
         m.set_copytype(copyType);
     });
 }
 
 void SocketSender::PlotCopyWarMove(int id, int pos, bool skipbattle) {
-    sender::framed(1);
-    build<msg::DcePlotCopyWarMove>(ID_DcePlotCopyWarMove, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DcePlotCopyWarMove>(sink_, ID_DcePlotCopyWarMove, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_pos(pos);
         m.set_skipbattle(skipbattle);
@@ -88,8 +93,8 @@ void SocketSender::PlotCopyWarMove(int id, int pos, bool skipbattle) {
 }
 
 void SocketSender::PlotCopyWarSweep(int id, int curpos, int star) {
-    sender::framed(1);
-    build<msg::DcePlotCopyWarSweep>(ID_DcePlotCopyWarSweep, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DcePlotCopyWarSweep>(sink_, ID_DcePlotCopyWarSweep, Clear::No, [&](auto& m) {
         m.set_copytype(id);
         m.set_pos(curpos);
         m.set_star(star);
@@ -99,116 +104,118 @@ void SocketSender::PlotCopyWarSweep(int id, int curpos, int star) {
 // Stage tower.
 
 void SocketSender::EnterStageTower() {
-    sender::framed(1);
-    send(take<msg::DceEnterStageTower>(ID_DceEnterStageTower));
+    framed(1);
+    outbox::send<msg::DceEnterStageTower>(sink_, ID_DceEnterStageTower);
 }
 
 void SocketSender::GetTacticForStageTower() {
-    sender::framed(1);
-    send(take<msg::DceGetTacticForStageTower>(ID_DceGetTacticForStageTower));
+    framed(1);
+    outbox::send<msg::DceGetTacticForStageTower>(sink_, ID_DceGetTacticForStageTower);
 }
 
 void SocketSender::SetTacticForStageTower(const std::vector<std::string>& shipids) {
-    sender::framed(1);
-    build<msg::DceSetTacticForStageTower>(ID_DceSetTacticForStageTower, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceSetTacticForStageTower>(sink_, ID_DceSetTacticForStageTower, Clear::No, [&](auto& m) {
         m.clear_shipids();
         for (const auto& id : shipids) m.add_shipids(id);
     });
 }
 
 void SocketSender::StageTowerSweep() {
-    sender::framed(1);
-    send(take<msg::DceStageTowerSweep>(ID_DceStageTowerSweep));
+    framed(1);
+    outbox::send<msg::DceStageTowerSweep>(sink_, ID_DceStageTowerSweep);
 }
 
 void SocketSender::FindEnemyForStageTower() {
-    sender::framed(1);
-    send(take<msg::DceFindEnemyForStageTower>(ID_DceFindEnemyForStageTower));
+    framed(1);
+    outbox::send<msg::DceFindEnemyForStageTower>(sink_, ID_DceFindEnemyForStageTower);
 }
 
 void SocketSender::StageTowerPurchaseAndResurr(int type, const std::optional<std::vector<std::string>>& shipidlist,
                                                std::optional<int> buffindex, std::optional<int> boxnum,
                                                std::optional<int> buytimes, std::optional<int> batbuy,
                                                std::optional<int> stagenum) {
-    sender::framed(1);
+    framed(1);
     if (stagenum && type == 1 && onStageTowerSweepBoxBuy) onStageTowerSweepBoxBuy();
-    build<msg::DceStageTowerPurchaseAndResurr>(ID_DceStageTowerPurchaseAndResurr, [&](auto& m) {
-        m.Clear();
-        m.set_type(type);
-        if (shipidlist)
-            for (const auto& id : *shipidlist) m.add_shipidlist(id);
-        if (buffindex) m.set_buffindex(*buffindex);
-        if (boxnum) m.set_boxnum(*boxnum);
-        if (buytimes) m.set_buytimes(*buytimes);
-        m.set_batbuy(batbuy.value_or(0));
-        if (stagenum) m.set_stagenum(*stagenum);
-    });
+    outbox::send<msg::DceStageTowerPurchaseAndResurr>(sink_, ID_DceStageTowerPurchaseAndResurr, Clear::Yes,
+                                                      [&](auto& m) {
+                                                          m.set_type(type);
+                                                          if (shipidlist)
+                                                              for (const auto& id : *shipidlist) m.add_shipidlist(id);
+                                                          if (buffindex) m.set_buffindex(*buffindex);
+                                                          if (boxnum) m.set_boxnum(*boxnum);
+                                                          if (buytimes) m.set_buytimes(*buytimes);
+                                                          m.set_batbuy(batbuy.value_or(0));
+                                                          if (stagenum) m.set_stagenum(*stagenum);
+                                                      });
 }
 
 void SocketSender::getStageTowerAcityData() {
-    sender::framed(1);
-    send(take<msg::DceStageTowerAcityData>(ID_DceStageTowerAcityData));
+    framed(1);
+    outbox::send<msg::DceStageTowerAcityData>(sink_, ID_DceStageTowerAcityData);
 }
 
 void SocketSender::getStageTowerAcityHandle() {
-    sender::framed(1);
-    send(take<msg::DceStageTowerAcityHandle>(ID_DceStageTowerAcityHandle));
+    framed(1);
+    outbox::send<msg::DceStageTowerAcityHandle>(sink_, ID_DceStageTowerAcityHandle);
 }
 
 // Gold islands.
 
 void SocketSender::GoldIslandOpen(int seaType, int subType, bool isOther, std::optional<bool> flag) {
-    auto* m = take<msg::DceGoldIslandOpen>(ID_DceGoldIslandOpen);
+    auto* m = outbox::take<msg::DceGoldIslandOpen>(sink_, ID_DceGoldIslandOpen);
     if (m == nullptr) return;
     m->set_seatype(seaType);
     m->set_subtype(subType);
     m->set_flag(flag.value_or(false));
     if (isOther) {
-        sender::framed(1);
+        framed(1);
         if (onGoldIslandOpenAside) onGoldIslandOpenAside();
-        send(m);
+        sink_.Send(*m);
     } else {
-        sender::cloud(1, [this, m] { send(m); });
+        cloud(1, [this, m] { sink_.Send(*m); });
     }
 }
 
 void SocketSender::GoldIslandSearch() {
-    auto* m = take<msg::DceGoldIslandSearch>(ID_DceGoldIslandSearch);
+    auto* m = outbox::take<msg::DceGoldIslandSearch>(sink_, ID_DceGoldIslandSearch);
     if (m == nullptr) return;
-    sender::cloud(1, [this, m] { send(m); });
+    cloud(1, [this, m] { sink_.Send(*m); });
 }
 
 void SocketSender::GoldIslandOccupy(int islandid) {
-    sender::framed(1);
-    build<msg::DceGoldIslandOccupy>(ID_DceGoldIslandOccupy, [&](auto& m) { m.set_islandid(islandid); });
+    framed(1);
+    outbox::send<msg::DceGoldIslandOccupy>(sink_, ID_DceGoldIslandOccupy, Clear::No,
+                                           [&](auto& m) { m.set_islandid(islandid); });
 }
 
 void SocketSender::GoldIslandDelayTime() {
-    sender::framed(1);
-    send(take<msg::DceGoldIslandDelayTime>(ID_DceGoldIslandDelayTime));
+    framed(1);
+    outbox::send<msg::DceGoldIslandDelayTime>(sink_, ID_DceGoldIslandDelayTime);
 }
 
 void SocketSender::GoldIslandInviteMemberlist() {
-    sender::framed(1);
-    send(take<msg::DceGoldIslandInviteMemberlist>(ID_DceGoldIslandInviteMemberlist));
+    framed(1);
+    outbox::send<msg::DceGoldIslandInviteMemberlist>(sink_, ID_DceGoldIslandInviteMemberlist);
 }
 
 void SocketSender::GoldIslandInviteHelp(const std::string& useid) {
-    sender::framed(1);
-    build<msg::DceGoldIslandInviteHelp>(ID_DceGoldIslandInviteHelp, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceGoldIslandInviteHelp>(sink_, ID_DceGoldIslandInviteHelp, Clear::No, [&](auto& m) {
         m.set_useid(useid);
         m.set_type(1);
     });
 }
 
 void SocketSender::GoldIslandInviteHelpOneKey() {
-    sender::framed(1);
-    build<msg::DceGoldIslandInviteHelp>(ID_DceGoldIslandInviteHelp, [](auto& m) { m.set_type(2); });
+    framed(1);
+    outbox::send<msg::DceGoldIslandInviteHelp>(sink_, ID_DceGoldIslandInviteHelp, Clear::No,
+                                               [](auto& m) { m.set_type(2); });
 }
 
 void SocketSender::GoldIslandHelp(const std::string& mailid, bool isagree, int type) {
-    sender::framed(1);
-    build<msg::DceGoldIslandHelp>(ID_DceGoldIslandHelp, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceGoldIslandHelp>(sink_, ID_DceGoldIslandHelp, Clear::No, [&](auto& m) {
         m.set_mailid(mailid);
         m.set_isagree(isagree);
         m.set_type(type);
@@ -216,91 +223,92 @@ void SocketSender::GoldIslandHelp(const std::string& mailid, bool isagree, int t
 }
 
 void SocketSender::GoldIslandApplyHelp(int islandid) {
-    sender::framed(1);
-    build<msg::DceGoldIslandApplyHelp>(ID_DceGoldIslandApplyHelp, [&](auto& m) { m.set_islandid(islandid); });
+    framed(1);
+    outbox::send<msg::DceGoldIslandApplyHelp>(sink_, ID_DceGoldIslandApplyHelp, Clear::No,
+                                              [&](auto& m) { m.set_islandid(islandid); });
 }
 
 void SocketSender::GoldIslandAgreeApply(const std::string& mailid, bool isagree) {
-    sender::framed(1);
-    build<msg::DceGoldIslandAgreeApply>(ID_DceGoldIslandAgreeApply, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceGoldIslandAgreeApply>(sink_, ID_DceGoldIslandAgreeApply, Clear::No, [&](auto& m) {
         m.set_mailid(mailid);
         m.set_isagree(isagree);
     });
 }
 
 void SocketSender::GoldIslandCancel(int islandid) {
-    sender::framed(1);
-    build<msg::DceGoldIslandCancel>(ID_DceGoldIslandCancel, [&](auto& m) { m.set_islandid(islandid); });
+    framed(1);
+    outbox::send<msg::DceGoldIslandCancel>(sink_, ID_DceGoldIslandCancel, Clear::No,
+                                           [&](auto& m) { m.set_islandid(islandid); });
 }
 
 void SocketSender::GoldIslandCancelHelped(int islandid) {
-    sender::framed(1);
-    build<msg::DceGoldIslandCancelHelped>(ID_DceGoldIslandCancelHelped, [&](auto& m) { m.set_islandid(islandid); });
+    framed(1);
+    outbox::send<msg::DceGoldIslandCancelHelped>(sink_, ID_DceGoldIslandCancelHelped, Clear::No,
+                                                 [&](auto& m) { m.set_islandid(islandid); });
 }
 
 // Guard and armada.
 
-void SocketSender::EnterGuard() { send(take<msg::DceEnterGuard>(ID_DceEnterGuard)); }
+void SocketSender::EnterGuard() { outbox::send<msg::DceEnterGuard>(sink_, ID_DceEnterGuard); }
 
-void SocketSender::GetGuardRank() { send(take<msg::DceGetGuardRank>(ID_DceGetGuardRank)); }
+void SocketSender::GetGuardRank() { outbox::send<msg::DceGetGuardRank>(sink_, ID_DceGetGuardRank); }
 
 void SocketSender::resetGuard() {
-    send(take<msg::DceResetGuard>(ID_DceResetGuard));
-    sender::framed(2);
+    outbox::send<msg::DceResetGuard>(sink_, ID_DceResetGuard);
+    framed(2);
 }
 
 void SocketSender::buyGuard(int theType) {
-    build<msg::DceBuyGuard>(ID_DceBuyGuard, [&](auto& m) { m.set_type(theType); });
-    sender::framed(2);
+    outbox::send<msg::DceBuyGuard>(sink_, ID_DceBuyGuard, Clear::No, [&](auto& m) { m.set_type(theType); });
+    framed(2);
 }
 
 void SocketSender::guardStage(int endId, bool sweep) {
-    build<msg::DceGuardStage>(ID_DceGuardStage, [&](auto& m) {
+    outbox::send<msg::DceGuardStage>(sink_, ID_DceGuardStage, Clear::No, [&](auto& m) {
         m.set_endid(endId);
         m.set_sweep(sweep);
     });
-    sender::framed(2);
+    framed(2);
 }
 
 void SocketSender::RequestDceTakeGuardFirstReward(std::optional<int> opcode, std::optional<int> stageid) {
-    if (opcode == 2) sender::framed(5);
-    build<msg::DceTakeGuardFirstReward>(ID_DceTakeGuardFirstReward, [&](auto& m) {
-        m.Clear();
+    if (opcode == 2) framed(5);
+    outbox::send<msg::DceTakeGuardFirstReward>(sink_, ID_DceTakeGuardFirstReward, Clear::Yes, [&](auto& m) {
         if (opcode) m.set_opcode(*opcode);
         if (stageid) m.set_stageid(*stageid);
     });
 }
 
-void SocketSender::DceArmadaData() { send(take<msg::DceArmadaData>(ID_DceArmadaData)); }
+void SocketSender::DceArmadaData() { outbox::send<msg::DceArmadaData>(sink_, ID_DceArmadaData); }
 
 // Offshore exercise, full assault, plane stages and second world.
 
 void SocketSender::RequestOffshoreExercise(int cmd) {
-    sender::framed(1);
-    build<msg::DceAlloyTowerOpt>(ID_DceAlloyTowerOpt, [&](auto& m) { m.set_cmd(cmd); });
+    framed(1);
+    outbox::send<msg::DceAlloyTowerOpt>(sink_, ID_DceAlloyTowerOpt, Clear::No, [&](auto& m) { m.set_cmd(cmd); });
 }
 
 void SocketSender::RequestFullAssaultOpt(int cmd, std::optional<int> taskId) {
-    sender::framed(1);
-    build<msg::DceFullAssaultOp>(ID_DceFullAssaultOp, [&](auto& m) {
+    framed(1);
+    outbox::send<msg::DceFullAssaultOp>(sink_, ID_DceFullAssaultOp, Clear::No, [&](auto& m) {
         m.set_op_type(cmd);
         m.set_task_id(taskId.value_or(0));
     });
 }
 
 void SocketSender::DceAirPlaneStageOpt(int type, std::optional<int> value) {
-    build<msg::DceAirPlaneStageOpt>(ID_DceAirPlaneStageOpt, [&](auto& m) {
+    outbox::send<msg::DceAirPlaneStageOpt>(sink_, ID_DceAirPlaneStageOpt, Clear::No, [&](auto& m) {
         m.set_type(type);
         if (value) m.set_value(*value);
     });
-    sender::framed(1);
+    framed(1);
 }
 
 void SocketSender::DceRiraruOpt(std::optional<int> opt, std::optional<int> stage, std::optional<int> buff,
                                 std::optional<int> ifSweep) {
-    sender::framed(1);
-    build<msg::DceSndWorldOpt>(ID_DceSndWorldOpt, [&](auto& m) {
-        m.Clear();
+    framed(1);
+    outbox::send<msg::DceSndWorldOpt>(sink_, ID_DceSndWorldOpt, Clear::Yes, [&](auto& m) {
         if (opt) m.set_opt(*opt);
         if (stage) m.set_stage(*stage);
         if (buff) m.set_buff(*buff);
@@ -310,20 +318,21 @@ void SocketSender::DceRiraruOpt(std::optional<int> opt, std::optional<int> stage
 
 // Ocean cruise and fleet raid.
 
-void SocketSender::DceOceanCruisePortData() { send(take<msg::DceOceanCruisePortData>(ID_DceOceanCruisePortData)); }
-
-void SocketSender::ReqeustOceanCruiseAchieve() {
-    send(take<msg::DceOceanCruiseAchievementData>(ID_DceOceanCruiseAchievementData));
+void SocketSender::DceOceanCruisePortData() {
+    outbox::send<msg::DceOceanCruisePortData>(sink_, ID_DceOceanCruisePortData);
 }
 
-void SocketSender::RequestOceanCruiseStart(int portid, IntArg cruiseduration, int cruisetype, int itemid,
+void SocketSender::ReqeustOceanCruiseAchieve() {
+    outbox::send<msg::DceOceanCruiseAchievementData>(sink_, ID_DceOceanCruiseAchievementData);
+}
+
+void SocketSender::RequestOceanCruiseStart(int portid, NumText cruiseduration, int cruisetype, int itemid,
                                            std::optional<int> captainid) {
-    sender::framed(1);
-    build<msg::DceOceanCruisePort>(ID_DceOceanCruisePort, [&](auto& m) {
-        m.Clear();
+    framed(1);
+    outbox::send<msg::DceOceanCruisePort>(sink_, ID_DceOceanCruisePort, Clear::Yes, [&](auto& m) {
         auto* port = m.add_data();
         port->set_portid(portid);
-        port->set_cruiseduration(cruiseduration);
+        port->set_cruiseduration(cruiseduration.whole());
         port->set_cruisetype(cruisetype);
         port->set_itemid(itemid);
         if (captainid) port->set_captainid(*captainid);
@@ -331,9 +340,8 @@ void SocketSender::RequestOceanCruiseStart(int portid, IntArg cruiseduration, in
 }
 
 void SocketSender::RequestOceanCruiseOnekeyStart(const std::vector<CruiseEntry>& data) {
-    sender::framed(1);
-    build<msg::DceOceanCruisePort>(ID_DceOceanCruisePort, [&](auto& m) {
-        m.Clear();
+    framed(1);
+    outbox::send<msg::DceOceanCruisePort>(sink_, ID_DceOceanCruisePort, Clear::Yes, [&](auto& m) {
         for (const auto& entry : data) {
             auto* port = m.add_data();
             port->set_portid(entry.portid);
@@ -346,35 +354,29 @@ void SocketSender::RequestOceanCruiseOnekeyStart(const std::vector<CruiseEntry>&
 }
 
 void SocketSender::RequestPortRewardData(int portid) {
-    sender::framed(1);
-    build<msg::DceOceanCruiseRefreshReward>(ID_DceOceanCruiseRefreshReward, [&](auto& m) {
-        m.Clear();
-        m.set_portid(portid);
-    });
+    framed(1);
+    outbox::send<msg::DceOceanCruiseRefreshReward>(sink_, ID_DceOceanCruiseRefreshReward, Clear::Yes,
+                                                   [&](auto& m) { m.set_portid(portid); });
 }
 
 void SocketSender::RequestGetIslandReward(int portid, bool all) {
-    sender::framed(1);
-    build<msg::DceOceanCruiseGetReward>(ID_DceOceanCruiseGetReward, [&](auto& m) {
-        m.Clear();
+    framed(1);
+    outbox::send<msg::DceOceanCruiseGetReward>(sink_, ID_DceOceanCruiseGetReward, Clear::Yes, [&](auto& m) {
         m.set_portid(portid);
         m.set_all(all);
     });
 }
 
 void SocketSender::RequestGetAchieveReward(int id) {
-    sender::framed(1);
-    build<msg::DceOceanCruiseGetAchievementReward>(ID_DceOceanCruiseGetAchievementReward, [&](auto& m) {
-        m.Clear();
-        m.set_id(id);
-    });
+    framed(1);
+    outbox::send<msg::DceOceanCruiseGetAchievementReward>(sink_, ID_DceOceanCruiseGetAchievementReward, Clear::Yes,
+                                                          [&](auto& m) { m.set_id(id); });
 }
 
 void SocketSender::RequestFleetRaidOpt(std::optional<int> opType,
                                        const std::optional<std::vector<std::string>>& shipList) {
-    sender::framed(5);
-    build<msg::DceFleetRaidOpt>(ID_DceFleetRaidOpt, [&](auto& m) {
-        m.Clear();
+    framed(5);
+    outbox::send<msg::DceFleetRaidOpt>(sink_, ID_DceFleetRaidOpt, Clear::Yes, [&](auto& m) {
         if (opType) m.set_type(*opType);
         if (shipList) {
             constexpr std::size_t kSlots = 10;

@@ -3,63 +3,92 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <sstream>
+
 namespace kh::test {
 
 using google::protobuf::FieldDescriptor;
 
-void primeStale(kh::Pkg& pkg) {
+void RecordingSink::Send(Pkg& pkg) {
+    auto id = map_->GetPkgType(pkg);
+    ASSERT_TRUE(id.has_value());
+    std::string wire;
+    ASSERT_TRUE(pkg.SerializePartialToString(&wire));
+    const std::size_t frames = LoadingFrame::exists() ? LoadingFrame::instance().history().size() : 0;
+    sent.push_back({*id, wire, frames});
+}
+
+std::unique_ptr<Pkg> RecordingSink::parsed(std::size_t i) const {
+    std::unique_ptr<Pkg> m(map_->GetPkg(sent.at(i).id)->New());
+    EXPECT_TRUE(m->ParsePartialFromString(sent.at(i).wire));
+    return m;
+}
+
+World::World() {
+    modules.add<ProtocolSlot>();
+    ProtocolMgr mgr;
+    sink = std::make_unique<RecordingSink>(mgr.GetPkgMap());
+    frame = &modules.add<LoadingFrame>();
+    alerts = &modules.add<Alerts>();
+    sender = &modules.add<SocketSender>(*sink);
+    frame->LoadingFrame_SetCallback_falg(kUnsetFlag);
+}
+
+std::string World::frames() const {
+    std::string out;
+    for (const auto& e : frame->history()) out += (out.empty() ? "" : ", ") + e;
+    return out;
+}
+
+void primeStale(Pkg& pkg) {
     const auto* d = pkg.GetDescriptor();
     const auto* r = pkg.GetReflection();
     for (int i = 0; i < d->field_count(); ++i) {
         const FieldDescriptor* f = d->field(i);
         const bool rep = f->is_repeated();
         switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32:
-            rep ? r->AddInt32(&pkg, f, 7) : r->SetInt32(&pkg, f, 7);
-            break;
-        case FieldDescriptor::CPPTYPE_INT64:
-            rep ? r->AddInt64(&pkg, f, 7) : r->SetInt64(&pkg, f, 7);
-            break;
-        case FieldDescriptor::CPPTYPE_BOOL:
-            rep ? r->AddBool(&pkg, f, true) : r->SetBool(&pkg, f, true);
-            break;
-        case FieldDescriptor::CPPTYPE_STRING:
-            rep ? r->AddString(&pkg, f, "stale") : r->SetString(&pkg, f, "stale");
-            break;
-        case FieldDescriptor::CPPTYPE_DOUBLE:
-            rep ? r->AddDouble(&pkg, f, 7.0) : r->SetDouble(&pkg, f, 7.0);
-            break;
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            rep ? (void)r->AddMessage(&pkg, f) : (void)r->MutableMessage(&pkg, f);
-            break;
-        default:
-            break;
+            case FieldDescriptor::CPPTYPE_INT32:
+                rep ? r->AddInt32(&pkg, f, 77) : r->SetInt32(&pkg, f, 77);
+                break;
+            case FieldDescriptor::CPPTYPE_INT64:
+                rep ? r->AddInt64(&pkg, f, 77) : r->SetInt64(&pkg, f, 77);
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL:
+                rep ? r->AddBool(&pkg, f, true) : r->SetBool(&pkg, f, true);
+                break;
+            case FieldDescriptor::CPPTYPE_STRING:
+                rep ? r->AddString(&pkg, f, "stale") : r->SetString(&pkg, f, "stale");
+                break;
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                rep ? r->AddDouble(&pkg, f, 7.5) : r->SetDouble(&pkg, f, 7.5);
+                break;
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                rep ? (void)r->AddMessage(&pkg, f) : (void)r->MutableMessage(&pkg, f);
+                break;
+            default:
+                break;
         }
     }
 }
 
 namespace {
 
-void checkClearing(const RequestCase& c, const kh::Pkg& fresh) {
-    World w;
-    kh::Pkg* shared = w.sink->GetPkg(c.id);
-    ASSERT_NE(shared, nullptr);
-    primeStale(*shared);
-    c.call(*w.sender);
-    ASSERT_FALSE(w.sink->sent.empty());
-    auto primed = w.sink->parsed(w.sink->sent.size() - 1);
-    if (c.clears) {
-        EXPECT_EQ(primed->ShortDebugString(), fresh.ShortDebugString()) << "a clearing request carried stale fields";
-        return;
+// What the row's request should send over a stale object: the fresh fields
+// alone after a clear; otherwise the stale object with the fresh fields merged
+// in (list entries appended), the refilled lists holding only the fresh entries.
+std::unique_ptr<Pkg> expectedOverStale(const RequestCase& c, const Pkg& stale, const Pkg& fresh) {
+    std::unique_ptr<Pkg> expected(stale.New());
+    if (!c.clears.all) {
+        expected->CopyFrom(stale);
+        std::istringstream lists(c.clears.lists);
+        for (std::string name; lists >> name;) {
+            const FieldDescriptor* f = expected->GetDescriptor()->FindFieldByName(name);
+            EXPECT_TRUE(f != nullptr && f->is_repeated()) << "no list named " << name;
+            if (f != nullptr) expected->GetReflection()->ClearField(expected.get(), f);
+        }
     }
-    const auto* d = fresh.GetDescriptor();
-    const auto* r = fresh.GetReflection();
-    for (int i = 0; i < d->field_count(); ++i) {
-        const FieldDescriptor* f = d->field(i);
-        if (f->is_repeated() || r->HasField(fresh, f)) continue;
-        EXPECT_TRUE(primed->GetReflection()->HasField(*primed, f))
-            << "field " << f->name() << " not set by the request lost its earlier value";
-    }
+    expected->MergeFrom(fresh);
+    return expected;
 }
 
 }  // namespace
@@ -67,13 +96,12 @@ void checkClearing(const RequestCase& c, const kh::Pkg& fresh) {
 void runRequestTable(const std::vector<RequestCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<kh::Pkg> fresh;
+        std::unique_ptr<Pkg> fresh;
         {
             World w;  // only one module set may live at a time
             c.call(*w.sender);
             ASSERT_EQ(w.sink->sent.size(), static_cast<std::size_t>(c.frames));
-            const auto& last = w.sink->sent.back();
-            EXPECT_EQ(last.id, c.id);
+            EXPECT_EQ(w.sink->sent.back().id, c.id);
             fresh = w.sink->parsed(w.sink->sent.size() - 1);
             EXPECT_EQ(fresh->ShortDebugString(), c.text);
             EXPECT_EQ(w.frames(), c.frame);
@@ -83,7 +111,26 @@ void runRequestTable(const std::vector<RequestCase>& cases) {
                     << "loading frame raised on the wrong side of the send";
             }
         }
-        checkClearing(c, *fresh);
+        World stale;
+        Pkg* shared = stale.sink->GetPkg(c.id);
+        ASSERT_NE(shared, nullptr);
+        primeStale(*shared);
+        const auto expected = expectedOverStale(c, *shared, *fresh);
+        c.call(*stale.sender);
+        ASSERT_EQ(stale.sink->sent.size(), static_cast<std::size_t>(c.frames));
+        EXPECT_EQ(stale.sink->lastText(), expected->ShortDebugString())
+            << (c.clears.all ? "should clear" : "should keep what it does not set");
+    }
+}
+
+void runSequenceTable(const std::vector<SequenceCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;  // a fresh registry per case
+        c.calls(*w.sender);
+        ASSERT_FALSE(w.sink->sent.empty());
+        EXPECT_EQ(w.sink->sent.back().id, c.id);
+        EXPECT_EQ(w.sink->lastText(), c.text);
     }
 }
 

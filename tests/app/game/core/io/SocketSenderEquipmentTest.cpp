@@ -12,6 +12,7 @@
 namespace {
 
 using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using kh::test::World;
 
 TEST(SocketSenderEquipment, PrecisionEquipment) {
@@ -63,7 +64,6 @@ TEST(SocketSenderEquipment, ShopHandleWithoutPositionRepeatsThePrevious) {
 TEST(SocketSenderEquipment, PartsAndPlunder) {
     runRequestTable({
         {"list", [](auto& s) { s.getPartsList(); }, kh::ID_DcePartsList, ""},
-        {"upgrade one", [](auto& s) { s.UpgradeParts(12, true); }, kh::ID_DceUpgradeParts, "id: \"12\" all: true"},
         {"upgrade all", [](auto& s) { s.UpgradeAllParts(); }, kh::ID_DceUpgradeParts,
          "id: \"\" all: false alltactic: true"},
         {"remould", [](auto& s) { s.TransformParts("p1", false); }, kh::ID_DceRemouldParts,
@@ -71,9 +71,9 @@ TEST(SocketSenderEquipment, PartsAndPlunder) {
         {"decompose: no frame, type not sent", [](auto& s) { s.DecomposeParts({"p1", "p2"}, 1); },
          kh::ID_DceDecomposeParts, "partsidlist: \"p1\" partsidlist: \"p2\"", true},
         {"recollect", [](auto& s) { s.RecollectParts({"p1", "p2"}); }, kh::ID_DcePartsOperation,
-         "partsidlist: \"p1\" partsidlist: \"p2\" optype: 1"},
+         "partsidlist: \"p1\" partsidlist: \"p2\" optype: 1", "partsidlist"},
         {"revolve", [](auto& s) { s.RevolveParts("p3"); }, kh::ID_DcePartsOperation,
-         "partsidlist: \"p3\" optype: 0"},
+         "partsidlist: \"p3\" optype: 0", "partsidlist"},
         {"equip", [](auto& s) { s.EquipParts(12, 1); }, kh::ID_DceEquipParts, "partsid: \"12\" pos: 1", false,
          "show 1"},
         {"unequip", [](auto& s) { s.UnEquipParts("p1", 1); }, kh::ID_DceUnEquipParts, "partsid: \"p1\" pos: 1"},
@@ -100,6 +100,17 @@ TEST(SocketSenderEquipment, PartsAndPlunder) {
 }
 
 TEST(SocketSenderEquipment, PartCarriedFields) {
+    // The single upgrade changes alltactic according to what the previous
+    // upgrade left, so it is checked here rather than over a stale object.
+    runSequenceTable({
+        {"upgrade one", [](auto& s) { s.UpgradeParts(12, true); }, kh::ID_DceUpgradeParts, "id: \"12\" all: true"},
+        {"upgrade one after a single upgrade leaves alltactic alone",
+         [](auto& s) {
+             s.UpgradeParts(11, false);
+             s.UpgradeParts(12, true);
+         },
+         kh::ID_DceUpgradeParts, "id: \"12\" all: true"},
+    });
     World w;
     w.sender->UpgradeAllParts();
     w.sender->UpgradeParts("p1", false);
@@ -115,11 +126,11 @@ TEST(SocketSenderEquipment, MedalsRunesAndAlloys) {
     runRequestTable({
         {"medal list", [](auto& s) { s.DecList(); }, kh::ID_DceSoulList, ""},
         {"generate keeps the last flag", [](auto& s) { s.DecGenerate(2); }, kh::ID_DceSoul, "type: 2", false,
-         "show 1"},
+         "show 7"},
         {"feed: no op_type", [](auto& s) { s.DecUpgrade(9, {"a", 10}); }, kh::ID_DceSoulEat,
-         "soullist: \"a\" soullist: \"10\" id: \"9\"", true, "show 1"},
+         "soullist: \"a\" soullist: \"10\" id: \"9\"", true, "show 7"},
         {"fit medal, text positions", [](auto& s) { s.DecChange("d1", "2", "3"); }, kh::ID_DceEquipSoul,
-         "soulid: \"d1\" soldierpos: 2 pos: 3", false, "show 1"},
+         "soulid: \"d1\" soldierpos: 2 pos: 3", false, "show 7"},
         {"remove medal", [](auto& s) { s.DecUnEquip("d1", 3); }, kh::ID_DceUnEquipSoul, "soulid: \"d1\" pos: 3"},
         {"medal lock", [](auto& s) { s.DceSoulLockOpt("d1", true); }, kh::ID_DceSoulLockOpt,
          "id: \"d1\" lock: true", false, "show 1"},
@@ -141,15 +152,16 @@ TEST(SocketSenderEquipment, MedalsRunesAndAlloys) {
         {"rune one-key", [](auto& s) { s.DceRunesUpgradeOnekey("s1"); }, kh::ID_DceRunesUpgradeOnekey,
          "shipid: \"s1\"", false, "noimg 1"},
         {"alloys", [](auto& s) { s.RequestAlloyList(); }, kh::ID_DceAlloyPartsList, ""},
-        {"alloy feed", [](auto& s) { s.RequestAlloyOpt(2, "a1", "", std::vector<kh::TextArg>{"a2", 3}); },
-         kh::ID_DceAlloyPartsOpt, "cmd: 2 alloypartsid: \"a1\" alloylist: \"a2\" alloylist: \"3\" partsid: \"\""},
+        {"alloy feed", [](auto& s) { s.RequestAlloyOpt(2, "a1", "", std::vector<kh::NumText>{"a2", 3}); },
+         kh::ID_DceAlloyPartsOpt, "cmd: 2 alloypartsid: \"a1\" alloylist: \"a2\" alloylist: \"3\" partsid: \"\"",
+         "alloylist"},
     });
 }
 
 TEST(SocketSenderEquipment, MedalAndAlloyLists) {
     World w;
     std::vector<std::string> five{"a", "b", "c", "d", "e"};
-    std::vector<kh::TextArg> fed(five.begin(), five.end());
+    std::vector<kh::NumText> fed(five.begin(), five.end());
     w.sender->RequestAlloyOpt(2, "a1", "", fed);
     w.sender->RequestAlloyOpt(3, "a1", "");
     EXPECT_EQ(w.sink->lastText(), "cmd: 3 alloypartsid: \"a1\" partsid: \"\"");

@@ -41,7 +41,7 @@ TEST(SocketSenderPlayer, LoginClockAndPlayerRequests) {
         {"scout: frame after the send", [](auto& s) { s.GetScoutSoldier("90000012"); }, kh::ID_DceScoutSoldier,
          "uid: \"90000012\"", false, "show 1", true},
         {"come-back reward keeps the last flag", [](auto& s) { s.oldplayerBackReward(); },
-         kh::ID_DceUserComeBackReward, "", false, "show 1"},
+         kh::ID_DceUserComeBackReward, "", false, "show 7"},
         {"share with a digit string", [](auto& s) { s.DceWechatShare("4"); }, kh::ID_DceWechatShare, "type: 4"},
         {"promotion award", [](auto& s) { s.DcePromoteAward(1); }, kh::ID_DcePromoteAward, "type: 1"},
     });
@@ -67,7 +67,7 @@ TEST(SocketSenderPlayer, BattleEntryAndReports) {
          "targetID: \"3\" type: 44", true, "show 1"},
         {"plane stage keeps the last flag, after the send", [](auto& s) { s.enterLeytebayBattle("501"); },
          kh::ID_DceBattleStart, "targetID: \"501\" type: 47 rank: 0 sweep: 0 partpieceid: 0 selfrank: 0 robberytype: 0",
-         true, "show 1", true},
+         true, "show 7", true},
         {"spar", [](auto& s) { s.FightPlayer("u9"); }, kh::ID_DceFightPlayer, "uid: \"u9\"", false, "show 1"},
         {"share battle", [](auto& s) { s.ShareBattleInfo(); }, kh::ID_DceShareBattleInfo, "", false, "show 1"},
         {"mail review", [](auto& s) { s.DceBattleReview("88"); }, kh::ID_DceBattleReview, "id: \"88\" type: 0"},

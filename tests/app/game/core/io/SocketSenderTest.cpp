@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "MessageIds.h"
@@ -13,18 +11,11 @@
 
 namespace {
 
-using kh::test::RecordingSink;
+using kh::test::runSequenceTable;
 using kh::test::World;
 
-struct Case {
-    const char* what;
-    std::function<void(kh::SocketSender&)> calls;  // the last call's frame is checked
-    int id;
-    const char* text;
-};
-
 TEST(SocketSender, EachBuilderSendsItsFields) {
-    const Case cases[] = {
+    runSequenceTable({
         {"campaign start", [](auto& s) { s.enterBattle(1, "100101", 0); }, kh::ID_DceBattleStart,
          "targetID: \"100101\" type: 1 rank: 0 sweep: 0 partpieceid: 0 selfrank: 0"},
         {"arena start with own rank", [](auto& s) { s.enterBattle(3, "9000001234", 12, 40); }, kh::ID_DceBattleStart,
@@ -106,15 +97,7 @@ TEST(SocketSender, EachBuilderSendsItsFields) {
          kh::ID_DceGetCenterGold, "type: 1 times: 5"},
         {"medal", [](auto& s) { s.costMedal(1); }, kh::ID_DceGetMedal, "all: 1"},
         {"guide step", [](auto& s) { s.setGuideStep(71); }, kh::ID_DceGuideStep, "guidestep: 71"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        World w;  // a fresh registry per case
-        c.calls(*w.sender);
-        ASSERT_FALSE(w.sink->sent.empty());
-        EXPECT_EQ(w.sink->sent.back().id, c.id);
-        EXPECT_EQ(w.sink->text(w.sink->sent.size() - 1), c.text);
-    }
+    });
 }
 
 TEST(SocketSender, EmptyRequestsAreEmptyPayloads) {

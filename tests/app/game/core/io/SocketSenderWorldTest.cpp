@@ -15,7 +15,7 @@ TEST(SocketSenderWorld, CampaignAndStages) {
         {"main world: all stages, then last ids", [](auto& s) { s.enterMainWorld(); }, kh::ID_DceAllLastID, "",
          false, "show 1", false, 2},
         {"campaign with stage ids as text",
-         [](auto& s) { s.enterCampaign(1, 12, std::vector<kh::IntArg>{"101", 102}); }, kh::ID_DceStageList,
+         [](auto& s) { s.enterCampaign(1, 12, std::vector<kh::NumText>{"101", 102}); }, kh::ID_DceStageList,
          "campaignID: 12 type: 1 stageID: 101 stageID: 102", true, "show 1"},
         {"hub counts", [](auto& s) { s.enterCampaign(3, 0); }, kh::ID_DceStageList, "campaignID: 0 type: 3", true,
          "show 1"},
@@ -31,7 +31,7 @@ TEST(SocketSenderWorld, CampaignAndStages) {
 
 TEST(SocketSenderWorld, StageListCarriedFields) {
     World w;
-    w.sender->enterCampaign(1, 12, std::vector<kh::IntArg>{101, 102});
+    w.sender->enterCampaign(1, 12, std::vector<kh::NumText>{101, 102});
     w.sender->RequestWorldCampaign();
     EXPECT_EQ(w.sink->lastText(), "campaignID: 12 type: 40 stageID: 101 stageID: 102");
     w.sender->enterCampaign(3, 0);
@@ -55,7 +55,7 @@ TEST(SocketSenderWorld, PlotCopyStageTowerAndGoldIslands) {
         {"tower line-up", [](auto& s) { s.GetTacticForStageTower(); }, kh::ID_DceGetTacticForStageTower, "", false,
          "show 1"},
         {"set tower line-up", [](auto& s) { s.SetTacticForStageTower({"a", "0"}); },
-         kh::ID_DceSetTacticForStageTower, "shipids: \"a\" shipids: \"0\"", false, "show 1"},
+         kh::ID_DceSetTacticForStageTower, "shipids: \"a\" shipids: \"0\"", "shipids", "show 1"},
         {"tower sweep", [](auto& s) { s.StageTowerSweep(); }, kh::ID_DceStageTowerSweep, "", false, "show 1"},
         {"tower enemy", [](auto& s) { s.FindEnemyForStageTower(); }, kh::ID_DceFindEnemyForStageTower, "", false,
          "show 1"},
