@@ -39,7 +39,7 @@ void SocketSender::getGlobalGuildBattleData(bool isNoShow) {
 }
 
 void SocketSender::getShopItemData() {
-    outbox::send<msg::DceDayDayOrange>(sink_, ID_DceDayDayOrange);
+    DceDayDayOrange();
     outbox::send<msg::DceShopData>(sink_, ID_DceShopData);
 }
 

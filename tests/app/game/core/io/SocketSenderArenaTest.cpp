@@ -8,6 +8,7 @@
 namespace {
 
 using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using kh::test::World;
 
 TEST(SocketSenderArena, ArenaAndWeeklyTournament) {
@@ -82,13 +83,20 @@ TEST(SocketSenderArena, GlobalArenaAndRankLists) {
 }
 
 TEST(SocketSenderArena, GlobalArenaCarriedFields) {
-    World w;
-    w.sender->RobGoldOp(2, 3, 12);
-    w.sender->RobGoldOp(9);
-    EXPECT_EQ(w.sink->lastText(), "op_type: 9 page: 3 island_id: 12");
-    w.sender->RobGoldChatOp(3, "b1");
-    w.sender->RobGoldChatOp(3);
-    EXPECT_EQ(w.sink->lastText(), "op_type: 3 content: \"b1\"");
+    runSequenceTable({
+        {"gold-robbing operation without page and island repeats them",
+         [](auto& s) {
+             s.RobGoldOp(2, 3, 12);
+             s.RobGoldOp(9);
+         },
+         kh::ID_DceRobGoldOp, "op_type: 9 page: 3 island_id: 12"},
+        {"chat operation without content repeats it",
+         [](auto& s) {
+             s.RobGoldChatOp(3, "b1");
+             s.RobGoldChatOp(3);
+         },
+         kh::ID_DceRobGoldChatOp, "op_type: 3 content: \"b1\""},
+    });
 }
 
 TEST(SocketSenderArena, CrossServerGuildBattleAndArena) {

@@ -55,10 +55,14 @@ TEST(SocketSenderEquipment, PrecisionEquipment) {
 }
 
 TEST(SocketSenderEquipment, ShopHandleWithoutPositionRepeatsThePrevious) {
-    World w;
-    w.sender->SeikoShopHandle(1, 3);
-    w.sender->SeikoShopHandle(2);
-    EXPECT_EQ(w.sink->lastText(), "type: 2 pos: 3");
+    runSequenceTable({
+        {"shop handle without a position repeats it",
+         [](auto& s) {
+             s.SeikoShopHandle(1, 3);
+             s.SeikoShopHandle(2);
+         },
+         kh::ID_DceSeikoShopHandle, "type: 2 pos: 3"},
+    });
 }
 
 TEST(SocketSenderEquipment, PartsAndPlunder) {

@@ -7,6 +7,7 @@
 namespace {
 
 using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using kh::test::World;
 
 const std::vector<std::string> kTen{"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "0", "0"};
@@ -54,18 +55,33 @@ TEST(SocketSenderFleet, ShipsCrewsAndFormations) {
 }
 
 TEST(SocketSenderFleet, ShipCarriedFields) {
-    World w;
-    w.sender->SkillUpgrade("s1", 4, true);
-    w.sender->SkillUpgradeAuTo("s1", 4);
-    EXPECT_EQ(w.sink->lastText(), "shipid: \"s1\" skillid: 4 byauto: true restore: true");
-    w.sender->SkillUpgrade("s1", 4);
-    EXPECT_EQ(w.sink->lastText(), "shipid: \"s1\" skillid: 4 byauto: false restore: false");
-    w.sender->UpgradeAllShip();
-    w.sender->UpgradeShipByid("s2", false);
-    EXPECT_EQ(w.sink->lastText(), "id: \"s2\" all: false alltactic: false");
-    w.sender->SetTactic(kTen);
-    w.sender->SetTactic({"x"});
-    EXPECT_EQ(w.sink->lastText(), "shipids: \"x\"");
+    runSequenceTable({
+        {"automatic skill upgrade keeps restore",
+         [](auto& s) {
+             s.SkillUpgrade("s1", 4, true);
+             s.SkillUpgradeAuTo("s1", 4);
+         },
+         kh::ID_DceUpgradeSkill, "shipid: \"s1\" skillid: 4 byauto: true restore: true"},
+        {"skill upgrade without restore after a restoring one sends false",
+         [](auto& s) {
+             s.SkillUpgrade("s1", 4, true);
+             s.SkillUpgradeAuTo("s1", 4);
+             s.SkillUpgrade("s1", 4);
+         },
+         kh::ID_DceUpgradeSkill, "shipid: \"s1\" skillid: 4 byauto: false restore: false"},
+        {"single upgrade turns the whole-fleet mark off",
+         [](auto& s) {
+             s.UpgradeAllShip();
+             s.UpgradeShipByid("s2", false);
+         },
+         kh::ID_DceUpgradeShip, "id: \"s2\" all: false alltactic: false"},
+        {"line-up holds only this call",
+         [](auto& s) {
+             s.SetTactic(kTen);
+             s.SetTactic({"x"});
+         },
+         kh::ID_DceSetTactic, "shipids: \"x\""},
+    });
 }
 
 TEST(SocketSenderFleet, BlueprintsDrawsAndAtlas) {
@@ -168,29 +184,49 @@ TEST(SocketSenderFleet, AircraftAndRefits) {
 }
 
 TEST(SocketSenderFleet, AircraftListsHoldOnlyThisCall) {
-    World w;
-    w.sender->sendDceAirPlaneRetire({"p1", "p2"}, 2, 1);
-    w.sender->sendDceAirPlaneRetire({"p3"}, 1);
-    EXPECT_EQ(w.sink->lastText(), "id: \"p3\" type: 1 high: 0");
-    w.sender->sendDceAirPlaneCompose(0, true);
-    w.sender->sendDceAirPlaneCompose(4);
-    EXPECT_EQ(w.sink->lastText(), "id: 4 all: false");
-    w.sender->sendDceAirPlaneSwitchTeam(1, 3);
-    w.sender->sendDceAirPlaneSwitchTeam(2, 4);
-    EXPECT_EQ(w.sink->lastText(), "team: 2 team: 4");
+    runSequenceTable({
+        {"retire list holds only this call",
+         [](auto& s) {
+             s.sendDceAirPlaneRetire({"p1", "p2"}, 2, 1);
+             s.sendDceAirPlaneRetire({"p3"}, 1);
+         },
+         kh::ID_DceAirPlaneRetire, "id: \"p3\" type: 1 high: 0"},
+        {"compose without all sends false",
+         [](auto& s) {
+             s.sendDceAirPlaneCompose(0, true);
+             s.sendDceAirPlaneCompose(4);
+         },
+         kh::ID_DceAirPlaneCompose, "id: 4 all: false"},
+        {"team swap holds only this call",
+         [](auto& s) {
+             s.sendDceAirPlaneSwitchTeam(1, 3);
+             s.sendDceAirPlaneSwitchTeam(2, 4);
+         },
+         kh::ID_DceAirPlaneSwitchTeam, "team: 2 team: 4"},
+    });
 }
 
 TEST(SocketSenderFleet, BlueprintCarriedFields) {
-    World w;
-    w.sender->PaperChange(1, 5, 6);
-    w.sender->PaperChange(1, 7);
-    EXPECT_EQ(w.sink->lastText(), "mode: 1 leftpaperid: 7 rightpaperid: 6");
-    w.sender->ShopSpy(1, 2, true, 1, true);
-    w.sender->ShopSpy(1, 2, true);
-    EXPECT_EQ(w.sink->lastText(), "id: 1 mode: 2 tencount: true type: 0 hundred: false");
-    w.sender->CaptainExchange(6, 1, 2, std::vector<int>{4}, true);
-    w.sender->CaptainExchange(5);
-    EXPECT_EQ(w.sink->lastText(), "mode: 5 leftid: 0 rightid: 0 piece_all: false");
+    runSequenceTable({
+        {"blueprint change without right id repeats it",
+         [](auto& s) {
+             s.PaperChange(1, 5, 6);
+             s.PaperChange(1, 7);
+         },
+         kh::ID_DcePaperChange, "mode: 1 leftpaperid: 7 rightpaperid: 6"},
+        {"spy draw without type and hundred sends defaults",
+         [](auto& s) {
+             s.ShopSpy(1, 2, true, 1, true);
+             s.ShopSpy(1, 2, true);
+         },
+         kh::ID_DceSpy, "id: 1 mode: 2 tencount: true type: 0 hundred: false"},
+        {"captain exchange without ids sends zeros",
+         [](auto& s) {
+             s.CaptainExchange(6, 1, 2, std::vector<int>{4}, true);
+             s.CaptainExchange(5);
+         },
+         kh::ID_DceCaptainExchange, "mode: 5 leftid: 0 rightid: 0 piece_all: false"},
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace {
 
+using kh::test::runSequenceTable;
 using kh::test::RequestCase;
 
 TEST(SocketSenderLogin, BurstRequests) {
@@ -53,10 +54,14 @@ TEST(SocketSenderLogin, GuildBattleAskIsToldAfterTheSend) {
 }
 
 TEST(SocketSenderLogin, PlainJoinAfterASearchedJoinSendsTeamZero) {
-    kh::test::World w;
-    w.sender->DceTeamOperation(2, "9000001", std::nullopt, 55);
-    w.sender->DceTeamOperation(2, "9000002");
-    EXPECT_EQ(w.sink->lastText(), "opetype: 2 memid: \"9000002\" newpos: 0 teamid: 0");
+    runSequenceTable({
+        {"plain join after a searched join sends team 0",
+         [](auto& s) {
+             s.DceTeamOperation(2, "9000001", std::nullopt, 55);
+             s.DceTeamOperation(2, "9000002");
+         },
+         kh::ID_DceTeamOperation, "opetype: 2 memid: \"9000002\" newpos: 0 teamid: 0"},
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace {
 
 using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using kh::test::World;
 
 TEST(SocketSenderPlayer, LoginClockAndPlayerRequests) {
@@ -77,13 +78,20 @@ TEST(SocketSenderPlayer, BattleEntryAndReports) {
 }
 
 TEST(SocketSenderPlayer, SweepAndChallengeRepeatThePreviousTargetButNoPlunderKind) {
-    World w;
-    w.sender->enterRobbertyBattle(8, "u7", 3301, 5);
-    w.sender->enterSweepBattle(1);
-    EXPECT_EQ(w.sink->lastText(), "targetID: \"u7\" type: 1 rank: 0 sweep: 0 partpieceid: 0 selfrank: 0");
-    w.sender->enterBattle(3, "u8", 12, 40);
-    w.sender->enterChallengeBattle(5);
-    EXPECT_EQ(w.sink->lastText(), "targetID: \"u8\" type: 5 rank: 12 sweep: 0 partpieceid: 0 selfrank: 0");
+    runSequenceTable({
+        {"sweep repeats the target but no plunder kind",
+         [](auto& s) {
+             s.enterRobbertyBattle(8, "u7", 3301, 5);
+             s.enterSweepBattle(1);
+         },
+         kh::ID_DceBattleStart, "targetID: \"u7\" type: 1 rank: 0 sweep: 0 partpieceid: 0 selfrank: 0"},
+        {"challenge repeats target and rank",
+         [](auto& s) {
+             s.enterBattle(3, "u8", 12, 40);
+             s.enterChallengeBattle(5);
+         },
+         kh::ID_DceBattleStart, "targetID: \"u8\" type: 5 rank: 12 sweep: 0 partpieceid: 0 selfrank: 0"},
+    });
 }
 
 TEST(SocketSenderPlayer, ReviewKindIsToldBeforeTheSend) {
@@ -133,13 +141,20 @@ TEST(SocketSenderPlayer, ScienceTalentsMedalsRankAndTasks) {
 }
 
 TEST(SocketSenderPlayer, CarriedFields) {
-    World w;
-    w.sender->setTalentRedBalls({3, 5});
-    w.sender->getTalentRedBalls();
-    EXPECT_EQ(w.sink->lastText(), "talentlist: 3 talentlist: 5 bset: true");
-    w.sender->DceChangeCamp(2, 3);
-    w.sender->DceChangeCamp(3, 114);
-    EXPECT_EQ(w.sink->lastText(), "type: 3 headid: 114 camp: 3");
+    runSequenceTable({
+        {"talent marks repeat the last set",
+         [](auto& s) {
+             s.setTalentRedBalls({3, 5});
+             s.getTalentRedBalls();
+         },
+         kh::ID_DceSetTalentRedBall, "talentlist: 3 talentlist: 5 bset: true"},
+        {"camp change second step carries the camp",
+         [](auto& s) {
+             s.DceChangeCamp(2, 3);
+             s.DceChangeCamp(3, 114);
+         },
+         kh::ID_DceChangeRole, "type: 3 headid: 114 camp: 3"},
+    });
 }
 
 TEST(SocketSenderPlayer, FramedRequestWithoutFlagUsesTheLastFlag) {

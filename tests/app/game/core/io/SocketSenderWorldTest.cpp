@@ -8,6 +8,7 @@
 namespace {
 
 using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using kh::test::World;
 
 TEST(SocketSenderWorld, CampaignAndStages) {
@@ -30,12 +31,21 @@ TEST(SocketSenderWorld, CampaignAndStages) {
 }
 
 TEST(SocketSenderWorld, StageListCarriedFields) {
-    World w;
-    w.sender->enterCampaign(1, 12, std::vector<kh::NumText>{101, 102});
-    w.sender->RequestWorldCampaign();
-    EXPECT_EQ(w.sink->lastText(), "campaignID: 12 type: 40 stageID: 101 stageID: 102");
-    w.sender->enterCampaign(3, 0);
-    EXPECT_EQ(w.sink->lastText(), "campaignID: 0 type: 3");
+    runSequenceTable({
+        {"world campaign repeats the campaign and stage ids",
+         [](auto& s) {
+             s.enterCampaign(1, 12, std::vector<kh::NumText>{101, 102});
+             s.RequestWorldCampaign();
+         },
+         kh::ID_DceStageList, "campaignID: 12 type: 40 stageID: 101 stageID: 102"},
+        {"stage list without ids after a list with ids sends none",
+         [](auto& s) {
+             s.enterCampaign(1, 12, std::vector<kh::NumText>{101, 102});
+             s.RequestWorldCampaign();
+             s.enterCampaign(3, 0);
+         },
+         kh::ID_DceStageList, "campaignID: 0 type: 3"},
+    });
 }
 
 TEST(SocketSenderWorld, PlotCopyStageTowerAndGoldIslands) {
@@ -167,13 +177,20 @@ TEST(SocketSenderWorld, GuardCruiseRaidAndSideModes) {
 }
 
 TEST(SocketSenderWorld, SideModeCarriedFields) {
-    World w;
-    w.sender->DceAirPlaneStageOpt(2, 3);
-    w.sender->DceAirPlaneStageOpt(1);
-    EXPECT_EQ(w.sink->lastText(), "type: 1 value: 3");
-    w.sender->RequestFleetRaidOpt(2, std::vector<std::string>{"a"});
-    w.sender->RequestFleetRaidOpt(1);
-    EXPECT_EQ(w.sink->lastText(), "type: 1");
+    runSequenceTable({
+        {"plane stage without a value repeats it",
+         [](auto& s) {
+             s.DceAirPlaneStageOpt(2, 3);
+             s.DceAirPlaneStageOpt(1);
+         },
+         kh::ID_DceAirPlaneStageOpt, "type: 1 value: 3"},
+        {"raid operation without ships sends none",
+         [](auto& s) {
+             s.RequestFleetRaidOpt(2, std::vector<std::string>{"a"});
+             s.RequestFleetRaidOpt(1);
+         },
+         kh::ID_DceFleetRaidOpt, "type: 1"},
+    });
 }
 
 }  // namespace
