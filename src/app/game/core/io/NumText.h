@@ -4,6 +4,7 @@
 // into the whole number (`toint`) or the decimal text that their field takes.
 
 #include <charconv>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,15 +12,21 @@ namespace kh {
 
 class NumText {
 public:
-    NumText(int value) : text_(std::to_string(value)), number_(value) {}  // NOLINT(google-explicit-constructor)
+    NumText(int value) : text_(std::to_string(value)), number_(value) {}        // NOLINT(google-explicit-constructor)
     NumText(long long value) : text_(std::to_string(value)), number_(value) {}  // NOLINT
-    NumText(std::string_view text) : text_(text), number_(parse(text)) {}  // NOLINT
-    NumText(const char* text) : NumText(std::string_view(text)) {}  // NOLINT
-    NumText(const std::string& text) : NumText(std::string_view(text)) {}  // NOLINT
+    NumText(std::string_view text) : text_(text), number_(parse(text)) {}       // NOLINT
+    NumText(const char* text) : NumText(std::string_view(text == nullptr ? "" : text)) {}  // NOLINT
+    NumText(const std::string& text) : NumText(std::string_view(text)) {}       // NOLINT
 
     // The whole number; a text that is not a number (after surrounding blanks)
     // counts as 0, and a text with a fraction ("4.0", "4.5") as its whole part.
     long long toint() const { return number_; }
+    // The whole number for a 32-bit field; one that does not fit counts as 0.
+    int whole() const {
+        return number_ < std::numeric_limits<int>::min() || number_ > std::numeric_limits<int>::max()
+                   ? 0
+                   : static_cast<int>(number_);
+    }
     const std::string& text() const { return text_; }
 
 private:

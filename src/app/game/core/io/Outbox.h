@@ -1,10 +1,13 @@
 #pragma once
 // The small steps that the request functions of the feature families share:
 // take the registry's shared object of a request (optionally cleared), fill
-// it, hand it to the sink, raise the loading frame, show a guard's toast.
+// it, hand it to the sink, raise the loading frame (framed, without image or
+// the cloud cover), show a guard's toast. The frame is raised only when the
+// module set holds one (tools and some tests run without it).
 // Internal to the request functions; screens and controllers call SocketSender.
 
 #include <cassert>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -65,6 +68,17 @@ inline void noImage(int flag) {
     if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
+// The cloud cover with the given flag; the cover performs `send` itself. With
+// no loading frame in the set the send happens at once.
+inline void cloud(int flag, const std::function<void()>& send) {
+    if (!LoadingFrame::exists()) {
+        send();
+        return;
+    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
+    LoadingFrame::instance().LoadingFrame_Cloud_Show(send);
 }
 
 inline void hideNoImage() {

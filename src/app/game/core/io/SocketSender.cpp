@@ -1,46 +1,49 @@
 #include "app/game/core/io/SocketSender.h"
 
-#include <cassert>
-
 #include "MessageIds.h"
+#include "app/game/core/io/Outbox.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 
 namespace kh {
 
-template <class T>
-T* SocketSender::take(int id) {
-    Pkg* pkg = sink_.GetPkg(id);
-    if (pkg == nullptr) {
-        platform::logWarning("Can not get package for " + std::to_string(id));
-        return nullptr;
-    }
-    assert(pkg->GetDescriptor() == T::descriptor() && "id constant and message type disagree");
-    return static_cast<T*>(pkg);
-}
+using outbox::framed;
+using outbox::framedLastFlag;
+using outbox::noImage;
 
-void SocketSender::heartBeat() { send(take<msg::DceHeartbeat>(ID_DceHeartbeat)); }
+void SocketSender::heartBeat() { outbox::send<msg::DceHeartbeat>(sink_, ID_DceHeartbeat); }
 
 void SocketSender::setGuideStep(int step) {
-    auto* m = take<msg::DceGuideStep>(ID_DceGuideStep);
+    auto* m = outbox::take<msg::DceGuideStep>(sink_, ID_DceGuideStep);
     if (m == nullptr) return;
     m->set_guidestep(step);
-    send(m);
+    sink_.Send(*m);
 }
 
 namespace {
 
-msg::DceBattleStart* cleared(msg::DceBattleStart* m) {
-    if (m != nullptr) m->Clear();
-    return m;
+// Fields of the previous battle request that some battle requests repeat.
+struct Carried {
+    std::optional<std::string> targetId;
+    std::optional<int> rank;
+    std::optional<int> sweep;
+};
+
+Carried carried(const msg::DceBattleStart& m) {
+    Carried c;
+    if (m.has_targetid()) c.targetId = m.targetid();
+    if (m.has_rank()) c.rank = m.rank();
+    if (m.has_sweep()) c.sweep = m.sweep();
+    return c;
 }
 
 }  // namespace
 
 void SocketSender::enterBattle(int type, const std::string& targetId, int rank, std::optional<int> ownRank) {
     platform::logInfo("capid = " + targetId);
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    framed(1);
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(type);
     m->set_targetid(targetId);
@@ -48,34 +51,51 @@ void SocketSender::enterBattle(int type, const std::string& targetId, int rank, 
     m->set_sweep(0);
     m->set_partpieceid(0);
     m->set_selfrank(ownRank.value_or(0));
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::enterSweepBattle(int type, std::optional<std::string> targetId, std::optional<int> rank,
                                     std::optional<int> sweep) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart);
     if (m == nullptr) return;
+    // A target, rank or sweep kind left out repeats the previous battle's.
+    const Carried keep = carried(*m);
+    m->Clear();
     m->set_type(type);
-    if (targetId) m->set_targetid(*targetId);
-    if (rank) m->set_rank(*rank);
-    if (sweep) m->set_sweep(*sweep);
+    if (targetId)
+        m->set_targetid(*targetId);
+    else if (keep.targetId)
+        m->set_targetid(*keep.targetId);
+    if (rank)
+        m->set_rank(*rank);
+    else if (keep.rank)
+        m->set_rank(*keep.rank);
+    if (sweep)
+        m->set_sweep(*sweep);
+    else if (keep.sweep)
+        m->set_sweep(*keep.sweep);
     m->set_partpieceid(0);
     m->set_selfrank(0);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::enterChallengeBattle(int type) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart);
     if (m == nullptr) return;
+    // The challenge fights the target and rank of the previous battle request.
+    const Carried keep = carried(*m);
+    m->Clear();
+    if (keep.targetId) m->set_targetid(*keep.targetId);
+    if (keep.rank) m->set_rank(*keep.rank);
     m->set_type(type);
     m->set_sweep(0);
     m->set_partpieceid(0);
     m->set_selfrank(0);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::enterOilBattle() {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_targetid("");
     m->set_type(9);
@@ -83,11 +103,13 @@ void SocketSender::enterOilBattle() {
     m->set_sweep(0);
     m->set_partpieceid(0);
     m->set_selfrank(0);
-    send(m);
+    sink_.Send(*m);
+    framed(2);
 }
 
 void SocketSender::enterarenaSweepBattle(int type, const std::string& targetId, int rank, std::optional<int> ownRank) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    framed(1);
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(type);
     m->set_targetid(targetId);
@@ -95,11 +117,12 @@ void SocketSender::enterarenaSweepBattle(int type, const std::string& targetId, 
     m->set_sweep(1);
     m->set_partpieceid(0);
     m->set_selfrank(ownRank.value_or(0));
-    send(m);
+    sink_.Send(*m);
 }
 
-void SocketSender::enterRobbertyBattle(int type, const std::string& targetId, int pieceId, std::optional<int> partType) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+void SocketSender::enterRobbertyBattle(int type, const std::string& targetId, int pieceId,
+                                       std::optional<int> partType) {
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(type);
     m->set_targetid(targetId);
@@ -108,12 +131,12 @@ void SocketSender::enterRobbertyBattle(int type, const std::string& targetId, in
     m->set_partpieceid(pieceId);
     m->set_selfrank(0);
     m->set_robberytype(robberyTypeFor(partType));
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::enterRobbertyTenBattle(int type, const std::string& targetId, int pieceId,
                                           std::optional<int> partType) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(type);
     m->set_targetid(targetId);
@@ -122,40 +145,43 @@ void SocketSender::enterRobbertyTenBattle(int type, const std::string& targetId,
     m->set_partpieceid(pieceId);
     m->set_selfrank(0);
     m->set_robberytype(robberyTypeFor(partType));
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::RequestEnterWorldCampaignBattle(const std::string& stageId) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    framed(1);
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(40);
     m->set_sweep(0);
     m->set_targetid(stageId);
     platform::logInfo(pkgText(*m));
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::RequestWorldCampaignSweepCmd(const std::string& stageId, int count) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    framed(1);
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(40);
     m->set_sweep(count);
     m->set_targetid(stageId);
     platform::logInfo(pkgText(*m));
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::RequestOceanCruiseBattle(const std::string& stageId) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    framed(1);
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(44);
     m->set_targetid(stageId);
     platform::logInfo(pkgText(*m));
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::enterLeytebayBattle(const std::string& stageId) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_targetid(stageId);
     m->set_type(47);
@@ -164,81 +190,84 @@ void SocketSender::enterLeytebayBattle(const std::string& stageId) {
     m->set_partpieceid(0);
     m->set_robberytype(0);
     m->set_selfrank(0);
-    send(m);
+    sink_.Send(*m);
+    framedLastFlag();
 }
 
 void SocketSender::DceBattleReview(const std::string& battleId) {
-    auto* m = take<msg::DceBattleReview>(ID_DceBattleReview);
+    if (onReviewKind) onReviewKind(0);
+    auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
-    m->Clear();
     m->set_type(0);
     m->set_id(battleId);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::DceChatBattleReview(const std::string& battleId, std::optional<int> kind) {
-    auto* m = take<msg::DceBattleReview>(ID_DceBattleReview);
+    if (onReviewKind) onReviewKind(kind.value_or(1));
+    auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
-    m->Clear();
     m->set_type(kind.value_or(1));
     m->set_id(battleId);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::BattleRecordNotifyList(int kind) {
-    auto* m = take<msg::DceBattleRecordNotifyList>(ID_DceBattleRecordNotifyList);
+    framed(1);
+    auto* m = outbox::take<msg::DceBattleRecordNotifyList>(sink_, ID_DceBattleRecordNotifyList);
     if (m == nullptr) return;
-    m->Clear();
     m->set_type(kind);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::FightPlayer(const std::string& uid) {
-    auto* m = take<msg::DceFightPlayer>(ID_DceFightPlayer);
+    framed(1);
+    auto* m = outbox::take<msg::DceFightPlayer>(sink_, ID_DceFightPlayer);
     if (m == nullptr) return;
-    m->Clear();
     m->set_uid(uid);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::DceChangeRole(int headId) {
-    auto* m = take<msg::DceChangeRole>(ID_DceChangeRole);
+    auto* m = outbox::take<msg::DceChangeRole>(sink_, ID_DceChangeRole);
     if (m == nullptr) return;
     m->set_type(1);
     m->set_headid(headId);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::DceChangeCamp(int kind, int id) {
-    auto* m = take<msg::DceChangeRole>(ID_DceChangeRole);
+    framed(1);
+    auto* m = outbox::take<msg::DceChangeRole>(sink_, ID_DceChangeRole);
     if (m == nullptr) return;
     m->set_type(kind);
     if (kind == 2) m->set_camp(id);
     if (kind == 3) m->set_headid(id);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::CheckPlayerName(const std::string& name) {
-    auto* m = take<msg::DceCheckPlayerName>(ID_DceCheckPlayerName);
+    auto* m = outbox::take<msg::DceCheckPlayerName>(sink_, ID_DceCheckPlayerName);
     if (m == nullptr) return;
     m->set_name(name);
-    send(m);
+    sink_.Send(*m);
 }
 
-void SocketSender::getWeakCamp() { send(take<msg::DceGetWeakCamp>(ID_DceGetWeakCamp)); }
+void SocketSender::getWeakCamp() { outbox::send<msg::DceGetWeakCamp>(sink_, ID_DceGetWeakCamp); }
 
-void SocketSender::DceAchievementData() { send(take<msg::DceAchievementData>(ID_DceAchievementData)); }
+void SocketSender::DceAchievementData() { outbox::send<msg::DceAchievementData>(sink_, ID_DceAchievementData); }
 
-void SocketSender::DceAchievement(int achievementId) {
-    auto* m = take<msg::DceAchievement>(ID_DceAchievement);
+void SocketSender::DceAchievement(NumText achievementId) {
+    noImage(1);
+    auto* m = outbox::take<msg::DceAchievement>(sink_, ID_DceAchievement);
     if (m == nullptr) return;
-    m->set_categoryid(achievementId);
-    send(m);
+    m->set_categoryid(achievementId.whole());
+    sink_.Send(*m);
 }
 
 void SocketSender::DceChallengeTaskData(int opcode, std::optional<bool> all, std::optional<int> taskId,
                                         std::optional<int> taskClass, std::optional<int> nStar) {
-    auto* m = take<msg::DceChallengeTaskData>(ID_DceChallengeTaskData);
+    auto* m = outbox::take<msg::DceChallengeTaskData>(sink_, ID_DceChallengeTaskData);
     if (m == nullptr) return;
     m->Clear();
     m->set_opcode(opcode);
@@ -246,50 +275,52 @@ void SocketSender::DceChallengeTaskData(int opcode, std::optional<bool> all, std
     if (taskId) m->set_taskid(*taskId);
     if (taskClass) m->set_taskclass(*taskClass);
     if (nStar) m->set_nstar(*nStar);
-    send(m);
+    sink_.Send(*m);
 }
 
-void SocketSender::DceGetTaskReward(int index, int kind) {
-    auto* m = take<msg::DceGetTaskReward>(ID_DceGetTaskReward);
+void SocketSender::DceGetTaskReward(int index, NumText kind) {
+    auto* m = outbox::take<msg::DceGetTaskReward>(sink_, ID_DceGetTaskReward);
     if (m == nullptr) return;
     m->set_index(index);
-    m->set_type(kind);
-    send(m);
+    m->set_type(kind.whole());
+    sink_.Send(*m);
 }
 
 void SocketSender::ActivateTalent(int talentId) {
-    auto* m = take<msg::DceActivateTalent>(ID_DceActivateTalent);
+    auto* m = outbox::take<msg::DceActivateTalent>(sink_, ID_DceActivateTalent);
     if (m == nullptr) return;
     m->set_talentid(talentId);
-    send(m);
+    sink_.Send(*m);
+    framed(2);
 }
 
-void SocketSender::AutoUpgradeScience() { send(take<msg::DceAutoUpgradeScience>(ID_DceAutoUpgradeScience)); }
+void SocketSender::AutoUpgradeScience() { outbox::send<msg::DceAutoUpgradeScience>(sink_, ID_DceAutoUpgradeScience); }
 
-void SocketSender::BuyOil() { send(take<msg::DceBuyOil>(ID_DceBuyOil)); }
+void SocketSender::BuyOil() { outbox::send<msg::DceBuyOil>(sink_, ID_DceBuyOil); }
 
-void SocketSender::getCenterRecovery() { send(take<msg::DceCenterRecovery>(ID_DceCenterRecovery)); }
+void SocketSender::getCenterRecovery() { outbox::send<msg::DceCenterRecovery>(sink_, ID_DceCenterRecovery); }
 
 void SocketSender::supplyByType(int kind) {
-    auto* m = take<msg::DceGetCenterGold>(ID_DceGetCenterGold);
+    auto* m = outbox::take<msg::DceGetCenterGold>(sink_, ID_DceGetCenterGold);
     if (m == nullptr) return;
     m->set_type(kind);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::DceOnekeySupply(int times) {
-    auto* m = take<msg::DceGetCenterGold>(ID_DceGetCenterGold);
+    auto* m = outbox::take<msg::DceGetCenterGold>(sink_, ID_DceGetCenterGold);
     if (m == nullptr) return;
     m->set_type(3);
     m->set_times(times);
-    send(m);
+    sink_.Send(*m);
 }
 
 void SocketSender::costMedal(int all) {
-    auto* m = take<msg::DceGetMedal>(ID_DceGetMedal);
+    auto* m = outbox::take<msg::DceGetMedal>(sink_, ID_DceGetMedal);
     if (m == nullptr) return;
     m->set_all(all);
-    send(m);
+    sink_.Send(*m);
+    framed(2);
 }
 
 }  // namespace kh

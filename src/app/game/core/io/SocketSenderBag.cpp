@@ -175,8 +175,8 @@ void SocketSender::DceSevenDaysExchangeData() {
 
 void SocketSender::DceSevenDaysExchange(NumText id, NumText mode) {
     outbox::send<msg::DceSevenDaysExchange>(sink_, ID_DceSevenDaysExchange, Clear::No, [&](auto& m) {
-        m.set_id(static_cast<int>(id.toint()));
-        m.set_mode(static_cast<int>(mode.toint()));
+        m.set_id(id.whole());
+        m.set_mode(mode.whole());
     });
 }
 

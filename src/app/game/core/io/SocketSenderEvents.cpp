@@ -14,7 +14,6 @@ using outbox::noImage;
 
 namespace {
 
-int whole(const NumText& value) { return static_cast<int>(value.toint()); }
 
 // The limited captain is recruited from player level 50 on.
 constexpr int kLimitCaptainLevel = 50;
@@ -46,7 +45,7 @@ void SocketSender::GetSaluteData(std::optional<int> type) {
 void SocketSender::DceGhostShipData() { outbox::send<msg::DceGhostShipData>(sink_, ID_DceGhostShipData); }
 
 void SocketSender::DceGhostShip(NumText id) {
-    outbox::send<msg::DceGhostShip>(sink_, ID_DceGhostShip, Clear::No, [&](auto& m) { m.set_id(whole(id)); });
+    outbox::send<msg::DceGhostShip>(sink_, ID_DceGhostShip, Clear::No, [&](auto& m) { m.set_id(id.whole()); });
 }
 
 void SocketSender::BuyGhostShip(int type) {
@@ -57,13 +56,13 @@ void SocketSender::BuyGhostShip(int type) {
 void SocketSender::DceLimitShipData() { outbox::send<msg::DceLimitShipData>(sink_, ID_DceLimitShipData); }
 
 void SocketSender::DceLimitShip(NumText mode) {
-    outbox::send<msg::DceLimitShip>(sink_, ID_DceLimitShip, Clear::No, [&](auto& m) { m.set_mode(whole(mode)); });
+    outbox::send<msg::DceLimitShip>(sink_, ID_DceLimitShip, Clear::No, [&](auto& m) { m.set_mode(mode.whole()); });
 }
 
 void SocketSender::DceLimitShipBuyItem(NumText id, NumText mode) {
     outbox::send<msg::DceLimitShipBuyItem>(sink_, ID_DceLimitShipBuyItem, Clear::No, [&](auto& m) {
-        m.set_id(whole(id));
-        m.set_mode(whole(mode));
+        m.set_id(id.whole());
+        m.set_mode(mode.whole());
     });
 }
 
@@ -73,7 +72,7 @@ void SocketSender::LuckyWheelActivityData() {
 
 void SocketSender::LuckyWheelActivity(NumText type) {
     outbox::send<msg::DceLuckyWheelActivity>(sink_, ID_DceLuckyWheelActivity, Clear::No,
-                                     [&](auto& m) { m.set_type(whole(type)); });
+                                     [&](auto& m) { m.set_type(type.whole()); });
 }
 
 void SocketSender::DceLuckyGoddessData() { outbox::send<msg::DceLuckyGoddessData>(sink_, ID_DceLuckyGoddessData); }
@@ -95,7 +94,7 @@ void SocketSender::DceLuckyGodBuyItem(int id, int mode) {
 void SocketSender::DceGoddessRewardData() { outbox::send<msg::DceGoddessRewardData>(sink_, ID_DceGoddessRewardData); }
 
 void SocketSender::DceGoddessReward(NumText id) {
-    outbox::send<msg::DceGoddessReward>(sink_, ID_DceGoddessReward, Clear::No, [&](auto& m) { m.set_index(whole(id)); });
+    outbox::send<msg::DceGoddessReward>(sink_, ID_DceGoddessReward, Clear::No, [&](auto& m) { m.set_index(id.whole()); });
 }
 
 void SocketSender::getLimitCaptainData() {

@@ -154,8 +154,8 @@ void SocketSender::DceNewGuildBattleMatchInfo() {
 void SocketSender::DceNewGuildBattleAttack(const std::string& targetplayer, NumText targetnpc, NumText showstar) {
     outbox::send<msg::DceNewGuildBattleAttack>(sink_, ID_DceNewGuildBattleAttack, Clear::No, [&](auto& m) {
         m.set_targetplayer(targetplayer);
-        m.set_targetnpc(static_cast<int>(targetnpc.toint()));
-        m.set_showstar(static_cast<int>(showstar.toint()));
+        m.set_targetnpc(targetnpc.whole());
+        m.set_showstar(showstar.whole());
     });
 }
 
@@ -203,7 +203,7 @@ void SocketSender::DceNewGuildBattleSupportInfo() {
 void SocketSender::DceNewGuildBattleWorship(NumText mbtype) {
     noImage(1);
     outbox::send<msg::DceNewGuildBattleWorship>(sink_, ID_DceNewGuildBattleWorship, Clear::No,
-                                        [&](auto& m) { m.set_type(static_cast<int>(mbtype.toint())); });
+                                        [&](auto& m) { m.set_type(mbtype.whole()); });
 }
 
 void SocketSender::DceNewGuildBattleWorshipInfo() {
@@ -219,7 +219,7 @@ void SocketSender::DceNewGuildBattleChampionList() {
 void SocketSender::DceNewGuildBattleChampionMember(NumText season) {
     noImage(1);
     outbox::send<msg::DceNewGuildBattleChampionMember>(sink_, ID_DceNewGuildBattleChampionMember, Clear::No,
-                                               [&](auto& m) { m.set_season(static_cast<int>(season.toint())); });
+                                               [&](auto& m) { m.set_season(season.whole()); });
 }
 
 void SocketSender::DceNewGuildBattleRecommend() {

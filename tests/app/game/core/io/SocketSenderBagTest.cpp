@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
-#include "RequestTable.h"
+#include "RequestFixture.h"
 
 namespace {
 
-using kh::test::expectRequests;
-using kh::test::expectSequences;
+using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using S = kh::SocketSender;
 
 TEST(SocketSenderBag, BagMailAwardsAndShops) {
-    expectRequests({
+    runRequestTable({
         {"bag list", [](S& s) { s.getBagItemData(); }, kh::ID_DcePropList, "", false, ""},
         {"use an item alone: zeros", [](S& s) { s.BagItemUse(1076); }, kh::ID_DceUseProp,
          "id: 1076 useten: 0 param1: 0 param2: 0", false, "show 1"},
@@ -56,7 +56,7 @@ TEST(SocketSenderBag, BagMailAwardsAndShops) {
 }
 
 TEST(SocketSenderBag, ExchangesAndRechargeEvents) {
-    expectRequests({
+    runRequestTable({
         {"consume exchange data", [](S& s) { s.getConsumeExchangeData(); }, kh::ID_DceConsumeExchangeData, "", false,
          ""},
         {"consume exchange", [](S& s) { s.getConsumeExchange(3, 2); }, kh::ID_DceConsumeExchange,
@@ -103,7 +103,7 @@ TEST(SocketSenderBag, ExchangesAndRechargeEvents) {
 }
 
 TEST(SocketSenderBag, WelfareGiftsAndActivityData) {
-    expectRequests({
+    runRequestTable({
         {"activity data", [](S& s) { s.ActivityData(); }, kh::ID_DceActivityData, "", false, "show 1"},
         {"silent activity data", [](S& s) { s.ActivityDataForSCHL(); }, kh::ID_DceActivityData, "", false, ""},
         {"cursor data", [](S& s) { s.RequestCursorData(); }, kh::ID_DceActivityData, "", false, "show 1"},
@@ -121,7 +121,8 @@ TEST(SocketSenderBag, WelfareGiftsAndActivityData) {
          false, "show 1"},
         {"group buy gift", [](S& s) { s.GetTuanGouOpt(2, 15); }, kh::ID_DceTuanGouOpt, "opt_type: 2 opt_value: 15",
          false, "show 1"},
-        {"monthly sign-in", [](S& s) { s.DceMonthSignTake(6); }, kh::ID_DceMonthSignTake, "time: 6", false, "show 1"},
+        {"monthly sign-in", [](S& s) { s.DceMonthSignTake(6); }, kh::ID_DceMonthSignTake, "time: 6", false, "show 1",
+         true},
         {"month card", [](S& s) { s.MonthCard(); }, kh::ID_DceMonthCard, "", false, ""},
         {"month card data", [](S& s) { s.HideMonthCard(0); }, kh::ID_DceMonthCardData, "check: 0", false, ""},
         {"login gift calendar", [](S& s) { s.DceLoginBigGiftData(); }, kh::ID_DceLoginBigGiftData, "", false, ""},
@@ -141,7 +142,7 @@ TEST(SocketSenderBag, WelfareGiftsAndActivityData) {
 
 // What carries over from one send of a type to the next, and what does not.
 TEST(SocketSenderBag, FieldsBetweenSends) {
-    expectSequences({
+    runSequenceTable({
         {"an item use after a ten-fold use sends zeros",
          [](S& s) {
              s.BagItemUse(1076, 1, 3, 4);
@@ -218,7 +219,7 @@ TEST(SocketSenderBag, FieldsBetweenSends) {
 }
 
 TEST(SocketSenderBag, RechargeGiftInfoMarksTheReplyAsAskedFor) {
-    kh::test::SenderWorld w;
+    kh::test::World w;
     int asked = 0;
     w.sender->featureHooks.rechargeGiftAsked = [&] {
         ++asked;
@@ -236,13 +237,18 @@ TEST(SocketSenderBag, TextArgumentsBecomeNumbers) {
         std::string text;
     } cases[] = {
         {14, 14, "14"}, {"14", 14, "14"}, {" 7 ", 7, " 7 "}, {"4.0", 4, "4.0"}, {"abc", 0, "abc"}, {"", 0, ""},
-        {"-3", -3, "-3"},
+        {"-3", -3, "-3"}, {static_cast<const char*>(nullptr), 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.in.toint(), c.number);
+        EXPECT_EQ(c.in.whole(), c.number);
         EXPECT_EQ(c.in.text(), c.text);
     }
+    // A 32-bit field takes 0 for a number it cannot hold, never a truncated one.
+    EXPECT_EQ(kh::NumText("4294967297").toint(), 4294967297LL);
+    EXPECT_EQ(kh::NumText("4294967297").whole(), 0);
+    EXPECT_EQ(kh::NumText(-2147483648LL).whole(), -2147483647 - 1);
 }
 
 }  // namespace

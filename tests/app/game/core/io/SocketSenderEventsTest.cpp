@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
-#include "RequestTable.h"
+#include "RequestFixture.h"
 
 namespace {
 
-using kh::test::expectRequests;
-using kh::test::expectSequences;
+using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using S = kh::SocketSender;
 
 TEST(SocketSenderEvents, DrawsAndRecruitments) {
-    expectRequests({
+    runRequestTable({
         {"red envelopes", [](S& s) { s.GetBonusFlyData(); }, kh::ID_DceBonusFlyDataRequest, "", false, "show 1"},
         {"envelope of a day", [](S& s) { s.GetBonusFlyRequestGift(3); }, kh::ID_DceBonusFlyRequest, "day: 3", false,
          "show 1"},
@@ -37,13 +37,13 @@ TEST(SocketSenderEvents, DrawsAndRecruitments) {
         {"goddess rewards", [](S& s) { s.DceGoddessRewardData(); }, kh::ID_DceGoddessRewardData, "", false, ""},
         {"goddess reward", [](S& s) { s.DceGoddessReward("2"); }, kh::ID_DceGoddessReward, "index: 2", false, ""},
         {"limited captain data", [](S& s) { s.getLimitCaptainData(); }, kh::ID_DceLimitCaptainData, "", false,
-         "show 1"},
+         "show 1", true},
         {"limited captain items", [](S& s) { s.getLimitCaptain(2); }, kh::ID_DceBuyLimitCaptain, "type: 2", false,
-         "show 1"},
+         "show 1", true},
         {"limited captain recruitment", [](S& s) { s.buyLimitCaptain(1); }, kh::ID_DceLimitCaptain, "mode: 1", false,
-         "show 1"},
+         "show 1", true},
         {"lucky cat data", [](S& s) { s.DceLuckyCatDataRequest(); }, kh::ID_DceLuckyCatDataRequest, "", false,
-         "show 1"},
+         "show 1", true},
         {"lucky cat", [](S& s) { s.DceLuckyCatRequest(); }, kh::ID_DceLuckyCatRequest, "", false, ""},
         {"point exchange open", [](S& s) { s.DceLuckBoxPointExchangeOpen(); }, kh::ID_DceLuckBoxPointExchangeOpen, "",
          false, ""},
@@ -59,7 +59,7 @@ TEST(SocketSenderEvents, DrawsAndRecruitments) {
 }
 
 TEST(SocketSenderEvents, MilitaryGoodsSupplyAndRushHour) {
-    expectRequests({
+    runRequestTable({
         {"military goods", [](S& s) { s.DceMilitaryGoodsData(); }, kh::ID_DceMilitaryGoodsData, "", false, ""},
         {"claim without count", [](S& s) { s.DceMilitaryGoodsAction(0, 5); }, kh::ID_DceMilitaryGoodsAction,
          "actiontype: 0 id: 5 times: 0", false, ""},
@@ -93,7 +93,7 @@ TEST(SocketSenderEvents, MilitaryGoodsSupplyAndRushHour) {
 }
 
 TEST(SocketSenderEvents, FestivalEvents) {
-    expectRequests({
+    runRequestTable({
         {"paean flowers", [](S& s) { s.HeroPaeanAction(2, true); }, kh::ID_DceHeroPaeanAction,
          "flower: 2 tengive: true", false, "show 1"},
         {"paean data", [](S& s) { s.HeroPaeanData(); }, kh::ID_DceHeroPaeanData, "", false, "show 1"},
@@ -113,22 +113,22 @@ TEST(SocketSenderEvents, FestivalEvents) {
         {"quiz list", [](S& s) { s.GetQuestionList(); }, kh::ID_DceQuestionList, "", false, "show 1"},
         {"quiz answer", [](S& s) { s.GetQuestionAnswer(3, 17); }, kh::ID_DceQuestionAnswer, "answer: 3 id: 17", false,
          "show 1"},
-        {"wishing tree", [](S& s) { s.ChritmasLottery(); }, kh::ID_DceChritmasLottery, "", false, "show 1"},
+        {"wishing tree", [](S& s) { s.ChritmasLottery(); }, kh::ID_DceChritmasLottery, "", false, "show 1", true},
         {"wishing draw", [](S& s) { s.DceChritmasLotteryStart(2); }, kh::ID_DceChritmasLotteryStart,
-         "lotterytype: 2", false, "show 1"},
+         "lotterytype: 2", false, "show 1", true},
         {"score exchange", [](S& s) { s.DceChristmasScroeExchange(4); }, kh::ID_DceChristmasScroeExchange, "type: 4",
-         false, "show 1"},
-        {"treasure hunt", [](S& s) { s.DceChristmasMineral(); }, kh::ID_DceChristmasMineral, "", false, "show 1"},
+         false, "show 1", true},
+        {"treasure hunt", [](S& s) { s.DceChristmasMineral(); }, kh::ID_DceChristmasMineral, "", false, "show 1", true},
         {"treasure dig without count: one", [](S& s) { s.DceChristmasMineralStart(1); },
-         kh::ID_DceChristmasMineralStart, "type: 1 number: 1", false, "show 1"},
+         kh::ID_DceChristmasMineralStart, "type: 1 number: 1", false, "show 1", true},
         {"special gift data: no id", [](S& s) { s.DceXmasSpecialGift(1); }, kh::ID_DceXmasSpecialGift, "opcode: 1",
-         true, "show 1"},
+         true, "show 1", true},
         {"special gift claim", [](S& s) { s.DceXmasSpecialGift(2, 8); }, kh::ID_DceXmasSpecialGift,
-         "opcode: 2 id: 8", true, "show 1"},
+         "opcode: 2 id: 8", true, "show 1", true},
         {"lantern side", [](S& s) { s.DceLanternFestivalOp(1, 3); }, kh::ID_DceLanternFestivalOp, "opt: 1 team: 3",
-         true, "show 1"},
+         true, "show 1", true},
         {"lantern award", [](S& s) { s.DceLanternFestivalOp(3, std::nullopt, 2); }, kh::ID_DceLanternFestivalOp,
-         "opt: 3 gift_index: 2", true, "show 1"},
+         "opt: 3 gift_index: 2", true, "show 1", true},
         {"dragon boat data", [](S& s) { s.DceDragonboatRace(1); }, kh::ID_DceDragonboatRace, "opcode: 1", true,
          "noimg 1"},
         {"dragon boat silent update", [](S& s) { s.DceDragonboatRace(2, 5, std::nullopt, 3, std::nullopt, false); },
@@ -137,7 +137,7 @@ TEST(SocketSenderEvents, FestivalEvents) {
 }
 
 TEST(SocketSenderEvents, LimitedTimeEvents) {
-    expectRequests({
+    runRequestTable({
         {"choice offer data: id 0", [](S& s) { s.RequestNXWSOpt(1); }, kh::ID_DceYouMe, "type: 1 id: 0", false,
          "show 1"},
         {"choose an offer", [](S& s) { s.RequestNXWSOpt(3, 12); }, kh::ID_DceYouMe, "type: 3 id: 12", false,
@@ -159,33 +159,33 @@ TEST(SocketSenderEvents, LimitedTimeEvents) {
         {"coastal storm attack", [](S& s) { s.DceCoastalStormOp(2, 1); }, kh::ID_DceCoastalStormOp,
          "opt: 2 sub_type: 1", true, ""},
         {"battlefield aid data", [](S& s) { s.DceBattleFieldAidInfo(0, 0); }, kh::ID_DceBattlefieldAidOp,
-         "op_type: 0 field: 0", true, "show 1"},
+         "op_type: 0 field: 0", true, "show 1", true},
         {"battlefield aid", [](S& s) { s.DceBattleFieldAidInfo(1, 2, 3); }, kh::ID_DceBattlefieldAidOp,
-         "op_type: 1 field: 2 type: 3", true, "show 1"},
+         "op_type: 1 field: 2 type: 3", true, "show 1", true},
         {"modern refit start", [](S& s) { s.DceModernMod(2, 0); }, kh::ID_DceModernMod, "opcode: 2 paperid: 0", true,
-         "show 1"},
+         "show 1", true},
         {"modern refit card", [](S& s) { s.DceModernMod(3, std::nullopt, 5); }, kh::ID_DceModernMod,
-         "opcode: 3 pos: 5", true, "show 1"},
+         "opcode: 3 pos: 5", true, "show 1", true},
         {"shine times: false ten is written", [](S& s) { s.DceShineTimesAction(2, 1, false); },
-         kh::ID_DceShineTimesAction, "opt: 2 flower: 1 tengive: false", true, "show 1"},
+         kh::ID_DceShineTimesAction, "opt: 2 flower: 1 tengive: false", true, "show 1", true},
         {"shine times data: no ten", [](S& s) { s.DceShineTimesAction(1); }, kh::ID_DceShineTimesAction, "opt: 1",
-         true, "show 1"},
+         true, "show 1", true},
         {"navy supply shop", [](S& s) { s.DceNavySupply(3, std::nullopt, 6); }, kh::ID_DceNavySupply,
-         "opcode: 3 shopitemid: 6", true, "show 1"},
-        {"airplane fly", [](S& s) { s.DceAirPlaneFly(1); }, kh::ID_DceAirPlaneFly, "op_type: 1", false, "show 1"},
+         "opcode: 3 shopitemid: 6", true, "show 1", true},
+        {"airplane fly", [](S& s) { s.DceAirPlaneFly(1); }, kh::ID_DceAirPlaneFly, "op_type: 1", false, "show 1", true},
         {"limit challenge claim", [](S& s) { s.DceLimitChallenge(2, 3, 301); }, kh::ID_DceLimitChallenge,
          "opcode: 2 daynum: 3 reward_task_id: 301", false, ""},
         {"urgent dispatch prize", [](S& s) { s.DceUrgentDispatch(2, 11); }, kh::ID_DceUrgentDispatch,
-         "op_type: 2 challenge_id: 11", false, "show 1"},
+         "op_type: 2 challenge_id: 11", false, "show 1", true},
         {"urgent recruit data", [](S& s) { s.DceUrgentRecruit(0); }, kh::ID_DceUrgentRecruit, "op_type: 0", false,
-         "show 1"},
+         "show 1", true},
         {"thunder bombing ten", [](S& s) { s.DceThunderBombingOp(2, 3); }, kh::ID_DceThunderBombingOp,
-         "opt: 2 sub_type: 3", true, "noimg 1"},
+         "opt: 2 sub_type: 3", true, "noimg 1", true},
     });
 }
 
 TEST(SocketSenderEvents, Minigames) {
-    expectRequests({
+    runRequestTable({
         {"poker open", [](S& s) { s.DceLoginPokerOpen(); }, kh::ID_DceLoginPokerOpen, "", false, ""},
         {"poker action", [](S& s) { s.DceLoginPokerAction(); }, kh::ID_DceLoginPokerAction, "", false, ""},
         {"poker final", [](S& s) { s.DceLoginPokerFinal(); }, kh::ID_DceLoginPokerFinal, "", false, ""},
@@ -219,18 +219,19 @@ TEST(SocketSenderEvents, Minigames) {
         {"world cup data", [](S& s) { s.DceWorldCup(0); }, kh::ID_DceWorldCup, "opcode: 0", true, "noimg 1"},
         {"ocean exploration data", [](S& s) { s.DceOceanExploration(0, 0); }, kh::ID_DceOceanExploration,
          "cmd: 0 type: 0", false, "show 1"},
-        {"olympic data", [](S& s) { s.ID_DceOlympicOp(3, 0); }, kh::ID_DceOlympicOp, "opt: 3 type: 0", true, "show 1"},
+        {"olympic data", [](S& s) { s.ID_DceOlympicOp(3, 0); }, kh::ID_DceOlympicOp, "opt: 3 type: 0", true, "show 1",
+         true},
         {"lucky card at a position", [](S& s) { s.DceCenterLuckyCard(3, 7); }, kh::ID_DceCenterLuckyCard,
-         "opcode: 3 pos: 7", true, "show 1"},
+         "opcode: 3 pos: 7", true, "show 1", true},
         {"fleet guess bet", [](S& s) { s.DceFleetGuess(2, 4); }, kh::ID_DceFleetGuess, "opcode: 2 fleetid: 4", true,
-         "show 1"},
+         "show 1", true},
         {"special spy draw", [](S& s) { s.DceLimitSpecialSpy(2, 10); }, kh::ID_DceLimitSpecialSpy, "type: 2 times: 10",
          true, "show 1"},
     });
 }
 
 TEST(SocketSenderEvents, FieldsBetweenSends) {
-    expectSequences({
+    runSequenceTable({
         {"legendary draw without type after type 3",
          [](S& s) {
              s.DceLegendaryShipOp(1, 3);
@@ -303,7 +304,7 @@ TEST(SocketSenderEvents, LimitedCaptainNeedsLevelFifty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        kh::test::SenderWorld w;
+        kh::test::World w;
         w.sender->featureHooks.playerLevel = [&] { return c.level; };
         (w.sender->*c.call)(1);
         const bool allowed = c.level >= 50;
@@ -331,7 +332,7 @@ TEST(SocketSenderEvents, RushHourFightWaitsForTheLadder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        kh::test::SenderWorld w;
+        kh::test::World w;
         int type = -1, asked = 0, started = 0;
         w.sender->featureHooks.rushHourSetType = [&](int t) { type = t; };
         w.sender->featureHooks.rushHourCanFight = [&] {
@@ -350,7 +351,7 @@ TEST(SocketSenderEvents, RushHourFightWaitsForTheLadder) {
         EXPECT_EQ(w.frames(), c.frames);
     }
     // A request without a type leaves the controller's type alone.
-    kh::test::SenderWorld w;
+    kh::test::World w;
     int calls = 0;
     w.sender->featureHooks.rushHourSetType = [&](int) { ++calls; };
     w.sender->DceRushHourOp(0);
@@ -358,7 +359,7 @@ TEST(SocketSenderEvents, RushHourFightWaitsForTheLadder) {
 }
 
 TEST(SocketSenderEvents, EightDiceNeedFourOfEach) {
-    kh::test::SenderWorld w;
+    kh::test::World w;
     w.sender->DceEightMillionare({{101}, {102}, {103}}, {1, 2, 3, 4});
     w.sender->DceEightMillionare({{101}, {102}, {103}, {104}}, {1, 2});
     EXPECT_TRUE(w.sink->sent.empty());

@@ -2,29 +2,29 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
-#include "RequestTable.h"
+#include "RequestFixture.h"
 
 namespace {
 
-using kh::test::expectRequests;
-using kh::test::expectSequences;
+using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using S = kh::SocketSender;
 
 TEST(SocketSenderGuild, MembershipAndManagement) {
-    expectRequests({
+    runRequestTable({
         {"guild browser page", [](S& s) { s.getGuildList(2, 1); }, kh::ID_DceGuildList, "page: 2 type: 1", false,
-         "show 2"},
+         "show 2", true},
         {"search by number", [](S& s) { s.searchGuild(1002); }, kh::ID_DceSearchGuild, "id: \"1002\"", false, ""},
         {"own applications", [](S& s) { s.getApplyList(); }, kh::ID_DceApplyList, "", false, ""},
         {"applicants: page 1", [](S& s) { s.getGuildApplyList(); }, kh::ID_DceGuildApplyList, "page: 1", false,
-         "show 2"},
-        {"apply", [](S& s) { s.setGuildApply("g7"); }, kh::ID_DceGuildApply, "uid: \"g7\"", false, "show 2"},
+         "show 2", true},
+        {"apply", [](S& s) { s.setGuildApply("g7"); }, kh::ID_DceGuildApply, "uid: \"g7\"", false, "show 2", true},
         {"cancel application", [](S& s) { s.cancelApply("g7"); }, kh::ID_DceGuildCancelApply, "uid: \"g7\"", false,
-         "show 2"},
+         "show 2", true},
         {"create", [](S& s) { s.setCreateGuild("Harbour", 3); }, kh::ID_DceCreateGuild,
-         "name: \"Harbour\" medal: 3", false, "show 2"},
+         "name: \"Harbour\" medal: 3", false, "show 2", true},
         {"approve a numeric applicant", [](S& s) { s.setGuildApproval(9000001234LL, 0); }, kh::ID_DceGuildApproval,
-         "uid: \"9000001234\" type: 0", false, "show 2"},
+         "uid: \"9000001234\" type: 0", false, "show 2", true},
         {"verify options", [](S& s) { s.GuildSetVerifyOptions(1); }, kh::ID_DceSetVerifyOptions, "option: 1", false,
          ""},
         {"buy gift", [](S& s) { s.GuildBuyGift(2); }, kh::ID_DceGuildBuyGift, "type: 2", false, ""},
@@ -46,14 +46,14 @@ TEST(SocketSenderGuild, MembershipAndManagement) {
         {"guild mail", [](S& s) { s.RequestSendGuildMail("all hands"); }, kh::ID_DceGuildMail,
          "text: \"all hands\"", false, "show 1"},
         {"rename", [](S& s) { s.DceRenameGuild("Fleet"); }, kh::ID_DceRenameGuild, "name: \"Fleet\"", false, ""},
-        {"science list", [](S& s) { s.DceGuildScienceList(); }, kh::ID_DceGuildScienceList, "", false, "show 1"},
+        {"science list", [](S& s) { s.DceGuildScienceList(); }, kh::ID_DceGuildScienceList, "", false, "show 1", true},
         {"raise a science", [](S& s) { s.DceUpgradeGuildScience(5); }, kh::ID_DceUpgradeGuildScience, "id: 5", false,
          ""},
     });
 }
 
 TEST(SocketSenderGuild, ActivitiesAndBoss) {
-    expectRequests({
+    runRequestTable({
         {"boss enter", [](S& s) { s.GuildBossEnter(); }, kh::ID_DceGuildBossEnter, "", false, "show 1"},
         {"boss open", [](S& s) { s.GuildBossOpen(2); }, kh::ID_DceGuildBossOpen, "bosstype: 2", false, "show 1"},
         {"boss rank", [](S& s) { s.GuildBossRank(); }, kh::ID_DceGuildBossRank, "", false, "show 1"},
@@ -86,7 +86,7 @@ TEST(SocketSenderGuild, ActivitiesAndBoss) {
 }
 
 TEST(SocketSenderGuild, FriendsChatAndBlacklist) {
-    expectRequests({
+    runRequestTable({
         {"friend list", [](S& s) { s.GetFriendList(); }, kh::ID_DceFriendList, "optype: 0", false, "show 1"},
         {"peak-challenge friend picker", [](S& s) { s.DceTeamDataFriend(); }, kh::ID_DceFriendList, "optype: 1", false,
          ""},
@@ -120,7 +120,7 @@ TEST(SocketSenderGuild, FriendsChatAndBlacklist) {
 }
 
 TEST(SocketSenderGuild, FieldsBetweenSends) {
-    expectSequences({
+    runSequenceTable({
         {"applicant list asks for page 1 after a browser page",
          [](S& s) {
              s.getGuildList(4, 1);
@@ -155,7 +155,7 @@ TEST(SocketSenderGuild, FieldsBetweenSends) {
 }
 
 TEST(SocketSenderGuild, TwoBrowserPagesAreTwoFrames) {
-    kh::test::SenderWorld w;
+    kh::test::World w;
     w.sender->getGuildList(1, 1);
     w.sender->getGuildList(2, 1);
     ASSERT_EQ(w.sink->sent.size(), 2u);

@@ -3,24 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
-#include "RequestTable.h"
+#include "RequestFixture.h"
 #include "app/game/utils/Config_LocaleText.h"
 
 namespace {
 
-using kh::test::expectRequests;
-using kh::test::expectSequences;
+using kh::test::runRequestTable;
+using kh::test::runSequenceTable;
 using S = kh::SocketSender;
 
 TEST(SocketSenderMapWar, CampBattles) {
-    expectRequests({
+    runRequestTable({
         {"enter", [](S& s) { s.enterCampBattle(); }, kh::ID_DceEnterCampBattle, "", false, ""},
         {"state", [](S& s) { s.getCampBattleData(); }, kh::ID_DceCampBattleData, "", false, ""},
         {"move", [](S& s) { s.campBattleMove(14); }, kh::ID_DceCampBattleMove, "target: 14", false, ""},
         {"end: last flag", [](S& s) { s.campBattleEnd(); }, kh::ID_DceCampBattleResult, "", false, "show 7"},
         {"scouting", [](S& s) { s.buyDetect(1); }, kh::ID_DceCampBattleBuy, "type: 1", false, ""},
         {"automatic play off", [](S& s) { s.setAI(false); }, kh::ID_DceCampBattleSetTrustee, "isopen: false", false,
-         "show 1"},
+         "show 1", true},
         {"cross-server enter: empty", [](S& s) { s.enterGlobalCampBattle(); }, kh::ID_DceEnterCenterCampBattle, "",
          false, ""},
         {"cross-server state", [](S& s) { s.getGlobalCampBattleData(); }, kh::ID_DceCenterCampBattleData, "", false,
@@ -43,11 +43,11 @@ TEST(SocketSenderMapWar, CampBattles) {
 }
 
 TEST(SocketSenderMapWar, GuildPortBattle) {
-    expectRequests({
-        {"enter", [](S& s) { s.enterGuildCampBattle(); }, kh::ID_DceGuildBattleEnter, "", false, "show 1"},
+    runRequestTable({
+        {"enter", [](S& s) { s.enterGuildCampBattle(); }, kh::ID_DceGuildBattleEnter, "", false, "show 1", true},
         {"sign up", [](S& s) { s.guildBattleSignUp(); }, kh::ID_DceGuildBattleSignUp, "", false, ""},
         {"sign-up ranking", [](S& s) { s.guildBattleSignUpList(); }, kh::ID_DceGuildBattleSignUpList, "", false,
-         "show 1"},
+         "show 1", true},
         {"move", [](S& s) { s.guildBattleMove(5); }, kh::ID_DceGuildBattleMove, "target: 5", false, ""},
         {"prepare", [](S& s) { s.guildBattlePrepar(); }, kh::ID_DceGuildBattlePrepare, "", false, ""},
         {"automatic play off", [](S& s) { s.guildBattleSetAI(0); }, kh::ID_DceGuildBattleAuto, "aim: 0", false, ""},
@@ -55,13 +55,14 @@ TEST(SocketSenderMapWar, GuildPortBattle) {
          "show 7, show 1"},
         {"paid cooldown clearing", [](S& s) { s.guildBattleClearCD(2); }, kh::ID_DceClearGuildBattleCD, "type: 2",
          false, ""},
-        {"guild ranking", [](S& s) { s.guildBattleRankList(); }, kh::ID_DceGuildBattleRankList, "", false, "show 1"},
+        {"guild ranking", [](S& s) { s.guildBattleRankList(); }, kh::ID_DceGuildBattleRankList, "", false, "show 1",
+         true},
         {"healing", [](S& s) { s.guildBattleBuy(); }, kh::ID_DceGuildBattleBuy, "", false, ""},
     });
 }
 
 TEST(SocketSenderMapWar, GuildTournament) {
-    expectRequests({
+    runRequestTable({
         {"player record", [](S& s) { s.DceNewGuildBattlePlayerInfo(); }, kh::ID_DceNewGuildBattlePlayerInfo, "",
          false, "noimg 1"},
         {"tips", [](S& s) { s.DceNewGuildBattleTips(); }, kh::ID_DceNewGuildBattleTips, "", false, ""},
@@ -104,7 +105,7 @@ TEST(SocketSenderMapWar, GuildTournament) {
 }
 
 TEST(SocketSenderMapWar, OceanBattle) {
-    expectRequests({
+    runRequestTable({
         {"opcode alone", [](S& s) { s.DceOceanBattle(1); }, kh::ID_DceOceanBattle, "opcode: 1", true, ""},
         {"attack from a port", [](S& s) { s.DceOceanBattle(5, {.srcport = 3, .dstport = 7, .fleetid = 2}); },
          kh::ID_DceOceanBattle, "opcode: 5 srcport: 3 dstport: 7 fleetid: 2", true, ""},
@@ -135,7 +136,7 @@ TEST(SocketSenderMapWar, OceanBattle) {
 }
 
 TEST(SocketSenderMapWar, FieldsBetweenSends) {
-    expectSequences({
+    runSequenceTable({
         {"two sign-ups never add up members",
          [](S& s) {
              s.DceNewGuildBattleSignup(true, {"u1", "u2"});
@@ -152,7 +153,7 @@ TEST(SocketSenderMapWar, FieldsBetweenSends) {
 }
 
 TEST(SocketSenderMapWar, EnterRequestsArmTheirControllersFirst) {
-    kh::test::SenderWorld w;
+    kh::test::World w;
     std::vector<std::string> order;
     w.sender->featureHooks.campBattleNeedOpen = [&] { order.push_back("camp " + std::to_string(w.sink->sent.size())); };
     w.sender->featureHooks.guildBattleNeedOpen = [&] {
@@ -178,7 +179,7 @@ TEST(SocketSenderMapWar, AutomaticGuildBattlePlayNeedsVipThree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        kh::test::SenderWorld w;
+        kh::test::World w;
         w.sender->featureHooks.vipLevel = [&] { return c.vip; };
         w.sender->guildBattleSetAI(c.flag);
         EXPECT_EQ(w.sink->sent.size(), c.sent ? 1u : 0u);
@@ -193,7 +194,7 @@ TEST(SocketSenderMapWar, AutomaticGuildBattlePlayNeedsVipThree) {
 }
 
 TEST(SocketSenderMapWar, VipToastCarriesTheRequiredLevel) {
-    kh::test::SenderWorld w;
+    kh::test::World w;
     auto& texts = w.modules.add<kh::Config_LocaleText>();
     texts.data.emplace("DecGeneratePanel_txt_tips_vip_limit", std::string("VIP #0# needed"));
     w.sender->featureHooks.vipLevel = [] { return 1; };

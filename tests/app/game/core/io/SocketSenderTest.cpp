@@ -4,65 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "MessageIds.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "RequestFixture.h"
 
 namespace {
 
-// Serialises at the send, as the connection does, and keeps the frames.
-class RecordingSink : public kh::MessageSink {
-public:
-    explicit RecordingSink(std::shared_ptr<kh::PkgMap> map) : map_(std::move(map)) {}
-    kh::Pkg* GetPkg(int type) override { return map_->GetPkg(type); }
-    void Send(kh::Pkg& pkg) override {
-        auto id = map_->GetPkgType(pkg);
-        ASSERT_TRUE(id.has_value());
-        std::string wire;
-        ASSERT_TRUE(pkg.SerializePartialToString(&wire));
-        sent.push_back({*id, wire});
-    }
-    // The text form of a sent frame, parsed back from its bytes.
-    std::string text(std::size_t i) const {
-        std::unique_ptr<kh::Pkg> m(map_->GetPkg(sent.at(i).id)->New());
-        EXPECT_TRUE(m->ParsePartialFromString(sent.at(i).wire));
-        return m->ShortDebugString();
-    }
-    struct Frame {
-        int id;
-        std::string wire;
-    };
-    std::vector<Frame> sent;
-
-private:
-    std::shared_ptr<kh::PkgMap> map_;
-};
-
-// A module set with a fresh registry and a sender on a recording sink.
-struct World {
-    World() {
-        modules.add<kh::ProtocolSlot>();
-        kh::ProtocolMgr mgr;
-        sink = std::make_unique<RecordingSink>(mgr.GetPkgMap());
-        sender = &modules.add<kh::SocketSender>(*sink);
-    }
-    std::unique_ptr<RecordingSink> sink;
-    kh::ModuleSet modules;  // destroyed before the sink it refers to
-    kh::SocketSender* sender = nullptr;
-};
-
-struct Case {
-    const char* what;
-    std::function<void(kh::SocketSender&)> calls;  // the last call's frame is checked
-    int id;
-    const char* text;
-};
+using kh::test::runSequenceTable;
+using kh::test::World;
 
 TEST(SocketSender, EachBuilderSendsItsFields) {
-    const Case cases[] = {
+    runSequenceTable({
         {"campaign start", [](auto& s) { s.enterBattle(1, "100101", 0); }, kh::ID_DceBattleStart,
          "targetID: \"100101\" type: 1 rank: 0 sweep: 0 partpieceid: 0 selfrank: 0"},
         {"arena start with own rank", [](auto& s) { s.enterBattle(3, "9000001234", 12, 40); }, kh::ID_DceBattleStart,
@@ -144,15 +97,7 @@ TEST(SocketSender, EachBuilderSendsItsFields) {
          kh::ID_DceGetCenterGold, "type: 1 times: 5"},
         {"medal", [](auto& s) { s.costMedal(1); }, kh::ID_DceGetMedal, "all: 1"},
         {"guide step", [](auto& s) { s.setGuideStep(71); }, kh::ID_DceGuideStep, "guidestep: 71"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        World w;  // a fresh registry per case
-        c.calls(*w.sender);
-        ASSERT_FALSE(w.sink->sent.empty());
-        EXPECT_EQ(w.sink->sent.back().id, c.id);
-        EXPECT_EQ(w.sink->text(w.sink->sent.size() - 1), c.text);
-    }
+    });
 }
 
 TEST(SocketSender, EmptyRequestsAreEmptyPayloads) {
