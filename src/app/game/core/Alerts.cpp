@@ -44,6 +44,11 @@ void Alerts::alertOK(const std::string& text, std::function<void()> onOk) {
     openDialog({text, "alert_ok", "", std::move(onOk), nullptr, "", 0});
 }
 
+void Alerts::alertRestart(const std::string& text, std::function<void()> onRestart,
+                          std::function<void()> onContinue) {
+    openDialog({text, "alert_restart", "alert_content", std::move(onRestart), std::move(onContinue), "", 0});
+}
+
 void Alerts::alertCancel(const std::string& text) { openDialog({text, "", "alert_cancel", nullptr, nullptr, "", 0}); }
 
 }  // namespace kh
