@@ -38,6 +38,19 @@ bool KeyAgreement::generate() {
     return true;
 }
 
+bool KeyAgreement::setPrivateKey(const Key32& key) {
+    clear();
+    PkeyPtr k(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, key.data(), key.size()));
+    std::size_t pubLen = public_.size();
+    if (!k || EVP_PKEY_get_raw_public_key(k.get(), public_.data(), &pubLen) != 1 || pubLen != public_.size()) {
+        clear();
+        return false;
+    }
+    private_ = key;
+    hasKey_ = true;
+    return true;
+}
+
 std::optional<Key32> KeyAgreement::sharedKey(const Key32& peerPublic) const {
     if (!hasKey_) return std::nullopt;
     PkeyPtr own(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, private_.data(), private_.size()));

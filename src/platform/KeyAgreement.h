@@ -17,6 +17,8 @@ class KeyAgreement {
 public:
     // Makes a fresh key pair; false only when the system's random source fails.
     bool generate();
+    // Takes a given private key (known-answer tests, fixed server keys).
+    bool setPrivateKey(const Key32& key);
     bool hasKey() const { return hasKey_; }
     const Key32& publicKey() const { return public_; }
 
