@@ -136,6 +136,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = other.fd_;
+        connectErrno_ = other.connectErrno_;
         other.fd_ = -1;
     }
     return *this;
@@ -149,7 +150,8 @@ std::pair<int, int> TcpSocket::connect(const SocketAddress& address) {
     int one = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     int rc = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address.storage), address.length);
-    return {rc, rc == 0 ? 0 : errno};
+    connectErrno_ = rc == 0 ? 0 : errno;
+    return {rc, connectErrno_};
 }
 
 bool TcpSocket::ready() const {
@@ -163,7 +165,11 @@ int TcpSocket::pendingError() const {
     int err = 0;
     socklen_t len = sizeof err;
     if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &err, &len) != 0) return errno;
-    return err;
+    if (err != 0) return err;
+    sockaddr_storage peer{};
+    socklen_t peerLen = sizeof peer;
+    if (::getpeername(fd_, reinterpret_cast<sockaddr*>(&peer), &peerLen) == 0) return 0;
+    return connectErrno_ != 0 && connectErrno_ != EINPROGRESS ? connectErrno_ : ENOTCONN;
 }
 
 IoResult TcpSocket::write(const char* data, std::size_t size) {

@@ -73,7 +73,7 @@ class TcpSocket {
 public:
     TcpSocket() = default;
     ~TcpSocket() { close(); }
-    TcpSocket(TcpSocket&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    TcpSocket(TcpSocket&& other) noexcept : fd_(other.fd_), connectErrno_(other.connectErrno_) { other.fd_ = -1; }
     TcpSocket& operator=(TcpSocket&& other) noexcept;
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
@@ -86,7 +86,8 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // Zero-time readiness test of a connecting socket: ready to read or to write.
     bool ready() const;
-    // The pending error of the socket (SO_ERROR), 0 when none.
+    // Why a connect that tested ready did not connect: its pending error, or
+    // the connect call's own error when it failed at once; 0 when connected.
     int pendingError() const;
 
     IoResult write(const char* data, std::size_t size);
@@ -95,6 +96,7 @@ public:
 
 private:
     int fd_ = -1;
+    int connectErrno_ = 0;
 };
 
 }  // namespace kh::platform
