@@ -1,6 +1,6 @@
 #include "app/game/core/io/SocketSender.h"
 
-#include <cassert>
+#include "app/game/core/io/SenderSupport.h"
 
 #include "MessageIds.h"
 #include "battle.pb.h"
@@ -8,17 +8,6 @@
 #include "platform/Log.h"
 
 namespace kh {
-
-template <class T>
-T* SocketSender::take(int id) {
-    Pkg* pkg = sink_.GetPkg(id);
-    if (pkg == nullptr) {
-        platform::logWarning("Can not get package for " + std::to_string(id));
-        return nullptr;
-    }
-    assert(pkg->GetDescriptor() == T::descriptor() && "id constant and message type disagree");
-    return static_cast<T*>(pkg);
-}
 
 void SocketSender::heartBeat() { send(take<msg::DceHeartbeat>(ID_DceHeartbeat)); }
 
@@ -36,10 +25,26 @@ msg::DceBattleStart* cleared(msg::DceBattleStart* m) {
     return m;
 }
 
+// Fields of the previous battle request that some battle requests repeat.
+struct Carried {
+    std::optional<std::string> targetId;
+    std::optional<int> rank;
+    std::optional<int> sweep;
+};
+
+Carried carried(const msg::DceBattleStart& m) {
+    Carried c;
+    if (m.has_targetid()) c.targetId = m.targetid();
+    if (m.has_rank()) c.rank = m.rank();
+    if (m.has_sweep()) c.sweep = m.sweep();
+    return c;
+}
+
 }  // namespace
 
 void SocketSender::enterBattle(int type, const std::string& targetId, int rank, std::optional<int> ownRank) {
     platform::logInfo("capid = " + targetId);
+    sender::framed(1);
     auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
     if (m == nullptr) return;
     m->set_type(type);
@@ -53,20 +58,31 @@ void SocketSender::enterBattle(int type, const std::string& targetId, int rank, 
 
 void SocketSender::enterSweepBattle(int type, std::optional<std::string> targetId, std::optional<int> rank,
                                     std::optional<int> sweep) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    auto* m = take<msg::DceBattleStart>(ID_DceBattleStart);
     if (m == nullptr) return;
+    // A target, rank or sweep kind left out repeats the previous battle's.
+    const Carried keep = carried(*m);
+    m->Clear();
     m->set_type(type);
     if (targetId) m->set_targetid(*targetId);
+    else if (keep.targetId) m->set_targetid(*keep.targetId);
     if (rank) m->set_rank(*rank);
+    else if (keep.rank) m->set_rank(*keep.rank);
     if (sweep) m->set_sweep(*sweep);
+    else if (keep.sweep) m->set_sweep(*keep.sweep);
     m->set_partpieceid(0);
     m->set_selfrank(0);
     send(m);
 }
 
 void SocketSender::enterChallengeBattle(int type) {
-    auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
+    auto* m = take<msg::DceBattleStart>(ID_DceBattleStart);
     if (m == nullptr) return;
+    // The challenge fights the target and rank of the previous battle request.
+    const Carried keep = carried(*m);
+    m->Clear();
+    if (keep.targetId) m->set_targetid(*keep.targetId);
+    if (keep.rank) m->set_rank(*keep.rank);
     m->set_type(type);
     m->set_sweep(0);
     m->set_partpieceid(0);
@@ -84,9 +100,11 @@ void SocketSender::enterOilBattle() {
     m->set_partpieceid(0);
     m->set_selfrank(0);
     send(m);
+    sender::framed(2);
 }
 
 void SocketSender::enterarenaSweepBattle(int type, const std::string& targetId, int rank, std::optional<int> ownRank) {
+    sender::framed(1);
     auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
     if (m == nullptr) return;
     m->set_type(type);
@@ -126,6 +144,7 @@ void SocketSender::enterRobbertyTenBattle(int type, const std::string& targetId,
 }
 
 void SocketSender::RequestEnterWorldCampaignBattle(const std::string& stageId) {
+    sender::framed(1);
     auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
     if (m == nullptr) return;
     m->set_type(40);
@@ -136,6 +155,7 @@ void SocketSender::RequestEnterWorldCampaignBattle(const std::string& stageId) {
 }
 
 void SocketSender::RequestWorldCampaignSweepCmd(const std::string& stageId, int count) {
+    sender::framed(1);
     auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
     if (m == nullptr) return;
     m->set_type(40);
@@ -146,6 +166,7 @@ void SocketSender::RequestWorldCampaignSweepCmd(const std::string& stageId, int 
 }
 
 void SocketSender::RequestOceanCruiseBattle(const std::string& stageId) {
+    sender::framed(1);
     auto* m = cleared(take<msg::DceBattleStart>(ID_DceBattleStart));
     if (m == nullptr) return;
     m->set_type(44);
@@ -165,38 +186,39 @@ void SocketSender::enterLeytebayBattle(const std::string& stageId) {
     m->set_robberytype(0);
     m->set_selfrank(0);
     send(m);
+    sender::framedKeepFlag();
 }
 
 void SocketSender::DceBattleReview(const std::string& battleId) {
+    if (onReviewKind) onReviewKind(0);
     auto* m = take<msg::DceBattleReview>(ID_DceBattleReview);
     if (m == nullptr) return;
-    m->Clear();
     m->set_type(0);
     m->set_id(battleId);
     send(m);
 }
 
 void SocketSender::DceChatBattleReview(const std::string& battleId, std::optional<int> kind) {
+    if (onReviewKind) onReviewKind(kind.value_or(1));
     auto* m = take<msg::DceBattleReview>(ID_DceBattleReview);
     if (m == nullptr) return;
-    m->Clear();
     m->set_type(kind.value_or(1));
     m->set_id(battleId);
     send(m);
 }
 
 void SocketSender::BattleRecordNotifyList(int kind) {
+    sender::framed(1);
     auto* m = take<msg::DceBattleRecordNotifyList>(ID_DceBattleRecordNotifyList);
     if (m == nullptr) return;
-    m->Clear();
     m->set_type(kind);
     send(m);
 }
 
 void SocketSender::FightPlayer(const std::string& uid) {
+    sender::framed(1);
     auto* m = take<msg::DceFightPlayer>(ID_DceFightPlayer);
     if (m == nullptr) return;
-    m->Clear();
     m->set_uid(uid);
     send(m);
 }
@@ -210,6 +232,7 @@ void SocketSender::DceChangeRole(int headId) {
 }
 
 void SocketSender::DceChangeCamp(int kind, int id) {
+    sender::framed(1);
     auto* m = take<msg::DceChangeRole>(ID_DceChangeRole);
     if (m == nullptr) return;
     m->set_type(kind);
@@ -229,7 +252,8 @@ void SocketSender::getWeakCamp() { send(take<msg::DceGetWeakCamp>(ID_DceGetWeakC
 
 void SocketSender::DceAchievementData() { send(take<msg::DceAchievementData>(ID_DceAchievementData)); }
 
-void SocketSender::DceAchievement(int achievementId) {
+void SocketSender::DceAchievement(IntArg achievementId) {
+    sender::noImage(1);
     auto* m = take<msg::DceAchievement>(ID_DceAchievement);
     if (m == nullptr) return;
     m->set_categoryid(achievementId);
@@ -249,7 +273,7 @@ void SocketSender::DceChallengeTaskData(int opcode, std::optional<bool> all, std
     send(m);
 }
 
-void SocketSender::DceGetTaskReward(int index, int kind) {
+void SocketSender::DceGetTaskReward(int index, IntArg kind) {
     auto* m = take<msg::DceGetTaskReward>(ID_DceGetTaskReward);
     if (m == nullptr) return;
     m->set_index(index);
@@ -262,6 +286,7 @@ void SocketSender::ActivateTalent(int talentId) {
     if (m == nullptr) return;
     m->set_talentid(talentId);
     send(m);
+    sender::framed(2);
 }
 
 void SocketSender::AutoUpgradeScience() { send(take<msg::DceAutoUpgradeScience>(ID_DceAutoUpgradeScience)); }
@@ -290,6 +315,7 @@ void SocketSender::costMedal(int all) {
     if (m == nullptr) return;
     m->set_all(all);
     send(m);
+    sender::framed(2);
 }
 
 }  // namespace kh

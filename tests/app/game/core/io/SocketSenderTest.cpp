@@ -9,50 +9,12 @@
 #include <vector>
 
 #include "MessageIds.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "RequestFixture.h"
 
 namespace {
 
-// Serialises at the send, as the connection does, and keeps the frames.
-class RecordingSink : public kh::MessageSink {
-public:
-    explicit RecordingSink(std::shared_ptr<kh::PkgMap> map) : map_(std::move(map)) {}
-    kh::Pkg* GetPkg(int type) override { return map_->GetPkg(type); }
-    void Send(kh::Pkg& pkg) override {
-        auto id = map_->GetPkgType(pkg);
-        ASSERT_TRUE(id.has_value());
-        std::string wire;
-        ASSERT_TRUE(pkg.SerializePartialToString(&wire));
-        sent.push_back({*id, wire});
-    }
-    // The text form of a sent frame, parsed back from its bytes.
-    std::string text(std::size_t i) const {
-        std::unique_ptr<kh::Pkg> m(map_->GetPkg(sent.at(i).id)->New());
-        EXPECT_TRUE(m->ParsePartialFromString(sent.at(i).wire));
-        return m->ShortDebugString();
-    }
-    struct Frame {
-        int id;
-        std::string wire;
-    };
-    std::vector<Frame> sent;
-
-private:
-    std::shared_ptr<kh::PkgMap> map_;
-};
-
-// A module set with a fresh registry and a sender on a recording sink.
-struct World {
-    World() {
-        modules.add<kh::ProtocolSlot>();
-        kh::ProtocolMgr mgr;
-        sink = std::make_unique<RecordingSink>(mgr.GetPkgMap());
-        sender = &modules.add<kh::SocketSender>(*sink);
-    }
-    std::unique_ptr<RecordingSink> sink;
-    kh::ModuleSet modules;  // destroyed before the sink it refers to
-    kh::SocketSender* sender = nullptr;
-};
+using kh::test::RecordingSink;
+using kh::test::World;
 
 struct Case {
     const char* what;
