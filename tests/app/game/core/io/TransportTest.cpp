@@ -81,8 +81,11 @@ TEST_F(ConnectionTest, PassingAuthSendsTheKeyClearThenTheBurstGoesOutEnciphered)
         return stream.frames.size() >= expected;
     }));
     EXPECT_EQ(stream.ids(stream.cipherFrom), queued);
-    ASSERT_FALSE(queued.empty());
-    EXPECT_EQ(queued.front(), ID_DceHeartbeat);
+    EXPECT_EQ(queued, (std::vector<int>{ID_DceHeartbeat, ID_DceUserData, ID_DceMailList, ID_DceCaptainList,
+                                        ID_DceShipList, ID_DceSoldierList, ID_DceGuildMemberList,
+                                        ID_DceGlobalGuildBattleData, ID_DceAchievementData, ID_DceChallengeTaskData,
+                                        ID_DceDayDayOrange, ID_DceShopData, ID_DceGuildBattleData, ID_DceGuildData,
+                                        ID_DceSoulPieceList, ID_DcePartPieceList}));
     for (std::size_t i = stream.cipherFrom; i < stream.frames.size(); ++i) {
         if (stream.frames[i].id != ID_DceChallengeTaskData) continue;
         msg::DceChallengeTaskData m;
