@@ -49,6 +49,8 @@ Transport::Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, T
 }
 
 Transport::~Transport() {
+    // The heartbeat module outlives this one: it must not call back into it.
+    if (HeartBeat::exists()) HeartBeat::instance().init({});
     stopAuthWatchdog();
     socket_.close();
     for (auto& item : sendQueue_)
