@@ -2,6 +2,7 @@
 
 #include "CdnPublisher.h"
 #include "ContentService.h"
+#include "GameControlRoutes.h"
 #include "TestRoutes.h"
 #include "VersionService.h"
 
@@ -25,6 +26,14 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
     services_.push_back(std::make_unique<TestRoutes>());
 }
 
+std::vector<std::string> DevServer::gameStartupLines() const {
+    std::vector<std::string> lines;
+    if (!game_) return lines;
+    lines.push_back("devserver: game listening on 127.0.0.1:" + std::to_string(game_->port()));
+    if (game_->hasIpv6()) lines.push_back("devserver: game listening on [::1]:" + std::to_string(game_->port()));
+    return lines;
+}
+
 DevServer::~DevServer() { stop(); }
 
 ServerInfo DevServer::info() const { return ServerInfo{options_.host, endpoint_.port()}; }
@@ -39,6 +48,16 @@ bool DevServer::start(std::string& error) {
         error = "refusing to bind non-loopback address " + options_.host;
         return false;
     }
+    if (options_.gamePort >= 0) {
+        GameWorld world;
+        if (!options_.world.empty() && !GameWorld::load(options_.world, world, error)) return false;
+        game_ = std::make_unique<GameServer>(std::move(world));
+        if (!game_->start(options_.gamePort, error)) {
+            game_.reset();
+            return false;
+        }
+        services_.push_back(std::make_unique<GameControlRoutes>(*game_));
+    }
     if (!endpoint_.bind(options_.host, options_.port, error)) return false;
     ServerInfo serverInfo = info();
     for (auto& service : services_) service->install(endpoint_, serverInfo);
@@ -50,6 +69,7 @@ bool DevServer::start(std::string& error) {
 void DevServer::stop() {
     if (!started_) return;
     endpoint_.stop();
+    if (game_) game_->stop();
     started_ = false;
 }
 

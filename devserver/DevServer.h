@@ -1,8 +1,8 @@
 #pragma once
 // The devserver: the local stand-in for the game's outside services, on
 // loopback. It holds one HTTP endpoint and the services on it (content
-// delivery, the version web service, test routes); the game protocol over TCP
-// and the account service join it later.
+// delivery, the version web service, test routes), and the game protocol over
+// TCP with its control routes; the account service joins it later.
 //
 // Usable in-process (tests) or through keelhaven-devserver (main.cpp).
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameServer.h"
 #include "HttpEndpoint.h"
 #include "Options.h"
 #include "Service.h"
@@ -33,9 +34,16 @@ public:
     ServerInfo info() const;
     // "devserver: http listening on HOST:PORT"
     std::string startupLine() const;
+    // "devserver: game listening on 127.0.0.1:PORT" and "... [::1]:PORT";
+    // none without the game side.
+    std::vector<std::string> gameStartupLines() const;
+    // The game side, or nullptr with --no-game.
+    GameServer* game() { return game_.get(); }
+    int gamePort() const { return game_ ? game_->port() : 0; }
 
 private:
     Options options_;
+    std::unique_ptr<GameServer> game_;
     HttpEndpoint endpoint_;
     std::vector<std::unique_ptr<Service>> services_;
     bool started_ = false;

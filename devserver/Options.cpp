@@ -23,13 +23,16 @@ bool isLoopbackHost(std::string_view host) {
 
 std::string usage() {
     return "usage: keelhaven-devserver [--port N] [--host ADDRESS] [--root DIR] [--allow-non-loopback]\n"
-           "                           [--stop-on-eof] [--quiet]\n"
+           "                           [--stop-on-eof] [--quiet] [--game-port N | --no-game] [--world FILE]\n"
            "  --port N              port to listen on; 0 (default) picks a free one\n"
            "  --host ADDRESS        address to bind (default 127.0.0.1); loopback only unless\n"
            "                        --allow-non-loopback is given\n"
            "  --root DIR            folder served under /cdn/\n"
            "  --stop-on-eof         stop when standard input ends\n"
-           "  --quiet               no request log\n";
+           "  --quiet               no request log\n"
+           "  --game-port N         game protocol port on 127.0.0.1 and [::1]; 0 (default) picks one\n"
+           "  --no-game             no game protocol\n"
+           "  --world FILE          world description of the game side (JSON)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -53,6 +56,20 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.port = port;
+        } else if (arg == "--game-port") {
+            if (!value(v)) return false;
+            int port = -1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), port);
+            if (ec != std::errc() || end != v.data() + v.size() || port < 0 || port > 65535) {
+                error = "bad game port: " + std::string(v);
+                return false;
+            }
+            options.gamePort = port;
+        } else if (arg == "--no-game") {
+            options.gamePort = -1;
+        } else if (arg == "--world") {
+            if (!value(v)) return false;
+            options.world = std::filesystem::path(std::string(v));
         } else if (arg == "--host") {
             if (!value(v)) return false;
             options.host = std::string(v);

@@ -18,6 +18,11 @@ struct Options {
     bool stopOnEof = false;
     // No request log on standard error.
     bool quiet = false;
+    // Port of the game protocol on 127.0.0.1 and [::1]; 0 picks a free one,
+    // -1 (--no-game) serves no game protocol.
+    int gamePort = 0;
+    // The world description of the game side; empty uses a minimal one.
+    std::filesystem::path world;
 };
 
 // Parses argv into options. Gives false with a message in error on an unknown

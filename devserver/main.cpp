@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "keelhaven-devserver: %s\n", error.c_str());
         return 1;
     }
+    // The game lines come first: readers that wait for the http line have them all then.
+    for (const auto& line : server.gameStartupLines()) std::printf("%s\n", line.c_str());
     std::printf("%s\n", server.startupLine().c_str());
     std::fflush(stdout);
 

@@ -22,6 +22,8 @@ namespace kh::test {
 namespace {
 
 constexpr const char* kStartupPrefix = "devserver: http listening on ";
+// Printed before the http line, one per address family.
+constexpr const char* kGamePrefix = "devserver: game listening on ";
 
 void closeFd(int& fd) {
     if (fd >= 0) ::close(fd);
@@ -82,6 +84,10 @@ DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs) {
                 startupLine_ = line;
                 port_ = std::atoi(line.substr(line.rfind(':') + 1).c_str());
                 break;
+            }
+            if (line.rfind(kGamePrefix, 0) == 0) {
+                gamePort_ = std::atoi(line.substr(line.rfind(':') + 1).c_str());
+                if (line.find("[::1]") != std::string::npos) gameIpv6_ = true;
             }
             continue;
         }

@@ -21,6 +21,9 @@ public:
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
     int port() const { return port_; }
+    // The game protocol's port (the same on 127.0.0.1 and [::1]); 0 without one.
+    int gamePort() const { return gamePort_; }
+    bool gameIpv6() const { return gameIpv6_; }
     pid_t pid() const { return pid_; }
     // "http://127.0.0.1:PORT"
     std::string baseUrl() const;
@@ -42,6 +45,8 @@ private:
     int stdinFd_ = -1;
     int stdoutFd_ = -1;
     int port_ = 0;
+    int gamePort_ = 0;
+    bool gameIpv6_ = false;
     std::string startupLine_;
 };
 

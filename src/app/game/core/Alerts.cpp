@@ -68,4 +68,15 @@ void Alerts::alertCancel(const std::string& text) {
     openDialog(std::move(r));
 }
 
+void Alerts::alertRestart(const std::string& text, std::function<void()> onRestart,
+                          std::function<void()> onContinue) {
+    AlertRequest r;
+    r.text = text;
+    r.okLabel = "alert_restart";
+    r.cancelLabel = "alert_content";
+    r.onOk = std::move(onRestart);
+    r.onCancel = std::move(onContinue);
+    openDialog(std::move(r));
+}
+
 }  // namespace kh

@@ -56,6 +56,9 @@ public:
     void alertNormal(const std::string& text, std::function<void()> onOk);
     void alertOK(const std::string& text, std::function<void()> onOk);
     void alertCancel(const std::string& text);
+    // The connection's restart dialog: "alert_restart" runs onRestart,
+    // "alert_content" runs onContinue.
+    void alertRestart(const std::string& text, std::function<void()> onRestart, std::function<void()> onContinue);
 
     const std::vector<std::string>& toasts() const { return toasts_; }
     const std::vector<AlertRequest>& dialogs() const { return dialogs_; }

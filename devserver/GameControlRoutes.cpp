@@ -1,0 +1,80 @@
+#include "GameControlRoutes.h"
+
+#include <charconv>
+
+#include "GameServer.h"
+#include "HttpEndpoint.h"
+
+namespace kh::devserver {
+
+namespace {
+
+int intParam(const Request& req, const char* name, int fallback) {
+    if (!req.has_param(name)) return fallback;
+    std::string text = req.get_param_value(name);
+    int value = fallback;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+}  // namespace
+
+void GameControlRoutes::install(HttpEndpoint& endpoint, const ServerInfo&) {
+    auto both = [&endpoint](const std::string& path, const std::string& summary, Handler h) {
+        endpoint.route(Method::Get, path, summary, h);
+        endpoint.route(Method::Post, path, summary, h);
+    };
+    GameServer& game = game_;
+    both("/control/drop", "closes every game connection", [&game](const Request&, Response& res) {
+        replyJson(res, {{"dropped", game.dropAll()}});
+    });
+    both("/control/refuse", "refuses later auths", [&game](const Request& req, Response& res) {
+        int type = intParam(req, "type", 1);
+        int leftMin = intParam(req, "leftMin", 0);
+        game.setAuth(false, type, leftMin);
+        replyJson(res, {{"pass", false}, {"type", type}, {"leftMin", leftMin}});
+    });
+    both("/control/pass", "passes later auths", [&game](const Request&, Response& res) {
+        game.setAuth(true, 0, 0);
+        replyJson(res, {{"pass", true}});
+    });
+    both("/control/auth", "answers auth lines or not", [&game](const Request& req, Response& res) {
+        std::string mode = req.get_param_value("mode");
+        if (mode != "silent" && mode != "answer") return replyText(res, "mode: silent or answer", 400);
+        game.setAuthSilent(mode == "silent");
+        replyJson(res, {{"mode", mode}});
+    });
+    both("/control/key", "key exchange mode", [&game](const Request& req, Response& res) {
+        std::string mode = req.get_param_value("mode");
+        GameServer::KeyMode m;
+        if (mode == "normal") m = GameServer::KeyMode::Normal;
+        else if (mode == "clear") m = GameServer::KeyMode::Clear;
+        else if (mode == "short") m = GameServer::KeyMode::Short;
+        else if (mode == "silent") m = GameServer::KeyMode::Silent;
+        else return replyText(res, "mode: normal, clear, short or silent", 400);
+        game.setKeyMode(m);
+        replyJson(res, {{"mode", mode}});
+    });
+    both("/control/listen", "IPv4 accepting on or off", [&game](const Request& req, Response& res) {
+        bool on = intParam(req, "ipv4", 1) != 0;
+        if (!game.setIpv4Listening(on)) return replyText(res, "cannot listen again", 500);
+        replyJson(res, {{"ipv4", on}});
+    });
+    both("/control/push", "sends a server message", [&game](const Request& req, Response& res) {
+        int n = game.push(req.get_param_value("name"), req.get_param_value("text"));
+        if (n < 0) return replyText(res, "unknown message or bad text", 400);
+        replyJson(res, {{"sent", n}});
+    });
+    both("/control/received", "client messages received", [&game](const Request&, Response& res) {
+        replyJson(res, game.received());
+    });
+    both("/control/events", "connection events", [&game](const Request&, Response& res) {
+        replyJson(res, game.events());
+    });
+    both("/control/reset", "clears the logs", [&game](const Request&, Response& res) {
+        game.clearLogs();
+        replyJson(res, {{"reset", true}});
+    });
+}
+
+}  // namespace kh::devserver

@@ -1,0 +1,111 @@
+#pragma once
+// The game side of the devserver: a TCP server on 127.0.0.1 and [::1] (one
+// port for both) that speaks the client's game protocol. Per connection it
+// reads the gateway header and the auth line, answers DseAuthState (pass, or
+// refuse with a type and leftMin), runs its half of the X25519 key exchange,
+// deciphers the client's RC4 payloads, answers DceHeartbeat and DceNewDay, and
+// answers other requests with the scripted replies of its world description.
+//
+// It runs on a thread of its own; the control calls (from the HTTP routes of
+// GameControlRoutes) are queued to that thread and wait for it, so tests see
+// their effect when the call returns.
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace kh::devserver {
+
+// The world description: clock, auth answer and scripted replies. JSON:
+// {"time": 0 (0: the system clock), "zone": 8,
+//  "auth": {"pass": true, "type": 0, "leftMin": 0},
+//  "replies": {"DceUserData": [{"message": "DseUserData", "text": "<text format>"}]}}
+struct GameWorld {
+    long long time = 0;
+    int zone = 0;
+    bool pass = true;
+    int refuseType = 0;
+    int leftMin = 0;
+    struct Reply {
+        std::string message;
+        std::string text;
+    };
+    std::map<std::string, std::vector<Reply>> replies;
+
+    // Reads a world file; false with a reason when it is not valid.
+    static bool load(const std::filesystem::path& file, GameWorld& out, std::string& error);
+    static bool fromJson(const nlohmann::json& j, GameWorld& out, std::string& error);
+};
+
+class GameServer {
+public:
+    enum class KeyMode { Normal, Clear, Short, Silent };
+
+    explicit GameServer(GameWorld world);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Binds 127.0.0.1:port (0: any free port) and [::1] on the same port.
+    bool start(int port, std::string& error);
+    void stop();
+    int port() const { return port_; }
+    bool hasIpv6() const { return ipv6Bound_; }
+
+    // Control; each runs on the server thread and returns once done.
+    int dropAll();
+    void setAuth(bool pass, int type, int leftMin);
+    void setAuthSilent(bool silent);
+    void setKeyMode(KeyMode mode);
+    bool setIpv4Listening(bool on);
+    // Sends a server message (text format) to every logged-in connection.
+    // Gives the number of connections reached, or -1 for a bad message.
+    int push(const std::string& name, const std::string& text);
+    // What arrived and what happened, in order.
+    nlohmann::json received();
+    nlohmann::json events();
+    void clearLogs();
+
+private:
+    struct Connection;
+    void run();
+    void call(std::function<void()> fn);
+    void acceptOn(int listenFd, const char* family);
+    void onReadable(Connection& c);
+    void handleInput(Connection& c);
+    void handleFrame(Connection& c, int id, std::string payload);
+    void sendMessage(Connection& c, const std::string& name, const std::string& text);
+    void sendFrame(Connection& c, int id, const std::string& body);
+    void flushOut(Connection& c);
+    void closeConnection(Connection& c, const std::string& why);
+    void event(std::string text);
+    long long now() const;
+    bool bindIpv4(int port, std::string& error);
+
+    GameWorld world_;
+    KeyMode keyMode_ = KeyMode::Normal;
+    bool authSilent_ = false;
+    int listen4_ = -1;
+    int listen6_ = -1;
+    bool ipv6Bound_ = false;
+    int port_ = 0;
+    int wakeFd_ = -1;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;  // guards calls_ and the logs
+    std::vector<std::function<void()>> calls_;
+    std::vector<std::unique_ptr<Connection>> connections_;
+    nlohmann::json received_ = nlohmann::json::array();
+    nlohmann::json events_ = nlohmann::json::array();
+    int nextConnection_ = 1;
+};
+
+}  // namespace kh::devserver

@@ -1,0 +1,149 @@
+// End to end against the devserver's game side on loopback: login with key
+// exchange and enciphered requests, heartbeats on the manual clock, a dropped
+// connection and the reconnection, the move to [::1] when IPv4 is refused,
+// and refused auths.
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ConnectionFixture.h"
+#include "DevServerProcess.h"
+
+using namespace kh;
+using namespace kh::test;
+
+namespace {
+
+class Loopback : public ConnectionTest {
+protected:
+    Loopback()
+        : server({"--quiet", "--world", std::string(KH_IO_TEST_DATA) + "/world.json"}),
+          control("127.0.0.1", server.port()) {
+        resolver->port4 = server.gamePort();
+        resolver->port6 = server.gamePort();
+        IODefines::instance().server_port = server.gamePort();
+    }
+
+    nlohmann::json get(const std::string& path) {
+        auto r = control.Get(path);
+        EXPECT_TRUE(r && r->status == 200) << path;
+        return r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+    }
+    // Names of the client messages the server received, in order.
+    std::vector<std::string> received(bool onlyEnciphered = false) {
+        std::vector<std::string> out;
+        for (const auto& r : get("/control/received")) {
+            if (onlyEnciphered && !r["enciphered"].get<bool>()) continue;
+            out.push_back(r["name"].get<std::string>());
+        }
+        return out;
+    }
+    bool serverHas(const std::string& name, std::size_t count = 1) {
+        auto all = received();
+        return static_cast<std::size_t>(std::count(all.begin(), all.end(), name)) >= count;
+    }
+    bool eventSeen(const std::string& prefix) {
+        for (const auto& e : get("/control/events"))
+            if (e.get<std::string>().rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    // Steps until the login reply has arrived.
+    bool loggedIn() {
+        return pump([&] { return map->GetPkg<msg::DseUserData>().level() == 12; }, 5000);
+    }
+
+    DevServerProcess server;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST_F(Loopback, LogsInWithEncipheredRequestsAndKeepsAHeartbeat) {
+    ASSERT_GT(server.gamePort(), 0);
+    std::vector<int> heartbeats;
+    transport().RegisterHandler(ID_DseHeartbeat,
+                                [&](Pkg& p) { heartbeats.push_back(static_cast<msg::DseHeartbeat&>(p).time()); });
+    transport().Connect();
+    ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(map->GetPkg<msg::DseUserData>().gold(), "123456789012");
+    EXPECT_TRUE(transport().hasCipher());
+    EXPECT_TRUE(eventSeen("auth 1 uid=10001"));
+    EXPECT_TRUE(eventSeen("key 1 enciphered"));
+    ASSERT_TRUE(pump([&] { return serverHas("DcePartPieceList"); }));
+    auto all = received();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[0], "DceEstablishKey");
+    // Everything after the key request arrived enciphered and was read back.
+    auto enciphered = received(true);
+    EXPECT_EQ(enciphered.size(), all.size() - 1);
+    EXPECT_EQ(enciphered.front(), "DceHeartbeat");
+    EXPECT_EQ(std::vector<std::string>(enciphered.begin() + 1, enciphered.begin() + 4),
+              (std::vector<std::string>{"DceUserData", "DceMailList", "DceCaptainList"}));
+    for (const auto& r : get("/control/received")) EXPECT_TRUE(r["ok"].get<bool>()) << r.dump();
+    ASSERT_TRUE(pump([&] { return heartbeats.size() == 1; }));
+    EXPECT_EQ(heartbeats[0], 1700000000);
+
+    // One heartbeat every 30 s of the manual clock.
+    tick(29);
+    pump([] { return false; }, 30);
+    EXPECT_TRUE(serverHas("DceHeartbeat", 1));
+    EXPECT_FALSE(serverHas("DceHeartbeat", 2));
+    tick(1);
+    ASSERT_TRUE(pump([&] { return serverHas("DceHeartbeat", 2) && heartbeats.size() == 2; }));
+    tick(30);
+    ASSERT_TRUE(pump([&] { return serverHas("DceHeartbeat", 3); }));
+
+    // A pushed server message reaches its handler.
+    int pushed = 0;
+    transport().RegisterHandler(ID_DseNewDay, [&](Pkg&) { ++pushed; });
+    auto r = get("/control/push?name=DseNewDay&text=res%3A%20true");
+    EXPECT_EQ(r["sent"], 1);
+    ASSERT_TRUE(pump([&] { return pushed == 1; }));
+}
+
+TEST_F(Loopback, ReconnectsAndLogsInAgainAfterTheServerDrops) {
+    transport().Connect();
+    ASSERT_TRUE(loggedIn());
+    map->GetPkg<msg::DseUserData>().Clear();
+    EXPECT_EQ(get("/control/drop")["dropped"], 1);
+    ASSERT_TRUE(pump([&] { return transport().GetState() != Transport::kConnected; }));
+    EXPECT_FALSE(transport().hasCipher());
+    ASSERT_TRUE(loggedIn());
+    EXPECT_TRUE(eventSeen("key 2 enciphered"));
+    EXPECT_EQ(transport().connectIPType(), "Ipv4");
+    EXPECT_EQ(transport().retryCount(), 0);
+}
+
+TEST_F(Loopback, RefusedIpv4MovesTheRoundsToIpv6) {
+    ASSERT_TRUE(server.gameIpv6());
+    get("/control/listen?ipv4=0");
+    transport().Connect();
+    ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(transport().connectIPType(), "Ipv6");
+    EXPECT_TRUE(eventSeen("accept 1 ipv6"));
+    EXPECT_TRUE(eventSeen("key 1 enciphered"));
+}
+
+TEST_F(Loopback, RefusedAuthShowsItsDialogAndDoesNotReconnect) {
+    auto& texts = set.add<Config_LocaleText>();
+    texts.data["system_alert_ban"] = std::string("Banned for #0# minutes");
+    for (int type : {1, 2}) {
+        get("/control/refuse?type=" + std::to_string(type) + "&leftMin=5");
+        get("/control/reset");
+        Alerts::instance().closeDialog();
+        transport().Connect();
+        ASSERT_TRUE(pump([&] { return Alerts::instance().dialogOpen(); })) << type;
+        EXPECT_EQ(Alerts::instance().openRequest()->text, type == 1 ? "system_alert_loginFail" : "Banned for 5 minutes");
+        EXPECT_EQ(transport().GetState(), Transport::kClosed);
+        tick(12);
+        pump([] { return false; }, 100);
+        EXPECT_EQ(transport().GetState(), Transport::kClosed);
+        EXPECT_TRUE(received().empty());  // no key exchange, no reconnection
+        int accepts = 0;
+        for (const auto& e : get("/control/events"))
+            if (e.get<std::string>().rfind("accept", 0) == 0) ++accepts;
+        EXPECT_EQ(accepts, 1) << type;
+    }
+}
