@@ -32,7 +32,12 @@ long long jsonInt(const Json& object, std::string_view key, long long fallback) 
     const Json* v = member(object, key);
     if (v == nullptr) return fallback;
     if (v->is_number_integer()) return v->get<long long>();
-    if (v->is_number_float()) return static_cast<long long>(v->get<double>());
+    if (v->is_number_float()) {
+        // Only a number within the range of long long converts (1e300 would be undefined).
+        double d = v->get<double>();
+        if (d >= -0x1p63 && d < 0x1p63) return static_cast<long long>(d);
+        return fallback;
+    }
     if (v->is_string()) {
         const std::string& s = v->get_ref<const std::string&>();
         try {

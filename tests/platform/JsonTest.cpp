@@ -27,3 +27,20 @@ TEST(Json, WriterReplacesInvalidUtf8InsteadOfThrowing) {
     Json v = {{"name", std::string("bad\xff")}};
     EXPECT_NO_THROW(writeJson(v));
 }
+
+TEST(Json, FloatsReadAsIntegersOnlyWithinRange) {
+    struct Case {
+        const char* text;
+        long long expected;
+    };
+    const Case cases[] = {
+        {R"({"n":2.9})", 2},           {R"({"n":-2.9})", -2},
+        {R"({"n":1e300})", 7},         {R"({"n":-1e300})", 7},
+        {R"({"n":9.3e18})", 7},        {R"({"n":-9.223372036854775808e18})", -9223372036854775807LL - 1},
+    };
+    for (const auto& c : cases) {
+        auto v = parseJson(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(jsonInt(*v, "n", 7), c.expected) << c.text;
+    }
+}
