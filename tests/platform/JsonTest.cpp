@@ -44,3 +44,17 @@ TEST(Json, FloatsReadAsIntegersOnlyWithinRange) {
         EXPECT_EQ(jsonInt(*v, "n", 7), c.expected) << c.text;
     }
 }
+
+TEST(Json, DeeplyNestedTextIsRefused) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(parseJson(nested(kMaxJsonDepth)));
+    EXPECT_FALSE(parseJson(nested(kMaxJsonDepth + 1)));
+    // Deep enough to overflow the stack when written or copied, had it been read.
+    EXPECT_FALSE(parseJson(std::string(200000, '{')));
+    EXPECT_FALSE(parseJson(nested(200000)));
+    // Brackets inside strings, escaped quotes included, are text.
+    std::string text = "{\"a\":\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"}";
+    auto v = parseJson(text);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(jsonString(*v, "a").size(), 2001u);
+}
