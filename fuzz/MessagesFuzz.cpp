@@ -5,9 +5,15 @@
 #include "FuzzInput.h"
 #include "MessageTable.h"
 
+#include <google/protobuf/stubs/logging.h>
+
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A string field with invalid UTF-8 is read as it stands and logged by
+    // protobuf; the log is of no interest here.
+    static const bool quiet = (google::protobuf::SetLogHandler(nullptr), true);
+    (void)quiet;
     const auto& table = kh::msg::messageTable();
     if (table.empty() || size < 2) return 0;
     std::size_t index = ((std::size_t{data[0]} << 8) | data[1]) % table.size();

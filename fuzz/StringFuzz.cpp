@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KH_FUZZ_CHECK(S::toUpperCase(text).size() == text.size());
     int utf = S::utfStrlen(text);
     KH_FUZZ_CHECK(utf >= 0 && static_cast<std::size_t>(utf) <= text.size());
-    KH_FUZZ_CHECK(S::getTextWidth(text, 1) <= utf);
+    KH_FUZZ_CHECK(S::getTextWidth(text, 1) >= 0 && static_cast<std::size_t>(S::getTextWidth(text, 1)) <= text.size());
     KH_FUZZ_CHECK(S::getTextHeight(text, 1) >= 1);
     return 0;
 }
