@@ -18,6 +18,17 @@ float num(const nlohmann::json& j, const char* key, float fallback) {
     return it != j.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+// A value of the wrong type is taken as missing (json::value would throw).
+std::string textOf(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool flag(const nlohmann::json& j, const char* key, bool fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 }  // namespace
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& image, const std::string& plist,
@@ -51,19 +62,19 @@ bool ArmatureDataManager::addArmatureDescription(const std::string& text, const 
             if (!m.is_object()) continue;
             ArmatureMovement mv;
             mv.name = mname;
-            mv.loop = m.value("loop", false);
+            mv.loop = flag(m, "loop", false);
             if (m.contains("bones") && m["bones"].is_array()) {
                 for (const auto& b : m["bones"]) {
                     if (!b.is_object()) continue;
                     ArmatureBone bone;
-                    bone.name = b.value("name", std::string());
+                    bone.name = textOf(b, "name");
                     float total = 0;
                     if (b.contains("frames") && b["frames"].is_array()) {
                         for (const auto& f : b["frames"]) {
                             if (!f.is_object()) continue;
                             ArmatureKeyFrame k;
                             k.duration = std::max(0.0f, num(f, "duration", 0.1f));
-                            k.display = f.value("display", std::string());
+                            k.display = textOf(f, "display");
                             k.position = {num(f, "x", 0), num(f, "y", 0)};
                             k.rotation = num(f, "rotation", 0);
                             k.scaleX = num(f, "scaleX", num(f, "scale", 1));

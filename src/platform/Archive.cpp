@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <system_error>
 
 namespace kh::platform {
@@ -109,6 +110,9 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder) 
     };
     if (!fs::create_directory(staging, ec)) return fail("cannot create staging folder: " + ec.message());
 
+    // Names that reach the same file ("a", "./a", a repeated entry) are one
+    // file: the last entry's bytes stand, and it is moved into place once.
+    std::set<std::string> written;
     for (const auto& e : entries) {
         fs::path out = staging / e.name;
         if (e.folder) {
@@ -130,7 +134,7 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder) 
         }
         os.close();
         if (!os) return fail("cannot write " + out.string());
-        result.files.push_back(e.name);
+        if (written.insert(fs::path(e.name).lexically_normal().string()).second) result.files.push_back(e.name);
     }
 
     // Everything unpacked: move the files into place.

@@ -65,7 +65,12 @@ std::string BuildSettings::getString(std::string_view path, std::string fallback
 long long BuildSettings::getInt(std::string_view path, long long fallback) const {
     const Json* v = find(path);
     if (v == nullptr) return fallback;
-    if (v->is_number()) return v->get<long long>();
+    if (v->is_number_integer()) return v->get<long long>();
+    if (v->is_number_float()) {
+        // Only a number within the range of long long converts (1e300 would be undefined).
+        double d = v->get<double>();
+        if (d >= -0x1p63 && d < 0x1p63) return static_cast<long long>(d);
+    }
     return fallback;
 }
 

@@ -2,7 +2,33 @@
 
 namespace kh::platform {
 
+namespace {
+
+// True when the brackets outside strings nest no deeper than kMaxJsonDepth.
+// Text that is not JSON may be miscounted; the parser refuses it anyway.
+bool shallowEnough(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Json> parseJson(std::string_view text) {
+    if (!shallowEnough(text)) return std::nullopt;
     Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
@@ -32,7 +58,12 @@ long long jsonInt(const Json& object, std::string_view key, long long fallback) 
     const Json* v = member(object, key);
     if (v == nullptr) return fallback;
     if (v->is_number_integer()) return v->get<long long>();
-    if (v->is_number_float()) return static_cast<long long>(v->get<double>());
+    if (v->is_number_float()) {
+        // Only a number within the range of long long converts (1e300 would be undefined).
+        double d = v->get<double>();
+        if (d >= -0x1p63 && d < 0x1p63) return static_cast<long long>(d);
+        return fallback;
+    }
     if (v->is_string()) {
         const std::string& s = v->get_ref<const std::string&>();
         try {

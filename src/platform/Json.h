@@ -12,6 +12,11 @@ namespace kh::platform {
 
 using Json = nlohmann::json;
 
+// Arrays and objects nested deeper than this are refused: copying, merging
+// and writing a value recurse once per level, and a hostile reply of a few
+// hundred KB of "[" would otherwise overflow the stack.
+inline constexpr int kMaxJsonDepth = 256;
+
 std::optional<Json> parseJson(std::string_view text);
 
 // Compact text of a value; invalid UTF-8 in strings is replaced, never thrown.

@@ -87,6 +87,23 @@ TEST_F(SystemTest, MissingArmaturesAndMovementsAreObservable) {
     EXPECT_EQ(Armature::create("car"), nullptr);
 }
 
+TEST_F(SystemTest, ArmatureValuesOfTheWrongTypeCountAsMissing) {
+    ASSERT_TRUE(engine->armatures().addArmatureDescription(
+        R"({"armatures": {"odd": {"movements": {"m": {"loop": 1, "bones": [
+            {"name": 5, "frames": [{"display": 3, "duration": "long", "x": "1"}]}]}}}}})",
+        "inline"));
+    const ArmatureData* odd = engine->armatures().getArmatureData("odd");
+    ASSERT_NE(odd, nullptr);
+    const ArmatureMovement& m = odd->movements.at("m");
+    EXPECT_FALSE(m.loop);
+    ASSERT_EQ(m.bones.size(), 1u);
+    EXPECT_EQ(m.bones[0].name, "");
+    ASSERT_EQ(m.bones[0].frames.size(), 1u);
+    EXPECT_EQ(m.bones[0].frames[0].display, "");
+    EXPECT_FLOAT_EQ(m.bones[0].frames[0].duration, 0.1f);
+    EXPECT_FLOAT_EQ(m.bones[0].frames[0].position.x, 0);
+}
+
 TEST_F(SystemTest, ParticlesEmitRelativeToTheEmitter) {
     writePng((dir / "dot.png").string(), 4, 4, 0xFFFFFFFF);
     std::ofstream(dir / "smoke.plist") << R"(<plist><dict>

@@ -87,3 +87,14 @@ TEST(Archive, BrokenOrMissingArchiveIsAnError) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("missing.zip"), std::string::npos);
 }
+
+TEST(Archive, NamesOfTheSameFileUnpackOnceAndTheLastStands) {
+    TempDir dir;
+    auto zip = makeArchive(dir, "same.zip", {{"d.txt", "first"}, {"./d.txt", "second"}, {"sub//e.txt", "e"},
+                                             {"sub/e.txt", "e2"}});
+    auto r = unzipArchive(zip, dir / "out");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.files, (std::vector<std::string>{"d.txt", "sub//e.txt"}));
+    EXPECT_EQ(Files::readFile(dir / "out/d.txt"), "second");
+    EXPECT_EQ(Files::readFile(dir / "out/sub/e.txt"), "e2");
+}

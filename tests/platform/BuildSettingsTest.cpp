@@ -31,6 +31,14 @@ TEST(BuildSettings, BrokenOrMissingFilesAreSkipped) {
     EXPECT_FALSE(none.has("platform"));
 }
 
+TEST(BuildSettings, FloatsReadAsIntegersOnlyWithinRange) {
+    BuildSettings s(kh::platform::Json::parse(R"({"a":2.5,"big":1e300,"small":-1e19,"text":"3"})"));
+    EXPECT_EQ(s.getInt("a", 7), 2);
+    EXPECT_EQ(s.getInt("big", 7), 7);
+    EXPECT_EQ(s.getInt("small", 7), 7);
+    EXPECT_EQ(s.getInt("text", 7), 7);
+}
+
 TEST(BuildSettings, ThePackagedSettingsParse) {
     auto s = BuildSettings::load(std::filesystem::path(KH_SOURCE_DIR) / "res", "/nonexistent");
     EXPECT_TRUE(s.has("platform/web"));

@@ -27,3 +27,34 @@ TEST(Json, WriterReplacesInvalidUtf8InsteadOfThrowing) {
     Json v = {{"name", std::string("bad\xff")}};
     EXPECT_NO_THROW(writeJson(v));
 }
+
+TEST(Json, FloatsReadAsIntegersOnlyWithinRange) {
+    struct Case {
+        const char* text;
+        long long expected;
+    };
+    const Case cases[] = {
+        {R"({"n":2.9})", 2},           {R"({"n":-2.9})", -2},
+        {R"({"n":1e300})", 7},         {R"({"n":-1e300})", 7},
+        {R"({"n":9.3e18})", 7},        {R"({"n":-9.223372036854775808e18})", -9223372036854775807LL - 1},
+    };
+    for (const auto& c : cases) {
+        auto v = parseJson(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(jsonInt(*v, "n", 7), c.expected) << c.text;
+    }
+}
+
+TEST(Json, DeeplyNestedTextIsRefused) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(parseJson(nested(kMaxJsonDepth)));
+    EXPECT_FALSE(parseJson(nested(kMaxJsonDepth + 1)));
+    // Deep enough to overflow the stack when written or copied, had it been read.
+    EXPECT_FALSE(parseJson(std::string(200000, '{')));
+    EXPECT_FALSE(parseJson(nested(200000)));
+    // Brackets inside strings, escaped quotes included, are text.
+    std::string text = "{\"a\":\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"}";
+    auto v = parseJson(text);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(jsonString(*v, "a").size(), 2001u);
+}
