@@ -348,8 +348,14 @@ void Sdl2Backend::beginFrame(Color4B clear) {
 
 void Sdl2Backend::drawQuad(const Quad& q) {
     SDL_Vertex v[4];
+    // An upright quad is snapped to whole pixels: at fractional positions the
+    // two triangles of the quad sample the texture a little differently, which
+    // shows as a kink along the diagonal in text.
+    const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
+                         q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = toPixels(q.v[i].pos);
+        Vec2 p = toPixels(q.v[i].pos);
+        if (upright) p = {std::round(p.x), std::round(p.y)};
         v[i].position = {p.x, p.y};
         v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
         v[i].tex_coord = {q.v[i].u, q.v[i].v};
