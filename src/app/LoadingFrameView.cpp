@@ -45,7 +45,8 @@ void addCover(const char* name, std::uint8_t alpha, const std::string& text) {
     cover->addTouchListener(std::move(swallow));
     if (!text.empty()) {
         auto label = engine::Label::create(text, "", 28);
-        label->setPosition(size.width / 2, size.height / 2);
+        // Low on the screen, clear of what the scene shows in its middle.
+        label->setPosition(size.width / 2, size.height * 0.2f);
         cover->addChild(label);
     }
     layer->addChild(cover);
