@@ -41,6 +41,11 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     EXPECT_EQ(upgrade::instance().outcome(), upgrade::Outcome::Success);
     EXPECT_EQ(KeelHaven::instance().road(), KeelHaven::Road::DirectConnect);
     EXPECT_FALSE(SceneSystem::instance().loginSceneShown());
+    httplib::Client control("127.0.0.1", server.port());
+    auto versions = control.Get("/test/version/requests");
+    ASSERT_TRUE(versions);
+    EXPECT_EQ(json::parse(versions->body, nullptr, false).size(), 1u);
+    EXPECT_FALSE(world.writableHas("version.txt"));  // the desktop road touches no file
 
     // The login reply lands in the registry's shared object (no handler keeps it yet).
     auto registry = ProtocolSlot::instance().pkgMap;
@@ -59,7 +64,6 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
         "DceGlobalGuildBattleData", "DceAchievementData", "DceChallengeTaskData", "DceDayDayOrange",
         "DceShopData",      "DceGuildBattleData", "DceGuildData",    "DceSoulPieceList",
         "DcePartPieceList"};
-    httplib::Client control("127.0.0.1", server.port());
     json received;
     ASSERT_TRUE(world.runUntil(
         [&] {
