@@ -4,7 +4,10 @@
 #include <cstring>
 #include <ctime>
 
+#include "app/GameConnection.h"
 #include "app/KeelHaven.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/managers/ui/GuiManager.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -89,6 +92,11 @@ void Client::buildEnvironment() {
     env.hooks.restart = [director] { director->restart(); };
     env.hooks.exit = [director] { director->end(); };
     env.hooks.openURL = [&device](const std::string& url) { return device.openURL(url); };
+    env.hooks.initStart = [] { GuiManager::initStart(); };
+    env.hooks.openConnection = gameConnectionOpener([] {
+        if (SceneSystem::exists())
+            SceneSystem::instance().showPlaceholder("connected to the local server - the home port comes next");
+    });
 
     // HTTP and downloads deliver their results from this poll, once a frame.
     scheduler.scheduleUpdate([&http](float) { http.poll(); });

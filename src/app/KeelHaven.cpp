@@ -1,10 +1,13 @@
 #include "app/KeelHaven.h"
 
+#include <filesystem>
+
 #include "app/AppEnvironment.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/login/SDKManager.h"
@@ -72,6 +75,11 @@ void KeelHaven::run() {
     auto& files = platform::Files::instance();
     files.addSearchPath(files.writablePath() / "res");
     files.addSearchPath(files.packagedPath() / "res");
+#ifdef KH_DEV_RES
+    // Development builds run from the build tree: its placeholder atlas makes
+    // screens readable without art.
+    if (std::error_code ec; std::filesystem::is_directory(KH_DEV_RES, ec)) files.addSearchPath(KH_DEV_RES);
+#endif
 
     // The engine's sprites take no shader program from bytes.
     if (auto* set = ModuleSet::current()) set->add<StartupGlobals>().CONFIG_USE_SHADER = false;
@@ -120,6 +128,7 @@ void KeelHaven::start() {
 
     if (isDesktop(env.platform) && target_.conectNet) {
         road_ = Road::DirectConnect;
+        SceneSystem::instance().showPlaceholder("connecting to the game server ...");
         openConnection(kStepInterval);
         return;
     }
@@ -141,6 +150,12 @@ void KeelHaven::openConnection(double stepInterval) {
     if (!env.hooks.openConnection) {
         platform::logWarning("KeelHaven: no connection layer in this build");
         return;
+    }
+    // The auth line reads the connection settings; the road chose the account.
+    if (IODefines::exists()) {
+        auto& io = IODefines::instance();
+        io.uid = target_.uid;
+        io.secret = target_.secret;
     }
     auto step = env.hooks.openConnection(registry.GetPkgMap(), target_.server_ip, target_.server_port);
     if (!step || !env.scheduler.schedule) return;

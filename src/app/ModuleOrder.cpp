@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "LayoutLoader.h"
 #include "app/AppEnvironment.h"
+#include "app/LoadingFrameView.h"
+#include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/SceneSystem.h"
@@ -12,6 +15,10 @@
 #include "app/game/core/Config.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/login/SDKManager.h"
 #include "app/game/managers/ConfigReaders.h"
@@ -19,8 +26,18 @@
 #include "app/game/managers/LibraryManager.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/game/managers/TutorialManager.h"
+#include "app/game/managers/ui/AudioManager.h"
+#include "app/game/managers/ui/FileManager.h"
+#include "app/game/managers/ui/GuiManager.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/game/utils/LogHelper.h"
+#include "app/ui/BasePanel.h"
+#include "app/ui/UiLayers.h"
+#include "app/ui/panel/alert/AlertFrame.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -47,6 +64,40 @@ std::optional<platform::ConfigCipher> tableCipher() {
         return std::nullopt;
     }
     return platform::ConfigCipher(*key);
+}
+
+// The model hooks whose owners exist now: the loading frame, toasts, delayed
+// calls and the request functions (made with the connection, so looked up
+// when called).
+void bindModelPorts(ModelPorts& p) {
+    auto& env = AppEnvironment::instance();
+    if (IODefines::exists()) p.IODefines.uid = IODefines::instance().uid;
+    p.LoadingFrame.LoadingFrame_SetCallback_falg = [](int mark) {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
+    };
+    p.LoadingFrame.LoadingFrame_Show = [] {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    };
+    p.LoadingFrame.LoadingFrame_Hide = [] {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    };
+    p.GlobalSystem.Wind_Words = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
+    p.SceneSystem.runAfter = [&env](double seconds, Hook fn) { env.after(seconds, std::move(fn)); };
+    p.SocketSender.ActivityData = [] {
+        if (SocketSender::exists()) SocketSender::instance().ActivityData();
+    };
+    p.SocketSender.guardStage = [](int endId, bool sweep) {
+        if (SocketSender::exists()) SocketSender::instance().guardStage(endId, sweep);
+    };
+    p.SocketSender.getGuildList = [](int page, int type) {
+        if (SocketSender::exists()) SocketSender::instance().getGuildList(page, type);
+    };
+    p.SocketSender.getGuildBattleData = [] {
+        if (SocketSender::exists()) SocketSender::instance().getGuildBattleData();
+    };
+    p.SocketSender.getGuildData = [] {
+        if (SocketSender::exists()) SocketSender::instance().getGuildData();
+    };
 }
 
 }  // namespace
@@ -83,6 +134,7 @@ ModuleOrder ModuleOrder::standard() {
         auto& env = AppEnvironment::instance();
         set.add<GameTimer>(env.scheduler, env.now);
     });
+    order.add(5, "LayoutLoader", [](ModuleSet& set) { set.add<LayoutLoader>(); });
     order.add(7, "Config", [](ModuleSet& set) { set.add<Config>(AppEnvironment::instance().platform); });
     order.add(14, "LogHelper", [](ModuleSet& set) {
         auto& env = AppEnvironment::instance();
@@ -93,7 +145,12 @@ ModuleOrder ModuleOrder::standard() {
         const auto& files = platform::Files::instance();
         set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
     });
+    order.add(22, "FileManager", [](ModuleSet& set) {
+        set.add<FileManager>().res_base = platform::BuildSettings::instance().getString("io/res_base");
+    });
     order.add(23, "EventManager", [](ModuleSet& set) { set.add<EventManager>(); });
+    order.add(24, "GuiManager", [](ModuleSet& set) { set.add<GuiManager>(); });
+    order.add(25, "AudioManager", [](ModuleSet& set) { set.add<AudioManager>(); });
     // The tutorial manager builds a registry of its own when it loads, so the
     // registry and the message set come up here.
     order.add(26, "TutorialManager", [](ModuleSet& set) {
@@ -102,11 +159,41 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(27, "ModelManager", [](ModuleSet& set) { set.add<ModelManager>(); });
     order.add(388, "protocol/ProtocolMgr", [](ModuleSet& set) { set.add<ProtocolSlot>(); });
+    // The connection itself (Transport, with SocketSender over it) is made
+    // when the start opens it; its settings and the heartbeat load here.
+    order.add(390, "Transport", [](ModuleSet& set) { set.add<IODefines>(platform::BuildSettings::instance()); });
+    order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
+    order.add(394, "models", [](ModuleSet& set) {
+        set.add<ServerClock>();
+        bindModelPorts(set.add<ModelPorts>());
+        set.add<ModelTables>();
+        addAllModels(set);
+    });
     order.add(427, "SDKManager", [](ModuleSet& set) { set.add<SDKManager>(); });
-    order.add(637, "alert/AlertFrame", [](ModuleSet& set) { set.add<Alerts>(); });
-    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) { set.add<LoadingFrame>(); });
+    order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
+    order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
+    order.add(637, "alert/AlertFrame", [](ModuleSet& set) {
+        set.add<Alerts>();
+        set.add<AlertFrameData>();
+        AlertFrame::installView();
+    });
+    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) { installLoadingFrameView(set.add<LoadingFrame>()); });
     order.add(814, "SceneSystem", [](ModuleSet& set) { set.add<SceneSystem>(); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
+    // GlobalSystem.restart is left to its fallback, the engine's restart path
+    // (Director::restart), whose handler the client sets.
+    order.add(825, "GlobalSystem", [](ModuleSet& set) {
+        auto& env = AppEnvironment::instance();
+        auto& g = set.add<GlobalSystem>();
+        g.platform = env.platform;
+        g.hooks.serverZone = [] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; };
+        g.hooks.resetAskTryConnect = [] {
+            if (Transport::exists()) Transport::instance().resetAskTryConnect();
+        };
+        g.hooks.postBeacon = [&env](const std::string& url) {
+            if (env.post) env.post(url, [](int, const std::string&) {});
+        };
+    });
     order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     return order;

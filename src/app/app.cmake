@@ -13,4 +13,8 @@ file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
 # The presentation kit's controllers are compiled into kh_ui.
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
-kh_library(kh_app SOURCES ${KH_APP_SOURCES} LIBS kh_ui kh_shell kh_engine kh_io kh_protocol kh_platform)
+kh_library(kh_app SOURCES ${KH_APP_SOURCES}
+           LIBS kh_ui kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
+# The build tree's development resources (the placeholder atlas) go on the
+# client's search paths; the path names this build tree only.
+target_compile_definitions(kh_app PRIVATE KH_DEV_RES="${KH_DEV_RES}")

@@ -8,6 +8,7 @@
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/upgrade.h"
+#include "app/ui/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "platform/BuildSettings.h"
@@ -118,6 +119,8 @@ void startup::load() {
     if (director.getRunningScene() == nullptr) director.runWithScene(screen_->scene());
     else director.replaceScene(screen_->scene());
     if (SceneSystem::exists()) SceneSystem::instance().rootScene = screen_->layer();
+    // Dialogs of the start-up (alert frames) open on the kit's layers over the loading screen.
+    if (UiLayers::exists()) UiLayers::instance().attach(screen_->scene().get());
 
     startup_versionSend();
 }

@@ -29,9 +29,12 @@ public:
     // Shows the login scene and starts the web login.
     void initLoginScene();
     bool loginSceneShown() const { return loginShown_; }
+    // Until the screens exist: the sea, the name and a line saying where the
+    // client stands, on the scene layer; a second call replaces the line.
+    void showPlaceholder(const std::string& note);
+    std::string placeholderNote() const;
 
 private:
-    void showLoginPlaceholder();
 
     std::vector<Listener> listeners_;
     bool loginShown_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/game/core/Channels.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/game/models/tables/ModelTables.h"
@@ -51,7 +52,7 @@ int PlayerOptData::getTimeZone() const { return ServerClock::instance().getTimeZ
 void PlayerOptData::levelRise(int oldLevel, int N) {
     auto& p = ports();
     Level_Up_Flag_ = true;
-    if (N == 6 && p.build.LOGIN_CHANNEL == APPSTORE_SERVER && p.build.active >= 1 && p.build.active <= 1000) {
+    if (N == 6 && p.build.LOGIN_CHANNEL == Channels::APPSTORE_SERVER && p.build.active >= 1 && p.build.active <= 1000) {
         fire(p.ActivitySystem.getShereCDKey);
     }
     // Every threshold passed counts, so a jump over a level still raises its dots.
@@ -144,7 +145,7 @@ void PlayerOptData::processData(const msg::DseUserData& pkg) {
     ports().CampBattleSystem.isAutoBattle = pkg.campbattletrusteeship();
     setFleetGuessCoin(pkg.fleetsguesscoin());
 
-    if (ports().build.LOGIN_CHANNEL == QRN_USA_IOS_SERVER) fire(ports().PlatformQrnUsaIOS.setUserInfo);
+    if (ports().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) fire(ports().PlatformQrnUsaIOS.setUserInfo);
 }
 
 int PlayerOptData::getHead() const {
@@ -165,8 +166,8 @@ void PlayerOptData::setLevel(int L) {
     if (!rise) return;
     auto& p = ports();
     bCanshow_forReview_ = true;
-    if (p.build.LOGIN_CHANNEL == QRN_USA_IOS_SERVER) fire(p.PlatformQrnUsaIOS.setLevel, L);
-    if (p.build.LOGIN_CHANNEL == QN_USA_ANDROID_SERVER || p.build.LOGIN_CHANNEL == QN_USA_AMAZON_ANDROID_SERVER) {
+    if (p.build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) fire(p.PlatformQrnUsaIOS.setLevel, L);
+    if (p.build.LOGIN_CHANNEL == Channels::QN_USA_ANDROID_SERVER || p.build.LOGIN_CHANNEL == Channels::QN_USA_AMAZON_ANDROID_SERVER) {
         fire(p.PlatformQUERN.LogLevelUpEvent, L);
     }
     fire(p.SDKManager.LevelUp, L);

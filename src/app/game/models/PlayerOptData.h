@@ -16,12 +16,6 @@ namespace kh {
 
 namespace msg { class DseUserData; }
 
-// Login channel ids compared by the player model.
-inline constexpr int APPSTORE_SERVER = 23;
-inline constexpr int QN_USA_ANDROID_SERVER = 229;
-inline constexpr int QRN_USA_IOS_SERVER = 230;
-inline constexpr int QN_USA_AMAZON_ANDROID_SERVER = 244;
-
 // The thousands grouping of the gold display: "1,234,567".
 std::string formatNumberThousands(double n);
 

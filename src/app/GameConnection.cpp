@@ -1,0 +1,64 @@
+#include "app/GameConnection.h"
+
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+
+namespace kh {
+
+void GameConnectionPorts::setTimeZone(int zone) {
+    if (PlayerOptData::exists()) PlayerOptData::instance().setTimeZone(zone);
+}
+
+void GameConnectionPorts::setServerTime(long long t) {
+    if (PlayerOptData::exists()) PlayerOptData::instance().setServerTime(t);
+}
+
+int GameConnectionPorts::getDataDay() { return PlayerOptData::exists() ? PlayerOptData::instance().getDataDay() : 0; }
+
+long long GameConnectionPorts::getRawServerTime() {
+    return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
+}
+
+int GameConnectionPorts::getTimeZone() { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; }
+
+void GameConnectionPorts::restart() { GlobalSystem::restart(); }
+
+void GameConnectionPorts::setAllTouchEnable(bool enable) {
+    if (GlobalSystem::exists() && GlobalSystem::instance().hooks.setAllTouchEnable)
+        GlobalSystem::instance().hooks.setAllTouchEnable(enable);
+}
+
+void GameConnectionPorts::getAutherData() {
+    if (loggedIn_) loggedIn_();
+    SocketSenderPorts::getAutherData();
+}
+
+ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
+    return [loggedIn](std::shared_ptr<PkgMap> registry, const std::string& ip, int port) -> std::function<void()> {
+        auto* set = ModuleSet::current();
+        if (set == nullptr || !registry) return {};
+        // The gateway header and the auth line read the connection settings.
+        auto& io = set->add<IODefines>();
+        io.server_ip = ip;
+        io.server_port = port;
+        if (Transport::exists()) {
+            Transport::instance().setNewIP(ip, port);  // connects again
+        } else {
+            TransportOptions options;
+            options.now = AppEnvironment::instance().now;
+            auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
+            auto& sender = set->add<SocketSender>(transport);
+            transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
+            transport.Connect();
+        }
+        return [] {
+            if (Transport::exists()) Transport::instance().step();
+        };
+    };
+}
+
+}  // namespace kh

@@ -1,0 +1,84 @@
+// The whole client against the devserver on loopback, headless on the manual
+// clock: version check, the desktop update road, GAME_START, the start's direct
+// connection, auth, key exchange and the login burst; the server reads every
+// request of the burst, in order and deciphered, and the login reply reaches
+// the registry.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "MessageIds.h"
+#include "app/KeelHaven.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/models/ServerClock.h"
+#include "app/upgrade.h"
+#include "login.pb.h"
+
+using namespace kh;
+using nlohmann::json;
+
+TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
+    test::DevServerProcess server(
+        {"--quiet", "--world", std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/data/world.json"});
+    ASSERT_GT(server.gamePort(), 0);
+    test::AppWorld world(true);
+    world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                        {"update", {{"platform", ""}}},
+                        {"io",
+                         {{"server_ip", "127.0.0.1"},
+                          {"server_port", server.gamePort()},
+                          {"conectNet", true},
+                          {"uid", "10001"},
+                          {"secret", "dev-login-token"}}}});
+    world.boot();
+
+    ASSERT_TRUE(world.runUntil([] { return KeelHaven::instance().starts() == 1; }, 10)) << world.status();
+    EXPECT_EQ(upgrade::instance().outcome(), upgrade::Outcome::Success);
+    EXPECT_EQ(KeelHaven::instance().road(), KeelHaven::Road::DirectConnect);
+    EXPECT_FALSE(SceneSystem::instance().loginSceneShown());
+    httplib::Client control("127.0.0.1", server.port());
+    auto versions = control.Get("/test/version/requests");
+    ASSERT_TRUE(versions);
+    EXPECT_EQ(json::parse(versions->body, nullptr, false).size(), 1u);
+    EXPECT_FALSE(world.writableHas("version.txt"));  // the desktop road touches no file
+
+    // The login reply lands in the registry's shared object (no handler keeps it yet).
+    auto registry = ProtocolSlot::instance().pkgMap;
+    ASSERT_NE(registry, nullptr);
+    ASSERT_TRUE(world.runUntil([&] { return registry->GetPkg<msg::DseUserData>().level() == 12; }, 10));
+    EXPECT_EQ(registry->GetPkg<msg::DseUserData>().gold(), "123456789012");
+    EXPECT_TRUE(Transport::instance().hasCipher());
+    // The auth verdict set the player's clock through the connection's hooks.
+    EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1700000000);
+    EXPECT_EQ(ServerClock::instance().getTimeZone(), 8);
+    EXPECT_EQ(SceneSystem::instance().placeholderNote(), "connected to the local server - the home port comes next");
+
+    const std::vector<std::string> burst{
+        "DceEstablishKey",  "DceHeartbeat",      "DceUserData",      "DceMailList",
+        "DceCaptainList",   "DceShipList",       "DceSoldierList",   "DceGuildMemberList",
+        "DceGlobalGuildBattleData", "DceAchievementData", "DceChallengeTaskData", "DceDayDayOrange",
+        "DceShopData",      "DceGuildBattleData", "DceGuildData",    "DceSoulPieceList",
+        "DcePartPieceList"};
+    json received;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            auto r = control.Get("/control/received");
+            received = r ? json::parse(r->body, nullptr, false) : json();
+            return received.is_array() && received.size() >= burst.size();
+        },
+        10))
+        << received.dump();
+    std::vector<std::string> names;
+    for (const auto& m : received) names.push_back(m["name"].get<std::string>());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(burst.size())), burst);
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        EXPECT_TRUE(received[i]["ok"].get<bool>()) << received[i].dump();
+        // Only the key request goes out before the cipher is keyed.
+        EXPECT_EQ(received[i]["enciphered"].get<bool>(), i > 0) << received[i].dump();
+    }
+}
