@@ -79,7 +79,7 @@ List::List(ListOptions o) {
     container_ = o.container;
     parent_ = container_->getParent();
     boundingBox_ = computeBoundingBox();
-    direction_ = o.direction;
+    direction_ = o.direction.value_or(DIRECTION_H);
     inertial = o.inertial;
     noSwallow = o.noSwallow;
     cowCount = std::max(1, o.cowCount);

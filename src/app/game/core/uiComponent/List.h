@@ -42,7 +42,7 @@ using ListGetData = std::function<std::vector<ListRecord>(int first, std::option
 
 struct ListOptions {
     engine::Node::Ptr container;
-    int direction = 1;  // DIRECTION_H
+    std::optional<int> direction;  // List: DIRECTION_H when absent; ReList: vertical
     bool inertial = true;
     bool noSwallow = true;
     int cowCount = 1;
