@@ -37,6 +37,15 @@ DropRecord recordOf(int type, int id, const Row& row) {
     return r;
 }
 
+// The display record of a table row, or nothing (with the table's log line
+// when it has one).
+template <class Row>
+DropDisplay fromTable(int type, int id, const RowById<Row>& lookup, const char* what) {
+    if (auto row = lookupRow(lookup, id)) return recordOf(type, id, *row);
+    if (what) logMissing(what, type, id);
+    return {};
+}
+
 engine::Color3B qualityColor(std::optional<int> quality) {
     const int q = quality.value_or(5);
     if (GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
@@ -88,26 +97,11 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
     case DROP_TYPE_GOLD:
     case DROP_TYPE_CASH:
     case DROP_TYPE_SCIENCE: return type;
-    case DROP_TYPE_ITEM:
-        if (auto row = lookupRow(t.ItemDataLib.getItemById, id)) return recordOf(type, id, *row);
-        logMissing("ItemData", type, id);
-        return {};
-    case DROP_TYPE_PARTS:
-        if (auto row = lookupRow(t.PartDataLib.getPartById, id)) return recordOf(type, id, *row);
-        logMissing("PartData", type, id);
-        return {};
-    case DROP_TYPE_PAPER:
-        if (auto row = lookupRow(t.PaperDataLib.getDataByPaperId, id)) return recordOf(type, id, *row);
-        logMissing("PaperData", type, id);
-        return {};
-    case DROP_TYPE_PAPERPIECE:
-        if (auto row = lookupRow(t.PaperPieceDataLib.getDataById, id)) return recordOf(type, id, *row);
-        logMissing("PaperPieceData", type, id);
-        return {};
-    case DROP_TYPE_VIRTUAL:
-        if (auto row = lookupRow(t.VirtualDataLib.getDataById, id)) return recordOf(type, id, *row);
-        logMissing("VirtualData", type, id);
-        return {};
+    case DROP_TYPE_ITEM: return fromTable(type, id, t.ItemDataLib.getItemById, "ItemData");
+    case DROP_TYPE_PARTS: return fromTable(type, id, t.PartDataLib.getPartById, "PartData");
+    case DROP_TYPE_PAPER: return fromTable(type, id, t.PaperDataLib.getDataByPaperId, "PaperData");
+    case DROP_TYPE_PAPERPIECE: return fromTable(type, id, t.PaperPieceDataLib.getDataById, "PaperPieceData");
+    case DROP_TYPE_VIRTUAL: return fromTable(type, id, t.VirtualDataLib.getDataById, "VirtualData");
     case DROP_TYPE_PARTSPIECE: {
         // The piece shows the quality of the part it makes up. The record is
         // the lookup's own copy: the table row keeps no trace of it.
@@ -126,9 +120,7 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
         r.row = *row;
         return r;
     }
-    case DROP_TYPE_ACTIVITY:
-        if (auto row = lookupRow(t.ActivityitemLib.getItemById, id)) return recordOf(type, id, *row);
-        return {};
+    case DROP_TYPE_ACTIVITY: return fromTable(type, id, t.ActivityitemLib.getItemById, nullptr);
     case DROP_TYPE_MEDALPIECE: {
         auto row = lookupRow(t.medalpieceDataLib.getDataByid, id);
         if (!row) return {};

@@ -52,6 +52,18 @@ void ItemPool::destory() {
 
 // ---- construction ----
 
+std::uint64_t addListTouch(Node& container, bool swallow,
+                           std::function<bool(List::TouchEvent, float, float)> onTouch) {
+    TouchListener l;
+    l.hitTest = false;
+    l.swallow = swallow;
+    l.onBegan = [onTouch](const Touch& t) { return onTouch(List::TouchEvent::Began, t.location.x, t.location.y); };
+    l.onMoved = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Moved, t.location.x, t.location.y); };
+    l.onEnded = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Ended, t.location.x, t.location.y); };
+    l.onCancelled = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Cancelled, t.location.x, t.location.y); };
+    return container.addTouchListener(std::move(l));
+}
+
 std::shared_ptr<List> List::create(ListOptions o, std::string* error) {
     auto fail = [&](const char* what) -> std::shared_ptr<List> {
         platform::logError(std::string("List: ") + what);
@@ -165,23 +177,10 @@ void List::setEnabled(bool on) {
     }
     if (touchListener_) return;
     std::weak_ptr<List> weak = weak_from_this();
-    TouchListener l;
-    l.hitTest = false;
-    l.swallow = !noSwallow;
-    l.onBegan = [weak](const Touch& t) {
+    touchListener_ = addListTouch(*container_, !noSwallow, [weak](TouchEvent e, float x, float y) {
         auto s = weak.lock();
-        return s && s->onTouch(TouchEvent::Began, t.location.x, t.location.y);
-    };
-    l.onMoved = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Moved, t.location.x, t.location.y);
-    };
-    l.onEnded = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Ended, t.location.x, t.location.y);
-    };
-    l.onCancelled = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Cancelled, t.location.x, t.location.y);
-    };
-    touchListener_ = container_->addTouchListener(std::move(l));
+        return s && s->onTouch(e, x, y);
+    });
 }
 
 void List::destory() {

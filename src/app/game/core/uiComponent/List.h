@@ -195,4 +195,9 @@ private:
     bool destroyed_ = false;
 };
 
+// Feeds the touches of the whole screen to a list's touch handler (both
+// scroll lists listen this way); the handle removes the listener.
+std::uint64_t addListTouch(engine::Node& container, bool swallow,
+                           std::function<bool(List::TouchEvent, float, float)> onTouch);
+
 }  // namespace kh

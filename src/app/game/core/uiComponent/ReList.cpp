@@ -90,20 +90,10 @@ void ReList::setEnabled(bool on) {
     }
     if (touchListener_) return;
     std::weak_ptr<ReList> weak = weak_from_this();
-    TouchListener l;
-    l.hitTest = false;
-    l.swallow = !noSwallow_;
-    l.onBegan = [weak](const Touch& t) {
+    touchListener_ = addListTouch(*container_, !noSwallow_, [weak](TouchEvent e, float x, float y) {
         auto s = weak.lock();
-        return s && s->onTouch(TouchEvent::Began, t.location.x, t.location.y);
-    };
-    l.onMoved = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Moved, t.location.x, t.location.y);
-    };
-    l.onEnded = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Ended, t.location.x, t.location.y);
-    };
-    touchListener_ = container_->addTouchListener(std::move(l));
+        return s && s->onTouch(e, x, y);
+    });
 }
 
 // ---- geometry ----

@@ -59,6 +59,31 @@ std::string uiFont() {
 // ---- AlertDialog ----
 
 namespace {
+AlertRequest request(const std::string& message, const std::string& okText, const std::string& cancelText,
+                     std::function<void()> onOk, std::function<void()> onCancel, const std::string& title) {
+    AlertRequest r;
+    r.text = message;
+    r.okLabel = okText;
+    r.cancelLabel = cancelText;
+    r.onOk = std::move(onOk);
+    r.onCancel = std::move(onCancel);
+    r.title = title;
+    r.panelType = PANELTYPE_LVL_3;
+    return r;
+}
+
+// Into the queue (shown now, or when the open dialog closes); without the
+// queue, straight to the screen.
+void submit(AlertRequest r, void (*show)(const AlertRequest&)) {
+    if (Alerts::exists()) {
+        Alerts::instance().openDialog(std::move(r));
+        return;
+    }
+    show(r);
+}
+}  // namespace
+
+namespace {
 // The picture of an AlertFrameImg request, kept alive until it is shown.
 struct PictureHolder {
     Node::Ptr node;
@@ -174,22 +199,11 @@ void AlertFrame::installView() {
 void AlertFrame::open(const std::string& message, const std::string& okText, const std::string& cancelText,
                       std::function<void()> onOk, std::function<void()> onCancel, const std::string& title, int,
                       const std::string& placeholder, int maxLength, bool keepOpen) {
-    AlertRequest r;
-    r.text = message;
-    r.okLabel = okText;
-    r.cancelLabel = cancelText;
-    r.onOk = std::move(onOk);
-    r.onCancel = std::move(onCancel);
-    r.title = title;
-    r.panelType = PANELTYPE_LVL_3;
+    AlertRequest r = request(message, okText, cancelText, std::move(onOk), std::move(onCancel), title);
     r.placeholder = placeholder;
     r.maxLength = maxLength;
     r.keepOpen = keepOpen;
-    if (Alerts::exists()) {
-        Alerts::instance().openDialog(std::move(r));  // shown now, or when the open one closes
-        return;
-    }
-    show(r);
+    submit(std::move(r), show);
 }
 
 void AlertFrame::show(const AlertRequest& request) {
@@ -278,21 +292,10 @@ void AlertFrameImg::leaveSlot() {
 void AlertFrameImg::open(const std::string& message, const std::string& okText, const std::string& cancelText,
                          std::function<void()> onOk, std::function<void()> onCancel, const std::string& title,
                          Node::Ptr image) {
-    AlertRequest r;
-    r.text = message;
-    r.okLabel = okText;
-    r.cancelLabel = cancelText;
-    r.onOk = std::move(onOk);
-    r.onCancel = std::move(onCancel);
-    r.title = title;
-    r.panelType = PANELTYPE_LVL_3;
+    AlertRequest r = request(message, okText, cancelText, std::move(onOk), std::move(onCancel), title);
     // The holder marks the request as this variant's, with or without a picture.
     r.picture = std::make_shared<PictureHolder>(PictureHolder{std::move(image)});
-    if (Alerts::exists()) {
-        Alerts::instance().openDialog(std::move(r));  // shown now, or when the open one closes
-        return;
-    }
-    show(r);
+    submit(std::move(r), show);
 }
 
 void AlertFrameImg::show(const AlertRequest& request) {
