@@ -46,6 +46,26 @@ DropDisplay fromTable(int type, int id, const RowById<Row>& lookup, const char* 
     return {};
 }
 
+// A piece shows the quality of the whole thing it makes up. The record is
+// the lookup's own copy: the table row keeps no trace of it.
+template <class Row, class Quality>
+DropDisplay pieceOf(int type, int id, const RowById<Row>& lookup, const char* what, Quality quality) {
+    auto row = lookupRow(lookup, id);
+    if (!row) {
+        if (what) logMissing(what, type, id);
+        return {};
+    }
+    DropRecord r;
+    r.type = type;
+    r.id = id;
+    r.name = row->name;
+    r.icon = row->icon;
+    r.quality = quality(*row);
+    r.ispartpiece = true;
+    r.row = *row;
+    return r;
+}
+
 engine::Color3B qualityColor(std::optional<int> quality) {
     const int q = quality.value_or(5);
     if (GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
@@ -102,38 +122,17 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
     case DROP_TYPE_PAPER: return fromTable(type, id, t.PaperDataLib.getDataByPaperId, "PaperData");
     case DROP_TYPE_PAPERPIECE: return fromTable(type, id, t.PaperPieceDataLib.getDataById, "PaperPieceData");
     case DROP_TYPE_VIRTUAL: return fromTable(type, id, t.VirtualDataLib.getDataById, "VirtualData");
-    case DROP_TYPE_PARTSPIECE: {
-        // The piece shows the quality of the part it makes up. The record is
-        // the lookup's own copy: the table row keeps no trace of it.
-        auto row = lookupRow(t.PartspiecesDataLib.getDataByid, id);
-        if (!row) {
-            logMissing("PartspiecesData", type, id);
-            return {};
-        }
-        DropRecord r;
-        r.type = type;
-        r.id = id;
-        r.name = row->name;
-        r.icon = row->icon;
-        if (auto part = lookupRow(t.PartDataLib.getPartById, row->part_id)) r.quality = part->quality;
-        r.ispartpiece = true;
-        r.row = *row;
-        return r;
-    }
+    case DROP_TYPE_PARTSPIECE:
+        return pieceOf(type, id, t.PartspiecesDataLib.getDataByid, "PartspiecesData", [&](const PartsPieceRow& p) {
+            auto part = lookupRow(t.PartDataLib.getPartById, p.part_id);
+            return part ? part->quality : 0;
+        });
     case DROP_TYPE_ACTIVITY: return fromTable(type, id, t.ActivityitemLib.getItemById, nullptr);
-    case DROP_TYPE_MEDALPIECE: {
-        auto row = lookupRow(t.medalpieceDataLib.getDataByid, id);
-        if (!row) return {};
-        DropRecord r;
-        r.type = type;
-        r.id = id;
-        r.name = row->name;
-        r.icon = row->icon;
-        if (auto medal = lookupRow(t.MedalDecDataLib.getDataById, row->medal_id)) r.quality = medal->quality;
-        r.ispartpiece = true;
-        r.row = *row;
-        return r;
-    }
+    case DROP_TYPE_MEDALPIECE:
+        return pieceOf(type, id, t.medalpieceDataLib.getDataByid, nullptr, [&](const MedalPieceRow& p) {
+            auto medal = lookupRow(t.MedalDecDataLib.getDataById, p.medal_id);
+            return medal ? medal->quality : 0;
+        });
     case DROP_TYPE_CAPTAINPIECE: {
         auto piece = lookupRow(t.CaptainPieceDataDataLib.getDataBtId, id);
         if (!piece) return {};

@@ -52,6 +52,19 @@ void ItemPool::destory() {
 
 // ---- construction ----
 
+bool checkListOptions(const ListOptions& o, std::string* error) {
+    const char* what = !o.container                 ? "MUST HAVE a container"
+                       : !o.container->getParent()  ? "container's parent is nil"
+                       : !o.create_item_func        ? "MUST HAVE a function to create item"
+                       : !o.get_data                ? "MUST HAVE a function to get data by index"
+                       : !o.get_data_count          ? "MUST HAVE a function to get data's count"
+                                                    : nullptr;
+    if (!what) return true;
+    platform::logError(std::string("List: ") + what);
+    if (error) *error = what;
+    return false;
+}
+
 std::uint64_t addListTouch(Node& container, bool swallow,
                            std::function<bool(List::TouchEvent, float, float)> onTouch) {
     TouchListener l;
@@ -65,16 +78,7 @@ std::uint64_t addListTouch(Node& container, bool swallow,
 }
 
 std::shared_ptr<List> List::create(ListOptions o, std::string* error) {
-    auto fail = [&](const char* what) -> std::shared_ptr<List> {
-        platform::logError(std::string("List: ") + what);
-        if (error) *error = what;
-        return nullptr;
-    };
-    if (!o.container) return fail("MUST HAVE a container");
-    if (!o.container->getParent()) return fail("container's parent is nil");
-    if (!o.create_item_func) return fail("MUST HAVE a function to create item");
-    if (!o.get_data) return fail("MUST HAVE a function to get data by index");
-    if (!o.get_data_count) return fail("MUST HAVE a function to get data's count");
+    if (!checkListOptions(o, error)) return nullptr;
     std::shared_ptr<List> list(new List(std::move(o)));
     // Removing the container, or all of its children, destroys the list first.
     std::weak_ptr<List> weak = list;

@@ -195,6 +195,10 @@ private:
     bool destroyed_ = false;
 };
 
+// The options' contract of both scroll lists: false, with the broken rule in
+// `error` and the log, when they break it.
+bool checkListOptions(const ListOptions& o, std::string* error);
+
 // Feeds the touches of the whole screen to a list's touch handler (both
 // scroll lists listen this way); the handle removes the listener.
 std::uint64_t addListTouch(engine::Node& container, bool swallow,

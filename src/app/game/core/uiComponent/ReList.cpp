@@ -20,16 +20,7 @@ int ceilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
 
 std::shared_ptr<ReList> ReList::create(ListOptions o, std::string* error) {
     // The same contract as List, with the same messages.
-    auto fail = [&](const char* what) -> std::shared_ptr<ReList> {
-        platform::logError(std::string("List: ") + what);
-        if (error) *error = what;
-        return nullptr;
-    };
-    if (!o.container) return fail("MUST HAVE a container");
-    if (!o.container->getParent()) return fail("container's parent is nil");
-    if (!o.create_item_func) return fail("MUST HAVE a function to create item");
-    if (!o.get_data) return fail("MUST HAVE a function to get data by index");
-    if (!o.get_data_count) return fail("MUST HAVE a function to get data's count");
+    if (!checkListOptions(o, error)) return nullptr;
     std::shared_ptr<ReList> list(new ReList(std::move(o)));
     // Removing all of the container's children destroys the list first.
     std::weak_ptr<ReList> weak = list;
