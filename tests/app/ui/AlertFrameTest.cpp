@@ -179,9 +179,44 @@ TEST_F(AlertTest, ImageFrameRaisesTheMessageAndShowsThePicture) {
     EXPECT_EQ(picture->getParent(), f->layout.get());
     EXPECT_EQ(picture->getPosition(), Vec2(33, -40));
     EXPECT_EQ(f->layout->getChild("txt_desc")->getPositionY(), plainY + 50);
-    AlertFrameImg::open("ignored", "OK", "", nullptr, nullptr, "", nullptr);
-    EXPECT_EQ(AlertFrameImg::current(), f);
-    f->press(true);
+    f->pressOk();
     EXPECT_EQ(oks, 1);
     EXPECT_FALSE(AlertFrameImg::current());
+}
+
+TEST_F(AlertTest, PictureDialogsWaitInTheSameQueue) {
+    std::vector<std::string> ran;
+    auto picture = Sprite::create(Size{50, 50});
+    AlertFrame::open("first", "OK", "", [&] { ran.push_back("first"); });
+    AlertFrameImg::open("second", "OK", "", [&] { ran.push_back("second"); }, nullptr, "", picture);
+    AlertFrameImg::open("third", "", "Close", nullptr, [&] { ran.push_back("third"); }, "", nullptr);
+    AlertFrame::open("fourth", "OK");
+    // One dialog on screen; the picture waits with its request.
+    EXPECT_TRUE(open());
+    EXPECT_FALSE(AlertFrameImg::current());
+    EXPECT_EQ(picture->getParent(), nullptr);
+    EXPECT_EQ(Alerts::instance().waiting(), 3u);
+    click("btn_ok", "btn_red");
+    auto img = AlertFrameImg::current();
+    ASSERT_TRUE(img);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(img->layout->getChildAs<Label>("txt_desc")->getString(), "second");
+    EXPECT_EQ(picture->getParent(), img->layout.get());
+    frame();
+    tap(centreOf(*img->layout->getNode("btn_ok")->getChild("btn_red")));
+    img = AlertFrameImg::current();
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->layout->getChildAs<Label>("txt_desc")->getString(), "third");
+    img->pressCancel();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(text("txt_desc"), "fourth");
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
+    // Closing from outside moves the queue on as well.
+    AlertFrameImg::open("fifth", "OK", "", nullptr, nullptr, "", nullptr);
+    AlertFrame::close();
+    ASSERT_TRUE(AlertFrameImg::current());
+    AlertFrameImg::close();
+    EXPECT_FALSE(AlertFrameImg::current());
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
 }

@@ -14,7 +14,6 @@ namespace kh {
 
 using namespace engine;
 
-long long DataRecord::num(const std::string& key) const { return toint(get(key)); }
 
 long long toint(const std::string& text) {
     const char* s = text.c_str();

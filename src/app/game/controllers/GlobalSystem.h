@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/game/core/Config.h"
+#include "app/game/models/tables/ModelTables.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
 
@@ -50,20 +51,29 @@ struct ColorSegment {
     int r = 255, g = 255, b = 255;
 };
 
-// A data-table row as the display lookups see it: field name to text.
-struct DataRecord {
-    std::map<std::string, std::string> fields;
-    std::string get(const std::string& key) const {
-        auto it = fields.find(key);
-        return it == fields.end() ? std::string() : it->second;
-    }
-    long long num(const std::string& key) const;
+// What a drop shows: the common display fields and a copy of the data-table
+// row they were read from. Piece drops carry the quality of the whole thing
+// they make up and `ispartpiece`; the table rows themselves stay untouched.
+struct DropRecord {
+    int type = 0;
+    int id = 0;
+    std::string name, icon;
+    int quality = 0;
+    bool ispartpiece = false;
+    std::variant<std::monostate, ItemRow, PartRow, PaperRow, PaperPieceRow, VirtualRow, PartsPieceRow,
+                 ActivityItemRow, MedalPieceRow>
+        row;
 };
-using DataRecordPtr = std::shared_ptr<const DataRecord>;
 
 // What the drop lookup gives: nothing, the drop type itself (bare
 // resources), or a display record.
-using DropDisplay = std::variant<std::monostate, int, DataRecordPtr>;
+using DropDisplay = std::variant<std::monostate, int, DropRecord>;
+
+// A ranked player as the arena's ranking rows hand it to checkPlayerGuard.
+struct RankedPlayer {
+    std::optional<std::string> uid;
+    std::optional<int> level;
+};
 
 // The login channels the edition checks compare with.
 inline constexpr int APPSTORE_SERVER = 23;
@@ -132,7 +142,7 @@ public:
         // Quality colours (`getColorByQuality`, `getCCC3ByQuality`).
         std::function<std::array<int, 3>(int quality)> colorByQuality;
         // The activity panel's item lookup for the other drop types.
-        std::function<DataRecordPtr(int id, int type, int count)> activityItem;
+        std::function<std::optional<DropRecord>(int id, int type, int count)> activityItem;
     };
 
     GlobalSystem();
@@ -242,6 +252,24 @@ public:
     static int getShipNameLevel(const std::string& name);
     static int getChangeHead(int index);
     static bool checkIsNPC(long long playerId);
+    static std::shared_ptr<engine::Sprite> getShipTypeIcon(int type);
+    static DropDisplay getDropDataByTypeAndId(int type, int id, int count = 0);
+    static std::shared_ptr<engine::Sprite> getCampIcon(int camp);
+    static std::shared_ptr<engine::Sprite> getCampIconBig(int camp);
+    static std::shared_ptr<engine::Sprite> getHeadSmallIcon(int camp, int index);
+    static std::shared_ptr<engine::Sprite> getHeadBigIcon(int camp, int index);
+    static void checkPlayerGuard(const RankedPlayer& player);
+    // Colour-markup texts ("#RRGGBB" run "#") as rich-text labels.
+    static std::shared_ptr<ColorLabel> getColorText(float width, float height, float fontSize, const std::string& text,
+                                                    const std::vector<engine::Color3B>& colors);
+    static void ColorTextFunc(ColorLabel& label, const std::string& text);
+    static std::shared_ptr<ColorLabel> equipShipShowNameStr(const std::string& prefix, const std::string& shipName,
+                                                            const std::string& remouldLevel, int quality,
+                                                            int isReserve);
+    static std::shared_ptr<ColorLabel> equipPartShipShowNameStr(const std::string& partName,
+                                                                std::optional<int> partQuality,
+                                                                const std::string& shipName,
+                                                                std::optional<int> shipQuality);
     static double getTargetYByLineFunc(double x, double startX, double startY, double targetX, double targetY);
     static int getRGBBy16(const std::string& rrggbb);
 
@@ -257,6 +285,7 @@ public:
     static void clickLogin() { checkNewUserStep("clickLogin"); }
     static void checkEnterGame();
     static int getCurUSATargetPlatform();
+    static bool checkIsRw7();
 
 private:
     static GlobalSystem* self();

@@ -2,7 +2,10 @@
 #include <cstdlib>
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/game/managers/ui/FileManager.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/ui/ColorLabel.h"
+#include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/UrlEncode.h"
@@ -13,6 +16,68 @@ namespace {
 std::string lang(const std::string& key) {
     return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key) : key;
 }
+
+const Config* config() { return Module<Config>::exists() ? &Config::instance() : nullptr; }
+std::string uiFont() { return config() ? config()->RES_FONT_UI_PATH : ""; }
+
+void logMissing(const char* what, int type, int id) {
+    platform::logError(std::string(what) + " is Null, dropType:" + std::to_string(type) + ",id:" + std::to_string(id));
+}
+
+// A display record from a row with name, icon and quality fields.
+template <class Row>
+DropRecord recordOf(int type, int id, const Row& row) {
+    DropRecord r;
+    r.type = type;
+    r.id = id;
+    r.name = row.name;
+    r.icon = row.icon;
+    r.quality = row.quality;
+    r.row = row;
+    return r;
+}
+
+// The display record of a table row, or nothing (with the table's log line
+// when it has one).
+template <class Row>
+DropDisplay fromTable(int type, int id, const RowById<Row>& lookup, const char* what) {
+    if (auto row = lookupRow(lookup, id)) return recordOf(type, id, *row);
+    if (what) logMissing(what, type, id);
+    return {};
+}
+
+// A piece shows the quality of the whole thing it makes up. The record is
+// the lookup's own copy: the table row keeps no trace of it.
+template <class Row, class Quality>
+DropDisplay pieceOf(int type, int id, const RowById<Row>& lookup, const char* what, Quality quality) {
+    auto row = lookupRow(lookup, id);
+    if (!row) {
+        if (what) logMissing(what, type, id);
+        return {};
+    }
+    DropRecord r;
+    r.type = type;
+    r.id = id;
+    r.name = row->name;
+    r.icon = row->icon;
+    r.quality = quality(*row);
+    r.ispartpiece = true;
+    r.row = *row;
+    return r;
+}
+
+engine::Color3B qualityColor(std::optional<int> quality) {
+    const int q = quality.value_or(5);
+    if (GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
+        auto c = GlobalSystem::instance().hooks.colorByQuality(q);
+        return engine::Color3B(static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                               static_cast<std::uint8_t>(c[2]));
+    }
+    return engine::Color3B::white();
+}
+
+std::shared_ptr<engine::Sprite> image(const std::string& name) { return FileManager::loadImg(name).first; }
+
 }  // namespace
 
 std::optional<std::string> GlobalSystem::getShipType(int type) {
@@ -34,6 +99,209 @@ std::pair<std::string, std::optional<std::string>> GlobalSystem::getShipName(con
 int GlobalSystem::getShipNameLevel(const std::string& name) {
     auto plus = name.find('+');
     return plus == std::string::npos ? 0 : static_cast<int>(toint(name.substr(plus + 1)));
+}
+
+std::shared_ptr<engine::Sprite> GlobalSystem::getShipTypeIcon(int type) {
+    std::string atlas = (config() ? config()->LOCALLIZE_PATH : std::string()) + "shipType";
+    FileManager::addPlistImage(atlas + ".plist", atlas + (config() ? config()->RES_FORMAT : std::string(".png")));
+    std::string frame = "#shipType_" + std::to_string(type) + ".png";
+    if (auto s = engine::Sprite::createWithSpriteFrameName(frame)) return s;
+    platform::logError("##########Error:ShipType is not Found, name:" + frame);
+    return nullptr;
+}
+
+DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
+    const ModelTables& t = tables();
+    switch (type) {
+    case DROP_TYPE_NIL: return {};
+    case DROP_TYPE_GOLD:
+    case DROP_TYPE_CASH:
+    case DROP_TYPE_SCIENCE: return type;
+    case DROP_TYPE_ITEM: return fromTable(type, id, t.ItemDataLib.getItemById, "ItemData");
+    case DROP_TYPE_PARTS: return fromTable(type, id, t.PartDataLib.getPartById, "PartData");
+    case DROP_TYPE_PAPER: return fromTable(type, id, t.PaperDataLib.getDataByPaperId, "PaperData");
+    case DROP_TYPE_PAPERPIECE: return fromTable(type, id, t.PaperPieceDataLib.getDataById, "PaperPieceData");
+    case DROP_TYPE_VIRTUAL: return fromTable(type, id, t.VirtualDataLib.getDataById, "VirtualData");
+    case DROP_TYPE_PARTSPIECE:
+        return pieceOf(type, id, t.PartspiecesDataLib.getDataByid, "PartspiecesData", [&](const PartsPieceRow& p) {
+            auto part = lookupRow(t.PartDataLib.getPartById, p.part_id);
+            return part ? part->quality : 0;
+        });
+    case DROP_TYPE_ACTIVITY: return fromTable(type, id, t.ActivityitemLib.getItemById, nullptr);
+    case DROP_TYPE_MEDALPIECE:
+        return pieceOf(type, id, t.medalpieceDataLib.getDataByid, nullptr, [&](const MedalPieceRow& p) {
+            auto medal = lookupRow(t.MedalDecDataLib.getDataById, p.medal_id);
+            return medal ? medal->quality : 0;
+        });
+    case DROP_TYPE_CAPTAINPIECE: {
+        auto piece = lookupRow(t.CaptainPieceDataDataLib.getDataBtId, id);
+        if (!piece) return {};
+        auto captain = lookupRow(t.CaptainDataLib.getDataBtId, piece->captainId);
+        if (!captain) return {};
+        DropRecord r;
+        r.type = type;
+        r.id = id;
+        r.name = piece->name;
+        r.quality = captain->quality;
+        r.icon = (config() ? config()->RES_CAPTAIN_PATH : std::string()) + captain->pictureSmall;
+        return r;
+    }
+    case DROP_TYPE_JINGGONG_SUIPIAN: {
+        auto row = lookupRow(t.SeikopieceDataLib.getItemById, id);
+        if (!row) return {};
+        DropRecord r;
+        r.type = type;
+        r.id = id;
+        r.name = row->name;
+        r.icon = row->icon;
+        r.quality = row->quality;
+        return r;
+    }
+    default:
+        if (exists() && instance().hooks.activityItem)
+            if (auto r = instance().hooks.activityItem(id, type, count)) return *r;
+        return {};
+    }
+}
+
+std::shared_ptr<engine::Sprite> GlobalSystem::getCampIcon(int camp) {
+    static const char* const names[] = {"Justice-insets", "Iron-insets", "Glory-insets"};
+    if (camp < 1 || camp > 3) return nullptr;
+    return image(std::string(names[camp - 1]) + ".png");
+}
+
+std::shared_ptr<engine::Sprite> GlobalSystem::getCampIconBig(int camp) {
+    static const char* const names[] = {"justice_03", "iron_03", "glory_03"};
+    if (camp < 1 || camp > 3) return nullptr;
+    return image(std::string(names[camp - 1]) + ".png");
+}
+
+std::shared_ptr<engine::Sprite> GlobalSystem::getHeadSmallIcon(int, int index) {
+    if (index <= 0) return nullptr;
+    const Config* c = config();
+    return image((c ? c->RES_HEAD_PATH : std::string()) + "Picture-" + std::to_string(getChangeHead(index)) +
+                 (c ? c->RES_FORMAT : std::string(".png")));
+}
+
+std::shared_ptr<engine::Sprite> GlobalSystem::getHeadBigIcon(int, int index) {
+    if (index <= 0) return nullptr;
+    const Config* c = config();
+    return image((c ? c->RES_HEAD_PATH : std::string()) + "person-" + std::to_string(getChangeHead(index) % 100) +
+                 (c ? c->RES_FORMAT : std::string(".png")));
+}
+
+void GlobalSystem::checkPlayerGuard(const RankedPlayer& player) {
+    platform::logInfo("GlobalSystem checkPlayerGuard");
+    if (!player.uid || !player.level) return;
+    if (player.uid->size() > 7) {
+        if (exists() && instance().hooks.scoutPlayer) instance().hooks.scoutPlayer(*player.uid, *player.level);
+        return;
+    }
+    Wind_Words(nullptr, lang("panel_arena_txt_comment_5"));
+}
+
+namespace {
+
+// One step of the colour-markup walk: the white text before the next "#",
+// the colour code after it and the run up to the closing "#". A text whose
+// last run has no closing "#" keeps the rest as the run.
+struct MarkupPiece {
+    std::string before;
+    std::optional<std::string> code, run;
+    bool last = false;  // nothing follows this piece
+};
+
+std::vector<MarkupPiece> splitMarkup(const std::string& text) {
+    std::vector<MarkupPiece> out;
+    std::size_t i = 0;
+    while (true) {
+        MarkupPiece p;
+        std::size_t hash = text.find('#', i);
+        if (hash == std::string::npos) {
+            p.before = text.substr(i);
+            p.last = true;
+            out.push_back(std::move(p));
+            return out;
+        }
+        p.before = text.substr(i, hash - i);
+        p.code = text.substr(hash + 1, std::min<std::size_t>(6, text.size() - std::min(text.size(), hash + 1)));
+        std::size_t start = std::min(text.size(), hash + 7);
+        std::size_t close = text.find('#', start);
+        p.run = text.substr(start, close == std::string::npos ? std::string::npos : close - start);
+        p.last = close == std::string::npos || close + 1 >= text.size();
+        const bool last = p.last;
+        out.push_back(std::move(p));
+        if (last) return out;
+        i = close + 1;
+    }
+}
+
+engine::Color3B colorOfCode(const std::string& code) {
+    int v = GlobalSystem::getRGBBy16(code);
+    return engine::Color3B(static_cast<std::uint8_t>((v >> 16) & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+                           static_cast<std::uint8_t>(v & 0xFF));
+}
+
+}  // namespace
+
+std::shared_ptr<ColorLabel> GlobalSystem::getColorText(float width, float height, float fontSize,
+                                                       const std::string& text,
+                                                       const std::vector<engine::Color3B>& colors) {
+    auto label = ColorLabel::create(width, height, fontSize);
+    label->layer->setPosition(0, 0);
+    const std::string font = uiFont();
+    std::size_t counter = 0;
+    for (const auto& p : splitMarkup(text)) {
+        if (!p.run) {
+            label->addString(p.before, font, engine::Color3B::white(), true);
+            break;
+        }
+        label->addString(p.before, font, engine::Color3B::white());
+        // The code after "#" is skipped here: the runs take the list's colours
+        // in turn (white once the list runs out).
+        engine::Color3B c = counter < colors.size() ? colors[counter] : engine::Color3B::white();
+        label->addString(*p.run, font, c, p.last);
+        ++counter;
+    }
+    return label;
+}
+
+void GlobalSystem::ColorTextFunc(ColorLabel& label, const std::string& text) {
+    const std::string font = uiFont();
+    for (const auto& p : splitMarkup(text)) {
+        if (!p.run) {
+            label.addString(p.before, font, engine::Color3B::white(), true);
+            break;
+        }
+        label.addString(p.before, font, engine::Color3B::white(), false, std::nullopt, true);
+        label.addString(*p.run, font, colorOfCode(*p.code), false, std::nullopt, true);
+    }
+}
+
+std::shared_ptr<ColorLabel> GlobalSystem::equipShipShowNameStr(const std::string& prefix, const std::string& shipName,
+                                                               const std::string& remouldLevel, int quality,
+                                                               int isReserve) {
+    auto label = ColorLabel::create(282, 32, 16);
+    const std::string font = uiFont();
+    if (!prefix.empty()) label->addString(prefix, font, engine::Color3B::white());
+    label->addString(shipName, font, qualityColor(quality));
+    if (!remouldLevel.empty()) label->addString(remouldLevel, font, engine::Color3B(101, 229, 110));
+    if (isReserve == 1) label->addString("(" + lang("panel_marine_bench2") + ")", font, engine::Color3B::white());
+    return label;
+}
+
+std::shared_ptr<ColorLabel> GlobalSystem::equipPartShipShowNameStr(const std::string& partName,
+                                                                   std::optional<int> partQuality,
+                                                                   const std::string& shipName,
+                                                                   std::optional<int> shipQuality) {
+    auto label = ColorLabel::create(2000, 32, 18);
+    const std::string font = uiFont();
+    label->addString(lang("panel_alloy_equip_txt_1"), font, engine::Color3B::white());
+    label->addString(partName, font, qualityColor(partQuality));
+    label->addString(lang("panel_alloy_equip_txt_2"), font, engine::Color3B::white());
+    label->addString(shipName, font, qualityColor(shipQuality));
+    label->addString(lang("panel_alloy_equip_txt_3"), font, engine::Color3B::white());
+    return label;
 }
 
 int GlobalSystem::getChangeHead(int index) {
@@ -66,6 +334,14 @@ int GlobalSystem::getCurUSATargetPlatform() {
         (g.LOGIN_CHANNEL == NEW_USA_IOS_SERVER || g.LOGIN_CHANNEL == NEW_USA_IOS_SERVER_FB))
         return PLATFORM_IOS;
     return 0;
+}
+
+bool GlobalSystem::checkIsRw7() {
+    if (!exists()) return false;
+    const GlobalSystem& g = instance();
+    if (g.LOGIN_CHANNEL != APPSTORE_SERVER || !g.hooks.callIos) return false;
+    auto [ok, answer] = g.hooks.callIos("SystemUtil", "getBundleID", {});
+    return ok && answer == "com.morrowdale.tallmastcrown.rw7";
 }
 
 void GlobalSystem::checkNewUserStep(const std::string& step) {

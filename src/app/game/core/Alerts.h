@@ -8,6 +8,7 @@
 // is lost with its actions.
 
 #include <functional>
+#include <memory>
 #include <deque>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct AlertRequest {
     std::string placeholder;  // "" for no text entry
     int maxLength = 0;        // largest entry length
     bool keepOpen = false;    // the buttons run their action without closing
+    // A picture for the image variant of the dialog (a display node of the
+    // view's own type); the view keeps it alive until it shows the dialog.
+    std::shared_ptr<void> picture;
 };
 
 class Alerts : public Module<Alerts> {

@@ -52,17 +52,33 @@ void ItemPool::destory() {
 
 // ---- construction ----
 
+bool checkListOptions(const ListOptions& o, std::string* error) {
+    const char* what = !o.container                 ? "MUST HAVE a container"
+                       : !o.container->getParent()  ? "container's parent is nil"
+                       : !o.create_item_func        ? "MUST HAVE a function to create item"
+                       : !o.get_data                ? "MUST HAVE a function to get data by index"
+                       : !o.get_data_count          ? "MUST HAVE a function to get data's count"
+                                                    : nullptr;
+    if (!what) return true;
+    platform::logError(std::string("List: ") + what);
+    if (error) *error = what;
+    return false;
+}
+
+std::uint64_t addListTouch(Node& container, bool swallow,
+                           std::function<bool(List::TouchEvent, float, float)> onTouch) {
+    TouchListener l;
+    l.hitTest = false;
+    l.swallow = swallow;
+    l.onBegan = [onTouch](const Touch& t) { return onTouch(List::TouchEvent::Began, t.location.x, t.location.y); };
+    l.onMoved = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Moved, t.location.x, t.location.y); };
+    l.onEnded = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Ended, t.location.x, t.location.y); };
+    l.onCancelled = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Cancelled, t.location.x, t.location.y); };
+    return container.addTouchListener(std::move(l));
+}
+
 std::shared_ptr<List> List::create(ListOptions o, std::string* error) {
-    auto fail = [&](const char* what) -> std::shared_ptr<List> {
-        platform::logError(std::string("List: ") + what);
-        if (error) *error = what;
-        return nullptr;
-    };
-    if (!o.container) return fail("MUST HAVE a container");
-    if (!o.container->getParent()) return fail("container's parent is nil");
-    if (!o.create_item_func) return fail("MUST HAVE a function to create item");
-    if (!o.get_data) return fail("MUST HAVE a function to get data by index");
-    if (!o.get_data_count) return fail("MUST HAVE a function to get data's count");
+    if (!checkListOptions(o, error)) return nullptr;
     std::shared_ptr<List> list(new List(std::move(o)));
     // Removing the container, or all of its children, destroys the list first.
     std::weak_ptr<List> weak = list;
@@ -79,7 +95,7 @@ List::List(ListOptions o) {
     container_ = o.container;
     parent_ = container_->getParent();
     boundingBox_ = computeBoundingBox();
-    direction_ = o.direction;
+    direction_ = o.direction.value_or(DIRECTION_H);
     inertial = o.inertial;
     noSwallow = o.noSwallow;
     cowCount = std::max(1, o.cowCount);
@@ -165,23 +181,10 @@ void List::setEnabled(bool on) {
     }
     if (touchListener_) return;
     std::weak_ptr<List> weak = weak_from_this();
-    TouchListener l;
-    l.hitTest = false;
-    l.swallow = !noSwallow;
-    l.onBegan = [weak](const Touch& t) {
+    touchListener_ = addListTouch(*container_, !noSwallow, [weak](TouchEvent e, float x, float y) {
         auto s = weak.lock();
-        return s && s->onTouch(TouchEvent::Began, t.location.x, t.location.y);
-    };
-    l.onMoved = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Moved, t.location.x, t.location.y);
-    };
-    l.onEnded = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Ended, t.location.x, t.location.y);
-    };
-    l.onCancelled = [weak](const Touch& t) {
-        if (auto s = weak.lock()) s->onTouch(TouchEvent::Cancelled, t.location.x, t.location.y);
-    };
-    touchListener_ = container_->addTouchListener(std::move(l));
+        return s && s->onTouch(e, x, y);
+    });
 }
 
 void List::destory() {

@@ -42,7 +42,7 @@ using ListGetData = std::function<std::vector<ListRecord>(int first, std::option
 
 struct ListOptions {
     engine::Node::Ptr container;
-    int direction = 1;  // DIRECTION_H
+    std::optional<int> direction;  // List: DIRECTION_H when absent; ReList: vertical
     bool inertial = true;
     bool noSwallow = true;
     int cowCount = 1;
@@ -194,5 +194,14 @@ private:
     std::uint64_t touchListener_ = 0;
     bool destroyed_ = false;
 };
+
+// The options' contract of both scroll lists: false, with the broken rule in
+// `error` and the log, when they break it.
+bool checkListOptions(const ListOptions& o, std::string* error);
+
+// Feeds the touches of the whole screen to a list's touch handler (both
+// scroll lists listen this way); the handle removes the listener.
+std::uint64_t addListTouch(engine::Node& container, bool swallow,
+                           std::function<bool(List::TouchEvent, float, float)> onTouch);
 
 }  // namespace kh

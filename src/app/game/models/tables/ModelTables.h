@@ -22,7 +22,7 @@ struct ShipRow {
     int id = 0; std::string name; int quality = 0; int shipType = 0; int modelId = 0;
     int drawingId = 0; int leaderSkill = 0; int fire = 0; int atkType = 0;
 };
-struct ShipModelRow { int id = 0; };
+struct ShipModelRow { int id = 0; std::string url; };
 struct PowerRow { int index = 0; double power = 0; };
 struct SkillRow { int id = 0; int level = 0; };
 struct PlaneRemouldBase { long long hp = 0, fire = 0, explosion = 0, fireDef = 0, explosionDef = 0; };
@@ -38,20 +38,27 @@ struct PlaneTeamTitleRow {
 struct ScienceRow { int id = 0; std::string name, desc, icon; };
 // The cost record of one science level; `needlevel` only for science 6.
 struct ScienceCost { long long costGold = 0; int costItem = 0; int costCount = 0; int needlevel = 0; };
-struct PartRow { int id = 0; int type = 0; int quality = 0; std::string name; };
-struct PartsPieceRow { int id = 0; int part_id = 0; };
+struct PartRow { int id = 0; int type = 0; int quality = 0; std::string name; std::string icon; };
+struct PartsPieceRow { int id = 0; int part_id = 0; std::string name, icon; };
 struct AlloyRow {
     int id = 0; std::string alloyname; int quality = 0; int level = 0; int equalexp = 0;
     int upgradeexp = 0; int location = 0;
 };
 struct SeikoRow { int id = 0; std::string name; int type = 0; int quality = 0; };
-struct SeikoPieceRow { int id = 0; int pieceNum = 0; };
-struct MedalPieceRow { int id = 0; int medal_id = 0; };
+struct SeikoPieceRow { int id = 0; int pieceNum = 0; std::string name, icon; int quality = 0; };
+struct MedalPieceRow { int id = 0; int medal_id = 0; std::string name, icon; };
 struct MedalDecRow { int id = 0; std::string name; int quality = 0; };
-struct PaperRow { int id = 0; std::string name; int quality = 0; int shipId = 0; int pieceId = 0; int pieceCount = 0; };
+struct PaperRow {
+    int id = 0; std::string name; int quality = 0; int shipId = 0; int pieceId = 0; int pieceCount = 0;
+    std::string icon;
+};
+struct PaperPieceRow { int id = 0; std::string name, icon; int quality = 0; };
+struct VirtualRow { int id = 0; std::string name, icon; int quality = 0; };
+struct ActivityItemRow { int id = 0; std::string name, icon; int quality = 0; };
+struct CaptainPieceRow { int id = 0; int captainId = 0; std::string name; };
 struct PaperChargeRow { int id = 0; int chargeType = 0; int type = 0; int count = 0; int vipLevel = 0; int order = 0; };
-struct CaptainRow { int id = 0; std::string name; int quality = 0; int pieceId = 0; int pieceNum = 0; };
-struct ItemRow { int id = 0; std::string name; int quality = 0; };
+struct CaptainRow { int id = 0; std::string name; int quality = 0; int pieceId = 0; int pieceNum = 0; std::string pictureSmall; };
+struct ItemRow { int id = 0; std::string name; int quality = 0; std::string icon; };
 struct MilitaryRankRow { int index = 0; int id = 0; long long gold = 0; long long honour = 0; int diamond = 0; };
 struct MailRow { int id = 0; int newType = 0; std::vector<std::string> color; };
 struct SevendaysRow {
@@ -94,6 +101,10 @@ public:
     struct { RowById<MedalPieceRow> getDataByid; } medalpieceDataLib;
     struct { RowById<MedalDecRow> getDataById; } MedalDecDataLib;
     struct { RowById<PaperRow> getDataByPaperId; } PaperDataLib;
+    struct { RowById<PaperPieceRow> getDataById; } PaperPieceDataLib;
+    struct { RowById<VirtualRow> getDataById; } VirtualDataLib;
+    struct { RowById<ActivityItemRow> getItemById; } ActivityitemLib;
+    struct { RowById<CaptainPieceRow> getDataBtId; } CaptainPieceDataDataLib;
     struct {
         RowById<PaperChargeRow> getDataById;
     } PaperChargeDataLib;

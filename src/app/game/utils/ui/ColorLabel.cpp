@@ -143,32 +143,89 @@ bool ColorLabel::addStringWithLeftOffset(const std::string& str, const std::stri
     return add(str, fontName, fontColor, changeline, height, shadow, havDel, leftOffset);
 }
 
-void ColorLabel::addImg(const std::string& img) {
+// Every image operation loads one image, centres it at a point computed from
+// its natural size (w, h), the scale s, the pen and the font size, and moves
+// the pen's x; none wraps or looks at the right edge.
+void ColorLabel::placeImg(const std::string& img, float scale, const ImgPlacement& at) {
     auto s = FileManager::loadImg(img).first;
     Size sz = s->getContentSize();
-    s->setPosition(mPoint.x + sz.width / 2 + 10, fontSize / 2 - 5);
+    const float w = sz.width, h = sz.height, x = mPoint.x, y = mPoint.y, f = fontSize;
+    auto [cx, cy] = at.centre(w, h, scale, x, y, f);
+    s->setScale(scale);
+    s->setPosition(cx, cy);
     rt->addChild(s);
-    mPoint.x += sz.width + 15;
-    width += sz.width;
+    mPoint.x += at.advance(w, scale);
+    width += at.grow(w, scale);
+}
+
+namespace {
+using Pt = std::pair<float, float>;
+float full(float w, float) { return w; }
+float fullPlus15(float w, float) { return w + 15; }
+float scaled(float w, float s) { return w * s; }
+float widthAndScaled(float w, float s) { return w + w * s; }
+}  // namespace
+
+void ColorLabel::addImg(const std::string& img) {
+    placeImg(img, 1, {[](float w, float, float, float x, float, float f) { return Pt{x + w / 2 + 10, f / 2 - 5}; },
+                      fullPlus15, full});
+}
+
+void ColorLabel::addImgforJianZhang(const std::string& img) {
+    placeImg(img, 1, {[](float w, float, float, float x, float, float f) { return Pt{x + w / 2 + 10, f / 2 - 2}; },
+                      fullPlus15, full});
+}
+
+void ColorLabel::addRenameImg(const std::string& img) {
+    placeImg(img, 1,
+             {[](float w, float, float, float x, float, float f) { return Pt{x + (w - 10) / 2 + 10, f / 2 - 5}; },
+              [](float w, float) { return w - 10 + 15; }, [](float w, float) { return w - 10; }});
 }
 
 void ColorLabel::addStarImg(const std::string& img, float scale, float addX, float addY) {
-    auto s = FileManager::loadImg(img).first;
-    Size sz = s->getContentSize();
-    s->setScale(scale);
-    s->setPosition(mPoint.x + sz.width * scale / 2 + addX, mPoint.y + (sz.height * scale - fontSize) / 4 + addY);
-    rt->addChild(s);
-    mPoint.x += sz.width * scale;
-    width += sz.width;
+    placeImg(img, scale,
+             {[addX, addY](float w, float h, float s, float x, float y, float f) {
+                  return Pt{x + w * s / 2 + addX, y + (h * s - f) / 4 + addY};
+              },
+              scaled, full});
+}
+
+void ColorLabel::addExitImg(const std::string& img, float scale) {
+    placeImg(img, scale,
+             {[](float w, float h, float s, float x, float, float f) { return Pt{x + w * s / 2, h + (h - f) / 2}; },
+              scaled, widthAndScaled});
+}
+
+void ColorLabel::addExitImg_JZ(const std::string& img, float scale) {
+    placeImg(img, scale,
+             {[](float w, float h, float s, float x, float, float f) {
+                  return Pt{x + w * s / 2, h + (h - f) / 2 - 35};
+              },
+              scaled, widthAndScaled});
+}
+
+void ColorLabel::addExitImg_LimitShip(const std::string& img, float scale) { addExitImg(img, scale); }
+
+void ColorLabel::addImgForGuildShaiZi(const std::string& img) {
+    placeImg(img, 0.8f,
+             {[](float w, float h, float, float x, float, float f) { return Pt{x + w / 2, h + (h - f) / 2 - 38}; },
+              full, full});
+}
+
+void ColorLabel::addImgForZZCC(const std::string& img) {
+    placeImg(img, 1, {[](float w, float, float, float x, float, float f) { return Pt{x + w / 2, f / 2}; },
+                      fullPlus15, full});
+}
+
+void ColorLabel::addImgForWorldCampaign(const std::string& img) {
+    placeImg(img, 1, {[](float w, float, float, float x, float, float f) { return Pt{x + w / 2, f / 2 + 83}; }, full,
+                      [](float w, float) { return w - 15; }});
 }
 
 void ColorLabel::addNewLineImg(const std::string& img) {
-    auto s = FileManager::loadImg(img).first;
-    Size sz = s->getContentSize();
-    s->setPosition(mPoint.x + sz.width / 2 + 10, mPoint.y + fontSize / 2 - 8);
-    rt->addChild(s);
-    mPoint.x += sz.width + 15;
-    width += sz.width;
+    placeImg(img, 1,
+             {[](float w, float, float, float x, float y, float f) { return Pt{x + w / 2 + 10, y + f / 2 - 8}; },
+              fullPlus15, full});
 }
 
 void ColorLabel::setCascadeOpacityEnabled(bool on) {

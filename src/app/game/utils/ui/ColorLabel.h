@@ -4,7 +4,9 @@
 // label's `layer` to their node (its position is the area's top-left corner)
 // and centre it with `width`.
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +27,17 @@ public:
     bool addStringWithLeftOffset(const std::string& str, const std::string& fontName, engine::Color3B fontColor,
                                  bool changeline, std::optional<float> height, std::optional<bool> shadow, bool havDel,
                                  float leftOffset);
+    // Inline images; each keeps the pen's line unless it says otherwise.
     void addImg(const std::string& img);
+    void addImgforJianZhang(const std::string& img);
+    void addRenameImg(const std::string& img);
     void addStarImg(const std::string& img, float scale = 1, float addX = 0, float addY = 0);
+    void addExitImg(const std::string& img, float scale = 1);
+    void addExitImg_JZ(const std::string& img, float scale = 1);
+    void addExitImg_LimitShip(const std::string& img, float scale = 1);
+    void addImgForGuildShaiZi(const std::string& img);
+    void addImgForZZCC(const std::string& img);
+    void addImgForWorldCampaign(const std::string& img);
     void addNewLineImg(const std::string& img);
     void setCascadeOpacityEnabled(bool on);
     static float getStrWidth(const std::string& str, float fontSize);
@@ -41,6 +52,14 @@ public:
     std::vector<std::shared_ptr<engine::Label>> labelList;
 
 private:
+    // Where an image goes: its centre from (w, h, scale, pen x, pen y, font
+    // size), how far the pen moves and how much `width` grows, from (w, scale).
+    struct ImgPlacement {
+        std::function<std::pair<float, float>(float, float, float, float, float, float)> centre;
+        std::function<float(float, float)> advance;
+        std::function<float(float, float)> grow;
+    };
+    void placeImg(const std::string& img, float scale, const ImgPlacement& at);
     bool add(const std::string& str, const std::string& fontName, engine::Color3B color, bool changeline,
              std::optional<float> height, std::optional<bool> shadow, bool havDel, std::optional<float> leftOffset);
     void placeRun(const std::string& text, float runWidth, const std::string& font, engine::Color3B color,

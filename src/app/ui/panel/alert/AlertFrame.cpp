@@ -2,13 +2,16 @@
 
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/core/Config.h"
+#include "app/game/managers/ui/FileManager.h"
 #include "app/game/managers/ui/ResourcePath.h"
+#include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
 #include "engine/EditBox.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -53,6 +56,112 @@ std::string uiFont() {
 
 }  // namespace
 
+// ---- AlertDialog ----
+
+namespace {
+AlertRequest request(const std::string& message, const std::string& okText, const std::string& cancelText,
+                     std::function<void()> onOk, std::function<void()> onCancel, const std::string& title) {
+    AlertRequest r;
+    r.text = message;
+    r.okLabel = okText;
+    r.cancelLabel = cancelText;
+    r.onOk = std::move(onOk);
+    r.onCancel = std::move(onCancel);
+    r.title = title;
+    r.panelType = PANELTYPE_LVL_3;
+    return r;
+}
+
+// Into the queue (shown now, or when the open dialog closes); without the
+// queue, straight to the screen.
+void submit(AlertRequest r, void (*show)(const AlertRequest&)) {
+    if (Alerts::exists()) {
+        Alerts::instance().openDialog(std::move(r));
+        return;
+    }
+    show(r);
+}
+}  // namespace
+
+namespace {
+// The picture of an AlertFrameImg request, kept alive until it is shown.
+struct PictureHolder {
+    Node::Ptr node;
+};
+}  // namespace
+
+template <class Self>
+std::shared_ptr<Self> AlertDialog::build(const AlertRequest& request, const std::vector<std::string>* atlases) {
+    // Only one dialog is on screen: the queue sees to it, and without the
+    // queue a request while one is open is not shown.
+    if (AlertFrame::current() || AlertFrameImg::current()) return nullptr;
+    auto dialog = std::shared_ptr<Self>(new Self());
+    dialog->data_ = request;
+    dialog->queued_ = Alerts::exists() && Alerts::instance().dialogOpen();
+    if (!dialog->construct("alert_frame", PANELTYPE_LVL_3, atlases)) {
+        platform::logError(dialog->panelName() + ": cannot build alert_frame");
+        return nullptr;
+    }
+    dialog->isShadowClose = false;
+    if (PanelStack* st = stack()) st->setSlot(dialog);
+    if (dialog->data_.title.empty()) dialog->data_.title = "alert_title";
+    return dialog;
+}
+
+void AlertDialog::fillFrame() {
+    setText(layout.get(), "txt_title", localised(data_.title));
+    setText(layout.get(), "txt_desc", data_.text);
+    LayoutNode* ok = layout->getNode("btn_ok");
+    LayoutNode* cancel = layout->getNode("btn_cancel");
+    if (ok) ok->setVisible(false);
+    if (cancel) cancel->setVisible(false);
+    const bool hasOk = !data_.okLabel.empty(), hasCancel = !data_.cancelLabel.empty();
+    if (ok && hasOk) ok->setVisible(true);
+    if (cancel && hasCancel) cancel->setVisible(true);
+    if (ok && hasOk && !hasCancel) ok->setPositionX(0);
+    if (cancel && hasCancel && !hasOk) cancel->setPositionX(0);
+    std::weak_ptr<AlertDialog> weak = std::static_pointer_cast<AlertDialog>(shared_from_this());
+    if (ok && hasOk) {
+        setText(ok, "txt_name", localised(data_.okLabel));
+        onClick(ok->getChild("btn_red").get(), [weak] {
+            if (auto f = weak.lock()) f->press(true);
+        });
+    }
+    if (cancel && hasCancel) {
+        setText(cancel, "txt_name", localised(data_.cancelLabel));
+        onClick(cancel->getChild("btn_blue").get(), [weak] {
+            if (auto f = weak.lock()) f->press(false);
+        });
+    }
+}
+
+void AlertDialog::press(bool ok) {
+    if (data_.keepOpen) {
+        auto action = ok ? data_.onOk : data_.onCancel;
+        if (action) action();
+        return;
+    }
+    if (queued_ && Alerts::exists() && Alerts::instance().dialogOpen()) {
+        // The queue closes this dialog, shows the next waiting one and then runs the action.
+        if (ok) Alerts::instance().pressOk();
+        else Alerts::instance().pressCancel();
+        return;
+    }
+    auto action = ok ? data_.onOk : data_.onCancel;
+    closePanel();
+    if (action) action();
+}
+
+void AlertDialog::closePanel() {
+    leaveSlot();
+    const bool report = queued_;
+    queued_ = false;
+    data_ = AlertRequest{};
+    BasePanel::closePanel();
+    // Closed from outside the queue (CloseAllPanel): the queue moves on.
+    if (report && Alerts::exists() && Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
+}
+
 // ---- AlertFrame ----
 
 std::shared_ptr<AlertFrame> AlertFrame::current() {
@@ -60,14 +169,27 @@ std::shared_ptr<AlertFrame> AlertFrame::current() {
     return st ? st->slot<AlertFrame>() : nullptr;
 }
 
+void AlertFrame::leaveSlot() {
+    PanelStack* st = stack();
+    if (st && st->slot<AlertFrame>().get() == this) st->setSlot<AlertFrame>(nullptr);
+}
+
 void AlertFrame::installView() {
     if (!Alerts::exists()) return;
     Alerts::View view;
     view.toast = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
-    view.openDialog = [](const AlertRequest& r) { show(r); };
+    view.openDialog = [](const AlertRequest& r) {
+        if (r.picture) AlertFrameImg::show(r);
+        else show(r);
+    };
     view.closeDialog = [] {
+        // The queue closes it: do not report back.
         if (auto f = current()) {
-            f->queued_ = false;  // the queue closes it: do not report back
+            f->queued_ = false;
+            f->closePanel();
+        }
+        if (auto f = AlertFrameImg::current()) {
+            f->queued_ = false;
             f->closePanel();
         }
     };
@@ -77,73 +199,21 @@ void AlertFrame::installView() {
 void AlertFrame::open(const std::string& message, const std::string& okText, const std::string& cancelText,
                       std::function<void()> onOk, std::function<void()> onCancel, const std::string& title, int,
                       const std::string& placeholder, int maxLength, bool keepOpen) {
-    AlertRequest r;
-    r.text = message;
-    r.okLabel = okText;
-    r.cancelLabel = cancelText;
-    r.onOk = std::move(onOk);
-    r.onCancel = std::move(onCancel);
-    r.title = title;
-    r.panelType = PANELTYPE_LVL_3;
+    AlertRequest r = request(message, okText, cancelText, std::move(onOk), std::move(onCancel), title);
     r.placeholder = placeholder;
     r.maxLength = maxLength;
     r.keepOpen = keepOpen;
-    if (Alerts::exists()) {
-        Alerts::instance().openDialog(std::move(r));  // shown now, or when the open one closes
-        return;
-    }
-    if (current()) return;
-    show(r);
+    submit(std::move(r), show);
 }
 
 void AlertFrame::show(const AlertRequest& request) {
-    if (current()) return;
-    auto frame = std::shared_ptr<AlertFrame>(new AlertFrame());
-    frame->data_ = request;
-    frame->queued_ = Alerts::exists();
     std::vector<std::string> atlases{uiPath() + "alert_shop_buy/alert_shop_buy", uiPath() + "ui_frames/ui_frames"};
-    if (!frame->construct("alert_frame", PANELTYPE_LVL_3, &atlases)) {
-        platform::logError("AlertFrame: cannot build alert_frame");
-        return;
-    }
-    frame->isShadowClose = false;
-    if (PanelStack* st = stack()) st->setSlot(frame);
-    if (frame->data_.title.empty()) frame->data_.title = "alert_title";
-    frame->initPanel();
+    if (auto frame = build<AlertFrame>(request, &atlases)) frame->initPanel();
 }
 
 void AlertFrame::initPanel() {
     if (!layout) return;
-    setText(layout.get(), "txt_title", localised(data_.title));
-    setText(layout.get(), "txt_desc", data_.text);
-    LayoutNode* ok = layout->getNode("btn_ok");
-    LayoutNode* cancel = layout->getNode("btn_cancel");
-    if (ok) ok->setVisible(false);
-    if (cancel) cancel->setVisible(false);
-    const bool hasOk = !data_.okLabel.empty(), hasCancel = !data_.cancelLabel.empty();
-    if (hasOk && hasCancel) {
-        if (ok) ok->setVisible(true);
-        if (cancel) cancel->setVisible(true);
-    } else if (hasOk && ok) {
-        ok->setVisible(true);
-        ok->setPositionX(0);
-    } else if (hasCancel && cancel) {
-        cancel->setVisible(true);
-        cancel->setPositionX(0);
-    }
-    std::weak_ptr<AlertFrame> weak = std::static_pointer_cast<AlertFrame>(shared_from_this());
-    if (hasOk && ok) {
-        setText(ok, "txt_name", localised(data_.okLabel));
-        onClick(ok->getChild("btn_red").get(), [weak] {
-            if (auto f = weak.lock()) f->press(true);
-        });
-    }
-    if (hasCancel && cancel) {
-        setText(cancel, "txt_name", localised(data_.cancelLabel));
-        onClick(cancel->getChild("btn_blue").get(), [weak] {
-            if (auto f = weak.lock()) f->press(false);
-        });
-    }
+    fillFrame();
     if (!data_.placeholder.empty()) initEditBox();
 }
 
@@ -178,44 +248,18 @@ void AlertFrame::initEditBox() {
     layout->addChild(edit_);
 }
 
-void AlertFrame::press(bool ok) {
-    if (data_.keepOpen) {
-        auto action = ok ? data_.onOk : data_.onCancel;
-        if (action) action();
-        return;
-    }
-    if (queued_ && Alerts::exists() && Alerts::instance().dialogOpen()) {
-        // The queue closes this frame, shows the next waiting dialog and then runs the action.
-        if (ok) Alerts::instance().pressOk();
-        else Alerts::instance().pressCancel();
-        return;
-    }
-    auto action = ok ? data_.onOk : data_.onCancel;
-    closePanel();
-    if (action) action();
+namespace {
+// Closes the open dialog of one kind: through the queue when it is the
+// queue's, else directly.
+template <class Dialog>
+void closeDialogOf(const std::shared_ptr<Dialog>& d) {
+    if (!d) return;
+    if (Alerts::exists() && Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
+    else d->closePanel();
 }
+}  // namespace
 
-void AlertFrame::pressOk() { press(true); }
-void AlertFrame::pressCancel() { press(false); }
-
-void AlertFrame::closePanel() {
-    PanelStack* st = stack();
-    if (st && st->slot<AlertFrame>().get() == this) st->setSlot<AlertFrame>(nullptr);
-    const bool report = queued_;
-    queued_ = false;
-    data_ = AlertRequest{};
-    BasePanel::closePanel();
-    // Closed from outside the queue (CloseAllPanel): the queue moves on.
-    if (report && Alerts::exists() && Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
-}
-
-void AlertFrame::close() {
-    if (Alerts::exists() && Alerts::instance().dialogOpen()) {
-        Alerts::instance().closeDialog();
-        return;
-    }
-    if (auto f = current()) f->closePanel();
-}
+void AlertFrame::close() { closeDialogOf(current()); }
 
 void AlertFrame::clearDate() {
     if (auto f = current()) {
@@ -240,84 +284,103 @@ std::shared_ptr<AlertFrameImg> AlertFrameImg::current() {
     return st ? st->slot<AlertFrameImg>() : nullptr;
 }
 
+void AlertFrameImg::leaveSlot() {
+    PanelStack* st = stack();
+    if (st && st->slot<AlertFrameImg>().get() == this) st->setSlot<AlertFrameImg>(nullptr);
+}
+
 void AlertFrameImg::open(const std::string& message, const std::string& okText, const std::string& cancelText,
                          std::function<void()> onOk, std::function<void()> onCancel, const std::string& title,
                          Node::Ptr image) {
-    if (current()) return;
-    auto frame = std::shared_ptr<AlertFrameImg>(new AlertFrameImg());
-    if (!frame->construct("alert_frame", PANELTYPE_LVL_3)) return;
-    frame->isShadowClose = false;
-    if (PanelStack* st = stack()) st->setSlot(frame);
-    frame->data_.text = message;
-    frame->data_.okLabel = okText;
-    frame->data_.cancelLabel = cancelText;
-    frame->data_.onOk = std::move(onOk);
-    frame->data_.onCancel = std::move(onCancel);
-    frame->data_.title = title.empty() ? lang("alert_title") : title;
-    frame->image_ = std::move(image);
-    frame->initPanel();
+    AlertRequest r = request(message, okText, cancelText, std::move(onOk), std::move(onCancel), title);
+    // The holder marks the request as this variant's, with or without a picture.
+    r.picture = std::make_shared<PictureHolder>(PictureHolder{std::move(image)});
+    submit(std::move(r), show);
+}
+
+void AlertFrameImg::show(const AlertRequest& request) {
+    if (auto frame = build<AlertFrameImg>(request, nullptr)) frame->initPanel();
 }
 
 void AlertFrameImg::initPanel() {
     if (!layout) return;
-    setText(layout.get(), "txt_title", data_.title);
-    setText(layout.get(), "txt_desc", data_.text);
-    LayoutNode* ok = layout->getNode("btn_ok");
-    LayoutNode* cancel = layout->getNode("btn_cancel");
-    if (ok) ok->setVisible(false);
-    if (cancel) cancel->setVisible(false);
-    const bool hasOk = !data_.okLabel.empty(), hasCancel = !data_.cancelLabel.empty();
-    if (ok && hasOk) ok->setVisible(true);
-    if (cancel && hasCancel) cancel->setVisible(true);
-    if (ok && hasOk && !hasCancel) ok->setPositionX(0);
-    if (cancel && hasCancel && !hasOk) cancel->setPositionX(0);
-    std::weak_ptr<AlertFrameImg> weak = std::static_pointer_cast<AlertFrameImg>(shared_from_this());
-    if (ok && hasOk) {
-        setText(ok, "txt_name", data_.okLabel);
-        onClick(ok->getChild("btn_red").get(), [weak] {
-            if (auto f = weak.lock()) f->press(true);
-        });
-    }
-    if (cancel && hasCancel) {
-        setText(cancel, "txt_name", data_.cancelLabel);
-        onClick(cancel->getChild("btn_blue").get(), [weak] {
-            if (auto f = weak.lock()) f->press(false);
-        });
-    }
-    if (image_) {
-        layout->addChild(image_);
+    // Every button of this variant closes the dialog.
+    data_.keepOpen = false;
+    fillFrame();
+    Node::Ptr picture = data_.picture ? std::static_pointer_cast<PictureHolder>(data_.picture)->node : nullptr;
+    if (picture) {
+        layout->addChild(picture);
         if (auto desc = layout->getChild("txt_desc")) desc->setPositionY(desc->getPositionY() + 50);
-        image_->setPositionY(-40);
-        image_.reset();  // the layout holds it now
+        picture->setPositionY(-40);
     }
+    data_.picture.reset();  // the layout holds it now
 }
 
-void AlertFrameImg::press(bool ok) {
-    auto action = ok ? data_.onOk : data_.onCancel;
-    closePanel();
-    if (action) action();
-}
-
-void AlertFrameImg::closePanel() {
-    PanelStack* st = stack();
-    if (st && st->slot<AlertFrameImg>().get() == this) st->setSlot<AlertFrameImg>(nullptr);
-    data_ = AlertRequest{};
-    image_.reset();
-    BasePanel::closePanel();
-}
-
-void AlertFrameImg::close() {
-    if (auto f = current()) f->closePanel();
-}
+void AlertFrameImg::close() { closeDialogOf(current()); }
 
 void AlertFrameImg::clearDate() {
-    if (auto f = current()) {
-        f->data_ = AlertRequest{};
-        f->image_.reset();
-    }
+    if (auto f = current()) f->data_ = AlertRequest{};
 }
 
 // ---- AlertComment ----
+
+// The card of blueprint 32: quality light, the ship's picture, the quality
+// frame with a button to the ship's details, and the ship-type icon.
+void AlertComment::fillCard(Hooks* hooks) {
+    auto shipBox = layout->getChild("shipbox");
+    if (!shipBox) return;
+    auto card = LayoutLoader::load((Module<Config>::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
+                                   "shop_spy_hav_paper_item");
+    if (!card) return;
+    card->setScale(0.75f);
+    shipBox->addChild(card);
+    auto paper = lookupRow(tables().PaperDataLib.getDataByPaperId, 32);
+    if (!paper) {
+        platform::logError("AlertComment: blueprint 32 is missing");
+        return;
+    }
+    auto ship = lookupRow(tables().ShipDataLib.getShipDataById, paper->shipId);
+    if (auto light = card->getChild("light_box");
+        light && GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
+        auto c = GlobalSystem::instance().hooks.colorByQuality(paper->quality);
+        light->setColor(Color3B(static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                                static_cast<std::uint8_t>(c[2])));
+    }
+    if (auto shipImg = card->getChild("ship_img"); shipImg && ship) {
+        if (auto model = lookupRow(tables().ShipModelDataLib.getModelById, ship->modelId)) {
+            const Config* c = Module<Config>::exists() ? &Config::instance() : nullptr;
+            auto picture = FileManager::loadImg((c ? c->RES_SHIP_PATH : std::string()) + "y_" + model->url +
+                                                    (c ? c->RES_FORMAT : std::string(".png")),
+                                                std::nullopt, std::nullopt, true)
+                               .first;
+            float w = picture->getContentSize().width;
+            if (w > 0) picture->setScale(400 / w);
+            shipImg->addChild(picture);
+        }
+    }
+    if (auto bg = card->getChild("ship_bg_img"); bg && hooks && hooks->getImgByQuality) {
+        const std::string frame = hooks->getImgByQuality(paper->quality);
+        if (auto* sprite = dynamic_cast<Sprite*>(bg.get())) {
+            if (auto f = Sprite::createWithSpriteFrameName(GlobalSystem::translatePicResType(frame, true)))
+                sprite->setSpriteFrame(f->getSpriteFrame());
+        }
+        auto detail = Button::create(GlobalSystem::translatePicResType(frame, true), "");
+        detail->setAnchorPoint({0, 0});
+        detail->setPosition(0, 0);
+        const int shipId = paper->shipId;
+        onClick(detail.get(), [shipId] {
+            if (AlertFrameData::exists() && AlertFrameData::instance().comment.openShipDetail)
+                AlertFrameData::instance().comment.openShipDetail(shipId);
+        });
+        bg->addChild(detail);
+    }
+    if (auto shipType = layout->getChild("shiptype"); shipType && ship && hooks && hooks->getShipPaperType) {
+        if (auto icon = hooks->getShipPaperType(ship->shipType)) {
+            icon->setScale(0.5f);
+            shipType->addChild(icon);
+        }
+    }
+}
 
 std::shared_ptr<AlertComment> AlertComment::current() {
     PanelStack* st = stack();
@@ -338,16 +401,10 @@ void AlertComment::initPanel() {
     if (!layout) return;
     AlertComment::Hooks* hooks = AlertFrameData::exists() ? &AlertFrameData::instance().comment : nullptr;
     LayoutNode* txt1 = layout->getNode("txt1");
-    // The blueprint card goes into `shipbox` at three quarters of its size.
-    auto card = LayoutLoader::load((Module<Config>::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
-                                   "shop_spy_hav_paper_item");
-    auto shipBox = layout->getChild("shipbox");
-    auto shipType = layout->getChild("shiptype");
-    if (card && shipBox) {
-        card->setScale(0.75f);
-        shipBox->addChild(card);
-        if (hooks && hooks->fillCard && shipType)
-            hooks->fillCard(*card, *shipBox, *shipType, txt1 ? txt1->getChildAs<Label>("shipnametxt").get() : nullptr);
+    fillCard(hooks);
+    if (txt1) {
+        auto paper = lookupRow(tables().PaperDataLib.getDataByPaperId, 32);
+        setText(txt1, "shipnametxt", paper ? paper->name : std::string());
     }
     setText(txt1, "coincounttxt", "188888");
     std::weak_ptr<AlertComment> weak = std::static_pointer_cast<AlertComment>(shared_from_this());

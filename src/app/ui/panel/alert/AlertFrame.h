@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game/core/Alerts.h"
 #include "app/ui/BasePanel.h"
@@ -26,7 +27,32 @@ class Label;
 
 namespace kh {
 
-class AlertFrame : public BasePanel {
+// What AlertFrame and AlertFrameImg share: the saved request, the title,
+// message and button groups of "alert_frame", and the press and close rules
+// of a dialog shown for the Alerts queue.
+class AlertDialog : public BasePanel {
+public:
+    void closePanel() override;
+    // Presses a button as a tap would (tests and the tutorial).
+    void pressOk() { press(true); }
+    void pressCancel() { press(false); }
+
+protected:
+    // Title, message and the button groups by the captions given.
+    void fillFrame();
+    void press(bool ok);
+    // Empties the class's `panel` slot when it holds this dialog.
+    virtual void leaveSlot() = 0;
+    // Builds the dialog of `request` for `Self`; nothing while one is open.
+    template <class Self>
+    static std::shared_ptr<Self> build(const AlertRequest& request, const std::vector<std::string>* atlases);
+
+    AlertRequest data_;
+    bool queued_ = false;  // shown for the Alerts queue
+    friend class AlertFrame;
+};
+
+class AlertFrame : public AlertDialog {
 public:
     // `new` of AlertFrame: message, OK text, cancel text, OK action, cancel
     // action, title (default: the text of "alert_title"), level (not used),
@@ -40,30 +66,25 @@ public:
     static std::optional<std::string> getEditContent();
     static std::shared_ptr<AlertFrame> current();
 
-    // Makes Alerts draw its dialogs with AlertFrame (and its toasts with
-    // GlobalSystem.Wind_Words); the application calls it once the kit's
-    // modules are in the set.
+    // Makes Alerts draw its dialogs with AlertFrame and AlertFrameImg (and
+    // its toasts with GlobalSystem.Wind_Words); the application calls it
+    // once the kit's modules are in the set.
     static void installView();
 
-    void closePanel() override;
     void initPanel();
     void initEditBox();
     std::string panelName() const override { return "AlertFrame"; }
-
-    // Presses a button as a tap would (tests and the tutorial).
-    void pressOk();
-    void pressCancel();
     engine::EditBox* editBox() const { return edit_.get(); }
 
 private:
     static void show(const AlertRequest& request);
-    void press(bool ok);
-    AlertRequest data_;
+    void leaveSlot() override;
     std::shared_ptr<engine::EditBox> edit_;
-    bool queued_ = false;  // shown for the Alerts queue
 };
 
-class AlertFrameImg : public BasePanel {
+// The same dialog with a picture. Its requests wait in the same queue as
+// AlertFrame's: one dialog is on screen at a time.
+class AlertFrameImg : public AlertDialog {
 public:
     static void open(const std::string& message, const std::string& okText, const std::string& cancelText,
                      std::function<void()> onOk, std::function<void()> onCancel, const std::string& title,
@@ -71,23 +92,25 @@ public:
     static void close();
     static void clearDate();
     static std::shared_ptr<AlertFrameImg> current();
-    void closePanel() override;
     void initPanel();
     std::string panelName() const override { return "AlertFrameImg"; }
-    void press(bool ok);
 
 private:
-    AlertRequest data_;
-    engine::Node::Ptr image_;
+    friend class AlertFrame;
+    static void show(const AlertRequest& request);
+    void leaveSlot() override;
 };
 
 class AlertComment : public BasePanel {
 public:
     struct Hooks {
-        // The blueprint 32 card: name, quality, ship id and type (from the
-        // blueprint table), the ship picture and the detail panel.
-        std::function<void(engine::Node& card, engine::Node& shipBox, engine::Node& shipType, engine::Label* name)>
-            fillCard;
+        // Of the blueprint panel: the card-background frame of a quality
+        // (`getImgByQuality`, second result) and the ship-type icon
+        // (`getShipPaperType`, second result).
+        std::function<std::string(int quality)> getImgByQuality;
+        std::function<engine::Node::Ptr(int shipType)> getShipPaperType;
+        // Opens the ship detail panel (`ShopSpyShipDitlPanel`) of a ship id.
+        std::function<void(int shipId)> openShipDetail;
         std::function<void()> requestCommentReward;
         std::function<void(bool)> setLevelUpSwallow;
     };
@@ -96,6 +119,9 @@ public:
     void closePanel() override;
     void initPanel();
     std::string panelName() const override { return "AlertComment"; }
+
+private:
+    void fillCard(Hooks* hooks);
 };
 
 class AlertShare : public BasePanel {

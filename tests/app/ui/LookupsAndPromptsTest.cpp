@@ -1,0 +1,357 @@
+// Display lookups over fixture table rows, coloured texts, the image
+// variants of ColorLabel, the floating glyph number and the two prompts.
+#include <map>
+
+#include "UiFixture.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/game/utils/ui/ColorLabel.h"
+#include "app/ui/components/ColorText.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "platform/Log.h"
+
+using namespace kh;
+using namespace kh::engine;
+using kh::test::UiTest;
+
+namespace {
+
+class LookupTest : public UiTest {
+protected:
+    LookupTest() {
+        auto& t = modules->add<ModelTables>();
+        t.ItemDataLib.getItemById = byId(items);
+        t.PartDataLib.getPartById = byId(parts);
+        t.PartspiecesDataLib.getDataByid = byId(partPieces);
+        t.medalpieceDataLib.getDataByid = byId(medalPieces);
+        t.MedalDecDataLib.getDataById = byId(medals);
+        t.CaptainPieceDataDataLib.getDataBtId = byId(captainPieces);
+        t.CaptainDataLib.getDataBtId = byId(captains);
+        t.PaperDataLib.getDataByPaperId = byId(papers);
+        t.ShipDataLib.getShipDataById = byId(ships);
+        t.ShipModelDataLib.getModelById = byId(models);
+        items[7] = ItemRow{7, "Oil drum", 3, "item_7"};
+        parts[40] = PartRow{40, 1, 5, "Turret", "part_40"};
+        partPieces[41] = PartsPieceRow{41, 40, "Turret piece", "piece_41"};
+        medals[50] = MedalDecRow{50, "Star", 4};
+        medalPieces[51] = MedalPieceRow{51, 50, "Star piece", "mp_51"};
+        captains[60] = CaptainRow{60, "Nelson", 6, 0, 0, "cap_60.png"};
+        captainPieces[61] = CaptainPieceRow{61, 60, "Nelson piece"};
+        papers[32] = PaperRow{32, "Great Ship", 5, 900, 0, 0, ""};
+        ships[900] = ShipRow{900, "Great Ship", 5, 3, 77};
+        models[77] = ShipModelRow{77, "great"};
+    }
+    void press(const Node& button) {
+        frame();
+        tap(centreOf(button));
+    }
+    template <class Row>
+    static RowById<Row> byId(std::map<int, Row>& rows) {
+        return [&rows](int id) -> std::optional<Row> {
+            auto it = rows.find(id);
+            if (it == rows.end()) return std::nullopt;
+            return it->second;
+        };
+    }
+    std::map<int, ItemRow> items;
+    std::map<int, PartRow> parts;
+    std::map<int, PartsPieceRow> partPieces;
+    std::map<int, MedalDecRow> medals;
+    std::map<int, MedalPieceRow> medalPieces;
+    std::map<int, CaptainRow> captains;
+    std::map<int, CaptainPieceRow> captainPieces;
+    std::map<int, PaperRow> papers;
+    std::map<int, ShipRow> ships;
+    std::map<int, ShipModelRow> models;
+};
+
+// The log lines written while it lives.
+struct LogCapture {
+    std::vector<std::string> lines;
+    platform::ScopedLogSink sink{[this](platform::LogLevel, std::string_view t) { lines.emplace_back(t); }};
+    bool contains(const std::string& part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+const DropRecord& record(const DropDisplay& d) { return std::get<DropRecord>(d); }
+
+std::vector<std::pair<std::string, Color3B>> runs(const ColorLabel& l) {
+    std::vector<std::pair<std::string, Color3B>> out;
+    for (const auto& r : l.labelList)
+        if (!r->getString().empty()) out.emplace_back(r->getString(), r->getColor());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LookupTest, DropRecordsByType) {
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_NIL, 1)));
+    EXPECT_EQ(std::get<int>(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_GOLD, 99)), DROP_TYPE_GOLD);
+    EXPECT_EQ(record(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_ITEM, 7)).name, "Oil drum");
+    EXPECT_EQ(record(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTS, 40)).quality, 5);
+
+    // A piece carries the quality of what it makes up, on the caller's copy.
+    const DropRecord piece = record(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTSPIECE, 41));
+    EXPECT_EQ(piece.quality, 5);
+    EXPECT_TRUE(piece.ispartpiece);
+    EXPECT_EQ(std::get<PartsPieceRow>(piece.row).part_id, 40);
+    const DropRecord medal = record(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_MEDALPIECE, 51));
+    EXPECT_EQ(medal.quality, 4);
+    EXPECT_TRUE(medal.ispartpiece);
+    // The table's rows are untouched, so a second reader sees the row as it was.
+    EXPECT_EQ(partPieces[41].name, "Turret piece");
+    EXPECT_EQ(parts[40].quality, 5);
+    const DropRecord again = record(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTS, 40));
+    EXPECT_FALSE(again.ispartpiece);
+
+    Config::instance();
+    const DropRecord captain = record(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_CAPTAINPIECE, 61));
+    EXPECT_EQ(captain.name, "Nelson piece");
+    EXPECT_EQ(captain.quality, 6);
+    EXPECT_EQ(captain.icon, Config::instance().RES_CAPTAIN_PATH + "cap_60.png");
+    EXPECT_EQ(captain.type, DROP_TYPE_CAPTAINPIECE);
+
+    // Other types go to the activity lookup, with the count.
+    GlobalSystem::instance().hooks.activityItem = [](int id, int type, int count) -> std::optional<DropRecord> {
+        DropRecord r;
+        r.name = std::to_string(id) + "/" + std::to_string(type) + "/" + std::to_string(count);
+        return r;
+    };
+    EXPECT_EQ(record(GlobalSystem::getDropDataByTypeAndId(77, 5, 3)).name, "5/77/3");
+}
+
+TEST_F(LookupTest, MissingRowsLogAndGiveNothing) {
+    LogCapture sink;
+    const std::pair<int, const char*> cases[] = {{DROP_TYPE_ITEM, "ItemData is Null, dropType:1,id:404"},
+                                                 {DROP_TYPE_PARTS, "PartData is Null, dropType:2,id:404"},
+                                                 {DROP_TYPE_PAPER, "PaperData is Null, dropType:6,id:404"},
+                                                 {DROP_TYPE_PAPERPIECE, "PaperPieceData is Null, dropType:7,id:404"},
+                                                 {DROP_TYPE_VIRTUAL, "VirtualData is Null, dropType:8,id:404"},
+                                                 {DROP_TYPE_PARTSPIECE, "PartspiecesData is Null, dropType:9,id:404"}};
+    for (auto [type, line] : cases) {
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(GlobalSystem::getDropDataByTypeAndId(type, 404))) << type;
+        EXPECT_TRUE(sink.contains(line)) << line;
+    }
+    for (int type : {DROP_TYPE_ACTIVITY, DROP_TYPE_MEDALPIECE, DROP_TYPE_CAPTAINPIECE, DROP_TYPE_JINGGONG_SUIPIAN, 99})
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(GlobalSystem::getDropDataByTypeAndId(type, 404))) << type;
+}
+
+TEST_F(LookupTest, IconsPortraitsAndEditions) {
+    EXPECT_FALSE(GlobalSystem::getCampIcon(0));
+    EXPECT_FALSE(GlobalSystem::getCampIconBig(4));
+    EXPECT_TRUE(GlobalSystem::getCampIcon(1));
+    EXPECT_FALSE(GlobalSystem::getHeadSmallIcon(1, 0));
+    EXPECT_FALSE(GlobalSystem::getHeadBigIcon(1, -3));
+    {
+        LogCapture sink;
+        EXPECT_TRUE(GlobalSystem::getHeadBigIcon(1, 201));  // the placeholder when the art is missing
+        EXPECT_TRUE(sink.contains("person-9"));
+        EXPECT_FALSE(GlobalSystem::getShipTypeIcon(3));
+        EXPECT_TRUE(sink.contains("##########Error:ShipType is not Found, name:#shipType_3.png"));
+    }
+    auto& g = GlobalSystem::instance();
+    std::vector<std::string> asked;
+    std::string bundle = "com.morrowdale.tallmastcrown.rw7";
+    bool ok = true;
+    g.hooks.callIos = [&](const std::string& cls, const std::string& method, const std::map<std::string, std::string>&) {
+        asked.push_back(cls + "." + method);
+        return std::make_pair(ok, bundle);
+    };
+    g.LOGIN_CHANNEL = 22;
+    EXPECT_FALSE(GlobalSystem::checkIsRw7());
+    g.LOGIN_CHANNEL = APPSTORE_SERVER;
+    EXPECT_TRUE(GlobalSystem::checkIsRw7());
+    EXPECT_EQ(asked, std::vector<std::string>{"SystemUtil.getBundleID"});
+    ok = false;
+    EXPECT_FALSE(GlobalSystem::checkIsRw7());
+    ok = true;
+    bundle = "com.other";
+    EXPECT_FALSE(GlobalSystem::checkIsRw7());
+}
+
+TEST_F(LookupTest, ScoutingARankedPlayer) {
+    Config_LocaleText::instance().data["panel_arena_txt_comment_5"] = std::string("A rival of the computer");
+    std::vector<std::pair<std::string, int>> scouted;
+    GlobalSystem::instance().hooks.scoutPlayer = [&](const std::string& uid, int level) {
+        scouted.emplace_back(uid, level);
+    };
+    GlobalSystem::checkPlayerGuard({std::string("12345678"), 30});  // eight characters: a real player
+    GlobalSystem::checkPlayerGuard({std::string("1234567"), 30});   // a computer rival
+    GlobalSystem::checkPlayerGuard({std::nullopt, 30});              // incomplete: nothing
+    EXPECT_EQ(scouted, (std::vector<std::pair<std::string, int>>{{"12345678", 30}}));
+    EXPECT_EQ(GlobalSystem::instance().toastStack().size(), 1u);
+}
+
+TEST_F(LookupTest, ColouredTextsFromMarkup) {
+    auto a = GlobalSystem::getColorText(400, 30, 20, "a#ff0000bc#d", {Color3B(0, 255, 0)});
+    EXPECT_EQ(runs(*a), (std::vector<std::pair<std::string, Color3B>>{
+                            {"a", Color3B::white()}, {"bc", Color3B(0, 255, 0)}, {"d", Color3B::white()}}));
+    EXPECT_EQ(a->layer->getPosition(), Vec2(0, 0));
+    // The last piece ends the line.
+    EXPECT_EQ(a->mPoint.x, 0);
+
+    auto b = ColorLabel::create(400, 30, 20);
+    GlobalSystem::ColorTextFunc(*b, "x#00ff00yy#");
+    EXPECT_EQ(runs(*b), (std::vector<std::pair<std::string, Color3B>>{{"x", Color3B::white()},
+                                                                       {"yy", Color3B(0, 255, 0)}}));
+    EXPECT_GT(b->mPoint.x, 0);                             // the line stays open
+    EXPECT_EQ(b->rt->getChildrenCount(), b->labelList.size());  // plain runs: no shadow copies
+    GlobalSystem::ColorTextFunc(*b, "#0000ffz#w");
+    EXPECT_EQ(runs(*b).back(), std::make_pair(std::string("w"), Color3B::white()));
+    EXPECT_EQ(b->mPoint.x, 0);
+    EXPECT_GT(b->rt->getChildrenCount(), b->labelList.size());  // "w" has its shadow
+
+    // A run without its closing "#" takes the rest of the text.
+    auto c = GlobalSystem::getColorText(400, 30, 20, "p#123456q", {Color3B(1, 2, 3)});
+    EXPECT_EQ(runs(*c).back(), std::make_pair(std::string("q"), Color3B(1, 2, 3)));
+}
+
+TEST_F(LookupTest, ShipAndPartNames) {
+    auto& t = Config_LocaleText::instance().data;
+    t["panel_marine_bench2"] = std::string("reserve");
+    t["panel_alloy_equip_txt_1"] = std::string("[");
+    t["panel_alloy_equip_txt_2"] = std::string(" on ");
+    t["panel_alloy_equip_txt_3"] = std::string("]");
+    std::vector<int> asked;
+    GlobalSystem::instance().hooks.colorByQuality = [&](int q) {
+        asked.push_back(q);
+        return std::array<int, 3>{q, q, q};
+    };
+    auto ship = GlobalSystem::equipShipShowNameStr("Lead ", "Keel", "+3", 4, 1);
+    EXPECT_EQ(runs(*ship), (std::vector<std::pair<std::string, Color3B>>{{"Lead ", Color3B::white()},
+                                                                          {"Keel", Color3B(4, 4, 4)},
+                                                                          {"+3", Color3B(101, 229, 110)},
+                                                                          {"(reserve)", Color3B::white()}}));
+    EXPECT_EQ(ship->mSize, Size(282, 32));
+    auto part = GlobalSystem::equipPartShipShowNameStr("Gun", std::nullopt, "Keel", 2);
+    EXPECT_EQ(runs(*part).size(), 5u);
+    EXPECT_EQ(runs(*part)[1].second, Color3B(5, 5, 5));  // no quality given: 5
+    EXPECT_EQ(part->fontSize, 18);
+}
+
+TEST_F(LookupTest, ColorLabelImagesSitAtTheirPlaces) {
+    writeAtlas("imgs", {"pic.png"});
+    ASSERT_TRUE(FileManager::loadAtlas("imgs.plist", "imgs.png"));
+    // The image is 10 x 10; font size 20, pen at x 5 (after a 5-wide advance).
+    struct Case {
+        const char* name;
+        std::function<void(ColorLabel&)> add;
+        Vec2 centre;
+        float scale, penX, width;
+    };
+    const Case cases[] = {
+        {"addImg", [](ColorLabel& l) { l.addImg("pic.png"); }, {20, 5}, 1, 30, 10},
+        {"addImgforJianZhang", [](ColorLabel& l) { l.addImgforJianZhang("pic.png"); }, {20, 8}, 1, 30, 10},
+        {"addRenameImg", [](ColorLabel& l) { l.addRenameImg("pic.png"); }, {15, 5}, 1, 20, 0},
+        {"addExitImg", [](ColorLabel& l) { l.addExitImg("pic.png", 2); }, {15, 5}, 2, 25, 30},
+        {"addExitImg_JZ", [](ColorLabel& l) { l.addExitImg_JZ("pic.png", 2); }, {15, -30}, 2, 25, 30},
+        {"addExitImg_LimitShip", [](ColorLabel& l) { l.addExitImg_LimitShip("pic.png", 2); }, {15, 5}, 2, 25, 30},
+        {"addImgForGuildShaiZi", [](ColorLabel& l) { l.addImgForGuildShaiZi("pic.png"); }, {10, -33}, 0.8f, 15, 10},
+        {"addImgForZZCC", [](ColorLabel& l) { l.addImgForZZCC("pic.png"); }, {10, 10}, 1, 30, 10},
+        {"addImgForWorldCampaign", [](ColorLabel& l) { l.addImgForWorldCampaign("pic.png"); }, {10, 93}, 1, 15, -5},
+    };
+    for (const auto& c : cases) {
+        auto l = ColorLabel::create(100, 20, 20);
+        l->mPoint.x = 5;
+        c.add(*l);
+        ASSERT_EQ(l->rt->getChildrenCount(), 1u) << c.name;
+        Node* img = l->rt->getChildren().front().get();
+        EXPECT_EQ(img->getPosition(), c.centre) << c.name;
+        EXPECT_FLOAT_EQ(img->getScale(), c.scale) << c.name;
+        EXPECT_FLOAT_EQ(l->mPoint.x, c.penX) << c.name;
+        EXPECT_FLOAT_EQ(l->width, c.width) << c.name;
+        EXPECT_EQ(l->mPoint.y, 20 - 10 - 5) << c.name;  // no image moves the line
+    }
+}
+
+TEST_F(LookupTest, FloatingNumberRisesFadesAndRemovesItself) {
+    EXPECT_EQ(ColorText::glyphFrame('5', "red"), "#5_red.png");
+    EXPECT_EQ(ColorText::glyphFrame('-', "pink"), "#sub_pink.png");
+    EXPECT_EQ(ColorText::glyphFrame('c', "red"), "#gems.png");  // no colour variants
+    EXPECT_EQ(ColorText::glyphFrame('7', "green"), "#7.png");   // an unknown colour
+    EXPECT_FALSE(ColorText::glyphFrame('?', ""));
+
+    auto t = ColorText::create({{"+12", "gold"}, {"c?", ""}}, "icon.png");
+    ASSERT_EQ(t->imgs.size(), 5u);  // icon, three glyphs, the gem; "?" left out
+    for (const auto& s : t->imgs) EXPECT_FALSE(s->isVisible());
+    float left = t->imgs.front()->getPositionX() - t->imgs.front()->getContentSize().width / 2;
+    float right = t->imgs.back()->getPositionX() + t->imgs.back()->getContentSize().width / 2;
+    EXPECT_FLOAT_EQ(left, -right);  // centred on the node
+
+    layer(UiLayers::Layer::Alert)->addChild(t);
+    t->setPosition(0, 0);
+    t->slow({std::nullopt, 0.5f, 1.0f});
+    advance(0.9);
+    EXPECT_FALSE(t->imgs.front()->isVisible());  // still in the delay
+    advance(0.2);
+    EXPECT_TRUE(t->imgs.front()->isVisible());
+    advance(0.6);
+    EXPECT_NEAR(t->getPositionY(), 100, 0.5);
+    advance(1.0);
+    EXPECT_EQ(t->getParent(), nullptr);
+    EXPECT_TRUE(t->imgs.empty());
+
+    auto empty = ColorText::create({});
+    layer(UiLayers::Layer::Alert)->addChild(empty);
+    empty->quick();
+    advance(0.35);
+    EXPECT_NEAR(empty->getScale(), 1.2, 0.01);
+    EXPECT_NEAR(empty->getPositionY(), 300, 0.5);
+    advance(1.0);
+    EXPECT_EQ(empty->getParent(), nullptr);
+}
+
+TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
+    auto& hooks = AlertFrameData::instance().comment;
+    std::vector<std::string> calls;
+    hooks.requestCommentReward = [&] { calls.push_back("reward"); };
+    hooks.setLevelUpSwallow = [&](bool on) { calls.push_back(on ? "swallow" : "no swallow"); };
+    hooks.getImgByQuality = [](int) { return std::string("shop_spy_hav_bg_5.png"); };
+    hooks.getShipPaperType = [](int) { return Sprite::create(Size{8, 8}); };
+    hooks.openShipDetail = [&](int id) { calls.push_back("detail " + std::to_string(id)); };
+    Config_LocaleText::instance().data["Alert_Comment_title"] = std::string("Rate us");
+
+    AlertComment::open();
+    auto c = AlertComment::current();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->layout->getChildAs<Label>("title")->getString(), "Rate us");
+    LayoutNode* txt1 = c->layout->getNode("txt1");
+    EXPECT_EQ(txt1->getChildAs<Label>("shipnametxt")->getString(), "Great Ship");
+    EXPECT_EQ(txt1->getChildAs<Label>("coincounttxt")->getString(), "188888");
+    EXPECT_EQ(txt1->getChildAs<Label>("txt_3")->getString(), "Alert_Comment_txt3");  // a key without text
+    auto shipBox = c->layout->getChild("shipbox");
+    ASSERT_EQ(shipBox->getChildrenCount(), 1u);
+    Node* card = shipBox->getChildren().front().get();
+    EXPECT_FLOAT_EQ(card->getScale(), 0.75f);
+    EXPECT_EQ(c->layout->getChild("shiptype")->getChildrenCount(), 1u);
+    frame();
+    tap({2, 2});  // outside: nothing
+    EXPECT_TRUE(AlertComment::current());
+    auto* bg = static_cast<LayoutNode*>(card)->getChild("ship_bg_img").get();
+    ASSERT_EQ(bg->getChildrenCount(), 1u);
+    press(*bg->getChildren().front());
+    press(*c->layout->getNode("btn_red")->getChild("btn_comment"));
+    EXPECT_FALSE(AlertComment::current());
+    EXPECT_EQ(calls, (std::vector<std::string>{"no swallow", "detail 900", "swallow", "reward"}));
+
+    int shares = 0;
+    AlertFrameData::instance().toShare = [&] { ++shares; };
+    AlertShare::open();
+    auto s = AlertShare::current();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->layout->getChild("frame"));  // never created
+    auto glow = s->layout->getChild("share_effect");
+    EXPECT_FLOAT_EQ(glow->getScale(), 0.65f);
+    advance(0.6);
+    EXPECT_NEAR(glow->getScale(), 0.55, 0.01);
+    EXPECT_NEAR(glow->getOpacity(), 51, 1);
+    press(*s->layout->getChild("btn_circle"));
+    EXPECT_EQ(shares, 1);
+    EXPECT_TRUE(AlertShare::current());  // sharing leaves it open
+    press(*s->layout->getChild("btn_close"));
+    EXPECT_FALSE(AlertShare::current());
+}
