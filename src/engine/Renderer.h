@@ -29,7 +29,7 @@ public:
     explicit Renderer(Backend& backend) : backend_(backend) {}
 
     Backend& backend() { return backend_; }
-    void drawTexturedQuad(const Transform& world, const TexturedQuadSpec& spec);
+    void drawTexturedQuad(const Transform& world, const TexturedQuadSpec& quad);
     void pushClip(const Rect& world);
     void popClip();
     std::size_t quadCount() const { return quads_; }

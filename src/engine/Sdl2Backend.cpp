@@ -256,9 +256,9 @@ void Sdl2Backend::setTextureFilter(TextureHandle& texture, bool linear) {
     if (SDL_Texture* t = raw(&texture)) SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-TTF_Font* Sdl2Backend::font(const FontSpec& spec) {
-    const std::string file = spec.file.empty() ? options_.defaultFont : spec.file;
-    const int size = std::max(1, static_cast<int>(std::lround(spec.size)));
+TTF_Font* Sdl2Backend::font(const FontSpec& fontSpec) {
+    const std::string file = fontSpec.file.empty() ? options_.defaultFont : fontSpec.file;
+    const int size = std::max(1, static_cast<int>(std::lround(fontSpec.size)));
     auto key = std::make_pair(file, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
@@ -273,14 +273,14 @@ TTF_Font* Sdl2Backend::font(const FontSpec& spec) {
 
 TTF_Font* Sdl2Backend::fallbackFont(float size) { return font({options_.fallbackFont, size}); }
 
-std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::string& utf8, const FontSpec& spec) {
+std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::string& utf8, const FontSpec& fontSpec) {
     std::vector<std::pair<std::string, TTF_Font*>> runs;
-    TTF_Font* primary = font(spec);
+    TTF_Font* primary = font(fontSpec);
     TTF_Font* fallback = nullptr;
     for (char32_t cp : decodeUtf8All(utf8)) {
         TTF_Font* f = primary;
         if (primary == nullptr || !TTF_GlyphIsProvided32(primary, cp)) {
-            if (fallback == nullptr) fallback = fallbackFont(spec.size);
+            if (fallback == nullptr) fallback = fallbackFont(fontSpec.size);
             if (fallback != nullptr && TTF_GlyphIsProvided32(fallback, cp)) f = fallback;
         }
         if (runs.empty() || runs.back().second != f) runs.push_back({"", f});
@@ -289,12 +289,12 @@ std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::
     return runs;
 }
 
-std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& utf8, const FontSpec& spec,
+std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& utf8, const FontSpec& fontSpec,
                                                            Size& outSize) {
     std::vector<SDL_Surface*> parts;
     int width = 0, height = 0;
-    if (TTF_Font* f = font(spec)) height = TTF_FontHeight(f);
-    for (auto& [text, f] : fontRuns(utf8, spec)) {
+    if (TTF_Font* f = font(fontSpec)) height = TTF_FontHeight(f);
+    for (auto& [text, f] : fontRuns(utf8, fontSpec)) {
         if (f == nullptr) continue;
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (s == nullptr) continue;

@@ -82,10 +82,10 @@ public:
     std::unique_ptr<AudioEngine> createAudio() override;
 
     // Fonts for the text metric: the font of a FontSpec and the fallback.
-    TTF_Font* font(const FontSpec& spec);
+    TTF_Font* font(const FontSpec& fontSpec);
     TTF_Font* fallbackFont(float size);
     // Splits a line into runs of one font each (primary or fallback).
-    std::vector<std::pair<std::string, TTF_Font*>> fontRuns(const std::string& utf8, const FontSpec& spec);
+    std::vector<std::pair<std::string, TTF_Font*>> fontRuns(const std::string& utf8, const FontSpec& fontSpec);
 
 private:
     Sdl2Backend() = default;
