@@ -55,30 +55,19 @@ const Json* BuildSettings::find(std::string_view path) const {
 }
 
 std::string BuildSettings::getString(std::string_view path, std::string fallback) const {
-    const Json* v = find(path);
-    if (v == nullptr) return fallback;
-    if (v->is_string()) return v->get<std::string>();
-    if (v->is_number_integer()) return std::to_string(v->get<long long>());
-    return fallback;
+    return jsonValueString(find(path), std::move(fallback));
 }
 
+// Settings are typed strictly: a number written as text, or 0/1 for a flag, is
+// a mistake in the file and reads as the fallback.
 long long BuildSettings::getInt(std::string_view path, long long fallback) const {
     const Json* v = find(path);
-    if (v == nullptr) return fallback;
-    if (v->is_number_integer()) return v->get<long long>();
-    if (v->is_number_float()) {
-        // Only a number within the range of long long converts (1e300 would be undefined).
-        double d = v->get<double>();
-        if (d >= -0x1p63 && d < 0x1p63) return static_cast<long long>(d);
-    }
-    return fallback;
+    return v != nullptr && v->is_number() ? jsonValueInt(v, fallback) : fallback;
 }
 
 bool BuildSettings::getBool(std::string_view path, bool fallback) const {
     const Json* v = find(path);
-    if (v == nullptr) return fallback;
-    if (v->is_boolean()) return v->get<bool>();
-    return fallback;
+    return v != nullptr && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
 }  // namespace kh::platform

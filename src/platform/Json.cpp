@@ -46,16 +46,14 @@ const Json* member(const Json& object, std::string_view key) {
 }
 }  // namespace
 
-std::string jsonString(const Json& object, std::string_view key, std::string fallback) {
-    const Json* v = member(object, key);
+std::string jsonValueString(const Json* v, std::string fallback) {
     if (v == nullptr) return fallback;
     if (v->is_string()) return v->get<std::string>();
     if (v->is_number_integer()) return std::to_string(v->get<long long>());
     return fallback;
 }
 
-long long jsonInt(const Json& object, std::string_view key, long long fallback) {
-    const Json* v = member(object, key);
+long long jsonValueInt(const Json* v, long long fallback) {
     if (v == nullptr) return fallback;
     if (v->is_number_integer()) return v->get<long long>();
     if (v->is_number_float()) {
@@ -76,12 +74,23 @@ long long jsonInt(const Json& object, std::string_view key, long long fallback) 
     return fallback;
 }
 
-bool jsonBool(const Json& object, std::string_view key, bool fallback) {
-    const Json* v = member(object, key);
+bool jsonValueBool(const Json* v, bool fallback) {
     if (v == nullptr) return fallback;
     if (v->is_boolean()) return v->get<bool>();
     if (v->is_number_integer()) return v->get<long long>() != 0;
     return fallback;
+}
+
+std::string jsonString(const Json& object, std::string_view key, std::string fallback) {
+    return jsonValueString(member(object, key), std::move(fallback));
+}
+
+long long jsonInt(const Json& object, std::string_view key, long long fallback) {
+    return jsonValueInt(member(object, key), fallback);
+}
+
+bool jsonBool(const Json& object, std::string_view key, bool fallback) {
+    return jsonValueBool(member(object, key), fallback);
 }
 
 }  // namespace kh::platform
