@@ -9,10 +9,7 @@
 
 namespace {
 
-using kh::test::hex;
-using kh::test::hexCompact;
-using kh::test::unhex;
-
+using namespace kh::test;
 
 TEST(EquipmentGolden, UpgradeSeikoDecodesFieldsThreeAndFourInEitherOrder) {
     // allseiko is number 4 and declared before res, number 3.

@@ -14,12 +14,9 @@
 
 namespace {
 
-using kh::test::hex;
-using kh::test::hexCompact;
-using kh::test::unhex;
+using namespace kh::test;
 
 using google::protobuf::Message;
-
 
 struct GoldenCase {
     const char* label;

@@ -9,10 +9,7 @@
 
 namespace {
 
-using kh::test::hex;
-using kh::test::hexCompact;
-using kh::test::unhex;
-
+using namespace kh::test;
 
 TEST(MapWarGolden, ExtraArgsCarriesAFraction) {
     struct Case {

@@ -12,10 +12,7 @@
 
 namespace {
 
-using kh::test::hex;
-using kh::test::hexCompact;
-using kh::test::unhex;
-
+using namespace kh::test;
 
 struct GoldenCase {
     const char* name;

@@ -23,9 +23,7 @@
 
 namespace {
 
-using kh::test::hex;
-using kh::test::hexCompact;
-using kh::test::unhex;
+using namespace kh::test;
 
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
@@ -39,7 +37,6 @@ const Descriptor* find(const std::string& name) {
 std::unique_ptr<Message> make(const Descriptor* d) {
     return std::unique_ptr<Message>(MessageFactory::generated_factory()->GetPrototype(d)->New());
 }
-
 
 std::string serialise(const Message& m) {
     std::string wire;
