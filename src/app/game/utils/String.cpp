@@ -65,9 +65,17 @@ int indexOf(std::string_view text, std::string_view search, int start) {
     int count = static_cast<int>(chars.size());
     start = clampFromEnd(start, count);
     if (search.empty()) return start <= count ? start : -1;
+    // The text as its characters (bytes that belong to none left out), with
+    // the byte offset of each, so that every position is compared in place.
+    std::string clean;
+    std::vector<std::size_t> offsets;
+    offsets.reserve(chars.size());
+    for (auto c : chars) {
+        offsets.push_back(clean.size());
+        clean.append(c);
+    }
     for (int i = start; i < count; ++i) {
-        std::string rest = join(chars, i, count);
-        if (rest.compare(0, search.size(), search) == 0) return i;
+        if (clean.compare(offsets[static_cast<std::size_t>(i)], search.size(), search) == 0) return i;
     }
     return -1;
 }
