@@ -3,12 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
 
 namespace kh::engine {
 
-Button::Button() { anchor_ = {0.5f, 0.5f}; }
+Button::Button() = default;
 
 std::shared_ptr<Button> Button::create(const std::string& normal, const std::string& pressed,
                                        const std::string& disabled) {
@@ -32,34 +31,12 @@ bool Button::loadTextures(const std::string& normal, const std::string& pressed,
     return frame != nullptr;
 }
 
-void Button::registerTouch() {
-    TouchListener l;
-    l.swallow = true;
-    l.onBegan = [this](const Touch& t) { return onTouchBegan(t.location); };
-    l.onMoved = [this](const Touch& t) { onTouchMoved(t.location); };
-    l.onEnded = [this](const Touch& t) { onTouchEnded(t.location); };
-    l.onCancelled = [this](const Touch& t) { onTouchCancelled(t.location); };
-    listener_ = addTouchListener(std::move(l));
-}
-
-void Button::onEnter() {
-    // A cleanup (removal from a parent) drops the listener; a button that
-    // comes back gets its touch handling back.
-    if (Engine::current().touch().find(listener_) == nullptr) registerTouch();
-}
-
 void Button::showState() {
     const Size cs = getContentSize();
     image_->setPosition(cs.width / 2, cs.height / 2);
-    const std::string& want = !enabled_ && !disabled_.empty() ? disabled_ : highlighted_ ? pressed_ : normal_;
+    const std::string& want = !isEnabled() && !disabled_.empty() ? disabled_ : isHeld() ? pressed_ : normal_;
     auto frame = Engine::current().frames().getSpriteFrameByName(want);
     if (frame) image_->setSpriteFrame(frame);
-}
-
-void Button::setEnabled(bool on) {
-    enabled_ = on;
-    if (!on) highlighted_ = tracking_ = false;
-    showState();
 }
 
 void Button::fire(Event e) {
@@ -68,36 +45,15 @@ void Button::fire(Event e) {
     for (auto& h : copy) h(*this, e);
 }
 
-bool Button::onTouchBegan(Vec2) {
-    if (!enabled_) return false;
-    tracking_ = highlighted_ = true;
-    showState();
-    fire(Event::Press);
-    return true;
-}
+void Button::pressBegan() { fire(Event::Press); }
 
-void Button::onTouchMoved(Vec2 p) {
-    if (!tracking_) return;
-    bool inside = hitTest(p);
-    if (inside != highlighted_) {
-        highlighted_ = inside;
-        showState();
-    }
-}
-
-void Button::onTouchEnded(Vec2 p) {
-    if (!tracking_) return;
-    tracking_ = highlighted_ = false;
+void Button::pressEnded(bool inside) {
     showState();
-    const bool inside = hitTest(p);
     fire(Event::Release);
-    if (inside && enabled_) fire(Event::Click);
+    if (inside && isEnabled()) fire(Event::Click);
 }
 
-void Button::onTouchCancelled(Vec2) {
-    if (!tracking_) return;
-    tracking_ = highlighted_ = false;
-    showState();
+void Button::pressCancelled() {
     fire(Event::Release);
     fire(Event::Cancel);
 }

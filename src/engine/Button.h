@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/Pressable.h"
 
 namespace kh::engine {
 
 class Sprite;
 
-class Button : public Node {
+class Button : public Pressable {
 public:
     enum class Event { Press, Release, Click, Cancel };
     using Handler = std::function<void(Button&, Event)>;
@@ -29,34 +29,20 @@ public:
 
     void addEventListener(Handler fn) { handlers_.push_back(std::move(fn)); }
     void removeAllEventListeners() { handlers_.clear(); }
-    void setEnabled(bool on);
-    bool isEnabled() const { return enabled_; }
-    bool isHighlighted() const { return highlighted_; }
+    bool isHighlighted() const { return isHeld(); }
     Sprite* getRenderer() const { return image_.get(); }
     bool loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = "");
 
-    // Feeds one touch phase straight into the button's handler (tests and
-    // tutorials); p in world space.
-    bool onTouchBegan(Vec2 p);
-    void onTouchMoved(Vec2 p);
-    void onTouchEnded(Vec2 p);
-    void onTouchCancelled(Vec2 p);
-
-protected:
-    void onEnter() override;
-
 private:
-    void registerTouch();
-    void showState();
+    void showState() override;
+    void pressBegan() override;
+    void pressEnded(bool inside) override;
+    void pressCancelled() override;
     void fire(Event e);
 
     std::shared_ptr<Sprite> image_;
     std::string normal_, pressed_, disabled_;
     std::vector<Handler> handlers_;
-    bool enabled_ = true;
-    bool highlighted_ = false;
-    bool tracking_ = false;
-    ListenerHandle listener_ = 0;
 };
 
 }  // namespace kh::engine

@@ -3,12 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
 
 namespace kh::engine {
 
-CheckBox::CheckBox() { anchor_ = {0.5f, 0.5f}; }
+CheckBox::CheckBox() = default;
 
 std::shared_ptr<CheckBox> CheckBox::create(const CheckBoxImages& images) {
     auto c = std::make_shared<CheckBox>();
@@ -23,27 +22,13 @@ std::shared_ptr<CheckBox> CheckBox::create(const CheckBoxImages& images) {
     return c;
 }
 
-void CheckBox::registerTouch() {
-    TouchListener l;
-    l.swallow = true;
-    l.onBegan = [this](const Touch& t) { return onTouchBegan(t.location); };
-    l.onMoved = [this](const Touch& t) { onTouchMoved(t.location); };
-    l.onEnded = [this](const Touch& t) { onTouchEnded(t.location); };
-    l.onCancelled = [this](const Touch& t) { onTouchCancelled(t.location); };
-    listener_ = addTouchListener(std::move(l));
-}
-
-void CheckBox::onEnter() {
-    if (Engine::current().touch().find(listener_) == nullptr) registerTouch();
-}
-
 void CheckBox::showState() {
     auto pick = [](const std::string& want, const std::string& fallback) { return want.empty() ? fallback : want; };
     const std::string& on = images_.selected;
     const std::string& off = images_.unselected;
     std::string name;
-    if (!enabled_) name = selected_ ? pick(images_.selectedDisabled, on) : pick(images_.unselectedDisabled, off);
-    else if (pressed_) name = selected_ ? pick(images_.selectedPressed, on) : pick(images_.unselectedPressed, off);
+    if (!isEnabled()) name = selected_ ? pick(images_.selectedDisabled, on) : pick(images_.unselectedDisabled, off);
+    else if (isHeld()) name = selected_ ? pick(images_.selectedPressed, on) : pick(images_.unselectedPressed, off);
     else name = selected_ ? on : off;
     shown_ = name;
     const Size cs = getContentSize();
@@ -58,45 +43,13 @@ void CheckBox::setSelected(bool on) {
     showState();
 }
 
-void CheckBox::setEnabled(bool on) {
-    enabled_ = on;
-    if (!on) pressed_ = tracking_ = false;
+void CheckBox::pressEnded(bool inside) {
+    if (inside) selected_ = !selected_;
     showState();
-}
-
-bool CheckBox::onTouchBegan(Vec2) {
-    if (!enabled_) return false;
-    tracking_ = pressed_ = true;
-    showState();
-    return true;
-}
-
-void CheckBox::onTouchMoved(Vec2 p) {
-    if (!tracking_) return;
-    const bool inside = hitTest(p);
-    if (inside != pressed_) {
-        pressed_ = inside;
-        showState();
-    }
-}
-
-void CheckBox::onTouchEnded(Vec2 p) {
-    if (!tracking_) return;
-    tracking_ = pressed_ = false;
-    if (hitTest(p)) {
-        selected_ = !selected_;
-        showState();
-        auto keep = shared_from_this();
-        std::vector<Handler> copy = handlers_;
-        for (auto& h : copy) h(*this, selected_ ? Event::Selected : Event::Unselected);
-        return;
-    }
-    showState();
-}
-
-void CheckBox::onTouchCancelled(Vec2) {
-    tracking_ = pressed_ = false;
-    showState();
+    if (!inside) return;
+    auto keep = shared_from_this();  // a handler may remove the check box
+    std::vector<Handler> copy = handlers_;
+    for (auto& h : copy) h(*this, selected_ ? Event::Selected : Event::Unselected);
 }
 
 }  // namespace kh::engine

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/Pressable.h"
 
 namespace kh::engine {
 
@@ -24,7 +24,7 @@ struct CheckBoxImages {
     std::string unselectedDisabled; // empty: the unselected image
 };
 
-class CheckBox : public Node {
+class CheckBox : public Pressable {
 public:
     enum class Event { Selected, Unselected };
     using Handler = std::function<void(CheckBox&, Event)>;
@@ -35,31 +35,20 @@ public:
 
     void setSelected(bool on);
     bool isSelected() const { return selected_; }
-    void setEnabled(bool on);
-    bool isEnabled() const { return enabled_; }
     void addEventListener(Handler fn) { handlers_.push_back(std::move(fn)); }
     void removeAllEventListeners() { handlers_.clear(); }
     // The frame name shown now.
     const std::string& currentImage() const { return shown_; }
 
-    bool onTouchBegan(Vec2 p);
-    void onTouchMoved(Vec2 p);
-    void onTouchEnded(Vec2 p);
-    void onTouchCancelled(Vec2 p);
-
-protected:
-    void onEnter() override;
-
 private:
-    void registerTouch();
-    void showState();
+    void showState() override;
+    void pressEnded(bool inside) override;
 
     CheckBoxImages images_;
     std::shared_ptr<Sprite> image_;
     std::string shown_;
     std::vector<Handler> handlers_;
-    bool selected_ = false, enabled_ = true, pressed_ = false, tracking_ = false;
-    ListenerHandle listener_ = 0;
+    bool selected_ = false;
 };
 
 }  // namespace kh::engine
