@@ -65,8 +65,15 @@ bool checkListOptions(const ListOptions& o, std::string* error) {
     return false;
 }
 
-std::uint64_t addListTouch(Node& container, bool swallow,
-                           std::function<bool(List::TouchEvent, float, float)> onTouch) {
+void setListTouchEnabled(Node* container, std::uint64_t& handle, bool on, bool swallow,
+                         std::function<bool(List::TouchEvent, float, float)> onTouch) {
+    if (!container || !Engine::currentOrNull()) return;
+    if (!on) {
+        if (handle) container->removeTouchListener(handle);
+        handle = 0;
+        return;
+    }
+    if (handle) return;
     TouchListener l;
     l.hitTest = false;
     l.swallow = swallow;
@@ -74,7 +81,7 @@ std::uint64_t addListTouch(Node& container, bool swallow,
     l.onMoved = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Moved, t.location.x, t.location.y); };
     l.onEnded = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Ended, t.location.x, t.location.y); };
     l.onCancelled = [onTouch](const Touch& t) { onTouch(List::TouchEvent::Cancelled, t.location.x, t.location.y); };
-    return container.addTouchListener(std::move(l));
+    handle = container->addTouchListener(std::move(l));
 }
 
 std::shared_ptr<List> List::create(ListOptions o, std::string* error) {
@@ -173,18 +180,7 @@ ListRowPtr List::makeRow() {
 }
 
 void List::setEnabled(bool on) {
-    if (!container_ || !Engine::currentOrNull()) return;
-    if (!on) {
-        if (touchListener_) container_->removeTouchListener(touchListener_);
-        touchListener_ = 0;
-        return;
-    }
-    if (touchListener_) return;
-    std::weak_ptr<List> weak = weak_from_this();
-    touchListener_ = addListTouch(*container_, !noSwallow, [weak](TouchEvent e, float x, float y) {
-        auto s = weak.lock();
-        return s && s->onTouch(e, x, y);
-    });
+    setListTouchEnabled(container_.get(), touchListener_, on, !noSwallow, weakListTouch(weak_from_this()));
 }
 
 void List::destory() {

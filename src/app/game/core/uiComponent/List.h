@@ -199,9 +199,20 @@ private:
 // `error` and the log, when they break it.
 bool checkListOptions(const ListOptions& o, std::string* error);
 
-// Feeds the touches of the whole screen to a list's touch handler (both
-// scroll lists listen this way); the handle removes the listener.
-std::uint64_t addListTouch(engine::Node& container, bool swallow,
-                           std::function<bool(List::TouchEvent, float, float)> onTouch);
+// Turns a list's touch listener on (once) or off (both scroll lists listen
+// this way): on, it feeds the touches of the whole screen to onTouch through
+// a listener on the container, kept in `handle`; off, it removes that
+// listener. Does nothing without a container or a running engine.
+void setListTouchEnabled(engine::Node* container, std::uint64_t& handle, bool on, bool swallow,
+                         std::function<bool(List::TouchEvent, float, float)> onTouch);
+
+// A list's touch handler that holds the list weakly: false once it is gone.
+template <class L>
+std::function<bool(List::TouchEvent, float, float)> weakListTouch(std::weak_ptr<L> list) {
+    return [list](List::TouchEvent e, float x, float y) {
+        auto s = list.lock();
+        return s && s->onTouch(e, x, y);
+    };
+}
 
 }  // namespace kh

@@ -73,18 +73,7 @@ double ReList::now() const {
 }
 
 void ReList::setEnabled(bool on) {
-    if (!container_ || !Engine::currentOrNull()) return;
-    if (!on) {
-        if (touchListener_) container_->removeTouchListener(touchListener_);
-        touchListener_ = 0;
-        return;
-    }
-    if (touchListener_) return;
-    std::weak_ptr<ReList> weak = weak_from_this();
-    touchListener_ = addListTouch(*container_, !noSwallow_, [weak](TouchEvent e, float x, float y) {
-        auto s = weak.lock();
-        return s && s->onTouch(e, x, y);
-    });
+    setListTouchEnabled(container_.get(), touchListener_, on, !noSwallow_, weakListTouch(weak_from_this()));
 }
 
 // ---- geometry ----
