@@ -585,15 +585,20 @@ void List::rebindFrom(const std::vector<ListRecord>& recs) {
     pages_num = ceilDiv(count(), max_display_);
 }
 
-void List::updateCurrentItems() {
-    rebindFrom(get_data_(head_, head_ + static_cast<int>(items_.size()) - 1));
+bool List::rebindWindow(const std::vector<ListRecord>& recs) {
+    rebindFrom(recs);
     if (items_.empty()) {
         reset();
-        return;
+        return false;
     }
     const int cow = std::max(1, cowCount);
     while (static_cast<int>(items_.size()) % cow != 0) items_.push_back(nullptr);
     tail_ = head_ + static_cast<int>(items_.size()) - 1;
+    return true;
+}
+
+void List::updateCurrentItems() {
+    if (!rebindWindow(get_data_(head_, head_ + static_cast<int>(items_.size()) - 1))) return;
     onMoveEnd(true);
 }
 
@@ -605,14 +610,7 @@ void List::updateItemsByRange(int m, bool isWholeBottom) {
     const int oldHead = head_;
     head_ = m;
     tail_ = m + max_display_ - 1;
-    rebindFrom(get_data_(head_, tail_));
-    if (items_.empty()) {
-        reset();
-        return;
-    }
-    const int cow = std::max(1, cowCount);
-    while (static_cast<int>(items_.size()) % cow != 0) items_.push_back(nullptr);
-    tail_ = head_ + static_cast<int>(items_.size()) - 1;
+    if (!rebindWindow(get_data_(head_, tail_))) return;
     const float shift = pitch() * static_cast<float>(m - oldHead);
     offset += horizontal() ? -shift : shift;
     if (isWholeBottom) {

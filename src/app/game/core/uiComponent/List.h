@@ -163,6 +163,9 @@ private:
     std::optional<float> lastRowAxis() const;
     void syntheticDrag(float L, bool horizontalMoves);
     void rebindFrom(const std::vector<ListRecord>& records);
+    // rebindFrom, then: no rows left, reset and false; else the rows padded
+    // with empty slots to whole lines, tail_ at the last slot, and true.
+    bool rebindWindow(const std::vector<ListRecord>& records);
     float pitch() const { return horizontal() ? item_width_ + gap_ : item_height_ + gap_; }
     bool horizontal() const { return direction_ == DIRECTION_H; }
     engine::Rect computeBoundingBox() const;
