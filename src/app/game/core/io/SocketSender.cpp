@@ -120,43 +120,37 @@ void SocketSender::enterarenaSweepBattle(int type, const std::string& targetId, 
     sink_.Send(*m);
 }
 
-void SocketSender::enterRobbertyBattle(int type, const std::string& targetId, int pieceId,
-                                       std::optional<int> partType) {
-    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
+namespace {
+
+// A plunder fight, single (sweep 0) or ten at once (sweep 1).
+void sendRobbery(MessageSink& sink, int type, const std::string& targetId, int pieceId, int robberyType, int sweep) {
+    auto* m = outbox::take<msg::DceBattleStart>(sink, ID_DceBattleStart, true);
     if (m == nullptr) return;
     m->set_type(type);
     m->set_targetid(targetId);
     m->set_rank(0);
-    m->set_sweep(0);
+    m->set_sweep(sweep);
     m->set_partpieceid(pieceId);
     m->set_selfrank(0);
-    m->set_robberytype(robberyTypeFor(partType));
-    sink_.Send(*m);
+    m->set_robberytype(robberyType);
+    sink.Send(*m);
+}
+
+}  // namespace
+
+void SocketSender::enterRobbertyBattle(int type, const std::string& targetId, int pieceId,
+                                       std::optional<int> partType) {
+    sendRobbery(sink_, type, targetId, pieceId, robberyTypeFor(partType), 0);
 }
 
 void SocketSender::enterRobbertyTenBattle(int type, const std::string& targetId, int pieceId,
                                           std::optional<int> partType) {
-    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
-    if (m == nullptr) return;
-    m->set_type(type);
-    m->set_targetid(targetId);
-    m->set_rank(0);
-    m->set_sweep(1);
-    m->set_partpieceid(pieceId);
-    m->set_selfrank(0);
-    m->set_robberytype(robberyTypeFor(partType));
-    sink_.Send(*m);
+    sendRobbery(sink_, type, targetId, pieceId, robberyTypeFor(partType), 1);
 }
 
 void SocketSender::RequestEnterWorldCampaignBattle(const std::string& stageId) {
-    framed(1);
-    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
-    if (m == nullptr) return;
-    m->set_type(40);
-    m->set_sweep(0);
-    m->set_targetid(stageId);
-    platform::logInfo(pkgText(*m));
-    sink_.Send(*m);
+    // Entering a world-campaign stage is its sweep request with no sweeps.
+    RequestWorldCampaignSweepCmd(stageId, 0);
 }
 
 void SocketSender::RequestWorldCampaignSweepCmd(const std::string& stageId, int count) {
