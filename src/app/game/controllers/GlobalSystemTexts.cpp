@@ -182,13 +182,8 @@ namespace {
 void openAlert(const std::string& text, const std::string& okKey, const std::string& cancelKey,
                std::function<void()> onOk, std::function<void()> onCancel) {
     if (Alerts::exists()) {
-        AlertRequest r;
-        r.text = text;
-        r.okLabel = okKey;
-        r.cancelLabel = cancelKey;
-        r.onOk = std::move(onOk);
-        r.onCancel = std::move(onCancel);
-        Alerts::instance().openDialog(std::move(r));
+        Alerts::instance().openDialog(
+            AlertRequest::buttons(text, okKey, cancelKey, std::move(onOk), std::move(onCancel)));
         return;
     }
     AlertFrame::open(text, okKey.empty() ? "" : lang(okKey), cancelKey.empty() ? "" : lang(cancelKey), std::move(onOk),

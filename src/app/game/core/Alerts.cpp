@@ -45,38 +45,19 @@ void Alerts::pressCancel() {
 }
 
 void Alerts::alertNormal(const std::string& text, std::function<void()> onOk) {
-    AlertRequest r;
-    r.text = text;
-    r.okLabel = "alert_ok";
-    r.cancelLabel = "alert_cancel";
-    r.onOk = std::move(onOk);
-    openDialog(std::move(r));
+    openDialog(AlertRequest::buttons(text, "alert_ok", "alert_cancel", std::move(onOk)));
 }
 
 void Alerts::alertOK(const std::string& text, std::function<void()> onOk) {
-    AlertRequest r;
-    r.text = text;
-    r.okLabel = "alert_ok";
-    r.onOk = std::move(onOk);
-    openDialog(std::move(r));
+    openDialog(AlertRequest::buttons(text, "alert_ok", "", std::move(onOk)));
 }
 
-void Alerts::alertCancel(const std::string& text) {
-    AlertRequest r;
-    r.text = text;
-    r.cancelLabel = "alert_cancel";
-    openDialog(std::move(r));
-}
+void Alerts::alertCancel(const std::string& text) { openDialog(AlertRequest::buttons(text, "", "alert_cancel")); }
 
 void Alerts::alertRestart(const std::string& text, std::function<void()> onRestart,
                           std::function<void()> onContinue) {
-    AlertRequest r;
-    r.text = text;
-    r.okLabel = "alert_restart";
-    r.cancelLabel = "alert_content";
-    r.onOk = std::move(onRestart);
-    r.onCancel = std::move(onContinue);
-    openDialog(std::move(r));
+    openDialog(AlertRequest::buttons(text, "alert_restart", "alert_content", std::move(onRestart),
+                                     std::move(onContinue)));
 }
 
 }  // namespace kh

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +31,18 @@ struct AlertRequest {
     // A picture for the image variant of the dialog (a display node of the
     // view's own type); the view keeps it alive until it shows the dialog.
     std::shared_ptr<void> picture;
+
+    // A dialog with a text and its buttons ("" for a button it does not have).
+    static AlertRequest buttons(std::string text, std::string okLabel, std::string cancelLabel,
+                                std::function<void()> onOk = {}, std::function<void()> onCancel = {}) {
+        AlertRequest r;
+        r.text = std::move(text);
+        r.okLabel = std::move(okLabel);
+        r.cancelLabel = std::move(cancelLabel);
+        r.onOk = std::move(onOk);
+        r.onCancel = std::move(onCancel);
+        return r;
+    }
 };
 
 class Alerts : public Module<Alerts> {

@@ -13,7 +13,7 @@
 
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/MessageSink.h"
+#include "app/game/core/io/protocol/MessageSink.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/io/MessageSink.h"
+#include "app/game/core/io/protocol/MessageSink.h"
 #include "app/game/core/io/NumText.h"
 #include "platform/ModuleSet.h"
 

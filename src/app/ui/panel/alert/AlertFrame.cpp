@@ -61,12 +61,7 @@ std::string uiFont() {
 namespace {
 AlertRequest request(const std::string& message, const std::string& okText, const std::string& cancelText,
                      std::function<void()> onOk, std::function<void()> onCancel, const std::string& title) {
-    AlertRequest r;
-    r.text = message;
-    r.okLabel = okText;
-    r.cancelLabel = cancelText;
-    r.onOk = std::move(onOk);
-    r.onCancel = std::move(onCancel);
+    AlertRequest r = AlertRequest::buttons(message, okText, cancelText, std::move(onOk), std::move(onCancel));
     r.title = title;
     r.panelType = PANELTYPE_LVL_3;
     return r;

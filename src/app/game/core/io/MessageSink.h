@@ -1,3 +1,0 @@
-#pragma once
-// MessageSink lives with the registry, below the connection that implements it.
-#include "app/game/core/io/protocol/MessageSink.h"
