@@ -2,6 +2,8 @@
 // a name: which node a lookup reaches when a name repeats, which sprites the
 // loader leaves out, where it moves close buttons, and what the amount
 // stepper's buttons show.
+#include <filesystem>
+
 #include "UiFixture.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -281,4 +283,33 @@ TEST_F(LayoutTablesTest, StepperButtonsShowWhatTheyDo) {
             EXPECT_EQ(describe(*caption), std::string("Label:") + g.caption) << s.layout << " " << g.group;
         }
     }
+}
+
+// Every dialog table opens as a level-3 dialog panel over its shade, keeps the
+// panel below it visible, and closes without leaving anything on the stack.
+TEST_F(LayoutTablesTest, EveryDialogOpensAsALevelThreePanel) {
+    struct DialogPanel : BasePanel {
+        std::string panelName() const override { return "DialogPanel"; }
+        bool open(const std::string& name, std::optional<int> type) { return construct(name, type); }
+    };
+    namespace fs = std::filesystem;
+    auto below = std::make_shared<DialogPanel>();
+    ASSERT_TRUE(below->open("activity_show", std::nullopt));
+    int dialogs = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(KH_SOURCE_DIR) / "res/normal/layout")) {
+        std::string name = entry.path().stem().string();
+        if (name.rfind("alert_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        auto p = std::make_shared<DialogPanel>();
+        ASSERT_TRUE(p->open(name, PANELTYPE_LVL_3));
+        EXPECT_EQ(BasePanel::getPanelCount(), 2);
+        EXPECT_TRUE(below->layout->isVisible());
+        EXPECT_TRUE(p->layout->getParent());
+        p->closePanel();
+        EXPECT_EQ(BasePanel::getPanelCount(), 1);
+        ++dialogs;
+    }
+    below->closePanel();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
+    EXPECT_GE(dialogs, 50);
 }
