@@ -52,6 +52,17 @@ struct Case {
 
 // clang-format off
 const Case kCases[] = {
+    // The generic frames.
+    {"alert_frame", "txt_name", "btn_cancel", "", ""},
+    {"alert_item_description", "txt_name", "", "", ""},
+    {"alert_frame_for_exit", "text_time", "item_7", "", ""},
+    {"alert_share", "frame", "-", "", ""},
+    {"alert_guanwang", "btn_red", "", "Node", ""},
+    {"alert_guanwang", "btn_red/btn_red", "btn_red", "Button:common_btn_orange.png", ""},
+    {"alert_frame", "background", "", "Sprite:common_bg_small_1.png", "0,0"},
+    {"alert_sc_tishi", "top", "", "", "290,225"},
+    {"alert_comment", "btn_close", "", "", "300,255"},
+    {"alert_share", "btn_close", "", "", "290,160"},
     // Dialogs: two top-level backgrounds, the text bar is found; the stepper inside the block.
     {"alert_shop_buy", "background", "", "Sprite:comment_txt_bar.png", ""},
     {"alert_shop_buy", "txt_quantity", "middle", "Label:1", ""},
