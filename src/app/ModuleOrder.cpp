@@ -20,6 +20,8 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/login/SDKManager.h"
 #include "app/game/library/ModelTableBindings.h"
 #include "app/game/library/TableRegistry.h"
@@ -168,6 +170,12 @@ ModuleOrder ModuleOrder::standard() {
     // The connection itself (Transport, with SocketSender over it) is made
     // when the start opens it; its settings and the heartbeat load here.
     order.add(390, "Transport", [](ModuleSet& set) { set.add<IODefines>(platform::BuildSettings::instance()); });
+    // The reply table registers its handlers when the connection is made
+    // (gameConnectionOpener), before the first connect.
+    order.add(391, "BasicWatcher", [](ModuleSet& set) {
+        set.add<ReplyPorts>();
+        set.add<BasicWatcher>();
+    });
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
     order.add(394, "models", [](ModuleSet& set) {
         set.add<ServerClock>();
@@ -183,7 +191,14 @@ ModuleOrder ModuleOrder::standard() {
         set.add<AlertFrameData>();
         AlertFrame::installView();
     });
-    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) { installLoadingFrameView(set.add<LoadingFrame>()); });
+    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
+        auto& frame = set.add<LoadingFrame>();
+        installLoadingFrameView(frame);
+        frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
+            if (Alerts::exists() && Config_LocaleText::exists())
+                Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
+        });
+    });
     order.add(814, "SceneSystem", [](ModuleSet& set) { set.add<SceneSystem>(); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
