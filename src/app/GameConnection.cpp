@@ -5,6 +5,7 @@
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/Transport.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 
@@ -62,6 +63,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
             transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
+            if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();
         }
         return [] {

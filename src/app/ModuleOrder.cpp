@@ -21,7 +21,11 @@
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/login/Reporters.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/login/SDKManager.h"
+#include "app/game/library/ModelTableBindings.h"
+#include "app/game/library/TableRegistry.h"
 #include "app/game/managers/ConfigReaders.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/LibraryManager.h"
@@ -147,7 +151,11 @@ ModuleOrder ModuleOrder::standard() {
     order.add(17, "Config_LocaleText", [](ModuleSet& set) { set.add<Config_LocaleText>(); });
     order.add(21, "LibraryManager", [](ModuleSet& set) {
         const auto& files = platform::Files::instance();
-        set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
+        auto& libraries = set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
+        // The data tables' state, and every table class under its name, so
+        // that init loads the eager set and the rest load on first use.
+        set.add<library::DataTables>();
+        library::registerTables(libraries);
     });
     order.add(22, "FileManager", [](ModuleSet& set) {
         set.add<FileManager>().res_base = platform::BuildSettings::instance().getString("io/res_base");
@@ -166,11 +174,17 @@ ModuleOrder ModuleOrder::standard() {
     // The connection itself (Transport, with SocketSender over it) is made
     // when the start opens it; its settings and the heartbeat load here.
     order.add(390, "Transport", [](ModuleSet& set) { set.add<IODefines>(platform::BuildSettings::instance()); });
+    // The reply table registers its handlers when the connection is made
+    // (gameConnectionOpener), before the first connect.
+    order.add(391, "BasicWatcher", [](ModuleSet& set) {
+        set.add<ReplyPorts>();
+        set.add<BasicWatcher>();
+    });
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
     order.add(394, "models", [](ModuleSet& set) {
         set.add<ServerClock>();
         bindModelPorts(set.add<ModelPorts>());
-        set.add<ModelTables>();
+        bindModelTables(set.add<ModelTables>());
         addAllModels(set);
     });
     order.add(427, "SDKManager", [](ModuleSet& set) {
@@ -184,7 +198,14 @@ ModuleOrder ModuleOrder::standard() {
         set.add<AlertFrameData>();
         AlertFrame::installView();
     });
-    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) { installLoadingFrameView(set.add<LoadingFrame>()); });
+    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
+        auto& frame = set.add<LoadingFrame>();
+        installLoadingFrameView(frame);
+        frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
+            if (Alerts::exists() && Config_LocaleText::exists())
+                Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
+        });
+    });
     order.add(814, "SceneSystem", [](ModuleSet& set) { set.add<SceneSystem>(); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path

@@ -11,6 +11,7 @@
 // flag, connection settings) are kept here as plain values.
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ struct RadioRecord {
     std::vector<std::string> param;
     long long time = 0;
 };
+
+// A chat channel's list as the chat model keeps it (ChatOptData.h defines the entry).
+struct ChatListEntry;
+using ChatList = std::deque<ChatListEntry>;
 
 class ModelPorts : public Module<ModelPorts> {
 public:
@@ -125,13 +130,15 @@ public:
     // screen while ChatPanel.IsOpen() is true, else to the newer one.
     struct ChatScreen {
         std::array<Hook, 5> check;
-        std::array<Hook, 5> fill;     // the first entry of an empty channel view
+        std::array<std::function<void(const ChatList&)>, 5> fill;  // an empty channel view gets the list
         std::array<Hook, 5> refresh;
         std::function<int()> getOpenType;
         std::function<void(int tab, bool flag)> showFlag;
     };
     struct { ChatScreen screen; std::function<bool()> IsOpen; } ChatPanel;
-    struct { ChatScreen screen; } ChatNewPanel;
+    // The newer screen arranges its own world data: ZhengLiChatData, then
+    // getWorldChatData fills its world view instead of the model's list.
+    struct { ChatScreen screen; Hook ZhengLiChatData; std::function<ChatList()> getWorldChatData; } ChatNewPanel;
 
     // The guild screens.
     struct { Hook addGuildList, addGuildData, showSearchResult, open; } GuildJoinPanel;
