@@ -20,6 +20,7 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/login/Reporters.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/login/SDKManager.h"
@@ -86,6 +87,9 @@ void bindModelPorts(ModelPorts& p) {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
     };
     p.GlobalSystem.Wind_Words = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
+    p.SDKManager.LevelUp = [](int level) {
+        if (SDKManager::exists()) SDKManager::instance().LevelUp(level);
+    };
     p.SceneSystem.runAfter = [&env](double seconds, Hook fn) { env.after(seconds, std::move(fn)); };
     p.SocketSender.ActivityData = [] {
         if (SocketSender::exists()) SocketSender::instance().ActivityData();
@@ -183,7 +187,10 @@ ModuleOrder ModuleOrder::standard() {
         bindModelTables(set.add<ModelTables>());
         addAllModels(set);
     });
-    order.add(427, "SDKManager", [](ModuleSet& set) { set.add<SDKManager>(); });
+    order.add(427, "SDKManager", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogle>();
+        set.add<SDKManager>();
+    });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
     order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
     order.add(637, "alert/AlertFrame", [](ModuleSet& set) {

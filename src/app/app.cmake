@@ -20,3 +20,9 @@ kh_library(kh_app SOURCES ${KH_APP_SOURCES}
 # The build tree's development resources (the placeholder atlas) go on the
 # client's search paths; the path names this build tree only.
 target_compile_definitions(kh_app PRIVATE KH_DEV_RES="${KH_DEV_RES}")
+# The developer login paths exist only in development builds.
+if(KH_DEVELOPER_PATHS)
+  target_compile_definitions(kh_app PRIVATE KH_DEVELOPER_PATHS=1)
+else()
+  target_compile_definitions(kh_app PRIVATE KH_DEVELOPER_PATHS=0)
+endif()
