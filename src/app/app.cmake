@@ -11,7 +11,8 @@ file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/game/controllers/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/core/io/replies/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenes/ui/*.cpp)
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
 # The presentation kit's controllers are compiled into kh_ui.
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
