@@ -56,6 +56,7 @@ struct FixtureRows {
     std::map<int, StageRow> stage;
     std::map<int, StageRow> stageSpecial;
     std::optional<GlobalCampBattleBaseRow> globalCampBase;
+    std::map<int, MedalStepRow> medalStep;
 };
 
 class ModelWorld {
