@@ -55,6 +55,8 @@ public:
 
     LayoutParseResult run() {
         LayoutParseResult r;
+        // Editors on some systems start a UTF-8 file with a byte-order mark.
+        if (s_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = lineStart_ = 3;
         skip();
         // local layout = { ... }   or   layout = { ... }
         std::string word = ident();

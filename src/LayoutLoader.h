@@ -11,7 +11,9 @@
 //     },
 //   }
 //   return layout
-// Values: double-quoted UTF-8 strings (a byte may be written \ddd in decimal),
+// Values: double-quoted UTF-8 strings (a byte may be written \ddd in decimal;
+// bytes that are not valid UTF-8 are kept as they stand and drawn as
+// replacement characters, never a parse error),
 // numbers (-55.00, 27.75), 0xRRGGBBAA colours and, for `children`, a nested
 // list of nodes. Commas may follow the last element of a list.
 //

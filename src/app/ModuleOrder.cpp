@@ -21,6 +21,8 @@
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/login/SDKManager.h"
+#include "app/game/library/ModelTableBindings.h"
+#include "app/game/library/TableRegistry.h"
 #include "app/game/managers/ConfigReaders.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/LibraryManager.h"
@@ -143,7 +145,11 @@ ModuleOrder ModuleOrder::standard() {
     order.add(17, "Config_LocaleText", [](ModuleSet& set) { set.add<Config_LocaleText>(); });
     order.add(21, "LibraryManager", [](ModuleSet& set) {
         const auto& files = platform::Files::instance();
-        set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
+        auto& libraries = set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
+        // The data tables' state, and every table class under its name, so
+        // that init loads the eager set and the rest load on first use.
+        set.add<library::DataTables>();
+        library::registerTables(libraries);
     });
     order.add(22, "FileManager", [](ModuleSet& set) {
         set.add<FileManager>().res_base = platform::BuildSettings::instance().getString("io/res_base");
@@ -166,7 +172,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(394, "models", [](ModuleSet& set) {
         set.add<ServerClock>();
         bindModelPorts(set.add<ModelPorts>());
-        set.add<ModelTables>();
+        bindModelTables(set.add<ModelTables>());
         addAllModels(set);
     });
     order.add(427, "SDKManager", [](ModuleSet& set) { set.add<SDKManager>(); });

@@ -14,7 +14,7 @@ list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
 # The presentation kit's controllers are compiled into kh_ui.
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
 kh_library(kh_app SOURCES ${KH_APP_SOURCES}
-           LIBS kh_ui kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
+           LIBS kh_ui kh_tables kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
 # The build tree's development resources (the placeholder atlas) go on the
 # client's search paths; the path names this build tree only.
 target_compile_definitions(kh_app PRIVATE KH_DEV_RES="${KH_DEV_RES}")

@@ -36,6 +36,25 @@ TEST(LayoutParse, ValuesOfEveryKind) {
     EXPECT_EQ(e.number("color"), static_cast<double>(0xFF00A0CCu));
 }
 
+// Captions saved in a legacy encoding, a byte-order mark or a stray byte in a
+// comment must not cost the whole layout.
+TEST(LayoutParse, StrayBytesAreKept) {
+    struct Case {
+        std::string text, caption;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF" + wrap(R"({ name = "a", type = "label", text = "ok" })"), "ok"},
+        {wrap("{ name = \"a\", type = \"label\", text = \"\xC1\xEC\xC8\xA1\" }"), "\xC1\xEC\xC8\xA1"},
+        {wrap(R"({ name = "a", type = "label", text = "\193\236\255" })"), "\xC1\xEC\xFF"},
+        {"-- \xFF\xFE comment\n" + wrap(R"({ name = "a", type = "label", text = "x" })"), "x"},
+    };
+    for (const auto& c : cases) {
+        auto r = parseLayout(c.text, "t.lua");
+        ASSERT_TRUE(r.layout) << r.error;
+        EXPECT_EQ(r.layout->list("children")->front()->text("text"), c.caption);
+    }
+}
+
 TEST(LayoutParse, ErrorsNameFileLineAndColumn) {
     struct Case {
         std::string text, error;
@@ -251,6 +270,17 @@ TEST_F(LayoutTest, MissingOrBrokenLayoutGivesNothing) {
     EXPECT_EQ(LayoutLoader::load("normal/layout/no_such_layout"), nullptr);
     tmp.write("res/normal/layout/broken.lua", "local layout = { children = { { name = } } }\nreturn layout\n");
     EXPECT_EQ(LayoutLoader::load("normal/layout/broken"), nullptr);
+}
+
+// A caption that is not valid UTF-8 still builds and draws.
+TEST_F(LayoutTest, InvalidUtf8CaptionDraws) {
+    auto root = build("stray", "{ name = \"t\", type = \"label\", text = \"\xC1\xEC\xC8\xA1 ok\", shadow = 1, width = 100, height = 30 },");
+    ASSERT_TRUE(root);
+    layer(UiLayers::Ui)->addChild(root);
+    frame();
+    auto label = root->getChildAs<Label>("t");
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->getContentSize().width, 0);
 }
 
 TEST_F(LayoutTest, ClippingNodeKeepsItsRegion) {
