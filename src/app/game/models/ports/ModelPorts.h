@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ModuleSet.h"
@@ -66,6 +67,7 @@ public:
         bool soldierUseFlag = false, guardUseFlag = false, activityUseFlag = false;
         bool scienceUseFlag = false, militaryUseFlag = false, jingGongUseFlag = false;
         bool veveRoeFlag = false, jianzhangUseFlag = false, chatUseFlag = false;
+        bool medalUseFlag = false;  // setMedalUseFlag: the next medal step can be bought
     } CanUseSystem;
 
     struct {
@@ -100,7 +102,11 @@ public:
     struct { Hook ShowChatCanUse; } CampBattleUI;
     struct { Hook ShowChatCanUse; } GlobalCampBattleUI;
     // MainWorldSystem.getLastStagaID(): the latest won normal stage id, 0 before it is known.
-    struct { std::function<int()> getLastStagaID; } MainWorldSystem;
+    struct {
+        std::function<int()> getLastStagaID;
+        // getStarList(): the player's star records of normal stages (stageID, star).
+        std::function<std::vector<std::pair<int, int>>()> getStarList;
+    } MainWorldSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
     // Requests (SocketSender) and the loading frame.
@@ -122,6 +128,10 @@ public:
     struct { Hook open; } GuardOilRankShowPanel;
     struct { Hook open, update, showDropList, updateUI; } ChristmasTreePanel;
     struct { Hook open, updateUI; } ChristmasTreasurePanel;
+    struct {
+        std::function<void(int from, int to)> decWindWord;
+        Hook levelUpSoMuch, medalAction, open;
+    } MedalPanel;
     struct { std::function<void(const std::vector<msg::DropData>& drops, int style)> open; } BagChestOpenPanel;
     struct { std::function<void(int n)> addLYcount, addZDcount; } EmailPanel;
 
