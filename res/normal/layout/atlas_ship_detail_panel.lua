@@ -17,8 +17,8 @@ local layout = {
     } },
     { name = "back", type = "btn", img_normal = "ui_common/common_btn_blue_small.png", img_down = "ui_common/common_btn_blue_small_press.png", x = -500, y = 292 },
     { name = "txt_name", type = "label", text = "\229\159\186 \229\156\176", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -560, y = 292, width = 120, height = 40 },
-    { name = "previousBt", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = -600, y = 0 },
-    { name = "nextBt", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = 600, y = 0 },
+    { name = "previousBt", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = -530, y = 0 },
+    { name = "nextBt", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = 530, y = 0 },
     { name = "top", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 0, y = 0 },
   },
 }

@@ -28,20 +28,6 @@ std::string describe(const Node& n) {
     return n.typeName();
 }
 
-// Follows "a/b/c" from the root, one getChild per name.
-Node::Ptr walk(const std::shared_ptr<LayoutNode>& root, const std::string& path) {
-    LayoutNode* at = root.get();
-    Node::Ptr found;
-    std::size_t start = 0;
-    for (;;) {
-        auto slash = path.find('/', start);
-        found = at ? at->getChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start)) : nullptr;
-        if (slash == std::string::npos || !found) return found;
-        at = dynamic_cast<LayoutNode*>(found.get());
-        start = slash + 1;
-    }
-}
-
 struct Case {
     const char* layout;
     const char* path;
@@ -236,7 +222,7 @@ TEST_F(LayoutTablesTest, LookupsReachTheNodesTheirCodeExpects) {
         SCOPED_TRACE(std::string(c.layout) + ": " + c.path);
         auto root = LayoutLoader::load(std::string("normal/layout/") + c.layout);
         ASSERT_TRUE(root);
-        Node::Ptr n = walk(root, c.path);
+        Node::Ptr n = root->findPath(c.path);
         if (std::string(c.parent) == "-") {
             EXPECT_FALSE(n);
             continue;
@@ -287,8 +273,8 @@ TEST_F(LayoutTablesTest, StepperButtonsShowWhatTheyDo) {
         ASSERT_TRUE(root) << s.layout;
         for (const auto& g : groups) {
             std::string at = std::string(s.stepper) + "/" + g.group + "/";
-            auto button = walk(root, at + g.button);
-            auto caption = walk(root, at + "txt_name");
+            auto button = root->findPath(at + g.button);
+            auto caption = root->findPath(at + "txt_name");
             ASSERT_TRUE(button && caption) << s.layout << " " << g.group;
             EXPECT_EQ(describe(*button), std::string("Button:") + g.frame) << s.layout << " " << g.group;
             EXPECT_EQ(describe(*caption), std::string("Label:") + g.caption) << s.layout << " " << g.group;

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -134,19 +136,14 @@ std::shared_ptr<LayoutNode> layout(const std::string& name) {
 }
 
 void setText(LayoutNode& root, const std::string& path, const std::string& text) {
-    LayoutNode* at = &root;
-    engine::Node::Ptr found;
-    std::size_t start = 0;
-    for (;;) {
-        auto slash = path.find('/', start);
-        found = at ? at->getChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start)) : nullptr;
-        if (slash == std::string::npos || !found) break;
-        at = dynamic_cast<LayoutNode*>(found.get());
-        start = slash + 1;
-    }
-    auto* label = dynamic_cast<engine::Label*>(found.get());
+    auto* label = dynamic_cast<engine::Label*>(root.findPath(path).get());
     ASSERT_TRUE(label) << path;
     label->setString(text);
+}
+
+// Sets the captions of a built layout: pairs of node path and text.
+void setTexts(LayoutNode& root, std::initializer_list<std::pair<const char*, std::string>> texts) {
+    for (const auto& [path, text] : texts) setText(root, path, text);
 }
 
 }  // namespace
@@ -161,13 +158,13 @@ TEST(Screenshot, PurchaseDialogWithItsStepper) {
     KH_SCREENSHOT_RIG(rig);
     auto root = layout("alert_shop_buy");
     ASSERT_TRUE(root);
-    setText(*root, "middle/txt_title", "Buy supplies");
-    setText(*root, "middle/txt_introduce", "How many crates of fuel?");
-    setText(*root, "middle/txt_price_comment", "Total:");
-    setText(*root, "middle/txt_price", "120");
-    setText(*root, "txt_quantity", "12");
-    setText(*root, "btn_cancel/txt_name", "Cancel");
-    setText(*root, "btn_buy/txt_name", "Buy");
+    setTexts(*root, {{"middle/txt_title", "Buy supplies"},
+                     {"middle/txt_introduce", "How many crates of fuel?"},
+                     {"middle/txt_price_comment", "Total:"},
+                     {"middle/txt_price", "120"},
+                     {"txt_quantity", "12"},
+                     {"btn_cancel/txt_name", "Cancel"},
+                     {"btn_buy/txt_name", "Buy"}});
     UiLayers::instance().layer(UiLayers::Win)->addChild(root);
     rig.shoot("alert_shop_buy");
 }
@@ -192,21 +189,18 @@ TEST(Screenshot, RankingScreenWithRows) {
     KH_SCREENSHOT_RIG(rig);
     auto screen = layout("guard_oilfield_rank");
     ASSERT_TRUE(screen);
-    setText(*screen, "comment_1", "Rank:");
-    setText(*screen, "comment_2", "12");
-    setText(*screen, "comment_3", "Waves held: 40");
-    setText(*screen, "btn/txt_name", "Rewards");
+    setTexts(*screen, {{"comment_1", "Rank:"}, {"comment_2", "12"}, {"comment_3", "Waves held: 40"}, {"btn/txt_name", "Rewards"}});
     auto list = screen->getChild("huadong");
     ASSERT_TRUE(list);
     for (int i = 0; i < 4; ++i) {
         auto row = layout("guard_oilfield_rank_today_item");
         ASSERT_TRUE(row);
-        setText(*row, "level_comment", std::to_string(i + 1));
-        setText(*row, "player_name", "Captain " + std::to_string(i + 1));
-        setText(*row, "player_level", "Level " + std::to_string(60 - i));
-        setText(*row, "guild", "[ Harbour Watch ]");
-        setText(*row, "stage", "Waves");
-        setText(*row, "stageV", std::to_string(50 - 3 * i));
+        setTexts(*row, {{"level_comment", std::to_string(i + 1)},
+                        {"player_name", "Captain " + std::to_string(i + 1)},
+                        {"player_level", "Level " + std::to_string(60 - i)},
+                        {"guild", "[ Harbour Watch ]"},
+                        {"stage", "Waves"},
+                        {"stageV", std::to_string(50 - 3 * i)}});
         // Rows from the top of the 886 x 480 viewport (its content's origin is
         // the viewport's centre), one row height apart, as the list lays them.
         row->setPosition(0, 240 - 56.5f - 113.f * i);
