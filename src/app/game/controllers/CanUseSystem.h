@@ -109,6 +109,9 @@ public:
     // Getters with their own rule.
     bool getSupplyUseFlag() const;  // false below level 9
     void setSupplyUseFlag(bool v) { supply_ = v; }
+    // The collection flags are stored but always read false.
+    void setTuJianFlag(bool v) { tuJian_ = v; }
+    void setCapCollectFlag(bool v) { capCollect_ = v; }
     bool getTuJianFlag() const { return false; }
     bool getCapCollectFlag() const { return false; }
     bool getActivityXFFLUseFlag() const { return activityXFFL_; }
@@ -135,6 +138,7 @@ private:
 #undef KH_FIELD
     bool supply_ = false;
     bool activityXFFL_ = false;
+    [[maybe_unused]] bool tuJian_ = false, capCollect_ = false;
     std::optional<msg::DseActivityData> activity_;
     Listener mailListener_;
 };
