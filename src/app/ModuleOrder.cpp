@@ -49,6 +49,7 @@
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "app/ui/panel/player/PlayerScreens.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -196,7 +197,7 @@ ModuleOrder ModuleOrder::standard() {
     // The reply table registers its handlers when the connection is made
     // (gameConnectionOpener), before the first connect.
     order.add(391, "BasicWatcher", [](ModuleSet& set) {
-        set.add<ReplyPorts>();
+        bindPlayerScreens(set.add<ReplyPorts>());
         set.add<BasicWatcher>();
     });
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
