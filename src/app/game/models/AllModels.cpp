@@ -26,6 +26,7 @@ void addAllModels(ModuleSet& set) {
     set.add<GuardOptData>();
     set.add<ChristmasOptData>();
     set.add<SevendayOptData>();
+    set.add<LimitOptData>();
 }
 
 }  // namespace kh

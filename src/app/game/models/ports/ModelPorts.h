@@ -61,6 +61,7 @@ public:
         bool soldierUseFlag = false, guardUseFlag = false, activityUseFlag = false;
         bool scienceUseFlag = false, militaryUseFlag = false, jingGongUseFlag = false;
         bool veveRoeFlag = false, jianzhangUseFlag = false, chatUseFlag = false;
+        bool limitUseFlag = false;  // the seven goals' red dot
     } CanUseSystem;
 
     struct {
