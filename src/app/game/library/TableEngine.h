@@ -133,6 +133,24 @@ std::string dropTable(int dropType);
 // A reference of a reward row: its type and id, checked against dropTable.
 void dropRef(RefSink& sink, const std::string& field, int dropType, long long id);
 
+// What the registry and the lint need of a table class beyond its schema:
+// its loading, its rows and its references. Made by the schema's
+// constructor, so that the loading code of a class is compiled with the
+// class's own schema and not all at once where the registry lists the
+// classes (a registry file that instantiated every class grew past 5 GB of
+// compiler memory).
+struct TableOps {
+    std::function<void(const std::string&, const std::string&, LoadIssues*)> processData;
+    std::function<bool()> isLoaded;
+    std::function<std::size_t()> rowCount;
+    // Whether a whole-number key has a row (false for text-keyed tables).
+    std::function<bool(long long)> hasKey;
+    // Calls onRef(row key, field, target class, id) for every reference of
+    // every loaded row.
+    using OnRef = std::function<void(const std::string&, const std::string&, const std::string&, long long)>;
+    std::function<void(const OnRef&)> refs;
+};
+
 template <class Row>
 class Schema {
 public:
@@ -140,7 +158,8 @@ public:
     using Step = std::function<void(Row&, const Fields&, const LoadContext&)>;
     using Refs = std::function<void(const Row&, RefSink&)>;
 
-    Schema(std::string className, std::string file) : className_(std::move(className)), file_(std::move(file)) {}
+    Schema(std::string className, std::string file)
+        : className_(std::move(className)), file_(std::move(file)), ops_(makeOps()) {}
 
     // A column converted by the type of its field: int / long long (toint),
     // double (number, 0 when empty), std::optional<double> (number or none),
@@ -254,6 +273,7 @@ public:
 
     // ----- what the engine reads
     const std::string& className() const { return className_; }
+    const TableOps& ops() const { return ops_; }
     const std::string& file() const { return file_; }
     bool lazy() const { return lazy_; }
     int lastColumn() const { return lastColumn_; }
@@ -284,8 +304,11 @@ private:
     enum class KeyKind { Column, RowNumber };
     void noteColumn(int column) { lastColumn_ = std::max(lastColumn_, column); }
 
+    static TableOps makeOps();
+
     std::string className_;
     std::string file_;
+    TableOps ops_;
     std::vector<Step> steps_;
     std::vector<Refs> refs_;
     std::function<long long(const Row&)> referencedBy_;
@@ -660,5 +683,38 @@ private:
         return st->dataList ? st : nullptr;
     }
 };
+
+template <class Row>
+TableOps Schema<Row>::makeOps() {
+    TableOps ops;
+    ops.processData = [](const std::string& dir, const std::string& file, LoadIssues* issues) {
+        Row::processData(dir, file, issues);
+    };
+    ops.isLoaded = [] { return Row::isLoaded(); };
+    ops.rowCount = [] { return Row::isLoaded() ? Row::all().size() : std::size_t{0}; };
+    ops.hasKey = [](long long k) {
+        if constexpr (std::is_integral_v<typename Row::KeyType>)
+            return Row::isLoaded() && Row::all().contains(static_cast<typename Row::KeyType>(k));
+        else
+            return false;
+    };
+    ops.refs = [](const TableOps::OnRef& onRef) {
+        if (!Row::isLoaded()) return;
+        struct Sink : RefSink {
+            const TableOps::OnRef* on = nullptr;
+            std::string rowKey;
+            void ref(const std::string& field, const std::string& target, long long id) override {
+                if (id > 0) (*on)(rowKey, field, target, id);
+            }
+        } sink;
+        sink.on = &onRef;
+        for (const auto& [k, row] : Row::all()) {
+            if constexpr (std::is_arithmetic_v<typename Row::KeyType>) sink.rowKey = std::to_string(k);
+            else sink.rowKey = std::string(k);
+            Row::schema().refsOf(*row, sink);
+        }
+    };
+    return ops;
+}
 
 }  // namespace kh::library

@@ -26,16 +26,12 @@ struct TableInfo {
     bool lazy = true;
     bool textKey = false;
     std::vector<int> localisedColumns;
-    // processData(dir, file, issues or nullptr)
+    // The class's loading, rows and references (made with its schema).
     std::function<void(const std::string&, const std::string&, LoadIssues*)> processData;
     std::function<bool()> isLoaded;
     std::function<std::size_t()> rowCount;
-    // Whether a reference to the table finds a row: by key, or by the field
-    // the schema names (false for text-keyed tables).
     std::function<bool(long long)> hasKey;
-    // Calls onRef(row key, field, target class, id) for every reference of
-    // every loaded row.
-    using OnRef = std::function<void(const std::string&, const std::string&, const std::string&, long long)>;
+    using OnRef = TableOps::OnRef;
     std::function<void(const OnRef&)> refs;
 };
 
@@ -50,38 +46,12 @@ public:
         info.lazy = schema.lazy();
         info.textKey = !std::is_integral_v<typename Row::KeyType>;
         info.localisedColumns = schema.localisedColumns();
-        info.processData = [](const std::string& dir, const std::string& file, LoadIssues* issues) {
-            Row::processData(dir, file, issues);
-        };
-        info.isLoaded = [] { return Row::isLoaded(); };
-        info.rowCount = [] { return Row::isLoaded() ? Row::all().size() : 0; };
-        info.hasKey = [](long long k) {
-            if (const auto& by = Row::schema().referencedBy()) {
-                for (const auto& entry : Row::all())
-                    if (by(*entry.second) == k) return true;
-                return false;
-            }
-            if constexpr (std::is_integral_v<typename Row::KeyType>)
-                return Row::isLoaded() && Row::all().contains(static_cast<typename Row::KeyType>(k));
-            else
-                return false;
-        };
-        info.refs = [](const TableInfo::OnRef& onRef) {
-            if (!Row::isLoaded()) return;
-            struct Sink : RefSink {
-                const TableInfo::OnRef* on = nullptr;
-                std::string rowKey;
-                void ref(const std::string& field, const std::string& target, long long id) override {
-                    if (id > 0) (*on)(rowKey, field, target, id);
-                }
-            } sink;
-            sink.on = &onRef;
-            for (const auto& [k, row] : Row::all()) {
-                if constexpr (std::is_arithmetic_v<typename Row::KeyType>) sink.rowKey = std::to_string(k);
-                else sink.rowKey = std::string(k);
-                Row::schema().refsOf(*row, sink);
-            }
-        };
+        const auto& ops = schema.ops();
+        info.processData = ops.processData;
+        info.isLoaded = ops.isLoaded;
+        info.rowCount = ops.rowCount;
+        info.hasKey = ops.hasKey;
+        info.refs = ops.refs;
         tables_.push_back(std::move(info));
     }
 
