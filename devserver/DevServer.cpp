@@ -1,5 +1,8 @@
 #include "DevServer.h"
 
+#include <fstream>
+
+#include "AccountService.h"
 #include "CdnPublisher.h"
 #include "ContentService.h"
 #include "GameControlRoutes.h"
@@ -60,6 +63,14 @@ bool DevServer::start(std::string& error) {
         }
         services_.push_back(std::make_unique<GameControlRoutes>(*game_));
     }
+    // The account side answers from the world's "account" object.
+    nlohmann::json accountWorld = nlohmann::json::object();
+    if (!options_.world.empty()) {
+        std::ifstream in(options_.world);
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_object() && j.contains("account")) accountWorld = j["account"];
+    }
+    services_.push_back(std::make_unique<AccountService>(accountWorld, "127.0.0.1", gamePort()));
     if (!endpoint_.bind(options_.host, options_.port, error)) return false;
     ServerInfo serverInfo = info();
     for (auto& service : services_) service->install(endpoint_, serverInfo);

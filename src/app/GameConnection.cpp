@@ -1,6 +1,7 @@
 #include "app/GameConnection.h"
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/Transport.h"
@@ -36,6 +37,14 @@ void GameConnectionPorts::setAllTouchEnable(bool enable) {
 void GameConnectionPorts::getAutherData() {
     if (loggedIn_) loggedIn_();
     SocketSenderPorts::getAutherData();
+}
+
+void GameConnectionPorts::setWorldBattleServerIsHave(bool value) {
+    if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
+}
+
+void GameConnectionPorts::ServerChooseRequest() {
+    if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
 }
 
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {

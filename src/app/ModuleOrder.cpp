@@ -9,7 +9,13 @@
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
+#include "app/game/controllers/CanUseSystem.h"
+#include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
+#include "app/scenes/BaseScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/ui/BaseUI.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -20,9 +26,12 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/login/Reporters.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/login/SDKManager.h"
+#include "app/game/library/ModelTableBindings.h"
+#include "app/game/library/TableRegistry.h"
 #include "app/game/managers/ConfigReaders.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/LibraryManager.h"
@@ -85,6 +94,9 @@ void bindModelPorts(ModelPorts& p) {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
     };
     p.GlobalSystem.Wind_Words = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
+    p.SDKManager.LevelUp = [](int level) {
+        if (SDKManager::exists()) SDKManager::instance().LevelUp(level);
+    };
     p.SceneSystem.runAfter = [&env](double seconds, Hook fn) { env.after(seconds, std::move(fn)); };
     p.SocketSender.ActivityData = [] {
         if (SocketSender::exists()) SocketSender::instance().ActivityData();
@@ -101,6 +113,19 @@ void bindModelPorts(ModelPorts& p) {
     p.SocketSender.getGuildData = [] {
         if (SocketSender::exists()) SocketSender::instance().getGuildData();
     };
+}
+
+// The model hooks of the scene layer: the home-port screen's displays, the
+// building plates and the power-change display.
+void bindScenePorts(ModelPorts& p) {
+    p.BaseUI.ShowActivityCanUse = [] { BaseUI::ShowActivityCanUse(); };
+    p.BaseUI.ShowSoldierCanUse = [] { BaseUI::ShowSoldierCanUse(); };
+    p.BaseUI.ShowGuardCanUse = [] { BaseUI::ShowGuardCanUse(); };
+    p.BaseUI.UpdateVip = [] { BaseUI::UpdateVip(); };
+    p.BaseUI.UpdateMilitary = [] { BaseUI::UpdateMilitary(); };
+    p.BaseUI.ShowMilitaryCanUse = [] { BaseUI::ShowMilitaryCanUse(); };
+    p.BaseScene.showBuildFlag = [] { BaseScene::showBuildFlag(); };
+    p.PowerChangeShow.show = [](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); };
 }
 
 }  // namespace
@@ -146,7 +171,11 @@ ModuleOrder ModuleOrder::standard() {
     order.add(17, "Config_LocaleText", [](ModuleSet& set) { set.add<Config_LocaleText>(); });
     order.add(21, "LibraryManager", [](ModuleSet& set) {
         const auto& files = platform::Files::instance();
-        set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
+        auto& libraries = set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
+        // The data tables' state, and every table class under its name, so
+        // that init loads the eager set and the rest load on first use.
+        set.add<library::DataTables>();
+        library::registerTables(libraries);
     });
     order.add(22, "FileManager", [](ModuleSet& set) {
         set.add<FileManager>().res_base = platform::BuildSettings::instance().getString("io/res_base");
@@ -175,10 +204,13 @@ ModuleOrder ModuleOrder::standard() {
     order.add(394, "models", [](ModuleSet& set) {
         set.add<ServerClock>();
         bindModelPorts(set.add<ModelPorts>());
-        set.add<ModelTables>();
+        bindModelTables(set.add<ModelTables>());
         addAllModels(set);
     });
-    order.add(427, "SDKManager", [](ModuleSet& set) { set.add<SDKManager>(); });
+    order.add(427, "SDKManager", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogle>();
+        set.add<SDKManager>();
+    });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
     order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
     order.add(637, "alert/AlertFrame", [](ModuleSet& set) {
@@ -194,7 +226,14 @@ ModuleOrder ModuleOrder::standard() {
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
         });
     });
-    order.add(814, "SceneSystem", [](ModuleSet& set) { set.add<SceneSystem>(); });
+    order.add(812, "ScenePorts", [](ModuleSet& set) { set.add<ScenePorts>(); });
+    order.add(813, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
+    order.add(814, "SceneSystem", [](ModuleSet& set) {
+        set.add<SceneSystem>();
+        set.add<BaseUIState>();
+        bindScenePorts(ModelPorts::instance());
+    });
+    order.add(816, "MainSystem", [](ModuleSet& set) { set.add<MainSystem>(); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

@@ -13,12 +13,19 @@ file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/game/core/io/replies/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/panel/player/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenes/ui/*.cpp)
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
 # The presentation kit's controllers are compiled into kh_ui.
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
 kh_library(kh_app SOURCES ${KH_APP_SOURCES}
-           LIBS kh_ui kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
+           LIBS kh_ui kh_tables kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
 # The build tree's development resources (the placeholder atlas) go on the
 # client's search paths; the path names this build tree only.
 target_compile_definitions(kh_app PRIVATE KH_DEV_RES="${KH_DEV_RES}")
+# The developer login paths exist only in development builds.
+if(KH_DEVELOPER_PATHS)
+  target_compile_definitions(kh_app PRIVATE KH_DEVELOPER_PATHS=1)
+else()
+  target_compile_definitions(kh_app PRIVATE KH_DEVELOPER_PATHS=0)
+endif()

@@ -1,5 +1,7 @@
 #include "app/game/managers/ConfigTable.h"
 
+#include <algorithm>
+
 namespace kh {
 
 namespace {
@@ -7,47 +9,28 @@ namespace {
 ConfigField makeField(std::string_view raw) {
     if (raw.empty() || raw.front() != '|') return std::string(raw);
     ConfigList list;
-    std::size_t start = 1;
-    for (;;) {
-        std::size_t bar = raw.find('|', start);
-        list.emplace_back(raw.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
-    }
+    forEachListPiece(raw, [&](std::string_view piece) { list.emplace_back(piece); });
     return list;
 }
 
 }  // namespace
 
-std::vector<ConfigRow> parseConfigTable(std::string_view input) {
-    std::string text;
-    text.reserve(input.size());
-    for (char c : input)
-        if (c != '\r') text.push_back(c);
+std::string_view withoutCarriageReturns(std::string_view text, std::string& storage) {
+    if (text.empty() || std::memchr(text.data(), '\r', text.size()) == nullptr) return text;
+    storage.clear();
+    storage.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(storage), [](char c) { return c != '\r'; });
+    return storage;
+}
 
+std::vector<ConfigRow> parseConfigTable(std::string_view input) {
     std::vector<ConfigRow> rows;
-    std::size_t pos = 0;
-    int lineNo = 0;
-    for (;;) {
-        if (pos >= text.size()) break;
-        std::size_t end = text.find('\n', pos);
-        // A last line without a line feed is still a row.
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + pos, end - pos);
-        pos = end + 1;
-        if (++lineNo <= 2) continue;
-        if (line.empty()) break;
-        if (line.front() == '#') continue;
+    forEachConfigLine(input, [&](const std::vector<std::string_view>& fields, int) {
         ConfigRow row;
-        std::size_t start = 0;
-        for (;;) {
-            std::size_t tab = line.find('\t', start);
-            row.push_back(makeField(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start)));
-            if (tab == std::string_view::npos) break;
-            start = tab + 1;
-        }
+        row.reserve(fields.size());
+        for (auto f : fields) row.push_back(makeField(f));
         rows.push_back(std::move(row));
-    }
+    });
     return rows;
 }
 

@@ -4,7 +4,13 @@
 // with "#" skipped, a field starting with "|" is a list of the texts between
 // the bars, and reading stops at the first empty line. A last line without a
 // line feed is read like any other.
+//
+// forEachConfigLine is the one scanner of the format: it hands each data line
+// to its callback as views of the fields, without copying or allocating per
+// field (the data tables convert straight from the views). parseConfigTable
+// builds the generic rows on top of it.
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,5 +27,63 @@ std::vector<ConfigRow> parseConfigTable(std::string_view text);
 
 // The text of a field; a list gives its texts joined with "|" after a leading "|".
 std::string fieldText(const ConfigField& field);
+
+// The text with every carriage return removed; `storage` holds the copy when
+// one was needed, otherwise the text itself is returned.
+std::string_view withoutCarriageReturns(std::string_view text, std::string& storage);
+
+// Calls onLine(fields, lineNumber) for every data line of `text` (line
+// numbers count from 1, header lines included). `fields` is a reused vector of
+// views into the text, in column order; it is valid during the call only.
+template <class OnLine>
+void forEachConfigLine(std::string_view input, OnLine&& onLine) {
+    std::string storage;
+    const std::string_view text = withoutCarriageReturns(input, storage);
+    std::vector<std::string_view> fields;
+    fields.reserve(64);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    int lineNo = 0;
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        // A last line without a line feed is still a row.
+        const char* lineEnd = nl != nullptr ? nl : end;
+        const char* lineStart = p;
+        p = nl != nullptr ? nl + 1 : end;
+        if (++lineNo <= 2) continue;
+        if (lineStart == lineEnd) break;
+        if (*lineStart == '#') continue;
+        fields.clear();
+        const char* f = lineStart;
+        for (;;) {
+            const char* tab =
+                static_cast<const char*>(std::memchr(f, '\t', static_cast<std::size_t>(lineEnd - f)));
+            if (tab == nullptr) {
+                fields.emplace_back(f, static_cast<std::size_t>(lineEnd - f));
+                break;
+            }
+            fields.emplace_back(f, static_cast<std::size_t>(tab - f));
+            f = tab + 1;
+        }
+        onLine(static_cast<const std::vector<std::string_view>&>(fields), lineNo);
+    }
+}
+
+// The pieces of a "|" list field (the field less its leading bar, split at
+// every bar, empty pieces kept); onPiece(view) is called once per piece.
+template <class OnPiece>
+void forEachListPiece(std::string_view field, OnPiece&& onPiece) {
+    const char* p = field.data() + 1;
+    const char* const end = field.data() + field.size();
+    for (;;) {
+        const char* bar = static_cast<const char*>(std::memchr(p, '|', static_cast<std::size_t>(end - p)));
+        if (bar == nullptr) {
+            onPiece(std::string_view(p, static_cast<std::size_t>(end - p)));
+            return;
+        }
+        onPiece(std::string_view(p, static_cast<std::size_t>(bar - p)));
+        p = bar + 1;
+    }
+}
 
 }  // namespace kh

@@ -16,6 +16,26 @@ std::vector<ConfigRow> LibraryManager::rowsOf(const std::string& dir, const std:
     return parseConfigTable(decrypting_ ? decrypting_(dir + file) : std::string{});
 }
 
+std::string LibraryManager::tableText(const std::string& dir, const std::string& file) const {
+    if (!LibOpt) return decrypting_ ? decrypting_(dir + file) : std::string{};
+    std::string name = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string{};
+    auto it = precompiled_.find(name);
+    // Two header lines, then one line per row; the rows hold no tabs or line
+    // feeds inside their fields.
+    std::string text = "precompiled\nrows\n";
+    if (it == precompiled_.end()) return text;
+    for (const auto& row : it->second) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i != 0) text += '\t';
+            text += fieldText(row[i]);
+        }
+        // A row of one empty field would read as the end of the table.
+        if (row.empty() || (row.size() == 1 && fieldText(row[0]).empty())) text += '\t';
+        text += '\n';
+    }
+    return text;
+}
+
 std::map<std::string, ConfigField> LibraryManager::loadTable(const std::string& dir, const std::string& file) const {
     std::map<std::string, ConfigField> out;
     for (auto& row : parseConfigTable(plain_ ? plain_(dir + file) : std::string{})) {

@@ -49,6 +49,15 @@ public:
         return {std::move(table), std::move(name)};
     }
 
+    // The plain text of the table dir + file as load reads it: through the
+    // decrypting reader, or, while `LibOpt` is set, the precompiled rows of the
+    // table's name written out in the table format. The data-table engine
+    // parses this text itself.
+    std::string tableText(const std::string& dir, const std::string& file) const;
+
+    // Logs the line of a repeated key; the later row stands.
+    static void reportRepeatedKey(const std::string& name, const std::string& key);
+
     // The key-value table of dir + file: first field to second field.
     std::map<std::string, ConfigField> loadTable(const std::string& dir, const std::string& file) const;
 
@@ -76,7 +85,6 @@ public:
 
 private:
     std::vector<ConfigRow> rowsOf(const std::string& dir, const std::string& file, const std::string& name) const;
-    static void reportRepeatedKey(const std::string& name, const std::string& key);
     template <class K>
     static std::string keyText(const K& key) {
         if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);

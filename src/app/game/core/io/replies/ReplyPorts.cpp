@@ -4,10 +4,13 @@
 #include <cstdio>
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/MainSystem.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
+#include "app/scenes/BaseScene.h"
+#include "app/scenes/ui/BaseUI.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -97,11 +100,16 @@ ReplyPorts::ReplyPorts() {
         reply::toast("panel_reward_txt_window_0");
     });
 
-    // The home port's dots: the models' hooks, bound by the home port.
-    BaseUI.ShowActivityCanUse.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseUI.ShowActivityCanUse); });
-    BaseUI.ShowGuardCanUse.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseUI.ShowGuardCanUse); });
-    BaseUI.ShowSoldierCanUse.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseUI.ShowSoldierCanUse); });
-    BaseScene.showBuildFlag.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseScene.showBuildFlag); });
+    // The main tick and the home port.
+    MainSystem.init.bind([] {
+        if (kh::MainSystem::exists()) kh::MainSystem::instance().init();
+    });
+    BuildingSystem.updateBuildings.bind(kh::BuildingSystem::updateBuildings);
+    BaseUI.ShowActivityCanUse.bind(kh::BaseUI::ShowActivityCanUse);
+    BaseUI.ShowGuardCanUse.bind(kh::BaseUI::ShowGuardCanUse);
+    BaseUI.ShowSoldierCanUse.bind(kh::BaseUI::ShowSoldierCanUse);
+    BaseUI.ShowShopCanUse.bind(kh::BaseUI::ShowShopCanUse);
+    BaseScene.showBuildFlag.bind(kh::BaseScene::showBuildFlag);
 }
 
 }  // namespace kh

@@ -1,0 +1,178 @@
+#include "app/game/library/TableEngine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "app/game/core/Config.h"
+#include "app/game/managers/LibraryManager.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "platform/Log.h"
+
+namespace kh::library {
+
+DataTables::DataTables() {
+    random = [engine = std::make_shared<std::mt19937>(std::random_device{}())](int lo, int hi) {
+        if (hi < lo) return lo;
+        return std::uniform_int_distribution<int>(lo, hi)(*engine);
+    };
+}
+
+DataTables::DisplayItem DataTables::displayItem(int type, int item, int count) const {
+    if (itemByData) return itemByData(type, item, count);
+    DisplayItem d;
+    d.type = type;
+    d.item = item;
+    d.count = count;
+    return d;
+}
+
+std::string dropTable(int dropType) {
+    switch (dropType) {
+    case 1: return "ItemDataLib";
+    case 2: return "PartDataLib";
+    case 6: return "PaperDataLib";
+    case 7: return "PaperPieceDataLib";
+    case 8: return "VirtualDataLib";
+    case 9: return "PartspiecesDataLib";
+    case 10: return "ActivityitemLib";
+    case 11: return "medalpieceDataLib";
+    case 12: return "CaptainPieceDataDataLib";
+    case 13: return "SeikopieceDataLib";
+    default: return {};
+    }
+}
+
+void dropRef(RefSink& sink, const std::string& field, int dropType, long long id) {
+    auto target = dropTable(dropType);
+    if (!target.empty()) sink.ref(field, target, id);
+}
+
+std::vector<std::string_view> Field::pieces() const {
+    std::vector<std::string_view> out;
+    forEachPiece([&](std::string_view p) { out.push_back(p); });
+    return out;
+}
+
+bool isWholeNumber(std::string_view text) {
+    std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+long long toint(std::string_view text) {
+    // The common case: an optional sign and at most 18 digits.
+    if (!text.empty() && text.size() <= 19) {
+        std::size_t i = 0;
+        bool negative = false;
+        if (text[0] == '-' || text[0] == '+') {
+            negative = text[0] == '-';
+            i = 1;
+        }
+        if (i < text.size()) {
+            long long v = 0;
+            std::size_t j = i;
+            for (; j < text.size(); ++j) {
+                unsigned d = static_cast<unsigned>(text[j] - '0');
+                if (d > 9) break;
+                v = v * 10 + static_cast<long long>(d);
+            }
+            if (j == text.size()) return negative ? -v : v;
+        }
+    }
+    // Anything else that is a number (a fraction, an exponent, leading
+    // blanks, a long number) is truncated; the rest reads 0.
+    auto n = tonumber(text);
+    if (!n || !std::isfinite(*n)) return 0;
+    if (*n >= 9.2e18 || *n <= -9.2e18) return 0;
+    return static_cast<long long>(*n);
+}
+
+long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
+
+std::optional<double> tonumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string_view t = text;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc{} || end != t.data() + t.size() || t.empty()) {
+        // Hexadecimal numbers, as the game's number conversion reads them.
+        if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+            std::string s(t);
+            char* e = nullptr;
+            double h = std::strtod(s.c_str(), &e);
+            if (e == s.c_str() + s.size()) return h;
+        }
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<double> tonumber(const Field& field) {
+    return field.isList() ? std::nullopt : tonumber(field.text);
+}
+
+void LoadIssues::add(int line, int column, const std::string& what) {
+    problems.push_back("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
+}
+
+namespace {
+std::string localeKey(const LoadContext& ctx, int column, const Field& first) {
+    return Config_LocaleText::getKey(ctx.fileName, column, first.text);
+}
+void checkLocaleKey(const LoadContext& ctx, const std::string& key) {
+    if (ctx.issues == nullptr) return;
+    if (ctx.locale == nullptr || ctx.locale->data.find(key) == ctx.locale->data.end())
+        ctx.issues->missingLocaleKeys.push_back(key);
+}
+}  // namespace
+
+std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
+    std::string key = localeKey(ctx, column, first);
+    checkLocaleKey(ctx, key);
+    if (ctx.locale == nullptr) return key;
+    return ctx.locale->lang(key);
+}
+
+std::vector<std::string> localisedList(const LoadContext& ctx, int column, const Field& first) {
+    std::string key = localeKey(ctx, column, first);
+    checkLocaleKey(ctx, key);
+    if (ctx.locale != nullptr) {
+        auto list = ctx.locale->langList(key);
+        if (!list.empty()) return list;
+        return {ctx.locale->lang(key)};
+    }
+    return {key};
+}
+
+std::string readTableText(const std::string& dir, const std::string& file) {
+    if (!LibraryManager::exists()) {
+        platform::logWarning("data tables: no LibraryManager to read " + dir + file);
+        return {};
+    }
+    return LibraryManager::instance().tableText(dir, file);
+}
+
+std::string configDir() { return Config::exists() ? Config::instance().CONFIG_PATH : std::string("config/"); }
+
+void logNotLoaded(const std::string& className) {
+    platform::logWarning(className + ": table is not loaded yet; nothing found");
+}
+
+void logNoTableModule(const std::string& className) {
+    platform::logWarning(className + ": no data tables in the module set; nothing found");
+}
+
+void reportRepeatedKey(const std::string& fileName, const std::string& key) {
+    LibraryManager::reportRepeatedKey(fileName, key);
+}
+
+const Config_LocaleText* currentLocale() {
+    return Config_LocaleText::exists() ? &Config_LocaleText::instance() : nullptr;
+}
+
+}  // namespace kh::library

@@ -1,0 +1,654 @@
+#pragma once
+// The data-table engine. Every config table of the game is one class that is
+// both the type of its rows and the accessor of its table; the class gives a
+// declarative Schema (file, key, columns with their conversions, references
+// to other tables) and the engine does the rest: reading the file through
+// LibraryManager, converting every column, keying the rows, loading on first
+// use, the standard getters and the walks.
+//
+// Index:
+//   [Fields]      Field, Fields: one line's fields as views into the text
+//   [Convert]     toint, tonumber on views
+//   [Context]     LoadContext, LoadIssues: what a load needs and reports
+//   [Schema]      Schema<Row>: columns, key policy, extra steps, references
+//   [RowMap]      RowMap<K, Row>: the sorted key -> row map of a loaded table
+//   [Store]       TableStore<Row>, DataTables: the loaded state, in a module
+//   [TableClass]  TableClass<Self, K>: the static getters every table has
+//
+// Rows are read-only once loaded: getters hand out shared pointers to const
+// rows. State that belongs to the player goes to the owning model, not into
+// a row. A second load builds every row anew and resets the table's derived
+// state (`Derived`) and its running row number.
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "app/game/managers/ConfigTable.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+class Config_LocaleText;
+class LibraryManager;
+}  // namespace kh
+
+namespace kh::library {
+
+// ---------------------------------------------------------------- [Fields]
+
+// One field of a line as the file writes it. `present` is false for a column
+// beyond the end of a short line.
+struct Field {
+    std::string_view text;
+    bool present = false;
+
+    bool isList() const { return !text.empty() && text.front() == '|'; }
+    // The list pieces (empty pieces kept); a field that is not a "|" list
+    // gives one piece, its text, unless it is empty or absent.
+    std::vector<std::string_view> pieces() const;
+    template <class F>
+    void forEachPiece(F&& f) const {
+        if (isList()) forEachListPiece(text, f);
+        else if (!text.empty()) f(text);
+    }
+};
+
+// The fields of one line, by column number from 1.
+class Fields {
+public:
+    explicit Fields(const std::vector<std::string_view>& views) : views_(views) {}
+    Field operator[](int column) const {
+        if (column < 1 || static_cast<std::size_t>(column) > views_.size()) return {};
+        return {views_[static_cast<std::size_t>(column - 1)], true};
+    }
+    int size() const { return static_cast<int>(views_.size()); }
+
+private:
+    const std::vector<std::string_view>& views_;
+};
+
+// ---------------------------------------------------------------- [Convert]
+
+// The whole number a text holds: an optional sign and digits, else the
+// truncated decimal number; 0 for an empty or non-numeric text.
+long long toint(std::string_view text);
+// toint of a field: 0 for an absent field and for a "|" list.
+long long toint(const Field& field);
+// The decimal number a text holds, or none for an empty or non-numeric text.
+std::optional<double> tonumber(std::string_view text);
+std::optional<double> tonumber(const Field& field);
+// Whether a text is exactly a whole number (what the lint expects of an
+// integer column).
+bool isWholeNumber(std::string_view text);
+
+// ---------------------------------------------------------------- [Context]
+
+// What a load found wrong with the data; collected only when a load is asked
+// for its issues (the lint), otherwise conversions are silent.
+struct LoadIssues {
+    std::vector<std::string> problems;
+    // Localisation keys the rows looked up, with whether they exist.
+    std::vector<std::string> missingLocaleKeys;
+    void add(int line, int column, const std::string& what);
+};
+
+struct LoadContext {
+    std::string fileName;  // the file name without ".txt"
+    const Config_LocaleText* locale = nullptr;
+    LoadIssues* issues = nullptr;
+    int line = 0;  // the line being read, for issues
+};
+
+// The locale key of a localised cell and its text (the key when the
+// localisation tables lack it, or no locale module exists).
+std::string localisedText(const LoadContext& ctx, int column, const Field& first);
+std::vector<std::string> localisedList(const LoadContext& ctx, int column, const Field& first);
+
+// ---------------------------------------------------------------- [Schema]
+
+// Collects the references of rows to other tables, for the lint.
+class RefSink {
+public:
+    virtual ~RefSink() = default;
+    // `id` must be a key of the table class `target`; 0 and negative ids mean
+    // "none" and are not checked.
+    virtual void ref(const std::string& field, const std::string& target, long long id) = 0;
+};
+
+// The table class that the id of a drop record of a type names ("" for the
+// drop types without a table: none, gold, cash, science), for references of
+// reward rows. The types are the server's drop types.
+std::string dropTable(int dropType);
+// A reference of a reward row: its type and id, checked against dropTable.
+void dropRef(RefSink& sink, const std::string& field, int dropType, long long id);
+
+template <class Row>
+class Schema {
+public:
+    using Key = typename Row::KeyType;
+    using Step = std::function<void(Row&, const Fields&, const LoadContext&)>;
+    using Refs = std::function<void(const Row&, RefSink&)>;
+
+    Schema(std::string className, std::string file) : className_(std::move(className)), file_(std::move(file)) {}
+
+    // A column converted by the type of its field: int / long long (toint),
+    // double (number, 0 when empty), std::optional<double> (number or none),
+    // bool (toint != 0), std::string (the text; a list keeps its raw "|" text),
+    // std::optional<std::string> (none when absent), ConfigField (text or list
+    // as the loader gives it), std::vector<std::string> / <int> / <long long> /
+    // <double> (a "|" list, elements converted).
+    // The field may belong to a base of the row (tables that share a row shape).
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema& col(int column, M C::*member) {
+        noteColumn(column);
+        steps_.push_back([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
+            convertInto(row.*member, f[column], ctx, column);
+        });
+        return *this;
+    }
+    // A localised column: the text of "Config_" + file name + "_" + (column-1)
+    // + "_" + column 1's text; the cell itself is not read.
+    Schema& localised(int column, std::string Row::*member) {
+        localisedColumns_.push_back(column);
+        steps_.push_back([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
+            row.*member = localisedText(ctx, column, f[1]);
+        });
+        return *this;
+    }
+    // A localised column whose entry is written as a "|" list.
+    Schema& localised(int column, std::vector<std::string> Row::*member) {
+        localisedColumns_.push_back(column);
+        steps_.push_back([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
+            row.*member = localisedList(ctx, column, f[1]);
+        });
+        return *this;
+    }
+    // Notes a localised column that a hand-written step looks up (for the
+    // registry's list of localised columns).
+    Schema& localisedKey(int column) {
+        localisedColumns_.push_back(column);
+        return *this;
+    }
+    // A flag by the rule its table gives.
+    Schema& flag(int column, bool Row::*member, std::function<bool(const Field&)> rule) {
+        noteColumn(column);
+        steps_.push_back([column, member, rule = std::move(rule)](Row& row, const Fields& f, const LoadContext&) {
+            row.*member = rule(f[column]);
+        });
+        return *this;
+    }
+    // A hand-written step, run after the columns listed before it (sub-records
+    // built from several columns, defaults, fields derived from fields).
+    Schema& then(Step step) {
+        steps_.push_back(std::move(step));
+        return *this;
+    }
+
+    // The last column a hand-written step reads (for the lint's row width).
+    Schema& reads(int lastColumn) {
+        noteColumn(lastColumn);
+        return *this;
+    }
+
+    // Key policies. The default is column 1: toint for integer keys, the
+    // unconverted text for text keys.
+    Schema& keyColumn(int column) {
+        keyColumn_ = column;
+        keyKind_ = KeyKind::Column;
+        return *this;
+    }
+    // The row's place among the rows read: 1, 2, 3 ... (restarts at every load).
+    Schema& keyRowNumber() {
+        keyKind_ = KeyKind::RowNumber;
+        return *this;
+    }
+
+    // Tables whose getters do not load on first use answer only after an
+    // explicit processData; before it they find nothing and log.
+    Schema& noLazyLoad() {
+        lazy_ = false;
+        return *this;
+    }
+
+    // References to other tables, checked by the lint over the shipped data.
+    // `field` names the field in the lint's messages.
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema& ref(M C::*member, std::string target, std::string field) {
+        refs_.push_back([member, target = std::move(target), field = std::move(field)](const Row& row,
+                                                                                      RefSink& sink) {
+            const auto& v = row.*member;
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) {
+                sink.ref(field, target, static_cast<long long>(v));
+            } else {
+                for (const auto& id : v) sink.ref(field, target, static_cast<long long>(id));
+            }
+        });
+        return *this;
+    }
+    Schema& refs(Refs fn) {
+        refs_.push_back(std::move(fn));
+        return *this;
+    }
+
+    // ----- what the engine reads
+    const std::string& className() const { return className_; }
+    const std::string& file() const { return file_; }
+    bool lazy() const { return lazy_; }
+    int lastColumn() const { return lastColumn_; }
+    const std::vector<int>& localisedColumns() const { return localisedColumns_; }
+
+    Row build(const Fields& f, const LoadContext& ctx, int rowNumber) const {
+        Row row;
+        for (const auto& step : steps_) step(row, f, ctx);
+        if (keyKind_ == KeyKind::RowNumber) {
+            if constexpr (std::is_integral_v<Key>) row.key = static_cast<Key>(rowNumber);
+        } else {
+            Field k = f[keyColumn_];
+            if constexpr (std::is_integral_v<Key>) {
+                row.key = static_cast<Key>(toint(k));
+                if (ctx.issues != nullptr && !isWholeNumber(k.text))
+                    ctx.issues->add(ctx.line, keyColumn_, "key is not a whole number: '" + std::string(k.text) + "'");
+            } else {
+                row.key = Key(k.text);
+            }
+        }
+        return row;
+    }
+    void refsOf(const Row& row, RefSink& sink) const {
+        for (const auto& fn : refs_) fn(row, sink);
+    }
+
+private:
+    enum class KeyKind { Column, RowNumber };
+    void noteColumn(int column) { lastColumn_ = std::max(lastColumn_, column); }
+
+    std::string className_;
+    std::string file_;
+    std::vector<Step> steps_;
+    std::vector<Refs> refs_;
+    std::vector<int> localisedColumns_;
+    KeyKind keyKind_ = KeyKind::Column;
+    int keyColumn_ = 1;
+    int lastColumn_ = 1;
+    bool lazy_ = true;
+
+    static void intIssue(const Field& f, const LoadContext& ctx, int column) {
+        if (ctx.issues != nullptr && f.present && !f.text.empty() && !isWholeNumber(f.text))
+            ctx.issues->add(ctx.line, column, "not a whole number: '" + std::string(f.text) + "'");
+    }
+    static void numberIssue(const Field& f, const LoadContext& ctx, int column) {
+        if (ctx.issues != nullptr && f.present && !f.text.empty() && !tonumber(f.text))
+            ctx.issues->add(ctx.line, column, "not a number: '" + std::string(f.text) + "'");
+    }
+    static void listIssue(const Field& f, const LoadContext& ctx, int column) {
+        if (ctx.issues != nullptr && f.present && !f.text.empty() && !f.isList())
+            ctx.issues->add(ctx.line, column, "list field without a leading '|': '" + std::string(f.text) + "'");
+    }
+
+    template <class T>
+    static void convertInto(T& out, const Field& f, const LoadContext& ctx, int column) {
+        if constexpr (std::is_same_v<T, bool>) {
+            intIssue(f, ctx, column);
+            out = toint(f) != 0;
+        } else if constexpr (std::is_integral_v<T>) {
+            intIssue(f, ctx, column);
+            out = static_cast<T>(toint(f));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            numberIssue(f, ctx, column);
+            out = static_cast<T>(tonumber(f).value_or(0));
+        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+            numberIssue(f, ctx, column);
+            out = tonumber(f);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            out.assign(f.text.data(), f.text.size());
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            if (f.present) out = std::string(f.text);
+            else out.reset();
+        } else if constexpr (std::is_same_v<T, ConfigField>) {
+            if (f.isList()) {
+                ConfigList list;
+                forEachListPiece(f.text, [&](std::string_view p) { list.emplace_back(p); });
+                out = std::move(list);
+            } else {
+                out = std::string(f.text);
+            }
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            listIssue(f, ctx, column);
+            out.clear();
+            f.forEachPiece([&](std::string_view p) { out.emplace_back(p); });
+        } else if constexpr (std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<long long>>) {
+            listIssue(f, ctx, column);
+            out.clear();
+            if (f.isList()) out.reserve(static_cast<std::size_t>(std::count(f.text.begin(), f.text.end(), '|')));
+            f.forEachPiece([&](std::string_view p) {
+                if (ctx.issues != nullptr && !isWholeNumber(p))
+                    ctx.issues->add(ctx.line, column, "list element is not a whole number: '" + std::string(p) + "'");
+                out.push_back(static_cast<typename T::value_type>(toint(p)));
+            });
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            listIssue(f, ctx, column);
+            out.clear();
+            f.forEachPiece([&](std::string_view p) {
+                auto n = tonumber(p);
+                if (ctx.issues != nullptr && !n)
+                    ctx.issues->add(ctx.line, column, "list element is not a number: '" + std::string(p) + "'");
+                out.push_back(n.value_or(0));
+            });
+        } else {
+            static_assert(sizeof(T) == 0, "no conversion for this field type");
+        }
+    }
+};
+
+// ---------------------------------------------------------------- [RowMap]
+
+// The loaded rows of a table, sorted by key; the "whole table" of the
+// getters. Iteration gives (key, row) pairs in key order.
+template <class K, class Row>
+class RowMap {
+public:
+    using Ptr = std::shared_ptr<const Row>;
+    using value_type = std::pair<K, Ptr>;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    RowMap() = default;
+    // `entries` sorted by key, keys unique.
+    explicit RowMap(std::vector<value_type> entries) : entries_(std::move(entries)) {}
+
+    template <class Q>
+    Ptr get(const Q& key) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                   [](const value_type& e, const Q& k) { return e.first < k; });
+        if (it == entries_.end() || !(it->first == key)) return nullptr;
+        return it->second;
+    }
+    template <class Q>
+    bool contains(const Q& key) const {
+        return get(key) != nullptr;
+    }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+private:
+    std::vector<value_type> entries_;
+};
+
+// ---------------------------------------------------------------- [Store]
+
+struct StoreBase {
+    virtual ~StoreBase() = default;
+};
+
+template <class Row>
+struct DerivedOf {
+    struct None {};
+    using type = None;
+};
+template <class Row>
+    requires requires { typename Row::Derived; }
+struct DerivedOf<Row> {
+    using type = typename Row::Derived;
+};
+
+// The state of one table: its rows once loaded, its file name and the derived
+// state of its class.
+template <class Row>
+struct TableStore : StoreBase {
+    using Map = RowMap<typename Row::KeyType, Row>;
+    std::optional<Map> dataList;
+    std::string fileName;
+    typename DerivedOf<Row>::type derived{};
+    int loads = 0;  // how many times the file was read
+};
+
+// Owns the state of every table for the life of the module set, so a
+// restart (a fresh set) starts with every table unloaded.
+class DataTables : public Module<DataTables> {
+public:
+    DataTables();
+
+    // The process-wide random source of the queries that pick at random:
+    // a whole number in [lo, hi]. The application sets its own.
+    std::function<int(int lo, int hi)> random;
+
+    // The display item of a reward (type, id, amount), as the event screens
+    // show it. The kit binds its drop lookup; without it the item has no name.
+    struct DisplayItem {
+        int type = 0;
+        int item = 0;
+        int count = 0;
+        std::string name;
+        std::string icon;
+        int quality = 0;
+        bool operator==(const DisplayItem&) const = default;
+    };
+    std::function<DisplayItem(int type, int item, int count)> itemByData;
+    DisplayItem displayItem(int type, int item, int count) const;
+
+    template <class Row>
+    TableStore<Row>& store() {
+        auto& slot = stores_[std::type_index(typeid(Row))];
+        if (!slot) slot = std::make_unique<TableStore<Row>>();
+        return static_cast<TableStore<Row>&>(*slot);
+    }
+
+private:
+    std::unordered_map<std::type_index, std::unique_ptr<StoreBase>> stores_;
+};
+
+// Reading a table's text and logging, outside the templates.
+std::string readTableText(const std::string& dir, const std::string& file);
+std::string configDir();
+void logNotLoaded(const std::string& className);
+void logNoTableModule(const std::string& className);
+void reportRepeatedKey(const std::string& fileName, const std::string& key);
+const Config_LocaleText* currentLocale();
+
+// Parses `text` with the schema into the sorted row map; repeated keys keep
+// the later row and log (and are issues when issues are collected).
+template <class Row>
+typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_view text, LoadContext& ctx) {
+    using Key = typename Row::KeyType;
+    using Map = typename TableStore<Row>::Map;
+    auto block = std::make_shared<std::vector<Row>>();
+    block->reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    int rowNumber = 0;
+    forEachConfigLine(text, [&](const std::vector<std::string_view>& views, int line) {
+        ctx.line = line;
+        Fields fields(views);
+        if (ctx.issues != nullptr && fields.size() < schema.lastColumn())
+            ctx.issues->add(line, fields.size(), "line has " + std::to_string(fields.size()) +
+                                                     " fields, the table reads up to column " +
+                                                     std::to_string(schema.lastColumn()));
+        block->push_back(schema.build(fields, ctx, ++rowNumber));
+    });
+    std::vector<std::pair<Key, std::size_t>> order;
+    order.reserve(block->size());
+    for (std::size_t i = 0; i < block->size(); ++i) order.emplace_back((*block)[i].key, i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<typename Map::value_type> entries;
+    entries.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        // Of equal keys (adjacent, in file order) the last one stands.
+        if (i + 1 < order.size() && order[i + 1].first == order[i].first) {
+            std::string keyText;
+            if constexpr (std::is_arithmetic_v<Key>) keyText = std::to_string(order[i].first);
+            else keyText = std::string(order[i].first);
+            reportRepeatedKey(ctx.fileName, keyText);
+            if (ctx.issues != nullptr) ctx.issues->problems.push_back("repeated key " + keyText);
+            continue;
+        }
+        entries.emplace_back(order[i].first, std::shared_ptr<const Row>(block, &(*block)[order[i].second]));
+    }
+    return Map(std::move(entries));
+}
+
+// ---------------------------------------------------------------- [TableClass]
+
+// The static side of a table class. A table class derives from
+// TableClass<Self> (or TableClass<Self, std::string> for a text key),
+// declares its fields and `static const Schema<Self>& schema()`, and may
+// declare `struct Derived` (state derived from the rows: caches, maxima) and
+// `static void afterLoad(const Map&, Derived&)`, run after every load on a
+// fresh Derived. Its getters are one-line aliases of get / all / first.
+template <class Self, class K = int>
+class TableClass {
+public:
+    using KeyType = K;
+    using Ptr = std::shared_ptr<const Self>;
+    using Map = RowMap<K, Self>;
+
+    K key{};
+
+    // Loads the table from dir + file, replacing an earlier load.
+    static void processData(const std::string& dir, const std::string& file, LoadIssues* issues = nullptr) {
+        auto* st = storeOrNull();
+        if (st == nullptr) return;
+        const auto& schema = Self::schema();
+        LoadContext ctx;
+        ctx.fileName = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string{};
+        ctx.locale = currentLocale();
+        ctx.issues = issues;
+        std::string text = readTableText(dir, file);
+        st->dataList = buildRows(schema, text, ctx);
+        st->fileName = std::move(ctx.fileName);
+        st->derived = {};
+        ++st->loads;
+        if constexpr (requires { Self::afterLoad(*st->dataList, st->derived); })
+            Self::afterLoad(*st->dataList, st->derived);
+    }
+
+    static bool isLoaded() {
+        auto* st = storeOrNull();
+        return st != nullptr && st->dataList.has_value();
+    }
+    // How many times the table's file has been read (tests of lazy loading).
+    static int loadCount() {
+        auto* st = storeOrNull();
+        return st != nullptr ? st->loads : 0;
+    }
+    static const std::string& fileName() {
+        static const std::string none;
+        auto* st = loaded();
+        return st != nullptr ? st->fileName : none;
+    }
+
+    // The row of a key, or nothing.
+    template <class Q = K>
+    static Ptr get(const Q& k) {
+        auto* st = loaded();
+        return st != nullptr ? st->dataList->get(k) : nullptr;
+    }
+    // The row of the whole number a text holds (getters that convert with toint).
+    static Ptr getConverted(std::string_view text)
+        requires std::is_integral_v<K>
+    {
+        return get(static_cast<K>(toint(text)));
+    }
+    // The whole table; an empty map when it cannot be loaded.
+    static const Map& all() {
+        static const Map empty;
+        auto* st = loaded();
+        return st != nullptr ? *st->dataList : empty;
+    }
+    // The row of key 1 (single-row settings tables).
+    static Ptr first()
+        requires std::is_integral_v<K>
+    {
+        return get(K{1});
+    }
+
+    // Visits rows 1, 2, 3 ... up to the first key without a row; f(const Ptr&).
+    template <class F>
+    static void walkFromOne(F&& f)
+        requires std::is_integral_v<K>
+    {
+        const auto& map = all();
+        for (K k = 1;; ++k) {
+            auto row = map.get(k);
+            if (!row) return;
+            f(row);
+        }
+    }
+    // The first row of the walk from key 1 that `pred` accepts, or nothing.
+    template <class P>
+    static Ptr findFromOne(P&& pred)
+        requires std::is_integral_v<K>
+    {
+        const auto& map = all();
+        for (K k = 1;; ++k) {
+            auto row = map.get(k);
+            if (!row) return nullptr;
+            if (pred(*row)) return row;
+        }
+    }
+    // The number n of rows whose keys are exactly 1 ... n.
+    static int keyRun()
+        requires std::is_integral_v<K>
+    {
+        int n = 0;
+        walkFromOne([&](const Ptr&) { ++n; });
+        return n;
+    }
+    // Visits every row once, in key order; f(const Ptr&).
+    template <class F>
+    static void forEachRow(F&& f) {
+        for (const auto& entry : all()) f(entry.second);
+    }
+
+    // The derived state, after loading the table.
+    static const auto& derived() {
+        static const typename DerivedOf<Self>::type none{};
+        auto* st = loaded();
+        return st != nullptr ? st->derived : none;
+    }
+    // Caches that a query builds on first use live in Derived too.
+    static auto* mutableDerived() {
+        auto* st = loaded();
+        return st != nullptr ? &st->derived : static_cast<typename DerivedOf<Self>::type*>(nullptr);
+    }
+    // The derived state without loading the table (lists that queries keep).
+    static auto* derivedNoLoad() {
+        auto* st = storeOrNull();
+        return st != nullptr ? &st->derived : static_cast<typename DerivedOf<Self>::type*>(nullptr);
+    }
+
+private:
+    static TableStore<Self>* storeOrNull() {
+        if (!DataTables::exists()) {
+            logNoTableModule(Self::schema().className());
+            return nullptr;
+        }
+        return &DataTables::instance().template store<Self>();
+    }
+    // The store, loaded on first use unless the table loads only on request.
+    static TableStore<Self>* loaded() {
+        auto* st = storeOrNull();
+        if (st == nullptr) return nullptr;
+        if (!st->dataList) {
+            if (!Self::schema().lazy()) {
+                logNotLoaded(Self::schema().className());
+                return nullptr;
+            }
+            processData(configDir(), Self::schema().file());
+        }
+        return st->dataList ? st : nullptr;
+    }
+};
+
+}  // namespace kh::library

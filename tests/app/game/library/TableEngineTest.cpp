@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "TableWorld.h"
+#include "app/game/library/TableRegistry.h"
+
+using namespace kh;
+using namespace kh::library;
+using kh::test::TableWorld;
+
+namespace {
+
+// One field of each conversion.
+class Probe : public TableClass<Probe> {
+public:
+    int id = 0;
+    long long big = 0;
+    double num = 0;
+    std::optional<double> maybe;
+    std::string text;
+    std::optional<std::string> opt;
+    ConfigField raw;
+    std::vector<std::string> words;
+    std::vector<int> ints;
+    std::vector<double> nums;
+    std::string title;
+    bool on = false;
+    bool yes = false;
+
+    static const Schema<Probe>& schema() {
+        using T = Probe;
+        static const auto s = Schema<T>("Probe", "probe.txt")
+                                  .col(1, &T::id)
+                                  .col(2, &T::big)
+                                  .col(3, &T::num)
+                                  .col(4, &T::maybe)
+                                  .col(5, &T::text)
+                                  .col(6, &T::opt)
+                                  .col(7, &T::raw)
+                                  .col(8, &T::words)
+                                  .col(9, &T::ints)
+                                  .col(10, &T::nums)
+                                  .localised(11, &T::title)
+                                  .col(12, &T::on)
+                                  .flag(13, &T::yes, [](const Field& f) { return f.text == "Y"; });
+        return s;
+    }
+};
+
+class TextKeyed : public TableClass<TextKeyed, std::string> {
+public:
+    std::string v;
+    static const Schema<TextKeyed>& schema() {
+        static const auto s = Schema<TextKeyed>("TextKeyed", "textKeyed.txt").col(2, &TextKeyed::v);
+        return s;
+    }
+};
+
+class Numbered : public TableClass<Numbered> {
+public:
+    int level = 0;
+    static const Schema<Numbered>& schema() {
+        static const auto s = Schema<Numbered>("Numbered", "numbered.txt").keyRowNumber().col(1, &Numbered::level);
+        return s;
+    }
+};
+
+class ByLevel : public TableClass<ByLevel> {
+public:
+    int id = 0, level = 0;
+    static const Schema<ByLevel>& schema() {
+        static const auto s =
+            Schema<ByLevel>("ByLevel", "byLevel.txt").col(1, &ByLevel::id).col(2, &ByLevel::level).keyColumn(2);
+        return s;
+    }
+};
+
+class OnRequest : public TableClass<OnRequest> {
+public:
+    static const Schema<OnRequest>& schema() {
+        static const auto s = Schema<OnRequest>("OnRequest", "onRequest.txt").noLazyLoad();
+        return s;
+    }
+};
+
+// A table with derived state: the largest value, recomputed on every load.
+class WithMax : public TableClass<WithMax> {
+public:
+    int v = 0;
+    struct Derived {
+        int maxV = 0;
+        int rowsSeen = 0;
+    };
+    static void afterLoad(const Map& rows, Derived& d) {
+        for (const auto& [k, row] : rows) {
+            d.maxV = std::max(d.maxV, row->v);
+            ++d.rowsSeen;
+        }
+    }
+    static const Schema<WithMax>& schema() {
+        static const auto s = Schema<WithMax>("WithMax", "withMax.txt").col(2, &WithMax::v);
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST(TableEngine, ConvertsEachColumnByItsFieldType) {
+    TableWorld w;
+    w.file("probe.txt",
+           "7\t9000000000\t2.5\t1.25\tplain\there\t|a|b\t|x||y\t|3|-4|abc\t|1.5|q\tcell\t1\tY\n"
+           "8\tabc\t\t\t|raw|list\t\tflat\tone\t5\t2\t\t0\tN\n"
+           "9\n");
+    w.text("Config_probe_10_7", "Seven");
+
+    auto a = Probe::get(7);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->big, 9000000000LL);
+    EXPECT_DOUBLE_EQ(a->num, 2.5);
+    EXPECT_EQ(a->maybe, 1.25);
+    EXPECT_EQ(a->text, "plain");
+    EXPECT_EQ(a->opt, "here");
+    EXPECT_EQ(a->raw, ConfigField(ConfigList{"a", "b"}));
+    EXPECT_EQ(a->words, (std::vector<std::string>{"x", "", "y"}));
+    EXPECT_EQ(a->ints, (std::vector<int>{3, -4, 0}));
+    EXPECT_EQ(a->nums, (std::vector<double>{1.5, 0}));
+    EXPECT_EQ(a->title, "Seven");
+    EXPECT_TRUE(a->on);
+    EXPECT_TRUE(a->yes);
+
+    auto b = Probe::get(8);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->big, 0) << "non-numeric integer cell";
+    EXPECT_EQ(b->num, 0) << "empty number cell";
+    EXPECT_EQ(b->maybe, std::nullopt) << "empty number-or-none cell";
+    EXPECT_EQ(b->text, "|raw|list") << "a text column keeps a list's raw text";
+    EXPECT_EQ(b->opt, "") << "an empty cell is the empty text";
+    EXPECT_EQ(b->raw, ConfigField(std::string("flat"))) << "3|5 without a leading bar stays one text";
+    EXPECT_EQ(b->words, (std::vector<std::string>{"one"})) << "a single text reads as a list of one";
+    EXPECT_EQ(b->ints, (std::vector<int>{5}));
+    EXPECT_EQ(b->title, "Config_probe_10_8") << "a missing translation reads its own key";
+    EXPECT_FALSE(b->on);
+    EXPECT_FALSE(b->yes);
+
+    auto c = Probe::get(9);
+    ASSERT_TRUE(c) << "a short line still gives a row";
+    EXPECT_EQ(c->opt, std::nullopt) << "an absent cell is none";
+    EXPECT_TRUE(c->ints.empty());
+    EXPECT_EQ(c->title, "Config_probe_10_9") << "localised columns are looked up on short lines too";
+}
+
+TEST(TableEngine, Toint) {
+    const std::vector<std::pair<const char*, long long>> cases = {
+        {"12", 12}, {"-3", -3}, {"+4", 4}, {"", 0}, {"abc", 0}, {"12abc", 0}, {"7.9", 7}, {"-7.9", -7},
+        {"1e3", 1000}, {" 5", 5}, {"0x10", 16}, {"-", 0}, {"99999999999999999999", 0}, {"123456789012", 123456789012}};
+    for (const auto& [text, want] : cases) EXPECT_EQ(library::toint(std::string_view(text)), want) << text;
+    EXPECT_EQ(library::toint(Field{"|5", true}), 0) << "a list reads 0";
+}
+
+TEST(TableEngine, FileFormat) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<std::string> keys;
+    };
+    const std::vector<Case> cases = {
+        {"rows start on line 3", "1\n2\n3\n4\n", {"3", "4"}},
+        {"an empty line ends the table", "h\nh\n1\n\n2\n", {"1"}},
+        {"a comment line is skipped; '#' elsewhere is data", "h\nh\n1\n#2\n3#\n", {"1", "3#"}},
+        {"carriage returns are ignored", "h\r\nh\r\n1\r\n2\r\n", {"1", "2"}},
+        {"a last line without a line feed is kept", "h\nh\n1\n2", {"1", "2"}},
+        {"fields are not trimmed", "h\nh\n 1\t\n", {" 1"}},
+        {"only headers", "h\nh\n", {}},
+        {"empty text", "", {}},
+    };
+    for (const auto& c : cases) {
+        TableWorld w;
+        w.files["config/textKeyed.txt"] = c.text;
+        std::vector<std::string> keys;
+        for (const auto& [k, row] : TextKeyed::all()) keys.push_back(k);
+        EXPECT_EQ(keys, c.keys) << c.what;
+    }
+}
+
+TEST(TableEngine, KeyPolicies) {
+    TableWorld w;
+    w.file("textKeyed.txt", "3\tthree\n03\tzero-three\n");
+    w.file("numbered.txt", "50\n10\n30\n");
+    w.file("byLevel.txt", "1\t20\n2\t10\n");
+
+    EXPECT_EQ(TextKeyed::get(std::string_view("3"))->v, "three");
+    EXPECT_EQ(TextKeyed::get(std::string_view("03"))->v, "zero-three") << "text keys are not converted";
+    EXPECT_FALSE(TextKeyed::get(std::string_view("4")));
+
+    std::vector<int> levels;
+    Numbered::walkFromOne([&](const Numbered::Ptr& r) { levels.push_back(r->level); });
+    EXPECT_EQ(levels, (std::vector<int>{50, 10, 30})) << "rows numbered 1, 2, 3 in file order";
+    Numbered::processData("config/", "numbered.txt");
+    EXPECT_EQ(Numbered::get(1)->level, 50) << "the row number starts again at 1 on a second load";
+    EXPECT_FALSE(Numbered::get(4));
+
+    EXPECT_EQ(ByLevel::get(20)->id, 1);
+    EXPECT_EQ(ByLevel::get(10)->id, 2);
+    EXPECT_FALSE(ByLevel::get(1));
+    EXPECT_EQ(ByLevel::getConverted("10")->id, 2) << "getters that convert accept the text of a number";
+}
+
+TEST(TableEngine, RepeatedKeyKeepsTheLaterRowAndLogsOnce) {
+    TableWorld w;
+    w.file("textKeyed.txt", "7\tfirst\n8\tx\n7\tsecond\n");
+    EXPECT_EQ(TextKeyed::get(std::string_view("7"))->v, "second");
+    EXPECT_EQ(TextKeyed::all().size(), 2u);
+    EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "##########Error:Key is not only, fileName:textKeyed, id:7"), 1);
+}
+
+TEST(TableEngine, LoadsOnFirstUseOnce) {
+    TableWorld w;
+    w.file("byLevel.txt", "1\t5\n");
+    EXPECT_FALSE(ByLevel::isLoaded());
+    EXPECT_TRUE(ByLevel::get(5));
+    EXPECT_TRUE(ByLevel::get(5));
+    EXPECT_FALSE(ByLevel::get(6));
+    EXPECT_EQ(ByLevel::all().size(), 1u);
+    EXPECT_EQ(w.reads["config/byLevel.txt"], 1);
+    EXPECT_EQ(ByLevel::fileName(), "byLevel");
+}
+
+TEST(TableEngine, MissingFileGivesAnEmptyLoadedTable) {
+    TableWorld w;
+    EXPECT_FALSE(ByLevel::get(1));
+    EXPECT_TRUE(ByLevel::isLoaded());
+    EXPECT_FALSE(ByLevel::get(1));
+    EXPECT_EQ(w.reads["config/byLevel.txt"], 1) << "an empty table is not read again";
+}
+
+TEST(TableEngine, TableThatLoadsOnlyOnRequestFindsNothingBeforeAndLogs) {
+    TableWorld w;
+    w.file("onRequest.txt", "1\n");
+    EXPECT_FALSE(OnRequest::get(1));
+    EXPECT_EQ(w.reads.count("config/onRequest.txt"), 0u);
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "OnRequest: table is not loaded yet; nothing found"), w.log.end());
+    OnRequest::processData("config/", "onRequest.txt");
+    EXPECT_TRUE(OnRequest::get(1));
+}
+
+TEST(TableEngine, WithoutTheTableModuleNothingIsFound) {
+    ModuleSet set;
+    std::vector<std::string> log;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { log.emplace_back(t); });
+    EXPECT_FALSE(ByLevel::get(1));
+    EXPECT_TRUE(ByLevel::all().empty());
+    EXPECT_FALSE(log.empty());
+}
+
+TEST(TableEngine, Walks) {
+    TableWorld w;
+    w.file("byLevel.txt", "0\t1\n0\t2\n0\t3\n0\t5\n0\t-1\n");
+    std::vector<int> fromOne;
+    ByLevel::walkFromOne([&](const ByLevel::Ptr& r) { fromOne.push_back(r->level); });
+    EXPECT_EQ(fromOne, (std::vector<int>{1, 2, 3})) << "the walk from key 1 stops at the first gap";
+    EXPECT_EQ(ByLevel::keyRun(), 3);
+    std::vector<int> all;
+    ByLevel::forEachRow([&](const ByLevel::Ptr& r) { all.push_back(r->level); });
+    EXPECT_EQ(all, (std::vector<int>{-1, 1, 2, 3, 5}));
+}
+
+TEST(TableEngine, DerivedStateIsRebuiltOnEveryLoad) {
+    TableWorld w;
+    w.file("withMax.txt", "1\t4\n2\t9\n");
+    EXPECT_EQ(WithMax::derived().maxV, 9);
+    w.file("withMax.txt", "1\t3\n");
+    WithMax::processData("config/", "withMax.txt");
+    EXPECT_EQ(WithMax::derived().maxV, 3);
+    EXPECT_EQ(WithMax::derived().rowsSeen, 1);
+}
+
+TEST(TableEngine, RowsKeptAcrossAReloadStayValid) {
+    TableWorld w;
+    w.file("withMax.txt", "1\t4\n");
+    auto kept = WithMax::get(1);
+    w.file("withMax.txt", "1\t5\n");
+    WithMax::processData("config/", "withMax.txt");
+    EXPECT_EQ(kept->v, 4);
+    EXPECT_EQ(WithMax::get(1)->v, 5);
+}
+
+TEST(TableEngine, PrecompiledRowsWhenLibOptIsSet) {
+    TableWorld w;
+    w.libraries.LibOpt = true;
+    w.libraries.setPrecompiledRows("textKeyed", {{std::string("k"), ConfigList{"a", "b"}}});
+    EXPECT_EQ(TextKeyed::get(std::string_view("k"))->v, "|a|b");
+    EXPECT_EQ(w.reads.size(), 0u);
+}
+
+TEST(TableEngine, IssuesOfAStrictLoad) {
+    TableWorld w;
+    w.file("probe.txt", "x\t1.5\tq\t\tt\to\tr\tnolist\t|1|z\n");
+    LoadIssues issues;
+    Probe::processData("config/", "probe.txt", &issues);
+    auto has = [&](const std::string& part) {
+        return std::any_of(issues.problems.begin(), issues.problems.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("key is not a whole number: 'x'"));
+    EXPECT_TRUE(has("column 2: not a whole number: '1.5'"));
+    EXPECT_TRUE(has("column 3: not a number: 'q'"));
+    EXPECT_TRUE(has("column 8: list field without a leading '|'"));
+    EXPECT_TRUE(has("list element is not a whole number: 'z'"));
+    EXPECT_TRUE(has("line has 9 fields, the table reads up to column 13"));
+    EXPECT_EQ(issues.missingLocaleKeys, std::vector<std::string>{"Config_probe_10_x"});
+}
+
+TEST(TableEngine, EveryRegisteredClassIsKnownToTheLoader) {
+    TableWorld w;
+    library::registerTables(w.libraries);
+    for (const auto& t : library::allTables().tables()) EXPECT_TRUE(w.libraries.hasTable(t.className)) << t.className;
+    // The classes of the eager set of this half load without a warning.
+    w.log.clear();
+    w.libraries.init("config/");
+    for (const char* name : {"ItemDataLib"}) {
+        for (const auto& line : w.log) EXPECT_EQ(line.find(std::string("no table class ") + name + " "), std::string::npos);
+    }
+}
