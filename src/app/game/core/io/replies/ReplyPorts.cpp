@@ -7,6 +7,9 @@
 #include "app/game/controllers/MainSystem.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/library/FullAssaultTables.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/library/GlobalArenaTables.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/scenes/BaseScene.h"
@@ -98,6 +101,21 @@ ReplyPorts::ReplyPorts() {
     OldPlayerBackSystem.oldPlayerReward.bind([this] {
         OldPlayerBackSystem.closePanel();
         reply::toast("panel_reward_txt_window_0");
+    });
+
+    // The data-table values the hub gates on, and a gift package's contents.
+    FullLevelDataLib.openLevel.bind([]() -> std::optional<int> {
+        auto row = kh::FullLevelDataLib::getData();
+        return row ? std::optional<int>(row->openLevel) : std::nullopt;
+    });
+    GlobalArenaBaseDataLib.reqLevel.bind([]() -> std::optional<int> {
+        auto row = kh::GlobalArenaBaseDataLib::getDataById(1);
+        return row ? std::optional<int>(row->reqLevel) : std::nullopt;
+    });
+    GiftDataLib.rows.bind([](int giftId) {
+        std::vector<GiftRow> rows;
+        for (const auto& r : kh::GiftDataLib::getListByGiftId(giftId)) rows.push_back({r->index, r->type, r->item, r->count});
+        return rows;
     });
 
     // The main tick and the home port.
