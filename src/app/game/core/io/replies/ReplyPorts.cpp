@@ -53,7 +53,7 @@ ReplyPorts::ReplyPorts() {
         store.setStringForKey("HJTG_DAYTIME_RECORD", date);
     });
 
-    // The side modes' controllers send their first request themselves.
+    // Until the side modes' controllers exist, their first requests go out directly.
     FullAssaultSystem.requestRefresh.bind(request([](SocketSender& s) { s.RequestFullAssaultOpt(0); }));
     OceanCruiseSystem.RequsetIslandData.bind(request([](SocketSender& s) { s.DceOceanCruisePortData(); }));
     OceanCruiseSystem.RequestAchievement.bind(request([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); }));
