@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"
@@ -53,6 +54,7 @@ struct World {
         set.add<ModelTables>();
         addAllModels(set);
         set.add<DemoSystem>();
+        set.add<CanUseSystem>();
         set.add<ReplyPorts>();
         auto& watcher = set.add<BasicWatcher>();
         ProtocolMgr::InitPkgMap(*map);

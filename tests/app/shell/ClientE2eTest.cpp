@@ -20,7 +20,8 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/controllers/CanUseSystem.h"
+#include "app/game/controllers/MainSystem.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/models/ServerClock.h"
 #include "app/upgrade.h"
@@ -63,7 +64,7 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     EXPECT_EQ(json::parse(versions->body, nullptr, false).size(), 1u);
     EXPECT_FALSE(world.writableHas("version.txt"));  // the desktop road touches no file
 
-    // The login reply lands in the registry's shared object.
+    // The login reply lands in the registry's shared object and the player model.
     auto registry = ProtocolSlot::instance().pkgMap;
     ASSERT_NE(registry, nullptr);
     ASSERT_TRUE(world.runUntil([&] { return registry->GetPkg<msg::DseUserData>().level() == 12; }, 10));
@@ -72,6 +73,7 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     // The auth verdict set the player's clock through the connection's hooks.
     EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1700000000);
     EXPECT_EQ(ServerClock::instance().getTimeZone(), 8);
+    EXPECT_EQ(PlayerOptData::instance().getLevel(), 12);
     // The login hub takes the player into the home port.
     ASSERT_TRUE(world.runUntil(
         [] {
@@ -125,7 +127,8 @@ TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
     EXPECT_EQ(player.getOil(), 95);
     EXPECT_EQ(player.getCamp(), 1);
     EXPECT_EQ(player.getRegDayCount(), 20);
-    EXPECT_TRUE(replyPorts().MainSystem.inited);
+    EXPECT_TRUE(MainSystem::instance().inited);
+    EXPECT_TRUE(MainSystem::instance().started()) << "the main tick runs";
     EXPECT_TRUE(BasicWatcher::instance().isFirstOpen);
-    EXPECT_TRUE(ModelPorts::instance().CanUseSystem.activityUseFlag) << "the red dots arrived with the login";
+    EXPECT_TRUE(CanUseSystem::instance().getActivityUseFlag()) << "the red dots arrived with the login";
 }

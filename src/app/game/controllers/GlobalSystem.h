@@ -24,7 +24,7 @@
 #include "platform/ModuleSet.h"
 
 namespace kh::engine {
-class Animation;
+struct Animation;
 class Armature;
 class ArmatureAnimation;
 class Label;

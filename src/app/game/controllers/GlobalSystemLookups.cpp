@@ -71,8 +71,8 @@ engine::Color3B qualityColor(std::optional<int> quality) {
     const int q = quality.value_or(5);
     if (GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
         auto c = GlobalSystem::instance().hooks.colorByQuality(q);
-        return engine::Color3B(static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
-                               static_cast<std::uint8_t>(c[2]));
+        return engine::Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                               static_cast<std::uint8_t>(c[2])};
     }
     return engine::Color3B::white();
 }
@@ -239,8 +239,8 @@ std::vector<MarkupPiece> splitMarkup(const std::string& text) {
 
 engine::Color3B colorOfCode(const std::string& code) {
     int v = GlobalSystem::getRGBBy16(code);
-    return engine::Color3B(static_cast<std::uint8_t>((v >> 16) & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
-                           static_cast<std::uint8_t>(v & 0xFF));
+    return engine::Color3B{static_cast<std::uint8_t>((v >> 16) & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+                           static_cast<std::uint8_t>(v & 0xFF)};
 }
 
 }  // namespace
@@ -286,7 +286,7 @@ std::shared_ptr<ColorLabel> GlobalSystem::equipShipShowNameStr(const std::string
     const std::string font = uiFont();
     if (!prefix.empty()) label->addString(prefix, font, engine::Color3B::white());
     label->addString(shipName, font, qualityColor(quality));
-    if (!remouldLevel.empty()) label->addString(remouldLevel, font, engine::Color3B(101, 229, 110));
+    if (!remouldLevel.empty()) label->addString(remouldLevel, font, engine::Color3B{101, 229, 110});
     if (isReserve == 1) label->addString("(" + lang("panel_marine_bench2") + ")", font, engine::Color3B::white());
     return label;
 }

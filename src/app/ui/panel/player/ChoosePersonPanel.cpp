@@ -9,6 +9,7 @@ std::shared_ptr<ChoosePersonPanel> ChoosePersonPanel::open(int camp) {
     auto p = buildWithConfirm(kLayout);
     if (!p) return nullptr;
     p->camp = camp;
+    p->chosen = 0;
     p->randomflag = true;
     p->portraits.clear();
     for (int i = 1; i <= 4; ++i) p->portraits.push_back(camp * 100 + i);
@@ -22,6 +23,7 @@ std::shared_ptr<ChoosePersonPanel> ChoosePersonPanel::open(int camp) {
 void ChoosePersonPanel::addCards() {
     LayoutNode* cards = layout->getNode("cards");
     if (cards == nullptr) return;
+    cards->removeAllChildren();  // a second open for another camp redraws the cards
     static const char* kBackgrounds[] = {"bg_blue", "bg_red", "bg_green"};
     float x = -1.5f * 230;
     for (int portrait : portraits) {

@@ -8,7 +8,9 @@
 #include <exception>
 #include <functional>
 
+#include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/DemoSystem.h"
+#include "app/game/controllers/MainSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
@@ -24,7 +26,6 @@
 #include "app/game/models/ScienceOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/WarehouseOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 
@@ -69,10 +70,15 @@ void channelLoginReports() {
     }
 }
 
+// MainSystem.inited: the main tick's own flag, or the ports' while it does not exist.
+bool& mainInited() {
+    return MainSystem::exists() ? MainSystem::instance().inited : replyPorts().MainSystem.inited;
+}
+
 // The steps that run once per process, on the first DseUserData.
 void firstArrival(int level) {
     auto& p = replyPorts();
-    p.MainSystem.inited = true;
+    mainInited() = true;
     step("checkEnterGame", [&] { p.GlobalSystem.checkEnterGame(); });
     step("enter", [&] {
         if (level == 1) {
@@ -137,7 +143,7 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
         WarehouseOptData::instance().MilitaryTips();
     });
     step("FirstCharge", [&] { player.FirstCharge(); });
-    if (!p.MainSystem.inited) firstArrival(level);
+    if (!mainInited()) firstArrival(level);
 
     step("refresh", [&] {
         p.ActiveGamePanel.fun_NewAdd_update();
@@ -165,50 +171,52 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
 
 // The red dots: every arrival sets every mark anew (a missing field clears it).
 void onActiveTips(msg::DseActiveTips& pkg) {
-    using Flags = decltype(ModelPorts::CanUseSystem);
     struct Mark {
-        bool Flags::*flag;
+        void (CanUseSystem::*set)(bool);
         bool (msg::DseActiveTips::*field)() const;
     };
     static const Mark marks[] = {
-        {&Flags::activityUseFlag, &msg::DseActiveTips::activity},
-        {&Flags::guardUseFlag, &msg::DseActiveTips::guard},
-        {&Flags::veveRoeFlag, &msg::DseActiveTips::ship},
-        {&Flags::chargeUseFlag, &msg::DseActiveTips::charge},
-        {&Flags::soldierUseFlag, &msg::DseActiveTips::soldier},
-        {&Flags::shopUseFlag, &msg::DseActiveTips::spy},
-        {&Flags::supplyUseFlag, &msg::DseActiveTips::supply},
-        {&Flags::limitUseFlag, &msg::DseActiveTips::limitfight},
-        {&Flags::friendUseFlag, &msg::DseActiveTips::friendsys},
-        {&Flags::medalUseFlag, &msg::DseActiveTips::medal},
-        {&Flags::telentUseFlag, &msg::DseActiveTips::talentsys},
-        {&Flags::scienceUseFlag, &msg::DseActiveTips::science},
-        {&Flags::monthUseFlag, &msg::DseActiveTips::monthsign},
-        {&Flags::jianzhangUseFlag, &msg::DseActiveTips::captainsys},
-        {&Flags::guildFlag, &msg::DseActiveTips::guilddonate},
-        {&Flags::guildApplyFlag, &msg::DseActiveTips::guildapply},
-        {&Flags::guildBossFlag, &msg::DseActiveTips::guildboss},
-        {&Flags::jianzhangDuiHuanFlag, &msg::DseActiveTips::captainexchange},
-        {&Flags::guildJinkuFlag, &msg::DseActiveTips::guildsalary},
-        {&Flags::guildYanhuiFlag, &msg::DseActiveTips::guilddinner},
-        {&Flags::guildShaiziFlag, &msg::DseActiveTips::guildroller},
-        {&Flags::guildtransformFlag, &msg::DseActiveTips::guildtransform},
-        {&Flags::rushhourFlag, &msg::DseActiveTips::rush_hour},
+        {&CanUseSystem::setActivityUseFlag, &msg::DseActiveTips::activity},
+        {&CanUseSystem::setGuardUseFlag, &msg::DseActiveTips::guard},
+        {&CanUseSystem::setVeveRoeFlag, &msg::DseActiveTips::ship},
+        {&CanUseSystem::setChargeUseFlag, &msg::DseActiveTips::charge},
+        {&CanUseSystem::setSoldierUseFlag, &msg::DseActiveTips::soldier},
+        {&CanUseSystem::setShopUseFlag, &msg::DseActiveTips::spy},
+        {&CanUseSystem::setSupplyUseFlag, &msg::DseActiveTips::supply},
+        {&CanUseSystem::setLimitUseFlag, &msg::DseActiveTips::limitfight},
+        {&CanUseSystem::setFriendUseFlag, &msg::DseActiveTips::friendsys},
+        {&CanUseSystem::setMedalUseFlag, &msg::DseActiveTips::medal},
+        {&CanUseSystem::setTelentUseFlag, &msg::DseActiveTips::talentsys},
+        {&CanUseSystem::setScienceUseFlag, &msg::DseActiveTips::science},
+        {&CanUseSystem::setMonthUseFlag, &msg::DseActiveTips::monthsign},
+        {&CanUseSystem::setJianzhangUseFlag, &msg::DseActiveTips::captainsys},
+        {&CanUseSystem::setGuildFlag, &msg::DseActiveTips::guilddonate},
+        {&CanUseSystem::setGuildApplyFlag, &msg::DseActiveTips::guildapply},
+        {&CanUseSystem::setGuildBossFlag, &msg::DseActiveTips::guildboss},
+        {&CanUseSystem::setJianzhangDuiHuanFlag, &msg::DseActiveTips::captainexchange},
+        {&CanUseSystem::setGuildJinkuFlag, &msg::DseActiveTips::guildsalary},
+        {&CanUseSystem::setGuildYanhuiFlag, &msg::DseActiveTips::guilddinner},
+        {&CanUseSystem::setGuildShaiziFlag, &msg::DseActiveTips::guildroller},
+        {&CanUseSystem::setguildtransformFlag, &msg::DseActiveTips::guildtransform},
+        {&CanUseSystem::setrushhourFlag, &msg::DseActiveTips::rush_hour},
     };
-    auto& flags = ModelPorts::instance().CanUseSystem;
-    for (const auto& m : marks) flags.*m.flag = (pkg.*m.field)();
+    CanUseSystem* flags = CanUseSystem::exists() ? &CanUseSystem::instance() : nullptr;
+    auto set = [flags](void (CanUseSystem::*setter)(bool), bool v) {
+        if (flags != nullptr) (flags->*setter)(v);
+    };
+    for (const auto& m : marks) set(m.set, (pkg.*m.field)());
 
     auto& p = replyPorts();
     p.YYActivitySystem.setTipList(pkg.functips());
     p.YYActivitySystem.XSPQlag(pkg.limitspyaward());
-    flags.retrieveFlag = pkg.recovery();
-    flags.atlanticebattleFlag = pkg.oceanbattle();
-    flags.airplaneBuildItemFlag = pkg.planebuild();
-    flags.armamentDailyRechargeFlag = pkg.armamentdailyrecharge();
+    set(&CanUseSystem::setRetrieveFlag, pkg.recovery());
+    set(&CanUseSystem::setAtlanticebattleFlag, pkg.oceanbattle());
+    set(&CanUseSystem::setAirplaneBuildItemFlag, pkg.planebuild());
+    set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
     p.RaceShipSystem.isGuessed = pkg.fleetsguess();
     p.ActivityJXTZSystem.socketRedTip = pkg.limitchallenge();
     p.YYActivitySystem.JXTZlag(pkg.limitchallenge(), false);
-    flags.airplanestageFlag = pkg.airplanestage();
+    set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
     p.ActiveGamePanel.SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
                                   pkg.guildbattleprepare());
     dispatch(EventDefines::EVENT_MAIN_UI_FALG);

@@ -4,10 +4,16 @@
 #include <cstdio>
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/MainSystem.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/library/FullAssaultTables.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/library/GlobalArenaTables.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
+#include "app/scenes/BaseScene.h"
+#include "app/scenes/ui/BaseUI.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -47,7 +53,7 @@ ReplyPorts::ReplyPorts() {
         store.setStringForKey("HJTG_DAYTIME_RECORD", date);
     });
 
-    // The side modes' controllers send their first request themselves.
+    // Until the side modes' controllers exist, their first requests go out directly.
     FullAssaultSystem.requestRefresh.bind(request([](SocketSender& s) { s.RequestFullAssaultOpt(0); }));
     OceanCruiseSystem.RequsetIslandData.bind(request([](SocketSender& s) { s.DceOceanCruisePortData(); }));
     OceanCruiseSystem.RequestAchievement.bind(request([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); }));
@@ -97,11 +103,31 @@ ReplyPorts::ReplyPorts() {
         reply::toast("panel_reward_txt_window_0");
     });
 
-    // The home port's dots: the models' hooks, bound by the home port.
-    BaseUI.ShowActivityCanUse.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseUI.ShowActivityCanUse); });
-    BaseUI.ShowGuardCanUse.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseUI.ShowGuardCanUse); });
-    BaseUI.ShowSoldierCanUse.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseUI.ShowSoldierCanUse); });
-    BaseScene.showBuildFlag.bind([] { if (ModelPorts::exists()) fire(ModelPorts::instance().BaseScene.showBuildFlag); });
+    // The data-table values the hub gates on, and a gift package's contents.
+    FullLevelDataLib.openLevel.bind([]() -> std::optional<int> {
+        auto row = kh::FullLevelDataLib::getData();
+        return row ? std::optional<int>(row->openLevel) : std::nullopt;
+    });
+    GlobalArenaBaseDataLib.reqLevel.bind([]() -> std::optional<int> {
+        auto row = kh::GlobalArenaBaseDataLib::getDataById(1);
+        return row ? std::optional<int>(row->reqLevel) : std::nullopt;
+    });
+    GiftDataLib.rows.bind([](int giftId) {
+        std::vector<GiftRow> rows;
+        for (const auto& r : kh::GiftDataLib::getListByGiftId(giftId)) rows.push_back({r->index, r->type, r->item, r->count});
+        return rows;
+    });
+
+    // The main tick and the home port.
+    MainSystem.init.bind([] {
+        if (kh::MainSystem::exists()) kh::MainSystem::instance().init();
+    });
+    BuildingSystem.updateBuildings.bind(kh::BuildingSystem::updateBuildings);
+    BaseUI.ShowActivityCanUse.bind(kh::BaseUI::ShowActivityCanUse);
+    BaseUI.ShowGuardCanUse.bind(kh::BaseUI::ShowGuardCanUse);
+    BaseUI.ShowSoldierCanUse.bind(kh::BaseUI::ShowSoldierCanUse);
+    BaseUI.ShowShopCanUse.bind(kh::BaseUI::ShowShopCanUse);
+    BaseScene.showBuildFlag.bind(kh::BaseScene::showBuildFlag);
 }
 
 }  // namespace kh

@@ -38,7 +38,7 @@ public:
 
     // ---- scenes, main tick, home port ----
     struct {
-        bool inited = false;
+        bool inited = false;  // used only while the main tick's module is not in the set
         StandIn<void()> init{"MainSystem.init"};
     } MainSystem;
     struct {

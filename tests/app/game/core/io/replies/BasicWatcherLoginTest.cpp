@@ -5,6 +5,7 @@
 
 #include "ReplyFixture.h"
 #include "TempDir.h"
+#include "app/game/controllers/CanUseSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/events/EventDefines.h"
 #include "login.pb.h"
@@ -186,13 +187,13 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     tips.set_limitchallenge(true);
     tips.set_guildbattleauto(true);
     w.deliver(tips);
-    auto& f = ModelPorts::instance().CanUseSystem;
-    EXPECT_TRUE(f.activityUseFlag);
-    EXPECT_TRUE(f.shopUseFlag);
-    EXPECT_TRUE(f.rushhourFlag);
-    EXPECT_TRUE(f.retrieveFlag);
-    EXPECT_TRUE(f.airplanestageFlag);
-    EXPECT_FALSE(f.guardUseFlag);
+    auto& f = CanUseSystem::instance();
+    EXPECT_TRUE(f.getActivityUseFlag());
+    EXPECT_TRUE(f.getShopUseFlag());
+    EXPECT_TRUE(f.getrushhourFlag());
+    EXPECT_TRUE(f.getRetrieveFlag());
+    EXPECT_TRUE(f.getAirplanestageFlag());
+    EXPECT_FALSE(f.getGuardUseFlag());
     EXPECT_TRUE(replyPorts().RaceShipSystem.isGuessed);
     EXPECT_TRUE(replyPorts().ActivityJXTZSystem.socketRedTip);
     EXPECT_TRUE(w.calls().has("YYActivitySystem.JXTZlag(true, false)"));
@@ -203,9 +204,9 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
         EXPECT_TRUE(w.calls().has(dot)) << dot;
 
     w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark
-    EXPECT_FALSE(f.activityUseFlag);
-    EXPECT_FALSE(f.shopUseFlag);
-    EXPECT_FALSE(f.retrieveFlag);
+    EXPECT_FALSE(f.getActivityUseFlag());
+    EXPECT_FALSE(f.getShopUseFlag());
+    EXPECT_FALSE(f.getRetrieveFlag());
     EXPECT_FALSE(replyPorts().RaceShipSystem.isGuessed);
 }
 

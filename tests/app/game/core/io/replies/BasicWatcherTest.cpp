@@ -2,6 +2,7 @@
 // rule, the captain-atlas build setting, the guard around each handler, and
 // the server messages that are parsed and dropped.
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -17,8 +18,11 @@ TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
     ReplyWorld w;
     const auto& ids = w.watcher->registrations();
     ASSERT_FALSE(ids.empty());
-    // The login family comes first and starts with the clock.
+    // The login family comes first and starts with the clock; the player family follows it.
     EXPECT_EQ(ids.front(), ID_DseHeartbeat);
+    auto at = [&](int id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    EXPECT_LT(at(ID_DseBroadcast), at(ID_DseSetRole));
+    EXPECT_LT(at(ID_DseUserData), at(ID_DseBuyOil));
     auto before = ids.size();
     w.watcher->init(*w.transport);
     EXPECT_EQ(w.watcher->registrations().size(), before) << "a second init registers nothing";

@@ -118,6 +118,12 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
     p->name = "Nagato";
     p->confirm();
     EXPECT_EQ(sent(), std::vector<std::string>{"DceSetRole"});
+    // Another camp while it is open: the same screen, redrawn for that camp.
+    ports.ChoosePersonPanel.new_(3);
+    EXPECT_EQ(ChoosePersonPanel::panel(), p);
+    EXPECT_EQ(p->portraits, (std::vector<int>{301, 302, 303, 304}));
+    EXPECT_EQ(p->chosen, 0);
+    EXPECT_EQ(cards->getChildrenCount(), 4u);
     ports.ChoosePersonPanel.Close();  // as DseSetRole 0 does
     EXPECT_FALSE(ChoosePersonPanel::isOpen());
 }

@@ -16,6 +16,7 @@
 
 #include "ManualTimers.h"
 #include "MessageIds.h"
+#include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"
@@ -61,6 +62,7 @@ public:
         set.add<ModelTables>();
         addAllModels(set);
         set.add<DemoSystem>();
+        set.add<CanUseSystem>();
         set.add<StandInCalls>();
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>();
