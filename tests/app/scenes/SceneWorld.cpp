@@ -10,6 +10,7 @@
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/FileManager.h"
 #include "app/game/managers/ui/GuiManager.h"
+#include "app/game/managers/ui/PlaceholderFrames.h"
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
@@ -48,7 +49,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<BaseUIState>();
     set.add<CampaignMapData>();
     set.add<MainSystem>().clock = [this] { return clockNow; };
-    GuiManager::addResource({GuiManager::placeholderAtlas()});
+    PlaceholderFrames::install();
     scene = MainScene::create();
     engine->director().runWithScene(scene);
     frame();

@@ -16,6 +16,7 @@ Schema<T> rewardRows(const char* className, const char* file) {
         .col(3, &T::type)
         .col(4, &T::item)
         .col(5, &T::count)
+        .referencedBy(&T::id)
         .refs([](const T& row, library::RefSink& sink) { library::dropRef(sink, "item", row.type, row.item); });
 }
 

@@ -242,6 +242,15 @@ public:
         refs_.push_back(std::move(fn));
         return *this;
     }
+    // References to this table name this field rather than the row key (the
+    // package id of the reward tables, whose key is a running index).
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema& referencedBy(M C::*member) {
+        referencedBy_ = [member](const Row& row) { return static_cast<long long>(row.*member); };
+        return *this;
+    }
+    const std::function<long long(const Row&)>& referencedBy() const { return referencedBy_; }
 
     // ----- what the engine reads
     const std::string& className() const { return className_; }
@@ -279,6 +288,7 @@ private:
     std::string file_;
     std::vector<Step> steps_;
     std::vector<Refs> refs_;
+    std::function<long long(const Row&)> referencedBy_;
     std::vector<int> localisedColumns_;
     KeyKind keyKind_ = KeyKind::Column;
     int keyColumn_ = 1;

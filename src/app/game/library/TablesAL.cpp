@@ -17,8 +17,13 @@
 #include "app/game/library/GlobalCampBattleTables.h"
 #include "app/game/library/GoldislandTables.h"
 #include "app/game/library/GuildBattleTables.h"
+#include "app/game/library/GuildTables.h"
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/library/ItemTables.h"
+#include "app/game/library/LotteryTables.h"
+#include "app/game/library/LuckyRobberyTables.h"
+#include "app/game/library/ProgressRewardTables.h"
+#include "app/game/library/ShopPackTables.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/library/TableRegistry.h"
 #include "app/game/library/WelfareExchangeTables.h"
@@ -149,6 +154,46 @@ void addTablesAL(TableRegistry& r) {
     r.add<GoldislandDataLib>();
     r.add<GoldislandLayoutDataLib>();
     r.add<KingfightDataLib>();
+
+    r.add<GuildDataLib>();
+    r.add<GuildContributeDataLib>();
+    r.add<GuildBanquetDataLib>();
+    r.add<GuildScienceDataLib>();
+    r.add<GuildScienceLib>();
+
+    r.add<LimitDataLib>();
+    r.add<LevelRewardDataLib>();
+    r.add<GrowUpDataLib>();
+    r.add<LoginBigGiftDataLib>();
+    r.add<InvitersPointsRewardDataLib>();
+
+    r.add<LuckyRobberyDataLib>();
+    r.add<LuckyRobberyExchangeDataLib>();
+    r.add<LuckyRobberyRechargeDataLib>();
+    r.add<LuckyRobberyTypeDataLib>();
+
+    r.add<GroupBuyGoodsDataLib>();
+    r.add<GroupBuyRebatesDataLib>();
+    r.add<HolidayPackDataLib>();
+    r.add<LimitDiscountShopDataLib>();
+    r.add<LimitShopDataLib>();
+    r.add<LimitSpyTimesGiftDataLib>();
+
+    r.add<JPMilitarygoodsChallengeDataLib>();
+    r.add<JPMilitarygoodsCostDataLib>();
+    r.add<JPMilitarygoodsExchangeDataLib>();
+    r.add<JPMilitarygoodsSaleDataLib>();
+
+    r.add<LuckyDrawRankDataLib>();
+    r.add<LuckyRechargeDataLib>();
+    r.add<LuckyWheelRewardDataLib>();
+    r.add<LadyLuckDataLib>();
+    r.add<HeroPaeanRewardDataLib>();
+
+    r.add<JiXianTiaoZhanCZDataLib>();
+    r.add<JiXianTiaoZhanDLDataLib>();
+    r.add<JiXianTiaoZhanTZDataLib>();
+    r.add<JiXianTiaoZhanXGDataLib>();
 }
 
 }  // namespace kh::library
