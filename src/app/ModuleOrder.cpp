@@ -13,6 +13,7 @@
 #include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/scenes/BaseScene.h"
+#include "app/scenes/CampaignMapData.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
@@ -246,6 +247,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(814, "SceneSystem", [](ModuleSet& set) {
         set.add<SceneSystem>();
         set.add<BaseUIState>();
+        set.add<CampaignMapData>();
         bindScenePorts(ModelPorts::instance());
     });
     order.add(816, "MainSystem", [](ModuleSet& set) {

@@ -14,6 +14,7 @@
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "app/scenes/CampaignMapData.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "login.pb.h"
@@ -46,6 +47,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
     set.add<BaseUIState>();
+    set.add<CampaignMapData>();
     set.add<MainSystem>().clock = [this] { return clockNow; };
     PlaceholderFrames::install();
     scene = MainScene::create();

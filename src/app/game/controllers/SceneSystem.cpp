@@ -10,6 +10,8 @@
 #include "app/game/managers/ui/GuiManager.h"
 #include "app/scenes/BaseScene.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/MainWorldCampaignScene.h"
+#include "app/scenes/WorldCampaignScene.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
@@ -165,6 +167,12 @@ SceneObjectPtr SceneSystem::makeObject(const std::string& className) const {
     if (className == "BaseScene") return std::make_shared<BaseScene>();
     if (className == "BaseUI") return std::make_shared<BaseUI>();
     if (className == "LoginScene") return std::make_shared<LoginScene>();
+    if (className == "MainWorldCampaignScene") return std::make_shared<MainWorldCampaignScene>();
+    if (className == "WorldCampaignScene") {
+        auto scene = std::make_shared<WorldCampaignScene>();
+        WorldCampaignScene::initScene();  // the stages are drawn before the container is added
+        return scene;
+    }
     platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
     return std::make_shared<StandInSceneObject>(className);
 }
