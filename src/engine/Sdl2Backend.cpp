@@ -132,11 +132,6 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
         b->customBlend_ = SDL_SetTextureBlendMode(probe, composed(kBlendDstAlphaMask)) == 0;
         SDL_DestroyTexture(probe);
     }
-    b->white_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (b->white_ != nullptr) {
-        const Uint32 white = 0xFFFFFFFF;
-        SDL_UpdateTexture(b->white_, nullptr, &white, 4);
-    }
     // Under the offscreen driver presenting swaps a buffer nobody shows, and
     // the software rasterizer then keeps every frame's commands queued
     // (resident memory grows by tens of KB a frame): a flush after each
@@ -157,7 +152,6 @@ Sdl2Backend::~Sdl2Backend() {
     for (auto& [key, f] : fonts_)
         if (f != nullptr) TTF_CloseFont(f);
     fonts_.clear();
-    if (white_ != nullptr) SDL_DestroyTexture(white_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     TTF_Quit();
@@ -394,12 +388,6 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     const Quad& first = quads[0];
     SDL_Texture* tex = raw(first.texture);
     if (tex == nullptr && first.texture != nullptr) return;  // a texture that failed to load draws nothing
-    // Solid quads sample a white texel: the colour is the vertex colour as
-    // before, and the GL drivers' untextured blended path, which keeps
-    // memory per draw (about 80 KB a frame for a full-screen cover on the
-    // software rasterizer), is never taken.
-    const bool solid = tex == nullptr;
-    if (solid) tex = white_;
     const auto mode = static_cast<SDL_BlendMode>(blendModeFor(first.blend));
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -418,7 +406,7 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
             if (upright) p = {std::round(p.x), std::round(p.y)};
             v[i].position = {p.x, p.y};
             v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
-            v[i].tex_coord = solid ? SDL_FPoint{0.5f, 0.5f} : SDL_FPoint{q.v[i].u, q.v[i].v};
+            v[i].tex_coord = {q.v[i].u, q.v[i].v};
         }
         const int base = static_cast<int>(k * 4);
         int* ix = &indices_[k * 6];

@@ -106,7 +106,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_;
     bool customBlend_ = false;
-    SDL_Texture* white_ = nullptr;  // one white texel: what solid quads sample
     void (*flushAfterPresent_)() = nullptr;
     float scale_ = 1;        // of the current target
     float windowScale_ = 1;
