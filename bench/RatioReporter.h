@@ -23,19 +23,23 @@ using RatioPairs = std::vector<std::pair<std::string, std::string>>;
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(RatioPairs pairs) : pairs_(std::move(pairs)) {}
+    // manualTime: the runs time themselves (child processes); their CPU time means nothing.
+    explicit RatioReporter(RatioPairs pairs, bool manualTime = false) : pairs_(std::move(pairs)), manualTime_(manualTime) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         // With --benchmark_repetitions the median stands for the run.
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const double cpu = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             const std::string name = r.run_name.str();
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
                 times_[name] = seconds;
+                cpu_[name] = cpu;
                 medians_[name] = true;
             } else if (r.run_type == Run::RT_Iteration && !medians_[name]) {
                 times_[name] = seconds;
+                cpu_[name] = cpu;
                 for (const auto& [counter, value] : r.counters) counters_[name][counter] = value;
             }
         }
@@ -47,7 +51,11 @@ public:
         for (const auto& [num, den] : pairs_) {
             auto a = times_.find(num), b = times_.find(den);
             if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-            std::printf("ratio %s / %s = %.2f\n", num.c_str(), den.c_str(), a->second / b->second);
+            std::printf("ratio %s / %s = %.2f", num.c_str(), den.c_str(), a->second / b->second);
+            // The benchmark thread's CPU time: the program's own work, without
+            // waiting for a driver's worker threads.
+            if (cpu_[den] > 0 && !manualTime_) std::printf(" (CPU time %.2f)", cpu_[num] / cpu_[den]);
+            std::printf("\n");
         }
         std::fflush(stdout);
     }
@@ -57,7 +65,9 @@ public:
 
 private:
     RatioPairs pairs_;
+    bool manualTime_ = false;
     std::map<std::string, double> times_;
+    std::map<std::string, double> cpu_;
     std::map<std::string, bool> medians_;
     std::map<std::string, std::map<std::string, double>> counters_;
 };

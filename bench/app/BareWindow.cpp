@@ -1,11 +1,14 @@
 // The bare reference of the start-up benchmark: SDL opens the window the
 // client opens (same size, flags and renderer), clears and presents one
-// frame, and exits.
+// frame, and exits. With a number of seconds it presents frames at 30 a
+// second for that long (a reference for the client's resident memory).
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
-int main() {
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
@@ -18,9 +21,13 @@ int main() {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    const Uint64 start = SDL_GetTicks64();
+    do {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        if (seconds > 0) SDL_Delay(33);
+    } while (static_cast<double>(SDL_GetTicks64() - start) < seconds * 1000);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -8,6 +8,10 @@
 // client gets a fresh writable folder whose settings point the web service
 // and the game at a closed loopback port, so nothing waits on a network.
 // Goals: a time ratio of at most 2 and at most 30 MiB above the bare program.
+//
+// The idle pair: the client connected to the devserver (as ./run starts it)
+// for ten seconds of frames, beside the bare program presenting frames for
+// as long; the figure is the peak resident size above the bare program's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "../RatioReporter.h"
+#include "DevServerProcess.h"
 #include "TempDir.h"
 
 extern char** environ;
@@ -95,8 +100,26 @@ void BM_ClientToFirstFrame(benchmark::State& state) {
 
 void BM_BareWindowToFirstFrame(benchmark::State& state) { measure(state, {KH_BARE_WINDOW}); }
 
+constexpr const char* kIdleSeconds = "10";
+
+void BM_ClientConnectedIdle(benchmark::State& state) {
+    kh::test::DevServerProcess server({"--root", std::string(KH_SOURCE_DIR) + "/res", "--quiet"});
+    kh::test::TempDir dir;
+    const std::string writable = (dir / "writable").string();
+    std::filesystem::create_directories(writable);
+    std::ofstream(writable + "/settings.json")
+        << R"({ "platform": { "web": ")" << server.baseUrl() << R"(/", "downloadUrl": ")" << server.baseUrl()
+        << R"(/cdn/" }, "io": { "server_ip": "127.0.0.1", "server_port": )" << server.gamePort()
+        << R"(, "conectNet": true, "uid": "10001" } })";
+    measure(state, {KH_CLIENT, "--app", KH_SOURCE_DIR, "--writable", writable, "--headless-seconds", kIdleSeconds});
+}
+
+void BM_BareWindowIdle(benchmark::State& state) { measure(state, {KH_BARE_WINDOW, kIdleSeconds}); }
+
 BENCHMARK(BM_ClientToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientConnectedIdle)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowIdle)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -105,13 +128,17 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::string client = "BM_ClientToFirstFrame/iterations:20/manual_time";
     const std::string bare = "BM_BareWindowToFirstFrame/iterations:20/manual_time";
-    kh::bench::RatioReporter reporter({{client, bare}});
+    const std::string idle = "BM_ClientConnectedIdle/iterations:2/manual_time";
+    const std::string bareIdle = "BM_BareWindowIdle/iterations:2/manual_time";
+    kh::bench::RatioReporter reporter({{client, bare}}, true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& c = reporter.counters(client);
-    const auto& b = reporter.counters(bare);
-    if (c.count("peak_MiB") && b.count("peak_MiB"))
-        std::printf("peak resident %s: %.1f MiB, bare: %.1f MiB, above bare: %.1f MiB\n", client.c_str(),
-                    c.at("peak_MiB"), b.at("peak_MiB"), c.at("peak_MiB") - b.at("peak_MiB"));
+    for (const auto& [a, b] : {std::pair{client, bare}, std::pair{idle, bareIdle}}) {
+        const auto& c = reporter.counters(a);
+        const auto& r = reporter.counters(b);
+        if (c.count("peak_MiB") && r.count("peak_MiB"))
+            std::printf("peak resident %s: %.1f MiB, bare: %.1f MiB, above bare: %.1f MiB\n", a.c_str(),
+                        c.at("peak_MiB"), r.at("peak_MiB"), c.at("peak_MiB") - r.at("peak_MiB"));
+    }
     benchmark::Shutdown();
     return 0;
 }

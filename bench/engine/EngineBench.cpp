@@ -138,6 +138,9 @@ void BM_FrameBareSdl(benchmark::State& state) {
         }
         if (font != nullptr) TTF_CloseFont(font);
     }
+    // As the engine's backend does under the offscreen driver: a flush after
+    // each present, so that every frame is really drawn.
+    auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -153,6 +156,7 @@ void BM_FrameBareSdl(benchmark::State& state) {
             }
         }
         SDL_RenderPresent(renderer);
+        if (flush != nullptr) flush();
     }
     state.counters["quads"] = count;
     for (SDL_Texture* t : texts) SDL_DestroyTexture(t);

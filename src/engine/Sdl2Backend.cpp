@@ -132,6 +132,13 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
         b->customBlend_ = SDL_SetTextureBlendMode(probe, composed(kBlendDstAlphaMask)) == 0;
         SDL_DestroyTexture(probe);
     }
+    // Under the offscreen driver presenting swaps a buffer nobody shows, and
+    // the software rasterizer then keeps every frame's commands queued
+    // (resident memory grows by tens of KB a frame): a flush after each
+    // present hands them over. Window drivers flush in their swap.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video != nullptr && std::strcmp(video, "offscreen") == 0 && b->rendererName_.rfind("opengl", 0) == 0)
+        b->flushAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     b->metrics_ = std::make_unique<SdlTextMetrics>(*b);
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(b->renderer_, &pw, &ph);
@@ -464,7 +471,10 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
     return ok;
 }
 
-void Sdl2Backend::present() { SDL_RenderPresent(renderer_); }
+void Sdl2Backend::present() {
+    SDL_RenderPresent(renderer_);
+    if (flushAfterPresent_ != nullptr) flushAfterPresent_();
+}
 
 std::unique_ptr<AudioEngine> Sdl2Backend::createAudio() {
     if (!options_.audio) return std::make_unique<RecordingAudio>();

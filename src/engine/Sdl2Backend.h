@@ -106,6 +106,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_;
     bool customBlend_ = false;
+    void (*flushAfterPresent_)() = nullptr;
     float scale_ = 1;        // of the current target
     float windowScale_ = 1;
     float targetHeight_ = 0; // pixel height of the current target

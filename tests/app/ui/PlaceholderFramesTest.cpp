@@ -55,7 +55,7 @@ TEST(PlaceholderList, ReadsNameSizeAndKindAndSkipsWhatItCannotRead) {
 }
 
 TEST_F(PlaceholderTest, FramesAreMadeWhenFirstAskedForAndSharedByName) {
-    tmp.write("res/normal/dev/placeholders.txt", "a.png 40 30 plain\nb.png 10 10 clear\n");
+    tmp.write("res/normal/dev/placeholders.txt", "a.png 40 30 plain\nb.png 300 200 dark\n");
     EXPECT_FALSE(frameLoaded("a.png"));
     ASSERT_TRUE(PlaceholderFrames::install());
     const std::size_t before = engine->frames().count();
@@ -68,6 +68,10 @@ TEST_F(PlaceholderTest, FramesAreMadeWhenFirstAskedForAndSharedByName) {
     EXPECT_EQ(first->getSpriteFrame(), second->getSpriteFrame());
     EXPECT_EQ(engine->frames().count(), before + 1);  // only the name asked for
     EXPECT_FALSE(frameLoaded("unlisted.png"));
+    // A one-colour frame keeps its listed size over its few texels.
+    auto backdrop = Sprite::createWithSpriteFrameName("b.png");
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->getContentSize(), Size(300, 200));
 }
 
 TEST_F(PlaceholderTest, RealAtlasFramesWinAndThePlaceholderComesBackAfterThem) {
@@ -107,9 +111,10 @@ TEST(PlaceholderPixels, EachKindHasItsLook) {
         return std::vector<int>{p[0], p[1], p[2], p[3]};
     };
     const ImageData clear = PlaceholderFrames::draw("c.png", {20, 20, "clear"}, backend);
-    EXPECT_EQ(pixel(clear, 10, 10), (std::vector<int>{0, 0, 0, 0}));
-    const ImageData dark = PlaceholderFrames::draw("d.png", {20, 20, "dark"}, backend);
-    EXPECT_EQ(pixel(dark, 10, 10), (std::vector<int>{0, 0, 0, 150}));
+    EXPECT_EQ(pixel(clear, 3, 3), (std::vector<int>{0, 0, 0, 0}));
+    const ImageData dark = PlaceholderFrames::draw("d.png", {1386, 852, "dark"}, backend);
+    EXPECT_EQ(pixel(dark, 2, 2), (std::vector<int>{0, 0, 0, 150}));
+    EXPECT_EQ(dark.rgba.size(), 4u * 4 * 4);  // a few texels, stretched over the frame
 
     const ImageData plain = PlaceholderFrames::draw("p.png", {40, 30, "plain"}, backend);
     ASSERT_EQ(plain.rgba.size(), 40u * 30 * 4);

@@ -20,6 +20,7 @@ namespace {
 // The largest side drawn; a bigger size in a layout is a full-screen backdrop.
 constexpr int kMaxSide = 2048;
 constexpr float kNameFontSize = 13;
+constexpr int kUniformSide = 4;
 
 struct Rgba {
     std::uint8_t r, g, b, a;
@@ -95,8 +96,11 @@ PlaceholderFrames::List PlaceholderFrames::parse(std::string_view text) {
 
 engine::ImageData PlaceholderFrames::draw(const std::string& name, const Spec& spec, engine::Backend& backend) {
     engine::ImageData img;
-    img.width = spec.width;
-    img.height = spec.height;
+    // One colour all over: a few texels that the frame stretches to its size
+    // (a full-screen backdrop would otherwise be megabytes of one colour).
+    const bool uniform = spec.kind == "clear" || spec.kind == "dark";
+    img.width = uniform ? std::min(spec.width, kUniformSide) : spec.width;
+    img.height = uniform ? std::min(spec.height, kUniformSide) : spec.height;
     if (backend.isHeadless()) return img;  // headless textures are sizes only
     img.rgba.assign(static_cast<std::size_t>(img.width) * img.height * 4, 0);
     if (spec.kind == "clear") return img;
@@ -136,7 +140,8 @@ bool PlaceholderFrames::install() {
         if (it == list->end() || !eng) return nullptr;
         engine::Backend& backend = eng->backend();
         const engine::ImageData img = draw(name, it->second, backend);
-        const engine::Size size{static_cast<float>(img.width), static_cast<float>(img.height)};
+        // The frame's size, whatever the texels: the texture is drawn over all of it.
+        const engine::Size size{static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
         auto texture = std::make_shared<engine::Texture>("placeholder:" + name, size, backend.createTexture(img));
         auto frame = engine::SpriteFrame::fromTexture(std::move(texture));
         frame->name = name;

@@ -6,7 +6,8 @@
 // "name width height kind" line each. install() reads only that list; a
 // frame is drawn when a screen first asks for its name, as a small texture
 // of its own (a shape in a colour taken from the name, a darker border, the
-// name in the top-left corner), and the frame cache shares it by name. So
+// name in the top-left corner; the one-colour kinds "dark" and "clear" are a
+// few texels stretched over the frame), and the frame cache shares it by name. So
 // nothing is decoded at start and the cost grows with what screens show,
 // not with the number of names. Real atlas frames always win over these.
 
@@ -35,7 +36,8 @@ public:
     static bool install();
     // The list's lines; unreadable lines are skipped.
     static List parse(std::string_view text);
-    // The pixels of one placeholder (text drawn through the backend).
+    // The pixels of one placeholder (text drawn through the backend); the
+    // one-colour kinds give at most 4 x 4 texels.
     static engine::ImageData draw(const std::string& name, const Spec& spec, engine::Backend& backend);
 };
 
