@@ -95,6 +95,7 @@ private:
         return false;
     }
     int column() const { return static_cast<int>(pos_ - lineStart_) + 1; }
+    int depth_ = 0;
 
     void advance() {
         if (s_[pos_] == '\n') {
@@ -135,6 +136,15 @@ private:
     // { key = value, ... }
     bool record(LayoutEntry& rec) {
         if (!eat('{')) return failed("expected '{'");
+        // Layouts arrive with the hot update: a bound on nesting keeps a hostile
+        // file from exhausting the stack here and in the builders.
+        if (++depth_ > kMaxLayoutDepth) {
+            return failed("nodes nested deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
+        }
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth_};
         for (;;) {
             skip();
             if (eat('}')) return true;

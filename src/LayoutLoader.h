@@ -54,6 +54,9 @@ struct LayoutParseResult {
     std::shared_ptr<LayoutEntry> layout;
     std::string error;
 };
+// Records nest at most this deep (the layout itself counts as one level); a
+// deeper file is a parse error.
+inline constexpr int kMaxLayoutDepth = 100;
 LayoutParseResult parseLayout(const std::string& text, const std::string& fileName);
 
 // A container built from the root or from a `node` entry: it keeps an index

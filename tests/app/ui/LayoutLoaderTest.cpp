@@ -57,6 +57,28 @@ TEST(LayoutParse, ErrorsNameFileLineAndColumn) {
     }
 }
 
+TEST(LayoutParse, NestingIsBoundedWithAClearError) {
+    // A layout whose root holds `levels` records, each the only child of the one before.
+    auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 1; i < levels; ++i) {
+            open += "{ children = { ";
+            close += " } }";
+        }
+        return "local layout = " + open + "{ name = \"deep\" }" + close + "\nreturn layout\n";
+    };
+    struct Case { int levels; bool ok; };
+    for (const Case c : {Case{2, true}, Case{kMaxLayoutDepth, true}, Case{kMaxLayoutDepth + 1, false},
+                         Case{100000, false}}) {
+        auto r = parseLayout(nested(c.levels), "deep.lua");
+        EXPECT_EQ(static_cast<bool>(r.layout), c.ok) << c.levels << " " << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find("deep.lua:1:"), std::string::npos) << r.error;
+            EXPECT_NE(r.error.find("nested deeper than 100 levels"), std::string::npos) << r.error;
+        }
+    }
+}
+
 class LayoutTest : public UiTest {
 protected:
     std::shared_ptr<LayoutNode> build(const std::string& name, const std::string& children) {
