@@ -24,8 +24,9 @@ PkgMap& registry() {
             if (hb.time() == 13) throw std::runtime_error("handler failure");
         });
         m->SetPkgHandler<msg::DseEstablishKey>([](msg::DseEstablishKey& k) {
-            volatile int sum = 0;
-            for (int v : k.pub_key()) sum = sum + v;
+            // Touches every entry; the sum wraps (unsigned) instead of overflowing.
+            volatile std::uint32_t sum = 0;
+            for (int v : k.pub_key()) sum = sum + static_cast<std::uint32_t>(v);
         });
         return m;
     }();

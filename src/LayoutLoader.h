@@ -56,6 +56,7 @@ struct LayoutParseResult {
     std::shared_ptr<LayoutEntry> layout;
     std::string error;
 };
+
 LayoutParseResult parseLayout(const std::string& text, const std::string& fileName);
 
 // A container built from the root or from a `node` entry: it keeps an index

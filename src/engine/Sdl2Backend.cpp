@@ -127,6 +127,9 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    platform::logInfo(std::string("SDL window on the ") + (driver ? driver : "unknown") + " video driver, renderer " +
+                      b->rendererName_);
     // Probe custom blending once with a throwaway texture.
     if (SDL_Texture* probe = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         b->customBlend_ = SDL_SetTextureBlendMode(probe, composed(kBlendDstAlphaMask)) == 0;

@@ -63,6 +63,10 @@ AppWorld::AppWorld(bool realTransports) : real(realTransports) {
         fs::create_directories((app / "res" / loc).parent_path());
         fs::copy_file(fs::path(KH_SOURCE_DIR) / "res" / loc, app / "res" / loc);
     }
+    // The packaged layouts, so that the dialogs the start shows can be built.
+    fs::create_directories(app / "res" / "normal");
+    fs::copy(fs::path(KH_SOURCE_DIR) / "res" / "normal" / "layout", app / "res" / "normal" / "layout",
+             fs::copy_options::recursive);
     settingsJson = json::parse(std::ifstream(fs::path(KH_SOURCE_DIR) / "res" / "settings.json"));
     settings(json{{"platform", {{"web", "http://web.test/"}, {"downloadUrl", "http://cdn0.test/"}}},
                   {"update", {{"platform", "android"}}}});

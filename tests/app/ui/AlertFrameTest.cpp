@@ -140,6 +140,22 @@ TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
     EXPECT_EQ(GlobalSystem::instance().toastStack().size(), 1u);
 }
 
+TEST_F(AlertTest, ADialogWhoseLayoutFailsIsDroppedAndTheQueueMovesOn) {
+    // A broken dialog layout (as a bad hot update could bring) ahead of the packaged one.
+    tmp.write("res/normal/layout/alert_frame.lua", "local layout = { children = { { name = } } }\nreturn layout\n");
+    bool restarted = false;
+    Alerts::instance().alertRestart("Connection failed", [&] { restarted = true; }, nullptr);
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(Alerts::instance().dialogOpen()) << "not stuck as open";
+    std::filesystem::remove(tmp.path() / "res/normal/layout/alert_frame.lua");
+    Alerts::instance().alertRestart("Connection failed", [&] { restarted = true; }, nullptr);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(text("txt_desc"), "Connection failed");
+    click("btn_ok", "btn_red");
+    EXPECT_TRUE(restarted);
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+}
+
 TEST_F(AlertTest, CloseAllPanelMovesTheQueueOn) {
     GlobalSystem::alertOK("a");
     GlobalSystem::alertOK("b");

@@ -293,3 +293,54 @@ TEST(ItemPool, TakesLastInFirstOutAndRefusesNothing) {
     pool.destory();
     EXPECT_EQ(pool.size(), 0u);
 }
+
+TEST_F(ListTest, MoveByStepsWholePitchesAndRollByDiffKeepsTheDistance) {
+    // A horizontal list steps toward its end by one pitch (row width plus gap) a step.
+    auto c = area(530, 200);
+    auto o = options(c, 20, {146, 200});
+    o.direction = List::DIRECTION_H;
+    o.gap = 5;
+    auto l = List::create(o);
+    const float firstX = l->getItemAt(1)->view()->getPositionX();
+    l->moveBy(2);
+    EXPECT_FLOAT_EQ(l->offset, -2 * 151);
+    ListRowPtr third = l->getItemAt(3);
+    ASSERT_TRUE(third);
+    EXPECT_FLOAT_EQ(third->view()->getPositionX(), firstX) << "record 3 stands where record 1 stood";
+    for (auto& d : l->getDisplayItems())
+        if (d.item) {
+            EXPECT_EQ(row(d.item).index, d.index);
+        }
+    l->moveBy();
+    EXPECT_FLOAT_EQ(l->offset, -3 * 151);
+
+    // A vertical list scrolled to its end whose data shrinks: it rebinds at the
+    // same distance and comes to rest at the new end.
+    auto cv = area(500, 530);
+    auto lv = List::create(options(cv, 20));
+    drag(*lv, 320, 320 + 1500, 10);
+    advance(5);
+    ASSERT_GT(lv->getHeadIndex(), 9);
+    n = 12;
+    lv->rollListByDiff();
+    advance(5);
+    const auto after = shown(*lv);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), 120) << "the last record of the shorter data is shown";
+    EXPECT_GE(lv->isOnBottom(), 0);
+    for (auto& d : lv->getDisplayItems())
+        if (d.item) {
+            EXPECT_EQ(row(d.item).index, d.index);
+        }
+
+    // Within the last full window the rows are rebound in place.
+    auto cw = area(500, 530);
+    auto lw = List::create(options(cw, 20));
+    drag(*lw, 320, 320 + 300, 10);
+    advance(5);
+    const float offset = lw->offset;
+    const int head = lw->getHeadIndex();
+    lw->rollListByDiff();
+    EXPECT_FLOAT_EQ(lw->offset, offset);
+    EXPECT_EQ(lw->getHeadIndex(), head);
+}

@@ -164,9 +164,45 @@ TEST_F(KitTest, ColorLabelRunsWrapAndMeasure) {
     EXPECT_EQ(c->labelList.size(), 1u);
     EXPECT_EQ(c->labelList[0]->getString(), std::string("a\xFF\x80z"));
     // A strike-through has the run's bytes minus one dashes, at least one.
-    auto d = ColorLabel::create(200, 20, 20);
-    d->addString("a", "", Color3B::white(), false, std::nullopt, false, true);
-    EXPECT_EQ(d->rt->getChildByName("strike") != nullptr, true);
+    const std::string dash = "\xE2\x80\x94";
+    for (auto [text, dashes] : {std::pair<std::string, int>{"a", 1}, {"ab", 1}, {"abcd", 3}, {"\xE4\xB8\x80", 2}}) {
+        auto d = ColorLabel::create(200, 20, 20);
+        d->addString(text, "", Color3B::white(), false, std::nullopt, false, true);
+        auto* strike = dynamic_cast<Label*>(d->rt->getChildByName("strike"));
+        ASSERT_NE(strike, nullptr) << text;
+        std::string expected;
+        for (int k = 0; k < dashes; ++k) expected += dash;
+        EXPECT_EQ(strike->getString(), expected) << text;
+    }
+}
+
+TEST_F(KitTest, ColorLabelLeftOffsetWrapsIndentedAndAlwaysAdvances) {
+    // Lines after a wrap start at the left offset; every character is placed once.
+    auto all = [](const ColorLabel& l) {
+        std::string out;
+        for (const auto& label : l.labelList) out += label->getString();
+        return out;
+    };
+    auto a = ColorLabel::create(100, 20, 20);
+    const std::string text = "abcdefghijklmnopqrstuvwxyz";
+    EXPECT_TRUE(a->addStringWithLeftOffset(text, "", Color3B::white(), false, std::nullopt, false, false, 30));
+    EXPECT_EQ(all(*a), text);
+    ASSERT_GE(a->labelList.size(), 3u);
+    EXPECT_FLOAT_EQ(a->labelList[0]->getPositionX(), 0);
+    for (std::size_t i = 1; i < a->labelList.size(); ++i) {
+        EXPECT_FLOAT_EQ(a->labelList[i]->getPositionX(), 30) << i;
+        EXPECT_LT(a->labelList[i]->getPositionY(), a->labelList[i - 1]->getPositionY()) << i;
+    }
+    // Widths where nothing fits a line still place every character and end.
+    struct Case { float width; float leftOffset; };
+    for (const Case c : {Case{100, 60}, Case{100, 100}, Case{-5, 10}, Case{0, 0}}) {
+        auto l = ColorLabel::create(c.width, 20, 20);
+        l->addStringWithLeftOffset("abcdef", "", Color3B::white(), false, std::nullopt, false, false, c.leftOffset);
+        EXPECT_EQ(all(*l), "abcdef") << c.width << " " << c.leftOffset;
+        auto p = ColorLabel::create(c.width, 20, 20);
+        p->addString("abcdef", "", Color3B::white());
+        EXPECT_EQ(all(*p), "abcdef") << c.width;
+    }
 }
 
 TEST(Lookups, NamesPortraitsAndNumbers) {

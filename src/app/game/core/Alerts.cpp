@@ -1,9 +1,21 @@
 #include "app/game/core/Alerts.h"
 
+#include "platform/Log.h"
+
 namespace kh {
 
+namespace {
+
+template <class T>
+void remember(std::vector<T>& history, T item) {
+    if (history.size() >= Alerts::kHistory) history.erase(history.begin());
+    history.push_back(std::move(item));
+}
+
+}  // namespace
+
 void Alerts::Wind_Words(const std::string& text) {
-    toasts_.push_back(text);
+    remember(toasts_, text);
     if (view_.toast) view_.toast(text);
 }
 
@@ -16,11 +28,24 @@ bool Alerts::openDialog(AlertRequest request) {
 }
 
 void Alerts::showNext() {
-    if (open_ || waiting_.empty()) return;
-    open_ = std::move(waiting_.front());
-    waiting_.erase(waiting_.begin());
-    dialogs_.push_back(*open_);
-    if (view_.openDialog) view_.openDialog(*open_);
+    while (!open_ && !waiting_.empty()) {
+        open_ = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        AlertRequest record;
+        record.text = open_->text;
+        record.okLabel = open_->okLabel;
+        record.cancelLabel = open_->cancelLabel;
+        record.title = open_->title;
+        record.panelType = open_->panelType;
+        record.placeholder = open_->placeholder;
+        record.maxLength = open_->maxLength;
+        record.keepOpen = open_->keepOpen;
+        remember(dialogs_, std::move(record));
+        if (view_.openDialog && !view_.openDialog(*open_)) {
+            platform::logError("alert dialog could not be built, dropped: " + open_->text);
+            open_.reset();
+        }
+    }
 }
 
 void Alerts::closeDialog() {

@@ -49,7 +49,9 @@ class Alerts : public Module<Alerts> {
 public:
     struct View {
         std::function<void(const std::string& text)> toast;
-        std::function<void(const AlertRequest&)> openDialog;
+        // False when the dialog could not be built: the queue drops it (with a
+        // log line) and shows the next one, so no later dialog is held up.
+        std::function<bool(const AlertRequest&)> openDialog;
         std::function<void()> closeDialog;
     };
     void setView(View view) { view_ = std::move(view); }
@@ -75,6 +77,10 @@ public:
     // "alert_content" runs onContinue.
     void alertRestart(const std::string& text, std::function<void()> onRestart, std::function<void()> onContinue);
 
+    // The latest toasts and dialogs shown (at most kHistory of each, oldest
+    // first). A dialog's record keeps its texts and labels only: its actions
+    // and picture are freed when it closes.
+    static constexpr std::size_t kHistory = 32;
     const std::vector<std::string>& toasts() const { return toasts_; }
     const std::vector<AlertRequest>& dialogs() const { return dialogs_; }
 

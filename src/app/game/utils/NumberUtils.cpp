@@ -122,8 +122,8 @@ std::vector<int> bit::_d2b(double number) {
 
 std::uint32_t bit::_b2d(const std::vector<int>& bits) {
     std::uint32_t out = 0;
-    for (std::size_t i = 0; i < bits.size() && i < 32; ++i)
-        if (bits[i] == 1) out |= 1u << (31 - i);
+    for (std::size_t i = 0; i < bits.size() && i < data32.size(); ++i)
+        if (bits[i] == 1) out += data32[i];
     return out;
 }
 
@@ -154,6 +154,10 @@ std::uint32_t bit::_rshift(double number, int n) {
 long long EmberUtils::getPowerBy(double attack, double defend, double maxblood, double crit, double uncrit) {
     return static_cast<long long>(
         std::floor(attack + defend + maxblood / 3 + (attack / 2) * (crit / 20000 + uncrit / 30000)));
+}
+
+long long EmberUtils::getPower(const PowerRecord& r) {
+    return getPowerBy(r.attack, r.defend, r.maxblood, r.crit, r.uncrit);
 }
 
 }  // namespace kh

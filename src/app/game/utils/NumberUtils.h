@@ -3,6 +3,7 @@
 // (`IntUtil`), duration texts (`DateUtil`), the speed-up cost (`CostUtil`),
 // 32-bit word operations (`bit`) and the power formula (`EmberUtils`).
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -41,6 +42,12 @@ long long speedUpCost(long long seconds);
 }
 
 namespace bit {
+// The 32 bit weights, most significant first: 2^31, 2^30, ... 2, 1.
+inline constexpr std::array<std::uint32_t, 32> data32 = [] {
+    std::array<std::uint32_t, 32> w{};
+    for (int i = 0; i < 32; ++i) w[static_cast<std::size_t>(i)] = 1u << (31 - i);
+    return w;
+}();
 std::uint32_t word(double number);  // the 32-bit word of a number, as _d2b reads it
 std::vector<int> _d2b(double number);
 std::uint32_t _b2d(const std::vector<int>& bits);
@@ -53,6 +60,11 @@ std::uint32_t _rshift(double number, int n);
 
 namespace EmberUtils {
 long long getPowerBy(double attack, double defend, double maxblood, double crit, double uncrit);
+// The fields the power formula reads from a record.
+struct PowerRecord {
+    double attack = 0, defend = 0, maxblood = 0, crit = 0, uncrit = 0;
+};
+long long getPower(const PowerRecord& record);
 }
 
 }  // namespace kh

@@ -60,32 +60,54 @@ std::string slice(std::string_view text, int begin, int end) {
     return join(chars, begin, end);
 }
 
-int indexOf(std::string_view text, std::string_view search, int start) {
-    auto chars = characters(text);
-    int count = static_cast<int>(chars.size());
-    start = clampFromEnd(start, count);
-    if (search.empty()) return start <= count ? start : -1;
-    // The text as its characters (bytes that belong to none left out), with
-    // the byte offset of each, so that every position is compared in place.
+namespace {
+
+// A text's characters laid end to end (bytes that belong to none left out),
+// with the byte offset of each: built once per call, so that repeated searches
+// (lastIndexOf, split) stay linear in the text.
+struct CharText {
+    explicit CharText(std::string_view text) {
+        for (auto c : characters(text)) {
+            offsets.push_back(clean.size());
+            clean.append(c);
+        }
+        positionAt.assign(clean.size(), -1);
+        for (std::size_t i = 0; i < offsets.size(); ++i) positionAt[offsets[i]] = static_cast<int>(i);
+    }
+    int count() const { return static_cast<int>(offsets.size()); }
+    // The first character position at or after `start` where `search` begins, or -1.
+    int find(std::string_view search, int start) const {
+        if (start >= count()) return -1;
+        std::size_t from = offsets[static_cast<std::size_t>(start)];
+        for (;;) {
+            const std::size_t at = clean.find(search, from);
+            if (at == std::string::npos) return -1;
+            // Only a hit that begins a character counts.
+            if (positionAt[at] >= 0) return positionAt[at];
+            from = at + 1;
+        }
+    }
     std::string clean;
     std::vector<std::size_t> offsets;
-    offsets.reserve(chars.size());
-    for (auto c : chars) {
-        offsets.push_back(clean.size());
-        clean.append(c);
-    }
-    for (int i = start; i < count; ++i) {
-        if (clean.compare(offsets[static_cast<std::size_t>(i)], search.size(), search) == 0) return i;
-    }
-    return -1;
+    std::vector<int> positionAt;  // by byte of `clean`: the character it begins, or -1
+};
+
+}  // namespace
+
+int indexOf(std::string_view text, std::string_view search, int start) {
+    const CharText chars(text);
+    start = clampFromEnd(start, chars.count());
+    if (search.empty()) return start <= chars.count() ? start : -1;
+    return chars.find(search, start);
 }
 
 int lastIndexOf(std::string_view text, std::string_view search, int start) {
     if (search.empty()) return -1;
+    const CharText chars(text);
     int last = -1;
-    int from = start;
+    int from = clampFromEnd(start, chars.count());
     for (;;) {
-        int hit = indexOf(text, search, from);
+        const int hit = chars.find(search, from);
         if (hit < 0) return last;
         last = hit;
         from = hit + 1;
@@ -99,20 +121,23 @@ std::string charAt(std::string_view text, int position) {
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    auto chars = characters(text);
-    int count = static_cast<int>(chars.size());
     std::vector<std::string> out;
     if (separator.empty()) {
         // No separator: the whole text is the one piece.
         out.emplace_back(text);
         return out;
     }
-    int sepLen = length(separator);
+    const CharText chars(text);
+    const int count = chars.count();
+    const int sepLen = length(separator);
+    auto byteAt = [&](int position) {
+        return position >= count ? chars.clean.size() : chars.offsets[static_cast<std::size_t>(position)];
+    };
     int p = 0;
     do {
-        int at = indexOf(text, separator, p);
-        int stop = at < 0 ? count : at;
-        out.push_back(join(chars, p, stop));
+        const int at = chars.find(separator, p);
+        const int stop = at < 0 ? count : at;
+        out.push_back(chars.clean.substr(byteAt(p), byteAt(stop) - byteAt(p)));
         p = at < 0 ? count : at + sepLen;
     } while (p < count);
     return out;

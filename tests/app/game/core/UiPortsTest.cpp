@@ -2,6 +2,7 @@
 
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
+#include "platform/Log.h"
 
 using namespace kh;
 
@@ -51,4 +52,64 @@ TEST(Alerts, OneDialogAtATimeTheOthersWaitInOrder) {
     EXPECT_FALSE(a.dialogOpen());
     a.Wind_Words("toast");
     EXPECT_EQ(a.toasts(), std::vector<std::string>{"toast"});
+}
+
+TEST(Alerts, ADialogThatCannotBeBuiltIsDroppedAndTheNextOneShows) {
+    Alerts a;
+    std::vector<std::string> shown;
+    std::vector<std::string> logs;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
+    a.setView({nullptr,
+               [&](const AlertRequest& r) {
+                   if (r.text.rfind("broken", 0) == 0) return false;
+                   shown.push_back(r.text);
+                   return true;
+               },
+               nullptr});
+    a.alertOK("broken at once", nullptr);
+    EXPECT_FALSE(a.dialogOpen()) << "a failed build leaves nothing open";
+    a.alertOK("first", nullptr);
+    a.alertOK("broken while waiting", nullptr);
+    a.alertOK("broken too", nullptr);
+    bool restarted = false;
+    a.alertRestart("restart", [&] { restarted = true; }, nullptr);
+    EXPECT_EQ(a.waiting(), 3u);
+    a.pressOk();  // first closes; both broken ones are dropped; the restart dialog shows
+    ASSERT_TRUE(a.dialogOpen());
+    EXPECT_EQ(a.openRequest()->text, "restart");
+    EXPECT_EQ(a.waiting(), 0u);
+    a.pressOk();
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "restart"}));
+    std::size_t dropped = 0;
+    for (const auto& l : logs) dropped += l.find("could not be built, dropped") != std::string::npos;
+    EXPECT_EQ(dropped, 3u);
+}
+
+TEST(Alerts, WhatIsDoneIsFreed) {
+    Alerts a;
+    for (int i = 0; i < 1000; ++i) a.Wind_Words("toast " + std::to_string(i));
+    ASSERT_EQ(a.toasts().size(), Alerts::kHistory);
+    EXPECT_EQ(a.toasts().back(), "toast 999");
+    EXPECT_EQ(a.toasts().front(), "toast " + std::to_string(1000 - Alerts::kHistory));
+
+    // A closed dialog's actions and picture are released; its record keeps the texts.
+    auto picture = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = picture;
+    auto held = std::make_shared<int>(8);
+    std::weak_ptr<int> heldWatch = held;
+    AlertRequest r = AlertRequest::buttons("with picture", "alert_ok", "", [held] { (void)held; });
+    r.picture = std::move(picture);
+    held.reset();
+    a.openDialog(std::move(r));
+    EXPECT_FALSE(watch.expired()) << "kept while open";
+    a.pressOk();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(heldWatch.expired());
+    EXPECT_EQ(a.dialogs().back().text, "with picture");
+    for (int i = 0; i < 100; ++i) {
+        a.alertOK("d" + std::to_string(i), nullptr);
+        a.pressOk();
+    }
+    EXPECT_EQ(a.dialogs().size(), Alerts::kHistory);
 }

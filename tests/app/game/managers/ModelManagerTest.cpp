@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScopedTimeZone.h"
+
 using namespace kh;
 
 namespace {
@@ -14,15 +16,17 @@ struct FlagModel : SwitchModel {
     void offline(bool v) override { on = v; calls.push_back(v); }
 };
 
-// Clock at 1000 (converted equals raw here), a Saturday (weekday 6).
+// Clock at 1000 (converted equals raw here): 1970-01-01 00:16:40, a Thursday
+// (weekday 4) in the device calendar, which the fixture pins to UTC. The
+// weekday comes from the model manager's own calendar reading.
 struct Switches : ::testing::Test {
+    test::ScopedTimeZone utc{"UTC"};
     ModuleSet set;
     ModelManager& mm = set.add<ModelManager>();
     long long clock = 1000;
     Switches() {
         auto& e = mm.environment();
         e.serverTime = [this] { return clock; };
-        e.weekday = [](long long) { return 6; };
         e.loginChannel = [] { return std::string("7"); };
         e.region = [] { return std::string("3"); };
         e.playerChannel = [] { return std::string("11"); };
@@ -72,7 +76,8 @@ TEST_F(Switches, RowRule) {
     const Case cases[] = {
         {"all open", {}, true},
         {"disabled", {.enable = false}, false},
-        {"weekend days hold Saturday", {.day = "0|6"}, true},
+        {"Thursday is held", {.day = "3|4|5"}, true},
+        {"weekend days do not hold Thursday", {.day = "0|6"}, false},
         {"weekday digit 7 never matches", {.day = "7"}, false},
         {"day reads as -1", {.day = "-1.0"}, true},
         {"plat needs the exact -1", {.plat = "-1.0"}, false},
@@ -88,6 +93,26 @@ TEST_F(Switches, RowRule) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(verdict(c.row), c.on) << c.what;
+    }
+}
+
+TEST_F(Switches, WeekdayIsTheDeviceCalendarsOfTheConvertedClock) {
+    // Saturday 2026-12-26 12:00 UTC; in Tokyo (UTC+9) that is Saturday 21:00,
+    // in Honolulu (UTC-10) Saturday 02:00; an hour before midnight UTC in Tokyo
+    // is already Sunday.
+    struct Case { const char* tz; long long clock; const char* day; bool on; };
+    const long long noon = 1798286400;
+    const Case cases[] = {
+        {"UTC", noon, "6", true},          {"UTC", noon, "0|5", false},
+        {"Asia/Tokyo", noon, "6", true},   {"Pacific/Honolulu", noon, "6", true},
+        {"Asia/Tokyo", noon + 11 * 3600, "0", true}, {"Asia/Tokyo", noon + 11 * 3600, "6", false},
+    };
+    int id = 40;
+    for (const auto& c : cases) {
+        test::ScopedTimeZone zone(c.tz);
+        clock = c.clock;
+        const int start = static_cast<int>(c.clock - 100), end = static_cast<int>(c.clock + 100);
+        EXPECT_EQ(verdict({.id = id++, .start = start, .end = end, .day = c.day}), c.on) << c.tz << " " << c.day;
     }
 }
 

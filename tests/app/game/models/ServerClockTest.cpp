@@ -1,32 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
+#include <array>
 
 #include "ModelWorld.h"
+#include "ScopedTimeZone.h"
 
 namespace kh::test {
 namespace {
-
-// Sets the process's time zone for one test and puts the old one back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_) ::setenv("TZ", old_->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 // A device in Berlin (UTC+1, UTC+2 in summer) against a server in zone 8,
 // one second before and at each 2026 switch (29 March and 25 October, 01:00 UTC).

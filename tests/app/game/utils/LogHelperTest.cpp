@@ -66,4 +66,20 @@ TEST(LogHelperRecords, ParsePkgLeavesOutSecrets) {
     Json r = LogHelper::parsePkg(m);
     EXPECT_EQ(r["index"], Json::array({3}));
     EXPECT_FALSE(r.contains("enable"));  // not set
+
+    // A set secret field is left out, at the top and inside a nested record.
+    msg::DcePushNotificationSetting request;
+    request.set_token("device-token-123");
+    request.set_mute_start(22);
+    Json top = LogHelper::parsePkg(request);
+    EXPECT_EQ(top["mute_start"], 22);
+    EXPECT_FALSE(top.contains("token"));
+    msg::DsePushNotificationSetting reply;
+    reply.mutable_setting()->set_token("device-token-123");
+    reply.mutable_setting()->set_channel(4);
+    Json nested = LogHelper::parsePkg(reply);
+    ASSERT_TRUE(nested.contains("setting"));
+    EXPECT_EQ(nested["setting"]["channel"], 4);
+    EXPECT_FALSE(nested["setting"].contains("token"));
+    EXPECT_EQ(nested.dump().find("device-token-123"), std::string::npos);
 }

@@ -51,6 +51,31 @@ TEST(Bit, WordOperations) {
     EXPECT_EQ(bit::_b2d(bit::_d2b(123456.7)), 123456u);
 }
 
+TEST(Bit, WeightsRunFromTheTopBitDown) {
+    EXPECT_EQ(bit::data32.front(), 2147483648u);
+    EXPECT_EQ(bit::data32.back(), 1u);
+    for (std::size_t i = 0; i + 1 < bit::data32.size(); ++i) EXPECT_EQ(bit::data32[i], 2 * bit::data32[i + 1]) << i;
+    // _b2d is the sum of the weights of the one bits.
+    std::vector<int> bits(32, 0);
+    bits[0] = bits[30] = 1;
+    EXPECT_EQ(bit::_b2d(bits), bit::data32[0] + bit::data32[30]);
+}
+
 TEST(EmberUtils, Power) {
     EXPECT_EQ(EmberUtils::getPowerBy(100, 50, 300, 20000, 30000), 100 + 50 + 100 + 100);
+    // The record form reads the same five fields; the sum is rounded down once.
+    struct Case { EmberUtils::PowerRecord r; long long power; };
+    const Case cases[] = {
+        {{100, 50, 300, 20000, 30000}, 350},
+        {{10, 0, 1, 0, 0}, 10},          // 10 + 1/3
+        {{3, 0, 0, 10000, 0}, 3},        // 3 + 1.5 * 0.5
+        {{0, 7, 0, 0, 0}, 7},
+        {{-10, 0, 0, 0, 0}, -10},
+        {{-10, 0, 1, 0, 0}, -10},        // -9.67 rounds down
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EmberUtils::getPower(c.r), c.power) << c.r.attack << " " << c.r.maxblood;
+        EXPECT_EQ(EmberUtils::getPower(c.r),
+                  EmberUtils::getPowerBy(c.r.attack, c.r.defend, c.r.maxblood, c.r.crit, c.r.uncrit));
+    }
 }

@@ -106,7 +106,10 @@ bool ColorLabel::add(const std::string& str, const std::string& font, Color3B co
         std::size_t start = i;
         float runWidth = (leftOffset && wrapped && mPoint.x == wrapX) ? *leftOffset : 0;
         bool firstAfterWrap = runWidth > 0;
-        while (mPoint.x + runWidth <= mSize.width && i < str.size()) {
+        // A run takes at least one character, so the walk always advances, even
+        // where nothing fits (twice the left offset wider than the label, or a
+        // negative width).
+        while (i < str.size() && (i == start || mPoint.x + runWidth <= mSize.width)) {
             int len = utf8CharLength(static_cast<unsigned char>(str[i]));
             std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
             if (len == 3) {

@@ -69,7 +69,7 @@ AlertRequest request(const std::string& message, const std::string& okText, cons
 
 // Into the queue (shown now, or when the open dialog closes); without the
 // queue, straight to the screen.
-void submit(AlertRequest r, void (*show)(const AlertRequest&)) {
+void submit(AlertRequest r, bool (*show)(const AlertRequest&)) {
     if (Alerts::exists()) {
         Alerts::instance().openDialog(std::move(r));
         return;
@@ -173,10 +173,7 @@ void AlertFrame::installView() {
     if (!Alerts::exists()) return;
     Alerts::View view;
     view.toast = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
-    view.openDialog = [](const AlertRequest& r) {
-        if (r.picture) AlertFrameImg::show(r);
-        else show(r);
-    };
+    view.openDialog = [](const AlertRequest& r) { return r.picture ? AlertFrameImg::show(r) : show(r); };
     view.closeDialog = [] {
         // The queue closes it: do not report back.
         if (auto f = current()) {
@@ -201,9 +198,11 @@ void AlertFrame::open(const std::string& message, const std::string& okText, con
     submit(std::move(r), show);
 }
 
-void AlertFrame::show(const AlertRequest& request) {
+bool AlertFrame::show(const AlertRequest& request) {
     std::vector<std::string> atlases{uiPath() + "alert_shop_buy/alert_shop_buy", uiPath() + "ui_frames/ui_frames"};
-    if (auto frame = build<AlertFrame>(request, &atlases)) frame->initPanel();
+    auto frame = build<AlertFrame>(request, &atlases);
+    if (frame) frame->initPanel();
+    return frame != nullptr;
 }
 
 void AlertFrame::initPanel() {
@@ -293,8 +292,10 @@ void AlertFrameImg::open(const std::string& message, const std::string& okText, 
     submit(std::move(r), show);
 }
 
-void AlertFrameImg::show(const AlertRequest& request) {
-    if (auto frame = build<AlertFrameImg>(request, nullptr)) frame->initPanel();
+bool AlertFrameImg::show(const AlertRequest& request) {
+    auto frame = build<AlertFrameImg>(request, nullptr);
+    if (frame) frame->initPanel();
+    return frame != nullptr;
 }
 
 void AlertFrameImg::initPanel() {

@@ -77,7 +77,7 @@ public:
     engine::EditBox* editBox() const { return edit_.get(); }
 
 private:
-    static void show(const AlertRequest& request);
+    static bool show(const AlertRequest& request);
     void leaveSlot() override;
     std::shared_ptr<engine::EditBox> edit_;
 };
@@ -97,7 +97,7 @@ public:
 
 private:
     friend class AlertFrame;
-    static void show(const AlertRequest& request);
+    static bool show(const AlertRequest& request);
     void leaveSlot() override;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ConnectionFixture.h"
 #include "DevServerProcess.h"
+#include "battle.pb.h"
 
 using namespace kh;
 using namespace kh::test;
@@ -55,6 +56,27 @@ TEST_F(ConnectionTest, ConnectionOpensWithHeaderAuthLineThenQueuedFramesInTheCle
     t.Connect();
     EXPECT_EQ(peer.accepted, 1);
     for (const auto& l : logs) EXPECT_EQ(l.find(kSecret), std::string::npos) << l;
+}
+
+TEST_F(ConnectionTest, ChangingTheObjectAfterTheSendChangesNothingSent) {
+    Transport& t = transport();
+    auto& start = map->GetPkg<msg::DceBattleStart>();
+    start.Clear();
+    start.set_type(1);
+    start.set_targetid("100101");
+    t.Send(start);  // queued: no connection yet, so nothing is written before the change
+    start.Clear();
+    start.set_type(9);
+    start.set_targetid("changed");
+    connectToPeer();
+    ASSERT_TRUE(pump([&] {
+        stream.feed(peer.read(), true);
+        return !stream.frames.empty();
+    }));
+    ASSERT_EQ(stream.frames[0].id, ID_DceBattleStart);
+    msg::DceBattleStart sent;
+    ASSERT_TRUE(sent.ParsePartialFromString(stream.frames[0].payload));
+    EXPECT_EQ(sent.ShortDebugString(), "targetID: \"100101\" type: 1");
 }
 
 TEST_F(ConnectionTest, PassingAuthSendsTheKeyClearThenTheBurstGoesOutEnciphered) {

@@ -1,0 +1,35 @@
+# Shared by ./run and scripts/test-window (sourced, not run): starts the local
+# server and points a client's writable folder at it.
+
+# start_devserver BUILD_DIR LOG: starts the devserver serving res/ on free ports
+# and sets $server (its pid), $port (http) and $game_port; the caller stops it.
+start_devserver() {
+  local build_dir=$1 log=$2
+  "$build_dir/devserver/keelhaven-devserver" --port 0 --root "$PWD/res" >"$log" 2>&1 &
+  server=$!
+  port=""
+  game_port=""
+  for _ in $(seq 1 100); do
+    port=$(sed -n 's/^devserver: http listening on [^:]*:\([0-9]*\).*/\1/p' "$log" | head -n1)
+    game_port=$(sed -n 's/^devserver: game listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log" | head -n1)
+    [ -n "$port" ] && [ -n "$game_port" ] && return 0
+    kill -0 "$server" 2>/dev/null || { cat "$log"; echo "the devserver did not start" >&2; return 1; }
+    sleep 0.1
+  done
+  cat "$log"
+  echo "the devserver did not report its ports" >&2
+  return 1
+}
+
+# write_client_settings DATA_HOME [CONNECT]: the client's web service, content
+# delivery and game connection on the local server; the desktop connects straight
+# to it with a development user id (the local server checks no secret) unless
+# CONNECT is false.
+write_client_settings() {
+  local connect=${2:-true}
+  mkdir -p "$1/keelhaven"
+  cat >"$1/keelhaven/settings.json" <<JSON
+{ "platform": { "web": "http://127.0.0.1:$port/", "downloadUrl": "http://127.0.0.1:$port/cdn/" },
+  "io": { "server_ip": "127.0.0.1", "server_port": $game_port, "conectNet": $connect, "uid": "10001" } }
+JSON
+}
