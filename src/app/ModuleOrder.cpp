@@ -49,6 +49,7 @@
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "app/game/controllers/BattleModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -233,6 +234,7 @@ ModuleOrder ModuleOrder::standard() {
         bindScenePorts(ModelPorts::instance());
     });
     order.add(816, "MainSystem", [](ModuleSet& set) { set.add<MainSystem>(); });
+    order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.
