@@ -49,6 +49,7 @@
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "app/ui/panel/player/PlayerScreens.h"
 #include "app/game/controllers/BattleModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
@@ -174,7 +175,22 @@ ModuleOrder ModuleOrder::standard() {
         auto& libraries = set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
         // The data tables' state, and every table class under its name, so
         // that init loads the eager set and the rest load on first use.
-        set.add<library::DataTables>();
+        auto& tables = set.add<library::DataTables>();
+        if (AppEnvironment::instance().random) tables.random = AppEnvironment::instance().random;
+        // Reward lists show their items as the kit's drop lookup describes them.
+        tables.itemByData = [](int type, int item, int count) {
+            library::DataTables::DisplayItem d;
+            d.type = type;
+            d.item = item;
+            d.count = count;
+            const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(type, item, count);
+            if (const auto* r = std::get_if<DropRecord>(&shown)) {
+                d.name = r->name;
+                d.icon = r->icon;
+                d.quality = r->quality;
+            }
+            return d;
+        };
         library::registerTables(libraries);
     });
     order.add(22, "FileManager", [](ModuleSet& set) {
@@ -197,7 +213,7 @@ ModuleOrder ModuleOrder::standard() {
     // The reply table registers its handlers when the connection is made
     // (gameConnectionOpener), before the first connect.
     order.add(391, "BasicWatcher", [](ModuleSet& set) {
-        set.add<ReplyPorts>();
+        bindPlayerScreens(set.add<ReplyPorts>());
         set.add<BasicWatcher>();
     });
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
@@ -233,7 +249,11 @@ ModuleOrder ModuleOrder::standard() {
         set.add<BaseUIState>();
         bindScenePorts(ModelPorts::instance());
     });
-    order.add(816, "MainSystem", [](ModuleSet& set) { set.add<MainSystem>(); });
+    order.add(816, "MainSystem", [](ModuleSet& set) {
+        set.add<MainSystem>();
+        // The first player data starts the two loops.
+        if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
+    });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path

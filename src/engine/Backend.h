@@ -91,6 +91,10 @@ public:
     // A white rendering of one line; the caller tints it. Size in design units.
     virtual std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
                                                           Size& outSize) = 0;
+    // One line in a colour as pixels (RGBA, straight alpha), for images made
+    // in memory. Headless: the size only, no pixels. False when nothing
+    // could be drawn.
+    virtual bool rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B color, ImageData& out) = 0;
 
     // A frame: begin, quads and clips, optional screenshot, end (present).
     // Quads are batched: consecutive quads that share texture and blend pair

@@ -46,6 +46,13 @@ std::unique_ptr<TextureHandle> HeadlessBackend::renderTextLine(const std::string
     return std::make_unique<SizeOnlyTexture>();
 }
 
+bool HeadlessBackend::rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B, ImageData& out) {
+    out.width = static_cast<int>(metrics_->lineWidth(utf8, font));
+    out.height = static_cast<int>(metrics_->lineHeight(font));
+    out.rgba.clear();
+    return out.width > 0;
+}
+
 void HeadlessBackend::onBeginFrame(Color4B) {
     draws_.clear();
     clip_.reset();

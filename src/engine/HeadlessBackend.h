@@ -59,6 +59,7 @@ public:
     TextMetrics& textMetrics() override { return *metrics_; }
     std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
                                                   Size& outSize) override;
+    bool rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B, ImageData& out) override;
 
     std::unique_ptr<AudioEngine> createAudio() override;
 

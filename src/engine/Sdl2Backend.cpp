@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/DeferredAudio.h"
 #include "engine/RecordingAudio.h"
 #include "engine/SdlMixerAudio.h"
 #include "engine/Utf8.h"
@@ -57,6 +58,26 @@ SDL_BlendFactor alphaFactor(BlendFactor f) {
 SDL_BlendMode composed(BlendFunc b) {
     return SDL_ComposeCustomBlendMode(factor(b.src), factor(b.dst), SDL_BLENDOPERATION_ADD, alphaFactor(b.src),
                                       alphaFactor(b.dst), SDL_BLENDOPERATION_ADD);
+}
+
+// The pixels of a surface as RGBA rows, top-down.
+bool toImage(SDL_Surface* s, ImageData& out, std::string& error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (rgba == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
 }
 
 class SdlTextMetrics : public TextMetrics {
@@ -212,23 +233,9 @@ bool Sdl2Backend::decodeImage(const std::string& path, ImageData& out, std::stri
         error = IMG_GetError();
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    const bool ok = toImage(s, out, error);
     SDL_FreeSurface(s);
-    if (rgba == nullptr) {
-        error = SDL_GetError();
-        return false;
-    }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    return ok;
 }
 
 std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image) {
@@ -294,14 +301,14 @@ std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::
     return runs;
 }
 
-std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& utf8, const FontSpec& fontSpec,
-                                                           Size& outSize) {
+SDL_Surface* Sdl2Backend::lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color,
+                                      Size& outSize) {
     std::vector<SDL_Surface*> parts;
     int width = 0, height = 0;
     if (TTF_Font* f = font(fontSpec)) height = TTF_FontHeight(f);
     for (auto& [text, f] : fontRuns(utf8, fontSpec)) {
         if (f == nullptr) continue;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
         if (s == nullptr) continue;
         parts.push_back(s);
         width += s->w;
@@ -313,7 +320,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& ut
         return nullptr;
     }
     SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
+    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, color.r, color.g, color.b, 0));
     int x = 0;
     for (auto* s : parts) {
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -322,11 +329,29 @@ std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& ut
         x += s->w;
         SDL_FreeSurface(s);
     }
+    return line;
+}
+
+std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& utf8, const FontSpec& fontSpec,
+                                                           Size& outSize) {
+    SDL_Surface* line = lineSurface(utf8, fontSpec, {255, 255, 255, 255}, outSize);
+    if (line == nullptr) return nullptr;
     auto t = std::make_unique<SdlTexture>(*this);
     t->texture = SDL_CreateTextureFromSurface(renderer_, line);
     SDL_FreeSurface(line);
     if (t->texture != nullptr) SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+bool Sdl2Backend::rasterizeTextLine(const std::string& utf8, const FontSpec& fontSpec, Color4B color,
+                                    ImageData& out) {
+    Size size;
+    SDL_Surface* line = lineSurface(utf8, fontSpec, color, size);
+    if (line == nullptr) return false;
+    std::string error;
+    const bool ok = toImage(line, out, error);
+    SDL_FreeSurface(line);
+    return ok;
 }
 
 int Sdl2Backend::blendModeFor(BlendFunc b) {
@@ -442,12 +467,14 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
 void Sdl2Backend::present() { SDL_RenderPresent(renderer_); }
 
 std::unique_ptr<AudioEngine> Sdl2Backend::createAudio() {
-    if (options_.audio) {
+    if (!options_.audio) return std::make_unique<RecordingAudio>();
+    // The device opens when the first sound plays.
+    return std::make_unique<DeferredAudio>([]() -> std::unique_ptr<AudioEngine> {
         std::string error;
         if (auto a = SdlMixerAudio::create(error)) return a;
         platform::logWarning("audio: " + error + "; sounds are recorded, not played");
-    }
-    return std::make_unique<RecordingAudio>();
+        return nullptr;
+    });
 }
 
 }  // namespace kh::engine

@@ -30,6 +30,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace kh::engine {
@@ -71,6 +72,7 @@ public:
     TextMetrics& textMetrics() override { return *metrics_; }
     std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
                                                   Size& outSize) override;
+    bool rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B color, ImageData& out) override;
 
     std::unique_ptr<AudioEngine> createAudio() override;
 
@@ -95,6 +97,8 @@ protected:
 private:
     Sdl2Backend();
     int blendModeFor(BlendFunc b);
+    // One line of text in a colour on a transparent surface (nullptr when empty).
+    SDL_Surface* lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color, Size& outSize);
     Vec2 toPixels(Vec2 world) const;
 
     Sdl2Options options_;

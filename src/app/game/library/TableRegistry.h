@@ -30,7 +30,8 @@ struct TableInfo {
     std::function<void(const std::string&, const std::string&, LoadIssues*)> processData;
     std::function<bool()> isLoaded;
     std::function<std::size_t()> rowCount;
-    // Whether a whole-number key has a row (false for text-keyed tables).
+    // Whether a reference to the table finds a row: by key, or by the field
+    // the schema names (false for text-keyed tables).
     std::function<bool(long long)> hasKey;
     // Calls onRef(row key, field, target class, id) for every reference of
     // every loaded row.
@@ -55,6 +56,11 @@ public:
         info.isLoaded = [] { return Row::isLoaded(); };
         info.rowCount = [] { return Row::isLoaded() ? Row::all().size() : 0; };
         info.hasKey = [](long long k) {
+            if (const auto& by = Row::schema().referencedBy()) {
+                for (const auto& entry : Row::all())
+                    if (by(*entry.second) == k) return true;
+                return false;
+            }
             if constexpr (std::is_integral_v<typename Row::KeyType>)
                 return Row::isLoaded() && Row::all().contains(static_cast<typename Row::KeyType>(k));
             else

@@ -12,6 +12,7 @@
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/JianZhangOptData.h"
 #include "app/game/models/JinggongOptData.h"
+#include "app/game/models/LimitOptData.h"
 #include "app/game/models/MainStageOptData.h"
 #include "app/game/models/MedalOptData.h"
 #include "app/game/models/MedalpiecesOptData.h"

@@ -67,7 +67,13 @@ public:
         bool soldierUseFlag = false, guardUseFlag = false, activityUseFlag = false;
         bool scienceUseFlag = false, militaryUseFlag = false, jingGongUseFlag = false;
         bool veveRoeFlag = false, jianzhangUseFlag = false, chatUseFlag = false;
-        bool medalUseFlag = false;  // setMedalUseFlag: the next medal step can be bought
+        // Set by the red-dot push (DseActiveTips).
+        bool chargeUseFlag = false, shopUseFlag = false, supplyUseFlag = false, limitUseFlag = false;
+        bool friendUseFlag = false, medalUseFlag = false, telentUseFlag = false, monthUseFlag = false;
+        bool guildFlag = false, guildApplyFlag = false, guildBossFlag = false, jianzhangDuiHuanFlag = false;
+        bool guildJinkuFlag = false, guildYanhuiFlag = false, guildShaiziFlag = false, guildtransformFlag = false;
+        bool rushhourFlag = false, retrieveFlag = false, atlanticebattleFlag = false;
+        bool airplaneBuildItemFlag = false, armamentDailyRechargeFlag = false, airplanestageFlag = false;
     } CanUseSystem;
 
     struct {
