@@ -51,6 +51,7 @@
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
 #include "app/ui/panel/player/PlayerScreens.h"
+#include "app/game/controllers/BattleModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -255,6 +256,7 @@ ModuleOrder ModuleOrder::standard() {
         // The first player data starts the two loops.
         if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
     });
+    order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

@@ -17,7 +17,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"player", replies::registerPlayer},
         //
-        {"battle", nullptr},
+        {"battle", replies::registerBattle},
         //
         {"progress", nullptr},
         //

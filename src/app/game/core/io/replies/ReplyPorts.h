@@ -19,6 +19,7 @@
 #include "app/game/core/Config.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/StandIn.h"
+#include "battle.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
@@ -109,9 +110,14 @@ public:
     struct {
         StandIn<bool()> FleetRaidCanUse{"FleetRaidSystem.FleetRaidCanUse", false};
         StandIn<void()> RequestFleetRaidRedPotData{"FleetRaidSystem.RequestFleetRaidRedPotData"};
+        // The last battle's marks, read by the raid screen.
+        bool justFinishBattle = false;
+        bool ifWinBattle = false;
     } FleetRaidSystem;
     struct {
         StandIn<void()> RequestNormalData{"GuardSystem.RequestNormalData"};
+        StandIn<void(const msg::DseScoutSoldier&)> setOtherDataList{"GuardSystem.setOtherDataList"};
+        StandIn<void()> openMainWorldTop10Panel{"GuardSystem.openMainWorldTop10Panel"};
     } GuardSystem;
     struct {
         int enterLevel = 140;
@@ -131,6 +137,44 @@ public:
     struct {
         StandIn<void(const msg::DseBroadcast&)> addRadio{"RadioSystem.addRadio"};
     } RadioSystem;
+
+    // ---- battle flow ----
+    using Sweep = msg::DseBattleStartBySweep;
+    struct {
+        StandIn<void(bool)> setBattleFlag{"GuardGuildBossFightPanel.setBattleFlag"};
+    } GuardGuildBossFightPanel;
+    struct {
+        StandIn<void()> addFightTimes{"MainWorldSystem.addFightTimes"};
+        StandIn<void(const Sweep&)> showSweepResult{"MainWorldSystem.showSweepResult"};
+    } MainWorldSystem;
+    struct {
+        StandIn<void(const Sweep&)> openSweepResultPanel{"BattleSweepSystem.openSweepResultPanel"};
+        StandIn<void(const Sweep&)> openSweepSpeResultPanel{"BattleSweepSystem.openSweepSpeResultPanel"};
+    } BattleSweepSystem;
+    struct {
+        StandIn<void()> OpenTenValueSet{"PlunderPanel.OpenTenValueSet"};
+        StandIn<void(const Sweep&)> openRobbertyTenPanel{"PlunderSystem.openRobbertyTenPanel"};
+        StandIn<void(const Sweep&)> arenaSweepResult{"ArenaSystem.openSweepSpeResultPanel"};
+        StandIn<void(const msg::DropList&)> bagTenOpen{"BagTenOpenPanel.new"};
+        StandIn<void()> pirateSweepClose{"PirateBattleSweepPanel.panelClose"};
+        StandIn<void(const Sweep&)> pirateSweepResult{"PirateBattleSweepResultPanel.new"};
+        StandIn<void(const Sweep&)> anniversarySweepResult{"ActivitySZNHGSystem.openSweepResultPanel"};
+        StandIn<void(const Sweep&)> riraruSweepResult{"ActivityRiraruSystem.showSweepResult"};
+    } SweepScreens;
+    struct {
+        StandIn<void(const msg::DseBattleReview&)> setPkg{"EmailSystem.setPkg"};
+        StandIn<void()> StartEmailFight{"EmailSystem.StartEmailFight"};
+        StandIn<void()> StartEmailFight_step2{"EmailSystem.StartEmailFight_step2"};
+    } EmailSystem;
+    struct {
+        StandIn<void(int, bool)> setOpenFlagByindex{"ZhanBaoSystem.setOpenFlagByindex"};
+        StandIn<void(const msg::DseBattleRecordNotifyList&)> setOpenList{"ZhanBaoSystem.setOpenFlagByindexList"};
+        StandIn<void(const msg::DseBattleRecordNotifyList&)> showXQPanel{"ZhanBaoSystem.showXQPanel"};
+    } ZhanBaoSystem;
+    struct {
+        bool ifQiecuoFromFriendsPanel = false;
+        bool ifQiecuoReturnFriendsPanel = false;
+    } FriendsSystem;
     struct {
         StandIn<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
     } GlobalSystem;

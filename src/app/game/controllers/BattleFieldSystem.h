@@ -1,0 +1,47 @@
+#pragma once
+// The battle field: the background a battle is drawn over. The set-up of
+// each battle type chooses a field id (1-6) before the battle scene is built;
+// the scene builds it as its lowest layer. The renderer has no custom shader
+// programs (CONFIG_USE_SHADER false), so every field is its looping frame
+// animation, one loop a second, scaled to the design size.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+namespace engine {
+class Node;
+}
+
+class BattleFieldSystem : public Module<BattleFieldSystem> {
+public:
+    static constexpr int MAP_NORMAL = 1;
+    static constexpr int MAP_DESTROY = 2;
+    static constexpr int MAP_BEACH = 3;
+    static constexpr int MAP_ISLAND = 4;
+    static constexpr int MAP_ROCK = 5;
+    static constexpr int MAP_ICE = 6;
+    static constexpr bool CONFIG_USE_SHADER = false;
+
+    // A whole number from lo to hi (tests pin it).
+    std::function<int(int lo, int hi)> random;
+
+    BattleFieldSystem();
+    int getMapRandom() const;
+    // Stores the field, except during a replay (the first showing's field stays).
+    void setBattleField(std::optional<int> field);
+    std::shared_ptr<engine::Node> initBattleField(engine::Node& container);
+    std::optional<int> getCurrentField() const { return current_; }
+    // The frame count of a field's fallback animation.
+    static int frameCount(int field) { return field == MAP_NORMAL ? 7 : 8; }
+
+private:
+    std::shared_ptr<engine::Node> buildField(engine::Node& container, int field);
+    std::optional<int> current_;
+};
+
+}  // namespace kh

@@ -1,0 +1,29 @@
+#include "app/game/controllers/BattleModules.h"
+
+#include "app/game/controllers/BattleFieldSystem.h"
+#include "app/game/controllers/BattleResultSystem.h"
+#include "app/game/controllers/BattleSystem.h"
+#include "app/game/controllers/BuffSystem.h"
+#include "app/game/controllers/CaptainSkillSystem.h"
+#include "app/game/controllers/DamageCalcSystem.h"
+#include "app/game/controllers/WeatherSystem.h"
+#include "app/scenes/SceneKit.h"
+
+namespace kh {
+
+void addBattleModules(ModuleSet& set) {
+    set.add<WeatherSystem>();
+    set.add<BattleFieldSystem>();
+    set.add<DamageCalcSystem>();
+    set.add<BattleResultSystem>();
+    set.add<CaptainSkillSystem>();
+    auto& buffs = set.add<BuffSystem>();
+    if (ScenePorts::exists())
+        ScenePorts::instance().bind("BuffSystem.init", [&buffs](const ScenePorts::Args&) {
+            buffs.init();
+            return 0LL;
+        });
+    set.add<BattleSystem>();
+}
+
+}  // namespace kh

@@ -1,0 +1,11 @@
+#pragma once
+// Adds the battle replay's modules in their order: weather, field, damage
+// statistics, grade, captain skills, buffs, then the controller.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addBattleModules(ModuleSet& set);
+
+}  // namespace kh

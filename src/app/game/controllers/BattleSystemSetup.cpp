@@ -1,0 +1,489 @@
+// The set-up operations, one per battle type. Each keeps one order: type,
+// weather list, field, replay flags, teams, damage statistics, the mode's own
+// values, drops and result record, scene switch. The replay flags come after
+// the field, so a replay keeps the field of the first showing.
+
+#include <cmath>
+
+// The set-up records name only the fields a type sets; the rest keep their
+// defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "app/game/controllers/BattleFieldSystem.h"
+#include "app/game/controllers/BattleSystem.h"
+#include "app/game/controllers/DamageCalcSystem.h"
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/controllers/WeatherSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/library/StageTables.h"
+#include "app/scenes/BattleSceneApi.h"
+#include "app/scenes/SceneKit.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using scenekit::port;
+using scenekit::portFlag;
+
+struct BattleSystem::SetUp {
+    enum class Replay { Keep, On, Off };
+    int type = 0;
+    std::optional<std::vector<int>> weather;  // none: untouched
+    bool setField = true;
+    std::optional<int> field;
+    Replay replay = Replay::Keep;
+    const msg::TacticInfo* atk = nullptr;
+    const msg::TacticInfo* def = nullptr;
+    Sides sides = Sides::ById;
+    bool tally = false;
+    std::function<void()> own;  // the mode's own values, after the teams
+    std::optional<BattleResultRecord> result;
+    std::vector<std::string> closes;  // run by the scene callback before the teams go in
+    bool sceneSwitch = true;
+};
+
+namespace {
+
+using Replay = BattleSystem::SetUp::Replay;
+
+std::vector<int> allFive() { return WeatherSystem::getRandomWeather(); }
+std::vector<int> sunset() { return {WeatherSystem::SUNDOWN}; }
+
+int randomField() {
+    return BattleFieldSystem::exists() ? BattleFieldSystem::instance().getMapRandom() : BattleFieldSystem::MAP_NORMAL;
+}
+
+std::vector<int> weatherOf(const std::vector<std::string>& list) {
+    std::vector<int> out;
+    for (const auto& w : list) {
+        try {
+            out.push_back(std::stoi(w));
+        } catch (...) {
+            platform::logWarning("BattleSystem: weather entry \"" + w + "\" is not a number");
+        }
+    }
+    return out;
+}
+
+long long number(const std::string& s) { return toint(s); }
+
+BattleResultRecord base(const BattleSystem::Drops& drop, double exp, int gold, int star) {
+    BattleResultRecord r;
+    r.dropList = DropOptData::processData(drop);
+    r.exp = exp;
+    r.gold = gold;
+    r.star = star;
+    return r;
+}
+
+BattleResultRecord zeros(int star = 0) {
+    BattleResultRecord r;
+    r.star = star;
+    return r;
+}
+
+}  // namespace
+
+void BattleSystem::buildTeams(const msg::TacticInfo& atk, const msg::TacticInfo& def, Sides sides) {
+    mine.reset();
+    enemy.reset();
+    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    switch (sides) {
+        case Sides::ById:
+            if (!atk.uid().empty() && atk.uid() == uid) {
+                mine = BattleTeamOptData::processDataByTacticInfo(atk);
+                enemy = BattleTeamOptData::processDataByTacticInfo(def);
+            } else {
+                mine = BattleTeamOptData::processDataByTacticInfo(def);
+                enemy = BattleTeamOptData::processDataByTacticInfo(atk);
+            }
+            break;
+        case Sides::Attacker:
+            mine = BattleTeamOptData::processDataByTacticInfo(atk);
+            enemy = BattleTeamOptData::processDataByTacticInfo(def);
+            break;
+        case Sides::AttackerLeft:
+            mine = BattleTeamOptData::processDataByTacticInfo(atk, true);
+            enemy = BattleTeamOptData::processDataByTacticInfo(def, false);
+            break;
+    }
+}
+
+void BattleSystem::setUp(const SetUp& s) {
+    ended_ = false;
+    battleType = s.type;
+    if (s.weather && WeatherSystem::exists()) WeatherSystem::instance().RandomList = *s.weather;
+    if (s.setField && BattleFieldSystem::exists()) BattleFieldSystem::instance().setBattleField(s.field);
+    if (s.replay == Replay::On) replay_flag = true;
+    if (s.replay == Replay::Off) replay_flag = replay_calcdamage_flag = false;
+    if (s.atk && s.def) buildTeams(*s.atk, *s.def, s.sides);
+    if (s.replay == Replay::On) replay_calcdamage_flag = true;
+    if (s.tally && DamageCalcSystem::exists()) DamageCalcSystem::instance().initByVirtualData(mine, enemy);
+    if (s.own) s.own();
+    if (s.result) battleResult = *s.result;
+    if (!s.sceneSwitch) return;
+    auto callback = [this, closes = s.closes] {
+        for (const auto& c : closes) port(c);
+        if (SceneSystem::exists())
+            if (auto scene = std::dynamic_pointer_cast<BattleSceneApi>(SceneSystem::instance().currentScene))
+                scene->initBattle(mine, enemy);
+    };
+    if (SceneSystem::exists()) SceneSystem::instance().initMainBattleScene(callback);
+    else callback();
+}
+
+namespace {
+
+// Weather and field of a stage row (the campaign's fallback without one).
+template <class Row>
+void stageLook(BattleSystem::SetUp& s, const std::shared_ptr<const Row>& row) {
+    if (row) {
+        s.weather = weatherOf(row->weather);
+        s.field = row->background;
+    } else {
+        s.weather = std::vector<int>{1, 2, 3};
+        s.field = BattleFieldSystem::MAP_NORMAL;
+    }
+}
+
+}  // namespace
+
+#define KH_SIX const msg::TacticInfo &atk, const msg::TacticInfo &def, const Drops &drop, double exp, int gold, int star
+
+void BattleSystem::initMainBattle(KH_SIX) {
+    SetUp s{.type = BATTLE_TYPE_MAIN_PVE, .atk = &atk, .def = &def};
+    const long long stage = port("MainWorldSystem.getNormalStageData");
+    stageLook(s, stage > 0 ? StageDataLib::getDataById(static_cast<int>(stage)) : nullptr);
+    s.result = base(drop, exp, gold, star);
+    s.closes = {"MainWorldStageSelectNormalPanel.closePanel"};
+    setUp(s);
+}
+
+void BattleSystem::initMainSpecialBattle(KH_SIX) {
+    SetUp s{.type = BATTLE_TYPE_MAIN_SPECIAL, .atk = &atk, .def = &def};
+    const long long stage = port("MainWorldSystem.bakeSpecialData");
+    stageLook(s, stage > 0 ? StageSpecialDataLib::getDataById(static_cast<int>(stage)) : nullptr);
+    s.result = base(drop, exp, gold, star);
+    s.closes = {"MainWorldStageSelectSpecialPanel.closePanel"};
+    setUp(s);
+}
+
+void BattleSystem::initWorldCampaign(KH_SIX) {
+    SetUp s{.type = BATTLE_TYPE_WORLD_CAMPAIGN, .atk = &atk, .def = &def};
+    const long long stage = port("MainWorldSystem.getEnterWorldCampaignDataID");
+    stageLook(s, stage > 0 ? StageWorldDataLib::getDataById(static_cast<int>(stage)) : nullptr);
+    s.result = base(drop, exp, gold, star);
+    s.closes = {"WorldCampaignPanel.closePanelByBattleSystem"};
+    setUp(s);
+}
+
+void BattleSystem::initPressureBattle(KH_SIX, int scence, int plusPer) {
+    SetUp s{.type = BATTLE_TYPE_PRESSURE, .atk = &atk, .def = &def};
+    stageLook(s, StageSpecialDataLib::getDataById(static_cast<int>(number(def.uid()))));
+    s.result = base(drop, exp, gold, star);
+    s.result->scence = scence;
+    s.result->guildextraplusPer = plusPer;
+    s.closes = {"GuardPiratePanel.onCloseBtnClicked", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initTransportBattle(KH_SIX, int scence, int plusPer) {
+    initPressureBattle(atk, def, drop, exp, gold, star, scence, plusPer);
+    battleType = BATTLE_TYPE_TRANSPORT;
+}
+
+void BattleSystem::initQieCuoBattle(KH_SIX) {
+    SetUp s{.type = BATTLE_TYPE_QIECUO, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
+    s.result = base({}, exp, gold, star);
+    if (portFlag("GuildNewPanel.IsOpen"))
+        s.closes = {"ChatNewPanel.Closefunc", "GuildNewPanel.onCloseBtnClicked", "NewChatSystem.setIsGuildEmailReplay"};
+    s.closes.push_back("BasePanel.CloseAllPanel");
+    (void)drop;
+    setUp(s);
+}
+
+void BattleSystem::initArenaBattle(KH_SIX, int honour) {
+    SetUp s{.type = BATTLE_TYPE_ARENA, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
+    s.result = base({}, exp, gold, star);
+    s.result->honour = honour;
+    s.closes = {"ArenaPanel.closePanelOnClick", "ActiveGamePanel.closePanelOnClick"};
+    (void)drop;
+    setUp(s);
+}
+
+void BattleSystem::initRobbertyBattle(KH_SIX) {
+    SetUp s{.type = BATTLE_TYPE_ROBBERY, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
+    s.result = base(drop, exp, gold, star);
+    s.closes = {"PlunderFightPanel.closePanelOnClick", "PlunderPanel.closePanelOnClick", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initGlobalGuildBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+    SetUp s{.type = BATTLE_TYPE_GLOBAL_GUILD, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def,
+            .sides = Sides::AttackerLeft};
+    s.result = zeros();
+    s.closes = {"GlobalGuildBattleZKXQPanel.closeCurWindow", "GlobalGuildBattleZKPanel.closeCurWindow",
+                "GlobalGuildBattlePanel.closeCurWindow", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initDaXiYangBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, int res, int getCount) {
+    SetUp s{.type = BATTLE_TYPE_DAXIYANG, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def,
+            .sides = Sides::AttackerLeft, .tally = true};
+    s.result = zeros(res);
+    s.result->exp = getCount;
+    s.closes = {"BasePanel.CloseAllPanel"};
+    setUp(s);
+}
+
+void BattleSystem::initZonghengBattle(KH_SIX) {
+    SetUp s{.type = BATTLE_TYPE_ZONGHENG, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
+    s.own = [this, &atk, star] {
+        ZH_power = atk.power();
+        port("ZonghengSystem.setShowWin", {star > 0 ? 1 : 0});
+    };
+    s.result = base(drop, exp, gold, star);
+    s.closes = {"FormationPanel.closeCurWindow", "GuardZonghengFight.closeCurWindow", "GuardZonghengPanel.closeCurWindow",
+                "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initGuardOilBattle(KH_SIX, int condition) {
+    SetUp s{.type = BATTLE_TYPE_GUARD_OIL, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->condition = condition;
+    s.closes = {"GuardOilFieldPanel.onCloseBtnClicked", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initOffshoreExercise(KH_SIX, int condition) {
+    SetUp s{.type = BATTLE_TYPE_OFFSHORE_EXERCISE, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL,
+            .atk = &atk, .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->condition = condition;
+    s.closes = {"OffshoreExercisePanel.close", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::EmailRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+    const bool left = portFlag("ChatOptData.chatbattle") || portFlag("RushHourSystem.battleFlag") ||
+                      port("EmailSystem.GetReviewType") == 7;
+    SetUp s{.type = BATTLE_TYPE_EMAIL_REPLAY, .weather = allFive(), .field = randomField(), .replay = Replay::On,
+            .atk = &atk, .def = &def, .sides = left ? Sides::AttackerLeft : Sides::Attacker, .tally = true};
+    s.own = [] {
+        if (DamageCalcSystem::exists() && !portFlag("GlobalAreanSystem.ifBattleReview"))
+            DamageCalcSystem::instance().ifChangeSide = true;
+    };
+    s.result = zeros();
+    if (portFlag("GuildNewPanel.IsOpen"))
+        s.closes = {"ChatNewPanel.Closefunc", "GuildNewPanel.onCloseBtnClicked", "NewChatSystem.setIsGuildEmailReplay"};
+    s.closes.insert(s.closes.begin(), {"EmailPanel.close", "ChatNewPanel.close"});
+    for (const char* c : {"RushHourZhanBaoPanel.onCloseBtnClicked", "RushHourPanel.onCloseBtnClicked", "BasePanel.CloseAllPanel"})
+        s.closes.push_back(c);
+    setUp(s);
+}
+
+void BattleSystem::WorldBattleRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+    SetUp s{.type = BATTLE_TYPE_WORLDBATTLE_REPLAY, .weather = allFive(), .field = randomField(), .replay = Replay::On,
+            .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
+    s.result = zeros();
+    s.closes = {"WorldBattleZhanKuangPanel.close", "WorldBattleDuiZhenPanel.close", "WorldBattleMyFightPanel.close",
+                "WorldBattlePanel.close", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initWangzheForDamageCalc(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+    battleType = BATTLE_TYPE_GLOBALARENA;
+    auto a = BattleTeamOptData::processDataByTacticInfo(atk);
+    auto d = BattleTeamOptData::processDataByTacticInfo(def);
+    if (DamageCalcSystem::exists()) DamageCalcSystem::instance().initByVirtualData(a, d);
+}
+
+void BattleSystem::initBiwuBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+    SetUp s{.type = BATTLE_TYPE_GLOBALARENA, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
+            .atk = &atk, .def = &def, .sides = Sides::Attacker, .tally = true};
+    s.result = zeros();
+    s.closes = {"BasePanel.CloseAllPanel"};
+    setUp(s);
+}
+
+void BattleSystem::initPoltBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin, const Drops& drop) {
+    poltCopyData = PoltCopy{atk, def, isWin, drop};
+    SetUp s{.type = BATTLE_TYPE_POLT, .weather = allFive(), .field = randomField(), .replay = Replay::Off, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker, .tally = true};
+    s.result = base(drop, 0, 0, isWin);
+    const double all = static_cast<double>(port("DramaEncounterSystem.expAll"));
+    s.result->exp = all * (port("DramaEncounterSystem.hasbattle") == 3 ? 0.4 : 0.3);
+    setUp(s);
+}
+
+void BattleSystem::initGoldIslandBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin) {
+    SetUp s{.type = BATTLE_TYPE_GOLDISLAND, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
+            .atk = &atk, .def = &def, .sides = Sides::Attacker, .tally = true};
+    s.result = zeros(isWin);
+    s.closes = {"GuardGoldIslandFightPanel.closeCurPanel", "GuardGoldIslandPanel.closeCurPanel",
+                "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initGuildTransportBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin, int gold) {
+    SetUp s{.type = BATTLE_TYPE_JTYS, .weather = allFive(), .field = randomField(), .replay = Replay::Off, .atk = &atk,
+            .def = &def, .sides = Sides::AttackerLeft, .tally = true};
+    s.result = zeros(isWin);
+    s.result->gold = gold;
+    s.closes = {"GuildNewPortIntroductionPanel.Close", "GuildNewPortZhanBaoPanel.Close", "ZhanBaoInfoPanel.Close",
+                "GuildNewPortPanel.close", "GuildNewPanel.onCloseBtnClicked"};
+    setUp(s);
+}
+
+void BattleSystem::initDFTZBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin) {
+    SetUp s{.type = BATTLE_TYPE_DFTZ, .weather = allFive(), .field = randomField(), .replay = Replay::Off, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker, .tally = true};
+    s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
+    s.result = zeros(isWin);
+    s.closes = {"LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay", "DianFengTiaozhanBattleInfoDescPanel.close",
+                "DianFengTiaozhanBattleInfoPanel.close", "DianFengTiaozhanZuDuiPiPeiPanel.close",
+                "DianFengTiaozhanPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initDFTZBattleSkipInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin) {
+    SetUp s{.type = BATTLE_TYPE_DFTZ, .weather = allFive(), .field = randomField(), .replay = Replay::Off, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker, .tally = true, .sceneSwitch = false};
+    s.result = zeros(isWin);
+    setUp(s);
+}
+
+void BattleSystem::initCannonBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin) {
+    SetUp s{.type = BATTLE_TYPE_CANNON, .weather = allFive(),
+            .field = static_cast<int>(port("AtlanticeBattleSystem.scene", {}, BattleFieldSystem::MAP_NORMAL)),
+            .replay = Replay::Off, .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
+    s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
+    s.result = zeros(isWin);
+    s.closes = {"AtlanticeZhanBaoPanel.close", "AtlanticePanel.close", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initVirtualBattle(const msg::DseBattleStart* pkg) {
+    port("VirtualBattleShipDataLib.processData");
+    port("VirtualBattleRoundDataLib.processData");
+    // The scripted fleets come from the scripted tables' controller; without
+    // it the reply's own tactics stand in.
+    const msg::TacticInfo empty;
+    const msg::TacticInfo& atk = virtualTactics ? virtualTactics->first : pkg ? pkg->atktac() : empty;
+    const msg::TacticInfo& def = virtualTactics ? virtualTactics->second : pkg ? pkg->deftac() : empty;
+    SetUp s{.type = BATTLE_TYPE_VIRTUAL, .weather = sunset(), .field = BattleFieldSystem::MAP_NORMAL, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker, .tally = true};
+    if (pkg) {
+        s.result = base({pkg->droplist().droplist().begin(), pkg->droplist().droplist().end()}, pkg->exp(), pkg->gold(),
+                        pkg->star());
+    }
+    s.own = [] { port("GuiManager.addTutorialResources"); };
+    s.closes = {"MainWorldStageSelectNormalPanel.closePanel"};
+    setUp(s);
+}
+
+void BattleSystem::initGuildBossBattle(KH_SIX, const std::string& dmg) {
+    SetUp s{.type = BATTLE_TYPE_GUILD_BOSS, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
+            .atk = &atk, .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->dmg = dmg;
+    s.closes = {"GuardGuildBossFightPanel.closeCurPanel", "GuardGuildBossSystem.closeFromWindow"};
+    setUp(s);
+}
+
+void BattleSystem::initRiraruBattle(KH_SIX, int condition) {
+    SetUp s{.type = BATTLE_TYPE_RIRARU, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->condition = condition;
+    s.closes = {"ActivityRiraruStagePanel.closePanel", "ActivityRiraruPanel.close"};
+    setUp(s);
+}
+
+void BattleSystem::initOceanCruiseBattle(KH_SIX, int condition) {
+    SetUp s{.type = BATTLE_TYPE_OCEAN_CRUISE, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->condition = condition;
+    s.closes = {"OceanIslandPanel.onCloseBtnClicked", "OceanCruisePanel.onCloseBtnClicked", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initSZNHGBattle(KH_SIX) {
+    SetUp s{.type = BATTLE_TYPE_ANNIVERSARY_REVIEW, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL,
+            .atk = &atk, .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.closes = {"ActivitySZNHGPanel.close"};
+    setUp(s);
+}
+
+void BattleSystem::initFleetRaidBattle(KH_SIX, int condition) {
+    SetUp s{.type = BATTLE_TYPE_FLEET_RAID, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->condition = condition;
+    s.closes = {"FleetRaidPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initChallengsBattle(KH_SIX, const std::string& dmg) {
+    SetUp s{.type = BATTLE_TYPE_CHALLENGEARMADA, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
+            .atk = &atk, .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->dmg = dmg;
+    s.closes = {"ChallengeShipPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initNewGuildBattle(KH_SIX, const std::string& dmg, int score) {
+    SetUp s{.type = BATTLE_TYPE_NEWGUILDBATTLE_YXS, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
+            .atk = &atk, .def = &def, .sides = Sides::Attacker};
+    s.result = base(drop, exp, gold, star);
+    s.result->dmg = dmg;
+    s.result->score = score;
+    s.closes = {"GuildBattlePVPFightDescPanel.close"};
+    setUp(s);
+}
+
+void BattleSystem::NewGuildBattleRepalyInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int star) {
+    SetUp s{.type = BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY, .weather = allFive(), .field = randomField(),
+            .replay = Replay::On, .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
+    s.result = zeros(star);
+    s.closes = {"GuildBattlePVPZhanKuangPanel.close", "GuildBattlePVPPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::RushHourbattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, bool isWin) {
+    SetUp s{.type = BATTLE_TYPE_RUSHHOUR, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
+            .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
+    s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
+    s.result = zeros(isWin ? 1 : 0);
+    s.closes = {"RushHourOverPanel.onCloseBtnClicked", "RushHourJFSOverPanel.onCloseBtnClicked",
+                "RushHourZhanBaoPanel.onCloseBtnClicked", "RushHourPanel.onCloseBtnClicked",
+                "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+void BattleSystem::initLeyteBayBattle(KH_SIX, int condition, const std::string& targetId) {
+    SetUp s{.type = BATTLE_TYPE_PLANE_STAGE, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL, .atk = &atk,
+            .def = &def, .sides = Sides::Attacker};
+    port("LeytebaySystem.setLastBattleId", {number(targetId)});
+    s.result = base(drop, exp, gold, star);
+    s.result->condition = condition;
+    // The chapter-stage whose last mission was just won with a drop.
+    const long long id = number(targetId);
+    const long long chapterStage = id / 100, mission = id % 100;
+    long long mark = 0;
+    if (star > 0 && mission == 10 && !s.result->dropList.empty()) mark = chapterStage == 46 ? 0 : chapterStage;
+    leyteStageMark = static_cast<int>(mark);
+    port("LeytebaySystem.setShowAnimLastChapterStageId", {mark});
+    s.closes = {"LeytebaySystem.closeStagePanel", "LeytebaySystem.closeMainPanel", "ActiveGamePanel.closePanelOnClick"};
+    setUp(s);
+}
+
+#undef KH_SIX
+
+}  // namespace kh

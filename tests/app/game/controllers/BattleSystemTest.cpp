@@ -1,0 +1,383 @@
+// The battle controller: start replies, set-up by wire type, the stepper,
+// the end of a battle, speed, skip and replay.
+
+#include <gtest/gtest.h>
+
+#include "BattleWorld.h"
+#include "engine/Sprite.h"
+
+namespace kh::test {
+namespace {
+
+msg::DseBattleStart startReply(int type, int result = 0, int star = 3) {
+    msg::DseBattleStart pkg;
+    pkg.set_type(type);
+    pkg.set_result(result);
+    pkg.set_star(star);
+    pkg.set_exp(120);
+    pkg.set_gold(300);
+    *pkg.mutable_atktac() = tactic(kOwnUid, {ship("a1", 1000), ship("a2", 500)});
+    *pkg.mutable_deftac() = tactic("9001", {ship("d1", 800)});
+    return pkg;
+}
+
+msg::BattleInfo threeByTwo() {
+    return report({{action("a1", 1, {{"d1", 100, 700}}), action("d1", 2, {{"a1", 50, 950}})},
+                   {action("a2", 3, {{"d1", 200, 500}}), action("d1", 4, {{"a2", 60, 440}})},
+                   {action("a1", 5, {{"d1", 300, 200}}), action("a2", 6, {{"d1", 200, 0}})}});
+}
+
+std::vector<int> skills(const std::vector<BattleActionPtr>& actions) {
+    std::vector<int> out;
+    for (const auto& a : actions) out.push_back(a->skillid());
+    return out;
+}
+
+TEST(BattleStepper, HandsOutEveryActionInReportOrderThenEndsHalfAUnitLater) {
+    BattleWorld w;
+    w.battle().battleType = BattleSystem::BATTLE_TYPE_ARENA;
+    w.battle().battlePlay(threeByTwo());
+    EXPECT_TRUE(w.started.empty()) << "play waits for the scene's first end";
+    for (int i = 0; i < 6; ++i) w.actionEnd();
+    EXPECT_EQ(skills(w.started), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    std::vector<std::string> rounds;
+    for (const auto& c : w.calls())
+        if (c.rfind("BattleUI.battleRoundChange", 0) == 0) rounds.push_back(c);
+    EXPECT_EQ(rounds, (std::vector<std::string>{"BattleUI.battleRoundChange(1)", "BattleUI.battleRoundChange(2)",
+                                                "BattleUI.battleRoundChange(3)"}));
+    w.actionEnd();  // the sixth action's end: the spent round goes, the end is scheduled
+    EXPECT_TRUE(w.battle().isStart);
+    w.advance(0.4);
+    EXPECT_TRUE(w.battle().isStart);
+    w.advance(0.2);
+    EXPECT_FALSE(w.battle().isStart);
+    EXPECT_TRUE(w.battle().isStop);
+    EXPECT_TRUE(w.called("BattleOverPvpWinPanel.new") || w.called("BattleOverPvpLostPanel.new"));
+    // Cleared: later action ends change nothing.
+    w.actionEnd();
+    EXPECT_EQ(w.started.size(), 6u);
+}
+
+TEST(BattleStepper, EmptyRoundsPassWithoutAWaitAndAnEmptyListEnds) {
+    {
+        BattleWorld w;
+        w.battle().battlePlay(report({{}, {action("a1", 7, {{"d1", 1, 1}})}}));
+        w.actionEnd();
+        EXPECT_EQ(skills(w.started), std::vector<int>{7});
+        EXPECT_EQ(w.battle().battleCurNum, 2);
+    }
+    BattleWorld empty;
+    empty.battle().battlePlay(report({}));
+    empty.actionEnd();
+    EXPECT_TRUE(empty.battle().isStart);
+    empty.advance(0.6);
+    EXPECT_FALSE(empty.battle().isStart);
+}
+
+TEST(BattleStepper, PlayKeepsACopySoAReplayHasItsRounds) {
+    BattleWorld w;
+    w.bind("MainWorldSystem.getNormalStageData", 0);
+    w.battle().onBattleEnter(startReply(1));
+    w.battle().onBattleStart([] {
+        msg::DseBattleInfo i;
+        *i.mutable_info() = threeByTwo();
+        return i;
+    }());
+    w.playThrough();
+    w.advance(1);
+    ASSERT_EQ(w.started.size(), 6u);
+    ASSERT_TRUE(w.battle().battleRoundCopy);
+    w.started.clear();
+    w.battle().replay();
+    EXPECT_TRUE(w.battle().replay_flag);
+    w.playThrough();
+    EXPECT_EQ(skills(w.started), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // A replay without the tally flag keeps the statistics: the tally is not doubled.
+    const auto entry = DamageCalcSystem::instance().getShipTableById("a1");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->damage, 400);
+}
+
+TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
+    struct Case {
+        int type, result;
+        std::string toast;
+        std::string call;
+    };
+    const std::vector<Case> cases = {
+        {9, 1, "panel_oilfiled_battle_err1", ""},
+        {1, 1, "battleResult_1", ""},
+        {47, 2, "Leytebay_txt_desc_28", ""},
+        {8, 3, "battleResult_qiangduo", ""},
+        {1, 3, "", "OilSupplyPanel.new(1)"},
+        {1, 6, "battleResult_6", ""},
+        {1, 24, "battleResult_24", ""},
+        {1, 19, "panel_guard_guild_boss_27", ""},
+        {44, 31, "panel_ocean_cruise_result_31", "OceanCruiseSystem.ShowError(31)"},
+        // Codes without a text of their own: a generic text, touches back.
+        {1, 10, "battleResult_default", ""},
+        {1, 77, "battleResult_default", ""},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.battle().onBattleEnter(startReply(c.type, c.result));
+        if (!c.toast.empty()) { EXPECT_TRUE(w.called("toast:" + c.toast)) << c.result; }
+        if (!c.call.empty()) { EXPECT_TRUE(w.called(c.call)) << c.result; }
+        EXPECT_FALSE(w.battle().battleInfoCopy) << "a refusal keeps no copy";
+        EXPECT_FALSE(w.battle().battleResult) << c.result;
+    }
+}
+
+TEST(BattleStart, WireTypesSetUpTheirBattle) {
+    struct Case {
+        int wire;
+        std::string target;
+        int type;  // battle type after the set-up
+        std::string call;
+    };
+    const std::vector<Case> cases = {
+        {1, "", 1, "MainWorldStageSelectNormalPanel.closePanel"},
+        {2, "", 2, "MainWorldStageSelectSpecialPanel.closePanel"},
+        {3, "", 3, "ArenaPanel.closePanelOnClick"},
+        {4, "2", 4, "GuardPiratePanel.onCloseBtnClicked"},
+        {4, "5", 5, "GuardPiratePanel.onCloseBtnClicked"},
+        {8, "", 8, "PlunderPanel.closePanelOnClick"},
+        {9, "", 9, "GuardOilFieldPanel.onCloseBtnClicked"},
+        {10, "", -1, "CampBattleSystem.showBattleOver"},
+        {13, "", -1, "GuildBattleSystem.showBattleOver"},
+        {20, "", 41, "BasePanel.CloseAllPanel"},
+        {47, "1210", 47, "LeytebaySystem.closeStagePanel"},
+        {7, "", -1, ""},
+        {99, "", -1, ""},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.battle().battleType = -1;
+        auto pkg = startReply(c.wire);
+        pkg.set_targetid(c.target);
+        w.battle().onBattleEnter(pkg);
+        EXPECT_EQ(w.battle().battleType, c.type) << c.wire;
+        if (!c.call.empty()) { EXPECT_TRUE(w.called(c.call)) << c.wire; }
+        EXPECT_TRUE(w.battle().battleInfoCopy) << "every success is copied";
+    }
+}
+
+TEST(BattleSetUp, SidesResultAndLooksFollowTheType) {
+    BattleWorld w;
+    w.nextRandom = 4;  // the island is never drawn: the normal field
+    auto pkg = startReply(3);
+    pkg.set_militaryhonour(12);
+    w.battle().onBattleEnter(pkg);
+    ASSERT_TRUE(w.battle().mine && w.battle().enemy);
+    EXPECT_EQ(w.battle().mine->uid, kOwnUid);
+    EXPECT_TRUE(w.battle().mine->isLeft);
+    EXPECT_FALSE(w.battle().enemy->isLeft);
+    EXPECT_EQ(w.battle().battleResult->honour, 12);
+    EXPECT_TRUE(w.battle().battleResult->dropList.empty());
+    EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(BattleFieldSystem::instance().getCurrentField(), 1);
+    EXPECT_TRUE(w.called("MainWorldSystem.setOldStar(0)"));
+
+}
+
+TEST(BattleSetUp, ByIdTheDefendingPlayerIsTheLeftSide) {
+    BattleWorld d;
+    auto def = startReply(1);
+    def.mutable_atktac()->set_uid("9001");
+    def.mutable_deftac()->set_uid(kOwnUid);
+    d.battle().onBattleEnter(def);
+    EXPECT_EQ(d.battle().mine->uid, kOwnUid);
+    // Without a chosen stage the campaign uses weathers 1-3 and field 1.
+    EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(BattleEnd, ASecondEndDuringTheClosingWaitDoesNothing) {
+    BattleWorld w;
+    w.battle().onBattleEnter(startReply(1));
+    w.battle().battlePlay(report({{action("a1", 1, {{"d1", 10, 790}})}}));
+    w.actionEnd();
+    w.actionEnd();       // schedules the end
+    w.battle().endBattle(1);  // the end control during the wait
+    EXPECT_EQ(w.count("BattleOverWinPanel.new"), 1);
+    w.advance(1);
+    EXPECT_EQ(w.count("BattleOverWinPanel.new"), 1) << "the scheduled end finds the battle over";
+    EXPECT_FALSE(w.battle().battleResult);
+    EXPECT_TRUE(w.battle().battleRoundCopy) << "the replay copy stays until the battle is left";
+}
+
+TEST(BattleEnd, ResultPanelsByTypeAndOutcome) {
+    struct Case {
+        int type, star;
+        std::string panel;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, "BattleOverWinPanel.new"},          {1, 0, "BattleOverLostPanel.new"},
+        {3, 1, "BattleOverPvpWinPanel.new"},       {41, 0, "BattleOverPvpLostPanel.new"},
+        {8, 2, "BattleOverQiangduoWinPanel.new"},  {8, 0, "BattleOverQiangduoLostPanel.new"},
+        {17, 1, "BattleOverNewGuildPvpLostPanel.new"}, {17, 2, "BattleOverNewGuildPvpWinPanel.new"},
+        {14, 0, "BattleOverChallengeWinPanel.new"}, {47, 3, "BattleOverWinLeyteBayPanel.new"},
+        {15, 0, "BattleOverPvpWinPanel.new"},      {12, 0, "GuradBiwuOverPanel.new(1)"},
+        {25, 0, "BattleOverCannonPanel.new"},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.battle().battleType = c.type;
+        w.battle().battleResult = BattleResultRecord{.star = c.star};
+        w.battle().endBattle();
+        EXPECT_TRUE(w.called(c.panel)) << c.type << "/" << c.star;
+        EXPECT_FALSE(w.battle().battleResult) << c.type;
+    }
+}
+
+TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
+    BattleWorld w;
+    w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
+    w.bind("GoldIslandSystem.havOtherBattle", 1);
+    w.battle().endBattle();
+    EXPECT_TRUE(w.called("GoldIslandSystem.startBattle"));
+    EXPECT_FALSE(w.called("BattleOverWinPanel.new"));
+    EXPECT_FALSE(w.called("GoldIslandSystem.clearAll"));
+    w.bind("GoldIslandSystem.havOtherBattle", 0);
+    w.battle().startBattle();
+    w.battle().endBattle();
+    EXPECT_TRUE(w.called("BattleOverLostPanel.new"));
+    EXPECT_TRUE(w.called("GoldIslandSystem.clearAll"));
+}
+
+TEST(BattleEnd, LevelUpBranchesThenThePanel) {
+    struct Case {
+        int level, cashtype;
+        std::string branch;
+    };
+    const std::vector<Case> cases = {{12, 0, "TutorialManager.setBranch(1004)"},
+                                     {13, 1, ""},
+                                     {13, 0, "TutorialManager.setBranch(1010)"},
+                                     {9, 0, ""}};
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.bind("CanUseSystem.cashtype", c.cashtype);
+        PlayerOptData::instance().setLevel(c.level);
+        PlayerOptData::instance().setLevelUpFlag(true);
+        w.battle().battleResult = BattleResultRecord{.star = 3};
+        w.battle().endBattle();
+        EXPECT_TRUE(w.called("BattleOverWinPanel.new"));
+        EXPECT_TRUE(w.called("PlayerLevelUpPanel.new(" + std::to_string(c.level) + ")")) << c.level;
+        bool branched = false;
+        for (const auto& call : w.calls()) branched |= call.rfind("TutorialManager.setBranch", 0) == 0;
+        EXPECT_EQ(branched, !c.branch.empty()) << c.level;
+        if (!c.branch.empty()) { EXPECT_TRUE(w.called(c.branch)); }
+        EXPECT_FALSE(PlayerOptData::instance().getLevelUpFlag());
+    }
+}
+
+TEST(BattleSpeed, StoredSpeedIsLimitedByLevel) {
+    struct Case {
+        std::string stored;
+        int level;
+        int speed;
+    };
+    const std::vector<Case> cases = {{"", 12, 1}, {"3", 12, 2}, {"3", 25, 3}, {"x", 25, 1}, {"2", 5, 1}};
+    for (const auto& c : cases) {
+        BattleWorld w;
+        if (!c.stored.empty()) platform::KeyValueStore::instance().setStringForKey("BattleSpeed", c.stored);
+        PlayerOptData::instance().setLevel(c.level);
+        w.battle().setSavedBattleSpeed();
+        EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, c.speed) << c.stored << "@" << c.level;
+        EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("BattleSpeed"), std::to_string(c.speed));
+        const double factor[] = {0, 1, 0.5, 1.0 / 3};
+        EXPECT_DOUBLE_EQ(w.battle().PLAYFRAMES, factor[c.speed]);
+    }
+}
+
+TEST(BattleSpeed, TheControlCyclesAndFallsBackWhenLocked) {
+    BattleWorld w;
+    PlayerOptData::instance().setLevel(25);
+    w.battle().setBattleSpeed(3);
+    w.battle().nextSpeed();
+    EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
+    PlayerOptData::instance().setLevel(8);
+    w.battle().nextSpeed();  // x2 needs level 10
+    EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
+    EXPECT_TRUE(w.called("toast:ui_mainBattle_spdUpLvLmt(10)"));
+    // Leaving sets x1 without storing.
+    w.battle().setBattleSpeed(2, true);
+    w.battle().existBattle();
+    EXPECT_DOUBLE_EQ(w.battle().PLAYFRAMES, 1);
+    EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("BattleSpeed"), "2");
+}
+
+TEST(BattleControls, EndFightAgainAndReplayVisibility) {
+    struct Case {
+        int type, level;
+        bool end, fight, replay;
+    };
+    const std::vector<Case> cases = {
+        {1, 6, false, false, true}, {1, 12, true, true, true},  {3, 20, true, false, true},
+        {8, 9, true, true, true},   {20, 20, true, false, false}, {14, 20, true, true, true},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        PlayerOptData::instance().setLevel(c.level);
+        w.battle().battleType = c.type;
+        EXPECT_EQ(w.battle().checkEndButtonShow(), c.end) << c.type;
+        EXPECT_EQ(w.battle().checkFightisShow(), c.fight) << c.type;
+        EXPECT_EQ(w.battle().checkReplayShow(), c.replay) << c.type;
+    }
+}
+
+TEST(BattleControls, TheEndControlOfAnUnclearedStageOnlyWarns) {
+    BattleWorld w;
+    PlayerOptData::instance().setLevel(7);
+    w.battle().battleType = BattleSystem::BATTLE_TYPE_MAIN_PVE;
+    w.battle().startBattle();
+    w.battle().pressEndButton();
+    EXPECT_TRUE(w.called("toast:panel_battle_wind_skip"));
+    EXPECT_TRUE(w.battle().isStart);
+    w.bind("MainWorldSystem.oldStar", 2);
+    w.battle().pressEndButton();
+    EXPECT_FALSE(w.battle().isStart);
+}
+
+TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
+    struct Case {
+        int step;
+        int checkpoint;  // 0: the plain request
+    };
+    for (const Case c : {Case{27, 34}, Case{28, 48}, Case{41, 48}, Case{42, 64}, Case{58, 64}, Case{59, 78}, Case{71, 78},
+                         Case{72, 0}}) {
+        BattleWorld w;
+        w.bind("TutorialManager.isRun", 1);
+        PlayerOptData::instance().setGuidestep(c.step);
+        w.battle().sendMainBattleStart(10102);
+        EXPECT_EQ(w.battle().battleType, 1);
+        EXPECT_EQ(w.battle().getCurrentStage(), 10102);
+        const std::string expected =
+            c.checkpoint ? "TutorialManager.SetGuideStep34_48_64_78(1,10102,0," + std::to_string(c.checkpoint) + ")"
+                         : "SocketSender.enterBattle";
+        EXPECT_TRUE(w.called(expected)) << c.step;
+    }
+}
+
+TEST(BattleControls, ProjectilesPointAlongTheirLine) {
+    struct Case {
+        bool left;
+        float tx, ty;
+        float rotation;
+    };
+    const std::vector<Case> cases = {{true, 10, 0, 0}, {true, 10, 10, -45}, {true, 0, 10, -90}, {true, 0, -10, 90},
+                                     {true, 0, 0, 0}};
+    for (const auto& c : cases) {
+        auto node = engine::Node::create();
+        BattleSystem::setNodeRotation(c.left, 0, 0, c.tx, c.ty, *node);
+        EXPECT_FLOAT_EQ(node->getRotation(), c.rotation) << c.tx << "," << c.ty;
+    }
+    auto plain = engine::Node::create();
+    BattleSystem::setNodeRotation(false, 0, 0, -10, 10, *plain);
+    EXPECT_FLOAT_EQ(plain->getRotation(), -180 + 45);
+    auto sprite = engine::Sprite::create(engine::Size{4, 4});
+    BattleSystem::setNodeRotation(false, 0, 0, -10, 10, *sprite);
+    EXPECT_TRUE(sprite->isFlippedX());
+}
+
+}  // namespace
+}  // namespace kh::test
