@@ -8,6 +8,7 @@
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
+#include "app/game/core/LoadingFrame.h"
 #include "app/game/login/NativeCalls.h"
 #include "app/game/login/WebExchange.h"
 #include "app/AppEnvironment.h"
@@ -300,9 +301,22 @@ void LoginSystem::startStoreBilling() {
 
 // ---- server regions ---------------------------------------------------------
 
+void LoginSystem::pressLoginButton() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    if (store()) store()->setBoolForKey("Switch_User", false);
+    LoginRequest();
+}
+
+void LoginSystem::loginScreenReady() {
+    if (screen.update) screen.update();
+    // Development builds may press the login button themselves (a headless
+    // run has nobody to press it).
+    if (autoLogin && !isInit) pressLoginButton();
+}
+
 void LoginSystem::StartRequest() {
     if (!newDevice_) {
-        if (screen.update) screen.update();
+        loginScreenReady();
         return;
     }
     std::weak_ptr<int> alive = alive_;
@@ -321,7 +335,7 @@ void LoginSystem::StartRequest() {
             } else {
                 put(REGION, "1");
             }
-            if (screen.update) screen.update();
+            loginScreenReady();
         },
         alive);
 }

@@ -170,6 +170,11 @@ public:
 
     // ---- server regions -----------------------------------------------------
     void StartRequest();
+    // What the login button does: the loading frame, then LoginRequest.
+    void pressLoginButton();
+    // Development builds: press the login button once the login screen is
+    // ready (setting "developer/autoLogin").
+    bool autoLogin = false;
     void ServerChooseRequest();
     // The cross-server view's server list (WorldBattleSystem.serverIsHave, .serveList).
     bool serverIsHave = true;
@@ -241,6 +246,7 @@ private:
     void channelRoleRequest(const std::string& path, const std::string& tokenKey, const std::string& token,
                             bool withUniqueCode, bool tokenFromRole);
     void loadDeveloperFields();
+    void loginScreenReady();
     void bindChannelBridge(int channel, const char* className, const char* method);
 
     std::string deviceName_ = "unknown";
