@@ -9,6 +9,7 @@
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
+#include "app/game/controllers/PaySystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
@@ -223,6 +224,7 @@ ModuleOrder ModuleOrder::standard() {
         };
     });
     order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
+    order.add(841, "PaySystem", [](ModuleSet& set) { set.add<PaySystem>(); });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     return order;
 }

@@ -10,6 +10,7 @@
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/login/NativeCalls.h"
+#include "app/game/login/Reporters.h"
 #include "app/game/login/WebExchange.h"
 #include "app/AppEnvironment.h"
 #include "platform/KeyValueStore.h"
@@ -281,16 +282,21 @@ void LoginSystem::startStoreBilling() {
     int channel = loginChannel();
     std::string main = native::kMainClass;
     if (targetPlatform() == TargetPlatform::Android) {
+        // The native side keeps the purchase callback and calls it whenever
+        // a store purchase completes; it raises and hides the frame itself.
         if (channel == Channels::NEW_USA_ANDROID_SERVER || channel == Channels::NEW_USA_ANDROID_SERVER_FB) {
             native::callAndroid(main, "initGooglePlay", Json::array({"PayGoogleNewUSSuccessCallBack", "LoadingFrame_Show",
                                                                      "LoadingFrame_Hide"}),
-                                "(III)V");
+                                "(III)V", [](const std::string& text) {
+                                    if (PlatformNewUSGoogle::exists())
+                                        PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
+                                });
             if (registerAdjustPurcess) registerAdjustPurcess();
         } else {
             native::callAndroid(main, "initGooglePlay",
                                 Json::array({"PayGoogleSuccessCallBack", "LoadingFrame_Show", "LoadingFrame_Hide",
                                              "PlatformBrightloomPay"}),
-                                "(IIII)V");
+                                "(IIII)V", [](const std::string& text) { PlatformGoogle::PayGoogleSuccessCallBack(text); });
         }
     }
     if (StartupGlobals::exists() && globals().PAY_CHANNEL == Channels::PAY_AMAZON_USA)

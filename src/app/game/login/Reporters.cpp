@@ -37,7 +37,7 @@ RoleFields roleFields() {
 
 }  // namespace
 
-void PlatformNewUSGoogle::traceEvent(const std::string& eventName) const {
+void PlatformNewUSGoogle::traceEvent(const std::string& eventName) {
     if (!isHaveAdjust() || eventName.empty()) return;
     RoleFields f = roleFields();
     native::callAndroid(native::androidClass("AdjustHelper"), "sendTrackEvent",
@@ -59,7 +59,7 @@ std::string PlatformNewUSGoogle::loginEventOf(const std::string& storedChannel) 
     return {};
 }
 
-void PlatformNewUSGoogle::RoleLogin() const {
+void PlatformNewUSGoogle::RoleLogin() {
     std::string success = loginEventOf(stored("Channel_cur"));
     if (!success.empty()) traceEvent(success);
     traceEvent("Login");
