@@ -10,6 +10,7 @@
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/PaySystem.h"
+#include "app/game/controllers/FenXiangSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
@@ -225,6 +226,26 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
     order.add(841, "PaySystem", [](ModuleSet& set) { set.add<PaySystem>(); });
+    order.add(842, "FenXiangSystem", [](ModuleSet& set) {
+        auto model = [](int id) -> std::optional<SwitchRecord> {
+            return ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
+        };
+        auto& share = set.add<FenXiangSystem>();
+        share.hooks.shareModel = [model] { return model(FenXiangSystem::kShareModel); };
+        share.hooks.shareIsOpen = [model] {
+            auto m = model(FenXiangSystem::kShareModel);
+            return m && m->enabled;
+        };
+        share.hooks.sendShare = [](int type) {
+            if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
+        };
+        auto& rating = set.add<IosCommentSystem>();
+        rating.ratingModel = [model] { return model(IosCommentSystem::kRatingModel); };
+        rating.ratingIsOpen = [model] {
+            auto m = model(IosCommentSystem::kRatingModel);
+            return m && m->enabled;
+        };
+    });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     return order;
 }

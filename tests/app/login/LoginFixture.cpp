@@ -4,6 +4,7 @@
 
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/PaySystem.h"
+#include "app/game/controllers/FenXiangSystem.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -110,6 +111,9 @@ LoginFixture::LoginFixture(Options options) {
     };
     set.add<LoginSystem>();
     set.add<PaySystem>();
+    set.add<FenXiangSystem>();
+    set.add<IosCommentSystem>();
+    platform::BuildSettings::instance().merge({{"attribution", {{"base", "http://web.test/attribution/"}}}});
 }
 
 SentRequest& LoginFixture::pending() {

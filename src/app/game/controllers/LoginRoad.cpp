@@ -2,6 +2,7 @@
 // against the account web service, the role-list replies that end in the
 // hand-over, and the server region requests of the login screen.
 
+#include "app/game/controllers/AdsupportSystem.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
@@ -214,6 +215,12 @@ void LoginSystem::onRoleReply(Road road, const WebReply& reply) {
     if (role) loginWithRole(road, *role);
 }
 
+void LoginSystem::reportNewAccount(const RoleRecord& role) {
+    if (!role.isnew) return;
+    if (newAccountReport) newAccountReport();
+    else AdsupportSystem::Register();
+}
+
 void LoginSystem::applyRole(const RoleRecord& role) {
     if (!IODefines::exists()) return;
     auto& io = IODefines::instance();
@@ -236,7 +243,7 @@ void LoginSystem::loginWithRole(Road road, const RoleRecord& role) {
         put(UNIQUECODE, uniqueCode_);
         applyRole(role);
         if (!role.region.empty()) put(REGION, role.region);
-        if (role.isnew && newAccountReport) newAccountReport();
+        reportNewAccount(role);
         AddServer(get(REGION), get(REGIONNAME), get(REGIONSTATE));
         GameLogin();
         startStoreBilling();
@@ -247,7 +254,7 @@ void LoginSystem::loginWithRole(Road road, const RoleRecord& role) {
         put(UNIQUECODE, uniqueCode_);
         applyRole(role);
         put(REGION, role.region);
-        if (role.isnew && newAccountReport) newAccountReport();
+        reportNewAccount(role);
         startStoreBilling();
         AddServer(role.region, get(REGIONNAME), get(REGIONSTATE));
         GameLogin();

@@ -162,8 +162,8 @@ public:
     // Results of the channel SDKs whose callbacks live in adapters, by channel.
     std::map<int, std::function<void(const std::string&)>> channelResults;
 
-    // Reports of later modules: the new-account attribution report
-    // (AdsupportSystem.Register) and the purchase tracking of the new US
+    // Reports: the new-account attribution report (AdsupportSystem.Register
+    // unless bound otherwise) and the purchase tracking of the new US
     // Android edition (PlatformNewUSGoogle.registerAdjustPurcess).
     std::function<void()> newAccountReport;
     std::function<void()> registerAdjustPurcess;
@@ -238,6 +238,7 @@ private:
     void onRoleReply(Road road, const WebReply& reply);
     void loginWithRole(Road road, const RoleRecord& role);
     void applyRole(const RoleRecord& role);
+    void reportNewAccount(const RoleRecord& role);
     void startStoreBilling();
     void ensureUniqueCode();
     void onAccountReply(const std::string& kind, const WebReply& reply);
