@@ -53,7 +53,9 @@ bool DevServer::start(std::string& error) {
     }
     if (options_.gamePort >= 0) {
         GameWorld world;
-        if (!options_.world.empty() && !GameWorld::load(options_.world, world, error)) return false;
+        if (options_.world.empty() ? !GameWorld::fromJson(standardWorld(), world, error)
+                                   : !GameWorld::load(options_.world, world, error))
+            return false;
         game_ = std::make_unique<GameServer>(std::move(world));
         if (!game_->start(options_.gamePort, error)) {
             game_.reset();

@@ -74,6 +74,10 @@ public:
     }
     // The container found by name (nested lookups: getNode("btn_ok")->getChild("txt_name")).
     LayoutNode* getNode(const std::string& name) const { return dynamic_cast<LayoutNode*>(getChild(name).get()); }
+    // Walks a node path one name at a time ("item_1/item_count/txt_num"):
+    // each name is looked up with getChild on the container found before it.
+    // nullptr when a name is missing or a step is not a container.
+    engine::Node::Ptr findPath(const std::string& path) const;
     bool isRoot() const { return root_; }
 
 private:

@@ -11,7 +11,13 @@
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/controllers/FenXiangSystem.h"
+#include "app/game/controllers/CanUseSystem.h"
+#include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
+#include "app/scenes/BaseScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/ui/BaseUI.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -45,6 +51,7 @@
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "app/ui/panel/player/PlayerScreens.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -108,6 +115,19 @@ void bindModelPorts(ModelPorts& p) {
     p.SocketSender.getGuildData = [] {
         if (SocketSender::exists()) SocketSender::instance().getGuildData();
     };
+}
+
+// The model hooks of the scene layer: the home-port screen's displays, the
+// building plates and the power-change display.
+void bindScenePorts(ModelPorts& p) {
+    p.BaseUI.ShowActivityCanUse = [] { BaseUI::ShowActivityCanUse(); };
+    p.BaseUI.ShowSoldierCanUse = [] { BaseUI::ShowSoldierCanUse(); };
+    p.BaseUI.ShowGuardCanUse = [] { BaseUI::ShowGuardCanUse(); };
+    p.BaseUI.UpdateVip = [] { BaseUI::UpdateVip(); };
+    p.BaseUI.UpdateMilitary = [] { BaseUI::UpdateMilitary(); };
+    p.BaseUI.ShowMilitaryCanUse = [] { BaseUI::ShowMilitaryCanUse(); };
+    p.BaseScene.showBuildFlag = [] { BaseScene::showBuildFlag(); };
+    p.PowerChangeShow.show = [](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); };
 }
 
 }  // namespace
@@ -179,7 +199,7 @@ ModuleOrder ModuleOrder::standard() {
     // The reply table registers its handlers when the connection is made
     // (gameConnectionOpener), before the first connect.
     order.add(391, "BasicWatcher", [](ModuleSet& set) {
-        set.add<ReplyPorts>();
+        bindPlayerScreens(set.add<ReplyPorts>());
         set.add<BasicWatcher>();
     });
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
@@ -208,7 +228,14 @@ ModuleOrder ModuleOrder::standard() {
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
         });
     });
-    order.add(814, "SceneSystem", [](ModuleSet& set) { set.add<SceneSystem>(); });
+    order.add(812, "ScenePorts", [](ModuleSet& set) { set.add<ScenePorts>(); });
+    order.add(813, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
+    order.add(814, "SceneSystem", [](ModuleSet& set) {
+        set.add<SceneSystem>();
+        set.add<BaseUIState>();
+        bindScenePorts(ModelPorts::instance());
+    });
+    order.add(816, "MainSystem", [](ModuleSet& set) { set.add<MainSystem>(); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

@@ -19,10 +19,13 @@ namespace kh::engine {
 namespace {
 
 struct SdlTexture : TextureHandle {
-    SDL_Texture* texture = nullptr;
+    explicit SdlTexture(Sdl2Backend& b) : backend(b) {}
     ~SdlTexture() override {
+        backend.textureGoing(this);
         if (texture != nullptr) SDL_DestroyTexture(texture);
     }
+    Sdl2Backend& backend;
+    SDL_Texture* texture = nullptr;
 };
 
 SDL_Texture* raw(const TextureHandle* h) {
@@ -114,6 +117,8 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     b->targetHeight_ = static_cast<float>(ph);
     return b;
 }
+
+Sdl2Backend::Sdl2Backend() = default;
 
 Sdl2Backend::~Sdl2Backend() {
     for (auto& [key, f] : fonts_)
@@ -227,7 +232,7 @@ bool Sdl2Backend::decodeImage(const std::string& path, ImageData& out, std::stri
 }
 
 std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image) {
-    auto t = std::make_unique<SdlTexture>();
+    auto t = std::make_unique<SdlTexture>(*this);
     if (image.width <= 0 || image.height <= 0) return t;
     t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                    image.height);
@@ -242,7 +247,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
 }
 
 std::unique_ptr<TextureHandle> Sdl2Backend::createRenderTarget(int width, int height) {
-    auto t = std::make_unique<SdlTexture>();
+    auto t = std::make_unique<SdlTexture>(*this);
     t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (t->texture == nullptr) {
         platform::logError(std::string("render target: ") + SDL_GetError());
@@ -317,7 +322,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& ut
         x += s->w;
         SDL_FreeSurface(s);
     }
-    auto t = std::make_unique<SdlTexture>();
+    auto t = std::make_unique<SdlTexture>(*this);
     t->texture = SDL_CreateTextureFromSurface(renderer_, line);
     SDL_FreeSurface(line);
     if (t->texture != nullptr) SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
@@ -335,7 +340,7 @@ int Sdl2Backend::blendModeFor(BlendFunc b) {
 
 Vec2 Sdl2Backend::toPixels(Vec2 world) const { return {world.x * scale_, targetHeight_ - world.y * scale_}; }
 
-void Sdl2Backend::beginFrame(Color4B clear) {
+void Sdl2Backend::onBeginFrame(Color4B clear) {
     SDL_SetRenderTarget(renderer_, nullptr);
     targets_.clear();
     scale_ = windowScale_;
@@ -346,30 +351,41 @@ void Sdl2Backend::beginFrame(Color4B clear) {
     SDL_RenderClear(renderer_);
 }
 
-void Sdl2Backend::drawQuad(const Quad& q) {
-    SDL_Vertex v[4];
-    // An upright quad is snapped to whole pixels: at fractional positions the
-    // two triangles of the quad sample the texture a little differently, which
-    // shows as a kink along the diagonal in text.
-    const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
-                         q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = toPixels(q.v[i].pos);
-        if (upright) p = {std::round(p.x), std::round(p.y)};
-        v[i].position = {p.x, p.y};
-        v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
-        v[i].tex_coord = {q.v[i].u, q.v[i].v};
-    }
-    static const int indices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_Texture* tex = raw(q.texture);
-    const auto mode = static_cast<SDL_BlendMode>(blendModeFor(q.blend));
+void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
+    // Every quad of a batch shares the texture and blend pair of the first.
+    const Quad& first = quads[0];
+    SDL_Texture* tex = raw(first.texture);
+    if (tex == nullptr && first.texture != nullptr) return;  // a texture that failed to load draws nothing
+    const auto mode = static_cast<SDL_BlendMode>(blendModeFor(first.blend));
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
-    else if (q.texture != nullptr) return;  // a texture that failed to load draws nothing
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+    vertices_.resize(count * 4);
+    indices_.resize(count * 6);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Quad& q = quads[k];
+        SDL_Vertex* v = &vertices_[k * 4];
+        // An upright quad is snapped to whole pixels: at fractional positions
+        // the two triangles of the quad sample the texture a little
+        // differently, which shows as a kink along the diagonal in text.
+        const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
+                             q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = toPixels(q.v[i].pos);
+            if (upright) p = {std::round(p.x), std::round(p.y)};
+            v[i].position = {p.x, p.y};
+            v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
+            v[i].tex_coord = {q.v[i].u, q.v[i].v};
+        }
+        const int base = static_cast<int>(k * 4);
+        int* ix = &indices_[k * 6];
+        ix[0] = base; ix[1] = base + 1; ix[2] = base + 2;
+        ix[3] = base + 1; ix[4] = base + 3; ix[5] = base + 2;
+    }
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
-void Sdl2Backend::setClip(const Rect* world) {
+void Sdl2Backend::applyClip(const Rect* world) {
     if (world == nullptr) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -383,7 +399,7 @@ void Sdl2Backend::setClip(const Rect* world) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Sdl2Backend::beginRenderTarget(TextureHandle& target, Size size, Color4B clear) {
+void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) {
     SDL_Texture* t = raw(&target);
     if (t == nullptr) return;
     targets_.push_back({t, size.height});
@@ -396,7 +412,7 @@ void Sdl2Backend::beginRenderTarget(TextureHandle& target, Size size, Color4B cl
     SDL_RenderClear(renderer_);
 }
 
-void Sdl2Backend::endRenderTarget() {
+void Sdl2Backend::onEndRenderTarget() {
     if (!targets_.empty()) targets_.pop_back();
     if (targets_.empty()) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -410,7 +426,7 @@ void Sdl2Backend::endRenderTarget() {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Sdl2Backend::saveScreenshot(const std::string& path) {
+bool Sdl2Backend::writeScreenshot(const std::string& path) {
     const Size px = pixelSize();
     const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -423,7 +439,7 @@ bool Sdl2Backend::saveScreenshot(const std::string& path) {
     return ok;
 }
 
-void Sdl2Backend::endFrame() { SDL_RenderPresent(renderer_); }
+void Sdl2Backend::present() { SDL_RenderPresent(renderer_); }
 
 std::unique_ptr<AudioEngine> Sdl2Backend::createAudio() {
     if (options_.audio) {

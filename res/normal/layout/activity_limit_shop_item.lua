@@ -5,7 +5,7 @@ local layout = {
   children = {
     { name = "panel_bg", type = "sprite", img = "panel_activity_limit_shop/panel_activity_limit_shop_bg_red.png", x = 0, y = 0, width = 568, height = 141 },
     { name = "img", type = "node", x = -220, y = 0 },
-    { name = "item_3", type = "node", x = 110, y = 10, children = {
+    { name = "item_3", type = "node", x = 110, y = 10, width = 130, height = 145, children = {
       { name = "name", type = "label", text = "\229\144\141\229\173\151\229\144\141\229\173\151\229\144\141\229\173\151\229\144\141", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "num", type = "node", x = 30, y = -35, children = {
@@ -13,7 +13,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -10, y = 10, children = {
+    { name = "item_2", type = "node", x = -10, y = 10, width = 130, height = 145, children = {
       { name = "name", type = "label", text = "\229\144\141\229\173\151\229\144\141\229\173\151\229\144\141\229\173\151\229\144\141", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "num", type = "node", x = 30, y = -35, children = {
@@ -21,7 +21,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_1", type = "node", x = -130, y = 10, children = {
+    { name = "item_1", type = "node", x = -130, y = 10, width = 130, height = 145, children = {
       { name = "name", type = "label", text = "\229\144\141\229\173\151\229\144\141\229\173\151\229\144\141\229\173\151\229\144\141", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "num", type = "node", x = 30, y = -35, children = {

@@ -5,7 +5,7 @@ local layout = {
   children = {
     { name = "bg", type = "sprite", img = "panel_activity_qffl/panel_activity_qffl_item_bg.png", x = 0, y = 0, width = 640, height = 157 },
     { name = "title", type = "node", x = -300, y = 55 },
-    { name = "item_3", type = "node", x = 40, y = -10, children = {
+    { name = "item_3", type = "node", x = 40, y = -10, width = 131, height = 111.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -13,7 +13,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -90, y = -10, children = {
+    { name = "item_2", type = "node", x = -90, y = -10, width = 131, height = 111.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -21,7 +21,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_1", type = "node", x = -220, y = -10, children = {
+    { name = "item_1", type = "node", x = -220, y = -10, width = 131, height = 111.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

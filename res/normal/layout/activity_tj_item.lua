@@ -4,48 +4,48 @@
 local layout = {
   children = {
     { name = "mid", type = "node", x = 0, y = 0, width = 786.4, height = 143.5, children = {
-      { name = "item_6", type = "node", x = 327, y = 5, children = {
-        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_6", type = "node", x = 327, y = 5, width = 131.95, height = 143.5, children = {
+        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 50 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_5", type = "node", x = 196, y = 5, children = {
-        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_5", type = "node", x = 196, y = 5, width = 131.95, height = 143.5, children = {
+        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 50 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_4", type = "node", x = 65, y = 5, children = {
-        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_4", type = "node", x = 65, y = 5, width = 131.95, height = 143.5, children = {
+        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 50 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_3", type = "node", x = -65, y = 5, children = {
-        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_3", type = "node", x = -65, y = 5, width = 131.95, height = 143.5, children = {
+        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 50 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_2", type = "node", x = -196, y = 5, children = {
-        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_2", type = "node", x = -196, y = 5, width = 131.95, height = 143.5, children = {
+        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 50 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_1", type = "node", x = -327, y = 5, children = {
-        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_1", type = "node", x = -327, y = 5, width = 131.95, height = 143.5, children = {
+        { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 50 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },

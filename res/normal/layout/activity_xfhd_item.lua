@@ -5,8 +5,8 @@ local layout = {
   children = {
     { name = "bg", type = "sprite", img = "panel_activity_xfhd/panel_activity_xfhd_item_bg.png", x = 0, y = 0, width = 495, height = 166 },
     { name = "title", type = "node", x = -230, y = 60 },
-    { name = "item", type = "node", x = -100, y = -10, children = {
-      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+    { name = "item", type = "node", x = -100, y = -10, width = 246.95, height = 124.6, children = {
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -123.47, y = -65, width = 246.95, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
         { name = "background", type = "sprite", img = "panel_activity_czhd/shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },

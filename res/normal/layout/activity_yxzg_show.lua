@@ -7,7 +7,7 @@ local layout = {
     { name = "background", type = "sprite", img = "common_word_bgScale4.png", scale9 = 1, maxw = 570, maxh = 160, x = -285, y = 25, width = 570, height = 160 },
     { name = "txt_1", type = "label", text = "\232\191\148\232\191\152", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 150, width = 300, height = 40 },
     { name = "middle", type = "node", x = 0, y = 40, width = 590, height = 122.95, children = {
-      { name = "item_1", type = "node", x = -221, y = 0, children = {
+      { name = "item_1", type = "node", x = -221, y = 0, width = 197, height = 122.95, children = {
         { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -15,7 +15,7 @@ local layout = {
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_2", type = "node", x = -74, y = 0, children = {
+      { name = "item_2", type = "node", x = -74, y = 0, width = 197, height = 122.95, children = {
         { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -23,7 +23,7 @@ local layout = {
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_3", type = "node", x = 74, y = 0, children = {
+      { name = "item_3", type = "node", x = 74, y = 0, width = 197, height = 122.95, children = {
         { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -31,7 +31,7 @@ local layout = {
           { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
         } },
       } },
-      { name = "item_4", type = "node", x = 221, y = 0, children = {
+      { name = "item_4", type = "node", x = 221, y = 0, width = 197, height = 122.95, children = {
         { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {

@@ -12,19 +12,19 @@ local layout = {
       { name = "middle", type = "node", x = 0, y = 10, children = {
         { name = "background", type = "sprite", img = "common_word_bgScale2.png", scale9 = 1, maxw = 120, maxh = 44, x = -60, y = 0, width = 120, height = 44 },
         { name = "txt_quantity", type = "label", text = "1", size = 20, align = "center", color = 0xFFFFFFFF, x = -60, y = 0, width = 120, height = 40 },
-        { name = "btn_sub_10", type = "node", x = -190, y = 0, children = {
+        { name = "btn_sub_10", type = "node", x = -270, y = 0, children = {
           { name = "btn_buy_blue", type = "btn", img_normal = "alert_shop_buy/shop_bg_buy_cut_btn.png", img_down = "alert_shop_buy/shop_bg_buy_cut_btn_active.png", x = 0, y = 0 },
           { name = "txt_name", type = "label", text = "-10", size = 20, align = "center", color = 0xFFFFFFFF, x = -35, y = 0, width = 70, height = 36 },
         } },
-        { name = "btn_sub_1", type = "node", x = -105, y = 0, children = {
+        { name = "btn_sub_1", type = "node", x = -115, y = 0, children = {
           { name = "btn_buy_blue", type = "btn", img_normal = "alert_shop_buy/shop_bg_buy_cut_btn.png", img_down = "alert_shop_buy/shop_bg_buy_cut_btn_active.png", x = 0, y = 0 },
           { name = "txt_name", type = "label", text = "-1", size = 20, align = "center", color = 0xFFFFFFFF, x = -35, y = 0, width = 70, height = 36 },
         } },
-        { name = "btn_add_1", type = "node", x = 105, y = 0, children = {
+        { name = "btn_add_1", type = "node", x = 115, y = 0, children = {
           { name = "btn_buy_red", type = "btn", img_normal = "alert_shop_buy/shop_bg_buy_add_btn.png", img_down = "alert_shop_buy/shop_bg_buy_add_btn_active.png", x = 0, y = 0 },
           { name = "txt_name", type = "label", text = "+1", size = 20, align = "center", color = 0xFFFFFFFF, x = -35, y = 0, width = 70, height = 36 },
         } },
-        { name = "btn_add_10", type = "node", x = 190, y = 0, children = {
+        { name = "btn_add_10", type = "node", x = 270, y = 0, children = {
           { name = "btn_buy_red", type = "btn", img_normal = "alert_shop_buy/shop_bg_buy_add_btn.png", img_down = "alert_shop_buy/shop_bg_buy_add_btn_active.png", x = 0, y = 0 },
           { name = "txt_name", type = "label", text = "+10", size = 20, align = "center", color = 0xFFFFFFFF, x = -35, y = 0, width = 70, height = 36 },
         } },

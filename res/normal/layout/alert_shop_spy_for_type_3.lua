@@ -4,22 +4,22 @@ local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/ui_full_frame_bg.png", x = 0, y = 0, width = 1386, height = 852 },
     { name = "topbar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "\230\180\190\233\129\163", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 0, width = 300, height = 40 },
-    { name = "spy_one", type = "node", x = -150, y = 40, width = 245, height = 532, children = {
+    { name = "txt_title", type = "label", text = "\230\180\190\233\129\163", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 292, width = 300, height = 40 },
+    { name = "spy_one", type = "node", x = -150, y = 20, width = 245, height = 532, children = {
       { name = "background", type = "sprite", img = "panel_shop/panel_shop_spy_gj_type_3.png", x = 0, y = 0, width = 245, height = 532 },
       { name = "img_spy", type = "node", x = 0, y = 0 },
       { name = "comment_spy", type = "label", text = "\230\180\190\233\129\163\228\184\128\230\172\161", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -100, y = -220, width = 200, height = 40 },
     } },
-    { name = "spy_ten", type = "node", x = 150, y = 40, width = 245, height = 532, children = {
+    { name = "spy_ten", type = "node", x = 150, y = 20, width = 245, height = 532, children = {
       { name = "background", type = "sprite", img = "panel_shop/panel_shop_spy_gj_type_3.png", x = 0, y = 0, width = 245, height = 532 },
       { name = "img_spy", type = "node", x = 0, y = 0 },
       { name = "comment_spy", type = "label", text = "\230\180\190\233\129\163\228\184\128\230\172\161", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -100, y = -220, width = 200, height = 40 },
     } },
-    { name = "panel_one", type = "node", x = -150, y = -270, children = {
+    { name = "panel_one", type = "node", x = -150, y = -283, children = {
       { name = "background", type = "sprite", img = "panel_shop/panel_shop_tips2.png", x = 0, y = 0, width = 251, height = 63 },
       { name = "img", type = "node", x = 0, y = 0 },
     } },
-    { name = "panel_ten", type = "node", x = 150, y = -270, children = {
+    { name = "panel_ten", type = "node", x = 150, y = -283, children = {
       { name = "background", type = "sprite", img = "panel_shop/panel_shop_tips2.png", x = 0, y = 0, width = 251, height = 63 },
       { name = "img", type = "node", x = 0, y = 0 },
     } },

@@ -4,8 +4,8 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_2.png", x = 10, y = -10, width = 620, height = 852 },
-    { name = "titlebg", type = "sprite", img = "common_bg_title.png", scale9 = 1, maxw = 400, maxh = 50, x = -200, y = 380, width = 400, height = 50 },
-    { name = "txt_title", type = "label", text = "\229\191\171\233\128\159\230\142\162\231\180\162", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -150, y = 380, width = 300, height = 40 },
+    { name = "titlebg", type = "sprite", img = "common_bg_title.png", scale9 = 1, maxw = 400, maxh = 50, x = -200, y = 290, width = 400, height = 50 },
+    { name = "txt_title", type = "label", text = "\229\191\171\233\128\159\230\142\162\231\180\162", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -150, y = 290, width = 300, height = 40 },
     { name = "bg_ten", type = "sprite", img = "common_bg_3.png", scale9 = 1, maxw = 265, maxh = 75, x = 7.5, y = -230, width = 265, height = 75 },
     { name = "txt_cost_ten", type = "label", text = "\230\182\136\232\128\151\239\188\154", size = 20, align = "right", color = 0xFFFFFFFF, x = 20, y = -245, width = 100, height = 40 },
     { name = "txt_march_ten", type = "label", text = "\229\137\141\232\191\15510~60\230\181\183\233\135\140", size = 20, align = "center", color = 0xFFFFFFFF, x = 15, y = -210, width = 250, height = 40 },

@@ -27,16 +27,16 @@ local layout = {
       { name = "equip", type = "label", text = "XXX", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = -240, width = 400, height = 40 },
       { name = "introduce", type = "label", text = "XXX", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = -290, width = 404, height = 56.45 },
     } },
-    { name = "btn_red1", type = "node", x = -120, y = -398, children = {
+    { name = "btn_red1", type = "node", x = -120, y = -292, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
-    { name = "btn_blue1", type = "node", x = 120, y = -398, children = {
+    { name = "btn_blue1", type = "node", x = 120, y = -292, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\229\143\150\230\182\136\229\143\150\230\182\136", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
-    { name = "btn_pre", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = -600, y = 0 },
-    { name = "btn_next", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = 600, y = 0 },
+    { name = "btn_pre", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = -530, y = 0 },
+    { name = "btn_next", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = 530, y = 0 },
     { name = "top", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 0, y = 0 },
   },
 }

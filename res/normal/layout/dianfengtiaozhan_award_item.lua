@@ -9,7 +9,7 @@ local layout = {
     { name = "txt_mingci_3", type = "label", text = "\228\184\128 ", size = 20, align = "left", color = 0xFFFFFFFF, x = -250, y = 0, width = 30, height = 40 },
     { name = "mingci_2_bg", type = "node", x = -330, y = 0 },
     { name = "txt_other", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -420, y = 0, width = 180, height = 40 },
-    { name = "item_1", type = "node", x = -175, y = -5, children = {
+    { name = "item_1", type = "node", x = -175, y = -5, width = 132, height = 143.5, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -17,7 +17,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -45, y = -5, children = {
+    { name = "item_2", type = "node", x = -45, y = -5, width = 132, height = 143.5, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -25,7 +25,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = 85, y = -5, children = {
+    { name = "item_3", type = "node", x = 85, y = -5, width = 132, height = 143.5, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -33,7 +33,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_4", type = "node", x = 215, y = -5, children = {
+    { name = "item_4", type = "node", x = 215, y = -5, width = 132, height = 143.5, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -41,7 +41,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_5", type = "node", x = 345, y = -5, children = {
+    { name = "item_5", type = "node", x = 345, y = -5, width = 132, height = 143.5, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

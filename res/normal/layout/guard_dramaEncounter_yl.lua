@@ -5,7 +5,7 @@
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
-    { name = "bg", type = "sprite", img = "ui_common/common_bg_up.png", x = 0, y = 330, width = 925, height = 69 },
+    { name = "bg", type = "sprite", img = "ui_common/common_bg_up.png", x = 0, y = 285, width = 925, height = 69 },
     { name = "bg", type = "sprite", img = "ui_full_frame/ui_full_frame_bg_up.png", x = 0, y = 0 },
     { name = "item_1", type = "node", x = 0, y = 200, width = 756.5, height = 112.9, children = {
       { name = "bg", type = "node", x = 0, y = 0 },
@@ -85,7 +85,7 @@ local layout = {
         { name = "name", type = "label", text = "\228\184\128\228\186\140\228\184\137\229\155\155", size = 18, align = "left", color = 0xFFFFFFFF, x = -15, y = 0, width = 110, height = 40 },
       } },
     } },
-    { name = "txt_title", type = "label", text = "\229\165\150\229\138\177\233\162\132\232\167\136", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 330, width = 300, height = 40 },
+    { name = "txt_title", type = "label", text = "\229\165\150\229\138\177\233\162\132\232\167\136", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 285, width = 300, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 0, y = 0 },
   },
 }

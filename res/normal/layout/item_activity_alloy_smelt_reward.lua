@@ -15,7 +15,7 @@ local layout = {
       { name = "txt_name", type = "label", text = "\229\137\141\229\190\128\229\137\141\229\190\128", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "txt_pro", type = "label", text = "\228\184\128\228\184\128/\228\184\128\228\184\128", size = 20, align = "center", color = 0xFFFFFFFF, x = 257.5, y = 30, width = 165, height = 40 },
-    { name = "item_3", type = "node", x = 140, y = -10, children = {
+    { name = "item_3", type = "node", x = 140, y = -10, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -23,7 +23,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "99999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -30, y = -10, children = {
+    { name = "item_2", type = "node", x = -30, y = -10, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -31,7 +31,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "99999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_1", type = "node", x = -200, y = -10, children = {
+    { name = "item_1", type = "node", x = -200, y = -10, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

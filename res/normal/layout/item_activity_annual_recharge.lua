@@ -16,7 +16,7 @@ local layout = {
     } },
     { name = "txt_count", type = "label", text = "999", size = 20, align = "left", color = 0xFFFFFFFF, x = 240, y = 15, width = 80, height = 40 },
     { name = "gem", type = "sprite", img = "ui_common/gem.png", x = 220, y = 15, width = 32, height = 28 },
-    { name = "item_4", type = "node", x = 90, y = -25, children = {
+    { name = "item_4", type = "node", x = 90, y = -25, width = 141, height = 118.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -24,7 +24,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = -30, y = -25, children = {
+    { name = "item_3", type = "node", x = -30, y = -25, width = 141, height = 118.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -32,7 +32,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -150, y = -25, children = {
+    { name = "item_2", type = "node", x = -150, y = -25, width = 141, height = 118.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -40,7 +40,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_1", type = "node", x = -270, y = -25, children = {
+    { name = "item_1", type = "node", x = -270, y = -25, width = 141, height = 118.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

@@ -14,7 +14,7 @@ local layout = {
     } },
     { name = "txt_count", type = "label", text = "999", size = 20, align = "left", color = 0xFFFFFFFF, x = 330, y = 30, width = 80, height = 40 },
     { name = "gem", type = "sprite", img = "ui_common/gem.png", x = 310, y = 30, width = 32, height = 28 },
-    { name = "item_4", type = "node", x = 170, y = -15, children = {
+    { name = "item_4", type = "node", x = 170, y = -15, width = 141, height = 119.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -22,7 +22,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = 25, y = -15, children = {
+    { name = "item_3", type = "node", x = 25, y = -15, width = 141, height = 119.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -30,7 +30,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -120, y = -15, children = {
+    { name = "item_2", type = "node", x = -120, y = -15, width = 141, height = 119.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -38,7 +38,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_1", type = "node", x = -265, y = -15, children = {
+    { name = "item_1", type = "node", x = -265, y = -15, width = 141, height = 119.65, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

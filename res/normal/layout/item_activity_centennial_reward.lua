@@ -18,7 +18,7 @@ local layout = {
       { name = "bg", type = "sprite", img = "ui_common/common_tips_red.png", x = 0, y = 0, width = 122, height = 86 },
       { name = "comment", type = "label", text = "\228\184\141\229\143\175\229\133\145\230\141\162", size = 20, align = "center", color = 0xFF3C3CFF, x = -55, y = 0, width = 110, height = 40 },
     } },
-    { name = "item_1", type = "node", x = -190, y = -15, children = {
+    { name = "item_1", type = "node", x = -190, y = -15, width = 150, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\165\150\229\138\177\229\165\150\229\138\177", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -26,7 +26,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -35, y = -15, children = {
+    { name = "item_2", type = "node", x = -35, y = -15, width = 150, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\165\150\229\138\177\229\165\150\229\138\177", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -34,7 +34,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = 120, y = -15, children = {
+    { name = "item_3", type = "node", x = 120, y = -15, width = 150, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\165\150\229\138\177\229\165\150\229\138\177", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

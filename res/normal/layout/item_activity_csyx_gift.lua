@@ -6,7 +6,7 @@ local layout = {
     { name = "bg", type = "sprite", img = "panel_activity_csyx/panel_activity_csyx_item_bg.png", x = 0, y = 0, width = 842, height = 131 },
     { name = "gift_count", type = "label", text = "\231\178\190\229\183\165\231\130\185\232\182\133\229\128\188\231\164\188\229\140\133", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -400, y = 35, width = 260, height = 40 },
     { name = "gift_limit", type = "label", text = "\239\188\136\230\175\143\230\151\165\233\153\144\232\180\173\228\184\128\230\172\161\239\188\137", size = 20, align = "left", color = 0xFFFFFFFF, x = -400, y = -10, width = 260, height = 40 },
-    { name = "item_1", type = "node", x = -60, y = -5, children = {
+    { name = "item_1", type = "node", x = -60, y = -5, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -14,7 +14,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "99999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = 80, y = -5, children = {
+    { name = "item_2", type = "node", x = 80, y = -5, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -22,7 +22,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "99999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = 220, y = -5, children = {
+    { name = "item_3", type = "node", x = 220, y = -5, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

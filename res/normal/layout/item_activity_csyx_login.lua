@@ -5,7 +5,7 @@ local layout = {
   children = {
     { name = "bg", type = "sprite", img = "panel_activity_csyx/panel_activity_csyx_item_bg.png", x = 0, y = 0, width = 842, height = 131 },
     { name = "gift_count", type = "label", text = "\231\153\187\229\189\149\231\172\1721\229\164\169", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -400, y = 0, width = 200, height = 40 },
-    { name = "item_1", type = "node", x = -150, y = -5, children = {
+    { name = "item_1", type = "node", x = -150, y = -5, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -13,7 +13,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "99999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = 30, y = -5, children = {
+    { name = "item_2", type = "node", x = 30, y = -5, width = 197, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

@@ -7,7 +7,7 @@ local layout = {
     { name = "bg_small", type = "sprite", img = "panel_activity_retrieve/panel_activity_retrieve_bg_line.png", x = 243, y = -16.5, width = 364, height = 191 },
     { name = "title", type = "label", text = "\230\178\185\231\148\176\228\191\157\229\141\171\230\136\152", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -370, y = 60, width = 240, height = 40 },
     { name = "level", type = "label", text = "VIP5 \229\143\175\232\191\189\229\155\158", size = 20, align = "left", color = 0xFFD200FF, x = -170, y = 60, width = 160, height = 40 },
-    { name = "item_1", type = "node", x = -300, y = -20, children = {
+    { name = "item_1", type = "node", x = -300, y = -20, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -15,7 +15,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -180, y = -20, children = {
+    { name = "item_2", type = "node", x = -180, y = -20, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -23,7 +23,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = -60, y = -20, children = {
+    { name = "item_3", type = "node", x = -60, y = -20, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {

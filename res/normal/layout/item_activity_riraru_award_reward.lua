@@ -6,7 +6,7 @@ local layout = {
     { name = "bg", type = "sprite", img = "panel_atlas_main_collect_item_bg.png", scale9 = 1, maxw = 647, maxh = 202, x = -323.5, y = 0, width = 647, height = 202 },
     { name = "blueBg", type = "sprite", img = "panel_atlas_main_collect_tab_bg_red.png", scale9 = 1, maxw = 305, maxh = 41, x = -323.5, y = 80, width = 305, height = 41 },
     { name = "title", type = "label", text = "\229\190\129\230\156\141\231\172\172\228\184\137\231\171\160\239\188\154\230\159\144\230\159\144\230\159\144\230\159\144\230\159\144\230\159\144\229\143\183", size = 20, align = "left", color = 0xFFFFFFFF, x = -310, y = 80, width = 290, height = 40 },
-    { name = "item_1", type = "node", x = -230, y = -15, children = {
+    { name = "item_1", type = "node", x = -230, y = -15, width = 150, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\165\150\229\138\177\229\165\150\229\138\177", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -14,7 +14,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "9999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -75, y = -15, children = {
+    { name = "item_2", type = "node", x = -75, y = -15, width = 150, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\165\150\229\138\177\229\165\150\229\138\177", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
@@ -22,7 +22,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "9999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = 80, y = -15, children = {
+    { name = "item_3", type = "node", x = 80, y = -15, width = 150, height = 122.95, children = {
       { name = "item_name", type = "label", text = "\229\165\150\229\138\177\229\165\150\229\138\177", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {

@@ -8,7 +8,7 @@ local layout = {
     { name = "icon", type = "node", x = 0, y = 80 },
     { name = "level", type = "label", text = "100\231\186\167", size = 20, align = "left", color = 0x00FF00FF, x = -270, y = 175, width = 160, height = 40 },
     { name = "title", type = "label", text = "title", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -270, y = 145, width = 300, height = 40 },
-    { name = "item_1", type = "node", x = -232, y = -55, children = {
+    { name = "item_1", type = "node", x = -232, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -16,7 +16,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -116, y = -55, children = {
+    { name = "item_2", type = "node", x = -116, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -24,7 +24,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = 0, y = -55, children = {
+    { name = "item_3", type = "node", x = 0, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -32,7 +32,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_4", type = "node", x = 116, y = -55, children = {
+    { name = "item_4", type = "node", x = 116, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -40,7 +40,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_5", type = "node", x = 232, y = -55, children = {
+    { name = "item_5", type = "node", x = 232, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {

@@ -7,7 +7,7 @@ local layout = {
     { name = "bg_small", type = "sprite", img = "panel_activity_trainee/panel_activity_trainee_cell_bg1.png", x = 0, y = 0, width = 582, height = 398 },
     { name = "icon", type = "node", x = 0, y = 80 },
     { name = "title", type = "label", text = "title", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 175, width = 400, height = 40 },
-    { name = "item_1", type = "node", x = -210, y = -55, children = {
+    { name = "item_1", type = "node", x = -210, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -15,7 +15,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_2", type = "node", x = -70, y = -55, children = {
+    { name = "item_2", type = "node", x = -70, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -23,7 +23,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_3", type = "node", x = 70, y = -55, children = {
+    { name = "item_3", type = "node", x = 70, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {
@@ -31,7 +31,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
-    { name = "item_4", type = "node", x = 210, y = -55, children = {
+    { name = "item_4", type = "node", x = 210, y = -55, width = 183, height = 123.95, children = {
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
       { name = "img", type = "node", x = 0, y = 0 },
       { name = "count", type = "node", x = 30, y = -35, children = {

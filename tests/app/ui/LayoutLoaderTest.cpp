@@ -76,6 +76,23 @@ TEST(LayoutParse, ErrorsNameFileLineAndColumn) {
     }
 }
 
+// A table nested far deeper than any screen is refused instead of running the
+// parser out of stack; the depth that real layouts use still parses.
+TEST(LayoutParse, DeepNestingIsRefused) {
+    auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += "{ children = { ";
+            close += "} } ";
+        }
+        return "local layout = " + open + close + "\nreturn layout\n";
+    };
+    EXPECT_TRUE(parseLayout(nested(32), "t.lua").layout);
+    auto r = parseLayout(nested(200000), "t.lua");
+    EXPECT_FALSE(r.layout);
+    EXPECT_NE(r.error.find("nested too deeply"), std::string::npos) << r.error;
+}
+
 class LayoutTest : public UiTest {
 protected:
     std::shared_ptr<LayoutNode> build(const std::string& name, const std::string& children) {
@@ -109,6 +126,11 @@ TEST_F(LayoutTest, LookupRules) {
     EXPECT_FALSE(root->getNode("outer")->getChild("deep") == nullptr);
     EXPECT_EQ(root->getNode("other")->getChild("deep"), nullptr);
     EXPECT_EQ(root->getChild("nothing"), nullptr);
+    // Paths walk one container at a time; a step through a leaf finds nothing.
+    EXPECT_EQ(root->findPath("outer/deep/both"), root->getChild("both"));
+    EXPECT_EQ(root->findPath("outer/both")->getParent()->getName(), "outer");
+    EXPECT_EQ(root->findPath("other/deep"), nullptr);
+    EXPECT_EQ(root->findPath("outer/both/x"), nullptr);
     // An unknown type is skipped with what lies below it; unnamed nodes are built.
     EXPECT_EQ(root->getChild("odd"), nullptr);
     EXPECT_EQ(root->getChild("lost"), nullptr);
@@ -317,20 +339,7 @@ TEST_F(LayoutTest, EveryLayoutBuildsAndHoldsTheNamesItsCodeUses) {
         }
         std::istringstream names(m[1].str());
         std::string path;
-        while (names >> path) {
-            LayoutNode* at = root.get();
-            std::size_t start = 0;
-            Node::Ptr found;
-            while (true) {
-                auto slash = path.find('/', start);
-                std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-                found = at ? at->getChild(part) : nullptr;
-                if (slash == std::string::npos || !found) break;
-                at = dynamic_cast<LayoutNode*>(found.get());
-                start = slash + 1;
-            }
-            EXPECT_TRUE(found) << rel << ": " << path;
-        }
+        while (names >> path) EXPECT_TRUE(root->findPath(path)) << rel << ": " << path;
     }
     EXPECT_GE(count, 1);
 }

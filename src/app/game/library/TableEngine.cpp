@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include "app/game/core/Config.h"
 #include "app/game/managers/LibraryManager.h"
@@ -9,6 +10,43 @@
 #include "platform/Log.h"
 
 namespace kh::library {
+
+DataTables::DataTables() {
+    random = [engine = std::make_shared<std::mt19937>(std::random_device{}())](int lo, int hi) {
+        if (hi < lo) return lo;
+        return std::uniform_int_distribution<int>(lo, hi)(*engine);
+    };
+}
+
+DataTables::DisplayItem DataTables::displayItem(int type, int item, int count) const {
+    if (itemByData) return itemByData(type, item, count);
+    DisplayItem d;
+    d.type = type;
+    d.item = item;
+    d.count = count;
+    return d;
+}
+
+std::string dropTable(int dropType) {
+    switch (dropType) {
+    case 1: return "ItemDataLib";
+    case 2: return "PartDataLib";
+    case 6: return "PaperDataLib";
+    case 7: return "PaperPieceDataLib";
+    case 8: return "VirtualDataLib";
+    case 9: return "PartspiecesDataLib";
+    case 10: return "ActivityitemLib";
+    case 11: return "medalpieceDataLib";
+    case 12: return "CaptainPieceDataDataLib";
+    case 13: return "SeikopieceDataLib";
+    default: return {};
+    }
+}
+
+void dropRef(RefSink& sink, const std::string& field, int dropType, long long id) {
+    auto target = dropTable(dropType);
+    if (!target.empty()) sink.ref(field, target, id);
+}
 
 std::vector<std::string_view> Field::pieces() const {
     std::vector<std::string_view> out;

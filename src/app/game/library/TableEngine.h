@@ -126,6 +126,13 @@ public:
     virtual void ref(const std::string& field, const std::string& target, long long id) = 0;
 };
 
+// The table class that the id of a drop record of a type names ("" for the
+// drop types without a table: none, gold, cash, science), for references of
+// reward rows. The types are the server's drop types.
+std::string dropTable(int dropType);
+// A reference of a reward row: its type and id, checked against dropTable.
+void dropRef(RefSink& sink, const std::string& field, int dropType, long long id);
+
 template <class Row>
 class Schema {
 public:
@@ -141,8 +148,10 @@ public:
     // std::optional<std::string> (none when absent), ConfigField (text or list
     // as the loader gives it), std::vector<std::string> / <int> / <long long> /
     // <double> (a "|" list, elements converted).
-    template <class M>
-    Schema& col(int column, M Row::*member) {
+    // The field may belong to a base of the row (tables that share a row shape).
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema& col(int column, M C::*member) {
         noteColumn(column);
         steps_.push_back([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
             convertInto(row.*member, f[column], ctx, column);
@@ -166,6 +175,12 @@ public:
         });
         return *this;
     }
+    // Notes a localised column that a hand-written step looks up (for the
+    // registry's list of localised columns).
+    Schema& localisedKey(int column) {
+        localisedColumns_.push_back(column);
+        return *this;
+    }
     // A flag by the rule its table gives.
     Schema& flag(int column, bool Row::*member, std::function<bool(const Field&)> rule) {
         noteColumn(column);
@@ -178,6 +193,12 @@ public:
     // built from several columns, defaults, fields derived from fields).
     Schema& then(Step step) {
         steps_.push_back(std::move(step));
+        return *this;
+    }
+
+    // The last column a hand-written step reads (for the lint's row width).
+    Schema& reads(int lastColumn) {
+        noteColumn(lastColumn);
         return *this;
     }
 
@@ -203,8 +224,9 @@ public:
 
     // References to other tables, checked by the lint over the shipped data.
     // `field` names the field in the lint's messages.
-    template <class M>
-    Schema& ref(M Row::*member, std::string target, std::string field) {
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema& ref(M C::*member, std::string target, std::string field) {
         refs_.push_back([member, target = std::move(target), field = std::move(field)](const Row& row,
                                                                                       RefSink& sink) {
             const auto& v = row.*member;
@@ -398,6 +420,26 @@ struct TableStore : StoreBase {
 // restart (a fresh set) starts with every table unloaded.
 class DataTables : public Module<DataTables> {
 public:
+    DataTables();
+
+    // The process-wide random source of the queries that pick at random:
+    // a whole number in [lo, hi]. The application sets its own.
+    std::function<int(int lo, int hi)> random;
+
+    // The display item of a reward (type, id, amount), as the event screens
+    // show it. The kit binds its drop lookup; without it the item has no name.
+    struct DisplayItem {
+        int type = 0;
+        int item = 0;
+        int count = 0;
+        std::string name;
+        std::string icon;
+        int quality = 0;
+        bool operator==(const DisplayItem&) const = default;
+    };
+    std::function<DisplayItem(int type, int item, int count)> itemByData;
+    DisplayItem displayItem(int type, int item, int count) const;
+
     template <class Row>
     TableStore<Row>& store() {
         auto& slot = stores_[std::type_index(typeid(Row))];
@@ -543,6 +585,18 @@ public:
             f(row);
         }
     }
+    // The first row of the walk from key 1 that `pred` accepts, or nothing.
+    template <class P>
+    static Ptr findFromOne(P&& pred)
+        requires std::is_integral_v<K>
+    {
+        const auto& map = all();
+        for (K k = 1;; ++k) {
+            auto row = map.get(k);
+            if (!row) return nullptr;
+            if (pred(*row)) return row;
+        }
+    }
     // The number n of rows whose keys are exactly 1 ... n.
     static int keyRun()
         requires std::is_integral_v<K>
@@ -566,6 +620,11 @@ public:
     // Caches that a query builds on first use live in Derived too.
     static auto* mutableDerived() {
         auto* st = loaded();
+        return st != nullptr ? &st->derived : static_cast<typename DerivedOf<Self>::type*>(nullptr);
+    }
+    // The derived state without loading the table (lists that queries keep).
+    static auto* derivedNoLoad() {
+        auto* st = storeOrNull();
         return st != nullptr ? &st->derived : static_cast<typename DerivedOf<Self>::type*>(nullptr);
     }
 

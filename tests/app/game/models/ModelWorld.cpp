@@ -75,6 +75,7 @@ ModelWorld::ModelWorld()
         return std::nullopt;
     };
     t.ItemDataLib.getItemById = byId(r.item);
+    t.MedalDataLib.getDataByMedal = byId(r.medalStep);
     t.MilitaryRankDataLib.getDataByindex = byId(r.militaryRank);
     t.MilitaryRankDataLib.getDataByid = [&r](int type) -> std::optional<MilitaryRankRow> {
         for (const auto& [index, row] : r.militaryRank) {

@@ -57,6 +57,7 @@ struct FixtureRows {
     std::map<int, StageRow> stageSpecial;
     std::optional<GlobalCampBattleBaseRow> globalCampBase;
     std::map<int, SpyRow> spy;
+    std::map<int, MedalStepRow> medalStep;
 };
 
 class ModelWorld {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ModuleSet.h"
@@ -66,6 +67,13 @@ public:
         bool soldierUseFlag = false, guardUseFlag = false, activityUseFlag = false;
         bool scienceUseFlag = false, militaryUseFlag = false, jingGongUseFlag = false;
         bool veveRoeFlag = false, jianzhangUseFlag = false, chatUseFlag = false;
+        // Set by the red-dot push (DseActiveTips).
+        bool chargeUseFlag = false, shopUseFlag = false, supplyUseFlag = false, limitUseFlag = false;
+        bool friendUseFlag = false, medalUseFlag = false, telentUseFlag = false, monthUseFlag = false;
+        bool guildFlag = false, guildApplyFlag = false, guildBossFlag = false, jianzhangDuiHuanFlag = false;
+        bool guildJinkuFlag = false, guildYanhuiFlag = false, guildShaiziFlag = false, guildtransformFlag = false;
+        bool rushhourFlag = false, retrieveFlag = false, atlanticebattleFlag = false;
+        bool airplaneBuildItemFlag = false, armamentDailyRechargeFlag = false, airplanestageFlag = false;
     } CanUseSystem;
 
     struct {
@@ -100,7 +108,11 @@ public:
     struct { Hook ShowChatCanUse; } CampBattleUI;
     struct { Hook ShowChatCanUse; } GlobalCampBattleUI;
     // MainWorldSystem.getLastStagaID(): the latest won normal stage id, 0 before it is known.
-    struct { std::function<int()> getLastStagaID; } MainWorldSystem;
+    struct {
+        std::function<int()> getLastStagaID;
+        // getStarList(): the player's star records of normal stages (stageID, star).
+        std::function<std::vector<std::pair<int, int>>()> getStarList;
+    } MainWorldSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
     // Requests (SocketSender) and the loading frame.
@@ -122,6 +134,10 @@ public:
     struct { Hook open; } GuardOilRankShowPanel;
     struct { Hook open, update, showDropList, updateUI; } ChristmasTreePanel;
     struct { Hook open, updateUI; } ChristmasTreasurePanel;
+    struct {
+        std::function<void(int from, int to)> decWindWord;
+        Hook levelUpSoMuch, medalAction, open;
+    } MedalPanel;
     struct { std::function<void(const std::vector<msg::DropData>& drops, int style)> open; } BagChestOpenPanel;
     struct { std::function<void(int n)> addLYcount, addZDcount; } EmailPanel;
 

@@ -67,6 +67,8 @@ struct SevendaysRow {
 };
 struct StageRow { int id = 0; std::string name; };
 struct SpyRow { int id = 0; std::string name_1; int freeCount = 0; int cd = 0; int itemId = 0; int credit = 0; int gold = 0; };
+// One step of the medal ladder.
+struct MedalStepRow { int id = 0; int decorationType = 0; int buffValue = 0; int costType = 0; int costStars = 0; long long costGold = 0; };
 struct GlobalCampBattleBaseRow { std::vector<std::string> openDay; std::vector<std::string> startTime; };
 
 template <class Row>
@@ -115,6 +117,7 @@ public:
     struct { RowById<ItemRow> getItemById; } ItemDataLib;
     struct { RowById<MilitaryRankRow> getDataByid; RowById<MilitaryRankRow> getDataByindex; } MilitaryRankDataLib;
     struct { RowById<MailRow> getDataById; } MailDataLib;
+    struct { RowById<MedalStepRow> getDataByMedal; } MedalDataLib;
     struct { RowById<SevendaysRow> getListById; } SevendaysexchangeDataLib;
     struct {
         std::function<std::vector<StageRow>(int)> getStageListByCampaign;

@@ -16,6 +16,7 @@
 
 #include "ManualTimers.h"
 #include "MessageIds.h"
+#include "app/game/controllers/DemoSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/LoadingFrame.h"
@@ -59,6 +60,7 @@ public:
         set.add<ModelPorts>();
         set.add<ModelTables>();
         addAllModels(set);
+        set.add<DemoSystem>();
         set.add<StandInCalls>();
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>();
