@@ -235,7 +235,11 @@ ModuleOrder ModuleOrder::standard() {
         set.add<BaseUIState>();
         bindScenePorts(ModelPorts::instance());
     });
-    order.add(816, "MainSystem", [](ModuleSet& set) { set.add<MainSystem>(); });
+    order.add(816, "MainSystem", [](ModuleSet& set) {
+        set.add<MainSystem>();
+        // The first player data starts the two loops.
+        if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
+    });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

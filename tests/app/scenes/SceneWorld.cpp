@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "LayoutLoader.h"
+#include "app/game/managers/ConfigReaders.h"
+#include "app/game/managers/LibraryManager.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/core/Config.h"
 #include "app/game/managers/ui/AudioManager.h"
@@ -95,6 +97,12 @@ void SceneWorld::writeAtlas(const std::string& base, const std::vector<std::stri
     tmp.write("res/" + base + ".plist", plist);
     std::filesystem::copy_file(std::string(KH_BINARY_DIR) + "/dev-res/normal/dev/placeholders.png",
                                tmp.path() / ("res/" + base + ".png"), std::filesystem::copy_options::overwrite_existing);
+}
+
+void SceneWorld::loadTexts() {
+    const auto& files = platform::Files::instance();
+    set.add<LibraryManager>(makeDecryptingReader(files, std::nullopt), makePlainReader(files));
+    Config_LocaleText::instance().init();
 }
 
 void SceneWorld::setPlayer(int level, long long gems, const std::string& gold) {

@@ -76,6 +76,8 @@ public:
     // An atlas below the test's res/ folder (base + ".plist" with 10 x 10
     // frames, base + ".png" a copy of the placeholder texture).
     void writeAtlas(const std::string& base, const std::vector<std::string>& frames);
+    // Loads the localised texts of res/ (tests of decisions keep the keys).
+    void loadTexts();
     // Player state through the model's own processing of a user-data message.
     void setPlayer(int level, long long gems = 100, const std::string& gold = "1000");
     void setBuildings();

@@ -63,7 +63,7 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     EXPECT_EQ(json::parse(versions->body, nullptr, false).size(), 1u);
     EXPECT_FALSE(world.writableHas("version.txt"));  // the desktop road touches no file
 
-    // The login reply lands in the registry's shared object (no handler keeps it yet).
+    // The login reply lands in the registry's shared object.
     auto registry = ProtocolSlot::instance().pkgMap;
     ASSERT_NE(registry, nullptr);
     ASSERT_TRUE(world.runUntil([&] { return registry->GetPkg<msg::DseUserData>().level() == 12; }, 10));
@@ -72,7 +72,13 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     // The auth verdict set the player's clock through the connection's hooks.
     EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1700000000);
     EXPECT_EQ(ServerClock::instance().getTimeZone(), 8);
-    EXPECT_EQ(SceneSystem::instance().placeholderNote(), "connected to the local server - the home port comes next");
+    // The login hub takes the player into the home port.
+    ASSERT_TRUE(world.runUntil(
+        [] {
+            auto& scenes = SceneSystem::instance();
+            return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
+        },
+        10));
 
     const std::vector<std::string> burst{
         "DceEstablishKey",  "DceHeartbeat",      "DceUserData",      "DceMailList",

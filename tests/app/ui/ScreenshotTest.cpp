@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutLoader.h"
+#include "ScreenshotCompare.h"
 #include "TempDir.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/core/Alerts.h"
@@ -37,27 +38,6 @@
 using namespace kh;
 
 namespace {
-
-// Share of pixels whose channels differ by more than 24 (font hinting and
-// filtering may move a few edge pixels between machines).
-double differingShare(SDL_Surface* a, SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h) return 1;
-    SDL_Surface* x = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* y = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-    long differing = 0;
-    for (int row = 0; row < x->h; ++row) {
-        auto* p = static_cast<Uint8*>(x->pixels) + row * x->pitch;
-        auto* q = static_cast<Uint8*>(y->pixels) + row * y->pitch;
-        for (int i = 0; i < x->w; ++i) {
-            bool diff = false;
-            for (int c = 0; c < 3; ++c) diff |= std::abs(p[i * 4 + c] - q[i * 4 + c]) > 24;
-            differing += diff;
-        }
-    }
-    SDL_FreeSurface(x);
-    SDL_FreeSurface(y);
-    return static_cast<double>(differing) / (a->w * a->h);
-}
 
 // An SDL2 engine with the kit's modules and the placeholder atlas; shoot()
 // draws what the builder put on the layers and compares it with the reference.
@@ -103,18 +83,7 @@ public:
         eng_->director().step(1.f / 30);
         ASSERT_TRUE(eng_->director().lastScreenshotOk());
 
-        std::string reference = std::string(KH_SOURCE_DIR) + "/tests/app/ui/data/" + name + ".png";
-        if (std::getenv("KH_UPDATE_REFERENCE") || !std::filesystem::exists(reference)) {
-            std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-            ADD_FAILURE() << "reference written: " << reference;
-            return;
-        }
-        SDL_Surface* got = IMG_Load(shot.c_str());
-        SDL_Surface* want = IMG_Load(reference.c_str());
-        ASSERT_TRUE(got && want);
-        EXPECT_LT(differingShare(got, want), 0.005) << name;
-        SDL_FreeSurface(got);
-        SDL_FreeSurface(want);
+        kh::test::compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/ui/data/" + name + ".png");
     }
 
 private:
