@@ -1,7 +1,7 @@
 // The login road end to end against the devserver, headless: the start opens
 // the login scene, a fresh device gets the recommended server, the login
 // button logs in as a visitor, the hand-over connects with the role's user
-// id and secret, and the login reply arrives. Every refused login shows its
+// id and secret, and the login burst ends in the home port. Every refused login shows its
 // text.
 
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
-#include "login.pb.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -26,7 +26,7 @@ namespace {
 
 struct LoginRun {
     LoginRun()
-        : server({"--quiet", "--world", std::string(KH_SOURCE_DIR) + "/tests/e2e/data/login_world.json"}),
+        : server({"--quiet"}),
           world(true),
           control("127.0.0.1", server.port()) {
         // No development user id and no direct connection: the login scene.
@@ -53,7 +53,7 @@ struct LoginRun {
 
 }  // namespace
 
-TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheGame) {
+TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
     LoginRun run;
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
@@ -70,9 +70,15 @@ TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheGame) {
     EXPECT_TRUE(LoginSystem::instance().checkVisitor());
     EXPECT_EQ(LoginSystem::instance().recentServers().front().id, "2");
 
-    auto registry = ProtocolSlot::instance().pkgMap;
-    ASSERT_NE(registry, nullptr);
-    ASSERT_TRUE(w.runUntil([&] { return registry->GetPkg<msg::DseUserData>().level() == 12; }, 10));
+    // The login hub takes the player into the home port.
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto& scenes = SceneSystem::instance();
+            return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
+        },
+        15))
+        << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getName(), "Commander");
     json events = run.get("/control/events");
     bool authed = false;
     for (const auto& e : events) authed = authed || e.get<std::string>().find("uid=30001") != std::string::npos;
