@@ -270,6 +270,22 @@ ModuleOrder ModuleOrder::standard() {
         share.hooks.sendShare = [](int type) {
             if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
         };
+        if (ReplyPorts::exists()) {
+            auto& r = ReplyPorts::instance();
+            r.FenXiangSystem.RealShare.bind([](bool granted) { FenXiangSystem::instance().RealShare(granted); });
+            r.PlatformNewUSGoogle.handleIncompleteOrder.bind([](int type) {
+                if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().handleIncompleteOrder(type);
+            });
+            r.GlobalSystem.checkEnterGame.bind([] { GlobalSystem::checkEnterGame(); });
+        }
+        if (ScenePorts::exists())
+            ScenePorts::instance().bind("LoginSystem.AddRoleInfo", [](const ScenePorts::Args& args) -> long long {
+                if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return 0;
+                std::string head = args.empty() ? std::string{} : std::to_string(args[0]);
+                LoginSystem::instance().AddRoleInfo(IODefines::instance().region, head + ".png",
+                                                    PlayerOptData::instance().getName());
+                return 0;
+            });
         auto& rating = set.add<IosCommentSystem>();
         rating.ratingModel = [model] { return model(IosCommentSystem::kRatingModel); };
         rating.ratingIsOpen = [model] {

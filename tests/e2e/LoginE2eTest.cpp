@@ -79,6 +79,9 @@ TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
         15))
         << w.status();
     EXPECT_EQ(PlayerOptData::instance().getName(), "Commander");
+    // The home port remembers the role's face and name for its server.
+    EXPECT_EQ(run.stored("RegionRoleName_2_Key"), "Commander");
+    EXPECT_EQ(run.stored("RegionRoleHead_2_Key"), std::to_string(PlayerOptData::instance().getHead()) + ".png");
     json events = run.get("/control/events");
     bool authed = false;
     for (const auto& e : events) authed = authed || e.get<std::string>().find("uid=30001") != std::string::npos;

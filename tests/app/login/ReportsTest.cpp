@@ -146,9 +146,9 @@ TEST_F(ShareFixture, ClaimClickAndTheShareOnlyWhenGranted) {
         for (const auto& c : platform::NativeBridge::instance().calls()) n += c.method == "WxShared";
         return n;
     };
-    s.RealShare(1);  // refused by the game server
+    s.RealShare(false);  // refused by the game server
     EXPECT_EQ(shares(), 0);
-    s.RealShare(0);
+    s.RealShare(true);
     EXPECT_EQ(shares(), 1);
 }
 

@@ -105,8 +105,8 @@ void FenXiangSystem::Share(int sharetype) {
                       QueryBuilder{}.add("log", std::to_string(loginChannel()) + "," + code + "," + uid()));
 }
 
-void FenXiangSystem::RealShare(int res) {
-    if (res != 0) {
+void FenXiangSystem::RealShare(bool granted) {
+    if (!granted) {
         platform::logInfo("FenXiangSystem: the share claim was refused; nothing is shared");
         return;
     }

@@ -51,8 +51,8 @@ public:
     bool IsTodayOpenPanel() const;
     void Share(int sharetype);
     // The reply to the claim: the native share only when the server granted
-    // it (res 0); a refused claim shares nothing.
-    void RealShare(int res);
+    // it (res true); a refused claim shares nothing.
+    void RealShare(bool granted);
     // Once a second: the red dot, cleared when the server date changes.
     void tick();
 
