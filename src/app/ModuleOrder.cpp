@@ -10,6 +10,8 @@
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/PaySystem.h"
+#include "app/game/library/CashDataLib.h"
+#include "app/game/login/Price.h"
 #include "app/game/controllers/FenXiangSystem.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/MainSystem.h"
@@ -256,7 +258,18 @@ ModuleOrder ModuleOrder::standard() {
         };
     });
     order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
-    order.add(841, "PaySystem", [](ModuleSet& set) { set.add<PaySystem>(); });
+    order.add(841, "PaySystem", [](ModuleSet& set) {
+        // The catalogue's price is a number; the roads take its shortest
+        // decimal text, so 0.99 stays 0.99 (99 hundredths).
+        set.add<PaySystem>().cashRow = [](int id) -> std::optional<CashRow> {
+            for (const auto& row : CashDataLib::getData()) {
+                if (!row || row->id != id) continue;
+                return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit,
+                               row->cash};
+            }
+            return std::nullopt;
+        };
+    });
     order.add(842, "FenXiangSystem", [](ModuleSet& set) {
         auto model = [](int id) -> std::optional<SwitchRecord> {
             return ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
@@ -277,6 +290,7 @@ ModuleOrder ModuleOrder::standard() {
                 if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().handleIncompleteOrder(type);
             });
             r.GlobalSystem.checkEnterGame.bind([] { GlobalSystem::checkEnterGame(); });
+            r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
         }
         if (ScenePorts::exists())
             ScenePorts::instance().bind("LoginSystem.AddRoleInfo", [](const ScenePorts::Args& args) -> long long {

@@ -43,6 +43,11 @@ TEST(Price, MinorUnitsFromTheDecimalText) {
         {"", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"-1", std::nullopt}, {".5", 50},
     };
     for (const auto& [text, minor] : cases) EXPECT_EQ(price::minorUnits(text), minor) << text;
+    // Prices that arrive as numbers: 0.99 * 100 truncates to 98 in floating
+    // point; through the shortest decimal text it is 99.
+    for (const auto& [number, minor] : std::vector<std::pair<double, long long>>{
+             {0.99, 99}, {4.99, 499}, {19.99, 1999}, {6.0, 600}, {0.29, 29}, {1.15, 115}, {9.95, 995}})
+        EXPECT_EQ(price::minorUnits(price::decimalText(number)), minor) << number;
     EXPECT_EQ(price::text(99), "0.99");
     EXPECT_EQ(price::text(600), "6");
     EXPECT_EQ(price::text(150), "1.5");
@@ -258,4 +263,29 @@ TEST(GooglePlay, GatesAskTheNativeShellOnce) {
     std::size_t asks = 0;
     for (const auto& c : platform::NativeBridge::instance().calls()) asks += c.method == "getMainVersionCode";
     EXPECT_EQ(asks, 1u);
+}
+
+TEST(PurchaseReports, PricesReachTheReportersInWholeHundredths) {
+    LoginFixture::Options o;
+    o.platform = TargetPlatform::Android;
+    o.channel = 302;
+    LoginFixture f(o);
+    catalogue(PaySystem::instance());
+    f.io().uid = "20001";
+    PlatformNewUSGoogle::instance().mainVersionCode = 2;
+    PlatformNewUSGoogle::instance().PayAdjustTrackCallback(R"({"orderid":"GPA.1","produrctid":"3"})");
+    PlatformNewUSGoogle::instance().PayAdjustTrackCallback(R"({"orderid":"GPA.2","produrctid":42})");
+    PlatformNewUSGoogle::instance().PayAdjustTrackCallback("0");
+    EXPECT_EQ(androidCalls("AdjustHelper"),
+              (std::vector<std::string>{"setAdjustPrices GPA.1 0.99", "setAdjustPrices GPA.2 0"}));
+
+    LoadingFrame::instance().LoadingFrame_Show();
+    PlatformBrightloom::PlatformBrightloomPay("not json");
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    PlatformBrightloom::PlatformBrightloomPay(R"({"orderid":"O-9","productid":3})");
+    PlatformBrightloom::PlatformBrightloomPay(R"({"orderid":"O-10","productid":42})");  // not in the catalogue
+    auto calls = androidCalls("BrightloomHelper");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "pay 20001  O-9 0 99 60 0");
+    EXPECT_EQ(calls[1], "awordsPay 99");
 }

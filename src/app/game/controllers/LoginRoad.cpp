@@ -299,6 +299,7 @@ void LoginSystem::startStoreBilling() {
                                         PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
                                 });
             if (registerAdjustPurcess) registerAdjustPurcess();
+            else if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().registerAdjustPurcess();
         } else {
             native::callAndroid(main, "initGooglePlay",
                                 Json::array({"PayGoogleSuccessCallBack", "LoadingFrame_Show", "LoadingFrame_Hide",

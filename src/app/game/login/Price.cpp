@@ -1,5 +1,7 @@
 #include "app/game/login/Price.h"
 
+#include <charconv>
+
 namespace kh::price {
 
 std::optional<long long> minorUnits(std::string_view t) {
@@ -33,6 +35,13 @@ std::optional<long long> minorUnits(std::string_view t) {
     }
     if (places > 2) places = 2;
     return whole * 100 + frac + (roundUp ? 1 : 0);
+}
+
+std::string decimalText(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return {};
+    return std::string(buf, end);
 }
 
 std::string twoDecimals(long long minor) {

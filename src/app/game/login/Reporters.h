@@ -22,6 +22,11 @@ public:
     bool isShowAIHelp() { return gate(75); }
     bool isShowPayGiftAct() { return gate(1); }
 
+    // Purchase tracking of the native Adjust component: the native side
+    // reports each store purchase ({"orderid", "produrctid"}), the price goes back.
+    void registerAdjustPurcess();
+    void PayAdjustTrackCallback(const std::string& value);
+
     // ---- Google Play purchases ----
     void PayRequestForGoogle(int itemId);
     void PayGoogleAndGiftID(const std::string& productId, const std::string& giftid);
@@ -44,6 +49,16 @@ public:
 private:
     bool gate(int above);
     void onVerification(const WebReply& reply);
+};
+
+// The partner SDK of the Chinese Android editions: role, tutorial and
+// purchase reports.
+struct PlatformBrightloom {
+    static void RoleRegister();
+    static void RoleLogin();
+    static void FinishTutorial();
+    // The native side's report of a completed purchase ({"orderid", "productid"}).
+    static void PlatformBrightloomPay(const std::string& value);
 };
 
 // The first Google Play edition: purchases verified at the pay server,
