@@ -12,6 +12,8 @@
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/library/CashDataLib.h"
 #include "app/game/login/Price.h"
+#include "app/game/core/Channels.h"
+#include "app/game/login/PlatformQUERN.h"
 #include "app/game/controllers/FenXiangSystem.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/MainSystem.h"
@@ -258,6 +260,17 @@ ModuleOrder ModuleOrder::standard() {
         };
     });
     order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
+    order.add(843, "PlatformQUERN", [](ModuleSet& set) {
+        auto& android = set.add<PlatformQUERN>();
+        auto& ios = set.add<PlatformQrnUsaIOS>();
+        auto& login = LoginSystem::instance();
+        login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+        login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+        login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
+        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo = [&ios] { ios.setUserInfo(); };
+        if (ReplyPorts::exists())
+            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] { android.onPlayerData(); });
+    });
     order.add(841, "PaySystem", [](ModuleSet& set) {
         // The catalogue's price is a number; the roads take its shortest
         // decimal text, so 0.99 stays 0.99 (99 hundredths).

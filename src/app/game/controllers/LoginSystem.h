@@ -157,6 +157,13 @@ public:
     // schedules its step (the hand-over and the start's developer roads).
     bool connectGame(double stepInterval);
 
+    // The role-list rules shared with the channel adapters: the role to log
+    // in with, or nothing when the reply was handled (an error toast, the
+    // role choice, a reply after the hand-over).
+    std::optional<RoleRecord> takeRole(const WebReply& reply, bool rebuildOnTransportFailure);
+    // The six connection settings from a role.
+    void applyRole(const RoleRecord& role);
+
     // Channel logins of adapters of later builds, by login channel.
     std::map<int, std::function<void()>> channelLogins;
     // Results of the channel SDKs whose callbacks live in adapters, by channel.
@@ -234,10 +241,8 @@ private:
     std::optional<std::string> deviceIdfa() const;
     // The role-list rules: the role to log in with, or nothing when the
     // reply was handled (an error, the role choice, a late reply).
-    std::optional<RoleRecord> takeRole(const WebReply& reply, bool rebuildOnTransportFailure);
     void onRoleReply(Road road, const WebReply& reply);
     void loginWithRole(Road road, const RoleRecord& role);
-    void applyRole(const RoleRecord& role);
     void reportNewAccount(const RoleRecord& role);
     void startStoreBilling();
     void ensureUniqueCode();
