@@ -153,8 +153,13 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
                 }
                 return roles(*a, arg(q, "region"), made);
             }
+            // The local server forgets its accounts between runs; an open id it
+            // does not know (a device that logged in before) is taken over.
             Account* a = findAccount(s, openid);
-            if (a == nullptr) return webReply(2, json::object());
+            if (a == nullptr) {
+                s.accounts.push_back(Account{openid, "", "", "", {}});
+                a = &s.accounts.back();
+            }
             return roles(*a, arg(q, "region"), false);
         }));
     add("quick/createtag", "visitor account of a device id", serve([roles](State& s, const Query& q) {

@@ -9,7 +9,8 @@
 //                          per uniqueCode), made on first use with one role in
 //                          the region asked for (isnew 1); with openid: the
 //                          account's roles in that region, a role made when it
-//                          has none; an unknown openid gets code 2
+//                          has none; an unknown openid (the server forgets
+//                          its accounts between runs) is taken over
 //   /quick/createtag       like the first login, the account kept per imei
 //   /region/get            the world's recommended region
 //   /region/find           the world's region list

@@ -64,7 +64,7 @@ bool DevServer::start(std::string& error) {
         services_.push_back(std::make_unique<GameControlRoutes>(*game_));
     }
     // The account side answers from the world's "account" object.
-    nlohmann::json accountWorld = nlohmann::json::object();
+    nlohmann::json accountWorld = options_.world.empty() ? standardWorld()["account"] : nlohmann::json::object();
     if (!options_.world.empty()) {
         std::ifstream in(options_.world);
         auto j = nlohmann::json::parse(in, nullptr, false);

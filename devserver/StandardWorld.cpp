@@ -1,7 +1,8 @@
 // The world the game side plays when no world file is given: a commander of
 // level 12 a few weeks into the game, the feature switches of a fresh server,
 // a few red dots, and empty answers to the rest of the login burst, so that a
-// client's login runs to the home port on loopback.
+// client's login runs to the home port on loopback; the account side offers
+// two servers and makes a visitor account for a new device.
 
 #include "GameServer.h"
 
@@ -28,6 +29,13 @@ nlohmann::json standardWorld() {
         {"time", 0},
         {"zone", 8},
         {"auth", {{"pass", true}}},
+        // The account side: two servers, the second recommended to a new device.
+        {"account",
+         {{"regions",
+           nlohmann::json::array({{{"regionId", 1}, {"regionName", "North Sea"}, {"regionState", "1"}},
+                                  {{"regionId", 2}, {"regionName", "Atlantic"}, {"regionState", "2"}}})},
+          {"recommend", 2},
+          {"firstUid", 30001}}},
         {"replies",
          {
              {"DceUserData",

@@ -9,6 +9,12 @@
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
+#include "app/game/controllers/PaySystem.h"
+#include "app/game/library/CashDataLib.h"
+#include "app/game/login/Price.h"
+#include "app/game/core/Channels.h"
+#include "app/game/login/PlatformQUERN.h"
+#include "app/game/controllers/FenXiangSystem.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
@@ -273,6 +279,66 @@ ModuleOrder ModuleOrder::standard() {
         };
     });
     order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
+    order.add(843, "PlatformQUERN", [](ModuleSet& set) {
+        auto& android = set.add<PlatformQUERN>();
+        auto& ios = set.add<PlatformQrnUsaIOS>();
+        auto& login = LoginSystem::instance();
+        login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+        login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+        login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
+        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo = [&ios] { ios.setUserInfo(); };
+        if (ReplyPorts::exists())
+            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] { android.onPlayerData(); });
+    });
+    order.add(841, "PaySystem", [](ModuleSet& set) {
+        // The catalogue's price is a number; the roads take its shortest
+        // decimal text, so 0.99 stays 0.99 (99 hundredths).
+        set.add<PaySystem>().cashRow = [](int id) -> std::optional<CashRow> {
+            for (const auto& row : CashDataLib::getData()) {
+                if (!row || row->id != id) continue;
+                return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit,
+                               row->cash};
+            }
+            return std::nullopt;
+        };
+    });
+    order.add(842, "FenXiangSystem", [](ModuleSet& set) {
+        auto model = [](int id) -> std::optional<SwitchRecord> {
+            return ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
+        };
+        auto& share = set.add<FenXiangSystem>();
+        share.hooks.shareModel = [model] { return model(FenXiangSystem::kShareModel); };
+        share.hooks.shareIsOpen = [model] {
+            auto m = model(FenXiangSystem::kShareModel);
+            return m && m->enabled;
+        };
+        share.hooks.sendShare = [](int type) {
+            if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
+        };
+        if (ReplyPorts::exists()) {
+            auto& r = ReplyPorts::instance();
+            r.FenXiangSystem.RealShare.bind([](bool granted) { FenXiangSystem::instance().RealShare(granted); });
+            r.PlatformNewUSGoogle.handleIncompleteOrder.bind([](int type) {
+                if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().handleIncompleteOrder(type);
+            });
+            r.GlobalSystem.checkEnterGame.bind([] { GlobalSystem::checkEnterGame(); });
+            r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
+        }
+        if (ScenePorts::exists())
+            ScenePorts::instance().bind("LoginSystem.AddRoleInfo", [](const ScenePorts::Args& args) -> long long {
+                if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return 0;
+                std::string head = args.empty() ? std::string{} : std::to_string(args[0]);
+                LoginSystem::instance().AddRoleInfo(IODefines::instance().region, head + ".png",
+                                                    PlayerOptData::instance().getName());
+                return 0;
+            });
+        auto& rating = set.add<IosCommentSystem>();
+        rating.ratingModel = [model] { return model(IosCommentSystem::kRatingModel); };
+        rating.ratingIsOpen = [model] {
+            auto m = model(IosCommentSystem::kRatingModel);
+            return m && m->enabled;
+        };
+    });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     return order;
 }

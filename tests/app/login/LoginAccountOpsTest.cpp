@@ -8,19 +8,6 @@ using namespace kh;
 using namespace kh::test;
 using nlohmann::json;
 
-namespace {
-std::vector<std::string> keysOf(const SentRequest& r) {
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : r.query) keys.push_back(k);
-    return keys;
-}
-std::string valueOf(const SentRequest& r, const std::string& key) {
-    for (const auto& [k, v] : r.query)
-        if (k == key) return v;
-    return "<missing>";
-}
-}  // namespace
-
 TEST(LoginRegions, StartRequestOnANewDevice) {
     struct Case {
         const char* what;

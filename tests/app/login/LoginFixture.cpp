@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/PaySystem.h"
+#include "app/game/controllers/FenXiangSystem.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
 #include "app/game/utils/Config_LocaleText.h"
 
 namespace kh::test {
@@ -23,6 +28,18 @@ std::string decode(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::string> keysOf(const SentRequest& r) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : r.query) keys.push_back(k);
+    return keys;
+}
+
+std::string valueOf(const SentRequest& r, const std::string& key) {
+    for (const auto& [k, v] : r.query)
+        if (k == key) return v;
+    return "<missing>";
+}
 
 SentRequest parseRequest(const std::string& base, const std::string& url) {
     SentRequest r;
@@ -80,6 +97,9 @@ LoginFixture::LoginFixture(Options options) {
     set.add<LoadingFrame>();
     auto& bridge = set.add<platform::NativeBridge>();
     if (options.bridge) options.bridge(bridge);
+    set.add<ServerClock>();
+    set.add<ModelPorts>();
+    set.add<PlayerOptData>();
     set.add<PlatformNewUSGoogle>();
     set.add<SDKManager>();
     auto& global = set.add<GlobalSystem>();
@@ -90,6 +110,10 @@ LoginFixture::LoginFixture(Options options) {
         sent.push_back(std::move(r));
     };
     set.add<LoginSystem>();
+    set.add<PaySystem>();
+    set.add<FenXiangSystem>();
+    set.add<IosCommentSystem>();
+    platform::BuildSettings::instance().merge({{"attribution", {{"base", "http://web.test/attribution/"}}}});
 }
 
 SentRequest& LoginFixture::pending() {

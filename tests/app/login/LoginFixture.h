@@ -36,6 +36,10 @@ struct SentRequest {
     std::function<void(int, const std::string&)> answer;
 };
 
+// The keys of a request's query in order, and the value of one key.
+std::vector<std::string> keysOf(const SentRequest& r);
+std::string valueOf(const SentRequest& r, const std::string& key);
+
 // The path and decoded ordered query of url below base.
 SentRequest parseRequest(const std::string& base, const std::string& url);
 

@@ -12,6 +12,7 @@
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/String.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -27,15 +28,8 @@ using namespace login_local;
 // so the lists stay in step by position); a last piece without "|" counts
 // when it is not empty.
 std::vector<std::string> splitBars(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '|') continue;
-        out.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    if (start < text.size()) out.push_back(text.substr(start));
-    return out;
+    if (text.empty()) return {};
+    return String::split(text, "|");
 }
 
 std::vector<BookAccount> readBook() {

@@ -2,13 +2,16 @@
 // against the account web service, the role-list replies that end in the
 // hand-over, and the server region requests of the login screen.
 
+#include "app/game/controllers/AdsupportSystem.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
+#include "app/game/core/LoadingFrame.h"
 #include "app/game/login/NativeCalls.h"
+#include "app/game/login/Reporters.h"
 #include "app/game/login/WebExchange.h"
 #include "app/AppEnvironment.h"
 #include "platform/KeyValueStore.h"
@@ -212,6 +215,12 @@ void LoginSystem::onRoleReply(Road road, const WebReply& reply) {
     if (role) loginWithRole(road, *role);
 }
 
+void LoginSystem::reportNewAccount(const RoleRecord& role) {
+    if (!role.isnew) return;
+    if (newAccountReport) newAccountReport();
+    else AdsupportSystem::Register();
+}
+
 void LoginSystem::applyRole(const RoleRecord& role) {
     if (!IODefines::exists()) return;
     auto& io = IODefines::instance();
@@ -234,7 +243,7 @@ void LoginSystem::loginWithRole(Road road, const RoleRecord& role) {
         put(UNIQUECODE, uniqueCode_);
         applyRole(role);
         if (!role.region.empty()) put(REGION, role.region);
-        if (role.isnew && newAccountReport) newAccountReport();
+        reportNewAccount(role);
         AddServer(get(REGION), get(REGIONNAME), get(REGIONSTATE));
         GameLogin();
         startStoreBilling();
@@ -245,7 +254,7 @@ void LoginSystem::loginWithRole(Road road, const RoleRecord& role) {
         put(UNIQUECODE, uniqueCode_);
         applyRole(role);
         put(REGION, role.region);
-        if (role.isnew && newAccountReport) newAccountReport();
+        reportNewAccount(role);
         startStoreBilling();
         AddServer(role.region, get(REGIONNAME), get(REGIONSTATE));
         GameLogin();
@@ -280,16 +289,22 @@ void LoginSystem::startStoreBilling() {
     int channel = loginChannel();
     std::string main = native::kMainClass;
     if (targetPlatform() == TargetPlatform::Android) {
+        // The native side keeps the purchase callback and calls it whenever
+        // a store purchase completes; it raises and hides the frame itself.
         if (channel == Channels::NEW_USA_ANDROID_SERVER || channel == Channels::NEW_USA_ANDROID_SERVER_FB) {
             native::callAndroid(main, "initGooglePlay", Json::array({"PayGoogleNewUSSuccessCallBack", "LoadingFrame_Show",
                                                                      "LoadingFrame_Hide"}),
-                                "(III)V");
+                                "(III)V", [](const std::string& text) {
+                                    if (PlatformNewUSGoogle::exists())
+                                        PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
+                                });
             if (registerAdjustPurcess) registerAdjustPurcess();
+            else if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().registerAdjustPurcess();
         } else {
             native::callAndroid(main, "initGooglePlay",
                                 Json::array({"PayGoogleSuccessCallBack", "LoadingFrame_Show", "LoadingFrame_Hide",
                                              "PlatformBrightloomPay"}),
-                                "(IIII)V");
+                                "(IIII)V", [](const std::string& text) { PlatformGoogle::PayGoogleSuccessCallBack(text); });
         }
     }
     if (StartupGlobals::exists() && globals().PAY_CHANNEL == Channels::PAY_AMAZON_USA)
@@ -300,9 +315,22 @@ void LoginSystem::startStoreBilling() {
 
 // ---- server regions ---------------------------------------------------------
 
+void LoginSystem::pressLoginButton() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    if (store()) store()->setBoolForKey("Switch_User", false);
+    LoginRequest();
+}
+
+void LoginSystem::loginScreenReady() {
+    if (screen.update) screen.update();
+    // Development builds may press the login button themselves (a headless
+    // run has nobody to press it).
+    if (autoLogin && !isInit) pressLoginButton();
+}
+
 void LoginSystem::StartRequest() {
     if (!newDevice_) {
-        if (screen.update) screen.update();
+        loginScreenReady();
         return;
     }
     std::weak_ptr<int> alive = alive_;
@@ -321,7 +349,7 @@ void LoginSystem::StartRequest() {
             } else {
                 put(REGION, "1");
             }
-            if (screen.update) screen.update();
+            loginScreenReady();
         },
         alive);
 }

@@ -138,6 +138,7 @@ void LoginSystem::loadDeveloperFields() {
     _inputServer = s.getString("developer/inputServer");
     _inputPort = s.getString("developer/inputPort");
     _inputUID = s.getString("developer/inputUID");
+    autoLogin = s.getBool("developer/autoLogin");
 #endif
 }
 

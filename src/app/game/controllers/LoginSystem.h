@@ -157,19 +157,31 @@ public:
     // schedules its step (the hand-over and the start's developer roads).
     bool connectGame(double stepInterval);
 
+    // The role-list rules shared with the channel adapters: the role to log
+    // in with, or nothing when the reply was handled (an error toast, the
+    // role choice, a reply after the hand-over).
+    std::optional<RoleRecord> takeRole(const WebReply& reply, bool rebuildOnTransportFailure);
+    // The six connection settings from a role.
+    void applyRole(const RoleRecord& role);
+
     // Channel logins of adapters of later builds, by login channel.
     std::map<int, std::function<void()>> channelLogins;
     // Results of the channel SDKs whose callbacks live in adapters, by channel.
     std::map<int, std::function<void(const std::string&)>> channelResults;
 
-    // Reports of later modules: the new-account attribution report
-    // (AdsupportSystem.Register) and the purchase tracking of the new US
+    // Reports: the new-account attribution report (AdsupportSystem.Register
+    // unless bound otherwise) and the purchase tracking of the new US
     // Android edition (PlatformNewUSGoogle.registerAdjustPurcess).
     std::function<void()> newAccountReport;
     std::function<void()> registerAdjustPurcess;
 
     // ---- server regions -----------------------------------------------------
     void StartRequest();
+    // What the login button does: the loading frame, then LoginRequest.
+    void pressLoginButton();
+    // Development builds: press the login button once the login screen is
+    // ready (setting "developer/autoLogin").
+    bool autoLogin = false;
     void ServerChooseRequest();
     // The cross-server view's server list (WorldBattleSystem.serverIsHave, .serveList).
     bool serverIsHave = true;
@@ -229,10 +241,9 @@ private:
     std::optional<std::string> deviceIdfa() const;
     // The role-list rules: the role to log in with, or nothing when the
     // reply was handled (an error, the role choice, a late reply).
-    std::optional<RoleRecord> takeRole(const WebReply& reply, bool rebuildOnTransportFailure);
     void onRoleReply(Road road, const WebReply& reply);
     void loginWithRole(Road road, const RoleRecord& role);
-    void applyRole(const RoleRecord& role);
+    void reportNewAccount(const RoleRecord& role);
     void startStoreBilling();
     void ensureUniqueCode();
     void onAccountReply(const std::string& kind, const WebReply& reply);
@@ -241,6 +252,7 @@ private:
     void channelRoleRequest(const std::string& path, const std::string& tokenKey, const std::string& token,
                             bool withUniqueCode, bool tokenFromRole);
     void loadDeveloperFields();
+    void loginScreenReady();
     void bindChannelBridge(int channel, const char* className, const char* method);
 
     std::string deviceName_ = "unknown";

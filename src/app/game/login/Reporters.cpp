@@ -1,6 +1,9 @@
 #include "app/game/login/Reporters.h"
 
+#include "app/game/controllers/PaySystem.h"
 #include "app/game/core/io/IODefines.h"
+#include "app/game/login/Price.h"
+#include "app/game/login/WebExchange.h"
 #include "app/game/login/NativeCalls.h"
 #include "app/game/models/PlayerOptData.h"
 #include "platform/BuildSettings.h"
@@ -37,7 +40,7 @@ RoleFields roleFields() {
 
 }  // namespace
 
-void PlatformNewUSGoogle::traceEvent(const std::string& eventName) const {
+void PlatformNewUSGoogle::traceEvent(const std::string& eventName) {
     if (!isHaveAdjust() || eventName.empty()) return;
     RoleFields f = roleFields();
     native::callAndroid(native::androidClass("AdjustHelper"), "sendTrackEvent",
@@ -59,10 +62,74 @@ std::string PlatformNewUSGoogle::loginEventOf(const std::string& storedChannel) 
     return {};
 }
 
-void PlatformNewUSGoogle::RoleLogin() const {
+void PlatformNewUSGoogle::RoleLogin() {
     std::string success = loginEventOf(stored("Channel_cur"));
     if (!success.empty()) traceEvent(success);
     traceEvent("Login");
+}
+
+void PlatformNewUSGoogle::registerAdjustPurcess() {
+    if (!isHaveAdjust()) return;
+    native::callAndroid(native::androidClass("AdjustHelper"), "setAdjustTrackIAPCallback", Json::array({"cb"}), "(I)V",
+                        [](const std::string& value) {
+                            if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().PayAdjustTrackCallback(value);
+                        });
+}
+
+void PlatformNewUSGoogle::PayAdjustTrackCallback(const std::string& value) {
+    if (native::isFailureText(value)) return;
+    auto parsed = platform::parseJson(value);
+    if (!parsed || !parsed->is_object()) return;
+    long long minor = 0;
+    int product = static_cast<int>(platform::jsonInt(*parsed, "produrctid"));
+    if (PaySystem::exists() && PaySystem::instance().cashRow)
+        if (auto row = PaySystem::instance().cashRow(product)) minor = price::minorUnits(row->sale).value_or(0);
+    native::callAndroid(native::androidClass("AdjustHelper"), "setAdjustPrices",
+                        Json::array({platform::jsonString(*parsed, "orderid"), price::text(minor)}),
+                        "(Ljava/lang/String;Ljava/lang/String;)V");
+}
+
+namespace {
+constexpr const char* kBrightloom = "BrightloomHelper";
+std::string serverName() { return stored("RegionNameKey"); }
+}  // namespace
+
+void PlatformBrightloom::RoleRegister() {
+    RoleFields f = roleFields();
+    native::callAndroid(native::androidClass(kBrightloom), "roleRegister", Json::array({f.uid, f.name, serverName()}),
+                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+}
+
+void PlatformBrightloom::RoleLogin() {
+    RoleFields f = roleFields();
+    int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    native::callAndroid(native::androidClass(kBrightloom), "roleLogin", Json::array({f.uid, level, serverName()}),
+                        "(Ljava/lang/String;ILjava/lang/String;)V");
+}
+
+void PlatformBrightloom::FinishTutorial() {
+    native::callAndroid(native::androidClass(kBrightloom), "finishTutorial", Json::array(), "()V");
+}
+
+void PlatformBrightloom::PlatformBrightloomPay(const std::string& value) {
+    hideLoadingFrame();
+    auto parsed = platform::parseJson(value);
+    if (!parsed || !parsed->is_object()) return;
+    int product = static_cast<int>(platform::jsonInt(*parsed, "productid"));
+    std::optional<CashRow> row;
+    if (PaySystem::exists() && PaySystem::instance().cashRow) row = PaySystem::instance().cashRow(product);
+    if (!row) return;
+    // Hundredths of the price from its decimal text: 0.99 is 99, not 98.
+    long long minor = price::minorUnits(row->sale).value_or(0);
+    RoleFields f = roleFields();
+    int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    int balance = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;
+    native::callAndroid(native::androidClass(kBrightloom), "pay",
+                        Json::array({f.uid, serverName(), platform::jsonString(*parsed, "orderid"), level, minor,
+                                     row->cash, balance}),
+                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIII)V");
+    native::callAndroid(native::androidClass(kBrightloom), "awordsPay", Json::array({std::to_string(minor)}),
+                        "(Ljava/lang/String;)V");
 }
 
 void PlatformIosUsAdjust::trackEvent(const std::string& eventName) {

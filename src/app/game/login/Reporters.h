@@ -6,26 +6,71 @@
 
 #include <string>
 
+#include "app/game/login/PendingOrders.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
 
+struct WebReply;
+
 class PlatformNewUSGoogle : public Module<PlatformNewUSGoogle> {
 public:
-    // The native main version code of the installed shell (0 until the
-    // purchase module learns it); it opens the native services.
+    // The native main version code of the installed shell: 0 until a gate
+    // asks the bridge and the answer passes that gate, then kept.
     int mainVersionCode = 0;
-    bool isHaveAdjust() const { return mainVersionCode > 1; }
-    bool isShowAIHelp() const { return mainVersionCode > 75; }
+    bool isHaveAdjust() { return gate(1); }
+    bool isShowAIHelp() { return gate(75); }
+    bool isShowPayGiftAct() { return gate(1); }
+
+    // Purchase tracking of the native Adjust component: the native side
+    // reports each store purchase ({"orderid", "produrctid"}), the price goes back.
+    void registerAdjustPurcess();
+    void PayAdjustTrackCallback(const std::string& value);
+
+    // ---- Google Play purchases ----
+    void PayRequestForGoogle(int itemId);
+    void PayGoogleAndGiftID(const std::string& productId, const std::string& giftid);
+    // The native side's purchase result: one character is a failure, else
+    // {"signature", "originals", "giftid"}.
+    void PayGoogleNewUSSuccessCallBack(const std::string& value);
+    // 1: send every pending order of the role again; 2: add; 3: remove.
+    void handleIncompleteOrder(int type, const PendingOrder& order = {});
+    void askWebIncompleteOrder(const PendingOrder& order);
+    PendingOrders pendingOrders() const;
 
     // AdjustHelper.sendTrackEvent(event, uid, region, role name, level, openid).
-    void traceEvent(const std::string& eventName) const;
+    void traceEvent(const std::string& eventName);
     // The account channel's success event ("RegisterLoginSuccess",
     // "FbLoginSuccess", "GgLoginSuccess" or none), then "Login".
-    void RoleLogin() const;
+    void RoleLogin();
     // Which success event a stored account channel gives; empty for none.
     static std::string loginEventOf(const std::string& storedChannel);
+
+private:
+    bool gate(int above);
+    void onVerification(const WebReply& reply);
 };
+
+// The partner SDK of the Chinese Android editions: role, tutorial and
+// purchase reports.
+struct PlatformBrightloom {
+    static void RoleRegister();
+    static void RoleLogin();
+    static void FinishTutorial();
+    // The native side's report of a completed purchase ({"orderid", "productid"}).
+    static void PlatformBrightloomPay(const std::string& value);
+};
+
+// The first Google Play edition: purchases verified at the pay server,
+// nothing kept on the device.
+struct PlatformGoogle {
+    static void PayRequestForGoogle(int itemId);
+    static void PayGoogleSuccessCallBack(const std::string& value);
+};
+
+// The verification address of a Google Play purchase at the pay server.
+std::string googlePlayVerification(int loginChannel, const std::string& signature, const std::string& original,
+                                   const std::string& gift);
 
 struct PlatformIosUsAdjust {
     // AdjustHelper.AdjustEvent with the event's token (a build setting,

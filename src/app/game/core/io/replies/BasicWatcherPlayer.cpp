@@ -109,9 +109,9 @@ void onPromoteAward(msg::DsePromoteAward& pkg) {
     }
 }
 
-void onWechatShare(msg::DseWechatShare&) {
+void onWechatShare(msg::DseWechatShare& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().FenXiangSystem.RealShare();
+    replyPorts().FenXiangSystem.RealShare(pkg.res());
 }
 
 void onUpgradeBuild(msg::DseUpgradeBuild& pkg) {

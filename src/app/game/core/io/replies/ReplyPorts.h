@@ -194,7 +194,8 @@ public:
         StandIn<void()> refresh{"PersonInfPanel.refresh"};
     } PersonInfPanel;
     struct {
-        StandIn<void()> RealShare{"FenXiangSystem.RealShare"};
+        // With the server's verdict on the claim (res).
+        StandIn<void(bool)> RealShare{"FenXiangSystem.RealShare"};
     } FenXiangSystem;
 
     // ---- role, profile and base screens (bound by the screens) ----

@@ -71,7 +71,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePromoteAward", "res: 1", {}, {"panel_wxguanzhu_wind_2"}, true},
         {"DsePromoteAward", "res: 2", {}, {"panel_wxguanzhu_wind_3"}, true},
         {"DsePromoteAward", "res: 7", {}, {"panel_wxguanzhu_wind_4"}, true},
-        {"DseWechatShare", "res: false", {"FenXiangSystem.RealShare"}, {}, true},
+        {"DseWechatShare", "res: false", {"FenXiangSystem.RealShare(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
         {"DseGetCenterGold", "type: 3 result: 2", {"OilSupplyPanel.Supply_Wind_Words(2)"}, {}, false},
         {"DseBuyOil", "res: 1", {"OilSupplyPanel.Wind_Words(1)"}, {}, false},

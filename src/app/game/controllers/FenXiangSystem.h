@@ -1,0 +1,80 @@
+#pragma once
+// Share rewards: which share types are open, the claim at the game server
+// (DceWechatShare) with the click report to the attribution server, the
+// native share once the server has granted the claim, the share texts, and
+// the home screen's activity red dot while a first or daily share waits.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/managers/ModelManager.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class FenXiangSystem : public Module<FenXiangSystem> {
+public:
+    static constexpr int SHARE_TYPE_LEVEL_UP = 1;
+    static constexpr int SHARE_TYPE_SHIP_CREATE = 2;
+    static constexpr int SHARE_TYPE_JUNXIAN_UP = 3;
+    static constexpr int SHARE_TYPE_FIRST = 4;
+    static constexpr int SHARE_TYPE_EVERYDAY = 5;
+    static constexpr int IsANDROID = 101;
+    static constexpr int IsIOS = 102;
+    static constexpr int kShareModel = 50;
+
+    int ShareType = 0;
+    bool IsAvtivityRedFlag = false;
+
+    // What the share needs of modules built elsewhere; unbound hooks give
+    // "switched off", "no data" and do nothing.
+    struct Hooks {
+        std::function<bool()> shareIsOpen;                            // YYActivitySystem.getShareIsOpenFlag
+        std::function<std::optional<SwitchRecord>()> shareModel;      // feature model 50
+        std::function<std::optional<std::vector<bool>>()> shareList;  // CanUseSystem.getActivityData().share
+        std::function<void(int type)> sendShare;                      // SocketSender.DceWechatShare
+        std::function<void()> raiseActivityDot;  // CanUseSystem.setActivityUseFlag(true), BaseUI.ShowActivityCanUse
+    } hooks;
+
+    bool IsInChannel() const;
+    bool IsOpen(int sharetype) const;
+    bool IsFirstShare(int sharetype) const;
+    bool FirstShareIsTrue() const { return IsOpen(SHARE_TYPE_FIRST) && IsFirstShare(SHARE_TYPE_FIRST); }
+    bool EveryDayShareIsTrue() const { return IsOpen(SHARE_TYPE_EVERYDAY) && IsFirstShare(SHARE_TYPE_EVERYDAY); }
+    std::string GetText(int texttype) const;
+    std::string GetStrText(int texttype) const;
+    std::string GetDesc(int sharetype) const;
+    // uid followed by the server date (YYYYMMDD, device zone).
+    std::string dayKey() const;
+    bool IsTodayOpenPanel() const;
+    void Share(int sharetype);
+    // The reply to the claim: the native share only when the server granted
+    // it (res true); a refused claim shares nothing.
+    void RealShare(bool granted);
+    // Once a second: the red dot, cleared when the server date changes.
+    void tick();
+
+private:
+    std::string lastDay_;
+};
+
+class IosCommentSystem : public Module<IosCommentSystem> {
+public:
+    static constexpr int kRatingModel = 44;
+    bool needShow = false;
+    std::function<bool()> ratingIsOpen;                         // YYActivitySystem.getIOSPJIsOpenFlag
+    std::function<std::optional<SwitchRecord>()> ratingModel;  // feature model 44
+
+    bool IsActiveOpen() const;
+    void requestCommentReward();
+    void doJudge() { needShow = false; }
+    // The per-account comment state key: open id + "IOSComment".
+    static std::string stateKey();
+
+private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace kh

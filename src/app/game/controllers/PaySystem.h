@@ -1,0 +1,67 @@
+#pragma once
+// The one entry of a purchase: `Recharge` looks the product up in the
+// recharge catalogue, checks the month-card limit and the visitor binding,
+// and sends the purchase down the road of the build's channel (a bill number
+// from the account web service and then the channel's SDK, the SDK at once
+// with the order payload, a channel adapter, or the App Store). Nothing goes
+// to the game server: it grants the goods with its own messages.
+//
+// Prices are decimal texts; amounts in hundredths are computed from the text
+// (price::minorUnits), never through floating point. One bill-number request
+// at a time: a second purchase while one waits is refused with a log line
+// (the loading frame blocks taps on those roads anyway).
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+struct WebReply;
+
+// A row of the recharge catalogue as the purchase roads read it.
+struct CashRow {
+    int id = 0;
+    std::string name;  // localised
+    std::string sale;  // price in the channel currency's major unit, as text ("6", "0.99")
+    int dayLimit = 0;  // month card only
+    int cash = 0;      // premium currency granted
+};
+
+class PaySystem : public Module<PaySystem> {
+public:
+    static constexpr int kMonthCard = 7;
+
+    // The catalogue rows offered on this login channel (CashDataLib.getData).
+    std::function<std::optional<CashRow>(int id)> cashRow;
+    // Pay operations of channel adapters and editions built elsewhere, by
+    // LOGIN_CHANNEL; the App Store; the new US iOS edition (PAY_CHANNEL 305).
+    std::map<int, std::function<void(const CashRow&)>> adapterPays;
+    std::function<void(const CashRow&)> appStorePay;
+    std::function<void(const CashRow&)> iosNewUsaPay;
+    // RegistBindEmailPanel.new of the login screen.
+    std::function<void(const std::string& title)> openRegistBindEmail;
+
+    void Recharge(int rechargeId);
+    // The global pay-result entry of the native payments: closes the frame.
+    void payResultCallBack(const std::string& result);
+
+    // uid_openid_region_product_model_origin.
+    static std::string orderPayload(int productId);
+    // serverTime_uid_openid.
+    static std::string clientOrderNumber();
+    bool billNumberPending() const { return billPending_; }
+
+private:
+    void billNumber(const std::string& path, const CashRow& row, std::function<void(const WebReply&)> onGood);
+    bool sdkRoad(int channel, const CashRow& row);
+
+    bool billPending_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace kh

@@ -1,0 +1,203 @@
+#include "app/game/login/PlatformQUERN.h"
+
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/LoginSystem.h"
+#include "app/game/controllers/LoginSystem_local.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/login/NativeCalls.h"
+#include "app/game/login/WebExchange.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh {
+
+using platform::Json;
+using platform::QueryBuilder;
+using namespace login_local;
+
+namespace {
+
+constexpr const char* kHelper = "QUERNPlatformHelper";
+
+std::string region() {
+    std::string r = get(LoginSystem::REGION);
+    if (r.empty() && IODefines::exists()) r = IODefines::instance().region;
+    return r;
+}
+
+// The unique code of a publisher login: the stored one, or a fresh one from
+// the native side (a stored UUID when it has none) on a device that has
+// neither an account nor a code.
+std::string uniqueCode(bool ios) {
+    std::string code = get(LoginSystem::UNIQUECODE);
+    if (!code.empty() || !get(LoginSystem::OPENID).empty()) return code;
+    auto fresh = ios ? native::resultText(native::callIos("OpenUDIDIOS", "_generateFreshOpenUDID"))
+                     : native::mainClassText("getUUID");
+    if (fresh && !fresh->empty()) return *fresh;
+    return LoginSystem::exists() ? LoginSystem::instance().getUniqueCode() : std::string{};
+}
+
+QueryBuilder qrnQuery(const std::string& token, bool ios) {
+    std::string model = LoginSystem::exists() ? LoginSystem::instance().GetModel() : "unknown";
+    std::string unique = LoginSystem::exists() ? LoginSystem::instance().getUniqueCode() : "";
+    QueryBuilder q;
+    q.add("channel", loginChannel());
+    if (ios) {
+        q.add("region", region()).add("deviceType", model).add("token", token).add("origin", origin());
+        q.add("uniqueCode", unique);
+    } else {
+        q.add("token", token).add("region", region()).add("origin", origin()).add("uniqueCode", unique);
+        q.add("deviceType", model);
+    }
+    return q;
+}
+
+// The role becomes the stored account and the connection settings.
+void storeRole(const RoleRecord& role, bool ios) {
+    std::string code = uniqueCode(ios);
+    put(LoginSystem::TOKEN_UNIQUE, role.openid);
+    put(LoginSystem::OPENID, role.openid);
+    put(LoginSystem::UNIQUECODE, code);
+    LoginSystem::instance().applyRole(role);
+    put(LoginSystem::REGION, role.region);
+}
+
+}  // namespace
+
+std::string PlatformQUERN::extraString() {
+    const auto* io = IODefines::exists() ? &IODefines::instance() : nullptr;
+    std::string model = LoginSystem::exists() ? LoginSystem::instance().GetModel() : "unknown";
+    int pay = StartupGlobals::exists() ? StartupGlobals::instance().PAY_CHANNEL : 0;
+    return (io ? io->uid : "") + "_" + (io ? io->openid : "") + "_" + region() + "_" + model + "_" +
+           std::to_string(origin()) + "_" + std::to_string(loginChannel()) + "_" + std::to_string(pay);
+}
+
+void PlatformQUERN::LoginRequestForQUERN() {
+    std::weak_ptr<int> alive = alive_;
+    auto r = native::callAndroid(native::androidClass(kHelper), "login", Json::array({"cb"}), native::kCallbackOnly,
+                                 [this, alive](const std::string& result) {
+                                     if (!alive.expired()) onSdkLogin(result);
+                                 });
+    if (!r.ok) {
+        hideLoadingFrame();
+        loginToast("login_txt_errorSDK");
+    }
+}
+
+void PlatformQUERN::onSdkLogin(const std::string& result) {
+    auto parsed = native::isFailureText(result) ? std::nullopt : platform::parseJson(result);
+    if (!parsed || !parsed->is_object()) {
+        hideLoadingFrame();
+        return;
+    }
+    std::string token = platform::jsonString(*parsed, "token");
+    std::string sdkUid = platform::jsonString(*parsed, "uid");
+    std::weak_ptr<int> alive = alive_;
+    postWeb(webAddress(serverAddress(), "qrn/login", qrnQuery(token, false)),
+            [this, token, sdkUid](const WebReply& reply) { onRoleReply(reply, token, sdkUid); }, alive);
+}
+
+void PlatformQUERN::onRoleReply(const WebReply& reply, const std::string& token, const std::string& sdkUid) {
+    if (!LoginSystem::exists()) return;
+    auto role = LoginSystem::instance().takeRole(reply, false);
+    if (!role) return;
+    // The SDK's account is stored now that the account service took it.
+    put(LoginSystem::TOKEN_UNIQUE, token);
+    put(LoginSystem::OPENID, sdkUid);
+    put(LoginSystem::CHANNEL_CUR, std::to_string(loginChannel()));
+    hideLoadingFrame();
+    storeRole(*role, false);
+    LogLevelUpInit();
+    LoginSystem::instance().GameLogin();
+    reportWaiting_ = true;  // LoginSuccess goes with the first player data
+}
+
+void PlatformQUERN::onPlayerData() {
+    if (!reportWaiting_) return;
+    reportWaiting_ = false;
+    LoginSuccess();
+}
+
+void PlatformQUERN::LoginSuccess() {
+    Json report{{"serverid", region()},
+                {"servername", get(LoginSystem::REGIONNAME)},
+                {"username", PlayerOptData::exists() ? PlayerOptData::instance().getName() : ""},
+                {"url", extraString()},
+                {"uid", IODefines::exists() ? IODefines::instance().uid : ""}};
+    native::callAndroid(native::androidClass(kHelper), "loginSuccess", Json::array({platform::writeJson(report)}),
+                        "(Ljava/lang/String;)V");
+}
+
+void PlatformQUERN::LogLevelUpInit() {
+    int ch = loginChannel();
+    if (ch != Channels::QN_USA_ANDROID_SERVER && ch != Channels::QN_USA_AMAZON_ANDROID_SERVER) return;
+    for (int level : logList) {
+        std::string key = "LV" + std::to_string(level);
+        std::string v = get(key);
+        if (v != "1" && v != "0") put(key, "0");
+    }
+}
+
+void PlatformQUERN::LogoutFromQUERN() {
+    native::callAndroid(native::androidClass(kHelper), "switchUser", Json::array(), "()V");
+}
+
+void PlatformQUERN::SDKLogin() {
+    native::callAndroid(native::androidClass(kHelper), "qnsdkLogin", Json::array(), "()V");
+}
+
+// ---- iOS ----------------------------------------------------------------------
+
+void PlatformQrnUsaIOS::Login() {
+    std::weak_ptr<int> alive = alive_;
+    auto r = native::callIos("QrnUsaHelper", "Login", Json::object(), [this, alive](const std::string& text) {
+        if (alive.expired()) return;
+        auto data = platform::parseJson(text);
+        PlatformQrnUsaIOSLoginCallBack(data ? *data : Json::object());
+    });
+    if (!r.ok) {
+        hideLoadingFrame();
+        loginToast("login_txt_errorSDK");
+    }
+}
+
+void PlatformQrnUsaIOS::PlatformQrnUsaIOSLoginCallBack(const Json& data) {
+    if (!data.is_object() || platform::jsonInt(data, "code", -1) != 0) {
+        hideLoadingFrame();
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    postWeb(webAddress(serverAddress(), "qrn/login", qrnQuery(platform::jsonString(data, "token"), true)),
+            [](const WebReply& reply) {
+                if (!LoginSystem::exists()) return;
+                auto role = LoginSystem::instance().takeRole(reply, false);
+                if (!role) return;
+                storeRole(*role, true);
+                // The user info goes with the first player data (the player
+                // model calls setUserInfo), when the role's name is known.
+                LoginSystem::instance().AddServer(role->region, get(LoginSystem::REGIONNAME),
+                                                  get(LoginSystem::REGIONSTATE));
+                LoginSystem::instance().GameLogin();
+            },
+            alive);
+}
+
+void PlatformQrnUsaIOS::setUserInfo() {
+    if (userInfoSent_) return;
+    if (!LoginSystem::exists() || !LoginSystem::instance().handedOver()) return;
+    bool review = StartupGlobals::exists() && StartupGlobals::instance().InReview;
+    const auto* io = IODefines::exists() ? &IODefines::instance() : nullptr;
+    native::callIos("QrnUsaHelper", "setUserInfo",
+                    Json{{"username", PlayerOptData::exists() ? PlayerOptData::instance().getName() : ""},
+                         {"servername", get(LoginSystem::REGIONNAME)},
+                         {"serverId", io ? io->region : ""},
+                         {"roleId", io ? io->uid : ""},
+                         {"serverType", review ? "test" : "all"}});
+    userInfoSent_ = true;
+}
+
+void PlatformQrnUsaIOS::SwitchAccount() {
+    native::callIos("QrnUsaHelper", "Switch", Json::object(), [](const std::string&) { GlobalSystem::restart(); });
+}
+
+}  // namespace kh

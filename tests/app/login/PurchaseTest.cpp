@@ -1,0 +1,291 @@
+// Purchases: prices in minor units, the pending-order store, the roads of
+// the dispatcher, and the Google Play verification with its pending orders.
+
+#include <gtest/gtest.h>
+
+#include "LoginFixture.h"
+#include "app/game/controllers/PaySystem.h"
+#include "app/game/login/Price.h"
+#include "app/game/models/PlayerOptData.h"
+
+using namespace kh;
+using namespace kh::test;
+using nlohmann::json;
+using platform::NativeSide;
+
+namespace {
+
+std::vector<std::string> androidCalls(const std::string& cls) {
+    std::vector<std::string> out;
+    for (const auto& c : platform::NativeBridge::instance().calls())
+        if (c.side == NativeSide::Android && c.className == "com/morrowdale/games/keelhaven/" + cls) {
+            std::string line = c.method;
+            for (const auto& a : c.args) line += " " + (a.is_string() ? a.get<std::string>() : a.dump());
+            out.push_back(line);
+        }
+    return out;
+}
+
+void catalogue(PaySystem& pay) {
+    pay.cashRow = [](int id) -> std::optional<CashRow> {
+        if (id == 3) return CashRow{3, "Gems", "0.99", 0, 60};
+        if (id == 5) return CashRow{5, "Chest", "6", 0, 300};
+        if (id == 7) return CashRow{7, "Month card", "4.99", 5, 0};
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+TEST(Price, MinorUnitsFromTheDecimalText) {
+    const std::pair<const char*, std::optional<long long>> cases[] = {
+        {"0.99", 99}, {"6", 600},   {"1.5", 150}, {"19.99", 1999}, {"0.07", 7}, {"4.999", 500},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"-1", std::nullopt}, {".5", 50},
+    };
+    for (const auto& [text, minor] : cases) EXPECT_EQ(price::minorUnits(text), minor) << text;
+    // Prices that arrive as numbers: 0.99 * 100 truncates to 98 in floating
+    // point; through the shortest decimal text it is 99.
+    for (const auto& [number, minor] : std::vector<std::pair<double, long long>>{
+             {0.99, 99}, {4.99, 499}, {19.99, 1999}, {6.0, 600}, {0.29, 29}, {1.15, 115}, {9.95, 995}})
+        EXPECT_EQ(price::minorUnits(price::decimalText(number)), minor) << number;
+    EXPECT_EQ(price::text(99), "0.99");
+    EXPECT_EQ(price::text(600), "6");
+    EXPECT_EQ(price::text(150), "1.5");
+    EXPECT_EQ(price::twoDecimals(600), "6.00");
+    EXPECT_EQ(price::twoDecimals(7), "0.07");
+}
+
+TEST(PendingOrders, OneRecordPerOrderAndTheOldListsReadOnce) {
+    LoginFixture f;
+    PendingOrders orders("INCOMPLETE_ORDERS_1");
+    EXPECT_TRUE(orders.add({"A", "sa", "{\"x\":\"a|b\"}", ""}));
+    EXPECT_TRUE(orders.add({"B", "sb", "ob", "gift-X"}));
+    EXPECT_FALSE(orders.add({"A", "again", "", ""}));
+    EXPECT_FALSE(orders.add({"", "s", "o", ""}));
+    EXPECT_TRUE(orders.remove("A"));
+    EXPECT_FALSE(orders.remove("A"));
+    EXPECT_EQ(orders.all(), (std::vector<PendingOrder>{{"B", "sb", "ob", "gift-X"}}));
+
+    f.store().setStringForKey("ids", "C|D|");
+    f.store().setStringForKey("sigs", "sc|sd|");
+    f.store().setStringForKey("origs", "oc|od|");
+    f.store().setStringForKey("gifts", "|gd|");
+    PendingOrders old("INCOMPLETE_ORDERS_2");
+    old.adoptOldLists("ids", "sigs", "origs", "gifts");
+    EXPECT_EQ(old.all(), (std::vector<PendingOrder>{{"C", "sc", "oc", ""}, {"D", "sd", "od", "gd"}}));
+    EXPECT_EQ(f.stored("ids"), "");
+}
+
+TEST(PaySystem, ChecksBeforeAnyRoad) {
+    LoginFixture::Options o;
+    o.channel = 12;  // UC: an SDK road
+    LoginFixture f(o);
+    auto& pay = PaySystem::instance();
+    catalogue(pay);
+    f.io().uid = "20001";
+    PlayerOptData::instance().setMonthCardDate(5);
+    pay.Recharge(7);  // remaining days equal to the limit
+    EXPECT_EQ(f.lastToast(), "panel_vippay_monthLimit");
+    EXPECT_TRUE(androidCalls("UCHelper").empty());
+    PlayerOptData::instance().setMonthCardDate(4);
+    pay.Recharge(7);
+    EXPECT_EQ(androidCalls("UCHelper").size(), 3u);
+    pay.Recharge(42);  // not offered
+    EXPECT_EQ(androidCalls("UCHelper").size(), 3u);
+}
+
+TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {
+    LoginFixture::Options o;
+    o.channel = 23;
+    o.seed = [](platform::KeyValueStore& kv) {
+        kv.setStringForKey(LoginSystem::OPENID, "v-1");
+        kv.setStringForKey(LoginSystem::OPENID_VISITOR, "v-1");
+    };
+    LoginFixture f(o);
+    auto& pay = PaySystem::instance();
+    catalogue(pay);
+    std::string title;
+    int appStore = 0;
+    pay.openRegistBindEmail = [&](const std::string& t) { title = t; };
+    pay.appStorePay = [&](const CashRow&) { ++appStore; };
+    pay.Recharge(3);
+    EXPECT_EQ(title, "panel_passwordlogin_txt_bind_email_tip4");
+    EXPECT_EQ(appStore, 0);
+    StartupGlobals::instance().VISITOR_IMEI = "idfa-1";
+    pay.Recharge(3);
+    EXPECT_EQ(appStore, 1);
+}
+
+TEST(PaySystem, SdkRoadsHandTheOrderPayloadAndThePriceText) {
+    struct Case {
+        int channel;
+        const char* cls;
+        std::vector<std::string> calls;
+    };
+    const std::string payload = "20001_acc-1_3_3_unknown_7";
+    const Case cases[] = {
+        {12, "UCHelper", {"ucSetInfo " + payload, "ucSetPrice 0.99", "ucSdkPay"}},
+        {14, "MIHelper", {"setPayCpUserInfo " + payload, "pay 0.99"}},
+        {17, "DLHelper", {"setPayCpUserInfo " + payload, "pay 0.99"}},
+        {22, "AnZHelper", {"getSDKVer", "setPayCpUserInfo " + payload, "setPayProductname Gems", "pay 0.99"}},
+    };
+    for (const auto& c : cases) {
+        LoginFixture::Options o;
+        o.channel = c.channel;
+        LoginFixture f(o);
+        catalogue(PaySystem::instance());
+        f.io().uid = "20001";
+        f.io().openid = "acc-1";
+        f.io().region = "3";
+        PaySystem::instance().Recharge(3);
+        EXPECT_EQ(androidCalls(c.cls), c.calls) << c.channel;
+    }
+    // The new AnZhi SDK gets the amount in whole hundredths: 0.99 is 99.
+    LoginFixture::Options o;
+    o.channel = 22;
+    o.bridge = [](platform::NativeBridge& b) {
+        b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/AnZHelper", "getSDKVer", {{true, "new", ""}, {}});
+    };
+    LoginFixture f(o);
+    catalogue(PaySystem::instance());
+    PaySystem::instance().Recharge(3);
+    auto calls = platform::NativeBridge::instance().calls();
+    ASSERT_EQ(calls.back().method, "pay");
+    json order = json::parse(calls.back().args[0].get<std::string>());
+    EXPECT_EQ(order["amount"], 99);
+    EXPECT_EQ(order["productCode"], 3);
+}
+
+TEST(PaySystem, BillNumberRoads) {
+    // PP: the price and name of the product the bill names.
+    {
+        LoginFixture::Options o;
+        o.channel = 10;
+        LoginFixture f(o);
+        catalogue(PaySystem::instance());
+        PaySystem::instance().Recharge(3);
+        EXPECT_EQ(f.pending().path, "pp/billno");
+        EXPECT_EQ(keysOf(f.pending()),
+                  (std::vector<std::string>{"openid", "region", "uid", "deviceType", "itemId", "origin"}));
+        PaySystem::instance().Recharge(3);  // one bill number at a time
+        EXPECT_EQ(f.unanswered.size(), 1u);
+        f.answerJson({{"code", 0}, {"content", {{"billno", "B-1"}, {"itemId", "5"}}}});
+        auto calls = platform::NativeBridge::instance().calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().method, "exchangeGoods");
+        EXPECT_EQ(calls.back().args["billNO"], "B-1");
+        EXPECT_EQ(calls.back().args["name"], "Chest");
+        EXPECT_DOUBLE_EQ(calls.back().args["price"].get<double>(), 6.0);
+        EXPECT_FALSE(PaySystem::instance().billNumberPending());
+    }
+    // Gionee: a failed bill number hides the frame it raised and says why.
+    for (const auto& [err, body, toast] : std::vector<std::tuple<int, std::string, std::string>>{
+             {7, "", "login_txt_error"}, {0, "oops", "login_txt_error_3"}, {0, R"({"code":4})", "login_txt_web_error_10"},
+             {0, R"({"code":0})", "login_txt_error_3"}}) {
+        LoginFixture::Options o;
+        o.channel = 20;
+        LoginFixture f(o);
+        catalogue(PaySystem::instance());
+        PaySystem::instance().Recharge(3);
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+        EXPECT_EQ(f.pending().path, "gionee/billno");
+        f.answer(err, body);
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << body;
+        EXPECT_EQ(f.lastToast(), toast) << body;
+        EXPECT_TRUE(androidCalls("JinliHelper").empty());
+    }
+}
+
+TEST(GooglePlay, ReceiptsStayPendingUntilThePayServerDecides) {
+    LoginFixture::Options o;
+    o.platform = TargetPlatform::Android;
+    o.channel = 302;
+    LoginFixture f(o);
+    StartupGlobals::instance().PAY_CHANNEL = 304;
+    StartupGlobals::instance().PayURL = "http://web.test/pay/";
+    f.io().uid = "20001";
+    f.io().openid = "acc-1";
+    f.io().region = "3";
+    auto& google = PlatformNewUSGoogle::instance();
+    google.mainVersionCode = 2;
+    auto receipt = [](const std::string& order, const std::string& payload) {
+        json originals{{"orderId", order}, {"developerPayload", payload}};
+        return json{{"signature", "sig-" + order}, {"originals", originals.dump()}, {"giftid", "g1"}}.dump();
+    };
+    auto pending = [&] {
+        std::vector<std::string> ids;
+        for (const auto& p : google.pendingOrders().all()) ids.push_back(p.orderId);
+        return ids;
+    };
+
+    google.PayGoogleNewUSSuccessCallBack("0");  // the SDK's failure: nothing
+    EXPECT_TRUE(f.unanswered.empty());
+    google.PayGoogleNewUSSuccessCallBack(receipt("X", "99999"));  // another role's purchase
+    EXPECT_TRUE(f.unanswered.empty());
+    EXPECT_TRUE(pending().empty());
+
+    google.PayGoogleNewUSSuccessCallBack(receipt("A", "20001"));
+    google.PayGoogleNewUSSuccessCallBack(receipt("B", "20001"));
+    google.PayGoogleNewUSSuccessCallBack(receipt("C", "20001"));
+    EXPECT_EQ(pending(), (std::vector<std::string>{"A", "B", "C"}));
+    const SentRequest& r = f.pending();
+    EXPECT_EQ(r.path, "pay/googleplay/payCallback");
+    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"channel", "login_channel", "uid", "openid", "region", "deviceType",
+                                                   "origin", "signature", "signature_data", "giftid"}));
+    f.answer(7, "");  // A: the pay server cannot be reached
+    f.answerJson({{"code", 19}, {"content", {{"orderId", "B"}}}});  // B: refused for good
+    f.answerJson({{"code", 0}, {"content", {{"orderId", "C"}}}});   // C: accepted
+    EXPECT_EQ(pending(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(androidCalls("GooglePlayHelper"),
+              (std::vector<std::string>{"requestPayDelay", "payWebFailedWithOpt B", "payWebSuccess C"}));
+
+    // The next login sends the pending one again.
+    google.handleIncompleteOrder(1);
+    ASSERT_EQ(f.unanswered.size(), 1u);
+    f.answerJson({{"code", 3}, {"content", {{"orderId", "A"}}}});  // an error: stays
+    EXPECT_EQ(pending(), (std::vector<std::string>{"A"}));
+    google.handleIncompleteOrder(1);
+    f.answerJson({{"code", 0}, {"content", {{"orderId", "A"}}}});
+    EXPECT_TRUE(pending().empty());
+}
+
+TEST(GooglePlay, GatesAskTheNativeShellOnce) {
+    LoginFixture::Options o;
+    o.platform = TargetPlatform::Android;
+    o.bridge = [](platform::NativeBridge& b) {
+        b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/Keelhaven", "getMainVersionCode", {{true, 76, ""}, {}});
+    };
+    LoginFixture f(o);
+    auto& google = PlatformNewUSGoogle::instance();
+    EXPECT_TRUE(google.isShowAIHelp());
+    EXPECT_EQ(google.mainVersionCode, 76);
+    EXPECT_TRUE(google.isShowPayGiftAct());
+    std::size_t asks = 0;
+    for (const auto& c : platform::NativeBridge::instance().calls()) asks += c.method == "getMainVersionCode";
+    EXPECT_EQ(asks, 1u);
+}
+
+TEST(PurchaseReports, PricesReachTheReportersInWholeHundredths) {
+    LoginFixture::Options o;
+    o.platform = TargetPlatform::Android;
+    o.channel = 302;
+    LoginFixture f(o);
+    catalogue(PaySystem::instance());
+    f.io().uid = "20001";
+    PlatformNewUSGoogle::instance().mainVersionCode = 2;
+    PlatformNewUSGoogle::instance().PayAdjustTrackCallback(R"({"orderid":"GPA.1","produrctid":"3"})");
+    PlatformNewUSGoogle::instance().PayAdjustTrackCallback(R"({"orderid":"GPA.2","produrctid":42})");
+    PlatformNewUSGoogle::instance().PayAdjustTrackCallback("0");
+    EXPECT_EQ(androidCalls("AdjustHelper"),
+              (std::vector<std::string>{"setAdjustPrices GPA.1 0.99", "setAdjustPrices GPA.2 0"}));
+
+    LoadingFrame::instance().LoadingFrame_Show();
+    PlatformBrightloom::PlatformBrightloomPay("not json");
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    PlatformBrightloom::PlatformBrightloomPay(R"({"orderid":"O-9","productid":3})");
+    PlatformBrightloom::PlatformBrightloomPay(R"({"orderid":"O-10","productid":42})");  // not in the catalogue
+    auto calls = androidCalls("BrightloomHelper");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "pay 20001  O-9 0 99 60 0");
+    EXPECT_EQ(calls[1], "awordsPay 99");
+}

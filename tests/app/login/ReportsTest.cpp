@@ -1,0 +1,211 @@
+// Attribution reports, share rewards and the store-rating prompt.
+
+#include <gtest/gtest.h>
+
+#include "LoginFixture.h"
+#include "app/game/controllers/AdsupportSystem.h"
+#include "app/game/controllers/FenXiangSystem.h"
+#include "app/game/models/PlayerOptData.h"
+
+using namespace kh;
+using namespace kh::test;
+using nlohmann::json;
+
+namespace {
+std::vector<std::string> paths(const LoginFixture& f) {
+    std::vector<std::string> out;
+    for (const auto& r : f.sent) out.push_back(r.path);
+    return out;
+}
+}  // namespace
+
+TEST(Attribution, RoutesByChannelAndOriginCode) {
+    struct Case {
+        const char* what;
+        int channel;
+        long long origin;
+        std::vector<std::string> activate, active, registered;
+    };
+    const Case cases[] = {
+        {"App Store", 23, 0,
+         {"attribution/ad/idfa/activate", "attribution/ad/ip/activate"},
+         {"attribution/ad/ip/active", "attribution/ad/idfa/active"},
+         {"attribution/ad/idfa/register", "attribution/ad/ip/register"}},
+        {"Android China by IP", 70, 1101, {"attribution/ad/ip/android/activate"}, {"attribution/ad/ip/android/active"},
+         {"attribution/ad/ip/android/register"}},
+        {"Android China by device id", 70, 1103, {"attribution/ad/imei/activate"}, {"attribution/ad/imei/active"},
+         {"attribution/ad/imei/register"}},
+        {"Android China, other origin", 70, 1200, {}, {}, {}},
+        {"any other channel", 1, 1101, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        LoginFixture::Options o;
+        o.channel = c.channel;
+        LoginFixture f(o);
+        StartupGlobals::instance().active = c.origin;
+        StartupGlobals::instance().DRUV_AN_CN_SERVER = 70;
+        f.sent.clear();
+        AdsupportSystem::Activate();
+        EXPECT_EQ(paths(f), c.activate) << c.what;
+        f.sent.clear();
+        AdsupportSystem::Active();
+        EXPECT_EQ(paths(f), c.active) << c.what;
+        f.sent.clear();
+        AdsupportSystem::Register();
+        EXPECT_EQ(paths(f), c.registered) << c.what;
+    }
+}
+
+TEST(Attribution, OnceOnlyReportsAreMarkedWhenTheServerAcceptsThem) {
+    LoginFixture::Options o;
+    o.channel = 70;
+    LoginFixture f(o);
+    StartupGlobals::instance().active = 1103;
+    StartupGlobals::instance().DRUV_AN_CN_SERVER = 70;
+    AdsupportSystem::Activate();
+    EXPECT_EQ(valueOf(f.pending(), "imei"), "");  // no device id: an empty value
+    f.answer(7, "");                               // lost on the way
+    EXPECT_FALSE(f.store().getBoolForKey("android_ad_activate_imei"));
+    AdsupportSystem::Activate();
+    f.answerJson({{"code", 0}});
+    EXPECT_TRUE(f.store().getBoolForKey("android_ad_activate_imei"));
+    std::size_t before = f.sent.size();
+    AdsupportSystem::Activate();
+    EXPECT_EQ(f.sent.size(), before);
+}
+
+TEST(Attribution, NewAccountOfTheLoginIsReported) {
+    LoginFixture::Options o;
+    o.channel = 23;
+    LoginFixture f(o);
+    f.login().LoginRequest();
+    json r = role("1", "2", "v1");
+    r["isnew"] = 1;
+    f.answerRoles(json::array({r}));
+    auto p = paths(f);
+    EXPECT_NE(std::find(p.begin(), p.end(), "attribution/ad/idfa/register"), p.end());
+}
+
+class ShareFixture : public ::testing::Test {
+protected:
+    ShareFixture() : f(options()) {
+        auto& s = FenXiangSystem::instance();
+        s.hooks.shareIsOpen = [this] { return open; };
+        s.hooks.shareModel = [this] { return std::optional<SwitchRecord>(SwitchRecord{"", 0, 0, 0, 0, true, "", para}); };
+        s.hooks.shareList = [this] { return list; };
+        s.hooks.sendShare = [this](int type) { claims.push_back(type); };
+        s.hooks.raiseActivityDot = [this] { ++dots; };
+        f.io().uid = "20001";
+    }
+    static LoginFixture::Options options() {
+        LoginFixture::Options o;
+        o.channel = 44;
+        return o;
+    }
+    LoginFixture f;
+    bool open = true;
+    std::string para = "1|1|1|1|1";
+    std::optional<std::vector<bool>> list = std::vector<bool>{false, false, false, false, false, false};
+    std::vector<int> claims;
+    int dots = 0;
+};
+
+TEST_F(ShareFixture, OpenTypes) {
+    auto& s = FenXiangSystem::instance();
+    auto openTypes = [&] {
+        std::vector<int> out;
+        for (int t = 1; t <= 5; ++t)
+            if (s.IsOpen(t)) out.push_back(t);
+        return out;
+    };
+    PlayerOptData::instance().setLevel(15);
+    EXPECT_EQ(openTypes(), (std::vector<int>{1, 2, 3, 4, 5}));
+    PlayerOptData::instance().setLevel(12);
+    EXPECT_EQ(openTypes(), (std::vector<int>{2, 3, 4, 5}));
+    para = "0|1|1";
+    EXPECT_EQ(openTypes(), (std::vector<int>{2, 3}));
+    open = false;
+    EXPECT_TRUE(openTypes().empty());
+    open = true;
+    para = "1|1|1|1|1";
+    list = std::vector<bool>{false, false, false, false, true, false};
+    EXPECT_FALSE(s.FirstShareIsTrue());
+    EXPECT_TRUE(s.EveryDayShareIsTrue());
+}
+
+TEST_F(ShareFixture, ClaimClickAndTheShareOnlyWhenGranted) {
+    auto& s = FenXiangSystem::instance();
+    s.Share(FenXiangSystem::SHARE_TYPE_FIRST);
+    EXPECT_EQ(claims, std::vector<int>{4});
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage);
+    EXPECT_EQ(LoadingFrame::instance().flag(), 3);
+    EXPECT_EQ(f.sent.back().path, "attribution/ad/mobile/share/click");
+    EXPECT_EQ(valueOf(f.sent.back(), "log"), "44,1,20001");
+    auto shares = [] {
+        int n = 0;
+        for (const auto& c : platform::NativeBridge::instance().calls()) n += c.method == "WxShared";
+        return n;
+    };
+    s.RealShare(false);  // refused by the game server
+    EXPECT_EQ(shares(), 0);
+    s.RealShare(true);
+    EXPECT_EQ(shares(), 1);
+}
+
+TEST_F(ShareFixture, RedDotClearsWhenTheServerDayChanges) {
+    auto& s = FenXiangSystem::instance();
+    auto& player = PlayerOptData::instance();
+    player.setServerTime(1700000000);
+    // Find the last second of the device's day.
+    std::string day = s.dayKey();
+    while (true) {
+        player.setServerTime(player.getServerTime() + 600);
+        if (s.dayKey() != day) break;
+    }
+    while (s.dayKey() != day) player.setServerTime(player.getServerTime() - 1);
+    s.tick();
+    EXPECT_TRUE(s.IsAvtivityRedFlag);
+    s.tick();
+    EXPECT_EQ(dots, 1);
+    // The share screen was opened tomorrow already; the tick skips midnight.
+    player.setServerTime(player.getServerTime() + 2);
+    f.store().setStringForKey(s.dayKey(), "yes");
+    s.tick();
+    EXPECT_FALSE(s.IsAvtivityRedFlag);
+    s.tick();
+    EXPECT_EQ(dots, 1);
+}
+
+TEST(StoreRating, WindowsAndTheRewardPerAccount) {
+    LoginFixture::Options o;
+    o.channel = 23;
+    LoginFixture f(o);
+    auto& rating = IosCommentSystem::instance();
+    bool on = true;
+    SwitchRecord model{"", 0, 0, 0, 0, true, "", "0024"};
+    rating.ratingIsOpen = [&] { return on; };
+    rating.ratingModel = [&] { return std::optional<SwitchRecord>(model); };
+    f.io().openid = "acc-1";
+    PlayerOptData::instance().setServerTime(1700000000);
+    EXPECT_TRUE(rating.IsActiveOpen());
+    model.para = "0909";
+    EXPECT_FALSE(rating.IsActiveOpen());  // equal hours admit none
+    model.para = "0024";
+    on = false;
+    EXPECT_FALSE(rating.IsActiveOpen());
+    on = true;
+
+    StartupGlobals::instance().ActiveURL = "http://web.test/active";
+    rating.requestCommentReward();
+    EXPECT_EQ(f.pending().path, "active/review");
+    f.answerJson({{"code", 1}});
+    EXPECT_TRUE(rating.IsActiveOpen());
+    rating.requestCommentReward();
+    f.answer(0, "nope");
+    EXPECT_EQ(f.lastToast(), "login_txt_error_3");
+    rating.requestCommentReward();
+    f.answerJson({{"code", 22}});
+    EXPECT_FALSE(rating.IsActiveOpen());
+    f.io().openid = "acc-2";  // another account on the same device
+    EXPECT_TRUE(rating.IsActiveOpen());
+}

@@ -1,0 +1,147 @@
+// The login road end to end against the devserver, headless: the start opens
+// the login scene, a fresh device gets the recommended server, the login
+// button logs in as a visitor, the hand-over connects with the role's user
+// id and secret, and the login burst ends in the home port. Every refused login shows its
+// text.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "app/KeelHaven.h"
+#include "app/game/controllers/LoginSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "platform/KeyValueStore.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+struct LoginRun {
+    LoginRun()
+        : server({"--quiet"}),
+          world(true),
+          control("127.0.0.1", server.port()) {
+        // No development user id and no direct connection: the login scene.
+        world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                            {"update", {{"platform", ""}}},
+                            {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
+        world.boot();
+    }
+    std::string stored(const char* key) { return platform::KeyValueStore::instance().getStringForKey(key); }
+    json get(const std::string& path) {
+        auto r = control.Get(path);
+        return r ? json::parse(r->body, nullptr, false) : json();
+    }
+    void chooseWeb(const json& body) { control.Post("/test/web/error", body.dump(), "application/json"); }
+    std::string lastToast() {
+        const auto& t = Alerts::instance().toasts();
+        return t.empty() ? std::string{} : t.back();
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
+    LoginRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    EXPECT_EQ(KeelHaven::instance().road(), KeelHaven::Road::LoginScene);
+    // The new device asked for the recommended server.
+    ASSERT_TRUE(w.runUntil([&] { return run.stored(LoginSystem::REGION) == "2"; }, 10));
+    EXPECT_EQ(run.stored(LoginSystem::REGIONNAME), "Atlantic");
+
+    LoginSystem::instance().LoginRequest();  // the login button
+    ASSERT_TRUE(w.runUntil([] { return LoginSystem::instance().handedOver(); }, 10)) << json(Alerts::instance().toasts()).dump();
+    EXPECT_EQ(IODefines::instance().uid, "30001");
+    EXPECT_EQ(IODefines::instance().region, "2");
+    EXPECT_FALSE(run.stored(LoginSystem::OPENID_VISITOR).empty());
+    EXPECT_TRUE(LoginSystem::instance().checkVisitor());
+    EXPECT_EQ(LoginSystem::instance().recentServers().front().id, "2");
+
+    // The login hub takes the player into the home port.
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto& scenes = SceneSystem::instance();
+            return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
+        },
+        15))
+        << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getName(), "Commander");
+    // The home port remembers the role's face and name for its server.
+    EXPECT_EQ(run.stored("RegionRoleName_2_Key"), "Commander");
+    EXPECT_EQ(run.stored("RegionRoleHead_2_Key"), std::to_string(PlayerOptData::instance().getHead()) + ".png");
+    json events = run.get("/control/events");
+    bool authed = false;
+    for (const auto& e : events) authed = authed || e.get<std::string>().find("uid=30001") != std::string::npos;
+    EXPECT_TRUE(authed) << events.dump();
+
+    // The web side saw the region request, the login and, after the key
+    // exchange, the silent server-list refresh, in order.
+    json requests;
+    std::vector<std::string> paths;
+    ASSERT_TRUE(w.runUntil(
+        [&] {
+            requests = run.get("/test/web/requests");
+            paths.clear();
+            for (const auto& r : requests) paths.push_back(r["path"].get<std::string>());
+            return paths.size() >= 3;
+        },
+        10));
+    EXPECT_EQ(paths, (std::vector<std::string>{"region/get", "login", "region/find"}));
+    EXPECT_TRUE(w.runUntil([] { return LoginSystem::instance().serveList.size() == 2; }, 10));
+    std::vector<std::string> keys;
+    for (const auto& kv : requests[1]["query"]) keys.push_back(kv[0].get<std::string>());
+    EXPECT_EQ(keys, (std::vector<std::string>{"region", "uniqueCode", "deviceType", "channel", "origin"}));
+}
+
+TEST(LoginE2e, EachRefusedLoginShowsItsText) {
+    LoginRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    auto& texts = Config_LocaleText::instance();
+    struct Case {
+        json choice;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {{{"code", 1}}, texts.lang("login_txt_web_error_1")},
+        {{{"code", 2}}, texts.lang("login_txt_web_error_2")},
+        {{{"code", 3}}, texts.lang("login_txt_web_error_3")},
+        {{{"code", 5}}, texts.lang("login_txt_web_error_10", {std::string("5")})},
+        {{{"code", 9}}, texts.lang("login_txt_web_error_9")},
+        {{{"code", 10}}, texts.lang("login_txt_web_error_11")},
+        {{{"code", 16}}, texts.lang("login_txt_web_error_16")},
+        {{{"case", "notjson"}}, texts.lang("login_txt_error_3")},
+        {{{"case", "empty"}}, texts.lang("login_txt_error_3")},
+    };
+    for (const auto& c : cases) {
+        json choice = c.choice;
+        choice["path"] = "login";
+        choice["times"] = 1;
+        run.chooseWeb(choice);
+        std::size_t before = Alerts::instance().toasts().size();
+        LoginSystem::instance().LoginRequest();
+        ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10)) << choice.dump();
+        EXPECT_EQ(run.lastToast(), c.text) << choice.dump();
+        EXPECT_NE(c.text.rfind("login_txt", 0), 0u) << "no localised text for " << choice.dump();
+        EXPECT_FALSE(LoginSystem::instance().handedOver());
+    }
+
+    // The game server refuses the auth of the role the web side gave.
+    run.control.Post("/control/refuse?type=2&leftMin=30");
+    LoginSystem::instance().LoginRequest();
+    ASSERT_TRUE(w.runUntil([] { return Alerts::instance().dialogOpen(); }, 10));
+    EXPECT_EQ(Alerts::instance().openRequest()->text, texts.lang("system_alert_ban", {30LL}));
+}
