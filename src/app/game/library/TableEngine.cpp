@@ -63,26 +63,7 @@ bool isWholeNumber(std::string_view text) {
     return true;
 }
 
-long long toint(std::string_view text) {
-    // The common case: an optional sign and at most 18 digits.
-    if (!text.empty() && text.size() <= 19) {
-        std::size_t i = 0;
-        bool negative = false;
-        if (text[0] == '-' || text[0] == '+') {
-            negative = text[0] == '-';
-            i = 1;
-        }
-        if (i < text.size()) {
-            long long v = 0;
-            std::size_t j = i;
-            for (; j < text.size(); ++j) {
-                unsigned d = static_cast<unsigned>(text[j] - '0');
-                if (d > 9) break;
-                v = v * 10 + static_cast<long long>(d);
-            }
-            if (j == text.size()) return negative ? -v : v;
-        }
-    }
+long long tointSlow(std::string_view text) {
     // Anything else that is a number (a fraction, an exponent, leading
     // blanks, a long number) is truncated; the rest reads 0.
     auto n = tonumber(text);
@@ -91,7 +72,6 @@ long long toint(std::string_view text) {
     return static_cast<long long>(*n);
 }
 
-long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
 
 namespace {
 // Short plain decimals ("12", "-3.25"): digits as one exact integer divided
@@ -189,7 +169,16 @@ void scanTable(std::string_view text, const LineSink& sink) {
 }
 
 std::size_t lineCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::size_t n = 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (nl == nullptr) break;
+        ++n;
+        p = nl + 1;
+    }
+    return n;
 }
 
 void noteShortLine(LoadContext& ctx, int fields, int lastColumn) {

@@ -82,9 +82,26 @@ private:
 
 // The whole number a text holds: an optional sign and digits, else the
 // truncated decimal number; 0 for an empty or non-numeric text.
-long long toint(std::string_view text);
+long long tointSlow(std::string_view text);
+inline long long toint(std::string_view text) {
+    // The common case, inline: an optional sign and at most 18 digits.
+    if (!text.empty() && text.size() <= 19) {
+        std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+        if (i < text.size()) {
+            long long v = 0;
+            std::size_t j = i;
+            for (; j < text.size(); ++j) {
+                unsigned d = static_cast<unsigned>(text[j] - '0');
+                if (d > 9) break;
+                v = v * 10 + static_cast<long long>(d);
+            }
+            if (j == text.size()) return text[0] == '-' ? -v : v;
+        }
+    }
+    return tointSlow(text);
+}
 // toint of a field: 0 for an absent field and for a "|" list.
-long long toint(const Field& field);
+inline long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
 // The decimal number a text holds, or none for an empty or non-numeric text.
 std::optional<double> tonumber(std::string_view text);
 std::optional<double> tonumber(const Field& field);
