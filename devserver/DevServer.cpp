@@ -1,5 +1,8 @@
 #include "DevServer.h"
 
+#include <fstream>
+
+#include "AccountService.h"
 #include "CdnPublisher.h"
 #include "ContentService.h"
 #include "GameControlRoutes.h"
@@ -50,7 +53,9 @@ bool DevServer::start(std::string& error) {
     }
     if (options_.gamePort >= 0) {
         GameWorld world;
-        if (!options_.world.empty() && !GameWorld::load(options_.world, world, error)) return false;
+        if (options_.world.empty() ? !GameWorld::fromJson(standardWorld(), world, error)
+                                   : !GameWorld::load(options_.world, world, error))
+            return false;
         game_ = std::make_unique<GameServer>(std::move(world));
         if (!game_->start(options_.gamePort, error)) {
             game_.reset();
@@ -58,6 +63,14 @@ bool DevServer::start(std::string& error) {
         }
         services_.push_back(std::make_unique<GameControlRoutes>(*game_));
     }
+    // The account side answers from the world's "account" object.
+    nlohmann::json accountWorld = nlohmann::json::object();
+    if (!options_.world.empty()) {
+        std::ifstream in(options_.world);
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_object() && j.contains("account")) accountWorld = j["account"];
+    }
+    services_.push_back(std::make_unique<AccountService>(accountWorld, "127.0.0.1", gamePort()));
     if (!endpoint_.bind(options_.host, options_.port, error)) return false;
     ServerInfo serverInfo = info();
     for (auto& service : services_) service->install(endpoint_, serverInfo);

@@ -45,6 +45,9 @@ struct GameWorld {
     static bool fromJson(const nlohmann::json& j, GameWorld& out, std::string& error);
 };
 
+// The world played without a world file (StandardWorld.cpp).
+nlohmann::json standardWorld();
+
 class GameServer {
 public:
     enum class KeyMode { Normal, Clear, Short, Silent };

@@ -55,6 +55,8 @@ public:
 
     LayoutParseResult run() {
         LayoutParseResult r;
+        // Editors on some systems start a UTF-8 file with a byte-order mark.
+        if (s_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = lineStart_ = 3;
         skip();
         // local layout = { ... }   or   layout = { ... }
         std::string word = ident();
@@ -134,6 +136,14 @@ private:
 
     // { key = value, ... }
     bool record(LayoutEntry& rec) {
+        // Screens nest a handful of levels; a table nested deeper than this is
+        // not a layout, and following it would exhaust the stack.
+        struct Depth {
+            int& d;
+            explicit Depth(int& v) : d(++v) {}
+            ~Depth() { --d; }
+        } depth(depth_);
+        if (depth_ > kMaxDepth) return failed("nested too deeply");
         if (!eat('{')) return failed("expected '{'");
         for (;;) {
             skip();
@@ -260,8 +270,11 @@ private:
         return true;
     }
 
+    static constexpr int kMaxDepth = 64;
+
     const std::string& s_;
     std::string file_;
+    int depth_ = 0;
     std::size_t pos_ = 0;
     std::size_t lineStart_ = 0;
     int line_ = 1;
@@ -333,6 +346,19 @@ Node::Ptr LayoutNode::getChild(const std::string& name) const {
     if (root_)
         if (auto it = tree_.find(name); it != tree_.end()) return it->second.lock();
     return nullptr;
+}
+
+Node::Ptr LayoutNode::findPath(const std::string& path) const {
+    const LayoutNode* at = this;
+    std::size_t start = 0;
+    for (;;) {
+        auto slash = path.find('/', start);
+        Node::Ptr found = at->getChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos || !found) return found;
+        at = dynamic_cast<const LayoutNode*>(found.get());
+        if (!at) return nullptr;
+        start = slash + 1;
+    }
 }
 
 int getButtonType(const Node& button) { return static_cast<int>(button.getNumberProperty("buttonType", 0)); }

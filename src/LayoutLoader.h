@@ -11,7 +11,9 @@
 //     },
 //   }
 //   return layout
-// Values: double-quoted UTF-8 strings (a byte may be written \ddd in decimal),
+// Values: double-quoted UTF-8 strings (a byte may be written \ddd in decimal;
+// bytes that are not valid UTF-8 are kept as they stand and drawn as
+// replacement characters, never a parse error),
 // numbers (-55.00, 27.75), 0xRRGGBBAA colours and, for `children`, a nested
 // list of nodes. Commas may follow the last element of a list.
 //
@@ -72,6 +74,10 @@ public:
     }
     // The container found by name (nested lookups: getNode("btn_ok")->getChild("txt_name")).
     LayoutNode* getNode(const std::string& name) const { return dynamic_cast<LayoutNode*>(getChild(name).get()); }
+    // Walks a node path one name at a time ("item_1/item_count/txt_num"):
+    // each name is looked up with getChild on the container found before it.
+    // nullptr when a name is missing or a step is not a container.
+    engine::Node::Ptr findPath(const std::string& path) const;
     bool isRoot() const { return root_; }
 
 private:

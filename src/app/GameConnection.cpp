@@ -1,9 +1,11 @@
 #include "app/GameConnection.h"
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/Transport.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 
@@ -37,6 +39,14 @@ void GameConnectionPorts::getAutherData() {
     SocketSenderPorts::getAutherData();
 }
 
+void GameConnectionPorts::setWorldBattleServerIsHave(bool value) {
+    if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
+}
+
+void GameConnectionPorts::ServerChooseRequest() {
+    if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+}
+
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
     return [loggedIn](std::shared_ptr<PkgMap> registry, const std::string& ip, int port) -> std::function<void()> {
         auto* set = ModuleSet::current();
@@ -53,6 +63,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
             transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
+            if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();
         }
         return [] {

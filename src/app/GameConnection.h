@@ -27,6 +27,8 @@ public:
     void restart() override;
     void setAllTouchEnable(bool enable) override;
     void getAutherData() override;
+    void setWorldBattleServerIsHave(bool value) override;
+    void ServerChooseRequest() override;
 
 private:
     std::function<void()> loggedIn_;

@@ -37,10 +37,7 @@ KeelHaven::KeelHaven() {
     registerScene("MainScene", [] { return MainScene::create(); });
 }
 
-KeelHaven::~KeelHaven() {
-    if (stepHandle_ != 0 && AppEnvironment::exists() && AppEnvironment::instance().scheduler.unschedule)
-        AppEnvironment::instance().scheduler.unschedule(stepHandle_);
-}
+KeelHaven::~KeelHaven() = default;
 
 void KeelHaven::registerScene(const std::string& name, std::function<std::shared_ptr<engine::Scene>()> create) {
     scenes_[name] = std::move(create);
@@ -120,14 +117,14 @@ void KeelHaven::start() {
 
     auto& env = AppEnvironment::instance();
     const auto& settings = platform::BuildSettings::instance();
-    target_.server_ip = settings.getString("io/server_ip");
-    target_.server_port = static_cast<int>(settings.getInt("io/server_port"));
-    target_.uid = settings.getString("io/uid");
-    target_.secret = settings.getString("io/secret");
-    target_.conectNet = settings.getBool("io/conectNet");
+    // The connection settings start as the build's "io" section.
+    if (!IODefines::exists()) ModuleSet::current()->add<IODefines>(settings);
+    auto& io = IODefines::instance();
 
-    if (isDesktop(env.platform) && target_.conectNet) {
+    if (isDesktop(env.platform) && io.conectNet) {
         road_ = Road::DirectConnect;
+        // The login picture under a status line until the home port opens.
+        SceneSystem::instance().initLoadingScene();
         SceneSystem::instance().showPlaceholder("connecting to the game server ...");
         openConnection(kStepInterval);
         return;
@@ -136,7 +133,7 @@ void KeelHaven::start() {
     auto& login = LoginSystem::instance();
     if (login._isForceLogin == "1") {
         road_ = Road::ForcedLogin;
-        login.IpAndPortChange(target_);
+        login.IpAndPortChange();
         openConnection(kForcedStepInterval);
         return;
     }
@@ -144,23 +141,6 @@ void KeelHaven::start() {
     SceneSystem::instance().initLoginScene();
 }
 
-void KeelHaven::openConnection(double stepInterval) {
-    ProtocolMgr registry;
-    auto& env = AppEnvironment::instance();
-    if (!env.hooks.openConnection) {
-        platform::logWarning("KeelHaven: no connection layer in this build");
-        return;
-    }
-    // The auth line reads the connection settings; the road chose the account.
-    if (IODefines::exists()) {
-        auto& io = IODefines::instance();
-        io.uid = target_.uid;
-        io.secret = target_.secret;
-    }
-    auto step = env.hooks.openConnection(registry.GetPkgMap(), target_.server_ip, target_.server_port);
-    if (!step || !env.scheduler.schedule) return;
-    if (stepHandle_ != 0 && env.scheduler.unschedule) env.scheduler.unschedule(stepHandle_);
-    stepHandle_ = env.scheduler.schedule(std::move(step), stepInterval);
-}
+void KeelHaven::openConnection(double stepInterval) { LoginSystem::instance().connectGame(stepInterval); }
 
 }  // namespace kh

@@ -45,7 +45,6 @@ public:
 
     Road road() const { return road_; }
     int starts() const { return starts_; }
-    const ConnectionTarget& connectionTarget() const { return target_; }
 
 private:
     void openConnection(double stepInterval);
@@ -54,8 +53,6 @@ private:
     std::map<std::string, std::function<std::shared_ptr<engine::Scene>()>> scenes_;
     Road road_ = Road::None;
     int starts_ = 0;
-    ConnectionTarget target_;
-    std::uint64_t stepHandle_ = 0;
 };
 
 }  // namespace kh

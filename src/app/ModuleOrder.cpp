@@ -9,7 +9,13 @@
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
+#include "app/game/controllers/CanUseSystem.h"
+#include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
+#include "app/scenes/BaseScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/ui/BaseUI.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -20,6 +26,9 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/login/Reporters.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/login/SDKManager.h"
 #include "app/game/library/ModelTableBindings.h"
 #include "app/game/library/TableRegistry.h"
@@ -40,6 +49,7 @@
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "app/ui/panel/player/PlayerScreens.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -84,6 +94,9 @@ void bindModelPorts(ModelPorts& p) {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
     };
     p.GlobalSystem.Wind_Words = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
+    p.SDKManager.LevelUp = [](int level) {
+        if (SDKManager::exists()) SDKManager::instance().LevelUp(level);
+    };
     p.SceneSystem.runAfter = [&env](double seconds, Hook fn) { env.after(seconds, std::move(fn)); };
     p.SocketSender.ActivityData = [] {
         if (SocketSender::exists()) SocketSender::instance().ActivityData();
@@ -100,6 +113,19 @@ void bindModelPorts(ModelPorts& p) {
     p.SocketSender.getGuildData = [] {
         if (SocketSender::exists()) SocketSender::instance().getGuildData();
     };
+}
+
+// The model hooks of the scene layer: the home-port screen's displays, the
+// building plates and the power-change display.
+void bindScenePorts(ModelPorts& p) {
+    p.BaseUI.ShowActivityCanUse = [] { BaseUI::ShowActivityCanUse(); };
+    p.BaseUI.ShowSoldierCanUse = [] { BaseUI::ShowSoldierCanUse(); };
+    p.BaseUI.ShowGuardCanUse = [] { BaseUI::ShowGuardCanUse(); };
+    p.BaseUI.UpdateVip = [] { BaseUI::UpdateVip(); };
+    p.BaseUI.UpdateMilitary = [] { BaseUI::UpdateMilitary(); };
+    p.BaseUI.ShowMilitaryCanUse = [] { BaseUI::ShowMilitaryCanUse(); };
+    p.BaseScene.showBuildFlag = [] { BaseScene::showBuildFlag(); };
+    p.PowerChangeShow.show = [](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); };
 }
 
 }  // namespace
@@ -183,6 +209,12 @@ ModuleOrder ModuleOrder::standard() {
     // The connection itself (Transport, with SocketSender over it) is made
     // when the start opens it; its settings and the heartbeat load here.
     order.add(390, "Transport", [](ModuleSet& set) { set.add<IODefines>(platform::BuildSettings::instance()); });
+    // The reply table registers its handlers when the connection is made
+    // (gameConnectionOpener), before the first connect.
+    order.add(391, "BasicWatcher", [](ModuleSet& set) {
+        bindPlayerScreens(set.add<ReplyPorts>());
+        set.add<BasicWatcher>();
+    });
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
     order.add(394, "models", [](ModuleSet& set) {
         set.add<ServerClock>();
@@ -190,7 +222,10 @@ ModuleOrder ModuleOrder::standard() {
         bindModelTables(set.add<ModelTables>());
         addAllModels(set);
     });
-    order.add(427, "SDKManager", [](ModuleSet& set) { set.add<SDKManager>(); });
+    order.add(427, "SDKManager", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogle>();
+        set.add<SDKManager>();
+    });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
     order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
     order.add(637, "alert/AlertFrame", [](ModuleSet& set) {
@@ -198,8 +233,26 @@ ModuleOrder ModuleOrder::standard() {
         set.add<AlertFrameData>();
         AlertFrame::installView();
     });
-    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) { installLoadingFrameView(set.add<LoadingFrame>()); });
-    order.add(814, "SceneSystem", [](ModuleSet& set) { set.add<SceneSystem>(); });
+    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
+        auto& frame = set.add<LoadingFrame>();
+        installLoadingFrameView(frame);
+        frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
+            if (Alerts::exists() && Config_LocaleText::exists())
+                Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
+        });
+    });
+    order.add(812, "ScenePorts", [](ModuleSet& set) { set.add<ScenePorts>(); });
+    order.add(813, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
+    order.add(814, "SceneSystem", [](ModuleSet& set) {
+        set.add<SceneSystem>();
+        set.add<BaseUIState>();
+        bindScenePorts(ModelPorts::instance());
+    });
+    order.add(816, "MainSystem", [](ModuleSet& set) {
+        set.add<MainSystem>();
+        // The first player data starts the two loops.
+        if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
+    });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

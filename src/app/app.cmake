@@ -1,6 +1,8 @@
 # The application shell (included from src/app/CMakeLists.txt): the
 # application object, the module order, the start-up version check and the
 # hot update, the loading screen and the client process around them, with the
+# reply table (BasicWatcher, its families, conventions and stand-ins) and the
+# screens its player replies drive (ui/panel/player), the
 # modules of later layers that the start-up calls (the scene, demo, login and
 # activity controllers, the channel SDK hooks, the main scene) as far as the
 # start-up needs them. When those layers get libraries of their own, their
@@ -8,8 +10,11 @@
 file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/controllers/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/core/io/replies/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/panel/player/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenes/ui/*.cpp)
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
 # The presentation kit's controllers are compiled into kh_ui.
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
@@ -18,3 +23,9 @@ kh_library(kh_app SOURCES ${KH_APP_SOURCES}
 # The build tree's development resources (the placeholder atlas) go on the
 # client's search paths; the path names this build tree only.
 target_compile_definitions(kh_app PRIVATE KH_DEV_RES="${KH_DEV_RES}")
+# The developer login paths exist only in development builds.
+if(KH_DEVELOPER_PATHS)
+  target_compile_definitions(kh_app PRIVATE KH_DEVELOPER_PATHS=1)
+else()
+  target_compile_definitions(kh_app PRIVATE KH_DEVELOPER_PATHS=0)
+endif()

@@ -2,6 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/game/controllers/LoginSystem.h"
+#include "app/game/login/NativeCalls.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Channels.h"
@@ -37,12 +38,7 @@ platform::KeyValueStore* store() {
     return platform::KeyValueStore::exists() ? &platform::KeyValueStore::instance() : nullptr;
 }
 
-std::optional<std::string> bridgeText(const platform::BridgeResult& r) {
-    if (!r.ok) return std::nullopt;
-    if (r.value.is_string()) return r.value.get<std::string>();
-    if (r.value.is_number()) return r.value.dump();
-    return std::nullopt;
-}
+std::optional<std::string> bridgeText(const platform::BridgeResult& r) { return native::resultText(r); }
 
 std::optional<long long> asWhole(const Json& v) {
     if (v.is_number_integer() || v.is_number_unsigned()) return v.get<long long>();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,18 +91,50 @@ public:
     // A white rendering of one line; the caller tints it. Size in design units.
     virtual std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
                                                           Size& outSize) = 0;
+    // One line in a colour as pixels (RGBA, straight alpha), for images made
+    // in memory. Headless: the size only, no pixels. False when nothing
+    // could be drawn.
+    virtual bool rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B color, ImageData& out) = 0;
 
     // A frame: begin, quads and clips, optional screenshot, end (present).
-    virtual void beginFrame(Color4B clear) = 0;
-    virtual void drawQuad(const Quad& quad) = 0;
+    // Quads are batched: consecutive quads that share texture and blend pair
+    // collect in a batch that goes to the backend as one drawBatch when the
+    // next quad differs, the clip changes, a render target begins or ends,
+    // or the frame is read or presented. Draw order is kept exactly; nothing
+    // is sorted. Every frame and render-target pass starts without a clip.
+    void beginFrame(Color4B clear);
+    void drawQuad(const Quad& quad);
     // Restricts drawing to a world rectangle; nullptr lifts the restriction.
-    virtual void setClip(const Rect* world) = 0;
-    virtual void beginRenderTarget(TextureHandle& target, Size size, Color4B clear) = 0;
-    virtual void endRenderTarget() = 0;
-    virtual bool saveScreenshot(const std::string& path) = 0;
-    virtual void endFrame() = 0;
+    void setClip(const Rect* world);
+    void beginRenderTarget(TextureHandle& target, Size size, Color4B clear);
+    void endRenderTarget();
+    bool saveScreenshot(const std::string& path);
+    void endFrame();
+    // Hands the pending batch to the backend now.
+    void flush();
+    // Batches handed to the backend since the frame began.
+    std::size_t batchCount() const { return batches_; }
 
     virtual std::unique_ptr<AudioEngine> createAudio() = 0;
+
+protected:
+    // A texture about to be destroyed: its pending quads are drawn first.
+    void releasing(const TextureHandle* texture);
+
+    virtual void onBeginFrame(Color4B clear) = 0;
+    // Quads that share texture and blend pair, in draw order, under the clip
+    // last given to applyClip.
+    virtual void drawBatch(const Quad* quads, std::size_t count) = 0;
+    virtual void applyClip(const Rect* world) = 0;
+    virtual void onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) = 0;
+    virtual void onEndRenderTarget() = 0;
+    virtual bool writeScreenshot(const std::string& path) = 0;
+    virtual void present() = 0;
+
+private:
+    std::vector<Quad> pending_;
+    std::optional<Rect> clip_;
+    std::size_t batches_ = 0;
 };
 
 }  // namespace kh::engine

@@ -41,26 +41,37 @@ std::unique_ptr<TextureHandle> HeadlessBackend::createRenderTarget(int, int) {
 
 std::unique_ptr<TextureHandle> HeadlessBackend::renderTextLine(const std::string& utf8, const FontSpec& font,
                                                                Size& outSize) {
+    ++textLinesRendered_;
     outSize = {metrics_->lineWidth(utf8, font), metrics_->lineHeight(font)};
     return std::make_unique<SizeOnlyTexture>();
 }
 
-void HeadlessBackend::beginFrame(Color4B) {
+bool HeadlessBackend::rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B, ImageData& out) {
+    out.width = static_cast<int>(metrics_->lineWidth(utf8, font));
+    out.height = static_cast<int>(metrics_->lineHeight(font));
+    out.rgba.clear();
+    return out.width > 0;
+}
+
+void HeadlessBackend::onBeginFrame(Color4B) {
     draws_.clear();
     clip_.reset();
 }
 
-void HeadlessBackend::drawQuad(const Quad& q) {
-    float x0 = q.v[0].pos.x, x1 = x0, y0 = q.v[0].pos.y, y1 = y0;
-    for (const auto& v : q.v) {
-        x0 = std::min(x0, v.pos.x); x1 = std::max(x1, v.pos.x);
-        y0 = std::min(y0, v.pos.y); y1 = std::max(y1, v.pos.y);
+void HeadlessBackend::drawBatch(const Quad* quads, std::size_t count) {
+    const std::size_t batch = batchCount() - 1;
+    for (const Quad* q = quads; q != quads + count; ++q) {
+        float x0 = q->v[0].pos.x, x1 = x0, y0 = q->v[0].pos.y, y1 = y0;
+        for (const auto& v : q->v) {
+            x0 = std::min(x0, v.pos.x); x1 = std::max(x1, v.pos.x);
+            y0 = std::min(y0, v.pos.y); y1 = std::max(y1, v.pos.y);
+        }
+        draws_.push_back({q->debugName, {x0, y0, x1 - x0, y1 - y0}, clip_, q->color.a,
+                          {q->color.r, q->color.g, q->color.b}, q->blend, q->texture != nullptr, offscreen_, batch});
     }
-    draws_.push_back({q.debugName, {x0, y0, x1 - x0, y1 - y0}, clip_, q.color.a, {q.color.r, q.color.g, q.color.b},
-                      q.blend, q.texture != nullptr, offscreen_});
 }
 
-void HeadlessBackend::setClip(const Rect* world) {
+void HeadlessBackend::applyClip(const Rect* world) {
     if (world != nullptr) clip_ = *world; else clip_.reset();
 }
 

@@ -3,7 +3,8 @@
 // clock that Director::step/advance move on, textures known by size only
 // (from the image header), text measured by an injectable deterministic
 // metric (FixedTextMetrics by default), audio that records what was played,
-// and a log of the quads each frame would draw (with the clip in force).
+// and a log of the quads each frame would draw (with the clip in force and
+// the batch each went in).
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ public:
         BlendFunc blend;
         bool textured;
         bool offscreen;             // drawn into a render texture
+        std::size_t batch;          // index of the batch it went in, counted from the frame's start
     };
 
     explicit HeadlessBackend(Size pixelSize = {1136, 640});
@@ -34,6 +36,8 @@ public:
     // Draw records of the last frame (and of render-texture passes since).
     const std::vector<DrawRecord>& draws() const { return draws_; }
     int textInputStarts() const { return textInputStarts_; }
+    // Lines of text rendered into textures so far.
+    int textLinesRendered() const { return textLinesRendered_; }
     bool textInputActive() const { return textInputActive_; }
 
     bool isHeadless() const override { return true; }
@@ -55,16 +59,18 @@ public:
     TextMetrics& textMetrics() override { return *metrics_; }
     std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
                                                   Size& outSize) override;
-
-    void beginFrame(Color4B) override;
-    void drawQuad(const Quad& quad) override;
-    void setClip(const Rect* world) override;
-    void beginRenderTarget(TextureHandle&, Size, Color4B) override { offscreen_ = true; }
-    void endRenderTarget() override { offscreen_ = false; }
-    bool saveScreenshot(const std::string&) override { return false; }
-    void endFrame() override {}
+    bool rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B, ImageData& out) override;
 
     std::unique_ptr<AudioEngine> createAudio() override;
+
+protected:
+    void onBeginFrame(Color4B) override;
+    void drawBatch(const Quad* quads, std::size_t count) override;
+    void applyClip(const Rect* world) override;
+    void onBeginRenderTarget(TextureHandle&, Size, Color4B) override { offscreen_ = true; clip_.reset(); }
+    void onEndRenderTarget() override { offscreen_ = false; clip_.reset(); }
+    bool writeScreenshot(const std::string&) override { return false; }
+    void present() override {}
 
 private:
     Size pixelSize_;
@@ -77,6 +83,7 @@ private:
     std::optional<Rect> clip_;
     bool offscreen_ = false;
     int textInputStarts_ = 0;
+    int textLinesRendered_ = 0;
     bool textInputActive_ = false;
 };
 

@@ -35,12 +35,16 @@ void Label::setString(const std::string& text) {
     invalidate();
 }
 
+// Setting what a label already has keeps its rendered lines: screens set
+// fonts and boxes on every refresh.
 void Label::setFont(const std::string& file, float size) {
+    if (font_.file == file && font_.size == size) return;
     font_ = {file, size};
     invalidate();
 }
 
 void Label::setDimensions(float width, float height) {
+    if (dimensions_.width == width && dimensions_.height == height) return;
     dimensions_ = {width, height};
     invalidate();
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/DeferredAudio.h"
 #include "engine/RecordingAudio.h"
 #include "engine/SdlMixerAudio.h"
 #include "engine/Utf8.h"
@@ -19,10 +20,13 @@ namespace kh::engine {
 namespace {
 
 struct SdlTexture : TextureHandle {
-    SDL_Texture* texture = nullptr;
+    explicit SdlTexture(Sdl2Backend& b) : backend(b) {}
     ~SdlTexture() override {
+        backend.textureGoing(this);
         if (texture != nullptr) SDL_DestroyTexture(texture);
     }
+    Sdl2Backend& backend;
+    SDL_Texture* texture = nullptr;
 };
 
 SDL_Texture* raw(const TextureHandle* h) {
@@ -54,6 +58,26 @@ SDL_BlendFactor alphaFactor(BlendFactor f) {
 SDL_BlendMode composed(BlendFunc b) {
     return SDL_ComposeCustomBlendMode(factor(b.src), factor(b.dst), SDL_BLENDOPERATION_ADD, alphaFactor(b.src),
                                       alphaFactor(b.dst), SDL_BLENDOPERATION_ADD);
+}
+
+// The pixels of a surface as RGBA rows, top-down.
+bool toImage(SDL_Surface* s, ImageData& out, std::string& error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (rgba == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
 }
 
 class SdlTextMetrics : public TextMetrics {
@@ -114,6 +138,8 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     b->targetHeight_ = static_cast<float>(ph);
     return b;
 }
+
+Sdl2Backend::Sdl2Backend() = default;
 
 Sdl2Backend::~Sdl2Backend() {
     for (auto& [key, f] : fonts_)
@@ -207,27 +233,13 @@ bool Sdl2Backend::decodeImage(const std::string& path, ImageData& out, std::stri
         error = IMG_GetError();
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    const bool ok = toImage(s, out, error);
     SDL_FreeSurface(s);
-    if (rgba == nullptr) {
-        error = SDL_GetError();
-        return false;
-    }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    return ok;
 }
 
 std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image) {
-    auto t = std::make_unique<SdlTexture>();
+    auto t = std::make_unique<SdlTexture>(*this);
     if (image.width <= 0 || image.height <= 0) return t;
     t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                    image.height);
@@ -242,7 +254,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
 }
 
 std::unique_ptr<TextureHandle> Sdl2Backend::createRenderTarget(int width, int height) {
-    auto t = std::make_unique<SdlTexture>();
+    auto t = std::make_unique<SdlTexture>(*this);
     t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (t->texture == nullptr) {
         platform::logError(std::string("render target: ") + SDL_GetError());
@@ -289,14 +301,14 @@ std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::
     return runs;
 }
 
-std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& utf8, const FontSpec& fontSpec,
-                                                           Size& outSize) {
+SDL_Surface* Sdl2Backend::lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color,
+                                      Size& outSize) {
     std::vector<SDL_Surface*> parts;
     int width = 0, height = 0;
     if (TTF_Font* f = font(fontSpec)) height = TTF_FontHeight(f);
     for (auto& [text, f] : fontRuns(utf8, fontSpec)) {
         if (f == nullptr) continue;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
         if (s == nullptr) continue;
         parts.push_back(s);
         width += s->w;
@@ -308,7 +320,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& ut
         return nullptr;
     }
     SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
+    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, color.r, color.g, color.b, 0));
     int x = 0;
     for (auto* s : parts) {
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -317,11 +329,29 @@ std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& ut
         x += s->w;
         SDL_FreeSurface(s);
     }
-    auto t = std::make_unique<SdlTexture>();
+    return line;
+}
+
+std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& utf8, const FontSpec& fontSpec,
+                                                           Size& outSize) {
+    SDL_Surface* line = lineSurface(utf8, fontSpec, {255, 255, 255, 255}, outSize);
+    if (line == nullptr) return nullptr;
+    auto t = std::make_unique<SdlTexture>(*this);
     t->texture = SDL_CreateTextureFromSurface(renderer_, line);
     SDL_FreeSurface(line);
     if (t->texture != nullptr) SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+bool Sdl2Backend::rasterizeTextLine(const std::string& utf8, const FontSpec& fontSpec, Color4B color,
+                                    ImageData& out) {
+    Size size;
+    SDL_Surface* line = lineSurface(utf8, fontSpec, color, size);
+    if (line == nullptr) return false;
+    std::string error;
+    const bool ok = toImage(line, out, error);
+    SDL_FreeSurface(line);
+    return ok;
 }
 
 int Sdl2Backend::blendModeFor(BlendFunc b) {
@@ -335,7 +365,7 @@ int Sdl2Backend::blendModeFor(BlendFunc b) {
 
 Vec2 Sdl2Backend::toPixels(Vec2 world) const { return {world.x * scale_, targetHeight_ - world.y * scale_}; }
 
-void Sdl2Backend::beginFrame(Color4B clear) {
+void Sdl2Backend::onBeginFrame(Color4B clear) {
     SDL_SetRenderTarget(renderer_, nullptr);
     targets_.clear();
     scale_ = windowScale_;
@@ -346,30 +376,41 @@ void Sdl2Backend::beginFrame(Color4B clear) {
     SDL_RenderClear(renderer_);
 }
 
-void Sdl2Backend::drawQuad(const Quad& q) {
-    SDL_Vertex v[4];
-    // An upright quad is snapped to whole pixels: at fractional positions the
-    // two triangles of the quad sample the texture a little differently, which
-    // shows as a kink along the diagonal in text.
-    const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
-                         q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = toPixels(q.v[i].pos);
-        if (upright) p = {std::round(p.x), std::round(p.y)};
-        v[i].position = {p.x, p.y};
-        v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
-        v[i].tex_coord = {q.v[i].u, q.v[i].v};
-    }
-    static const int indices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_Texture* tex = raw(q.texture);
-    const auto mode = static_cast<SDL_BlendMode>(blendModeFor(q.blend));
+void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
+    // Every quad of a batch shares the texture and blend pair of the first.
+    const Quad& first = quads[0];
+    SDL_Texture* tex = raw(first.texture);
+    if (tex == nullptr && first.texture != nullptr) return;  // a texture that failed to load draws nothing
+    const auto mode = static_cast<SDL_BlendMode>(blendModeFor(first.blend));
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
-    else if (q.texture != nullptr) return;  // a texture that failed to load draws nothing
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+    vertices_.resize(count * 4);
+    indices_.resize(count * 6);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Quad& q = quads[k];
+        SDL_Vertex* v = &vertices_[k * 4];
+        // An upright quad is snapped to whole pixels: at fractional positions
+        // the two triangles of the quad sample the texture a little
+        // differently, which shows as a kink along the diagonal in text.
+        const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
+                             q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = toPixels(q.v[i].pos);
+            if (upright) p = {std::round(p.x), std::round(p.y)};
+            v[i].position = {p.x, p.y};
+            v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
+            v[i].tex_coord = {q.v[i].u, q.v[i].v};
+        }
+        const int base = static_cast<int>(k * 4);
+        int* ix = &indices_[k * 6];
+        ix[0] = base; ix[1] = base + 1; ix[2] = base + 2;
+        ix[3] = base + 1; ix[4] = base + 3; ix[5] = base + 2;
+    }
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
-void Sdl2Backend::setClip(const Rect* world) {
+void Sdl2Backend::applyClip(const Rect* world) {
     if (world == nullptr) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -383,7 +424,7 @@ void Sdl2Backend::setClip(const Rect* world) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Sdl2Backend::beginRenderTarget(TextureHandle& target, Size size, Color4B clear) {
+void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) {
     SDL_Texture* t = raw(&target);
     if (t == nullptr) return;
     targets_.push_back({t, size.height});
@@ -396,7 +437,7 @@ void Sdl2Backend::beginRenderTarget(TextureHandle& target, Size size, Color4B cl
     SDL_RenderClear(renderer_);
 }
 
-void Sdl2Backend::endRenderTarget() {
+void Sdl2Backend::onEndRenderTarget() {
     if (!targets_.empty()) targets_.pop_back();
     if (targets_.empty()) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -410,7 +451,7 @@ void Sdl2Backend::endRenderTarget() {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Sdl2Backend::saveScreenshot(const std::string& path) {
+bool Sdl2Backend::writeScreenshot(const std::string& path) {
     const Size px = pixelSize();
     const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -423,15 +464,17 @@ bool Sdl2Backend::saveScreenshot(const std::string& path) {
     return ok;
 }
 
-void Sdl2Backend::endFrame() { SDL_RenderPresent(renderer_); }
+void Sdl2Backend::present() { SDL_RenderPresent(renderer_); }
 
 std::unique_ptr<AudioEngine> Sdl2Backend::createAudio() {
-    if (options_.audio) {
+    if (!options_.audio) return std::make_unique<RecordingAudio>();
+    // The device opens when the first sound plays.
+    return std::make_unique<DeferredAudio>([]() -> std::unique_ptr<AudioEngine> {
         std::string error;
         if (auto a = SdlMixerAudio::create(error)) return a;
         platform::logWarning("audio: " + error + "; sounds are recorded, not played");
-    }
-    return std::make_unique<RecordingAudio>();
+        return nullptr;
+    });
 }
 
 }  // namespace kh::engine

@@ -29,6 +29,8 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace kh::engine {
@@ -70,14 +72,7 @@ public:
     TextMetrics& textMetrics() override { return *metrics_; }
     std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
                                                   Size& outSize) override;
-
-    void beginFrame(Color4B clear) override;
-    void drawQuad(const Quad& quad) override;
-    void setClip(const Rect* world) override;
-    void beginRenderTarget(TextureHandle& target, Size size, Color4B clear) override;
-    void endRenderTarget() override;
-    bool saveScreenshot(const std::string& path) override;
-    void endFrame() override;
+    bool rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B color, ImageData& out) override;
 
     std::unique_ptr<AudioEngine> createAudio() override;
 
@@ -87,9 +82,23 @@ public:
     // Splits a line into runs of one font each (primary or fallback).
     std::vector<std::pair<std::string, TTF_Font*>> fontRuns(const std::string& utf8, const FontSpec& fontSpec);
 
+    // Called by a texture of this backend before it goes.
+    void textureGoing(const TextureHandle* texture) { releasing(texture); }
+
+protected:
+    void onBeginFrame(Color4B clear) override;
+    void drawBatch(const Quad* quads, std::size_t count) override;
+    void applyClip(const Rect* world) override;
+    void onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) override;
+    void onEndRenderTarget() override;
+    bool writeScreenshot(const std::string& path) override;
+    void present() override;
+
 private:
-    Sdl2Backend() = default;
+    Sdl2Backend();
     int blendModeFor(BlendFunc b);
+    // One line of text in a colour on a transparent surface (nullptr when empty).
+    SDL_Surface* lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color, Size& outSize);
     Vec2 toPixels(Vec2 world) const;
 
     Sdl2Options options_;
@@ -105,6 +114,9 @@ private:
         float height;
     };
     std::vector<Target> targets_;
+    // Reused between batches: one SDL_RenderGeometry call per batch.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unique_ptr<TextMetrics> metrics_;
     bool mouseDown_ = false;

@@ -119,7 +119,13 @@ void SpriteFrameCache::removeAll() {
 std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     const std::string key = !name.empty() && name[0] == '#' ? name.substr(1) : name;
     auto it = frames_.find(key);
-    return it == frames_.end() ? nullptr : it->second;
+    if (it != frames_.end()) return it->second;
+    if (!source_ || key.empty()) return nullptr;
+    auto made = source_(key);
+    if (!made) return nullptr;
+    made->name = key;
+    frames_[key] = made;
+    return made;
 }
 
 }  // namespace kh::engine

@@ -5,7 +5,13 @@
 // frame/offset/rotated/sourceSize and textureRect/spriteOffset/
 // textureRotated/spriteSourceSize. A missing frame is a nullptr result and a
 // failed atlas load a false result with a log line, never a crash.
+//
+// A frame source, when set, makes frames on demand: a name no atlas holds is
+// asked of it once, and what it makes is kept under that name like an
+// atlas frame (shared by every sprite of the name; an atlas frame of the
+// same name loaded later replaces it; removeUnusedSpriteFrames drops it).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,6 +38,10 @@ public:
     void removeUnusedSpriteFrames();
     void removeAll();
 
+    // Makes a frame for a name no atlas holds, or nullptr; replaces the one before.
+    using FrameSource = std::function<std::shared_ptr<SpriteFrame>(const std::string& name)>;
+    void setFrameSource(FrameSource source) { source_ = std::move(source); }
+
     // Looks a frame up; a leading "#" is ignored. nullptr when missing.
     std::shared_ptr<SpriteFrame> getSpriteFrameByName(const std::string& name) const;
     bool isPlistLoaded(const std::string& plist) const { return plists_.count(plist) != 0; }
@@ -41,7 +51,9 @@ private:
     bool load(const std::string& plist, const std::string* texturePath);
 
     TextureCache& textures_;
-    std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
+    // Mutable: a lookup keeps what the frame source made.
+    mutable std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
+    FrameSource source_;
     std::map<std::string, std::set<std::string>> plists_;  // plist -> its frame names
 };
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <system_error>
@@ -50,6 +51,23 @@ bool within(const fs::path& folder, const fs::path& inner) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
+std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+// Why an entry's declared sizes are refused, or nothing; adds the entry to the total.
+std::optional<std::string> sizeRefusal(const zip_stat_t& st, std::uint64_t& total, const UnzipLimits& limits) {
+    const std::uint64_t size = st.size;
+    if (size > limits.maxEntryBytes) return "unpacks to more than " + mib(limits.maxEntryBytes);
+    total += size;
+    if (total > limits.maxTotalBytes) return "brings the archive above " + mib(limits.maxTotalBytes) + " unpacked";
+    if (size > limits.ratioFloorBytes) {
+        const std::uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+        if (packed == 0 || size / packed >= limits.maxRatio) {
+            return "expands more than " + std::to_string(limits.maxRatio) + " times";
+        }
+    }
+    return std::nullopt;
+}
+
 std::string staging_name() {
     std::random_device rd;
     return ".unzip-staging-" + std::to_string(rd());
@@ -57,7 +75,7 @@ std::string staging_name() {
 
 }  // namespace
 
-UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder) {
+UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder, const UnzipLimits& limits) {
     UnzipResult result;
     int err = 0;
     std::unique_ptr<zip_t, ZipCloser> z(zip_open(archive.c_str(), ZIP_RDONLY, &err));
@@ -77,6 +95,7 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder) 
         bool folder;
     };
     std::vector<Entry> entries;
+    std::uint64_t declaredTotal = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         std::string name = raw ? raw : "";
@@ -90,6 +109,18 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder) 
         }
         if (!within(target, target / name)) {
             result.error = "refused archive " + archive.string() + ": entry \"" + name + "\" leaves the folder";
+            return result;
+        }
+        // The declared sizes are checked before anything is written; the bytes
+        // actually unpacked are counted again below, as a header may lie.
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+            result.error = "refused archive " + archive.string() + ": entry \"" + name + "\" has no size";
+            return result;
+        }
+        if (auto why = sizeRefusal(st, declaredTotal, limits)) {
+            result.error = "refused archive " + archive.string() + ": entry \"" + name + "\" " + *why;
             return result;
         }
         entries.push_back({static_cast<zip_uint64_t>(i), name, name.back() == '/'});
@@ -113,6 +144,7 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder) 
     // Names that reach the same file ("a", "./a", a repeated entry) are one
     // file: the last entry's bytes stand, and it is moved into place once.
     std::set<std::string> written;
+    std::uint64_t unpackedTotal = 0;
     for (const auto& e : entries) {
         fs::path out = staging / e.name;
         if (e.folder) {
@@ -126,10 +158,17 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder) 
         std::ofstream os(out, std::ios::binary | std::ios::trunc);
         if (!os) return fail("cannot write " + out.string());
         char buf[64 * 1024];
+        std::uint64_t entryBytes = 0;
         for (;;) {
             zip_int64_t n = zip_fread(zf.get(), buf, sizeof buf);
             if (n < 0) return fail("corrupt entry \"" + e.name + "\": " + zip_file_strerror(zf.get()));
             if (n == 0) break;
+            entryBytes += static_cast<std::uint64_t>(n);
+            unpackedTotal += static_cast<std::uint64_t>(n);
+            if (entryBytes > limits.maxEntryBytes || unpackedTotal > limits.maxTotalBytes) {
+                return fail("refused archive " + archive.string() + ": entry \"" + e.name +
+                            "\" unpacks to more than its limit");
+            }
             os.write(buf, n);
         }
         os.close();

@@ -27,10 +27,9 @@ bool KeyAgreement::generate() {
     CtxPtr ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_X25519, nullptr));
     EVP_PKEY* raw = nullptr;
     if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &raw) != 1) return false;
-    PkeyPtr key(raw);
-    std::size_t privLen = private_.size(), pubLen = public_.size();
-    if (EVP_PKEY_get_raw_private_key(key.get(), private_.data(), &privLen) != 1 || privLen != private_.size() ||
-        EVP_PKEY_get_raw_public_key(key.get(), public_.data(), &pubLen) != 1 || pubLen != public_.size()) {
+    key_ = raw;
+    std::size_t pubLen = public_.size();
+    if (EVP_PKEY_get_raw_public_key(key_, public_.data(), &pubLen) != 1 || pubLen != public_.size()) {
         clear();
         return false;
     }
@@ -40,23 +39,22 @@ bool KeyAgreement::generate() {
 
 bool KeyAgreement::setPrivateKey(const Key32& key) {
     clear();
-    PkeyPtr k(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, key.data(), key.size()));
+    key_ = EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, key.data(), key.size());
     std::size_t pubLen = public_.size();
-    if (!k || EVP_PKEY_get_raw_public_key(k.get(), public_.data(), &pubLen) != 1 || pubLen != public_.size()) {
+    if (key_ == nullptr || EVP_PKEY_get_raw_public_key(key_, public_.data(), &pubLen) != 1 ||
+        pubLen != public_.size()) {
         clear();
         return false;
     }
-    private_ = key;
     hasKey_ = true;
     return true;
 }
 
 std::optional<Key32> KeyAgreement::sharedKey(const Key32& peerPublic) const {
     if (!hasKey_) return std::nullopt;
-    PkeyPtr own(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, private_.data(), private_.size()));
     PkeyPtr peer(EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, peerPublic.data(), peerPublic.size()));
-    if (!own || !peer) return std::nullopt;
-    CtxPtr ctx(EVP_PKEY_CTX_new(own.get(), nullptr));
+    if (!peer) return std::nullopt;
+    CtxPtr ctx(EVP_PKEY_CTX_new(key_, nullptr));
     Key32 secret{};
     std::size_t len = secret.size();
     // OpenSSL refuses a peer key whose result is all zeros (a low-order point).
@@ -69,7 +67,9 @@ std::optional<Key32> KeyAgreement::sharedKey(const Key32& peerPublic) const {
 }
 
 void KeyAgreement::clear() {
-    wipe(private_);
+    // EVP_PKEY_free cleanses the private key's bytes.
+    if (key_ != nullptr) EVP_PKEY_free(key_);
+    key_ = nullptr;
     public_.fill(0);
     hasKey_ = false;
 }

@@ -9,12 +9,18 @@
 #include <cstdint>
 #include <optional>
 
+struct evp_pkey_st;  // OpenSSL's EVP_PKEY
+
 namespace kh::platform {
 
 using Key32 = std::array<std::uint8_t, 32>;
 
 class KeyAgreement {
 public:
+    KeyAgreement() = default;
+    KeyAgreement(const KeyAgreement&) = delete;
+    KeyAgreement& operator=(const KeyAgreement&) = delete;
+
     // Makes a fresh key pair; false only when the system's random source fails.
     bool generate();
     // Takes a given private key (known-answer tests, fixed server keys).
@@ -31,7 +37,10 @@ public:
     ~KeyAgreement() { clear(); }
 
 private:
-    Key32 private_{};
+    // The key pair as OpenSSL holds it, kept from generate to derive so that
+    // the public point is computed once: one scalar multiplication for the
+    // pair, one for the shared key.
+    evp_pkey_st* key_ = nullptr;
     Key32 public_{};
     bool hasKey_ = false;
 };

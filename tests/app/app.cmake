@@ -4,3 +4,11 @@ file(GLOB APP_SHELL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell/*.cp
 kh_test(app_tests SOURCES ${APP_SHELL_TESTS} LIBS kh_app kh_devserver kh_testsupport)
 # ClientE2eTest runs the client against the devserver.
 add_dependencies(app_tests keelhaven-devserver)
+
+# Tests of the scene layer (src/app/scenes, SceneSystem, MainSystem,
+# CanUseSystem): headless, with a screenshot test on the offscreen driver.
+file(GLOB APP_SCENE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
+kh_test(scenes_tests SOURCES ${APP_SCENE_TESTS} ${CMAKE_CURRENT_LIST_DIR}/game/models/ModelWorld.cpp
+        LIBS kh_app kh_testsupport)
+target_include_directories(scenes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game/models)
+add_dependencies(scenes_tests kh_dev_atlas)

@@ -79,6 +79,39 @@ TEST(Archive, RefusesHostileEntriesAndWritesNothing) {
     }
 }
 
+TEST(Archive, RefusesArchivesThatUnpackTooLargeAndWritesNothing) {
+    using kh::platform::UnzipLimits;
+    const std::string zeros(3u << 20, '\0');  // 3 MiB that pack to a few KB
+    struct Case {
+        const char* what;
+        std::vector<FixtureEntry> entries;
+        UnzipLimits limits;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"entry above its cap", {{"good.txt", "g"}, {"big.bin", std::string(5000, 'b')}},
+         {.maxEntryBytes = 4096}, "unpacks to more than"},
+        {"total above its cap", {{"good.txt", "g"}, {"a.bin", std::string(3000, 'a')}, {"b.bin", std::string(3000, 'b')}},
+         {.maxEntryBytes = 4096, .maxTotalBytes = 5000}, "above"},
+        {"expansion ratio", {{"good.txt", "g"}, {"zeros.bin", zeros}}, {}, "expands more than 200 times"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        auto zip = makeArchive(dir, "big.zip", c.entries);
+        auto r = unzipArchive(zip, dir / "out", c.limits);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
+        EXPECT_FALSE(Files::exists(dir / "out/good.txt")) << c.what << ": nothing may be written";
+        EXPECT_TRUE(r.files.empty()) << c.what;
+    }
+    // Within the caps the same archives unpack.
+    TempDir dir;
+    auto zip = makeArchive(dir, "fine.zip", {{"good.txt", "g"}, {"a.bin", std::string(3000, 'a')}});
+    EXPECT_TRUE(unzipArchive(zip, dir / "out", {.maxEntryBytes = 4096, .maxTotalBytes = 3001}).ok);
+    auto small = makeArchive(dir, "small.zip", {{"zeros.bin", std::string(1u << 20, '\0')}});
+    EXPECT_TRUE(unzipArchive(small, dir / "out2").ok) << "a small entry may pack well";
+}
+
 TEST(Archive, BrokenOrMissingArchiveIsAnError) {
     TempDir dir;
     auto junk = dir.write("junk.zip", "this is not a zip file");

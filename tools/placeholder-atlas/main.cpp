@@ -1,8 +1,8 @@
-// placeholder-atlas: writes a development atlas (frame list + PNG) with one
-// placeholder frame for every image that the layout tables and the kit's
-// code name, so that a screen built from a layout is readable without art.
-// Each frame is a plain rounded shape in a colour taken from its name, with
-// a darker border and the frame name written in its top-left corner.
+// placeholder-atlas: writes the list of development placeholder frames, one
+// line per image that the layout tables and the kit's code name, so that a
+// screen built from a layout is readable without art. The client draws each
+// frame only when a screen first shows it (see PlaceholderFrames), so the
+// cost of the list does not grow with the number of names.
 //
 //   placeholder-atlas --layouts DIR --frames LIST --out BASE
 //
@@ -10,12 +10,8 @@
 // img_on, img_off and img_disable values (".jpg", ".pvr.ccz" and ".pkm"
 // read as ".png"); a sprite's size comes from its width and height when the
 // table gives them. LIST adds frames by name ("name [w h [kind]]"). The
-// output is BASE.plist and BASE.png; both are rewritten only when their
-// content changes.
-
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+// output is BASE.txt, "name width height kind" per line (kinds: plain,
+// button, dark, clear), rewritten only when its content changes.
 
 #include <algorithm>
 #include <cstdio>
@@ -37,7 +33,6 @@ struct Frame {
     int w = 64, h = 64;
     std::string kind = "plain";
     bool sized = false;
-    int x = 0, y = 0;
 };
 
 std::string readFile(const fs::path& p) {
@@ -138,41 +133,6 @@ void scanLayout(const std::string& text, std::map<std::string, Frame>& frames) {
     }
 }
 
-SDL_Color colorOf(const std::string& name) {
-    unsigned h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    // Pastel: each channel between 110 and 230.
-    return {static_cast<Uint8>(110 + h % 120), static_cast<Uint8>(110 + (h >> 8) % 120),
-            static_cast<Uint8>(110 + (h >> 16) % 120), 255};
-}
-
-void drawFrame(SDL_Surface* atlas, const Frame& f, TTF_Font* font) {
-    SDL_Rect r{f.x, f.y, f.w, f.h};
-    const SDL_PixelFormat* fmt = atlas->format;
-    if (f.kind == "clear") return;  // stays transparent
-    if (f.kind == "dark") {
-        SDL_FillRect(atlas, &r, SDL_MapRGBA(fmt, 0, 0, 0, 150));
-        return;
-    }
-    SDL_Color c = colorOf(f.name);
-    Uint32 border = SDL_MapRGBA(fmt, static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2),
-                                static_cast<Uint8>(c.b / 2), 255);
-    SDL_FillRect(atlas, &r, border);
-    int b = std::min({2, f.w / 4, f.h / 4});
-    SDL_Rect inner{f.x + b, f.y + b, f.w - 2 * b, f.h - 2 * b};
-    SDL_FillRect(atlas, &inner, SDL_MapRGBA(fmt, c.r, c.g, c.b, f.kind == "button" ? 255 : 235));
-    if (!font || f.w < 16 || f.h < 10) return;
-    std::string label = f.name.size() > 4 && f.name.ends_with(".png") ? f.name.substr(0, f.name.size() - 4) : f.name;
-    SDL_Surface* text = TTF_RenderUTF8_Blended(font, label.c_str(), SDL_Color{20, 20, 20, 255});
-    if (!text) return;
-    SDL_Rect src{0, 0, std::min(text->w, f.w - 6), std::min(text->h, f.h - 4)};
-    // The name sits in the top-left corner, clear of the captions that screens centre on a frame.
-    SDL_Rect dst{f.x + 3, f.y + 2, src.w, src.h};
-    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(text, &src, atlas, &dst);
-    SDL_FreeSurface(text);
-}
-
 bool writeIfChanged(const fs::path& path, const std::string& bytes) {
     if (fs::exists(path) && readFile(path) == bytes) return true;
     std::ofstream out(path, std::ios::binary);
@@ -218,66 +178,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Shelf packing, tallest first, into a texture 2048 wide.
-    std::vector<Frame*> order;
-    for (auto& [n, f] : frames) order.push_back(&f);
-    std::stable_sort(order.begin(), order.end(), [](Frame* a, Frame* b) { return a->h > b->h; });
-    const int width = 2048;
-    int x = 0, y = 0, shelf = 0;
-    for (Frame* f : order) {
-        if (x + f->w > width) {
-            x = 0;
-            y += shelf + 2;
-            shelf = 0;
-        }
-        f->x = x;
-        f->y = y;
-        x += f->w + 2;
-        shelf = std::max(shelf, f->h);
-    }
-    int height = std::max(1, y + shelf);
-
-    if (TTF_Init() != 0) {
-        std::cerr << "placeholder-atlas: " << TTF_GetError() << "\n";
-        return 1;
-    }
-    TTF_Font* font = TTF_OpenFont(KH_PLACEHOLDER_FONT, 13);
-    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!atlas) {
-        std::cerr << "placeholder-atlas: " << SDL_GetError() << "\n";
-        return 1;
-    }
-    SDL_FillRect(atlas, nullptr, SDL_MapRGBA(atlas->format, 0, 0, 0, 0));
-    for (Frame* f : order) drawFrame(atlas, *f, font);
-
+    std::ostringstream o;
+    o << "# Placeholder frames of the development build: name width height kind.\n";
+    for (auto& [name, f] : frames) o << name << ' ' << f.w << ' ' << f.h << ' ' << f.kind << '\n';
     fs::path base(out);
-    fs::create_directories(base.parent_path());
-    fs::path png = base.string() + ".png", plist = base.string() + ".plist";
-    fs::path tmp = base.string() + ".tmp.png";
-    if (IMG_SavePNG(atlas, tmp.string().c_str()) != 0) {
-        std::cerr << "placeholder-atlas: " << IMG_GetError() << "\n";
+    if (base.has_parent_path()) fs::create_directories(base.parent_path());
+    if (!writeIfChanged(base.string() + ".txt", o.str())) {
+        std::cerr << "placeholder-atlas: cannot write " << base.string() << ".txt\n";
         return 1;
     }
-    writeIfChanged(png, readFile(tmp));
-    fs::remove(tmp);
-
-    std::ostringstream p;
-    p << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-      << "<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
-    for (auto& [name, f] : frames) {
-        p << "<key>" << name << "</key>\n<dict>\n"
-          << "<key>frame</key><string>{{" << f.x << "," << f.y << "},{" << f.w << "," << f.h << "}}</string>\n"
-          << "<key>offset</key><string>{0,0}</string>\n<key>rotated</key><false/>\n"
-          << "<key>sourceSize</key><string>{" << f.w << "," << f.h << "}</string>\n</dict>\n";
-    }
-    p << "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key><integer>2</integer>\n"
-      << "<key>textureFileName</key><string>" << base.filename().string() << ".png</string>\n"
-      << "<key>size</key><string>{" << width << "," << height << "}</string>\n</dict>\n</dict>\n</plist>\n";
-    writeIfChanged(plist, p.str());
-    SDL_FreeSurface(atlas);
-    if (font) TTF_CloseFont(font);
-    TTF_Quit();
-    std::cout << "placeholder-atlas: " << frames.size() << " frames, " << width << "x" << height << "\n";
+    std::cout << "placeholder-atlas: " << frames.size() << " frames\n";
     return 0;
 }

@@ -2,7 +2,8 @@
 // clock: version check, the desktop update road, GAME_START, the start's direct
 // connection, auth, key exchange and the login burst; the server reads every
 // request of the burst, in order and deciphered, and the login reply reaches
-// the registry.
+// the registry; on the standard world the login completes into the player
+// model and the home port.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,12 @@
 #include "app/KeelHaven.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/io/Transport.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/models/ServerClock.h"
 #include "app/upgrade.h"
@@ -22,19 +29,28 @@
 using namespace kh;
 using nlohmann::json;
 
+namespace {
+
+// Settings of a desktop build that connects straight to the local server.
+json directConnect(const test::DevServerProcess& server) {
+    return json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                {"update", {{"platform", ""}}},
+                {"io",
+                 {{"server_ip", "127.0.0.1"},
+                  {"server_port", server.gamePort()},
+                  {"conectNet", true},
+                  {"uid", "10001"},
+                  {"secret", "dev-login-token"}}}};
+}
+
+}  // namespace
+
 TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     test::DevServerProcess server(
         {"--quiet", "--world", std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/data/world.json"});
     ASSERT_GT(server.gamePort(), 0);
     test::AppWorld world(true);
-    world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
-                        {"update", {{"platform", ""}}},
-                        {"io",
-                         {{"server_ip", "127.0.0.1"},
-                          {"server_port", server.gamePort()},
-                          {"conectNet", true},
-                          {"uid", "10001"},
-                          {"secret", "dev-login-token"}}}});
+    world.settings(directConnect(server));
     world.boot();
 
     ASSERT_TRUE(world.runUntil([] { return KeelHaven::instance().starts() == 1; }, 10)) << world.status();
@@ -47,7 +63,7 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     EXPECT_EQ(json::parse(versions->body, nullptr, false).size(), 1u);
     EXPECT_FALSE(world.writableHas("version.txt"));  // the desktop road touches no file
 
-    // The login reply lands in the registry's shared object (no handler keeps it yet).
+    // The login reply lands in the registry's shared object.
     auto registry = ProtocolSlot::instance().pkgMap;
     ASSERT_NE(registry, nullptr);
     ASSERT_TRUE(world.runUntil([&] { return registry->GetPkg<msg::DseUserData>().level() == 12; }, 10));
@@ -56,7 +72,13 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     // The auth verdict set the player's clock through the connection's hooks.
     EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1700000000);
     EXPECT_EQ(ServerClock::instance().getTimeZone(), 8);
-    EXPECT_EQ(SceneSystem::instance().placeholderNote(), "connected to the local server - the home port comes next");
+    // The login hub takes the player into the home port.
+    ASSERT_TRUE(world.runUntil(
+        [] {
+            auto& scenes = SceneSystem::instance();
+            return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
+        },
+        10));
 
     const std::vector<std::string> burst{
         "DceEstablishKey",  "DceHeartbeat",      "DceUserData",      "DceMailList",
@@ -81,4 +103,29 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
         // Only the key request goes out before the cipher is keyed.
         EXPECT_EQ(received[i]["enciphered"].get<bool>(), i > 0) << received[i].dump();
     }
+}
+
+// The standard world of the local server: the login completes into the
+// player model and the home port is entered.
+TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld world(true);
+    world.settings(directConnect(server));
+    world.boot();
+    ASSERT_TRUE(EventManager::exists());
+    int baseEnter = 0;
+    auto listener = makeListener([&](const EventData&) { ++baseEnter; });
+    EventManager::instance().addEventListener(EventDefines::BASE_ENTER, listener);
+    ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
+    EXPECT_EQ(baseEnter, 1);
+    const auto& player = PlayerOptData::instance();
+    EXPECT_EQ(player.getLevel(), 12);
+    EXPECT_EQ(player.getName(), "Commander");
+    EXPECT_EQ(player.getCash(), 880);
+    EXPECT_EQ(player.getOil(), 95);
+    EXPECT_EQ(player.getCamp(), 1);
+    EXPECT_EQ(player.getRegDayCount(), 20);
+    EXPECT_TRUE(replyPorts().MainSystem.inited);
+    EXPECT_TRUE(BasicWatcher::instance().isFirstOpen);
+    EXPECT_TRUE(ModelPorts::instance().CanUseSystem.activityUseFlag) << "the red dots arrived with the login";
 }

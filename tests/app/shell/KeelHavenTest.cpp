@@ -144,7 +144,14 @@ TEST(KeelHaven, StartRoads) {
             };
         };
         world.boot();
-        if (c.forced) LoginSystem::instance()._isForceLogin = "1";
+        if (c.forced) {
+            // The forced login goes to the typed-in address.
+            auto& login = LoginSystem::instance();
+            login._isForceLogin = "1";
+            login._inputServer = "127.0.0.1";
+            login._inputPort = "8601";
+            login._inputUID = "10001";
+        }
         std::vector<std::string> lines;
         platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
         KeelHaven::instance().start();

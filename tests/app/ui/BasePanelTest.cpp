@@ -215,3 +215,16 @@ TEST_F(PanelTest, OpeningAndClosingEffects) {
     EXPECT_EQ(a->layout->getScale(), 1);
     EXPECT_EQ(BasePanel::getPanelCount(), 1);
 }
+
+// A panel whose layout is missing or does not parse opens nothing: no entry
+// on the stack, nothing on the panel layer, and its atlases are given back.
+TEST_F(PanelTest, MissingOrBrokenLayoutOpensNothing) {
+    writeLayout("broken_panel", "{ children = { { name = } } }");
+    for (const char* name : {"no_such_panel", "broken_panel"}) {
+        std::size_t drawn = layer(UiLayers::Win)->getChildrenCount();
+        EXPECT_EQ(TestPanel::open(name), nullptr) << name;
+        EXPECT_EQ(BasePanel::getPanelCount(), 0) << name;
+        EXPECT_EQ(layer(UiLayers::Win)->getChildrenCount(), drawn) << name;
+        EXPECT_FALSE(PanelStack::instance().slot<TestPanel>()) << name;
+    }
+}

@@ -36,6 +36,25 @@ TEST(LayoutParse, ValuesOfEveryKind) {
     EXPECT_EQ(e.number("color"), static_cast<double>(0xFF00A0CCu));
 }
 
+// Captions saved in a legacy encoding, a byte-order mark or a stray byte in a
+// comment must not cost the whole layout.
+TEST(LayoutParse, StrayBytesAreKept) {
+    struct Case {
+        std::string text, caption;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF" + wrap(R"({ name = "a", type = "label", text = "ok" })"), "ok"},
+        {wrap("{ name = \"a\", type = \"label\", text = \"\xC1\xEC\xC8\xA1\" }"), "\xC1\xEC\xC8\xA1"},
+        {wrap(R"({ name = "a", type = "label", text = "\193\236\255" })"), "\xC1\xEC\xFF"},
+        {"-- \xFF\xFE comment\n" + wrap(R"({ name = "a", type = "label", text = "x" })"), "x"},
+    };
+    for (const auto& c : cases) {
+        auto r = parseLayout(c.text, "t.lua");
+        ASSERT_TRUE(r.layout) << r.error;
+        EXPECT_EQ(r.layout->list("children")->front()->text("text"), c.caption);
+    }
+}
+
 TEST(LayoutParse, ErrorsNameFileLineAndColumn) {
     struct Case {
         std::string text, error;
@@ -55,6 +74,23 @@ TEST(LayoutParse, ErrorsNameFileLineAndColumn) {
         EXPECT_FALSE(r.layout) << c.text;
         EXPECT_EQ(r.error, c.error) << c.text;
     }
+}
+
+// A table nested far deeper than any screen is refused instead of running the
+// parser out of stack; the depth that real layouts use still parses.
+TEST(LayoutParse, DeepNestingIsRefused) {
+    auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += "{ children = { ";
+            close += "} } ";
+        }
+        return "local layout = " + open + close + "\nreturn layout\n";
+    };
+    EXPECT_TRUE(parseLayout(nested(32), "t.lua").layout);
+    auto r = parseLayout(nested(200000), "t.lua");
+    EXPECT_FALSE(r.layout);
+    EXPECT_NE(r.error.find("nested too deeply"), std::string::npos) << r.error;
 }
 
 class LayoutTest : public UiTest {
@@ -90,6 +126,11 @@ TEST_F(LayoutTest, LookupRules) {
     EXPECT_FALSE(root->getNode("outer")->getChild("deep") == nullptr);
     EXPECT_EQ(root->getNode("other")->getChild("deep"), nullptr);
     EXPECT_EQ(root->getChild("nothing"), nullptr);
+    // Paths walk one container at a time; a step through a leaf finds nothing.
+    EXPECT_EQ(root->findPath("outer/deep/both"), root->getChild("both"));
+    EXPECT_EQ(root->findPath("outer/both")->getParent()->getName(), "outer");
+    EXPECT_EQ(root->findPath("other/deep"), nullptr);
+    EXPECT_EQ(root->findPath("outer/both/x"), nullptr);
     // An unknown type is skipped with what lies below it; unnamed nodes are built.
     EXPECT_EQ(root->getChild("odd"), nullptr);
     EXPECT_EQ(root->getChild("lost"), nullptr);
@@ -253,6 +294,17 @@ TEST_F(LayoutTest, MissingOrBrokenLayoutGivesNothing) {
     EXPECT_EQ(LayoutLoader::load("normal/layout/broken"), nullptr);
 }
 
+// A caption that is not valid UTF-8 still builds and draws.
+TEST_F(LayoutTest, InvalidUtf8CaptionDraws) {
+    auto root = build("stray", "{ name = \"t\", type = \"label\", text = \"\xC1\xEC\xC8\xA1 ok\", shadow = 1, width = 100, height = 30 },");
+    ASSERT_TRUE(root);
+    layer(UiLayers::Ui)->addChild(root);
+    frame();
+    auto label = root->getChildAs<Label>("t");
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->getContentSize().width, 0);
+}
+
 TEST_F(LayoutTest, ClippingNodeKeepsItsRegion) {
     auto clip = clippingNode({-10, -20, 30, 40});
     EXPECT_EQ(clip->getAnchorPoint(), Vec2(0, 0));
@@ -287,20 +339,7 @@ TEST_F(LayoutTest, EveryLayoutBuildsAndHoldsTheNamesItsCodeUses) {
         }
         std::istringstream names(m[1].str());
         std::string path;
-        while (names >> path) {
-            LayoutNode* at = root.get();
-            std::size_t start = 0;
-            Node::Ptr found;
-            while (true) {
-                auto slash = path.find('/', start);
-                std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-                found = at ? at->getChild(part) : nullptr;
-                if (slash == std::string::npos || !found) break;
-                at = dynamic_cast<LayoutNode*>(found.get());
-                start = slash + 1;
-            }
-            EXPECT_TRUE(found) << rel << ": " << path;
-        }
+        while (names >> path) EXPECT_TRUE(root->findPath(path)) << rel << ": " << path;
     }
     EXPECT_GE(count, 1);
 }

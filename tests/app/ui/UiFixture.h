@@ -19,6 +19,7 @@
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/FileManager.h"
 #include "app/game/managers/ui/GuiManager.h"
+#include "app/game/managers/ui/PlaceholderFrames.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/ui/BasePanel.h"
 #include "app/ui/UiLayers.h"
@@ -59,7 +60,7 @@ protected:
         modules->add<Alerts>();
         UiLayers::instance().attach(scene.get());
         AlertFrame::installView();
-        if (placeholders) GuiManager::addResource({GuiManager::placeholderAtlas()});
+        if (placeholders) PlaceholderFrames::install();
         frame();
     }
     ~UiTest() override {
@@ -86,7 +87,7 @@ protected:
     }
 
     // An atlas below the test's res/ folder: base + ".plist" with the given
-    // frames (10 x 10 each) and base + ".png" (a copy of the placeholder texture).
+    // frames (10 x 10 each) and base + ".png" (a small committed image).
     void writeAtlas(const std::string& base, const std::vector<std::string>& frames) {
         std::string plist =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
@@ -96,7 +97,7 @@ protected:
         plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
         tmp.write("res/" + base + ".plist", plist);
         std::filesystem::create_directories((tmp.path() / ("res/" + base)).parent_path());
-        std::filesystem::copy_file(std::string(KH_BINARY_DIR) + "/dev-res/normal/dev/placeholders.png",
+        std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/ui/data/atlas_texture.png",
                                    tmp.path() / ("res/" + base + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
     }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/game/core/WebAddress.h"
 #include "app/game/managers/ui/FileManager.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/game/utils/ui/ColorLabel.h"
@@ -350,14 +351,12 @@ void GlobalSystem::checkNewUserStep(const std::string& step) {
     std::string openid;
     if (Module<platform::KeyValueStore>::exists())
         openid = platform::KeyValueStore::instance().getStringForKey("OpenIdKey", "");
-    // The values are percent-encoded, so a device name with "&" or spaces
-    // cannot add or break query fields.
-    using platform::urlEncode;
-    std::string url = g.SERVER_ADDRESS + "loss?channel=" + std::to_string(g.LOGIN_CHANNEL) +
-                      "&deviceType=" + urlEncode(g.hooks.deviceName ? g.hooks.deviceName() : "") +
-                      "&uniqueCode=" + urlEncode(g.hooks.uniqueCode ? g.hooks.uniqueCode() : "") +
-                      "&openid=" + urlEncode(openid) + "&step=" + urlEncode(step);
-    platform::logInfo(url);
+    // The beacon's address carries the open id: it is built by the one
+    // address builder and never logged.
+    platform::QueryBuilder q;
+    q.add("channel", g.LOGIN_CHANNEL).add("deviceType", g.hooks.deviceName ? g.hooks.deviceName() : "");
+    q.add("uniqueCode", g.hooks.uniqueCode ? g.hooks.uniqueCode() : "").add("openid", openid).add("step", step);
+    std::string url = webAddress(g.SERVER_ADDRESS, "loss", q);
     if (g.hooks.postBeacon) g.hooks.postBeacon(url);
 }
 

@@ -1,11 +1,52 @@
 #include "app/game/core/LoadingFrame.h"
 
+#include "app/game/core/GameTimer.h"
+#include "platform/Log.h"
+
 namespace kh {
+
+LoadingFrame::~LoadingFrame() {
+    if (timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+}
+
+void LoadingFrame::setTimeout(long long seconds, std::function<void()> onTimeout) {
+    if (timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+    timer_.reset();
+    timeoutSeconds_ = seconds;
+    onTimeout_ = std::move(onTimeout);
+    if (shown_ != Kind::None || cloud_) armTimeout();
+}
+
+bool LoadingFrame::timeoutRunning() const {
+    return timer_ && GameTimer::exists() && GameTimer::instance().isRunning(timer_);
+}
+
+// Every raise starts the wait's time from now.
+void LoadingFrame::armTimeout() {
+    if (timeoutSeconds_ <= 0 || !GameTimer::exists()) return;
+    auto& timers = GameTimer::instance();
+    if (!timer_) timer_ = timers.newTimer(timeoutSeconds_, [this](int) { onTimeout(); }, 1);
+    timers.resetTimer(timer_);
+    timers.startTimer(timer_);
+}
+
+void LoadingFrame::disarmTimeoutWhenClear() {
+    if (shown_ == Kind::None && !cloud_ && timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+}
+
+void LoadingFrame::onTimeout() {
+    if (shown_ == Kind::None && !cloud_) return;
+    platform::logWarning("loading frame: no reply after " + std::to_string(timeoutSeconds_) + " s, input is free again");
+    hide();
+    LoadingFrame_Cloud_Hide();
+    if (onTimeout_) onTimeout_();
+}
 
 void LoadingFrame::show(Kind kind) {
     shown_ = kind;
     history_.push_back((kind == Kind::Framed ? "show " : "noimg ") + std::to_string(flag_));
     if (view_.show) view_.show(kind, flag_);
+    armTimeout();
 }
 
 void LoadingFrame::hide() {
@@ -13,12 +54,14 @@ void LoadingFrame::hide() {
     if (shown_ == Kind::None) return;  // harmless when no frame is up
     shown_ = Kind::None;
     if (view_.hide) view_.hide();
+    disarmTimeoutWhenClear();
 }
 
 void LoadingFrame::LoadingFrame_Cloud_Show(const std::function<void()>& fn) {
     cloud_ = true;
     history_.push_back("cloud");
     if (view_.cloud) view_.cloud(true);
+    armTimeout();
     if (fn) fn();
 }
 
@@ -27,6 +70,7 @@ void LoadingFrame::LoadingFrame_Cloud_Hide() {
     if (!cloud_) return;
     cloud_ = false;
     if (view_.cloud) view_.cloud(false);
+    disarmTimeoutWhenClear();
 }
 
 void LoadingFrame::LoadingFrame_SetStop() {

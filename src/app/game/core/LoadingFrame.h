@@ -7,6 +7,7 @@
 // the lower layers and their tests see.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,15 @@
 
 namespace kh {
 
+struct TimerRecord;
+
 class LoadingFrame : public Module<LoadingFrame> {
 public:
+    // The usual time-out of a wait, in seconds.
+    static constexpr long long kDefaultTimeout = 15;
+
+    ~LoadingFrame();
+
     enum class Kind { None, Framed, NoImage };
 
     struct View {
@@ -40,6 +48,13 @@ public:
         if (view_.tick) view_.tick();
     }
 
+    // A wait whose reply never comes (or whose handler misses a hide) would
+    // lock input for good: once set, a wait (either kind or the cloud) that is
+    // still up `seconds` after it was raised is hidden and onTimeout runs (the
+    // client shows a toast). Needs a live GameTimer; 0 turns it off.
+    void setTimeout(long long seconds, std::function<void()> onTimeout);
+    bool timeoutRunning() const;
+
     Kind shown() const { return shown_; }
     int flag() const { return flag_; }
     bool cloudUp() const { return cloud_; }
@@ -50,12 +65,18 @@ public:
 private:
     void show(Kind kind);
     void hide();
+    void armTimeout();
+    void disarmTimeoutWhenClear();
+    void onTimeout();
 
     View view_;
     Kind shown_ = Kind::None;
     int flag_ = 1;
     bool cloud_ = false;
     std::vector<std::string> history_;
+    long long timeoutSeconds_ = 0;
+    std::function<void()> onTimeout_;
+    std::shared_ptr<TimerRecord> timer_;
 };
 
 }  // namespace kh

@@ -617,6 +617,18 @@ public:
             f(row);
         }
     }
+    // The first row of the walk from key 1 that `pred` accepts, or nothing.
+    template <class P>
+    static Ptr findFromOne(P&& pred)
+        requires std::is_integral_v<K>
+    {
+        const auto& map = all();
+        for (K k = 1;; ++k) {
+            auto row = map.get(k);
+            if (!row) return nullptr;
+            if (pred(*row)) return row;
+        }
+    }
     // The number n of rows whose keys are exactly 1 ... n.
     static int keyRun()
         requires std::is_integral_v<K>

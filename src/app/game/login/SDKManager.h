@@ -1,7 +1,9 @@
 #pragma once
-// The channel SDK hooks that the start-up calls. On this build no channel
-// adapter exists (they report only on the phone builds of the US channels),
-// so every hook does nothing; each call is recorded for tests.
+// The SDK event facade: the game reports the moments of a player's life
+// here, and the facade hands each to the attribution reporter of the edition
+// that runs (the new US Android or iOS edition, worked out again at every
+// call since a login may change the channel); on every other edition it
+// does nothing. Every call is also recorded, for tests.
 
 #include <string>
 #include <vector>
@@ -12,18 +14,25 @@ namespace kh {
 
 class SDKManager : public Module<SDKManager> {
 public:
-    void gameStart() { note("gameStart"); }
-    void checkVersion() { note("checkVersion"); }
-    void startDownload() { note("startDownload"); }
-    void LoadResource() { note("LoadResource"); }
-    void endDownload() { note("endDownload"); }
-    void RoleLogin() { note("RoleLogin"); }
-    void RoleRegister() { note("RoleRegister"); }
+    void gameStart();
+    void checkVersion();
+    void startDownload();
+    void LoadResource();
+    void endDownload();
+    void openLoginPanel();
+    void RegisterConfirm();
+    void FbLogin();
+    void GgLogin();
+    void RoleLogin();
+    void RoleRegister();
+    void FinishTutorial();
+    void LevelUp(int level);
 
     const std::vector<std::string>& calls() const { return calls_; }
 
 private:
-    void note(const char* what) { calls_.emplace_back(what); }
+    // Android event name (empty: none) and iOS event name (empty: none).
+    void report(const char* what, const char* androidEvent, const char* iosEvent);
     std::vector<std::string> calls_;
 };
 

@@ -27,6 +27,7 @@ public:
     std::shared_ptr<PkgMap> registry;
     platform::ByteBuffer sendBuffer;
     platform::ByteBuffer receiveBuffer;
+    bool first = false;  // true while the first-start demo runs
     bool isSocket = false;
     int ticks = 0;
 };

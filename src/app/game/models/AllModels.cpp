@@ -26,6 +26,9 @@ void addAllModels(ModuleSet& set) {
     set.add<GuardOptData>();
     set.add<ChristmasOptData>();
     set.add<SevendayOptData>();
+    set.add<MedalOptData>();
+    set.add<TalentOptData>();
+    set.add<TacticTrainOptData>();
     set.add<LimitOptData>();
 }
 

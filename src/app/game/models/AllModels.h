@@ -14,6 +14,7 @@
 #include "app/game/models/JinggongOptData.h"
 #include "app/game/models/LimitOptData.h"
 #include "app/game/models/MainStageOptData.h"
+#include "app/game/models/MedalOptData.h"
 #include "app/game/models/MedalpiecesOptData.h"
 #include "app/game/models/PaperOptData.h"
 #include "app/game/models/PartsOptData.h"
@@ -25,6 +26,8 @@
 #include "app/game/models/ShipOptData.h"
 #include "app/game/models/ShopOptData.h"
 #include "app/game/models/SpyOptData.h"
+#include "app/game/models/TacticTrainOptData.h"
+#include "app/game/models/TalentOptData.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "platform/ModuleSet.h"
 

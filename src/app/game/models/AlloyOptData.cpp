@@ -72,7 +72,12 @@ AlloyOptData::EntryPtr AlloyOptData::GetAlloyByServerId(const std::string& id) c
 void AlloyOptData::UpdatePart(const msg::AlloyPartsData& record) {
     const auto e = GetAlloyByServerId(record.id());
     if (!e) return;
-    e->serverData = record;
+    // An update may leave out the part the alloy is mounted on and the lock:
+    // those keep their values, so a mounted alloy does not turn free.
+    msg::AlloyPartsData next = record;
+    if (!record.has_partsid()) next.set_partsid(e->serverData.partsid());
+    if (!record.has_islocked()) next.set_islocked(e->serverData.islocked());
+    e->serverData = std::move(next);
     e->baseData = lookupRow(tables().AlloyDataLib.getDataById, record.alloypartsid());
 }
 

@@ -23,11 +23,21 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
         if (list.size() > kCapacity[ch]) list.pop_front();
     };
     if (isOpen_) {
-        const auto& screen = ask(p.ChatPanel.IsOpen, false) ? p.ChatPanel.screen : p.ChatNewPanel.screen;
+        const bool classic = ask(p.ChatPanel.IsOpen, false);
+        const auto& screen = classic ? p.ChatPanel.screen : p.ChatNewPanel.screen;
         fire(screen.check[ch]);
         store();
-        if (list.size() == 1) fire(screen.fill[ch]);
-        else fire(screen.refresh[ch]);
+        if (list.size() == 1) {
+            if (!classic && ch == World && p.ChatNewPanel.getWorldChatData) {
+                // The newer screen fills its world view from its own arranged data.
+                fire(p.ChatNewPanel.ZhengLiChatData);
+                fire(screen.fill[ch], p.ChatNewPanel.getWorldChatData());
+            } else {
+                fire(screen.fill[ch], list);
+            }
+        } else {
+            fire(screen.refresh[ch]);
+        }
         if (ch != GlobalCamp && ask(screen.getOpenType, -1) != static_cast<int>(ch)) {
             fire(screen.showFlag, static_cast<int>(ch), true);
         }

@@ -17,23 +17,26 @@
 
 namespace kh {
 
+struct ChatMessageEntry {
+    msg::DseChatMsg data;
+    bool isShield = false;
+};
+// A chat entry or a broadcast entry (isRadio).
+struct ChatListEntry {
+    std::variant<ChatMessageEntry, RadioRecord> value;
+    bool isRadio() const { return std::holds_alternative<RadioRecord>(value); }
+    ChatMessageEntry* chat() { return std::get_if<ChatMessageEntry>(&value); }
+    const ChatMessageEntry* chat() const { return std::get_if<ChatMessageEntry>(&value); }
+};
+
 class ChatOptData : public Module<ChatOptData> {
 public:
     enum Channel { World = 0, Guild = 1, Personal = 2, Camp = 3, GlobalCamp = 4 };
     static constexpr std::array<std::size_t, 5> kCapacity = {15, 15, 30, 15, 15};
 
-    struct ChatEntry {
-        msg::DseChatMsg data;
-        bool isShield = false;
-    };
-    // A chat entry or a broadcast entry (isRadio).
-    struct Entry {
-        std::variant<ChatEntry, RadioRecord> value;
-        bool isRadio() const { return std::holds_alternative<RadioRecord>(value); }
-        ChatEntry* chat() { return std::get_if<ChatEntry>(&value); }
-        const ChatEntry* chat() const { return std::get_if<ChatEntry>(&value); }
-    };
-    using List = std::deque<Entry>;
+    using ChatEntry = ChatMessageEntry;
+    using Entry = ChatListEntry;
+    using List = ChatList;
 
     void addWorldChat(const msg::DseChatMsg& data) { add(World, Entry{newChat(data)}, data.uid()); }
     void addWorldChat(const RadioRecord& data) { add(World, Entry{data}, std::nullopt); }

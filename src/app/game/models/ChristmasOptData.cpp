@@ -77,4 +77,15 @@ void ChristmasOptData::readTreatureStart(const msg::DseChristmasMineralStart& pk
     }
 }
 
+void ChristmasOptData::readSpecialGiftData(const msg::DseXmasSpecialGift& pkg) {
+    receivedTimes_.emplace();
+    for (const auto& d : pkg.datas()) (*receivedTimes_)[d.id()] = d.taketimes();
+}
+
+std::optional<int> ChristmasOptData::getReceivedTimes(int giftId) const {
+    if (!receivedTimes_) return std::nullopt;
+    auto it = receivedTimes_->find(giftId);
+    return it == receivedTimes_->end() ? 0 : it->second;
+}
+
 }  // namespace kh

@@ -3,6 +3,7 @@
 // points and exchanged rewards) and the treasure hunt (minerals dug and digs
 // left). Every field is unset until its first message.
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
     void readTreatureData(const msg::DseChristmasMineral& pkg);
     void readTreatureStart(const msg::DseChristmasMineralStart& pkg);
 
+    // The Christmas special gifts: how often the player has taken each, as
+    // the last DseXmasSpecialGift reported. Unset before the first report;
+    // afterwards 0 for every gift the report does not name.
+    void readSpecialGiftData(const msg::DseXmasSpecialGift& pkg);
+    std::optional<int> getReceivedTimes(int giftId) const;
+
 private:
     std::optional<int> startTime_, lastfree_, score_;
     std::optional<bool> canfree_, isStart_;
@@ -46,6 +53,7 @@ private:
     std::vector<msg::DropData> drops_;
     std::vector<int> mineral_, surplus_;
     bool treeOpen_ = false, treasureOpen_ = false;
+    std::optional<std::map<int, int>> receivedTimes_;
 };
 
 }  // namespace kh

@@ -21,12 +21,13 @@ GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
         } else {
             s.isInSkip = false;
             const auto sweep = std::make_tuple(record.sweeptime(), record.sweepstart(), record.sweepend());
-            if (closedSweep_ != sweep) {
+            // A finished sweep is closed once; when the request or its reply was
+            // lost (a reconnect), the next arrival of the same sweep sends it again.
+            // The request function raises the loading frame.
+            if (closedSweep_ != sweep || waitingStageReply_) {
                 closedSweep_ = sweep;
                 waitingStageReply_ = true;
                 fire(p.SocketSender.guardStage, 0, false);
-                fire(p.LoadingFrame.LoadingFrame_SetCallback_falg, 2);
-                fire(p.LoadingFrame.LoadingFrame_Show);
             }
             s.data.set_curstage(record.sweepend());
         }

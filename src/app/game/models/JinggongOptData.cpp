@@ -77,7 +77,11 @@ void JinggongOptData::UpdateJingGong(const msg::SeikoData& record) {
     const auto e = GetJingGongByServerId(record.id());
     if (!e) return;
     const int oldType = e->type();
-    e->serverData = record;
+    // The lock and the red mark keep their values when the update leaves them out.
+    msg::SeikoData next = record;
+    if (!record.has_islocked()) next.set_islocked(e->serverData.islocked());
+    if (!record.has_isred()) next.set_isred(e->serverData.isred());
+    e->serverData = std::move(next);
     cutToFour(e->serverData.mutable_buffvaluelist());
     cutToFour(e->serverData.mutable_lastbuffvaluelist());
     e->baseData = lookupRow(tables().SeikoDataLib.getItemById, record.seikoid());

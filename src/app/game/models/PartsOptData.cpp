@@ -49,7 +49,11 @@ PartsOptData::EntryPtr PartsOptData::GetPartByServerId(const std::string& id) co
 void PartsOptData::UpdatePart(const msg::PartsData& record) {
     const auto e = GetPartByServerId(record.id());
     if (!e) return;
-    e->serverData = record;
+    // An update may leave out the mounted alloys and the lock: those keep their values.
+    msg::PartsData next = record;
+    if (record.alloypartslist_size() == 0) *next.mutable_alloypartslist() = e->serverData.alloypartslist();
+    if (!record.has_islocked()) next.set_islocked(e->serverData.islocked());
+    e->serverData = std::move(next);
     e->baseData = lookupRow(tables().PartDataLib.getPartById, record.partsid());
 }
 

@@ -142,7 +142,9 @@ long long PlaneOptData::calcRebuildGetItems(int typeId, bool advanced) const {
 void PlaneOptData::UpdatePlane(const msg::AirPlaneData& record) {
     for (auto& e : PlaneList_) {
         if (e->serverData.id() == record.id()) {
+            // A star-up changes the plane's type: the entry takes the new type's row.
             e->serverData = record;
+            e->baseData = lookupRow(tables().PlaneDataLib.getDataById, record.planeid());
             return;
         }
     }

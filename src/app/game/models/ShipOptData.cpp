@@ -148,7 +148,14 @@ void ShipOptData::RemoveShip(const std::string& id) {
     for (auto& slot : activeShipList_) {
         if (slot && slot->id() == id) slot.reset();
     }
-    std::erase_if(SoliderList_, [&](const RosterEntry& r) { return r.shipdata && r.shipdata->id() == id; });
+    // The roster is read by position (the support slots are positions 11 to 14),
+    // so the removed ship's slot stays, marked empty, until the next soldier list.
+    for (auto& r : SoliderList_) {
+        if (r.shipdata && r.shipdata->id() == id) {
+            r.shipdata.reset();
+            r.soliderdata = SoliderSlot{};
+        }
+    }
 }
 
 ShipOptData::EntryPtr ShipOptData::getShipDataById(int typeId) const {

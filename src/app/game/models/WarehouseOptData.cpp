@@ -25,7 +25,7 @@ void WarehouseOptData::MilitaryTips() {
     bool hint = false;
     const auto& t = tables();
     const auto& player = PlayerOptData::instance();
-    const auto current = lookupRow(t.MilitaryRankDataLib.getDataByid, player.getMilitaryranktype());
+    const auto current = lookupRow(t.MilitaryRankDataLib.getDataByid, militaryRankId(player.getMilitaryranktype()));
     if (current) {
         const auto next = lookupRow(t.MilitaryRankDataLib.getDataByindex, current->index + 1);
         if (next && static_cast<double>(next->gold) <= player.getGold() && next->honour <= player.getMilitaryrankhon()) {

@@ -32,6 +32,27 @@ TEST(PartsOptData, UpdateReplacesRecordAndRowRemoveKeepsIndex) {
     EXPECT_TRUE(e->serverData.islocked());
     EXPECT_EQ(e->baseData->quality, 5);
     EXPECT_EQ(m.indexOf("p3"), std::optional<int>(2)) << "keeps its place";
+
+    // A later update with mounted alloys, then one that leaves alloys and lock out.
+    msg::PartsData mounted = up;
+    mounted.add_alloypartslist()->set_id("al1");
+    m.UpdatePart(mounted);
+    msg::PartsData bare;
+    bare.set_id("p3");
+    bare.set_partsid(9);
+    bare.set_point(40);
+    m.UpdatePart(bare);
+    EXPECT_EQ(e->serverData.point(), 40);
+    ASSERT_EQ(e->serverData.alloypartslist_size(), 1) << "the mounted alloys stay";
+    EXPECT_EQ(e->serverData.alloypartslist(0).id(), "al1");
+    EXPECT_TRUE(e->serverData.islocked());
+    msg::PartsData unmounted = bare;
+    unmounted.set_islocked(false);
+    unmounted.add_alloypartslist()->set_id("al2");
+    m.UpdatePart(unmounted);
+    ASSERT_EQ(e->serverData.alloypartslist_size(), 1) << "a given list replaces the old one";
+    EXPECT_EQ(e->serverData.alloypartslist(0).id(), "al2");
+    EXPECT_FALSE(e->serverData.islocked());
 }
 
 TEST(PartspiecesOptData, PlaceholderAndGrouping) {
@@ -119,6 +140,14 @@ TEST(AlloyOptData, ExpItemsUpdateAndPools) {
     m.UpdatePart(up);
     EXPECT_TRUE(m.GetAlloyByServerId("a")->serverData.islocked());
     EXPECT_EQ(m.GetAlloyByServerId("a")->baseData->level, 8);
+    msg::AlloyPartsData bare;
+    bare.set_id("a");
+    bare.set_alloypartsid(8);
+    bare.set_point(12);
+    m.UpdatePart(bare);
+    EXPECT_EQ(m.GetAlloyByServerId("a")->serverData.point(), 12);
+    EXPECT_EQ(m.GetAlloyByServerId("a")->serverData.partsid(), "p9") << "still mounted";
+    EXPECT_TRUE(m.GetAlloyByServerId("a")->serverData.islocked());
 
     google::protobuf::RepeatedPtrField<msg::AlloyPoint> pools;
     auto* p = pools.Add();
@@ -162,6 +191,14 @@ TEST(JinggongOptData, OrderSharedTypeListsAndUpdateRefiles) {
     EXPECT_TRUE(m.getTypeList(1).empty());
     ASSERT_EQ(m.getTypeList(3).size(), 1u);
     EXPECT_EQ(m.getTypeList(3)[0].get(), e.get());
+    msg::SeikoData bare;
+    bare.set_id("x");
+    bare.set_seikoid(3);
+    bare.set_upgradelevel(2);
+    m.UpdateJingGong(bare);
+    EXPECT_EQ(e->serverData.upgradelevel(), 2);
+    EXPECT_TRUE(e->serverData.islocked()) << "left out: keeps its value";
+    EXPECT_TRUE(e->serverData.isred());
     m.RemoveJingGong("x");
     EXPECT_TRUE(m.getTypeList(3).empty());
 }
@@ -272,19 +309,23 @@ TEST(ScienceOptData, HintCountsTheItemTheRowNames) {
 }
 
 TEST(WarehouseOptData, MilitaryHint) {
-    struct Case { long long gold; int honour; std::optional<bool> hasReward; bool hint; };
-    const Case cases[] = {
-        {500, 50, std::nullopt, true}, {499, 50, std::nullopt, false}, {0, 0, false, true}, {0, 0, true, false}};
+    // Rank type 0 (none sent yet) is the first rank, id 10.
+    struct Case { int rankType; long long gold; int honour; std::optional<bool> hasReward; bool hint; };
+    const Case cases[] = {{0, 500, 50, std::nullopt, true}, {10, 500, 50, std::nullopt, true},
+                          {0, 499, 50, std::nullopt, false}, {0, 0, 0, false, true},
+                          {10, 0, 0, false, true}, {0, 0, 0, true, false},
+                          {11, 5000, 500, false, false}, {12, 5000, 500, false, false}};
     for (const auto& c : cases) {
         ModelWorld w;
         w.rows.militaryRank[1] = {1, 10, 0, 0, 5};
         w.rows.militaryRank[2] = {2, 11, 500, 50, 0};
         w.ports.MilitarySystem.getpkgdataHasReward = [&] { return c.hasReward; };
         auto& player = PlayerOptData::instance();
+        player.setMilitaryranktype(c.rankType);
         player.setGold(static_cast<double>(c.gold));
         player.setMilitaryrankhon(c.honour);
         WarehouseOptData::instance().MilitaryTips();
-        EXPECT_EQ(w.ports.CanUseSystem.militaryUseFlag, c.hint) << c.gold;
+        EXPECT_EQ(w.ports.CanUseSystem.militaryUseFlag, c.hint) << c.rankType << " " << c.gold;
     }
 }
 

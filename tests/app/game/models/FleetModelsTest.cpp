@@ -5,6 +5,18 @@
 namespace kh::test {
 namespace {
 
+// Plane records of (instance id, type id), in the order given.
+google::protobuf::RepeatedPtrField<msg::AirPlaneData> planeList(
+    std::initializer_list<std::pair<const char*, int>> planes) {
+    google::protobuf::RepeatedPtrField<msg::AirPlaneData> out;
+    for (const auto& [id, type] : planes) {
+        auto* p = out.Add();
+        p->set_id(id);
+        p->set_planeid(type);
+    }
+    return out;
+}
+
 msg::ShipData ship(const std::string& id, int type, int level = 1) {
     msg::ShipData s;
     s.set_id(id);
@@ -61,12 +73,56 @@ TEST(ShipOptData, RosterSharesEntriesAndRemoveShipLeavesLineupAndRoster) {
     m.RemoveShip("s1");
     EXPECT_EQ(m.getShipDataByServerId("s1"), nullptr);
     EXPECT_EQ(m.getActiveShipList()[0], nullptr);
-    ASSERT_EQ(m.getSoliderList().size(), 1u);
-    EXPECT_EQ(m.getSoliderList()[0].shipdata->id(), "s2");
+    ASSERT_EQ(m.getSoliderList().size(), 2u) << "the slot stays, empty";
+    EXPECT_EQ(m.getSoliderList()[0].soliderdata.shipid, "0");
+    EXPECT_EQ(m.getSoliderDataByShipServerId("s1"), nullptr);
+    EXPECT_EQ(m.getSoliderList()[1].shipdata->id(), "s2");
 
     // A new ship list keeps the roster's entries alive.
     m.processData(google::protobuf::RepeatedPtrField<msg::ShipData>());
-    EXPECT_EQ(m.getSoliderList()[0].shipdata->id(), "s2");
+    EXPECT_EQ(m.getSoliderList()[1].shipdata->id(), "s2");
+}
+
+TEST(ShipOptData, RemouldTakesTheNewRowInTheListAndTheLineup) {
+    ModelWorld w;
+    w.rows.ship[100101] = {100101, "Old", 2};
+    w.rows.ship[100102] = {100102, "New+1", 3};
+    w.rows.ship[500001] = {500001, "Top", 5};
+    w.rows.shipModel[0] = {0, "model"};
+    google::protobuf::RepeatedPtrField<msg::ShipData> list;
+    *list.Add() = ship("a", 100101);
+    *list.Add() = ship("b", 100101);
+    *list.Add() = ship("z", 500001);
+    auto& m = ShipOptData::instance();
+    m.processData(list);
+    msg::BattleShip b;
+    b.set_id("a");
+    b.set_shipid(100101);
+    m.addActiveShipShip(3, &b);
+    const auto modelBefore = m.getShipList()[1]->modelData;
+
+    google::protobuf::RepeatedPtrField<msg::ShipData> up;
+    *up.Add() = ship("a", 100102, 7);          // nameless: takes the row's name
+    auto named = ship("b", 100102);
+    named.set_name("Mine");
+    *up.Add() = named;
+    *up.Add() = ship("nobody", 100102);        // no such ship: nothing changes
+    m.RemouldShip(up);
+
+    std::vector<std::string> order;
+    for (const auto& e : m.getShipList()) order.push_back(e->id());
+    EXPECT_EQ(order, (std::vector<std::string>{"z", "a", "b"})) << "not sorted again";
+    const auto inList = m.getShipList()[1];
+    EXPECT_EQ(inList->baseData->id, 100102);
+    EXPECT_EQ(inList->name(), "New+1");
+    EXPECT_EQ(inList->level(), 7);
+    EXPECT_EQ(inList->modelData.has_value(), modelBefore.has_value()) << "keeps its model";
+    EXPECT_EQ(m.getShipList()[2]->name(), "Mine");
+    const auto slot = m.getActiveShipList()[2];
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->baseData->id, 100102);
+    EXPECT_EQ(slot->shipid(), 100102);
+    EXPECT_EQ(m.getShipList().size(), 3u);
 }
 
 TEST(ShipOptData, ScoutingKeepsTheOwnFlagship) {
@@ -103,6 +159,13 @@ TEST(ShipOptData, SupportBonusAndPower) {
     const auto bonus = m.getZhuZhanSX();
     EXPECT_EQ(bonus, (std::array<long long, 5>{150, 0, 30, 45, 150}));
 
+    // Removing a fleet ship keeps the support ships in their slots; removing a
+    // support ship drops only its own share.
+    m.RemoveShip("s3");
+    EXPECT_EQ(m.getZhuZhanSX(), (std::array<long long, 5>{150, 0, 30, 45, 150}));
+    m.RemoveShip("s13");
+    EXPECT_EQ(m.getZhuZhanSX(), (std::array<long long, 5>{150, 0, 0, 0, 150}));
+
     msg::ShipData p = ship("p", 1);
     p.set_attack(500);
     EXPECT_EQ(ShipOptData::CalcShipPower(p), 750);
@@ -131,17 +194,8 @@ TEST(PlaneOptData, OrderTeamsSkillAndReturnedGoods) {
     w.rows.plane[200102] = {200102, 3, 30, 300, 5, 2};
     w.rows.plane[200103] = {200103, 3, 0, 0, 7, 2};
     auto& m = PlaneOptData::instance();
-    google::protobuf::RepeatedPtrField<msg::AirPlaneData> planes;
-    auto add = [&](const std::string& id, int type) {
-        auto* p = planes.Add();
-        p->set_id(id);
-        p->set_planeid(type);
-    };
-    add("free", 200103);
-    add("t2p3", 200100);
-    add("t1p1", 200101);
-    add("t1p2", 200102);
-    add("t2p1", 200100);
+    const auto planes = planeList(
+        {{"free", 200103}, {"t2p3", 200100}, {"t1p1", 200101}, {"t1p2", 200102}, {"t2p1", 200100}});
     google::protobuf::RepeatedPtrField<msg::AirPlaneTeam> teams;
     auto* t1 = teams.Add();
     t1->add_soldierlist("t1p1");
@@ -168,22 +222,54 @@ TEST(PlaneOptData, OrderTeamsSkillAndReturnedGoods) {
     EXPECT_EQ(m.getSkillLv(1, true), 0);
 }
 
-TEST(PlaneOptData, UpdatePlaneMatchesTheInstance) {
+TEST(PlaneOptData, UpdatePlaneMatchesTheInstanceAndTakesTheNewRow) {
     ModelWorld w;
+    w.rows.plane[300100] = {300100, 3, 10, 100, 5, 2};
+    w.rows.plane[300101] = {300101, 4, 20, 200, 5, 2};
     auto& m = PlaneOptData::instance();
-    google::protobuf::RepeatedPtrField<msg::AirPlaneData> planes;
-    for (const char* id : {"a", "b"}) {
-        auto* p = planes.Add();
-        p->set_id(id);
-        p->set_planeid(300100);
-    }
-    m.processData(planes);
+    m.processData(planeList({{"a", 300100}, {"b", 300100}}));
     msg::AirPlaneData up;
     up.set_id("b");
     up.set_planeid(300101);
     m.UpdatePlane(up);
     EXPECT_EQ(m.getDataByPlaneId("a")->serverData.planeid(), 300100);
     EXPECT_EQ(m.getDataByPlaneId("b")->serverData.planeid(), 300101);
+    ASSERT_TRUE(m.getDataByPlaneId("b")->baseData.has_value());
+    EXPECT_EQ(m.getDataByPlaneId("b")->baseData->id, 300101);
+    EXPECT_EQ(m.getDataByPlaneId("a")->baseData->id, 300100);
+}
+
+TEST(PlaneOptData, DestroyGroupsAndTeamTitles) {
+    ModelWorld w;
+    for (int type : {200101, 200102, 200103, 100205, 300101}) w.rows.plane[type] = {type, 3};
+    // Titles in id order; row 3 names two buffs, the second without a value.
+    w.rows.planeTitle[1] = {1, 3, {7}, {10}};
+    w.rows.planeTitle[2] = {2, 5, {7, 8}, {5, 20}};
+    w.rows.planeTitle[3] = {3, 6, {9, 8}, {1}};
+    w.rows.planeTitle[4] = {4, 7, {9}, {100}};
+    auto& m = PlaneOptData::instance();
+    // t1, t2 and t3 (1, 3 and 2 stars) make team 1.
+    m.processData(planeList({{"a", 200101}, {"b", 200103}, {"c", 100205}, {"d", 200103}, {"e", 200102},
+                             {"t1", 300101}, {"t2", 200103}, {"t3", 200102}}));
+    google::protobuf::RepeatedPtrField<msg::AirPlaneTeam> teams;
+    auto* team = teams.Add();
+    for (const char* id : {"t1", "t2", "t3"}) team->add_soldierlist(id);
+    m.processTeamData(teams);
+
+    const auto g = m.getDestroyGroup();
+    EXPECT_EQ(g.data, (std::vector<int>{100205, 200103, 200102, 200101})) << "families by id, more stars first";
+    ASSERT_EQ(g.list.count(200103), 1u);
+    EXPECT_EQ(g.list.at(200103).size(), 2u);
+    EXPECT_EQ(g.list.count(300101), 0u) << "a plane in a team is not offered";
+
+    // Team 1 has 6 stars: titles 1 to 3 reached, 4 not.
+    EXPECT_EQ(m.getTeamStars(1), 6);
+    const auto titles = m.calcTitleAchieved(1);
+    EXPECT_EQ(titles.achieved, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(titles.unachieved, (std::vector<int>{4}));
+    EXPECT_EQ(m.calcTitleTotalAttr(1), (std::map<int, long long>{{7, 15}, {8, 20}, {9, 1}}));
+    EXPECT_TRUE(m.calcTitleTotalAttr(2).empty()) << "an empty team reaches nothing";
+    EXPECT_EQ(m.calcTitleAchieved(2).unachieved, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(PlaneOptData, PiecesReadyGroupFirst) {

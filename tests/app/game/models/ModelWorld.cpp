@@ -75,9 +75,9 @@ ModelWorld::ModelWorld()
         return std::nullopt;
     };
     t.ItemDataLib.getItemById = byId(r.item);
+    t.MedalDataLib.getDataByMedal = byId(r.medalStep);
     t.MilitaryRankDataLib.getDataByindex = byId(r.militaryRank);
     t.MilitaryRankDataLib.getDataByid = [&r](int type) -> std::optional<MilitaryRankRow> {
-        if (type == 0) type = 10;
         for (const auto& [index, row] : r.militaryRank) {
             if (row.id == type) return row;
         }
@@ -100,6 +100,7 @@ ModelWorld::ModelWorld()
         return r.stageSpecial.begin()->second;
     };
     t.GlobalCampBattleBaseDataLib.getData = [&r]() { return r.globalCampBase; };
+    t.SpyDataLib.getDataBySpyId = byId(r.spy);
 }
 
 }  // namespace kh::test

@@ -56,6 +56,8 @@ struct FixtureRows {
     std::map<int, StageRow> stage;
     std::map<int, StageRow> stageSpecial;
     std::optional<GlobalCampBattleBaseRow> globalCampBase;
+    std::map<int, SpyRow> spy;
+    std::map<int, MedalStepRow> medalStep;
 };
 
 class ModelWorld {

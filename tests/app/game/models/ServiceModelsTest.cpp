@@ -87,16 +87,42 @@ TEST(ChatOptData, CapacityBlockListAndMarks) {
 TEST(ChatOptData, OpenScreenFillsThenRefreshes) {
     ModelWorld w;
     std::vector<std::string> calls;
-    w.ports.ChatNewPanel.screen.fill[0] = [&] { calls.push_back("fill"); };
+    std::vector<long long> filledTimes;
+    auto fill = [&](const std::string& name) {
+        return [&, name](const ChatList& list) {
+            calls.push_back(name);
+            for (const auto& e : list) filledTimes.push_back(e.chat() ? e.chat()->data.time() : -1);
+        };
+    };
+    w.ports.ChatNewPanel.screen.fill[0] = fill("fill");
+    w.ports.ChatNewPanel.screen.fill[1] = fill("fillGuild");
     w.ports.ChatNewPanel.screen.refresh[0] = [&] { calls.push_back("refresh"); };
     w.ports.ChatNewPanel.screen.getOpenType = [] { return 1; };
     w.ports.ChatNewPanel.screen.showFlag = [&](int tab, bool) { calls.push_back("flag" + std::to_string(tab)); };
     auto& c = ChatOptData::instance();
     c.setIsOpen(true);
+    msg::DseChatMsg m;
+    m.set_time(7);
+    c.addWorldChat(m);
     c.addWorldChat(msg::DseChatMsg());
-    c.addWorldChat(msg::DseChatMsg());
-    EXPECT_EQ(calls, (std::vector<std::string>{"fill", "flag0", "refresh", "flag0"}));
+    c.addGuildChat(m);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fill", "flag0", "refresh", "flag0", "fillGuild"}));
+    EXPECT_EQ(filledTimes, (std::vector<long long>{7, 7})) << "the fill gets the channel's list";
     EXPECT_FALSE(c.getWorldNew());
+
+    // The newer screen's world view is filled from its own arranged data.
+    c.getWorldChat().clear();
+    calls.clear();
+    filledTimes.clear();
+    w.ports.ChatNewPanel.ZhengLiChatData = [&] { calls.push_back("arrange"); };
+    w.ports.ChatNewPanel.getWorldChatData = [] {
+        msg::DseChatMsg arranged;
+        arranged.set_time(99);
+        return ChatList{ChatListEntry{ChatMessageEntry{arranged}}};
+    };
+    c.addWorldChat(m);
+    EXPECT_EQ(calls, (std::vector<std::string>{"arrange", "fill", "flag0"}));
+    EXPECT_EQ(filledTimes, (std::vector<long long>{99}));
 }
 
 TEST(ChatOptData, FreeMessageRule) {
@@ -153,7 +179,29 @@ TEST(MainStageOptData, CampaignListAndEliteMapAreKeptApart) {
     EXPECT_EQ(none, 0);
 }
 
-TEST(GuardOptData, SweepProgressAndOneClosingRequest) {
+TEST(MainStageOptData, EliteStageWonNeedsTheCampaignCompleted) {
+    using W = MainStageOptData::SpeWin;
+    // Elite stages 1 and 2 won, 3 open and not won. L is the latest won normal
+    // stage; its campaign is finished unless the normal stage L + 1 exists.
+    struct Case { int last; bool nextExists; int elite; W result; };
+    const Case cases[] = {
+        {10305, false, 100002, W::Won},  {10305, false, 100003, W::NotWon},
+        {10305, true, 100003, W::CampaignNotCompleted}, {10305, true, 100002, W::Won},
+        {10305, false, 100004, W::CampaignNotCompleted}, {100305, false, 100003, W::NotWon},
+        {101210, true, 100011, W::NotWon}, {101210, true, 100012, W::CampaignNotCompleted},
+    };
+    for (const auto& c : cases) {
+        ModelWorld w;
+        for (int e = 1; e <= 12; ++e) w.rows.stageSpecial[100000 + e] = {100000 + e, "e"};
+        if (c.nextExists) w.rows.stage[c.last + 1] = {c.last + 1, "next"};
+        w.ports.MainWorldSystem.getLastStagaID = [&] { return c.last; };
+        auto& m = MainStageOptData::instance();
+        m.processSpecialData(3, stages({100001, 100002}));
+        EXPECT_EQ(m.IsWinSpeStage(c.elite), c.result) << c.last << " " << c.nextExists << " " << c.elite;
+    }
+}
+
+TEST(GuardOptData, SweepProgressAndClosingRequestUntilAnswered) {
     ModelWorld w;
     int requests = 0, shown = 0, hidden = 0;
     w.ports.SocketSender.guardStage = [&](int end, bool sweep) {
@@ -176,10 +224,17 @@ TEST(GuardOptData, SweepProgressAndOneClosingRequest) {
         EXPECT_EQ(m.getGuardData()->data.curstage(), c.curstage) << c.now;
     }
     EXPECT_EQ(m.getGuardData()->battleTimes, 2);
-    m.processGuardData(g);
-    m.processGuardData(g);
     EXPECT_EQ(requests, 1);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, 0) << "the request function raises the loading frame, not the model";
+    // No reply came (the request or its reply was lost): a later arrival asks again.
+    m.processGuardData(g);
+    EXPECT_EQ(requests, 2);
+    m.onGuardStageReply();
+    EXPECT_EQ(hidden, 1);
+    // Answered: the same sweep is not closed again.
+    m.processGuardData(g);
+    m.processGuardData(g);
+    EXPECT_EQ(requests, 2);
     m.onGuardStageReply();
     EXPECT_EQ(hidden, 1);
     m.getGuardData()->data.set_curstage(15);
@@ -227,6 +282,22 @@ TEST(ShopOptData, VipGiftsUpToThePlayersLevel) {
     PlayerOptData::instance().setViplevel(6);
     EXPECT_TRUE(m.IsCanGetVipHaoLi());
     EXPECT_TRUE(m.IsCanGetVipHaoLiById(6));
+}
+
+TEST(SpyOptData, ReplyCopyAndDrawTableRows) {
+    ModelWorld w;
+    w.rows.spy[2] = {2, "Senior", 1, 600, 40012, 0, 300};
+    msg::DseSpyData reply;
+    reply.set_seniorprice(300);
+    auto& m = SpyOptData::instance();
+    m.newData(reply);
+    reply.set_seniorprice(1);
+    EXPECT_EQ(m.GetServerData().seniorprice(), 300);
+    const auto row = m.GetBaseData(2);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->cd, 600);
+    EXPECT_EQ(row->itemId, 40012);
+    EXPECT_FALSE(m.GetBaseData(3).has_value());
 }
 
 TEST(ChristmasOptData, RepliesStoreAndToast) {

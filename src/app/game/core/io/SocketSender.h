@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/game/core/io/protocol/MessageSink.h"
@@ -721,7 +722,10 @@ public:
     void GetBonusFlyData();
     void GetBonusFlyRequestGift(int id);
     void GetSalute(int type);
-    void GetSaluteData(std::optional<int> type = std::nullopt);  // the frame only when a type is given
+    // The loading frame only when a type is given and it is not false (0 is a
+    // given type and shows it).
+    using SaluteType = std::variant<std::monostate, bool, int>;
+    void GetSaluteData(SaluteType type = {});
     void DceGhostShipData();
     void DceGhostShip(NumText id);
     void BuyGhostShip(int type);

@@ -37,8 +37,10 @@ void SocketSender::GetSalute(int type) {
     outbox::send<msg::DceSalute>(sink_, ID_DceSalute, Clear::No, [&](auto& m) { m.set_type(type); });
 }
 
-void SocketSender::GetSaluteData(std::optional<int> type) {
-    if (type) framed(1);
+void SocketSender::GetSaluteData(SaluteType type) {
+    const bool given = !std::holds_alternative<std::monostate>(type);
+    const bool isFalse = std::holds_alternative<bool>(type) && !std::get<bool>(type);
+    if (given && !isFalse) framed(1);
     outbox::send<msg::DceSaluteData>(sink_, ID_DceSaluteData);
 }
 

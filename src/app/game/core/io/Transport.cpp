@@ -206,7 +206,9 @@ void Transport::flush() {
         }
         auto r = socket_.write(item.bytes.data() + item.offset, item.bytes.size() - item.offset);
         if (r.bytes <= 0) {
-            ++failedWrites_;
+            // A full socket is no failure: the frame keeps its offset and the
+            // rest goes out on a later step. Only a socket error counts.
+            if (!r.wouldBlock) ++failedWrites_;
             break;
         }
         failedWrites_ = 0;
@@ -408,9 +410,10 @@ void Transport::onAuthState(Pkg& pkg) {
     if (m.pass()) {
         ports_->setTimeZone(m.zone());
         ports_->setServerTime(m.time());
-        // Counted from here, not from the socket becoming ready, so that a
-        // server that accepts and drops every connection ends the rounds.
-        retryCount_ = 0;
+        // The try count is reset only when the key exchange completes (not by the
+        // socket becoming ready, nor by this verdict), so that a server that
+        // accepts and drops every connection, or passes the auth and then sends
+        // an unusable key, ends the rounds in the restart dialog.
         cipher_.reset();
         if (!keys_.generate()) {
             logWarning("key pair could not be made, closing");
@@ -460,6 +463,7 @@ void Transport::onEstablishKey(Pkg& pkg) {
     } else {
         logInfo("key exchange: the server keeps payloads clear");
     }
+    retryCount_ = 0;
     HeartBeat::instance().startHeartBeat();
     loginBurst();
     newDayCheck();

@@ -4,6 +4,7 @@
 
 #include "app/game/core/Config.h"
 #include "app/game/managers/ui/FileManager.h"
+#include "app/game/managers/ui/PlaceholderFrames.h"
 #include "app/game/managers/ui/ResourcePath.h"
 #include "engine/Engine.h"
 #include "engine/SpriteFrameCache.h"
@@ -16,10 +17,6 @@ namespace {
 std::string format() { return Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png"; }
 const Config* config() { return Module<Config>::exists() ? &Config::instance() : nullptr; }
 }  // namespace
-
-std::string GuiManager::placeholderAtlas() {
-    return (config() ? config()->RES_PATH : std::string("normal/")) + "dev/placeholders";
-}
 
 bool GuiManager::filesExist(const std::string& base, std::string* plist, std::string* texture) {
     auto p = resolveResource(base + ".plist");
@@ -130,7 +127,7 @@ void GuiManager::init() {
 
 void GuiManager::initStart() {
     platform::logInfo("Gui initStart ...");
-    if (filesExist(placeholderAtlas(), nullptr, nullptr)) addResource({placeholderAtlas()});
+    PlaceholderFrames::install();
     const Config* c = config();
     if (c) {
         addResource({c->RES_HEAD_PATH + "headImg", c->LOCALLIZE_PATH + "localization", c->UI_COMMON_PATH + "ui_common",

@@ -21,6 +21,8 @@ public:
     static void addResourceAsync(const std::vector<std::string>& list, std::function<void()> callback);
     static void removeResourceCache(const std::vector<std::string>& list);
     static void init();
+    // The start's atlases; development builds first get their placeholder
+    // frames (PlaceholderFrames), drawn when first shown.
     static void initStart();
 
     // Takes one more user of an atlas that is loaded already (panels that
@@ -29,10 +31,6 @@ public:
     // Whether the texture of an atlas is in the texture cache.
     static bool isTextureLoaded(const std::string& base);
     int users(const std::string& base) const;
-
-    // The development atlas of placeholder frames, loaded first by initStart
-    // when the build provides it (RES_PATH + "dev/placeholders").
-    static std::string placeholderAtlas();
 
 private:
     static bool filesExist(const std::string& base, std::string* plist, std::string* texture);

@@ -11,9 +11,11 @@
 // flag, connection settings) are kept here as plain values.
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ModuleSet.h"
@@ -45,6 +47,10 @@ struct RadioRecord {
     long long time = 0;
 };
 
+// A chat channel's list as the chat model keeps it (ChatOptData.h defines the entry).
+struct ChatListEntry;
+using ChatList = std::deque<ChatListEntry>;
+
 class ModelPorts : public Module<ModelPorts> {
 public:
     // Build settings and connection settings.
@@ -61,7 +67,13 @@ public:
         bool soldierUseFlag = false, guardUseFlag = false, activityUseFlag = false;
         bool scienceUseFlag = false, militaryUseFlag = false, jingGongUseFlag = false;
         bool veveRoeFlag = false, jianzhangUseFlag = false, chatUseFlag = false;
-        bool limitUseFlag = false;  // the seven goals' red dot
+        // Set by the red-dot push (DseActiveTips).
+        bool chargeUseFlag = false, shopUseFlag = false, supplyUseFlag = false, limitUseFlag = false;
+        bool friendUseFlag = false, medalUseFlag = false, telentUseFlag = false, monthUseFlag = false;
+        bool guildFlag = false, guildApplyFlag = false, guildBossFlag = false, jianzhangDuiHuanFlag = false;
+        bool guildJinkuFlag = false, guildYanhuiFlag = false, guildShaiziFlag = false, guildtransformFlag = false;
+        bool rushhourFlag = false, retrieveFlag = false, atlanticebattleFlag = false;
+        bool airplaneBuildItemFlag = false, armamentDailyRechargeFlag = false, airplanestageFlag = false;
     } CanUseSystem;
 
     struct {
@@ -96,7 +108,11 @@ public:
     struct { Hook ShowChatCanUse; } CampBattleUI;
     struct { Hook ShowChatCanUse; } GlobalCampBattleUI;
     // MainWorldSystem.getLastStagaID(): the latest won normal stage id, 0 before it is known.
-    struct { std::function<int()> getLastStagaID; } MainWorldSystem;
+    struct {
+        std::function<int()> getLastStagaID;
+        // getStarList(): the player's star records of normal stages (stageID, star).
+        std::function<std::vector<std::pair<int, int>>()> getStarList;
+    } MainWorldSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
     // Requests (SocketSender) and the loading frame.
@@ -118,6 +134,10 @@ public:
     struct { Hook open; } GuardOilRankShowPanel;
     struct { Hook open, update, showDropList, updateUI; } ChristmasTreePanel;
     struct { Hook open, updateUI; } ChristmasTreasurePanel;
+    struct {
+        std::function<void(int from, int to)> decWindWord;
+        Hook levelUpSoMuch, medalAction, open;
+    } MedalPanel;
     struct { std::function<void(const std::vector<msg::DropData>& drops, int style)> open; } BagChestOpenPanel;
     struct { std::function<void(int n)> addLYcount, addZDcount; } EmailPanel;
 
@@ -126,13 +146,15 @@ public:
     // screen while ChatPanel.IsOpen() is true, else to the newer one.
     struct ChatScreen {
         std::array<Hook, 5> check;
-        std::array<Hook, 5> fill;     // the first entry of an empty channel view
+        std::array<std::function<void(const ChatList&)>, 5> fill;  // an empty channel view gets the list
         std::array<Hook, 5> refresh;
         std::function<int()> getOpenType;
         std::function<void(int tab, bool flag)> showFlag;
     };
     struct { ChatScreen screen; std::function<bool()> IsOpen; } ChatPanel;
-    struct { ChatScreen screen; } ChatNewPanel;
+    // The newer screen arranges its own world data: ZhengLiChatData, then
+    // getWorldChatData fills its world view instead of the model's list.
+    struct { ChatScreen screen; Hook ZhengLiChatData; std::function<ChatList()> getWorldChatData; } ChatNewPanel;
 
     // The guild screens.
     struct { Hook addGuildList, addGuildData, showSearchResult, open; } GuildJoinPanel;

@@ -66,6 +66,9 @@ struct SevendaysRow {
     int viplevel = 0; int playerlevel = 0;
 };
 struct StageRow { int id = 0; std::string name; };
+struct SpyRow { int id = 0; std::string name_1; int freeCount = 0; int cd = 0; int itemId = 0; int credit = 0; int gold = 0; };
+// One step of the medal ladder.
+struct MedalStepRow { int id = 0; int decorationType = 0; int buffValue = 0; int costType = 0; int costStars = 0; long long costGold = 0; };
 struct GlobalCampBattleBaseRow { std::vector<std::string> openDay; std::vector<std::string> startTime; };
 
 template <class Row>
@@ -114,6 +117,7 @@ public:
     struct { RowById<ItemRow> getItemById; } ItemDataLib;
     struct { RowById<MilitaryRankRow> getDataByid; RowById<MilitaryRankRow> getDataByindex; } MilitaryRankDataLib;
     struct { RowById<MailRow> getDataById; } MailDataLib;
+    struct { RowById<MedalStepRow> getDataByMedal; } MedalDataLib;
     struct { RowById<SevendaysRow> getListById; } SevendaysexchangeDataLib;
     struct {
         std::function<std::vector<StageRow>(int)> getStageListByCampaign;
@@ -124,7 +128,12 @@ public:
         std::function<std::optional<StageRow>()> getFirstData;
     } StageSpecialDataLib;
     struct { std::function<std::optional<GlobalCampBattleBaseRow>()> getData; } GlobalCampBattleBaseDataLib;
+    struct { RowById<SpyRow> getDataBySpyId; } SpyDataLib;  // the draw table, by draw id
 };
+
+// The military-rank id of a player's rank type: a type of 0 (no rank sent yet)
+// is the first rank, id 10.
+inline int militaryRankId(int type) { return type == 0 ? 10 : type; }
 
 // Calls a lookup, or finds nothing when the lookup is not bound.
 template <class Fn, class... Args>

@@ -38,6 +38,7 @@
 #include "platform/KeyAgreement.h"
 #include "platform/Log.h"
 #include "platform/Rc4.h"
+#include "ManualTimers.h"
 
 namespace kh::test {
 
@@ -268,12 +269,7 @@ protected:
         logSink_ = std::make_unique<platform::ScopedLogSink>([this](platform::LogLevel, std::string_view line) {
             logs.emplace_back(line);
         });
-        set.add<GameTimer>(IntervalScheduler{[this](std::function<void()> fn, double) {
-                                                 scheduled[next] = std::move(fn);
-                                                 return next++;
-                                             },
-                                             [this](IntervalScheduler::Handle h) { scheduled.erase(h); }},
-                           [this] { return now; });
+        set.add<GameTimer>(timers.scheduler(), timers.clock());
         set.add<EventManager>();
         set.add<LoadingFrame>();
         set.add<Alerts>();
@@ -299,13 +295,7 @@ protected:
     }
 
     // Runs the timer poll once per second for `seconds` seconds of the manual clock.
-    void tick(int seconds = 1) {
-        for (int i = 0; i < seconds; ++i) {
-            ++now;
-            auto copy = scheduled;
-            for (auto& [h, fn] : copy) fn();
-        }
-    }
+    void tick(int seconds = 1) { timers.tick(seconds); }
 
     // Steps the connection (real time passes for the sockets) until pred holds.
     bool pump(const std::function<bool()>& pred, int ms = 2000) {
@@ -358,9 +348,8 @@ protected:
         return false;
     }
 
-    long long now = 1700000000;
-    std::map<IntervalScheduler::Handle, std::function<void()>> scheduled;
-    IntervalScheduler::Handle next = 1;
+    ManualTimers timers;
+    long long& now = timers.now;
     std::vector<std::string> logs;
     std::unique_ptr<platform::ScopedLogSink> logSink_;
     RawPeer peer;

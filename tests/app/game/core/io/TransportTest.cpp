@@ -109,17 +109,22 @@ TEST_F(ConnectionTest, UnusableKeysFailTheExchangeAndClearKeysAreTheServersChoic
                    {"-1", keyReply(true, negative)},
                    {"no shared key", keyReply(true, low)},
                    {"none", keyReply(true, {})}};
+    // Tries made in the rounds so far, over both families.
+    auto tries = [&] {
+        return (transport().connectIPType() == "Ipv6" ? Transport::kTriesPerFamily : 0) + transport().retryCount();
+    };
     for (const auto& c : failing) {
         connectToPeer();
         peer.write(serverFrame(authState(true)));
         ASSERT_TRUE(pump([&] { return ports->calls.size() >= 2; })) << c.name;
         ports->calls.clear();
+        const int triesBefore = tries();
         peer.write(serverFrame(c.reply));
         ASSERT_TRUE(pump([&] { return transport().GetState() == Transport::kConnecting; })) << c.name;
         EXPECT_FALSE(transport().hasCipher()) << c.name;
         EXPECT_TRUE(ports->calls.empty()) << c.name;  // no burst
         EXPECT_FALSE(HeartBeat::instance().running()) << c.name;
-        EXPECT_EQ(transport().retryCount(), 1) << c.name;
+        EXPECT_EQ(tries(), triesBefore + 1) << c.name << ": a failed exchange is a failed try";
         EXPECT_TRUE(logged("key exchange failed")) << c.name;
         transport().Close(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -211,16 +216,32 @@ TEST_F(ConnectionTest, PartialWritesKeepTheFramingAndTheKeystream) {
     }
 }
 
-TEST_F(ConnectionTest, FiveFailedWritesInARowCloseAndKeepTheFrames) {
+TEST_F(ConnectionTest, AFullSocketIsNoFailedWriteHoweverLongItStaysFull) {
     peer.shrinkReceiveBuffer();
     connectToPeer();
     auto& combine = map->GetPkg<msg::DceCombineProto>();
     combine.add_proto_list(std::string(60000, 'z'));
-    for (int i = 0; i < 400; ++i) transport().Send(combine);
-    ASSERT_TRUE(pump([&] { return transport().GetState() != Transport::kConnected; }, 10000));
-    EXPECT_TRUE(logged("socket send failed 5 times"));
+    const int count = 100;
+    for (int i = 0; i < count; ++i) transport().Send(combine);
+    // The peer reads nothing for many steps: every write would block.
+    for (int i = 0; i < 40; ++i) {
+        transport().step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(transport().GetState(), Transport::kConnected);
+    EXPECT_FALSE(logged("socket send failed"));
     EXPECT_FALSE(transport().queuedIds().empty());
-    EXPECT_EQ(transport().GetState(), Transport::kConnecting);  // the rounds' first try
+    // Once the peer reads, every frame arrives.
+    std::size_t frames = 0;
+    ASSERT_TRUE(pump(
+        [&] {
+            stream.feed(peer.read(), true);
+            frames = stream.frames.size();
+            return frames >= static_cast<std::size_t>(count);
+        },
+        10000))
+        << frames;
+    EXPECT_EQ(transport().GetState(), Transport::kConnected);
 }
 
 TEST_F(ConnectionTest, ReceiveBufferDiesWithItsConnectionAndBadLengthsClose) {
@@ -399,6 +420,26 @@ TEST_F(ConnectionTest, AServerThatDropsEveryConnectionEndsInTheDialog) {
     EXPECT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_EQ(peer.accepted, 5);  // the first connect and four tries
     EXPECT_EQ(peer6.accepted, 4);
+}
+
+TEST_F(ConnectionTest, AServerThatAlwaysSendsABadKeyEndsInTheDialog) {
+    RawPeer peer6(true);
+    resolver->port6 = peer6.port();
+    // Every connection passes the auth, then gets a key that gives no shared key.
+    const std::string answer =
+        serverFrame(authState(true)) + serverFrame(keyReply(true, std::vector<int>(32, 0)));
+    Transport& t = transport();
+    t.Connect();
+    for (int i = 0; i < 5000 && !Alerts::instance().dialogOpen(); ++i) {
+        t.step();
+        if (peer.accept()) peer.write(answer);
+        if (peer6.accept()) peer6.write(answer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(peer.accepted, 5);  // the first connect and four tries
+    EXPECT_EQ(peer6.accepted, 4);
+    EXPECT_TRUE(logged("key exchange failed"));
 }
 
 struct NewDayCase {

@@ -1,0 +1,75 @@
+// The home port: one frame of the running game (the one-second tick, which
+// refreshes the home-port screen, and one engine frame with its draw), and the
+// switch from the login scene into the home port (clear, scene, screen).
+// Headless and, where a window can be made, on the SDL2 renderer under the
+// offscreen driver.
+
+#include <benchmark/benchmark.h>
+
+#include "SceneWorld.h"
+#include "engine/Sdl2Backend.h"
+#include "platform/Log.h"
+
+namespace {
+
+using kh::test::SceneWorld;
+
+std::unique_ptr<kh::engine::Backend> backendFor(bool sdl) {
+    if (!sdl) return nullptr;
+    std::string error;
+    kh::engine::Sdl2Options opts;
+    opts.hidden = true;
+    opts.audio = false;
+    return kh::engine::Sdl2Backend::create(opts, error);
+}
+
+void prepare(SceneWorld& w) {
+    w.setBuildings();
+    w.setPlayer(32, 1360, "2500000");
+    auto& s = w.ui();
+    s.yy.getOpenList = [] { return std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}; };
+    s.yy.getActivity = [](int id) -> std::optional<kh::ActivityEntry> {
+        return kh::ActivityEntry{"act" + std::to_string(id), "ui_main_activity_item.png", "ui_main_activity_item.png",
+                                 [] { return std::array<int, 4>{0, 5, 3, 9}; }, nullptr};
+    };
+}
+
+void BM_HomePortFrame(benchmark::State& state) {
+    kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
+    const bool sdl = state.range(0) == 1;
+    auto backend = backendFor(sdl);
+    if (sdl && !backend) {
+        state.SkipWithError("no SDL2 window");
+        return;
+    }
+    SceneWorld w(std::move(backend));
+    prepare(w);
+    w.scenes().initBaseScene();
+    kh::BaseUI::resetActivityPos(true);  // the limited bar unfolded: the busiest screen
+    w.frame();
+    auto& tick = kh::MainSystem::instance();
+    for (auto _ : state) {
+        tick.tick();
+        w.frame();
+    }
+    state.SetLabel(sdl ? "sdl2-offscreen" : "headless");
+}
+BENCHMARK(BM_HomePortFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EnterHomePortFromLogin(benchmark::State& state) {
+    kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
+    SceneWorld w;
+    prepare(w);
+    w.scenes().initBaseScene();  // the first build reads the layout table once
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.scenes().initLoginScene();
+        w.frame();
+        state.ResumeTiming();
+        w.scenes().initBaseScene();
+        w.frame();
+    }
+}
+BENCHMARK(BM_EnterHomePortFromLogin)->Unit(benchmark::kMillisecond);
+
+}  // namespace

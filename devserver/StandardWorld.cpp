@@ -1,0 +1,52 @@
+// The world the game side plays when no world file is given: a commander of
+// level 12 a few weeks into the game, the feature switches of a fresh server,
+// a few red dots, and empty answers to the rest of the login burst, so that a
+// client's login runs to the home port on loopback.
+
+#include "GameServer.h"
+
+namespace kh::devserver {
+
+namespace {
+
+nlohmann::json reply(const char* message, const char* text = "") { return {{"message", message}, {"text", text}}; }
+
+}  // namespace
+
+nlohmann::json standardWorld() {
+    const char* userData =
+        "gold: \"1250000\" cash: 880 level: 12 exp: 3400 reputation: 150 honour: 60 oil: 95 guidestep: 40 "
+        "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
+        "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
+        "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1";
+    // Two switches of every channel and region, open over the whole clock.
+    const char* switches =
+        "index: [41, 53] enable: [true, true] start_time: [0, 0] end_time: [2147483647, 2147483647] "
+        "day: [\"-1\", \"-1\"] channel: [\"-1\", \"-1\"] nid: [\"-1\", \"-1\"] plat: [\"-1\", \"-1\"] "
+        "para: [\"\", \"0|10\"]";
+    return {
+        {"time", 0},
+        {"zone", 8},
+        {"auth", {{"pass", true}}},
+        {"replies",
+         {
+             {"DceUserData",
+              {reply("DseFuncSwich", switches),
+               reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }"),
+               reply("DseUserData", userData),
+               reply("DseActiveTips", "activity: true supply: true science: false")}},
+             {"DceMailList", {reply("DseMailList")}},
+             {"DceCaptainList", {reply("DseCaptainList")}},
+             {"DceShipList", {reply("DseShipList")}},
+             {"DceSoldierList", {reply("DseSoldierList")}},
+             {"DceGuildMemberList", {reply("DseGuildMemberList")}},
+             {"DceAchievementData", {reply("DseAchievementData")}},
+             {"DceShopData", {reply("DseShopData")}},
+             {"DceGuildData", {reply("DseGuildData")}},
+             {"DceSoulPieceList", {reply("DseSoulPieceList")}},
+             {"DcePartPieceList", {reply("DsePartPieceList")}},
+         }},
+    };
+}
+
+}  // namespace kh::devserver

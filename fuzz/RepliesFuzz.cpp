@@ -1,0 +1,94 @@
+// Arbitrary server messages through the reply table, as the connection's
+// receive path hands them over: the first two bytes pick the message (an id
+// the table handles, taken modulo their count when it is not one), the rest
+// is its body. One client state serves the whole run, so later messages meet
+// the state earlier ones left (the hub's first arrival, kept replies, flags).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "FuzzInput.h"
+#include "app/game/controllers/DemoSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/Frames.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/managers/TutorialManager.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "platform/Log.h"
+
+namespace kh::fuzz {
+
+namespace {
+
+struct World {
+    World() {
+        set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        set.add<EventManager>();
+        set.add<LoadingFrame>();
+        set.add<Alerts>();
+        set.add<Config_LocaleText>();
+        set.add<ProtocolSlot>();
+        set.add<TutorialManager>();
+        set.add<ModelManager>();
+        set.add<IODefines>();
+        set.add<HeartBeat>();
+        set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
+        set.add<ModelPorts>();
+        set.add<ModelTables>();
+        addAllModels(set);
+        set.add<DemoSystem>();
+        set.add<ReplyPorts>();
+        auto& watcher = set.add<BasicWatcher>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &set.add<Transport>(map, "fuzz.test", 8601);
+        set.add<SocketSender>(*transport);
+        watcher.init(*transport);
+    }
+    ModuleSet set;
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    Transport* transport = nullptr;
+};
+
+World& world() {
+    static platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
+    static World* w = new World;  // kept for the process: the state runs on
+    return *w;
+}
+
+}  // namespace
+
+void feedReply(const std::uint8_t* data, std::size_t size) {
+    auto& w = world();
+    FuzzInput in(data, size);
+    const auto& ids = BasicWatcher::instance().registrations();
+    KH_FUZZ_CHECK(!ids.empty());
+    int id = (in.byte() << 8) | in.byte();
+    if (w.map->GetPkgHandler(id) == nullptr) id = ids[static_cast<std::size_t>(id) % ids.size()];
+    std::string_view body = in.rest();
+    w.transport->receiveBytes(frames::incomingFrame(id, body));
+    // Requests go out only on the hub's first arrival: the queue stays small.
+    KH_FUZZ_CHECK(w.transport->queuedIds().size() < 64);
+}
+
+}  // namespace kh::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    kh::fuzz::feedReply(data, size);
+    return 0;
+}

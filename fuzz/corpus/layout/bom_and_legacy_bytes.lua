@@ -1,0 +1,2 @@
+Ôªølocal layout = { children = { { name = "t", type = "label", text = "¡Ï»°" } } }
+return layout

@@ -1,0 +1,1 @@
+local layout = { children = { { name = "a", x = 0x, children = { { 

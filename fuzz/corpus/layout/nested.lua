@@ -1,0 +1,2 @@
+local layout = { children = { { children = { { children = { { children = { } } } } } } } }
+return layout

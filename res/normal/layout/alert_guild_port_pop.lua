@@ -1,0 +1,16 @@
+-- alert_guild_port_pop: the guild port's report of a transport event.
+-- names: background commombg txt_desc desc btn_red btn_red/btn_red btn_red/txt_name title
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+    { name = "commombg", type = "sprite", img = "common_word_bgScale4.png", scale9 = 1, maxw = 570, maxh = 160, x = -285, y = 15, width = 570, height = 160 },
+    { name = "txt_desc", type = "label", text = "XXX", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -247, y = 15, width = 495, height = 147 },
+    { name = "desc", type = "node", x = -250, y = 80 },
+    { name = "btn_red", type = "node", x = 0, y = -125, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "title", type = "label", text = " \230\143\144\231\164\186", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 150, width = 300, height = 40 },
+  },
+}
+return layout

@@ -1,0 +1,76 @@
+-- alert_quality_resolve_alloy: the choice by grade of the alloys to resolve: seven grade boxes and select all.
+-- Boxes 1 and 2 show grade 3, boxes 3 and 4 grade 4, boxes 5 to 7 grade 5.
+-- names: background commonbg mid mid/quality_a mid/quality_a/bg mid/quality_a/ckb_bg mid/quality_a/txt_type mid/quality_a/ckb mid/quality_7 mid/quality_7/bg mid/quality_7/ckb_bg mid/quality_7/txt_type mid/quality_7/type mid/quality_7/ckb mid/quality_6 mid/quality_6/bg mid/quality_6/ckb_bg mid/quality_6/txt_type mid/quality_6/type mid/quality_6/ckb mid/quality_5 mid/quality_5/bg mid/quality_5/ckb_bg mid/quality_5/txt_type mid/quality_5/type mid/quality_5/ckb mid/quality_4 mid/quality_4/bg mid/quality_4/ckb_bg mid/quality_4/txt_type mid/quality_4/type mid/quality_4/ckb mid/quality_3 mid/quality_3/bg mid/quality_3/ckb_bg mid/quality_3/txt_type mid/quality_3/type mid/quality_3/ckb mid/quality_2 mid/quality_2/bg mid/quality_2/ckb_bg mid/quality_2/txt_type mid/quality_2/type mid/quality_2/ckb mid/quality_1 mid/quality_1/bg mid/quality_1/ckb_bg mid/quality_1/txt_type mid/quality_1/type mid/quality_1/ckb txt_introduce btn_confirm btn_confirm/btn_red btn_confirm/txt_name btn_cancel btn_cancel/btn_blue btn_cancel/txt_name
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+    { name = "commonbg", type = "sprite", img = "common_word_bgScale4.png", scale9 = 1, maxw = 840, maxh = 160, x = -420, y = 15, width = 840, height = 160 },
+    { name = "mid", type = "node", x = 0, y = 15, children = {
+      { name = "quality_a", type = "node", x = 300, y = -35, children = {
+        { name = "bg", type = "sprite", img = "ui_common/transparent.png", scale9 = 1, maxw = 180, maxh = 50, x = -90, y = 0, width = 180, height = 50 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "\229\133\168\233\128\137", size = 20, align = "center", color = 0xFFFFFFFF, x = -30, y = 0, width = 80, height = 40 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+      { name = "quality_7", type = "node", x = -300, y = 35, children = {
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_o.png", x = 0, y = 0 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "5", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
+        { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+      { name = "quality_6", type = "node", x = -100, y = 35, children = {
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_o.png", x = 0, y = 0 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "5", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
+        { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+      { name = "quality_5", type = "node", x = 100, y = 35, children = {
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_o.png", x = 0, y = 0 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "5", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
+        { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+      { name = "quality_4", type = "node", x = 300, y = 35, children = {
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_p.png", x = 0, y = 0 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "4", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
+        { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+      { name = "quality_3", type = "node", x = -300, y = -35, children = {
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_p.png", x = 0, y = 0 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "4", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
+        { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+      { name = "quality_2", type = "node", x = -100, y = -35, children = {
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_b.png", x = 0, y = 0 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "3", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
+        { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+      { name = "quality_1", type = "node", x = 100, y = -35, children = {
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_b.png", x = 0, y = 0 },
+        { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
+        { name = "txt_type", type = "label", text = "3", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
+        { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
+        { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
+      } },
+    } },
+    { name = "txt_introduce", type = "label", text = "\230\140\137\229\147\129\232\180\168\233\128\137\230\139\169", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 150, width = 300, height = 40 },
+    { name = "btn_confirm", type = "node", x = 150, y = -125, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "btn_cancel", type = "node", x = -150, y = -125, children = {
+      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\229\143\150\230\182\136\229\143\150\230\182\136", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+  },
+}
+return layout

@@ -1,0 +1,20 @@
+-- alert_worldbattle_update: the world battle's lineup update: a question, two text anchors, confirm and cancel.
+-- names: background txt_times txt_introduce_2 txt_introduce btn_buy btn_buy/btn_red btn_buy/txt_name btn_cancel btn_cancel/btn_blue btn_cancel/txt_name txt_title
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+    { name = "txt_times", type = "node", x = 0, y = 0 },
+    { name = "txt_introduce_2", type = "label", text = "\230\152\175\229\144\166\230\155\180\230\150\176\233\152\181\229\174\185\239\188\159", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = -30, width = 400, height = 40 },
+    { name = "txt_introduce", type = "node", x = -260, y = 80 },
+    { name = "btn_buy", type = "node", x = 150, y = -125, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "btn_cancel", type = "node", x = -150, y = -125, children = {
+      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\229\143\150\230\182\136\229\143\150\230\182\136", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "txt_title", type = "label", text = "\232\180\173\228\185\176\229\142\159\230\178\185", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 150, width = 300, height = 40 },
+  },
+}
+return layout

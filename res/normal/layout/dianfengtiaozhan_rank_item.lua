@@ -1,0 +1,22 @@
+-- dianfengtiaozhan_rank_item: one player of the peak-challenge ranking: rank, portrait, name, level, score and power.
+-- List row, 864 x 113. Atlas: main_world_rank.
+-- names: background head_bg head_bg/bg head_bg/head_img player_name junxian_img region player_level jifen ft_img ft_number level_comment level_img
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "main_world_rank/A-copy-of-the-list_03.png", x = 0, y = 0, width = 864, height = 113 },
+    { name = "head_bg", type = "node", x = -240, y = 0, width = 88, height = 86, children = {
+      { name = "bg", type = "sprite", img = "ui_common/Copy-list-image-reproduction_03.png", x = 0, y = 0 },
+      { name = "head_img", type = "node", x = 0, y = 0 },
+    } },
+    { name = "player_name", type = "label", text = "\231\142\169\229\174\182\231\142\169\229\174\182\231\142\169\229\174\182\231\142\169\229\174\182", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -140, y = 20, width = 240, height = 40 },
+    { name = "junxian_img", type = "node", x = -160, y = 20 },
+    { name = "region", type = "label", text = "\231\173\137\231\186\167 100", size = 20, align = "left", color = 0x00FF00FF, x = -140, y = -20, width = 120, height = 40 },
+    { name = "player_level", type = "label", text = "[ \229\134\155\229\155\162\229\144\141\229\173\151\229\133\177\229\133\171\228\184\170\229\173\151 ]", size = 20, align = "left", color = 0xFFFFFFFF, x = -10, y = -20, width = 260, height = 40 },
+    { name = "jifen", type = "label", text = "\230\136\152\229\138\159", size = 20, align = "right", color = 0xFFFFFFFF, x = 240, y = 20, width = 160, height = 40 },
+    { name = "ft_img", type = "sprite", img = "main_world_rank/icon_fight.png", x = 260, y = -20, width = 93, height = 53 },
+    { name = "ft_number", type = "node", x = 310, y = -20 },
+    { name = "level_comment", type = "label", text = "99", size = 36, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -410, y = 0, width = 100, height = 40 },
+    { name = "level_img", type = "node", x = -360, y = 0 },
+  },
+}
+return layout

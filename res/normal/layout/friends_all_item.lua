@@ -1,0 +1,25 @@
+-- friends_all_item: one friend of the friend list: portrait, name, power, level, last seen, two buttons and the block mark.
+-- List row, 882 x 91. Atlases: panel_guildJoin, ui_common.
+-- names: bg2 head name power powerV level levelV last_day agreeBt agreeBt/btn_red agreeBt/txt_name refuseBt refuseBt/btn refuseBt/txt_name sign
+local layout = {
+  children = {
+    { name = "bg2", type = "sprite", img = "panel_guildJoin/join_army_blue_bg.png", x = 0, y = 0, width = 882, height = 91 },
+    { name = "head", type = "node", x = -380, y = 0 },
+    { name = "name", type = "label", text = "\228\184\128\228\186\140\228\184\137\229\155\155\228\186\148\229\133\173", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -330, y = 20, width = 200, height = 40 },
+    { name = "power", type = "node", x = -330, y = -20 },
+    { name = "powerV", type = "node", x = -260, y = -20 },
+    { name = "level", type = "label", text = "\231\173\137\231\186\167\239\188\154", size = 20, align = "right", color = 0xFFFFFFFF, x = -20, y = 20, width = 80, height = 40 },
+    { name = "levelV", type = "label", text = "XXXXXXX", size = 20, align = "left", color = 0xFFFFFFFF, x = 60, y = 20, width = 120, height = 40 },
+    { name = "last_day", type = "label", text = "\231\166\187\231\186\191", size = 20, align = "left", color = 0x999999FF, x = -20, y = -20, width = 120, height = 40 },
+    { name = "agreeBt", type = "node", x = 250, y = 0, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "refuseBt", type = "node", x = 390, y = 0, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_join.png", img_down = "ui_common/common_btn_join_active.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\228\184\128\228\186\140", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "sign", type = "sprite", img = "ui_common/Banned_03.png", x = -420, y = 25 },
+  },
+}
+return layout

@@ -1,0 +1,52 @@
+-- item_activity_annual_recharge_only: one gift of the anniversary recharge day: four rewards, the state button, the claimed and lapsed marks and the make-up price.
+-- List row, 845 x 165. Atlases: panel_activity_annual_recharge, ui_common, shop_goods.
+-- names: bg guoqi txt_guoqi lingqu txt_lingqu btn_red btn_red/btn_red btn_red/txt_name txt_count gem item_4 item_4/item_name item_4/item_img item_4/item_count item_4/item_count/background item_4/item_count/txt_num item_3 item_3/item_name item_3/item_img item_3/item_count item_3/item_count/background item_3/item_count/txt_num item_2 item_2/item_name item_2/item_img item_2/item_count item_2/item_count/background item_2/item_count/txt_num item_1 item_1/item_name item_1/item_img item_1/item_count item_1/item_count/background item_1/item_count/txt_num txt_name
+local layout = {
+  children = {
+    { name = "bg", type = "sprite", img = "panel_activity_annual_recharge/panel_activity_annual_recharge_bg_small.png", x = 0, y = 0, width = 845, height = 165 },
+    { name = "guoqi", type = "sprite", img = "ui_common/common_tips_red.png", x = 330, y = -10, width = 122, height = 86 },
+    { name = "txt_guoqi", type = "label", text = "\229\183\178\229\174\140\230\136\144", size = 20, align = "center", color = 0xFF3C3CFF, x = 275, y = -10, width = 110, height = 40 },
+    { name = "lingqu", type = "sprite", img = "ui_common/common_tips_green.png", x = 330, y = -10, width = 122, height = 86 },
+    { name = "txt_lingqu", type = "label", text = "\229\183\178\229\174\140\230\136\144", size = 20, align = "center", color = 0x00FF00FF, x = 275, y = -10, width = 110, height = 40 },
+    { name = "btn_red", type = "node", x = 330, y = -25, width = 190, height = 60, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/new_common_button_crystal_blue_normal.png", img_down = "ui_common/new_common_button_crystal_blue_active.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "\233\162\134\229\143\150\233\162\134\229\143\150 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -85, y = 0, width = 170, height = 40 },
+    } },
+    { name = "txt_count", type = "label", text = "999", size = 20, align = "left", color = 0xFFFFFFFF, x = 330, y = 30, width = 80, height = 40 },
+    { name = "gem", type = "sprite", img = "ui_common/gem.png", x = 310, y = 30, width = 32, height = 28 },
+    { name = "item_4", type = "node", x = 170, y = -15, width = 141, height = 119.65, children = {
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_img", type = "node", x = 0, y = 0 },
+      { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
+        { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
+      } },
+    } },
+    { name = "item_3", type = "node", x = 25, y = -15, width = 141, height = 119.65, children = {
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_img", type = "node", x = 0, y = 0 },
+      { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
+        { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
+      } },
+    } },
+    { name = "item_2", type = "node", x = -120, y = -15, width = 141, height = 119.65, children = {
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_img", type = "node", x = 0, y = 0 },
+      { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
+        { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
+      } },
+    } },
+    { name = "item_1", type = "node", x = -265, y = -15, width = 141, height = 119.65, children = {
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_img", type = "node", x = 0, y = 0 },
+      { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
+        { name = "txt_num", type = "label", text = "999999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
+      } },
+    } },
+    { name = "txt_name", type = "node", x = -410, y = 65 },
+  },
+}
+return layout

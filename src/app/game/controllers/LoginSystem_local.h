@@ -1,0 +1,25 @@
+#pragma once
+// Helpers shared by the login system's source files: local storage by key
+// and the build's channel values as the login requests send them.
+
+#include <string>
+
+#include "app/game/core/StartupGlobals.h"
+#include "platform/KeyValueStore.h"
+
+namespace kh::login_local {
+
+inline platform::KeyValueStore* store() {
+    return platform::KeyValueStore::exists() ? &platform::KeyValueStore::instance() : nullptr;
+}
+inline std::string get(const std::string& key) { return store() ? store()->getStringForKey(key) : std::string{}; }
+inline void put(const std::string& key, const std::string& value) {
+    if (store()) store()->setStringForKey(key, value);
+}
+inline int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+inline long long origin() { return StartupGlobals::exists() ? StartupGlobals::instance().active : 0; }
+inline std::string serverAddress() {
+    return StartupGlobals::exists() ? StartupGlobals::instance().SERVER_ADDRESS : std::string{};
+}
+
+}  // namespace kh::login_local

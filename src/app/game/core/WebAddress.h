@@ -1,0 +1,19 @@
+#pragma once
+// The one builder of web-service addresses: a base address (ending in "/"),
+// a path and the query, whose keys and values are percent-encoded. Every
+// request to the account, pay, activity and attribution services is built
+// here, so no value (a mail address with "+", a name with "&") can change the
+// meaning of an address. Addresses carry ids, tokens and substituted
+// passwords: they are never written to a log.
+
+#include <string>
+#include <string_view>
+
+#include "platform/UrlEncode.h"
+
+namespace kh {
+
+// base + path, then "?" and the query when it has pairs.
+std::string webAddress(std::string_view base, std::string_view path, const platform::QueryBuilder& query = {});
+
+}  // namespace kh

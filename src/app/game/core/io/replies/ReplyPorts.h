@@ -1,0 +1,234 @@
+#pragma once
+// The operations the reply handlers call on modules that are not built yet:
+// feature controllers, screens, data tables and channel adapters, grouped by
+// the module that owns them (`replyPorts().MainSystem.init()`). Each
+// operation is a StandIn: the owner binds it when it is built; until then it
+// does its least behaviour (nothing, its fallback answer, or the default
+// binding made in ReplyPorts.cpp, such as the request the controller would
+// send), and tests read the calls from StandInCalls.
+//
+// Flags and values that their owners only store (the main tick's `inited`,
+// the cross-server arena's first-open flag, the server-open time) are plain
+// values here until their owner exists.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/core/Config.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/game/core/io/replies/StandIn.h"
+#include "app/game/models/BuildingOptData.h"
+#include "login.pb.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class ReplyPorts : public Module<ReplyPorts> {
+public:
+    ReplyPorts();
+
+    // The build's platform and login channel, as the channel tests of the
+    // handlers read them (the start-up globals by default).
+    struct {
+        std::function<TargetPlatform()> platform;
+        std::function<int()> LOGIN_CHANNEL;
+    } Build;
+
+    // ---- scenes, main tick, home port ----
+    struct {
+        bool inited = false;
+        StandIn<void()> init{"MainSystem.init"};
+    } MainSystem;
+    struct {
+        StandIn<void(const std::vector<BuildingOptData::EntryPtr>&)> updateBuildings{"BuildingSystem.updateBuildings"};
+    } BuildingSystem;
+    struct {
+        StandIn<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"}, ShowGuardCanUse{"BaseUI.ShowGuardCanUse"},
+            ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"}, ShowShopCanUse{"BaseUI.ShowShopCanUse"},
+            refreshHeadAndCamp{"BaseUI.refreshHeadAndCamp"};
+    } BaseUI;
+    struct {
+        StandIn<void()> showBuildFlag{"BaseScene.showBuildFlag"};
+    } BaseScene;
+
+    // ---- combat-mode hub and quick sweeps ----
+    struct {
+        StandIn<void()> fun_NewAdd_update{"ActiveGamePanel.fun_NewAdd_update"},
+            createLite_Defence_update{"ActiveGamePanel.createLite_Defence_update"},
+            fun_jjc_update{"ActiveGamePanel.fun_jjc_update"};
+        StandIn<void(bool, bool, bool, bool)> SetAutoFlag{"ActiveGamePanel.SetAutoFlag"};
+    } ActiveGamePanel;
+    struct {
+        StandIn<void()> refreshOil{"QuickSweepPanel.refreshOil"};
+    } QuickSweepPanel;
+    struct {
+        StandIn<void()> refreshOil{"QuickWorldSweepPanel.refreshOil"};
+    } QuickWorldSweepPanel;
+    struct {
+        StandIn<void()> UpdateLable{"GuildNewPanel.UpdateLable"};
+    } GuildNewPanel;
+
+    // ---- activities ----
+    struct {
+        StandIn<void()> setAnuualDoubleFlag{"YYActivitySystem.setAnuualDoubleFlag"};
+        StandIn<void(const msg::FuncActiveTips&)> setTipList{"YYActivitySystem.setTipList"};
+        StandIn<void(bool)> XSPQlag{"YYActivitySystem.XSPQlag"};
+        StandIn<void(bool, bool)> JXTZlag{"YYActivitySystem.JXTZlag"};
+    } YYActivitySystem;
+    struct {
+        // The server-open time in the client's zone, from DseStartServerActivity.
+        std::optional<long long> serverStartTime;
+        bool rechargeEveryFlag = false;
+        StandIn<void(long long)> setStartTime{"ActivitySystem.setStartTime"};
+        StandIn<void(bool)> SetRechargeEveryFlag{"ActivitySystem.SetRechargeEveryFlag"};
+    } ActivitySystem;
+    struct {
+        bool dayFirstLogin = false;
+        StandIn<void()> recordLoginTime{"ActivityHJTGSystem.recordLoginTime"};
+    } ActivityHJTGSystem;
+    struct {
+        bool socketRedTip = false;
+    } ActivityJXTZSystem;
+    struct {
+        bool isGuessed = false;
+    } RaceShipSystem;
+
+    // ---- side modes and arenas (their requests by default) ----
+    struct {
+        StandIn<std::optional<int>()> openLevel{"FullLevelDataLib.openLevel", std::nullopt};
+    } FullLevelDataLib;
+    struct {
+        StandIn<void()> requestRefresh{"FullAssaultSystem.requestRefresh"};
+    } FullAssaultSystem;
+    struct {
+        StandIn<void()> RequsetIslandData{"OceanCruiseSystem.RequsetIslandData"},
+            RequestAchievement{"OceanCruiseSystem.RequestAchievement"};
+    } OceanCruiseSystem;
+    struct {
+        StandIn<bool()> FleetRaidCanUse{"FleetRaidSystem.FleetRaidCanUse", false};
+        StandIn<void()> RequestFleetRaidRedPotData{"FleetRaidSystem.RequestFleetRaidRedPotData"};
+    } FleetRaidSystem;
+    struct {
+        StandIn<void()> RequestNormalData{"GuardSystem.RequestNormalData"};
+    } GuardSystem;
+    struct {
+        int enterLevel = 140;
+        StandIn<void()> requestInfo{"LeytebaySystem.requestInfo"};
+    } LeytebaySystem;
+    struct {
+        StandIn<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
+    } GlobalArenaBaseDataLib;
+    struct {
+        bool isFirstOpen = false;
+    } WorldBattleSystem;
+
+    // ---- player services ----
+    struct {
+        StandIn<void()> Send_SevenDay_Back{"AlarmSystem.Send_SevenDay_Back"};
+    } AlarmSystem;
+    struct {
+        StandIn<void(const msg::DseBroadcast&)> addRadio{"RadioSystem.addRadio"};
+    } RadioSystem;
+    struct {
+        StandIn<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
+    } GlobalSystem;
+    struct {
+        StandIn<void()> ChoosePanelOpen{"ChooseSystem.ChoosePanelOpen"};
+    } ChooseSystem;
+    struct {
+        StandIn<void(const msg::DseChangeRole&)> DealChangeCamp{"CampBattleSystem.DealChangeCamp"};
+    } CampBattleSystem;
+    struct {
+        StandIn<void()> ShowPart{"ChangeCampPanel.ShowPart"}, close{"ChangeCampPanel.close"};
+    } ChangeCampPanel;
+    struct {
+        StandIn<void()> close{"ChangeCampHeadPanel.close"};
+    } ChangeCampHeadPanel;
+    struct {
+        StandIn<void()> refresh{"PersonInfPanel.refresh"};
+    } PersonInfPanel;
+    struct {
+        StandIn<void()> RealShare{"FenXiangSystem.RealShare"};
+    } FenXiangSystem;
+
+    // ---- role, profile and base screens (bound by the screens) ----
+    struct {
+        StandIn<void(int)> new_{"ChoosePersonPanel.new"};
+        StandIn<void()> Close{"ChoosePersonPanel.Close"};
+    } ChoosePersonPanel;
+    struct {
+        StandIn<void()> Close{"ChooseCampPanel.Close"};
+    } ChooseCampPanel;
+    struct {
+        StandIn<void(int)> Wind_Words{"RenamePanel.Wind_Words"};
+    } RenamePanel;
+    struct {
+        StandIn<void(int)> Wind_Words{"ReHeadPanel.Wind_Words"};
+    } ReHeadPanel;
+    struct {
+        std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
+        StandIn<void(const msg::DseIdentity&)> processData{"SmrzPanel.processData"};
+    } SmrzPanel;
+    struct {
+        StandIn<void()> close{"WXGuanZhuPanel.close"};
+    } WXGuanZhuPanel;
+    struct {
+        StandIn<void(int)> Wind_Words{"OilSupplyPanel.Wind_Words"}, Supply_Wind_Words{"OilSupplyPanel.Supply_Wind_Words"};
+    } OilSupplyPanel;
+
+    // The notification settings: 19 switches and the quiet hours (-1: none).
+    struct {
+        std::vector<bool> switches = std::vector<bool>(19, false);
+        int Ltime = -1, Rtime = -1;
+        bool OpenPanel = false;  // the settings screen is open: no re-arming
+        StandIn<void(const msg::DsePushNotificationSetting&)> SetPkgData{"SetAlarmSystem.SetPkgData"};
+        StandIn<void()> scheduleAll{"SetAlarmSystem.scheduleAll"};
+        StandIn<void()> refresh{"SetAlarmSystem.refresh"};
+    } SetAlarmSystem;
+    // The chat's player menu, opened on the player a chat line names.
+    struct {
+        std::string menuText;  // the chat text the menu was opened on
+        reply::Kept<msg::DseLoadPlayerInfo> player;
+        StandIn<void(const msg::DseLoadPlayerInfo&)> SetPkg{"ChatSystem.SetPkg"};
+    } ChatSystem;
+    // One content row of a gift package.
+    struct GiftRow {
+        int index = 0, type = 0, item = 0, count = 0;
+    };
+    struct {
+        StandIn<std::vector<GiftRow>(int)> rows{"GiftDataLib.rows"};
+    } GiftDataLib;
+    struct {
+        StandIn<bool()> isRunning{"TutorialManager.isRunning", false};
+    } Tutorial;
+    struct {
+        StandIn<void(const msg::DseUserComeBack&)> oldPlayerData{"OldPlayerBackSystem.oldPlayerData"};
+        StandIn<void()> oldPlayerReward{"OldPlayerBackSystem.oldPlayerReward"};
+        StandIn<void(int, const std::vector<GiftRow>&)> openPanel{"OldPlayerBackPanel.new"};
+        StandIn<void()> closePanel{"OldPlayerBackPanel.close"};
+    } OldPlayerBackSystem;
+
+    // ---- channel adapters (nothing on this build: no channel SDK) ----
+    struct {
+        StandIn<void()> RoleLogin{"PlatformUSAIOS.RoleLogin"};
+    } PlatformUSAIOS;
+    struct {
+        StandIn<void()> RoleLogin{"PlatformBrightloom.RoleLogin"};
+    } PlatformBrightloom;
+    struct {
+        StandIn<void()> PayDelayLogin{"PlatformAmazonQN.PayDelayLogin"};
+    } PlatformAmazonQN;
+    struct {
+        StandIn<void(int)> handleIncompleteOrder{"PlatformNewUSGoogle.handleIncompleteOrder"};
+    } PlatformNewUSGoogle;
+    struct {
+        StandIn<void()> ShowQNMenu{"PlatformQUERN.ShowQNMenu"};
+    } PlatformQUERN;
+};
+
+// The live ports; the reply handlers need them in the module set.
+inline ReplyPorts& replyPorts() { return ReplyPorts::instance(); }
+
+}  // namespace kh

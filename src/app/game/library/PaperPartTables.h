@@ -1,0 +1,253 @@
+#pragma once
+// Blueprints and their pieces, sale and paper purchases; ship parts, their
+// pieces, level-up costs and sets; refit slots, effects, locks and scores.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game/library/TableEngine.h"
+
+namespace kh {
+
+// "paperData.txt", loaded at start
+class PaperDataLib : public library::TableClass<PaperDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int quality = 0;
+    int shipId = 0;
+    int pieceId = 0;
+    int pieceCount = 0;
+    int shipType = 0;
+    int order = 0;
+    int buffType = 0;
+    int buffValue = 0;
+    std::optional<double> radarhp;
+    std::optional<double> radardefence;
+    std::optional<double> radarmiss;
+    std::optional<double> radarspeed;
+    std::optional<double> radarhit;
+    std::optional<double> radarattack;
+    std::string stageDataId;
+    std::string stageSpecialDataId;
+    int LimitShip = 0;
+    std::string recommendCaptain;
+    int Blackgold = 0;
+    int canDrop = 0;
+
+    static const library::Schema<PaperDataLib>& schema();
+    static Ptr getDataByPaperId(int id) { return get(id); }
+    static const Map& getPaperDataList() { return all(); }
+};
+
+// "paperPieceData.txt"
+class PaperPieceDataLib : public library::TableClass<PaperPieceDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int shipType = 0;
+    std::string icon;
+    int quality = 0;
+    std::string desc_l;
+    std::string fullname;
+    int paperId = 0;
+
+    static const library::Schema<PaperPieceDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+};
+
+// "paperSaleData.txt"
+class PaperSaleDataLib : public library::TableClass<PaperSaleDataLib> {
+public:
+    int quality = 0;
+    int type = 0;
+    int count = 0;
+
+    static const library::Schema<PaperSaleDataLib>& schema();
+    static Ptr getDataByQuality(int id) { return get(id); }
+};
+
+// "paperChargeData.txt", loaded at start
+class PaperChargeDataLib : public library::TableClass<PaperChargeDataLib> {
+public:
+    int id = 0;
+    int chargeType = 0;
+    int type = 0;
+    int count = 0;
+    int vipLevel = 0;
+    int order = 0;
+
+    static const library::Schema<PaperChargeDataLib>& schema();
+    static Ptr getDataByPaperId(int id) { return get(id); }
+    static const Map& getPaperChargeDataList() { return all(); }
+};
+
+// "paperChargeCount.txt", loaded at start
+class PaperChargeCountDataLib : public library::TableClass<PaperChargeCountDataLib> {
+public:
+    int count = 0;
+    int price = 0;
+
+    static const library::Schema<PaperChargeCountDataLib>& schema();
+};
+
+// "parts.txt", loaded at start
+class PartDataLib : public library::TableClass<PartDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int type = 0;
+    int equipfor = 0;
+    int quality = 0;
+    int upgradeType = 0;
+    std::optional<double> upgradeValue;
+    int remouldType = 0;
+    std::string remouldValue;
+    std::string remouldCostPoint;
+    int decomposepoints = 0;
+    std::string icon;
+    std::string desc_l;
+    int basicValue = 0;
+    std::optional<double> advance_upgradeValue;
+    std::string advance_remouldvalue;
+    std::string advance_material;
+    std::string recycle_material;
+
+    static const library::Schema<PartDataLib>& schema();
+    static Ptr getPartById(int id) { return get(id); }
+};
+
+// "partspieces.txt"
+class PartspiecesDataLib : public library::TableClass<PartspiecesDataLib> {
+public:
+    int id = 0;
+    int part_id = 0;
+    std::string name;
+    std::string icon;
+    int npc_rate = 0;
+    int user_rate = 0;
+    std::string desc;
+
+    static const library::Schema<PartspiecesDataLib>& schema();
+    static Ptr getDataByid(int id) { return get(id); }
+    static const Map& getDataList() { return all(); }
+};
+
+// "partsUpgradeData.txt"
+class PartsUpgradeDataLib : public library::TableClass<PartsUpgradeDataLib> {
+public:
+    int level = 0;
+    std::vector<std::string> upCost1;
+    std::vector<std::string> upCost2;
+    std::vector<std::string> upCost3;
+    std::vector<std::string> upCost4;
+    std::vector<std::string> upCost5;
+    std::vector<std::string> upCost6;
+
+    static const library::Schema<PartsUpgradeDataLib>& schema();
+};
+
+// "part_suit.txt"
+class PartSuitDataLib : public library::TableClass<PartSuitDataLib> {
+public:
+    int id = 0;
+    int suitCount = 0;
+    std::string suitValue;
+    std::string des;
+
+    static const library::Schema<PartSuitDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+};
+
+// "ModifyCost.txt"
+class ModifyCostDataLib : public library::TableClass<ModifyCostDataLib> {
+public:
+    int position = 0;
+    std::string name;
+    int Star0ItemCount = 0;
+    int Star1ItemCount = 0;
+    int Star2ItemCount = 0;
+    int Star3ItemCount = 0;
+    int Star4ItemCount = 0;
+    int Star5ItemCount = 0;
+    int Star6ItemCount = 0;
+    int Star0GoldCount = 0;
+    int Star1GoldCount = 0;
+    int Star2GoldCount = 0;
+    int Star3GoldCount = 0;
+    int Star4GoldCount = 0;
+    int Star5GoldCount = 0;
+    int Star6GoldCount = 0;
+    int SixStarItemCount = 0;
+
+    static const library::Schema<ModifyCostDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+    static const Map& getData() { return all(); }
+};
+
+// "ModifyEffectData.txt"
+class ModifyEffectDataLib : public library::TableClass<ModifyEffectDataLib> {
+public:
+    int ModifyBuff = 0;
+    int type = 0;
+    std::string Buffid;
+    int skillId = 0;
+    std::string modifyBuff0Value;
+    std::string modifyBuff1Value;
+    std::string modifyBuff2Value;
+    std::string modifyBuff3Value;
+    std::string modifyBuff4Value;
+    std::string modifyBuff5Value;
+    std::string modifyBuff6Value;
+    std::string remarks;
+    std::string weight1;
+    std::string weight2;
+    std::string weight3;
+    int Openbuffcost = 0;
+    int Openbuffcostgold = 0;
+
+    static const library::Schema<ModifyEffectDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+    static const Map& getData() { return all(); }
+};
+
+// "ModifyLock.txt"
+class ModifyLockDataLib : public library::TableClass<ModifyLockDataLib> {
+public:
+    int number = 0;
+    int cost = 0;
+
+    static const library::Schema<ModifyLockDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+    static const Map& getData() { return all(); }
+};
+
+// "ModifyScore.txt"
+class ModifyScoreDataLib : public library::TableClass<ModifyScoreDataLib> {
+public:
+    int id = 0;
+    int scoremin = 0;
+    int scoremax = 0;
+    std::string score;
+
+    static const library::Schema<ModifyScoreDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+    static const Map& getData() { return all(); }
+};
+
+// "modernisationRefitCost.txt"
+class ModernisationRefitCostDataLib : public library::TableClass<ModernisationRefitCostDataLib> {
+public:
+    int id = 0;
+    int cost = 0;
+    std::string gift;
+
+    static const library::Schema<ModernisationRefitCostDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+    static const Map& getDataList() { return all(); }
+};
+
+}  // namespace kh

@@ -1,0 +1,345 @@
+#pragma once
+// Ships and their pictures, names, level costs and encyclopedia; skills; the
+// power weights; computer ships; research; military ranks; the fleet handbook.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game/library/TableEngine.h"
+
+namespace kh {
+
+// "shipData.txt", loaded at start
+class ShipDataLib : public library::TableClass<ShipDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int shipType = 0;
+    int atkType = 0;
+    int quality = 0;
+    int produceCost = 0;
+    int remouldCost = 0;
+    int drawingId = 0;
+    int remouldCount = 0;
+    int remouldSeniorPaper = 0;
+    int remouldMaterial = 0;
+    int hp = 0;
+    int fire = 0;
+    int explosion = 0;
+    int fireDef = 0;
+    int explosionDef = 0;
+    int hpRate = 0;
+    int fireRate = 0;
+    int explosionRate = 0;
+    int fireDefRate = 0;
+    int explosionDefRate = 0;
+    int spd = 0;
+    int hit = 0;
+    int eva = 0;
+    int cri = 0;
+    int deCri = 0;
+    int normalSkill = 0;
+    int activeSkill = 0;
+    int leaderSkill = 0;
+    int remouldId = 0;
+    int remouldLv = 0;
+    ConfigField remouldAddId;
+    ConfigField remouldAddValue;
+    int activateAddId = 0;
+    int modelId = 0;
+    int icon = 0;
+    int dirId = 0;
+    int country = 0;
+    std::string desc;
+    std::string theoryID;
+    std::optional<double> damageCof;
+    int modifyEffect1 = 0;
+    int modifyEffect2 = 0;
+    int openNum = 0;
+
+    static const library::Schema<ShipDataLib>& schema();
+    static Ptr getShipDataById(int id) { return get(id); }
+    static const Map& getShipList() { return all(); }
+};
+
+// "shipModelData.txt", loaded at start
+class ShipModelDataLib : public library::TableClass<ShipModelDataLib> {
+public:
+    int id = 0;
+    std::string url;
+    std::string classType;
+    int shipType = 0;
+    int country = 0;
+    int deadType = 0;
+    std::vector<double> centerPos;
+    std::string firePos;
+    std::vector<std::string> maskRes;
+    std::optional<double> scale;
+    std::string urlsmall;
+
+    static const library::Schema<ShipModelDataLib>& schema();
+    static Ptr getModelById(int id) { return get(id); }
+};
+
+// "shipName.txt"
+class ShipNamelDataLib : public library::TableClass<ShipNamelDataLib> {
+public:
+    int id = 0;
+    std::string chName;
+    int engName = 0;
+    int country = 0;
+
+    static const library::Schema<ShipNamelDataLib>& schema();
+};
+
+// "shipUpgrade.txt"
+class ShipUpgradeLib : public library::TableClass<ShipUpgradeLib> {
+public:
+    int level = 0;
+    int quality1 = 0;
+    int quality2 = 0;
+    int quality3 = 0;
+    int quality4 = 0;
+    int quality5 = 0;
+    int quality6 = 0;
+    int traincost = 0;
+
+    static const library::Schema<ShipUpgradeLib>& schema();
+    static Ptr getUpgradeDataByLevel(int id) { return get(id); }
+    static const Map& getUpgradeList() { return all(); }
+};
+
+// "shipCollectData.txt"
+class ShipCollectDataLib : public library::TableClass<ShipCollectDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int order = 0;
+    int shipType = 0;
+    int norDrainage = 0;
+    int maxDrainage = 0;
+    int length = 0;
+    int width = 0;
+    int draught = 0;
+    int power = 0;
+    std::string speed;
+    std::string durability;
+    int member = 0;
+    int plant = 0;
+    std::string weapon1;
+    std::string weapon2;
+    std::string weapon3;
+    std::string weapon4;
+
+    static const library::Schema<ShipCollectDataLib>& schema();
+    static Ptr getShipDataById(int id) { return get(id); }
+};
+
+// "skillData.txt", loaded at start
+class SkillDataLib : public library::TableClass<SkillDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    std::string desc;
+    std::string icon;
+    std::string action;
+    int quality = 0;
+    int skillType = 0;
+    int targetType = 0;
+    int actionRate = 0;
+    int hit = 0;
+    int damage = 0;
+    int criDmg = 0;
+    int cri = 0;
+    int buff = 0;
+    int level = 0;
+    int upLevel = 0;
+    int upgradeCostItem = 0;
+    int upgradeCostCount = 0;
+    int profMax = 0;
+    int atkType = 0;
+    std::string skillNameRes;
+    std::vector<std::string> skillShake;
+    int plantUp = 0;
+    int bulletCount = 0;
+    std::string sound;
+    int attackTimes = 0;
+    int idType = 0;
+    std::string desc2;
+    int baseDamage = 0;
+
+    static const library::Schema<SkillDataLib>& schema();
+    static Ptr getSkillDataById(int id) { return get(id); }
+};
+
+// "powerData.txt"
+class PowerDataLib : public library::TableClass<PowerDataLib> {
+public:
+    int id = 0;
+    std::string desc;
+    std::optional<double> power;
+
+    static const library::Schema<PowerDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+    static const Map& getData() { return all(); }
+};
+
+// "npcData.txt"
+class NpcDataLib : public library::TableClass<NpcDataLib> {
+public:
+    int id = 0;
+    int modelId = 0;
+    std::string name;
+    int shipType = 0;
+    int country = 0;
+    int level = 0;
+    int quality = 0;
+    int fireAtk = 0;
+    int explAtk = 0;
+    int fireDef = 0;
+    int explDef = 0;
+    int hp = 0;
+    int spd = 0;
+    int hit = 0;
+    int eva = 0;
+    int cri = 0;
+    int deCri = 0;
+    int criDmg = 0;
+    int skillUse = 0;
+    int skillDmg = 0;
+    int skillHit = 0;
+    int normalSkill = 0;
+    int activeSkill = 0;
+    std::optional<double> damageCof;
+
+    static const library::Schema<NpcDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+};
+
+// "scienceData.txt", loaded at start
+class ScienceDataLib : public library::TableClass<ScienceDataLib> {
+public:
+    int level = 0;
+    int c2 = 0;
+    int c3 = 0;
+    int c4 = 0;
+    int c5 = 0;
+    int c6 = 0;
+    int c7 = 0;
+    int c8 = 0;
+    int c9 = 0;
+    int c10 = 0;
+    int c11 = 0;
+    int c12 = 0;
+    int c13 = 0;
+    int c14 = 0;
+    int c15 = 0;
+    int c16 = 0;
+    int c17 = 0;
+    int c18 = 0;
+    int c19 = 0;
+
+    static const library::Schema<ScienceDataLib>& schema();
+};
+
+// "science.txt", loaded at start
+class ScienceLib : public library::TableClass<ScienceLib> {
+public:
+    int id = 0;
+    std::string name;
+    std::string desc;
+    std::string icon;
+
+    static const library::Schema<ScienceLib>& schema();
+    static Ptr getScienceDataByid(int id) { return get(id); }
+    static const Map& getScienceList() { return all(); }
+};
+
+// "MilitaryRank.txt", loaded at start
+class MilitaryRankDataLib : public library::TableClass<MilitaryRankDataLib> {
+public:
+    int index = 0;
+    int id = 0;
+    int nextrank = 0;
+    std::string name;
+    std::string picture;
+    std::string pic_ch;
+    std::string pic_ch_s;
+    int honour = 0;
+    int gold = 0;
+    int diamond = 0;
+    int quality = 0;
+    std::vector<std::string> privilege;
+
+    static const library::Schema<MilitaryRankDataLib>& schema();
+    static Ptr getDataByindex(int id) { return get(id); }
+    static const Map& getData() { return all(); }
+};
+
+// "MilitaryRights.txt"
+class MilitaryRightsDataLib : public library::TableClass<MilitaryRightsDataLib> {
+public:
+    int id = 0;
+    std::string righttype;
+    int numtype = 0;
+    int num = 0;
+    std::string rightname;
+
+    static const library::Schema<MilitaryRightsDataLib>& schema();
+    static Ptr getDataByid(int id) { return get(id); }
+    static const Map& getData() { return all(); }
+};
+
+// "manual.txt", loaded at start
+class ManualDataLib : public library::TableClass<ManualDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int targetType1 = 0;
+    int buff1 = 0;
+    int value1 = 0;
+    int value1rate = 0;
+    std::string intro1;
+    int targetType2 = 0;
+    int buff2 = 0;
+    int value2 = 0;
+    int value2rate = 0;
+    std::string intro2;
+    int stage = 0;
+    std::string desc1;
+    std::string desc2;
+    std::string icon;
+
+    static const library::Schema<ManualDataLib>& schema();
+    static const Map& getDataList() { return all(); }
+};
+
+// "manualupdate.txt", loaded at start
+class ManualUpdateDataLib : public library::TableClass<ManualUpdateDataLib> {
+public:
+    int level = 0;
+    int manual = 0;
+    int gold = 0;
+
+    static const library::Schema<ManualUpdateDataLib>& schema();
+};
+
+// "manualstar.txt"
+class ManualstarDataLib : public library::TableClass<ManualstarDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int num = 0;
+    int level = 0;
+    int buff = 0;
+    int value = 0;
+    int quality = 0;
+
+    static const library::Schema<ManualstarDataLib>& schema();
+    static const Map& getDataList() { return all(); }
+};
+
+}  // namespace kh

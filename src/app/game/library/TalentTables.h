@@ -1,0 +1,184 @@
+#pragma once
+// Talents, tactic training, theory and ship training, player levels, medal
+// pieces and blueprint exchanges. Talent levels and training achievements of
+// the player live in TalentOptData and TacticTrainOptData.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game/library/TableEngine.h"
+
+namespace kh {
+
+// "Talent.txt", loaded at start
+class TelentDataLib : public library::TableClass<TelentDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int levelLimit = 0;
+    int preTalent = 0;
+    int activateType = 0;
+    int activateLevel = 0;
+    int levelUpType = 0;
+    std::vector<std::string> levelUpLimit;
+    std::vector<std::string> needTalentPoint;
+    std::vector<std::string> needgold;
+    int addBuff1 = 0;
+    std::vector<std::string> addValues1;
+    int addBuff2 = 0;
+    std::vector<std::string> addValues2;
+    int addBuff3 = 0;
+    std::vector<std::string> addValues3;
+    int getType = 0;
+    int getValue = 0;
+
+    static const library::Schema<TelentDataLib>& schema();
+    static const Map& getDataList() { return all(); }
+};
+
+// "tacticTrainAchieve.txt"
+class TacticTrainAchieveDataLib : public library::TableClass<TacticTrainAchieveDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    std::string icon;
+    int num = 0;
+    int level = 0;
+    std::vector<std::string> buffers;
+    std::vector<std::string> buffValues;
+
+    static const library::Schema<TacticTrainAchieveDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+    static const Map& getDataList() { return all(); }
+};
+
+// "tacticTrainData.txt"
+class tacticTrainDataLib : public library::TableClass<tacticTrainDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int costMaterialNum1 = 0;
+    int costMaterialNum2 = 0;
+    int costGoldNum = 0;
+    std::string buffType;
+    std::string buffValue;
+    std::string icon;
+    int equipfor = 0;
+
+    static const library::Schema<tacticTrainDataLib>& schema();
+    static Ptr getItemById(int id) { return get(id); }
+    static const Map& getItemList() { return all(); }
+};
+
+// "Theory.txt"
+class TheoryDataLib : public library::TableClass<TheoryDataLib> {
+public:
+    int theoryID = 0;
+    std::string name;
+    std::string icon;
+    std::string buffID;
+    std::string buffValue;
+    int itemID = 0;
+    int itemCount = 0;
+    int itemID2 = 0;
+    int itemCount2 = 0;
+    std::string lastname;
+
+    static const library::Schema<TheoryDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+};
+
+// "trainData.txt"
+class TrainDataLib : public library::TableClass<TrainDataLib> {
+public:
+    int id = 0;
+    std::string name;
+    int costItem = 0;
+    int costItemCount = 0;
+    int costType = 0;
+    int costCredit = 0;
+    int hpLmt = 0;
+    int atkLmt = 0;
+    int fireDefLmt = 0;
+    int explosionDefLmt = 0;
+    int hpMin = 0;
+    int atkMin = 0;
+    int fireDefMin = 0;
+    int explosionDefMin = 0;
+    std::string hpRange;
+    std::string hpRandom;
+    std::string atkRange;
+    std::string atkRandom;
+    std::string fireDefRange;
+    std::string fireDefRandom;
+    std::string explosionDefRange;
+    std::string explosionDefRandom;
+
+    static const library::Schema<TrainDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+};
+
+// "exp.txt", loaded at start
+class UserExpDataLib : public library::TableClass<UserExpDataLib> {
+public:
+    int level = 0;
+    int exp = 0;
+    int poslevel = 0;
+    int centerAddGold = 0;
+    int yardNumLimit = 0;
+    int shipFactorylvlLimit = 0;
+    int techLimit = 0;
+    int partLevelLimit = 0;
+    int restoreOil = 0;
+    int speedUpLv = 0;
+    std::string desc;
+    int medalLevelLimit = 0;
+    int captainLevelLimit = 0;
+    int seikoLevelLimit = 0;
+    int robberyDrop = 0;
+    int theoryLimit = 0;
+    int guildGold = 0;
+    int assistship = 0;
+    std::string functionName;
+    int giftID = 0;
+
+    static const library::Schema<UserExpDataLib>& schema();
+    static Ptr getDataBylevel(int id) { return get(id); }
+};
+
+// "medalpiece.txt"
+class medalpieceDataLib : public library::TableClass<medalpieceDataLib> {
+public:
+    int id = 0;
+    int medal_id = 0;
+    std::string name;
+    std::string icon;
+    int npc_rate = 0;
+    int user_rate = 0;
+    std::string desc;
+    int user_pos1_rat = 0;
+    int user_pos2_rate = 0;
+
+    static const library::Schema<medalpieceDataLib>& schema();
+    static Ptr getDataByid(int id) { return get(id); }
+    static const Map& getDataList() { return all(); }
+};
+
+// "paperExchange.txt"
+class paperExchangeDataLib : public library::TableClass<paperExchangeDataLib> {
+public:
+    int id = 0;
+    int vipLevel = 0;
+    int value = 0;
+    int cost = 0;
+    int order = 0;
+
+    static const library::Schema<paperExchangeDataLib>& schema();
+    static Ptr getItemById(int id) { return get(id); }
+    static const Map& getItemList() { return all(); }
+};
+
+}  // namespace kh

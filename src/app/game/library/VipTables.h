@@ -1,0 +1,94 @@
+#pragma once
+// VIP levels and their privileges, the reward package of each level and the
+// listed items of VIP gifts.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game/library/TableEngine.h"
+
+namespace kh {
+
+// "vip.txt", loaded at start
+class ViplDataLib : public library::TableClass<ViplDataLib> {
+public:
+    int level = 0;
+    int costCash = 0;
+    int dayBuyOilCnt = 0;
+    int dayCenterAddCnt = 0;
+    int dayCenterAddPer = 0;
+    int daySpecialCnt = 0;
+    int jjcgoumaicishu = 0;
+    int autoShipUp = 0;
+    int autoPartUp = 0;
+    int autoChestOpen = 0;
+    std::string desc;
+    int saodangcishu = 0;
+    int autoTenTrain = 0;
+    int fiftyOpen = 0;
+    int buyRefresh = 0;
+    int buyChance = 0;
+    int autoExplore = 0;
+    int itemUseTen = 0;
+    int freeRefresh = 0;
+    int honour = 0;
+    int freeChatTimes = 0;
+    int fiftyExplore = 0;
+    int fiftySeniorExplore = 0;
+    int lostMorale = 0;
+    int robTen = 0;
+    int spyFirstDiscount = 0;
+    int addArenaTimes = 0;
+    int recruitFirstDiscount = 0;
+    int addOilLimit = 0;
+    int eliteRaids = 0;
+    int seikoFreeRefresh = 0;
+    int oilguardskip = 0;
+    int ArenaContinuousChallenge = 0;
+    int dayCenterAddVIP = 0;
+    int plotInstanceVIP = 0;
+    int taskAuto = 0;
+    int AllUpgrade = 0;
+    int supermopup = 0;
+    int autoStageTower = 0;
+    int buyStageWorldBuff = 0;
+    int AllUpgrade1 = 0;
+    int AllUpgrade2 = 0;
+    int supermopup1 = 0;
+    int extremeGiftID = 0;
+    int freeGiftID = 0;
+    int offshoredrilltimes = 0;
+    int fiveHundredExplore = 0;
+    int changeDiscount = 0;
+    int AllUpgrade3 = 0;
+    int captainExchangeDiscount = 0;
+    int worldQuickSweep = 0;
+
+    static const library::Schema<ViplDataLib>& schema();
+    static Ptr getDataBylevel(int id) { return get(id); }
+    static const Map& getDataList() { return all(); }
+};
+
+// "vipReward.txt"
+class VipRewardDataLib : public library::TableClass<VipRewardDataLib> {
+public:
+    int level = 0;
+    int reward_1 = 0;
+
+    static const library::Schema<VipRewardDataLib>& schema();
+    static Ptr getListByGiftId(int id) { return get(id); }
+};
+
+// "vipGiftBlingBling.txt"
+class VipGiftBlingBlingLib : public library::TableClass<VipGiftBlingBlingLib, std::string> {
+public:
+    int giftId = 0;
+    int itemid = 0;
+
+    static const library::Schema<VipGiftBlingBlingLib>& schema();
+};
+
+}  // namespace kh

@@ -1,0 +1,42 @@
+#pragma once
+// Development placeholders: frames for every image name of the layouts and
+// of the kit's code, so that a screen built from layouts is readable without
+// art. The build writes their list (`tools/placeholder-atlas`, from the
+// layouts and `code_frames.txt`) to RES_PATH + "dev/placeholders.txt": one
+// "name width height kind" line each. install() reads only that list; a
+// frame is drawn when a screen first asks for its name, as a small texture
+// of its own (a shape in a colour taken from the name, a darker border, the
+// name in the top-left corner), and the frame cache shares it by name. So
+// nothing is decoded at start and the cost grows with what screens show,
+// not with the number of names. Real atlas frames always win over these.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Backend.h"
+
+namespace kh {
+
+class PlaceholderFrames {
+public:
+    struct Spec {
+        int width = 64, height = 64;
+        std::string kind = "plain";  // plain, button, dark, clear
+    };
+    using List = std::map<std::string, Spec, std::less<>>;
+
+    // The list's resource name (RES_PATH + "dev/placeholders.txt").
+    static std::string listName();
+    // Reads the list when the build provides it and makes the engine's frame
+    // cache draw its frames on demand. False (and no change) without a list.
+    static bool install();
+    // The list's lines; unreadable lines are skipped.
+    static List parse(std::string_view text);
+    // The pixels of one placeholder (text drawn through the backend).
+    static engine::ImageData draw(const std::string& name, const Spec& spec, engine::Backend& backend);
+};
+
+}  // namespace kh

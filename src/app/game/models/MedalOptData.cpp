@@ -1,0 +1,42 @@
+#include "app/game/models/MedalOptData.h"
+
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+
+namespace kh {
+
+void MedalOptData::processServerData(const msg::DseMedalData& pkg) {
+    juniorstar_ = pkg.juniorstar();
+    seniorstar_ = pkg.seniorstar();
+    const int from = medal_;
+    const int to = pkg.medal();
+    const bool several = to - from > 1;
+    medal_ = to;
+
+    const auto& player = PlayerOptData::instance();
+    if (player.getLevel() < OPEN_LEVEL) return;
+
+    auto& p = ports();
+    bool canBuy = false;
+    if (auto next = lookupRow(tables().MedalDataLib.getDataByMedal, medal_ + 1)) {
+        const int stars = next->costType == 1 ? juniorstar_ : seniorstar_;
+        canBuy = stars >= next->costStars && player.getGold() >= static_cast<double>(next->costGold);
+    }
+    p.CanUseSystem.medalUseFlag = canBuy;
+
+    if (isOpen_) {
+        if (several) {
+            fire(p.MedalPanel.decWindWord, from, to);
+            fire(p.MedalPanel.levelUpSoMuch);
+        } else {
+            fire(p.MedalPanel.medalAction);
+        }
+    }
+    if (isToOpen_) {
+        fire(p.MedalPanel.open);
+        isToOpen_ = false;
+    }
+}
+
+}  // namespace kh

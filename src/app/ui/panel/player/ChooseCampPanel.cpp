@@ -1,0 +1,17 @@
+#include "app/ui/panel/player/ChooseCampPanel.h"
+
+#include "app/ui/panel/player/ChoosePersonPanel.h"
+
+namespace kh {
+
+std::shared_ptr<ChooseCampPanel> ChooseCampPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    for (int camp = 1; camp <= 3; ++camp)
+        screen::onTap(p->layout.get(), "btn_camp_" + std::to_string(camp), [camp] {
+            if (auto person = ChoosePersonPanel::open(camp)) person->randomflag = false;
+        });
+    return p;
+}
+
+}  // namespace kh

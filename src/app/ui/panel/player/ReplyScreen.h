@@ -1,0 +1,91 @@
+#pragma once
+// What the screens driven by replies share. A screen is a BasePanel with
+// static operations that handlers call whether or not it is open: open()
+// builds it (a second open while it is open returns the open one), refresh
+// operations do nothing while it is closed, isOpen() reads false until it is
+// open, and toast operations take the server's code and pick the text.
+// The open instance lives in the panel stack's slot of its class.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "LayoutLoader.h"
+#include "app/ui/BasePanel.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace screen {
+
+// The label `name` below `parent` shows `text`; nothing when there is no such label.
+void label(LayoutNode* parent, const std::string& name, const std::string& text);
+// A tap on the button `name` below `parent` runs fn.
+void onTap(LayoutNode* parent, const std::string& name, std::function<void()> fn);
+// The localised text of a key (the key when missing).
+std::string text(const std::string& key);
+// The toast of prefix + code.
+void toastCode(const std::string& prefix, int code);
+// The folder of the layout tables.
+std::string layoutPath();
+
+}  // namespace screen
+
+template <class Self>
+class ReplyScreen : public BasePanel {
+public:
+    // The open screen, or nullptr.
+    static std::shared_ptr<Self> panel() {
+        if (!PanelStack::exists()) return nullptr;
+        auto p = PanelStack::instance().slot<Self>();
+        return p && p->isOnStack() ? p : nullptr;
+    }
+    static bool isOpen() { return panel() != nullptr; }
+    static void close() {
+        if (auto p = panel()) p->closePanel();
+    }
+    // Runs fn on the open screen; nothing when it is closed.
+    static void ifOpen(const std::function<void(Self&)>& fn) {
+        if (auto p = panel()) fn(*p);
+    }
+
+    void closePanel() override {
+        BasePanel::closePanel();
+        if (PanelStack::exists() && PanelStack::instance().slot<Self>().get() == this)
+            PanelStack::instance().setSlot<Self>(nullptr);
+    }
+
+protected:
+    // build() with the confirm button ("btn_ok") wired to Self::confirm.
+    static std::shared_ptr<Self> buildWithConfirm(const std::string& layoutName) {
+        auto p = build(layoutName);
+        if (!p) return nullptr;
+        std::weak_ptr<Self> weak = p;
+        screen::onTap(p->layout.get(), "btn_ok", [weak] {
+            if (auto s = weak.lock()) s->confirm();
+        });
+        return p;
+    }
+    // The toast of a result code (prefix + code); success (0) closes the screen.
+    static void resultToast(const std::string& prefix, int res) {
+        screen::toastCode(prefix, res);
+        if (res == 0) close();
+    }
+
+    // Builds the screen on its layout, or returns the open one; nullptr (and a
+    // log line) when the layout cannot be built.
+    static std::shared_ptr<Self> build(const std::string& layoutName) {
+        if (auto open = panel()) return open;
+        if (!PanelStack::exists()) return nullptr;
+        auto p = std::shared_ptr<Self>(new Self());
+        if (!p->construct(layoutName)) {
+            platform::logError(layoutName + ": the screen cannot be built");
+            return nullptr;
+        }
+        PanelStack::instance().setSlot(p);
+        screen::onTap(p->layout.get(), "btn_close", [] { close(); });
+        return p;
+    }
+};
+
+}  // namespace kh

@@ -1,0 +1,138 @@
+#pragma once
+// The reply table's test world: the shell modules the handlers use (events,
+// toasts, loading frame, texts, a manual timer clock), the models, the
+// feature switches, the recording stand-ins, and a Transport without a
+// socket whose handlers the table registered. deliver() hands a message to
+// the connection's receive path as the server would send it; sent() lists the
+// requests the handlers queued.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ManualTimers.h"
+#include "MessageIds.h"
+#include "app/game/controllers/DemoSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/core/io/replies/StandIn.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/managers/TutorialManager.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "platform/Log.h"
+
+namespace kh::test {
+
+class ReplyWorld {
+public:
+    // build: whether init() runs at once (a test may set flags first).
+    explicit ReplyWorld(bool build = true) {
+        logSink_ = std::make_unique<platform::ScopedLogSink>(
+            [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        set.add<GameTimer>(timers.scheduler(), timers.clock());
+        set.add<EventManager>();
+        set.add<LoadingFrame>();
+        set.add<Alerts>();
+        set.add<Config_LocaleText>();
+        set.add<ProtocolSlot>();
+        set.add<TutorialManager>();
+        set.add<ModelManager>();
+        set.add<IODefines>();
+        set.add<HeartBeat>();
+        set.add<ServerClock>();
+        set.add<ModelPorts>();
+        set.add<ModelTables>();
+        addAllModels(set);
+        set.add<DemoSystem>();
+        set.add<StandInCalls>();
+        set.add<ReplyPorts>();
+        watcher = &set.add<BasicWatcher>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return now; }, nullptr});
+        sender = &set.add<SocketSender>(*transport);
+        if (build) watcher->init(*transport);
+    }
+
+    // Hands one message to the receive path, as one frame from the server.
+    template <class M>
+    bool deliver(const M& m) {
+        std::string body;
+        m.SerializePartialToString(&body);
+        auto id = map->IdOf(M::descriptor());
+        EXPECT_TRUE(id.has_value()) << M::descriptor()->name();
+        return transport->receiveBytes(frames::incomingFrame(id.value_or(0), body));
+    }
+
+    // Names of the requests queued since the last clearSent().
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        auto ids = transport->queuedIds();
+        for (std::size_t i = sentFrom_; i < ids.size(); ++i)
+            if (const Pkg* p = map->GetPkg(ids[i])) out.push_back(pkgName(*p));
+        return out;
+    }
+    void clearSent() {
+        sentFrom_ = transport->queuedIds().size();
+        calls().clear();
+    }
+    int sentCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent()) n += s == name ? 1 : 0;
+        return n;
+    }
+
+    // Runs the timer poll once per second for `seconds` seconds of the manual clock.
+    void tick(int seconds = 1) { timers.tick(seconds); }
+
+    StandInCalls& calls() { return StandInCalls::instance(); }
+    const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
+    LoadingFrame& frame() { return LoadingFrame::instance(); }
+    bool logged(std::string_view part) const {
+        for (const auto& l : logs)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    // Counts dispatches of an event type from now on.
+    int& countEvent(std::string_view type) {
+        auto& n = eventCounts_[std::string(type)];
+        auto l = makeListener([&n](const EventData&) { ++n; });
+        listeners_.push_back(l);
+        EventManager::instance().addEventListener(type, l);
+        return n;
+    }
+
+    std::vector<std::string> logs;
+    ManualTimers timers;
+    long long& now = timers.now;
+    ModuleSet set;
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    BasicWatcher* watcher = nullptr;
+    Transport* transport = nullptr;
+    SocketSender* sender = nullptr;
+
+private:
+    std::unique_ptr<platform::ScopedLogSink> logSink_;
+    std::size_t sentFrom_ = 0;
+    std::map<std::string, int> eventCounts_;
+    std::vector<Listener> listeners_;
+};
+
+}  // namespace kh::test

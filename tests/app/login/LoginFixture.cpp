@@ -1,0 +1,111 @@
+#include "LoginFixture.h"
+
+#include <stdexcept>
+
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/utils/Config_LocaleText.h"
+
+namespace kh::test {
+
+namespace {
+
+std::string decode(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SentRequest parseRequest(const std::string& base, const std::string& url) {
+    SentRequest r;
+    r.url = url;
+    std::string rest = url.rfind(base, 0) == 0 ? url.substr(base.size()) : url;
+    auto q = rest.find('?');
+    r.path = rest.substr(0, q);
+    if (q == std::string::npos) return r;
+    std::string query = rest.substr(q + 1);
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        auto amp = query.find('&', start);
+        std::string pair = query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+        auto eq = pair.find('=');
+        r.query.emplace_back(decode(pair.substr(0, eq)), eq == std::string::npos ? "" : decode(pair.substr(eq + 1)));
+        if (amp == std::string::npos) break;
+        start = amp + 1;
+    }
+    return r;
+}
+
+LoginFixture::LoginFixture(Options options) {
+    auto& kv = set.add<platform::KeyValueStore>(dir / "store.sqlite");
+    if (options.seed) options.seed(kv);
+    auto& env = set.add<AppEnvironment>();
+    env.platform = options.platform;
+    env.now = [] { return 1700000000LL; };
+    env.post = [this](const std::string& url, std::function<void(int, const std::string&)> done) {
+        SentRequest r = parseRequest("http://web.test/", url);
+        r.answer = std::move(done);
+        sent.push_back(std::move(r));
+        unanswered.push_back(sent.size() - 1);
+    };
+    env.scheduler.schedule = [this](std::function<void()>, double interval) {
+        scheduled.push_back(interval);
+        return static_cast<IntervalScheduler::Handle>(scheduled.size());
+    };
+    env.scheduler.unschedule = [](IntervalScheduler::Handle) {};
+    env.hooks.openConnection = [this](std::shared_ptr<PkgMap>, const std::string& ip, int port) {
+        ++connections;
+        connectedIp = ip;
+        connectedPort = port;
+        return std::function<void()>([] {});
+    };
+    auto& g = set.add<StartupGlobals>();
+    g.LOGIN_CHANNEL = options.channel;
+    g.LOGIN_PACKBAG_CHANNEL = options.channel;
+    g.SERVER_ADDRESS = "http://web.test/";
+    g.active = 7;
+    set.add<platform::BuildSettings>();
+    set.add<ProtocolSlot>();
+    set.add<IODefines>();
+    set.add<Config_LocaleText>();
+    set.add<Alerts>();
+    set.add<LoadingFrame>();
+    auto& bridge = set.add<platform::NativeBridge>();
+    if (options.bridge) options.bridge(bridge);
+    set.add<PlatformNewUSGoogle>();
+    set.add<SDKManager>();
+    auto& global = set.add<GlobalSystem>();
+    global.SERVER_ADDRESS = "http://web.test/";
+    global.LOGIN_CHANNEL = options.channel;
+    global.hooks.postBeacon = [this](const std::string& url) {
+        SentRequest r = parseRequest("http://web.test/", url);
+        sent.push_back(std::move(r));
+    };
+    set.add<LoginSystem>();
+}
+
+SentRequest& LoginFixture::pending() {
+    if (unanswered.empty()) throw std::runtime_error("no request is waiting");
+    return sent[unanswered.front()];
+}
+
+void LoginFixture::answer(int errorCode, const std::string& body) {
+    auto i = pending();
+    unanswered.pop_front();
+    if (i.answer) i.answer(errorCode, body);
+}
+
+nlohmann::json role(const std::string& uid, const std::string& region, const std::string& openid) {
+    return {{"openid", openid}, {"server", "10.0.0.5"}, {"port", "8701"}, {"secret", "sec-" + uid},
+            {"uid", uid},       {"region", region},     {"isnew", 0},     {"uniquecode", "x"}};
+}
+
+}  // namespace kh::test

@@ -1,0 +1,169 @@
+// The home-port scene: the buildings' press split, the press sound, the
+// features behind the buildings with their level gates, and the hint flags.
+#include <gtest/gtest.h>
+
+#include "SceneWorld.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+namespace {
+
+using engine::Vec2;
+
+TEST(BaseBuildings, OverlappingPairsSplitPressesAlongTheirLines) {
+    struct Case {
+        int id;
+        Vec2 p;
+        bool takes;
+    };
+    const Vec2 none{0, 0};
+    const Case cases[] = {
+        {BUILD_SHIPFACTORY, {150, 250}, false}, {BUILD_OILFACTORY, {150, 250}, true},
+        {BUILD_SHIPFACTORY, {150, 300}, true},  {BUILD_OILFACTORY, {150, 300}, false},  // line at 298.4
+        {BUILD_SHIPFACTORY, {200, 340}, true},  {BUILD_SHIPFACTORY, {200, 330}, false},  // 1.78x - 22 = 334
+        {BUILD_SHIPFACTORY, {300, 410}, true},  {BUILD_SHIPFACTORY, {300, 400}, false},  // -0.2x + 463 = 403
+        {BUILD_SHIPFACTORY, {370, 0}, true},    {BUILD_OILFACTORY, {370, 0}, true},     // beyond the pair
+        {BUILD_TECH, {700, 450}, false},        {BUILD_YARD, {700, 450}, true},        // 0.42x + 147 = 441
+        {BUILD_TECH, {800, 440}, true},         {BUILD_YARD, {800, 440}, false},       // -0.36x + 737 = 449
+        {BUILD_TECH, {900, 900}, true},         {BUILD_YARD, {600, 0}, true},          // outside the span
+        {BUILD_CENTER, {0, 0}, true},           {BUILD_STAFF, {5000, 5000}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BaseBuildingDIO::takesPress(c.id, c.p, none, none), c.takes) << c.id << " at " << c.p.x << "," << c.p.y;
+    // The offsets move the lines with the picture.
+    EXPECT_TRUE(BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, {160, 260}, {10, -50}, none));
+    EXPECT_FALSE(BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, {160, 260}, {10, 40}, none));
+}
+
+TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
+    SceneWorld w;
+    struct Case {
+        int id, level;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {BUILD_CENTER, 49, {"toast:panel_jianzhang_60jicheck"}},
+        {BUILD_CENTER, 50, {"SocketSender.DceExchangeCaptainCount", "JianZhangSystem.OpenPanelSocket"}},
+        {BUILD_STAFF, 17, {"toast:ui_main_function_scientific"}},
+        {BUILD_STAFF, 18, {"GuildOptData.openManagePanel"}},
+        {BUILD_TECH, 13, {"toast:ui_main_function_scientific"}},
+        {BUILD_TECH, 14, {"ScienceSystem.openNewSciencePanel"}},
+        {BUILD_SHIPFACTORY, 1,
+         {"PaperSystem.GetPaperPiece", "SocketSender.getPaperChargeCount", "SocketSender.PaperChange",
+          "ShipSystem.SetShipSystem_Open(1)", "SocketSender.getPaperList", "SocketSender.getShipList"}},
+        {BUILD_YARD, 1,
+         {"SocketSender.getPaperList", "SocketSender.getShipList", "SocketSender.getSoliderList",
+          "SocketSender.DceCaptainList", "ShipSystem.SetShipSystem_Open(2)", "DecorationListSystem.onEnterRequest",
+          "SocketSender.GetSeikoList"}},
+        {BUILD_OILFACTORY, 1, {"OilSupplyPanel.new(3)"}},
+    };
+    for (const auto& c : cases) {
+        w.setPlayer(c.level);
+        w.clearCalls();
+        w.sink->sent.clear();
+        BaseBuildingDIO::openFeature(c.id);
+        EXPECT_EQ(w.calls(), c.calls) << "building " << c.id << " at level " << c.level;
+    }
+    // Below a gate nothing is sent.
+    w.setPlayer(49);
+    w.sink->sent.clear();
+    BaseBuildingDIO::openFeature(BUILD_CENTER);
+    EXPECT_TRUE(w.sink->sent.empty());
+}
+
+class HomePort : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.setBuildings();
+        w.setPlayer(30);
+        w.scenes().initBaseScene();
+        w.frame();
+    }
+    BaseBuildingDIO& building(int id) { return *BaseScene::getBuildingList()->at(id); }
+    int sounds() {
+        int n = 0;
+        for (const auto& e : w.audio()->log()) n += e.what == "effect";
+        return n;
+    }
+    SceneWorld w;
+};
+
+TEST_F(HomePort, SixBuildingsWithPlatesInTheirLayer) {
+    auto* scene = BaseScene::current();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->buildingList.size(), 6u);
+    EXPECT_EQ(scene->buildingLayer->getChildrenCount(), 6u);
+    EXPECT_FLOAT_EQ(building(BUILD_SHIPFACTORY).dio->getPositionX(), -327.5f);
+    EXPECT_EQ(building(BUILD_SHIPFACTORY).dio->getLocalZOrder(), 1000);
+    EXPECT_EQ(building(BUILD_YARD).dio->getLocalZOrder(), 0);
+    EXPECT_EQ(scene->buildingTitleList.at(BUILD_TECH)->txt->getString(), "Tech");
+    // A change of the building records shows on the next entry.
+    w.models.rows.building[BUILD_TECH].name = "Laboratory";
+    BuildingOptData::instance().processData();
+    w.scenes().initBaseScene();
+    EXPECT_EQ(BaseScene::current()->buildingTitleList.at(BUILD_TECH)->txt->getString(), "Laboratory");
+}
+
+TEST_F(HomePort, ThePressSoundOnlyForTheBuildingThatTakesThePress) {
+    auto& yard = building(BUILD_SHIPFACTORY);
+    yard.img->setContentSize({400, 400});
+    yard.resetContentSize();
+    const auto [A, B] = BaseScene::current()->pictureOffsets();
+    (void)B;
+    const Vec2 centre = SceneWorld::worldOf(*yard.dio);
+    // Below the shipyard's line: declined, no sound, no highlight.
+    const Vec2 below{centre.x, 0.396f * centre.x + 239 + A.y - 20};
+    ASSERT_FALSE(BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, below, A, B));
+    const int before = sounds();
+    w.touch().touchBegan(below);
+    EXPECT_FALSE(yard.img->isVisible());
+    w.touch().touchEnded(below);
+    EXPECT_EQ(sounds(), before);
+    // Above it: taken, one sound, the highlight while held.
+    const Vec2 above{centre.x, 0.396f * centre.x + 239 + A.y + 20};
+    w.touch().touchBegan(above);
+    EXPECT_TRUE(yard.img->isVisible());
+    EXPECT_EQ(sounds(), before + 1);
+    w.clearCalls();
+    w.touch().touchEnded(above);
+    EXPECT_FALSE(yard.img->isVisible());
+    EXPECT_TRUE(w.called("PaperSystem.GetPaperPiece"));
+}
+
+TEST_F(HomePort, SlidingOffABuildingOpensNothing) {
+    auto& centre = building(BUILD_CENTER);
+    const Vec2 p = SceneWorld::worldOf(*centre.dio);
+    w.clearCalls();
+    w.touch().touchBegan(p);
+    w.touch().touchMoved({p.x + 300, p.y});
+    w.touch().touchEnded({p.x + 300, p.y});
+    EXPECT_TRUE(w.calls().empty());
+    EXPECT_FALSE(centre.img->isVisible());
+}
+
+TEST_F(HomePort, HintFlagsFollowTheRedDots) {
+    auto& f = w.flags();
+    auto plate = [](int id) { return BaseScene::current()->buildingTitleList.at(id)->flag_img->isVisible(); };
+    f.setJianzhangUseFlag(true);
+    f.setGuildBossFlag(true);
+    f.setSupplyUseFlag(true);
+    w.setPlayer(49);
+    BaseScene::showBuildFlag();
+    EXPECT_FALSE(plate(BUILD_CENTER));  // below 50 never, whatever the captain flag says
+    EXPECT_TRUE(plate(BUILD_STAFF));
+    EXPECT_TRUE(plate(BUILD_OILFACTORY));
+    EXPECT_FALSE(plate(BUILD_YARD));
+    w.setPlayer(50);
+    BaseScene::showBuildFlag();
+    EXPECT_TRUE(plate(BUILD_CENTER));
+    f.setVeveRoeFlag(true);
+    BaseScene::showBuildFlag();
+    EXPECT_TRUE(plate(BUILD_SHIPFACTORY));
+    // Without a home-port scene nothing happens.
+    w.scenes().initCampBattleScene();
+    BaseScene::showBuildFlag();
+    EXPECT_EQ(BaseScene::getBuildingList(), nullptr);
+}
+
+}  // namespace
+}  // namespace kh::test

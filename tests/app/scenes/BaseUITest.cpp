@@ -1,0 +1,551 @@
+// The home-port screen: construction and controls, the per-second refresh,
+// first-open notices, side buttons, the drawer, the activity bars, the red
+// dots and the month card, and the clean-up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "SceneWorld.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/events/EventDefines.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+namespace {
+
+using engine::Node;
+
+TEST(BaseUIAmounts, ShortForms) {
+    const std::pair<double, const char*> gold[] = {{999999, "999999"},       {1000000, "1000K"},
+                                                   {1234567, "1234K"},       {999999999, "999999K"},
+                                                   {1000000000, "1000M"},    {2345678901.0, "2345M"}};
+    for (const auto& [g, t] : gold) EXPECT_EQ(BaseUI::goldText(g), t) << g;
+    const std::pair<long long, const char*> gems[] = {{999999, "999999"}, {1000000, "1000K"}, {12345678, "12345K"},
+                                                      {-1, "0"},          {0, "0"}};
+    for (const auto& [c, t] : gems) EXPECT_EQ(BaseUI::gemText(c), t) << c;
+}
+
+class HomeScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        w.setBuildings();
+        w.setPlayer(level);
+    }
+    void build() {
+        w.scenes().initBaseScene();
+        w.frame();
+        ui = BaseUI::getInstance();
+        ASSERT_NE(ui, nullptr);
+    }
+    Node* at(const char* group, const char* path) { return ui->find(group, path); }
+    std::string textOf(const char* group, const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(at(group, path));
+        return l ? l->getString() : "<no label>";
+    }
+    bool visible(const char* group, const char* path) {
+        Node* n = at(group, path);
+        return n && n->isVisible();
+    }
+    // Open activities with catalogue entries (ids from 1).
+    void openActivities(int n, std::function<std::array<int, 4>()> time = nullptr) {
+        auto& s = w.ui();
+        s.yy.getOpenList = [n] {
+            std::vector<int> ids;
+            for (int i = 1; i <= n; ++i) ids.push_back(i);
+            return ids;
+        };
+        s.yy.getActivity = [time](int id) -> std::optional<ActivityEntry> {
+            return ActivityEntry{"act" + std::to_string(id), "ui_main_activity_item.png", "ui_main_activity_item.png", time,
+                                 nullptr};
+        };
+    }
+    int level = 30;
+    SceneWorld w;
+    BaseUI* ui = nullptr;
+};
+
+TEST_F(HomeScreen, ShowsThePlayerFromTheModel) {
+    PlayerOptData::instance().setServerTime(0);
+    build();
+    EXPECT_EQ(textOf("topLeft", "txt_userName"), "Captain");
+    EXPECT_EQ(textOf("topLeft", "txt_user_lvl"), "30");
+    EXPECT_EQ(textOf("topLeft", "txt_gold"), "1000");
+    EXPECT_EQ(textOf("topLeft", "txt_gem"), "100");
+    EXPECT_EQ(textOf("topLeft", "txt_oil"), "80/" + std::to_string(PlayerOptData::instance().getOilMax()));
+    EXPECT_EQ(textOf("topLeft", "txt_servertime"), "1970-01-01 00:00:00");
+    EXPECT_FALSE(visible("", "cursor"));  // the cursor gift is off
+    // The tutorial's anchors.
+    for (const char* path : {"btn_marine", "btn_campaign", "btn_ship", "btn_huodong", "btn_challenge"})
+        EXPECT_NE(at("bottomRight", path), nullptr) << path;
+    EXPECT_NE(at("bottomLeft", "btn_shop"), nullptr);
+    EXPECT_NE(at("topLeft", "btn_limt_active"), nullptr);
+}
+
+TEST_F(HomeScreen, ANegativeGemCountShowsZeroAndOneDialogThatCloses) {
+    w.setPlayer(30, -1);
+    build();
+    EXPECT_EQ(textOf("topLeft", "txt_gem"), "0");
+    auto& alerts = Alerts::instance();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "alert_user_err");
+    EXPECT_FALSE(alerts.openRequest()->keepOpen);
+    ui->update();
+    EXPECT_EQ(alerts.dialogs().size(), 1u);
+    // The queue keeps moving: a later dialog shows once this one is closed.
+    alerts.openDialog(AlertRequest::buttons("later", "ok", ""));
+    alerts.pressOk();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "later");
+}
+
+TEST_F(HomeScreen, DueFirstOpenNoticesAreShownOneAfterAnother) {
+    w.setPlayer(60);
+    BaseUI::setOwnedPaperFirstFlag(false);
+    BaseUI::setOwnedCapFirstFlag(false);
+    build();
+    auto& alerts = Alerts::instance();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "panel_atlas_main_panel_buff_txt_show_18");
+    EXPECT_EQ(alerts.waiting(), 1u);
+    EXPECT_TRUE(w.ui().firstOpen[0]);
+    EXPECT_TRUE(w.ui().firstOpen[1]);
+    w.clearCalls();
+    alerts.pressOk();
+    EXPECT_TRUE(w.called("AtlasSystem.OpenTuJianSocket(1)"));
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "panel_atlas_main_panel_buff_txt_show_21");
+}
+
+TEST_F(HomeScreen, ANoticeBelowItsLevelWaitsForALaterBuild) {
+    w.setPlayer(19);
+    BaseUI::setOwnedPaperFirstFlag(false);
+    build();
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+    w.setPlayer(20);
+    build();
+    EXPECT_TRUE(Alerts::instance().dialogOpen());
+}
+
+TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
+    build();
+    struct Case {
+        const char* button;
+        int level;
+        std::vector<std::string> requests;
+    };
+    const Case cases[] = {
+        {"btn_ship/btn", 14, {}},
+        {"btn_ship/btn", 15,
+         {"SocketSender.PlotCopyWarOpen", "SocketSender.getShipList", "SocketSender.getSoliderList",
+          "SocketSender.GoldIslandOpen", "SocketSender.enterCampaign", "SocketSender.enterArena"}},
+        {"btn_challenge/btn", 10, {}},
+        {"btn_challenge/btn", 11,
+         {"SocketSender.PlotCopyWarOpen", "SocketSender.getShipList", "SocketSender.getSoliderList",
+          "SocketSender.enterCampaign", "SocketSender.enterArena"}},
+    };
+    for (const auto& c : cases) {
+        w.setPlayer(c.level);
+        w.clearCalls();
+        SceneWorld::click(at("bottomRight", c.button));
+        EXPECT_EQ(w.callsOf("SocketSender."), c.requests) << c.button << " at " << c.level;
+        EXPECT_EQ(w.callsOf("toast:").size(), c.requests.empty() ? 1u : 0u);
+    }
+    w.setPlayer(15);
+    w.clearCalls();
+    SceneWorld::click(at("bottomRight", "btn_ship/btn"));
+    EXPECT_TRUE(w.called("ActiveGamePanel.setIsPVE(0)"));
+    EXPECT_TRUE(w.called("AtlanticeBattleSystem.setShowActiviPanel(1)"));
+}
+
+TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {
+    openActivities(3);
+    build();
+    auto& s = w.ui();
+    EXPECT_FALSE(s.limitUnfolded);
+    EXPECT_FALSE(s.kfUnfolded);
+    s.kfUnfolded = true;
+    SceneWorld::click(at("topLeft", "btn_limt_active/btn"));
+    EXPECT_FALSE(s.kfUnfolded);
+    EXPECT_TRUE(s.limitUnfolded);
+    EXPECT_TRUE(visible("topLeft", "list_bg"));
+    EXPECT_TRUE(w.called("TutorialManager.RunStep"));
+    SceneWorld::click(at("topLeft", "btn_limt_active/btn"));
+    EXPECT_FALSE(s.limitUnfolded);
+    EXPECT_FALSE(visible("topLeft", "list_bg"));
+}
+
+TEST_F(HomeScreen, ActivityBarLayout) {
+    build();
+    auto& s = w.ui();
+    const float x0 = at("topLeft", "btn_limt_active")->getPositionX();
+    struct Case {
+        int n;
+        float width;
+        int rows;
+    };
+    for (const Case c : {Case{1, 105, 1}, Case{7, 735, 1}, Case{8, 735, 2}, Case{30, 735, 5}}) {
+        openActivities(c.n);
+        BaseUI::resetActivityPos(true);
+        BaseUI::updateLimitActivity();
+        ASSERT_EQ(s.limitButtons.size(), static_cast<std::size_t>(c.n));
+        Node* bg = at("topLeft", "list_bg");
+        EXPECT_FLOAT_EQ(bg->getContentSize().width, c.width) << c.n;
+        EXPECT_EQ(visible("topLeft", "list_bg2"), c.rows >= 2) << c.n;
+        // Buttons beyond four rows get a row of their own.
+        EXPECT_EQ(s.limitExtraRows.size(), c.rows > 4 ? static_cast<std::size_t>(c.rows - 4) : 0u) << c.n;
+        if (c.n == 1) {
+            EXPECT_FLOAT_EQ(s.limitButtons[0]->getPositionX(), x0 - 57.5f);
+        }
+        if (c.n == 8) {
+            EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionX(), x0 - 735.0f / 2 + 105 - 110);
+            EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionY(), at("topLeft", "list_bg2")->getPositionY() + 58);
+        }
+        if (c.n == 30) {
+            ASSERT_FALSE(s.limitExtraRows.empty());
+            EXPECT_FLOAT_EQ(s.limitButtons[29]->getPositionY(), s.limitExtraRows[0]->getPositionY() + 58);
+            EXPECT_TRUE(s.limitExtraRows[0]->isVisible());
+        }
+    }
+}
+
+TEST_F(HomeScreen, ActivityCountdowns) {
+    std::array<int, 4> left{10, 0, 0, 0};
+    openActivities(1, [&] { return left; });
+    build();
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    auto* item = dynamic_cast<LayoutNode*>(w.ui().limitButtons.at(0).get());
+    ASSERT_NE(item, nullptr);
+    auto label = [&](const char* n) { return dynamic_cast<engine::Label*>(item->getChild(n).get()); };
+    EXPECT_EQ(label("dayLast")->getString(), "panel_reward_txt_yyhd_7    panel_reward_txt_yyhd_6");
+    EXPECT_EQ(label("day")->getString(), "10");
+    left = {9, 0, 0, 0};
+    BaseUI::updateLimitActivity();
+    EXPECT_EQ(label("dayLast")->getString(), "panel_reward_txt_yyhd_7   panel_reward_txt_yyhd_6");
+    left = {0, 5, 3, 9};
+    BaseUI::updateLimitActivity();
+    EXPECT_FALSE(label("day")->isVisible());
+    EXPECT_EQ(label("timeLast")->getString(), "05:03:09");
+    openActivities(1);  // no countdown
+    BaseUI::updateLimitActivity();
+    EXPECT_FALSE(label("timeLast")->isVisible());
+    EXPECT_FALSE(label("dayLast")->isVisible());
+}
+
+TEST_F(HomeScreen, ABarWhoseListEmptiedShowsNewDataAgain) {
+    openActivities(2);
+    build();
+    auto& s = w.ui();
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    ASSERT_EQ(s.limitButtons.size(), 2u);
+    openActivities(0);
+    BaseUI::updateLimitActivity();
+    EXPECT_TRUE(s.limitButtons.empty());
+    EXPECT_FALSE(visible("topLeft", "list_bg"));
+    openActivities(3);
+    ui->update();  // the next refresh
+    EXPECT_EQ(s.limitButtons.size(), 3u);
+    EXPECT_TRUE(visible("topLeft", "list_bg"));
+}
+
+TEST_F(HomeScreen, IdsWithoutACatalogueEntryAreSkipped) {
+    build();
+    auto& s = w.ui();
+    s.yy.getOpenList = [] { return std::vector<int>{35, 41, 47}; };
+    s.yy.getActivity = [](int id) -> std::optional<ActivityEntry> {
+        if (id != 41) return std::nullopt;
+        return ActivityEntry{"forty-one", "a.png", "a.png", nullptr, nullptr};
+    };
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    EXPECT_EQ(s.limitButtons.size(), 1u);
+    EXPECT_EQ(s.limitOpenList, std::vector<int>{41});
+}
+
+TEST_F(HomeScreen, CrossServerBarShrinks) {
+    build();
+    auto& s = w.ui();
+    int n = 3;
+    s.kf.getOpenList = [&] {
+        std::vector<int> ids;
+        for (int i = 1; i <= n; ++i) ids.push_back(i);
+        return ids;
+    };
+    s.kf.getActivity = [](int) -> std::optional<ActivityEntry> { return ActivityEntry{"kf", "a.png", "a.png", nullptr, nullptr}; };
+    BaseUI::resetKFActivityPos(true);
+    BaseUI::updateKFLimitActivity();
+    ASSERT_EQ(s.kfButtons.size(), 3u);
+    EXPECT_FLOAT_EQ(at("topLeft", "list_bg4")->getContentSize().width, 390);
+    n = 1;
+    BaseUI::updateKFLimitActivity();
+    EXPECT_EQ(s.kfButtons.size(), 1u);
+    EXPECT_FLOAT_EQ(at("topLeft", "list_bg4")->getContentSize().width, 130);
+    BaseUI::RefreshHuoDongPos();
+    EXPECT_TRUE(visible("topLeft", "btn_kf_active"));
+}
+
+TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
+    build();
+    auto& s = w.ui();
+    ScenePorts::instance().bind("GuildBattleSystem.isStart", [](const ScenePorts::Args&) { return 1; });
+    PlayerOptData::instance().setRegDayCount(8);
+    BaseUI::RefreshHuoDongPos();
+    EXPECT_FALSE(visible("topLeft", "btn_zaixian"));
+    EXPECT_FLOAT_EQ(at("topLeft", "btn_limt_active")->getPositionX(), s.iconSlots[0]);
+    EXPECT_FLOAT_EQ(at("topLeft", "btn_guildBattle")->getPositionX(), s.iconSlots[1]);
+    // The online gift due in 26 hours shows 02:00:00.
+    PlayerOptData::instance().setRegDayCount(2);
+    const long long now = PlayerOptData::instance().getOldServerTime();
+    ScenePorts::instance().bind("PlayerOptData.getplayerwealtime", [now](const ScenePorts::Args&) { return now + 26 * 3600; });
+    ScenePorts::instance().bind("PlayerOptData.getplayergiftid", [](const ScenePorts::Args&) { return 3; });
+    BaseUI::RefreshHuoDongPos();
+    EXPECT_TRUE(visible("topLeft", "btn_zaixian"));
+    EXPECT_EQ(textOf("topLeft", "btn_zaixian/timeLast"), "02:00:00");
+    EXPECT_FLOAT_EQ(at("topLeft", "btn_zaixian")->getPositionX(), s.iconSlots[0]);
+}
+
+TEST_F(HomeScreen, ReportIconsCentredOnTheirNode) {
+    for (int kind : {1, 3, 5})
+        ScenePorts::instance().bind("ZhanBaoSystem.hasNewReport:" + std::to_string(kind),
+                                    [](const ScenePorts::Args&) { return 1; });
+    build();
+    Node* row = at("", "zb_node")->getChildByName("zb_row");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildrenCount(), 3u);
+    EXPECT_FLOAT_EQ(row->getPositionX(), -100);
+    EXPECT_FLOAT_EQ(row->getPositionY(), -170);
+    EXPECT_FLOAT_EQ(row->getChildren()[2]->getPositionX(), 200);
+    w.scenes().initCampBattleScene();
+    BaseUI::initZBIcon();  // no screen: nothing
+    BaseUI::initChat();
+}
+
+TEST_F(HomeScreen, DrawerAndItsDots) {
+    auto& f = w.flags();
+    f.setMailUseFlag(true);
+    build();
+    const char* mailDot = "gongneng_btn/hav_flag_2";
+    const char* summary = "sys_btn/hav_flag_7";
+    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    EXPECT_TRUE(visible("bottomRight", summary));
+    EXPECT_FALSE(visible("bottomRight", mailDot));
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
+    EXPECT_TRUE(visible("bottomRight", "gongneng_btn/mail_btn"));
+    EXPECT_TRUE(visible("bottomRight", mailDot));
+    EXPECT_FALSE(visible("bottomRight", "sys_btn/jg_btn"));
+    EXPECT_FALSE(visible("bottomRight", "gongneng_btn/gl_btn"));
+    // A friend request while open shows its dot at once.
+    f.setFriendUseFlag(true);
+    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    EXPECT_TRUE(visible("bottomRight", "sys_btn/hav_flag_8"));
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
+    EXPECT_FALSE(visible("bottomRight", "gongneng_btn/mail_btn"));
+    EXPECT_FALSE(visible("bottomRight", mailDot));
+    EXPECT_FALSE(visible("bottomRight", "sys_btn/hav_flag_8"));
+    EXPECT_TRUE(visible("bottomRight", summary));
+}
+
+TEST_F(HomeScreen, DrawerGatesAndReviewMode) {
+    auto& g = w.set.add<StartupGlobals>();
+    g.ClientBuild = 20;
+    g.ServerBuild = 10;
+    build();
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
+    struct Case {
+        const char* button;
+        int level;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"sys_btn/friends_btn/btn", 19, {"toast:ui_main_function_scientific"}},
+        {"sys_btn/btn_dec/btn", 39, {"DecorationDataSystem.unlock", "toast:btn_dec_tips"}},
+        {"gongneng_btn/paihang_btn/btn", 30, {"NoticePanel.new(1)"}},
+    };
+    for (const auto& c : cases) {
+        w.setPlayer(c.level);
+        w.clearCalls();
+        SceneWorld::click(at("bottomRight", c.button));
+        EXPECT_EQ(w.calls(), c.calls) << c.button;
+    }
+    EXPECT_EQ(textOf("bottomRight", "gongneng_btn/paihang_btn/name"), "panel_system_seting_text_gonggao");
+    EXPECT_TRUE(BaseUI::CheckIsInView());
+}
+
+TEST_F(HomeScreen, SideButtonsPlacement) {
+    auto& s = w.ui();
+    auto& p = PlayerOptData::instance();
+    // No month card, awards waiting: the award centre in the month card's place.
+    BaseUI::onAward(true);
+    build();
+    const engine::Vec2 monthPlace = at("topRight", "btn_month")->getPosition();
+    EXPECT_FALSE(visible("topRight", "btn_month"));
+    EXPECT_TRUE(visible("topRight", "btn_award_center"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_award_center")->getPositionY(), monthPlace.y);
+    // Month card shown, awards waiting, welfare on.
+    p.setmonthcardcheck(1);
+    ScenePorts::instance().bind("RushHourSystem.welfare_state", [](const ScenePorts::Args&) { return 1; });
+    build();
+    ui->update();
+    EXPECT_TRUE(visible("topRight", "btn_month"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_award_center")->getPositionY(), s.posAward->y);
+    EXPECT_TRUE(visible("topRight", "btn_rushhour"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_rushhour")->getPositionY(), s.posGuanzhu->y);
+    // No month card, no awards, welfare on: the rush hour in the month card's place.
+    p.setmonthcardcheck(0);
+    BaseUI::onAward(false);
+    build();
+    ui->update();
+    EXPECT_FALSE(visible("topRight", "btn_award_center"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_rushhour")->getPositionY(), monthPlace.y);
+}
+
+TEST_F(HomeScreen, AwardChangesShowOnTheNextRefresh) {
+    build();
+    BaseUI::onAward(true);
+    BaseUI::onAward(true);
+    EXPECT_FALSE(visible("topRight", "btn_award_center"));
+    ui->update();
+    EXPECT_TRUE(visible("topRight", "btn_award_center"));
+    BaseUI::onAward(false);
+    BaseUI::onAward(true);
+    BaseUI::onAward(false);
+    ui->update();
+    EXPECT_FALSE(visible("topRight", "btn_award_center"));
+}
+
+TEST_F(HomeScreen, MonthCardCountdown) {
+    auto& p = PlayerOptData::instance();
+    p.setTimeZone(0);
+    p.setServerTime(1709251200LL + 18 * 3600 + 30 * 60 + 15);
+    p.setMonthCardDate(1);
+    build();
+    auto* countdown = dynamic_cast<engine::Label*>(at("topRight", "btn_month")->getChildByTag(111));
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getString(), "05:29:44");
+    p.setMonthCardDate(5);
+    BaseUI::ShowMonthCanUse();
+    countdown = dynamic_cast<engine::Label*>(at("topRight", "btn_month")->getChildByTag(111));
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getString(), "panel_month_card_time_2");
+    p.setMonthCardDate(6);
+    BaseUI::ShowMonthCanUse();
+    EXPECT_EQ(at("topRight", "btn_month")->getChildByTag(111), nullptr);
+}
+
+TEST_F(HomeScreen, RedDotsAndDisplays) {
+    build();
+    auto& f = w.flags();
+    struct Case {
+        std::function<void(bool)> set;
+        std::function<void()> show;
+        const char* group;
+        const char* node;
+    };
+    const Case cases[] = {
+        {[&](bool v) { f.setBagUseFlag(v); }, BaseUI::ShowBagCanUse, "bottomRight", "hav_flag_2"},
+        {[&](bool v) { f.setSoldierUseFlag(v); }, BaseUI::ShowSoldierCanUse, "bottomRight", "hav_flag_4"},
+        {[&](bool v) { f.setAirplanestageFlag(v); }, BaseUI::ShowGuardCanUse, "bottomRight", "hav_flag_5"},
+        {[&](bool v) { f.setDecUseFlag(v); }, BaseUI::ShowDecCanUse, "bottomRight", "sys_btn/hav_flag_9"},
+        {[&](bool v) { f.setShopUseFlag(v); }, BaseUI::ShowShopCanUse, "bottomLeft", "shop_flag"},
+        {[&](bool v) { f.setMilitaryUseFlag(v); }, BaseUI::ShowMilitaryCanUse, "topLeft", "btn_junxian/vip_img"},
+        {[&](bool v) { f.setActivityYYHDUseFlag(v); }, BaseUI::ShowActivityCanUse, "bottomRight", "hav_flag_1"},
+    };
+    for (const auto& c : cases) {
+        for (bool v : {true, false}) {
+            c.set(v);
+            c.show();
+            EXPECT_EQ(visible(c.group, c.node), v) << c.node;
+        }
+    }
+    // A raid attempt alone lights the PvE dot.
+    ScenePorts::instance().bind("FleetRaidSystem.attacktimes", [](const ScenePorts::Args&) { return 1; });
+    BaseUI::ShowGuardCanUse();
+    EXPECT_TRUE(visible("bottomRight", "hav_flag_5"));
+    // Daily tasks: an open task and a due achievement show the dot, not the mark.
+    ScenePorts::instance().bind("DayMissionSystem.CanUse", [](const ScenePorts::Args&) { return 2; });
+    ScenePorts::instance().bind("ChengJiuSystem.CanUse", [](const ScenePorts::Args&) { return 1; });
+    BaseUI::ShowRiChangCanUse();
+    EXPECT_TRUE(visible("topLeft", "richang_btn/flag"));
+    EXPECT_FALSE(visible("topLeft", "richang_btn/xin"));
+    ScenePorts::instance().bind("TutorialManager.isRun", [](const ScenePorts::Args&) { return 1; });
+    BaseUI::ShowRiChangCanUse();
+    EXPECT_FALSE(visible("topLeft", "richang_btn"));
+    PlayerOptData::instance().setViplevel(12);
+    BaseUI::UpdateVip();
+    EXPECT_EQ(textOf("topLeft", "btn_vip/txt_level"), "12");
+    // The military rank of type 0 shows rank 10's pictures.
+    int asked = -1;
+    w.ui().militaryRank = [&](int type) -> std::optional<std::pair<std::string, std::string>> {
+        asked = type;
+        return std::pair<std::string, std::string>{"rank.png", "rank_title.png"};
+    };
+    PlayerOptData::instance().setMilitaryranktype(0);
+    BaseUI::UpdateMilitary();
+    EXPECT_EQ(asked, 10);
+}
+
+TEST_F(HomeScreen, EachScreenHasOneListenerPerEventAndRemovesOnlyItsOwn) {
+    int other = 0;
+    auto mine = makeListener([&](const EventData&) { ++other; });
+    EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, mine);
+    build();
+    build();
+    // Count the screen's refreshes through the drawer's summary dot.
+    int refreshes = 0;
+    auto counter = makeListener([&](const EventData&) { ++refreshes; });
+    EventManager::instance().addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, counter);
+    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    EXPECT_EQ(other, 1);
+    w.scenes().initCampBattleScene();
+    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH);
+    EXPECT_EQ(other, 2);  // another module's listener stays
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(BaseUI::getHuadong(), nullptr);
+    BaseUI::ShowBagCanUse();  // no screen: nothing
+    EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mine);
+    EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, counter);
+}
+
+TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
+    build();
+    RadioMessage r;
+    r.type = 2;
+    r.content = {"Player", "1", "won"};
+    r.color[1] = "f42b0a";
+    r.pkgParam[1] = "Fleet 7";
+    BaseUI::showRadio(r);
+    Node* line = BaseUI::getHuadong()->getChildByName("radio");
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->getChildrenCount(), 3u);
+    auto* mid = dynamic_cast<engine::Label*>(line->getChildren()[1].get());
+    EXPECT_EQ(mid->getString(), "Fleet 7");
+    EXPECT_EQ(mid->getColor(), (engine::Color3B{244, 43, 10}));
+    EXPECT_EQ(line->getChildren()[0]->getColor(), (engine::Color3B{255, 255, 255}));
+    w.clearCalls();
+    w.run(20.2);
+    EXPECT_EQ(BaseUI::getHuadong()->getChildrenCount(), 0u);
+    EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.deleteRadio", "RadioSystem.setRunFlag(0)",
+                                                   "RadioSystem.showRadio"}));
+    // Without a screen the queue stops.
+    w.scenes().initCampBattleScene();
+    w.clearCalls();
+    BaseUI::showRadio(r);
+    EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.setRunFlag(0)", "RadioSystem.clearList"}));
+}
+
+TEST_F(HomeScreen, ShopOpenerOrder) {
+    build();
+    w.clearCalls();
+    SceneWorld::click(at("bottomLeft", "btn_shop/btn_shop"));
+    EXPECT_EQ(w.calls(), (std::vector<std::string>{"SocketSender.DceCaptainData", "SocketSender.GetShopSpyData",
+                                                   "SocketSender.getBagItemData", "ShopSystem.SetShopSystem_Open(1)",
+                                                   "SocketSender.getShopItemData"}));
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,100 @@
+// The login scene's picture, and the back key and the return to the foreground.
+#include <gtest/gtest.h>
+
+#include "SceneWorld.h"
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/scenes/LoginScene.h"
+#include "engine/KeyEvents.h"
+#include "engine/SpriteFrame.h"
+
+namespace kh::test {
+namespace {
+
+std::string frameOf(const engine::Sprite& s) { return s.getSpriteFrame() ? s.getSpriteFrame()->name : ""; }
+
+TEST(LoginScene, PictureLogoAndVersionsInTheBottomRight) {
+    SceneWorld w;
+    auto& g = w.set.add<StartupGlobals>();
+    g.SCRIPT_VERSION = "1.4.2";
+    g.NATIVE_VERSION = "";
+    w.scenes().initLoginScene();
+    auto* scene = dynamic_cast<LoginScene*>(w.scenes().currentScene.get());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(frameOf(*scene->bg), "picter.png");
+    EXPECT_EQ(frameOf(*scene->logo), "game_login_camp_logo.png");
+    EXPECT_FLOAT_EQ(scene->logo->getPositionY(), 230);
+    // Missing texts show their keys, with the version filled in; an empty version stays empty.
+    EXPECT_EQ(scene->resVer->getString(), "system_tip_resVer");
+    const auto [left, right] = GlobalSystem::getLeftAndRight();
+    (void)left;
+    EXPECT_FLOAT_EQ(scene->resVer->getPositionX(), right - 300);
+    EXPECT_LT(scene->clientVer->getPositionY(), scene->resVer->getPositionY());
+    EXPECT_EQ(w.scenes().currentUI->className(), "LoginUI");
+}
+
+TEST(LoginScene, PublisherEditionsShowTheOtherLogoAndTheAtlasIsReleased) {
+    SceneWorld w;
+    w.writeAtlas(LoginScene::atlas().substr(0), {"panel_login_x.png"});
+    w.set.add<StartupGlobals>().LOGIN_CHANNEL = Channels::QN_USA_ANDROID_SERVER;
+    w.scenes().initLoadingScene();
+    auto* scene = dynamic_cast<LoginScene*>(w.scenes().currentScene.get());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(frameOf(*scene->logo), "game_login_camp_logo_other.png");
+    EXPECT_EQ(GuiManager::instance().users(LoginScene::atlas()), 1);
+    w.scenes().clearScene();
+    EXPECT_EQ(GuiManager::instance().users(LoginScene::atlas()), 0);
+    w.scenes().initLoadingScene();
+    EXPECT_EQ(GuiManager::instance().users(LoginScene::atlas()), 1);
+    // The shared logo statics do nothing without a registered sprite.
+    LoginScene::hideLogo();
+    EXPECT_EQ(LoginScene::getLogoFrame(), "");
+}
+
+TEST(BackKey, ActsFromLevelSevenWhileTouchesAreFree) {
+    SceneWorld w;
+    w.frame();
+    w.run(0.6);  // the back key counts from 0.5 s after the scene was entered
+    auto& alerts = Alerts::instance();
+    struct Case {
+        int level;
+        bool locked;
+        bool dialog;
+    };
+    for (const Case c : {Case{6, false, false}, Case{7, true, false}, Case{7, false, true}}) {
+        w.setPlayer(c.level);
+        if (c.locked) w.scenes().setAllTouchEnable(false, "test");
+        w.engine->keys().dispatch(engine::KeyEvents::Kind::BackKey);
+        EXPECT_EQ(alerts.dialogOpen(), c.dialog) << "level " << c.level << (c.locked ? " locked" : "");
+        w.scenes().setAllTouchEnable(true, "test");
+    }
+    EXPECT_EQ(alerts.openRequest()->text, "system_alert_gameExit");
+}
+
+TEST(BackKey, TheFirstHalfSecondIgnoresIt) {
+    SceneWorld w;
+    w.setPlayer(30);
+    w.engine->keys().dispatch(engine::KeyEvents::Kind::BackKey);
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+}
+
+TEST(Foreground, SendsAHeartbeatOnlyWithAConnection) {
+    SceneWorld w;
+    w.sink->sent.clear();
+    w.engine->keys().dispatch(engine::KeyEvents::Kind::Foreground);
+    EXPECT_TRUE(w.sink->sent.empty());  // the login screen: no connection yet
+}
+
+TEST(PowerChange, ShownOnTheTopLayerAndFadesAway) {
+    SceneWorld w;
+    MainScene::PowerChangeShow(1000, 250);
+    auto* holder = w.scenes().layer("powerChange")->getChildByName("powerChange");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(holder->getChildByName("diff"))->getString(), "+250");
+    w.run(2.2);
+    EXPECT_EQ(w.scenes().layer("powerChange")->getChildByName("powerChange"), nullptr);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,98 @@
+// The login scene and the home port drawn by the SDL2 backend (offscreen
+// driver) with the placeholder art, the home port with a player filled from
+// a recorded login burst, compared with committed references.
+// KH_UPDATE_REFERENCE=1 rewrites the references.
+#include <google/protobuf/text_format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "SceneWorld.h"
+#include "ScreenshotCompare.h"
+#include "engine/Sdl2Backend.h"
+#include "app/game/core/StartupGlobals.h"
+#include "login.pb.h"
+
+namespace kh::test {
+namespace {
+
+std::unique_ptr<engine::Backend> offscreen(std::string& error) {
+    engine::Sdl2Options opts;
+    opts.hidden = true;
+    opts.audio = false;
+    return engine::Sdl2Backend::create(opts, error);
+}
+
+// Feeds the recorded burst through the wire form into the models.
+void replayBurst(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    const std::string mark = "# message ";
+    for (std::size_t at = text.find(mark); at != std::string::npos;) {
+        const std::size_t nameEnd = text.find('\n', at);
+        const std::string name = text.substr(at + mark.size(), nameEnd - at - mark.size());
+        const std::size_t next = text.find(mark, nameEnd);
+        const std::string body = text.substr(nameEnd + 1, next == std::string::npos ? std::string::npos : next - nameEnd - 1);
+        at = next;
+        std::string wire;
+        if (name == "DseAuthState") {
+            msg::DseAuthState m;
+            ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(body, &m)) << name;
+            m.SerializePartialToString(&wire);
+            msg::DseAuthState shared;
+            shared.ParsePartialFromString(wire);
+            PlayerOptData::instance().setTimeZone(shared.zone());
+            PlayerOptData::instance().setServerTime(shared.time());
+        } else if (name == "DseUserData") {
+            msg::DseUserData m;
+            ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(body, &m)) << name;
+            m.SerializePartialToString(&wire);
+            msg::DseUserData shared;
+            shared.ParsePartialFromString(wire);
+            PlayerOptData::instance().processData(shared);
+            BuildingOptData::instance().processData();
+        }
+    }
+}
+
+void shoot(SceneWorld& w, const std::string& name) {
+    w.frame();
+    const std::string shot = (w.tmp.path() / (name + ".png")).string();
+    w.engine->director().requestScreenshot(shot);
+    w.frame();
+    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
+    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
+}
+
+TEST(SceneScreenshot, LoginScene) {
+    std::string error;
+    auto backend = offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    SceneWorld w(std::move(backend));
+    w.loadTexts();
+    w.set.add<StartupGlobals>().SCRIPT_VERSION = "1.4.2";
+    StartupGlobals::instance().NATIVE_VERSION = "1.0.7";
+    w.scenes().initLoginScene();
+    shoot(w, "login_scene");
+}
+
+TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
+    std::string error;
+    auto backend = offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    SceneWorld w(std::move(backend));
+    w.loadTexts();
+    w.setBuildings();
+    replayBurst(std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/login_burst.txt");
+    w.scenes().initBaseScene();
+    shoot(w, "home_port");
+}
+
+}  // namespace
+}  // namespace kh::test

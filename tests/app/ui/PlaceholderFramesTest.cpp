@@ -1,0 +1,158 @@
+// Development placeholders: the list the build writes, frames drawn on
+// demand and shared by name, real atlases first, and every image the
+// layouts and the kit's code name covered.
+#include "app/game/managers/ui/PlaceholderFrames.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "platform/Log.h"
+
+using namespace kh;
+using namespace kh::engine;
+
+namespace {
+
+class PlaceholderTest : public kh::test::UiTest {
+public:
+    PlaceholderTest() : UiTest(false) {}
+};
+
+TEST(PlaceholderList, ReadsNameSizeAndKindAndSkipsWhatItCannotRead) {
+    const auto list = PlaceholderFrames::parse(
+        "# comment line\n"
+        "a.png 150 56 button\n"
+        "with space.png 20 30 plain\n"
+        "\n"
+        "short.png 10 10\n"           // no kind: skipped
+        "bad.png ten 10 plain\n"      // not a number: skipped
+        "zero.png 0 10 plain\n"       // no area: skipped
+        "huge.png 9000 300 dark\n");  // capped
+    struct Row {
+        const char* name;
+        bool present;
+        int w, h;
+        const char* kind;
+    };
+    const Row rows[] = {{"a.png", true, 150, 56, "button"},  {"with space.png", true, 20, 30, "plain"},
+                        {"short.png", false, 0, 0, ""},      {"bad.png", false, 0, 0, ""},
+                        {"zero.png", false, 0, 0, ""},       {"huge.png", true, 2048, 300, "dark"}};
+    for (const Row& r : rows) {
+        auto it = list.find(r.name);
+        ASSERT_EQ(it != list.end(), r.present) << r.name;
+        if (!r.present) continue;
+        EXPECT_EQ(it->second.width, r.w) << r.name;
+        EXPECT_EQ(it->second.height, r.h) << r.name;
+        EXPECT_EQ(it->second.kind, r.kind) << r.name;
+    }
+    EXPECT_EQ(list.size(), 3u);
+}
+
+TEST_F(PlaceholderTest, FramesAreMadeWhenFirstAskedForAndSharedByName) {
+    tmp.write("res/normal/dev/placeholders.txt", "a.png 40 30 plain\nb.png 10 10 clear\n");
+    EXPECT_FALSE(frameLoaded("a.png"));
+    ASSERT_TRUE(PlaceholderFrames::install());
+    const std::size_t before = engine->frames().count();
+    EXPECT_EQ(before, engine->frames().count());  // installing draws nothing
+
+    auto first = Sprite::createWithSpriteFrameName("a.png");
+    auto second = Sprite::create("#a.png");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getContentSize(), Size(40, 30));
+    EXPECT_EQ(first->getSpriteFrame(), second->getSpriteFrame());
+    EXPECT_EQ(engine->frames().count(), before + 1);  // only the name asked for
+    EXPECT_FALSE(frameLoaded("unlisted.png"));
+}
+
+TEST_F(PlaceholderTest, RealAtlasFramesWinAndThePlaceholderComesBackAfterThem) {
+    tmp.write("res/normal/dev/placeholders.txt", "a.png 40 30 plain\n");
+    ASSERT_TRUE(PlaceholderFrames::install());
+    ASSERT_EQ(engine->frames().getSpriteFrameByName("a.png")->originalSize, Size(40, 30));
+    writeAtlas("normal/ui/a/a", {"a.png"});
+    GuiManager::addResource({"normal/ui/a/a"});
+    EXPECT_EQ(engine->frames().getSpriteFrameByName("a.png")->originalSize, Size(10, 10));
+    GuiManager::removeResourceCache({"normal/ui/a/a"});
+    EXPECT_EQ(engine->frames().getSpriteFrameByName("a.png")->originalSize, Size(40, 30));
+}
+
+TEST_F(PlaceholderTest, WithoutAListNothingIsInstalled) {
+    platform::Files::instance().setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res"});
+    EXPECT_FALSE(PlaceholderFrames::install());
+    EXPECT_FALSE(frameLoaded("Close-button_03.png"));
+}
+
+// A backend that draws: text comes back as a solid block of its colour.
+class DrawingBackend : public HeadlessBackend {
+public:
+    bool isHeadless() const override { return false; }
+    bool rasterizeTextLine(const std::string&, const FontSpec&, Color4B c, ImageData& out) override {
+        out.width = 4;
+        out.height = 3;
+        out.rgba.clear();
+        for (int i = 0; i < 12; ++i) out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, c.a});
+        return true;
+    }
+};
+
+TEST(PlaceholderPixels, EachKindHasItsLook) {
+    DrawingBackend backend;
+    auto pixel = [](const ImageData& img, int x, int y) {
+        const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const ImageData clear = PlaceholderFrames::draw("c.png", {20, 20, "clear"}, backend);
+    EXPECT_EQ(pixel(clear, 10, 10), (std::vector<int>{0, 0, 0, 0}));
+    const ImageData dark = PlaceholderFrames::draw("d.png", {20, 20, "dark"}, backend);
+    EXPECT_EQ(pixel(dark, 10, 10), (std::vector<int>{0, 0, 0, 150}));
+
+    const ImageData plain = PlaceholderFrames::draw("p.png", {40, 30, "plain"}, backend);
+    ASSERT_EQ(plain.rgba.size(), 40u * 30 * 4);
+    const auto border = pixel(plain, 0, 29), inner = pixel(plain, 20, 20), name = pixel(plain, 4, 3);
+    EXPECT_EQ(border[3], 255);
+    EXPECT_EQ(inner[3], 235);  // a plain frame is a little translucent, a button is not
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(border[c], inner[c] / 2);
+    EXPECT_EQ(name, (std::vector<int>{20, 20, 20, 255}));  // the name, from (3, 2)
+    EXPECT_EQ(pixel(plain, 7, 2), inner);                  // right of the 4-pixel text
+    EXPECT_EQ(pixel(PlaceholderFrames::draw("b.png", {40, 30, "button"}, backend), 20, 20)[3], 255);
+    // The colour comes from the name: the same name, the same colour.
+    EXPECT_EQ(pixel(PlaceholderFrames::draw("p.png", {60, 60, "plain"}, backend), 30, 30), inner);
+}
+
+// The build's list covers every image the layouts and the kit's code name:
+// with placeholders installed, every layout builds without a missing frame,
+// and every frame the code asks for by name is there.
+TEST_F(PlaceholderTest, TheBuildsListCoversTheLayoutsAndTheCodesFrames) {
+    ASSERT_TRUE(PlaceholderFrames::install()) << "the build writes dev-res/normal/dev/placeholders.txt";
+    std::vector<std::string> missing;
+    platform::ScopedLogSink sink{[&](platform::LogLevel, std::string_view t) {
+        if (t.find("frame not found") != std::string_view::npos) missing.emplace_back(t);
+    }};
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(KH_SOURCE_DIR) / "res/normal/layout";
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
+        const std::string rel = fs::relative(entry.path(), dir).replace_extension("").string();
+        EXPECT_TRUE(LayoutLoader::load("normal/layout/" + rel)) << rel;
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    std::ifstream in(fs::path(KH_SOURCE_DIR) / "tools/placeholder-atlas/code_frames.txt");
+    std::string line;
+    int names = 0;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        std::string name;
+        if (line.empty() || line[0] == '#' || !(ls >> name)) continue;
+        ++names;
+        EXPECT_TRUE(frameLoaded(name)) << name;
+    }
+    EXPECT_GT(names, 0);
+}
+
+}  // namespace
