@@ -1,4 +1,6 @@
 #include "app/game/library/AdviserTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include <map>
 
@@ -102,6 +104,11 @@ std::vector<AdviserTypeOrder> AdviserImprovePowerDataLib::getTypeMinOrder(std::o
 }
 std::vector<AdviserTypeData> AdviserImprovePowerDataLib::getAllTypeData(std::optional<int> level) {
     return AdviserQueries<AdviserImprovePowerDataLib>::allTypeData(level);
+}
+
+void library::addAdviserTables(library::TableRegistry& r) {
+    r.add<AdviserGainResourceDataLib>();
+    r.add<AdviserImprovePowerDataLib>();
 }
 
 }  // namespace kh

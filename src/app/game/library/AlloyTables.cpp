@@ -1,4 +1,6 @@
 #include "app/game/library/AlloyTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "platform/Log.h"
 
@@ -112,6 +114,12 @@ const Schema<AlloySmeltChallengeDataLib>& AlloySmeltChallengeDataLib::schema() {
                               .localised(5, &T::remarks)
                               .ref(&T::reawardid, "GiftDataLib", "reawardid");
     return s;
+}
+
+void library::addAlloyTables(library::TableRegistry& r) {
+    r.add<AlloyDataLib>();
+    r.add<AlloySmeltDataLib>();
+    r.add<AlloySmeltChallengeDataLib>();
 }
 
 }  // namespace kh

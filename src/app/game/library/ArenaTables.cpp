@@ -1,4 +1,6 @@
 #include "app/game/library/ArenaTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include <vector>
 
@@ -80,6 +82,13 @@ std::optional<BattlefieldAidRewardDataLib> BattlefieldAidRewardDataLib::getDataB
     BattlefieldAidRewardDataLib copy = *row;
     copy.giftid = f == 1 ? row->giftid1 : f == 2 ? row->giftid2 : f == 3 ? row->giftid3 : 0;
     return copy;
+}
+
+void library::addArenaTables(library::TableRegistry& r) {
+    r.add<ArenaExchangeDataLib>();
+    r.add<ArenaNPCDataLib>();
+    r.add<ArenaScoreDataLib>();
+    r.add<BattlefieldAidRewardDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/BuildingTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "platform/Log.h"
 
@@ -104,6 +106,13 @@ CenterAddDataLib::Ptr CenterAddDataLib::getDataByCount(long long c) {
     if (!found && !all().empty())
         platform::logWarning("CenterAddDataLib: no row for count " + std::to_string(c) + "; every count is below it");
     return found;
+}
+
+void library::addBuildingTables(library::TableRegistry& r) {
+    r.add<BuildingLib>();
+    r.add<BuildingDataLib>();
+    r.add<BuyOilDataLib>();
+    r.add<CenterAddDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/CampBattleTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -82,6 +84,14 @@ const Schema<CampBattleScoreDataLib>& CampBattleScoreDataLib::schema() {
     static const auto s =
         Schema<T>("CampBattleScoreDataLib", "campBattleScoreData.txt").col(1, &T::id).col(2, &T::score);
     return s;
+}
+
+void library::addCampBattleTables(library::TableRegistry& r) {
+    r.add<CampBattleBaseDataLib>();
+    r.add<CampBattleMapDataLib>();
+    r.add<CampBattleNPCDataLib>();
+    r.add<CampBattleLimitScoreDataLib>();
+    r.add<CampBattleScoreDataLib>();
 }
 
 }  // namespace kh

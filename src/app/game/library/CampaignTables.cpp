@@ -1,4 +1,6 @@
 #include "app/game/library/CampaignTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -86,6 +88,14 @@ const Schema<CartoonstageScoreDataLib>& CartoonstageScoreDataLib::schema() {
                               .col(2, &T::socregift)
                               .ref(&T::socregift, "GiftDataLib", "socregift");
     return s;
+}
+
+void library::addCampaignTables(library::TableRegistry& r) {
+    r.add<AreaDataLib>();
+    r.add<CampaignDataLib>();
+    r.add<CartoonstageDataLib>();
+    r.add<CartoonstageRankDataLib>();
+    r.add<CartoonstageScoreDataLib>();
 }
 
 }  // namespace kh

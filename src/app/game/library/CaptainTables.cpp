@@ -1,4 +1,6 @@
 #include "app/game/library/CaptainTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -184,6 +186,18 @@ const Schema<CaptainExchangePriceDataLib>& CaptainExchangePriceDataLib::schema()
                               .col(2, &T::price1)
                               .col(3, &T::price2);
     return s;
+}
+
+void library::addCaptainTables(library::TableRegistry& r) {
+    r.add<CaptainDataLib>();
+    r.add<AdvancedBuffLib>();
+    r.add<CaptainPieceDataDataLib>();
+    r.add<CaptainCollectionDataLib>();
+    r.add<CaptainUpgradeData>();
+    r.add<CaptainRetireDataLib>();
+    r.add<CaptainRecruitDataLib>();
+    r.add<CaptainRecruitExchangeDataLib>();
+    r.add<CaptainExchangePriceDataLib>();
 }
 
 }  // namespace kh

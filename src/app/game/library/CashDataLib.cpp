@@ -1,4 +1,6 @@
 #include "app/game/library/CashDataLib.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "app/game/core/StartupGlobals.h"
 
@@ -49,6 +51,10 @@ CashDataLib::Ptr CashDataLib::getDataById(int id) {
     for (const auto& row : getData())
         if (row->id == id) return row;
     return nullptr;
+}
+
+void library::addCashDataLib(library::TableRegistry& r) {
+    r.add<CashDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/ChallengeTaskTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -46,6 +48,11 @@ int ChallengeTaskStarRewardDataLib::reachableBoxes(int module, int stars) {
         if (row->Module == module && row->ReqStar <= stars) ++n;
     });
     return n;
+}
+
+void library::addChallengeTaskTables(library::TableRegistry& r) {
+    r.add<ChallengeTaskMasterDataLib>();
+    r.add<ChallengeTaskStarRewardDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/DiscountShopTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -78,6 +80,14 @@ const Schema<CollectionSuitDataLib>& CollectionSuitDataLib::schema() {
                               .col(20, &T::preLevel)
                               .ref(&T::cost_prop_id, "ItemDataLib", "cost_prop_id");
     return s;
+}
+
+void library::addDiscountShopTables(library::TableRegistry& r) {
+    r.add<DiscountShopDataLib>();
+    r.add<DiscountCostDataLib>();
+    r.add<DiscountPointsRewardDataLib>();
+    r.add<DiscountRankRewardDataLib>();
+    r.add<CollectionSuitDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/EventShopTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -58,6 +60,13 @@ const Schema<ChristmasShopDataLib>& ChristmasShopDataLib::schema() {
                               .col(10, &T::saleValuecrown)
                               .col(11, &T::countLimit);
     return s;
+}
+
+void library::addEventShopTables(library::TableRegistry& r) {
+    r.add<ArmamentDailyRechargeDataLib>();
+    r.add<ArmamentExchangeDataLib>();
+    r.add<ChestExchangeDataLib>();
+    r.add<ChristmasShopDataLib>();
 }
 
 }  // namespace kh

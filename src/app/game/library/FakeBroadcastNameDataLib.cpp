@@ -1,4 +1,6 @@
 #include "app/game/library/FakeBroadcastNameDataLib.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "app/game/models/PlayerOptData.h"
 
@@ -54,6 +56,10 @@ std::optional<FakeBroadcastNameDataLib::Record> FakeBroadcastNameDataLib::GetFak
     p.head = row->group * 100 + row->icon;
     p.level = row->levelOnDay(day);
     return Record{{p}};
+}
+
+void library::addFakeBroadcastNameDataLib(library::TableRegistry& r) {
+    r.add<FakeBroadcastNameDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/FleetGuessTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -55,6 +57,14 @@ const Schema<FleetGuessTextDataLib>& FleetGuessTextDataLib::schema() {
                               .localised(2, &T::textRand)
                               .localised(3, &T::textHit);
     return s;
+}
+
+void library::addFleetGuessTables(library::TableRegistry& r) {
+    r.add<FleetGuessBaseDataLib>();
+    r.add<FleetGuessDataLib>();
+    r.add<FleetGuessRewardDataLib>();
+    r.add<FleetGuessShowDataLib>();
+    r.add<FleetGuessTextDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/FullAssaultTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -34,6 +36,11 @@ const Schema<FullAssaultDataLib>& FullAssaultDataLib::schema() {
                               .col(11, &T::giftID)
                               .ref(&T::giftID, "GiftDataLib", "giftID");
     return s;
+}
+
+void library::addFullAssaultTables(library::TableRegistry& r) {
+    r.add<FullLevelDataLib>();
+    r.add<FullAssaultDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/GiftTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "platform/Log.h"
 
@@ -160,6 +162,12 @@ const std::vector<DropDataLib::Ptr>& DropDataLib::getTanBaoDataById(std::string_
 const std::vector<DropDataLib::Ptr>& DropDataLib::getTanBaoList() {
     auto* d = derivedNoLoad();
     return d != nullptr ? d->tanBao : emptyList<Ptr>();
+}
+
+void library::addGiftTables(library::TableRegistry& r) {
+    r.add<GiftDataLib>();
+    r.add<ClientDropDataLib>();
+    r.add<DropDataLib>();
 }
 
 }  // namespace kh

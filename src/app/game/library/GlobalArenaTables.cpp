@@ -1,4 +1,6 @@
 #include "app/game/library/GlobalArenaTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -117,6 +119,16 @@ const Schema<GlobalArenaWorshipDataLib>& GlobalArenaWorshipDataLib::schema() {
                               .keyColumn(7)
                               .ref(&T::addItemID, "ItemDataLib", "addItemID");
     return s;
+}
+
+void library::addGlobalArenaTables(library::TableRegistry& r) {
+    r.add<GlobalArenaBaseDataLib>();
+    r.add<GlobalArenaStepDataLib>();
+    r.add<GlobalArenaAwarGiftDataLib>();
+    r.add<GlobalArenaRewardDataLib>();
+    r.add<GlobalArenaServerDataLib>();
+    r.add<GlobalArenaTextDataLib>();
+    r.add<GlobalArenaWorshipDataLib>();
 }
 
 }  // namespace kh

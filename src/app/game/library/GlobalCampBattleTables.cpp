@@ -1,4 +1,6 @@
 #include "app/game/library/GlobalCampBattleTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include <algorithm>
 
@@ -224,6 +226,18 @@ const Schema<GlobalCampBattleWinTimesDataLib>& GlobalCampBattleWinTimesDataLib::
                               .col(3, &T::itemId)
                               .col(4, &T::tiemNum);
     return s;
+}
+
+void library::addGlobalCampBattleTables(library::TableRegistry& r) {
+    r.add<GlobalCampBattleBaseDataLib>();
+    r.add<GlobalCampBattleBuffDataLib>();
+    r.add<GlobalCampBattleMapDataLib>();
+    r.add<GlobalCampBattleLevelDataLib>();
+    r.add<GlobalCampBattleLimitScoreDataLib>();
+    r.add<GlobalCampBattleScoreDataLib>();
+    r.add<GlobalCampBattleReduceMoraleDataLib>();
+    r.add<GlobalCampBattleSingleScoreDataLib>();
+    r.add<GlobalCampBattleWinTimesDataLib>();
 }
 
 }  // namespace kh

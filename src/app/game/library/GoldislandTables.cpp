@@ -1,4 +1,6 @@
 #include "app/game/library/GoldislandTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "world.pb.h"
 
@@ -130,6 +132,12 @@ const std::vector<std::pair<int, int>>& KingfightDataLib::getItemData() {
         d->bands = std::move(bands);
     }
     return *d->bands;
+}
+
+void library::addGoldislandTables(library::TableRegistry& r) {
+    r.add<GoldislandDataLib>();
+    r.add<GoldislandLayoutDataLib>();
+    r.add<KingfightDataLib>();
 }
 
 }  // namespace kh

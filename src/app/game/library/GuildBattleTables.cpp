@@ -1,4 +1,6 @@
 #include "app/game/library/GuildBattleTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "app/game/library/CampBattleTables.h"
 
@@ -119,6 +121,16 @@ const Schema<GlobalTeambattleRewarddataLib>& GlobalTeambattleRewarddataLib::sche
                               .col(4, &T::giftid)
                               .ref(&T::giftid, "GiftDataLib", "giftid");
     return s;
+}
+
+void library::addGuildBattleTables(library::TableRegistry& r) {
+    r.add<GuildBattleBaseDataLib>();
+    r.add<GuildBattleMapDataLib>();
+    r.add<GuildBattleRewardDataLib>();
+    r.add<GuildBatttleRankRewardLib>();
+    r.add<GlobalTeambattleBasedataLib>();
+    r.add<GlobalTeambattleRewardTimesDataLib>();
+    r.add<GlobalTeambattleRewarddataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/GuildTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -102,6 +104,14 @@ double GuildScienceDataLib::bonusOf(int science, int level, double base) {
     auto row = get(level);
     if (!row) return 0;
     return base * row->guildscienceEffect(science) / 10000.0;
+}
+
+void library::addGuildTables(library::TableRegistry& r) {
+    r.add<GuildDataLib>();
+    r.add<GuildContributeDataLib>();
+    r.add<GuildBanquetDataLib>();
+    r.add<GuildScienceLib>();
+    r.add<GuildScienceDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/ItemDataLib.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -28,6 +30,10 @@ const library::Schema<ItemDataLib>& ItemDataLib::schema() {
                               .col(21, &T::gamblegold)
                               .col(22, &T::rank);
     return s;
+}
+
+void library::addItemDataLib(library::TableRegistry& r) {
+    r.add<ItemDataLib>();
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/game/library/ItemTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -112,6 +114,14 @@ BattleLostDataLib::Ptr BattleLostDataLib::getDataBylvl(long long lvl) {
         if (row->startLv <= lvl && lvl <= row->endLv) found = row;
     });
     return found;
+}
+
+void library::addItemTables(library::TableRegistry& r) {
+    r.add<ActivityitemLib>();
+    r.add<AwardDataLib>();
+    r.add<BuffDataLib>();
+    r.add<BroadCastDataLib>();
+    r.add<BattleLostDataLib>();
 }
 
 }  // namespace kh

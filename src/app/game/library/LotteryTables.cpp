@@ -1,4 +1,6 @@
 #include "app/game/library/LotteryTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -122,6 +124,18 @@ const Schema<JiXianTiaoZhanXGDataLib>& JiXianTiaoZhanXGDataLib::schema() {
                               .col(7, &T::oldPrice)
                               .ref(&T::giftid, "GiftDataLib", "giftid");
     return s;
+}
+
+void library::addLotteryTables(library::TableRegistry& r) {
+    r.add<LuckyDrawRankDataLib>();
+    r.add<LuckyRechargeDataLib>();
+    r.add<LuckyWheelRewardDataLib>();
+    r.add<LadyLuckDataLib>();
+    r.add<HeroPaeanRewardDataLib>();
+    r.add<JiXianTiaoZhanCZDataLib>();
+    r.add<JiXianTiaoZhanDLDataLib>();
+    r.add<JiXianTiaoZhanTZDataLib>();
+    r.add<JiXianTiaoZhanXGDataLib>();
 }
 
 }  // namespace kh

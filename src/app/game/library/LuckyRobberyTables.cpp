@@ -1,4 +1,6 @@
 #include "app/game/library/LuckyRobberyTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include <algorithm>
 
@@ -114,6 +116,13 @@ int LuckyRobberyRechargeDataLib::getTotalDiceById(int id) {
         if (row->id <= id) total += row->robbery;
     });
     return total;
+}
+
+void library::addLuckyRobberyTables(library::TableRegistry& r) {
+    r.add<LuckyRobberyTypeDataLib>();
+    r.add<LuckyRobberyDataLib>();
+    r.add<LuckyRobberyExchangeDataLib>();
+    r.add<LuckyRobberyRechargeDataLib>();
 }
 
 }  // namespace kh

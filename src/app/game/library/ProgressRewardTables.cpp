@@ -1,4 +1,6 @@
 #include "app/game/library/ProgressRewardTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "app/game/models/LimitOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -85,6 +87,14 @@ const Schema<InvitersPointsRewardDataLib>& InvitersPointsRewardDataLib::schema()
                               .col(3, &T::reward)
                               .ref(&T::reward, "GiftDataLib", "reward");
     return s;
+}
+
+void library::addProgressRewardTables(library::TableRegistry& r) {
+    r.add<LimitDataLib>();
+    r.add<LevelRewardDataLib>();
+    r.add<GrowUpDataLib>();
+    r.add<LoginBigGiftDataLib>();
+    r.add<InvitersPointsRewardDataLib>();
 }
 
 }  // namespace kh

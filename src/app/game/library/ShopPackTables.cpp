@@ -1,4 +1,6 @@
 #include "app/game/library/ShopPackTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 namespace kh {
 
@@ -191,6 +193,19 @@ const Schema<JPMilitarygoodsExchangeDataLib>& JPMilitarygoodsExchangeDataLib::sc
 }
 JPMilitarygoodsExchangeDataLib::Ptr JPMilitarygoodsExchangeDataLib::getDataById(int id) {
     return scanForId<JPMilitarygoodsExchangeDataLib>(id);
+}
+
+void library::addShopPackTables(library::TableRegistry& r) {
+    r.add<GroupBuyGoodsDataLib>();
+    r.add<GroupBuyRebatesDataLib>();
+    r.add<LimitShopDataLib>();
+    r.add<LimitDiscountShopDataLib>();
+    r.add<HolidayPackDataLib>();
+    r.add<LimitSpyTimesGiftDataLib>();
+    r.add<JPMilitarygoodsCostDataLib>();
+    r.add<JPMilitarygoodsChallengeDataLib>();
+    r.add<JPMilitarygoodsSaleDataLib>();
+    r.add<JPMilitarygoodsExchangeDataLib>();
 }
 
 }  // namespace kh

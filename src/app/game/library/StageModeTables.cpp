@@ -1,4 +1,6 @@
 #include "app/game/library/StageModeTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "platform/Log.h"
 
@@ -88,6 +90,13 @@ const std::vector<DefenceStageRewardLib>& DefenceStageRewardData::getDropList() 
         });
     }
     return d->dropList;
+}
+
+void library::addStageModeTables(library::TableRegistry& r) {
+    r.add<FleetRaidBaseDataLib>();
+    r.add<FleetRaidStageDataLib>();
+    r.add<DefenceStageData>();
+    r.add<DefenceStageRewardData>();
 }
 
 }  // namespace kh

@@ -1,6 +1,7 @@
 #include "app/game/library/TableEngine.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -62,26 +63,7 @@ bool isWholeNumber(std::string_view text) {
     return true;
 }
 
-long long toint(std::string_view text) {
-    // The common case: an optional sign and at most 18 digits.
-    if (!text.empty() && text.size() <= 19) {
-        std::size_t i = 0;
-        bool negative = false;
-        if (text[0] == '-' || text[0] == '+') {
-            negative = text[0] == '-';
-            i = 1;
-        }
-        if (i < text.size()) {
-            long long v = 0;
-            std::size_t j = i;
-            for (; j < text.size(); ++j) {
-                unsigned d = static_cast<unsigned>(text[j] - '0');
-                if (d > 9) break;
-                v = v * 10 + static_cast<long long>(d);
-            }
-            if (j == text.size()) return negative ? -v : v;
-        }
-    }
+long long tointSlow(std::string_view text) {
     // Anything else that is a number (a fraction, an exponent, leading
     // blanks, a long number) is truncated; the rest reads 0.
     auto n = tonumber(text);
@@ -90,10 +72,43 @@ long long toint(std::string_view text) {
     return static_cast<long long>(*n);
 }
 
-long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
+
+namespace {
+// Short plain decimals ("12", "-3.25"): digits as one exact integer divided
+// by an exact power of ten, which rounds correctly (up to 15 digits).
+std::optional<double> shortDecimal(std::string_view t) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    bool negative = false;
+    if (t[0] == '-') {
+        negative = true;
+        i = 1;
+    }
+    long long digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            if (++count > 15) return std::nullopt;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    double v = static_cast<double>(digits);
+    if (fraction > 0) v /= kPow10[fraction];
+    return negative ? -v : v;
+}
+}  // namespace
 
 std::optional<double> tonumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
+    if (text.size() <= 17)
+        if (auto v = shortDecimal(text)) return v;
     std::string_view t = text;
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
@@ -147,6 +162,62 @@ std::vector<std::string> localisedList(const LoadContext& ctx, int column, const
         return {ctx.locale->lang(key)};
     }
     return {key};
+}
+
+void scanTable(std::string_view text, const LineSink& sink) {
+    forEachConfigLine(text, [&](const std::vector<std::string_view>& fields, int line) { sink(fields, line); });
+}
+
+std::size_t lineCount(std::string_view text) {
+    std::size_t n = 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (nl == nullptr) break;
+        ++n;
+        p = nl + 1;
+    }
+    return n;
+}
+
+void noteShortLine(LoadContext& ctx, int fields, int lastColumn) {
+    ctx.issues->add(ctx.line, fields,
+                    "line has " + std::to_string(fields) + " fields, the table reads up to column " +
+                        std::to_string(lastColumn));
+}
+
+namespace {
+template <class K>
+std::vector<std::size_t> standing(const std::vector<K>& keys, LoadContext& ctx) {
+    std::vector<std::size_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto byKey = [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; };
+    // Most files list their rows by key already.
+    if (!std::is_sorted(order.begin(), order.end(), byKey)) std::stable_sort(order.begin(), order.end(), byKey);
+    std::vector<std::size_t> out;
+    out.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        // Of equal keys (adjacent, in file order) the last one stands.
+        if (i + 1 < order.size() && keys[order[i + 1]] == keys[order[i]]) {
+            std::string keyText;
+            if constexpr (std::is_arithmetic_v<K>) keyText = std::to_string(keys[order[i]]);
+            else keyText = std::string(keys[order[i]]);
+            reportRepeatedKey(ctx.fileName, keyText);
+            if (ctx.issues != nullptr) ctx.issues->problems.push_back("repeated key " + keyText);
+            continue;
+        }
+        out.push_back(order[i]);
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<std::size_t> standingRows(const std::vector<long long>& keys, LoadContext& ctx) {
+    return standing(keys, ctx);
+}
+std::vector<std::size_t> standingRows(const std::vector<std::string_view>& keys, LoadContext& ctx) {
+    return standing(keys, ctx);
 }
 
 std::string readTableText(const std::string& dir, const std::string& file) {

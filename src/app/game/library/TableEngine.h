@@ -82,9 +82,26 @@ private:
 
 // The whole number a text holds: an optional sign and digits, else the
 // truncated decimal number; 0 for an empty or non-numeric text.
-long long toint(std::string_view text);
+long long tointSlow(std::string_view text);
+inline long long toint(std::string_view text) {
+    // The common case, inline: an optional sign and at most 18 digits.
+    if (!text.empty() && text.size() <= 19) {
+        std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+        if (i < text.size()) {
+            long long v = 0;
+            std::size_t j = i;
+            for (; j < text.size(); ++j) {
+                unsigned d = static_cast<unsigned>(text[j] - '0');
+                if (d > 9) break;
+                v = v * 10 + static_cast<long long>(d);
+            }
+            if (j == text.size()) return text[0] == '-' ? -v : v;
+        }
+    }
+    return tointSlow(text);
+}
 // toint of a field: 0 for an absent field and for a "|" list.
-long long toint(const Field& field);
+inline long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
 // The decimal number a text holds, or none for an empty or non-numeric text.
 std::optional<double> tonumber(std::string_view text);
 std::optional<double> tonumber(const Field& field);
@@ -281,6 +298,11 @@ public:
 
     Row build(const Fields& f, const LoadContext& ctx, int rowNumber) const {
         Row row;
+        buildInto(row, f, ctx, rowNumber);
+        return row;
+    }
+    // Fills a default-constructed row in place.
+    void buildInto(Row& row, const Fields& f, const LoadContext& ctx, int rowNumber) const {
         for (const auto& step : steps_) step(row, f, ctx);
         if (keyKind_ == KeyKind::RowNumber) {
             if constexpr (std::is_integral_v<Key>) row.key = static_cast<Key>(rowNumber);
@@ -294,7 +316,6 @@ public:
                 row.key = Key(k.text);
             }
         }
-        return row;
     }
     void refsOf(const Row& row, RefSink& sink) const {
         for (const auto& fn : refs_) fn(row, sink);
@@ -492,6 +513,19 @@ void logNoTableModule(const std::string& className);
 void reportRepeatedKey(const std::string& fileName, const std::string& key);
 const Config_LocaleText* currentLocale();
 
+// The pieces of a load that do not depend on the row type, compiled once.
+using LineSink = std::function<void(const std::vector<std::string_view>& fields, int line)>;
+// Calls sink for every data line of the table text; gives the line count as
+// an upper bound of the rows.
+void scanTable(std::string_view text, const LineSink& sink);
+std::size_t lineCount(std::string_view text);
+// The rows that stand, in key order: indexes into the rows read, sorted by
+// key; of equal keys the last row read stands and the others are logged
+// (and noted as issues).
+std::vector<std::size_t> standingRows(const std::vector<long long>& keys, LoadContext& ctx);
+std::vector<std::size_t> standingRows(const std::vector<std::string_view>& keys, LoadContext& ctx);
+void noteShortLine(LoadContext& ctx, int fields, int lastColumn);
+
 // Parses `text` with the schema into the sorted row map; repeated keys keep
 // the later row and log (and are issues when issues are collected).
 template <class Row>
@@ -499,35 +533,23 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
     using Key = typename Row::KeyType;
     using Map = typename TableStore<Row>::Map;
     auto block = std::make_shared<std::vector<Row>>();
-    block->reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    block->reserve(lineCount(text));
     int rowNumber = 0;
-    forEachConfigLine(text, [&](const std::vector<std::string_view>& views, int line) {
+    scanTable(text, [&](const std::vector<std::string_view>& views, int line) {
         ctx.line = line;
         Fields fields(views);
         if (ctx.issues != nullptr && fields.size() < schema.lastColumn())
-            ctx.issues->add(line, fields.size(), "line has " + std::to_string(fields.size()) +
-                                                     " fields, the table reads up to column " +
-                                                     std::to_string(schema.lastColumn()));
-        block->push_back(schema.build(fields, ctx, ++rowNumber));
+            noteShortLine(ctx, fields.size(), schema.lastColumn());
+        schema.buildInto(block->emplace_back(), fields, ctx, ++rowNumber);
     });
-    std::vector<std::pair<Key, std::size_t>> order;
-    order.reserve(block->size());
-    for (std::size_t i = 0; i < block->size(); ++i) order.emplace_back((*block)[i].key, i);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::conditional_t<std::is_integral_v<Key>, long long, std::string_view>> keys;
+    keys.reserve(block->size());
+    for (const auto& row : *block) keys.emplace_back(row.key);
     std::vector<typename Map::value_type> entries;
-    entries.reserve(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        // Of equal keys (adjacent, in file order) the last one stands.
-        if (i + 1 < order.size() && order[i + 1].first == order[i].first) {
-            std::string keyText;
-            if constexpr (std::is_arithmetic_v<Key>) keyText = std::to_string(order[i].first);
-            else keyText = std::string(order[i].first);
-            reportRepeatedKey(ctx.fileName, keyText);
-            if (ctx.issues != nullptr) ctx.issues->problems.push_back("repeated key " + keyText);
-            continue;
-        }
-        entries.emplace_back(order[i].first, std::shared_ptr<const Row>(block, &(*block)[order[i].second]));
-    }
+    const auto standing = standingRows(keys, ctx);
+    entries.reserve(standing.size());
+    for (std::size_t i : standing)
+        entries.emplace_back((*block)[i].key, std::shared_ptr<const Row>(block, &(*block)[i]));
     return Map(std::move(entries));
 }
 

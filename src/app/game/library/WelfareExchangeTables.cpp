@@ -1,4 +1,6 @@
 #include "app/game/library/WelfareExchangeTables.h"
+#include "app/game/library/TableFamilies.h"
+#include "app/game/library/TableRegistry.h"
 
 #include "app/game/models/PlayerOptData.h"
 
@@ -104,6 +106,15 @@ const Schema<GlobalBlackMarketExchangeDataLib>& GlobalBlackMarketExchangeDataLib
                                   library::dropRef(sink, "itemid", row.type, row.itemid);
                               });
     return s;
+}
+
+void library::addWelfareExchangeTables(library::TableRegistry& r) {
+    r.add<GeneralWelfareDataLib>();
+    r.add<CostRewardDataLib>();
+    r.add<ChristmasExchangeDataLib>();
+    r.add<ConsumeExchangeDataLib>();
+    r.add<ConsumptionexchangeDataLib>();
+    r.add<GlobalBlackMarketExchangeDataLib>();
 }
 
 }  // namespace kh

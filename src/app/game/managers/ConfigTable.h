@@ -10,6 +10,7 @@
 // field (the data tables convert straight from the views). parseConfigTable
 // builds the generic rows on top of it.
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,9 +33,32 @@ std::string fieldText(const ConfigField& field);
 // one was needed, otherwise the text itself is returned.
 std::string_view withoutCarriageReturns(std::string_view text, std::string& storage);
 
+namespace detail {
+// The first tab or line feed in [p, end), or end: eight bytes at a time.
+inline const char* nextTabOrLineFeed(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    constexpr std::uint64_t tabs = ones * '\t', feeds = ones * '\n';
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        std::uint64_t a = w ^ tabs, b = w ^ feeds;
+        std::uint64_t hit = ((a - ones) & ~a & highs) | ((b - ones) & ~b & highs);
+        if (hit != 0) {
+            // Little and big endian alike: test the bytes in order.
+            for (int i = 0; i < 8; ++i)
+                if (p[i] == '\t' || p[i] == '\n') return p + i;
+        }
+        p += 8;
+    }
+    while (p < end && *p != '\t' && *p != '\n') ++p;
+    return p;
+}
+}  // namespace detail
+
 // Calls onLine(fields, lineNumber) for every data line of `text` (line
 // numbers count from 1, header lines included). `fields` is a reused vector of
 // views into the text, in column order; it is valid during the call only.
+// One pass over the text finds tabs and line feeds together.
 template <class OnLine>
 void forEachConfigLine(std::string_view input, OnLine&& onLine) {
     std::string storage;
@@ -45,25 +69,29 @@ void forEachConfigLine(std::string_view input, OnLine&& onLine) {
     const char* const end = p + text.size();
     int lineNo = 0;
     while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        // A last line without a line feed is still a row.
-        const char* lineEnd = nl != nullptr ? nl : end;
-        const char* lineStart = p;
-        p = nl != nullptr ? nl + 1 : end;
-        if (++lineNo <= 2) continue;
-        if (lineStart == lineEnd) break;
-        if (*lineStart == '#') continue;
+        ++lineNo;
+        // Header lines and comment lines are skipped whole.
+        if (lineNo <= 2 || *p == '#') {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            p = nl != nullptr ? nl + 1 : end;
+            continue;
+        }
+        if (*p == '\n') break;  // the first empty line ends the table
         fields.clear();
-        const char* f = lineStart;
+        const char* f = p;
         for (;;) {
-            const char* tab =
-                static_cast<const char*>(std::memchr(f, '\t', static_cast<std::size_t>(lineEnd - f)));
-            if (tab == nullptr) {
-                fields.emplace_back(f, static_cast<std::size_t>(lineEnd - f));
+            const char* q = detail::nextTabOrLineFeed(f, end);
+            fields.emplace_back(f, static_cast<std::size_t>(q - f));
+            if (q == end) {
+                // A last line without a line feed is still a row.
+                p = end;
                 break;
             }
-            fields.emplace_back(f, static_cast<std::size_t>(tab - f));
-            f = tab + 1;
+            if (*q == '\n') {
+                p = q + 1;
+                break;
+            }
+            f = q + 1;
         }
         onLine(static_cast<const std::vector<std::string_view>&>(fields), lineNo);
     }

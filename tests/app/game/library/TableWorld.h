@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game/core/StartupGlobals.h"
 #include "app/game/library/TableEngine.h"
 #include "app/game/managers/LibraryManager.h"
+#include "app/game/models/LimitOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
@@ -33,6 +38,18 @@ public:
     // A table file under the config folder: two header lines, then `rows`.
     void file(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
     void text(const std::string& key, const std::string& value) { locale.data[key] = value; }
+    // The player's side that some queries read: clock, channel, red dots,
+    // the seven goals' state, the build's login channel.
+    PlayerOptData& player() {
+        if (!PlayerOptData::exists()) {
+            set.add<ServerClock>();
+            set.add<ModelPorts>();
+            set.add<PlayerOptData>();
+            set.add<LimitOptData>();
+            set.add<StartupGlobals>();
+        }
+        return PlayerOptData::instance();
+    }
 
     ModuleSet set;
     std::map<std::string, std::string> files;
