@@ -29,6 +29,7 @@ void addAllModels(ModuleSet& set) {
     set.add<MedalOptData>();
     set.add<TalentOptData>();
     set.add<TacticTrainOptData>();
+    set.add<VirtualBattleOptData>();
 }
 
 }  // namespace kh
