@@ -103,8 +103,7 @@ const Schema<captainActivityDataLib>& captainActivityDataLib::schema() {
                           .col(4, &T::titleicon)
                           .col(5, &T::rankstart)
                           .localised(6, &T::captainname)
-                          .col(7, &T::score)
-                          .col(8, &T::scoreAward);
+                          .then(sortScoreAwards);
     return s;
 }
 

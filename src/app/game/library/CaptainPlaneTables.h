@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <string_view>
 
 namespace kh {
 
-// "planeData.txt"
+// Aircraft ("planeData.txt"): the star is the id's last two digits, so the
+// rows of one aircraft at stars 0, 1, 2 ... have consecutive ids. A single
+// value in the star-up columns counts as a list of one.
 class PlaneDataLib : public library::TableClass<PlaneDataLib> {
 public:
     int id = 0;
@@ -30,8 +33,8 @@ public:
     int planeskill = 0;
     int remouldId = 0;
     int remouldLv = 0;
-    std::vector<std::string> remouldAddId;
-    std::vector<std::string> remouldAddValue;
+    std::vector<int> remouldAddId;
+    std::vector<int> remouldAddValue;
     int modelId = 0;
     int dirId = 0;
     std::string desc;
@@ -41,6 +44,25 @@ public:
     static const library::Schema<PlaneDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The five attributes that star-ups raise (buff ids 9, 1, 3, 5, 7).
+    struct Attrs {
+        long long hp = 0, fire = 0, explosion = 0, fireDef = 0, explosionDef = 0;
+        bool operator==(const Attrs&) const = default;
+    };
+    // What the next star-up adds: only the attributes it names.
+    using Gain = std::map<std::string, long long>;
+    struct StarUp {
+        Attrs remouldBase;
+        Gain remouldAdd;
+    };
+    struct Derived {
+        std::map<int, StarUp> starUp;
+    };
+    // Derives every row's star-up attributes from its own and its lower stars' rows.
+    static void afterLoad(const Map& rows, Derived& d);
+    // The aircraft at this star: its base values plus the gains of its lower stars.
+    Attrs remouldBase() const;
+    Gain remouldAdd() const;
 };
 
 // "planePieceData.txt"
@@ -110,17 +132,20 @@ class PlaneTeamTitleDataLib : public library::TableClass<PlaneTeamTitleDataLib> 
 public:
     int id = 0;
     int remouldLv = 0;
-    std::vector<std::string> addBuffId;
-    std::vector<std::string> addBuffValue;
+    std::vector<int> addBuffId;
+    std::vector<int> addBuffValue;
     std::string name;
     int quality = 0;
 
     static const library::Schema<PlaneTeamTitleDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // "name+value" of each buff of a title, joined by the separator.
+    static std::string getBuffDescStr(int titleId, std::string_view separator = "    ");
 };
 
-// "captainActivityData.txt"
+// The captain event ("captainActivityData.txt"); ids run 1 ... n. The score
+// ladder is held sorted by score, each score with its award.
 class captainActivityDataLib : public library::TableClass<captainActivityDataLib> {
 public:
     int id = 0;
@@ -129,11 +154,17 @@ public:
     std::string titleicon;
     int rankstart = 0;
     std::string captainname;
-    std::vector<std::string> score;
-    std::vector<std::string> scoreAward;
+    std::vector<int> score;
+    std::vector<int> scoreAward;
 
     static const library::Schema<captainActivityDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    // Columns 7 and 8: the scores ascending, each with the award that stands at
+    // the first place of that score in the file (0 where the award list is short).
+    static void sortScoreAwards(captainActivityDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
+    static Ptr getDataByCaptainID(int captainId) {
+        return findFromOne([captainId](const captainActivityDataLib& r) { return r.captainid == captainId; });
+    }
 };
 
 // "captainChargeData.txt"
@@ -147,6 +178,11 @@ public:
     static const library::Schema<captainChargeDataLib>& schema();
     static Ptr getDataBtId(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The offers of a kind: captains of country 2 first, then the others; each
+    // group by country, then captain id.
+    static std::vector<Ptr> getDataBytype(int kind);
+    static std::vector<Ptr> getDataBytype(std::string_view kind) { return getDataBytype(static_cast<int>(library::toint(kind))); }
+    static bool sortList(const captainChargeDataLib& a, const captainChargeDataLib& b);
 };
 
 // "captainChargeCount.txt"
@@ -157,6 +193,11 @@ public:
 
     static const library::Schema<captainChargeCountLib>& schema();
     static const Map& getDataList() { return all(); }
+    // The row of a count; the row of count 25 for a count without a row.
+    static Ptr getDataBtId(int count) {
+        auto row = get(count);
+        return row ? row : get(25);
+    }
 };
 
 // "captainExchange.txt"

@@ -86,6 +86,8 @@ public:
     static const library::Schema<oceanCruiseItemDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    // The names of the items that may cruise, after the locale prefix.
+    static std::string getItemStr();
 };
 
 // "oceanCruiseAchievement.txt"
@@ -167,6 +169,18 @@ public:
 
     static const library::Schema<achievementDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    struct Left {
+        Ptr Data;
+        bool isActive = false;
+    };
+    // One entry per group the player can see (lowest level of the group reached).
+    static std::vector<Left> GetLeftData();
+    static Ptr getDataByCategoryAndParameter(int category, int parameter) {
+        return findFromOne([=](const achievementDataLib& r) { return r.category == category && r.parameter == parameter; });
+    }
+    static Ptr getDataByRank(int rank) { return findFromOne([rank](const achievementDataLib& r) { return r.rank == rank; }); }
+    static int GetCount() { return keyRun(); }
+    static std::vector<Ptr> GetDataListByCategory(int category);
 };
 
 // "everydayTaskReward.txt", loaded at start

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <string_view>
 
 namespace kh {
 
@@ -122,8 +123,8 @@ public:
     int salegoods = 0;
     int costdiamonds = 0;
     int everytimes = 0;
-    std::optional<double> totaltimes;
-    std::optional<double> viplevel;
+    double totaltimes = 0;
+    double viplevel = 0;
     std::string name;
 
     static const library::Schema<PlaneMilitaryGoodsSaleDataLib>& schema();
@@ -139,9 +140,9 @@ public:
     int itemid = 0;
     int scale = 0;
     std::string name;
-    std::optional<double> cardid;
-    std::optional<double> countlimit;
-    std::optional<double> cost;
+    double cardid = 0;
+    double countlimit = 0;
+    double cost = 0;
 
     static const library::Schema<PlaneMilitaryGoodsExchangeDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
@@ -159,6 +160,10 @@ public:
     static const library::Schema<MonopolydiceDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    // The recharge still needed for the next dice.
+    static long long getRestByCash(long long cash);
+    // The dice of the rows 1 ... n whose id is at most `id`.
+    static int getTotalDiceById(int id);
 };
 
 // "MonopolyeventData.txt"
@@ -174,6 +179,8 @@ public:
     static const library::Schema<MonopolyeventDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    // (1 + addtimes[i], costs[i]) of the row of Instance 3; nothing without it.
+    static std::optional<std::pair<long long, std::string>> GetTimesAndCost(int i);
 };
 
 // "MonopolyrewardData.txt"
@@ -199,6 +206,9 @@ public:
     static const library::Schema<MonopolyroundsDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    static int getMaxRound();
+    // The distance to the next reward above `reached`; -1 when none.
+    static int getRestRounds(int reached);
 };
 
 // "MilitaryOlympicsReward.txt"
@@ -237,6 +247,13 @@ public:
     int count = 0;
 
     static const library::Schema<OnearmBanditClientDropLib>& schema();
+    struct Derived {
+        std::vector<Ptr> lastList;
+    };
+    // The rows of a mode (walk from index 1); kept as the last result.
+    static std::vector<Ptr> getDataByMode(std::string_view mode);
+    static std::vector<Ptr> getDataByMode(int mode) { return getDataByMode(std::to_string(mode)); }
+    static std::vector<Ptr> getReturnList();
 };
 
 // "PowerRacePowerReward.txt"
@@ -279,6 +296,7 @@ public:
     static const library::Schema<SpecialRecruitsDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    static std::vector<Ptr> getDataByPageId(int page);
 };
 
 // "shipActivityData.txt"
@@ -295,6 +313,7 @@ public:
 
     static const library::Schema<ShipActivityDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    static Ptr getDataBtShipID(int shipId) { return findFromOne([shipId](const ShipActivityDataLib& r) { return r.shipid == shipId; }); }
 };
 
 }  // namespace kh

@@ -42,6 +42,11 @@ public:
 
     static const library::Schema<ValentineDisplayDataLib>& schema();
     static Ptr getAwardDataById(int id) { return get(id); }
+    struct Derived {
+        std::optional<std::vector<Ptr>> kind1, kind2;
+    };
+    // The rows of kind 1 for 1, of kind 2 for any other argument (walk from id 1), kept once built.
+    static const std::vector<Ptr>& getAwardListByKind(int kind);
 };
 
 // "valentineReward.txt"
@@ -71,6 +76,8 @@ public:
     static const library::Schema<XmasSpecialGiftDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // How often the player took this gift (ChristmasOptData); nothing before the first report.
+    std::optional<int> receivedTimes() const;
 };
 
 // "dragonBoatMissionReward.txt"
@@ -204,6 +211,7 @@ public:
 
     static const library::Schema<worldcup_rewardLib>& schema();
     static const Map& getDataList() { return all(); }
+    static Ptr getDataById(int id) { return findFromOne([id](const worldcup_rewardLib& r) { return r.id == id; }); }
 };
 
 }  // namespace kh

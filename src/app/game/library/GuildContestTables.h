@@ -102,15 +102,22 @@ public:
 class groupAreaBattleRewardDataLib : public library::TableClass<groupAreaBattleRewardDataLib> {
 public:
     int id = 0;
-    std::optional<double> type;
+    double type = 0;
     std::string text;
-    std::optional<double> giftid;
-    std::optional<double> canSai;
-    std::optional<double> awardCenterid;
+    double giftid = 0;
+    double canSai = 0;
+    double awardCenterid = 0;
 
     static const library::Schema<groupAreaBattleRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    struct Reward {
+        int id = 0;
+        double type = 0;
+        std::string text;
+        double giftid = 0;
+    };
+    static std::vector<Reward> getListByType(double type);
 };
 
 // "guildBossBaseData.txt"
@@ -164,6 +171,11 @@ public:
     static const library::Schema<guildBossRewardDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
     static const Map& getItemList() { return all(); }
+    struct Derived {
+        std::map<int, std::vector<Ptr>> byBoss;
+    };
+    // The boss's rows by rankUp, kept once built.
+    static const std::vector<Ptr>& getDataByBossId(int bossId);
 };
 
 // "guildBossRndBuff.txt"
@@ -205,6 +217,8 @@ public:
 
     static const library::Schema<guildDiceRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    // The gift of the first band (walk from id 1) holding the rank, else of the last row.
+    static int getGiffIdByRank(int rank);
 };
 
 // "guildPortBaseData.txt"

@@ -171,14 +171,7 @@ const Schema<SeikoupgradeDataLib>& SeikoupgradeDataLib::schema() {
     using T = SeikoupgradeDataLib;
     static const auto s = Schema<T>("SeikoupgradeDataLib", "seikoupgrade.txt")
                           .col(1, &T::level)
-                          .col(2, &T::upCostgold2)
-                          .col(4, &T::upCostgold3)
-                          .col(6, &T::upCostgold4)
-                          .col(8, &T::upCostgold5)
-                          .col(3, &T::upCostitem2)
-                          .col(5, &T::upCostitem3)
-                          .col(7, &T::upCostitem4)
-                          .col(9, &T::upCostitem5);
+                          .then(readCosts);
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <array>
 
 namespace kh {
 
@@ -26,9 +27,23 @@ public:
     std::string icon;
 
     static const library::Schema<MedalDataLib>& schema();
+    // The step after the player's medal level (MedalOptData), or nothing.
+    static Ptr getNextMedalData();
+    static Ptr getDataByMedal(int step) { return findFromOne([step](const MedalDataLib& r) { return r.id == step; }); }
+    // The raises of steps 1 ... medal level, by attribute; hit, evasion and
+    // critical hit as per-mille rates turned into "%" texts.
+    struct Totals {
+        long long huogong = 0, baogong = 0, huofang = 0, baofang = 0, shengming = 0;
+        std::string mingzhong, shanbi, baoji;
+        bool operator==(const Totals&) const = default;
+    };
+    static Totals getTotalDataByMedal();
+    // Position k (0-based: attribute k + 1) sums the steps from + 1 ... to of attribute k + 1.
+    static std::array<long long, 8> getAotuData(int from, int to);
 };
 
-// "medalData.txt", loaded at start
+// Decorations ("medalData.txt"), loaded at start. The decoration controllers
+// work on copies of the rows.
 class MedalDecDataLib : public library::TableClass<MedalDecDataLib> {
 public:
     int id = 0;
@@ -62,6 +77,8 @@ public:
 
     static const library::Schema<MedalDecDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    // A copy of the row, which the caller may change; nothing for an unknown id.
+    static std::optional<MedalDecDataLib> getDataById(int id);
 };
 
 // "medalexpData.txt", loaded at start
@@ -76,6 +93,20 @@ public:
     static const library::Schema<MedalDecExpDataLib>& schema();
     static Ptr getDataByLevel(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // Running totals of the four experience columns over levels 1 ... k.
+    struct Derived {
+        std::vector<std::array<long long, 4>> totals;
+        std::vector<std::array<long long, 4>> costs;
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    // The walks over levels 1, 2, 3 ...; quality q uses the column exp(q - 1).
+    static int getLevelByExp(long long exp, int quality);
+    static long long getCurrentLVLExp(long long exp, int quality);
+    static bool isMaxLV(long long exp, int quality);
+    static long long lastLVExp(long long exp, int quality);
+    static long long getExpForUpgradeByExp(long long exp, int quality);
+    static long long getExpForUpgradeByLevel(int level, int quality);
+    static int getLevelUp(long long exp, long long addedExp, int quality);
 };
 
 // "medaldropData.txt"
@@ -102,6 +133,8 @@ public:
 
     static const library::Schema<MedalDecSalvageDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    // The cost of row n + 1; 0 when it is missing.
+    static int getCostById(int n);
 };
 
 // "seiko.txt", loaded at start
@@ -202,18 +235,13 @@ public:
 class SeikoupgradeDataLib : public library::TableClass<SeikoupgradeDataLib> {
 public:
     int level = 0;
-    std::string upCostgold2;
-    std::string upCostgold3;
-    std::string upCostgold4;
-    std::string upCostgold5;
-    std::string upCostitem2;
-    std::string upCostitem3;
-    std::string upCostitem4;
-    std::string upCostitem5;
+    // Entries 2 ... 5, from columns 2, 4, 6, 8 and 3, 5, 7, 9.
+    std::map<int, std::string> upCostgold, upCostitem;
 
     static const library::Schema<SeikoupgradeDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
     static const Map& getItemList() { return all(); }
+    static void readCosts(SeikoupgradeDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
 };
 
 // "seikoExchange.txt"
@@ -259,6 +287,8 @@ public:
     static const library::Schema<SpyRollRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    // The largest `record`; 0 for an empty table.
+    static int getMaxTimes();
 };
 
 }  // namespace kh

@@ -137,6 +137,8 @@ public:
 
     static const library::Schema<NewGuildBattleMatchAwardDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
+    // The rows of the key run, highest `ind` first.
+    static std::vector<Ptr> getDataList();
 };
 
 }  // namespace kh

@@ -87,6 +87,10 @@ public:
     static const library::Schema<oceanBattleBuildingDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    static std::vector<Ptr> getDataByBuilding(int type);
+    static Ptr getDataByBuildingAndLevel(int type, int level) {
+        return findFromOne([=](const oceanBattleBuildingDataLib& r) { return r.type == type && r.level == level; });
+    }
 };
 
 // "oceanBattleJiCe.txt"

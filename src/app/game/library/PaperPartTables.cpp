@@ -17,18 +17,15 @@ const Schema<PaperDataLib>& PaperDataLib::schema() {
                           .col(9, &T::order)
                           .col(10, &T::buffType)
                           .col(11, &T::buffValue)
-                          .col(12, &T::radarhp)
-                          .col(13, &T::radardefence)
-                          .col(14, &T::radarmiss)
-                          .col(15, &T::radarspeed)
-                          .col(16, &T::radarhit)
-                          .col(17, &T::radarattack)
                           .col(18, &T::stageDataId)
                           .col(19, &T::stageSpecialDataId)
                           .col(20, &T::LimitShip)
                           .col(21, &T::recommendCaptain)
                           .col(22, &T::Blackgold)
-                          .col(23, &T::canDrop);
+                          .col(23, &T::canDrop)
+                          .then(readDerived)
+                          .ref(&T::shipId, "ShipDataLib", "shipId")
+                          .ref(&T::pieceId, "PaperPieceDataLib", "pieceId");
     return s;
 }
 
@@ -42,7 +39,8 @@ const Schema<PaperPieceDataLib>& PaperPieceDataLib::schema() {
                           .col(5, &T::quality)
                           .localised(6, &T::desc_l)
                           .localised(7, &T::fullname)
-                          .col(8, &T::paperId);
+                          .col(8, &T::paperId)
+                          .ref(&T::paperId, "PaperDataLib", "paperId");
     return s;
 }
 
@@ -108,7 +106,8 @@ const Schema<PartspiecesDataLib>& PartspiecesDataLib::schema() {
                           .col(4, &T::icon)
                           .col(5, &T::npc_rate)
                           .col(6, &T::user_rate)
-                          .localised(7, &T::desc);
+                          .localised(7, &T::desc)
+                          .ref(&T::part_id, "PartDataLib", "part_id");
     return s;
 }
 

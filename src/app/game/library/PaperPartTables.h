@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <functional>
 
 namespace kh {
 
@@ -25,22 +26,28 @@ public:
     int order = 0;
     int buffType = 0;
     int buffValue = 0;
-    std::optional<double> radarhp;
-    std::optional<double> radardefence;
-    std::optional<double> radarmiss;
-    std::optional<double> radarspeed;
-    std::optional<double> radarhit;
-    std::optional<double> radarattack;
+    double radarhp = 0;
+    double radardefence = 0;
+    double radarmiss = 0;
+    double radarspeed = 0;
+    double radarhit = 0;
+    double radarattack = 0;
     std::string stageDataId;
     std::string stageSpecialDataId;
     int LimitShip = 0;
     std::string recommendCaptain;
     int Blackgold = 0;
     int canDrop = 0;
+    // "paperIconType_" + shipType + the image suffix; not read from the file.
+    std::string icon;
 
     static const library::Schema<PaperDataLib>& schema();
     static Ptr getDataByPaperId(int id) { return get(id); }
     static const Map& getPaperDataList() { return all(); }
+    // The radar columns (whole numbers in ten-thousandths) and the icon.
+    static void readDerived(PaperDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
+    // The blueprint of a ship, or nothing.
+    static Ptr getDataByShipId(int shipId);
 };
 
 // "paperPieceData.txt"
@@ -83,6 +90,13 @@ public:
     static const library::Schema<PaperChargeDataLib>& schema();
     static Ptr getDataByPaperId(int id) { return get(id); }
     static const Map& getPaperChargeDataList() { return all(); }
+    // The cheapest current price of the offers paid with senior papers and of
+    // those paid with junior papers, in that order; an offer costs
+    // ⌈count × the percentage of its next purchase (PaperOptData) / 100⌉.
+    struct Cheapest {
+        std::optional<long long> senior, junior;
+    };
+    static Cheapest getPaperChargeCount();
 };
 
 // "paperChargeCount.txt", loaded at start
@@ -92,6 +106,9 @@ public:
     int price = 0;
 
     static const library::Schema<PaperChargeCountDataLib>& schema();
+    // The price percentage of the purchase after `count` purchases: row count + 1,
+    // else count + 2, else the last row of the key run; 100 for an empty table.
+    static int getPriceDataByCount(int count);
 };
 
 // "parts.txt", loaded at start
@@ -118,6 +135,13 @@ public:
 
     static const library::Schema<PartDataLib>& schema();
     static Ptr getPartById(int id) { return get(id); }
+    // Rows by group (id / 100), in key order.
+    struct Derived {
+        std::map<int, int> groupSize;
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    // The number of rows in the part's group; 0 for a group without rows.
+    static int getMaxLevelById(int partId);
 };
 
 // "partspieces.txt"
@@ -134,6 +158,8 @@ public:
     static const library::Schema<PartspiecesDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The pieces whose id without its last two digits is `group`.
+    static int getPiecesCount(int group);
 };
 
 // "partsUpgradeData.txt"
@@ -148,6 +174,10 @@ public:
     std::vector<std::string> upCost6;
 
     static const library::Schema<PartsUpgradeDataLib>& schema();
+    // Element `kind` (from 1) of upCost<quality> of the level's row: nothing when the
+    // list is shorter or the quality has no column, "0" when the level has no row.
+    static std::optional<std::string> getUpCostByLevelAndQuiality(int level, int quality, int kind);
+    static int getPartsMaxLevel() { return keyRun(); }
 };
 
 // "part_suit.txt"
@@ -160,6 +190,7 @@ public:
 
     static const library::Schema<PartSuitDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    static Ptr getDataBySuitCount(int count) { return findFromOne([count](const PartSuitDataLib& r) { return r.suitCount == count; }); }
 };
 
 // "ModifyCost.txt"
@@ -236,6 +267,9 @@ public:
     static const library::Schema<ModifyScoreDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    static Ptr getDataByScore(int score) {
+        return findFromOne([score](const ModifyScoreDataLib& r) { return r.scoremin <= score && score <= r.scoremax; });
+    }
 };
 
 // "modernisationRefitCost.txt"

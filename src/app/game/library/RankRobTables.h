@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <string_view>
 
 namespace kh {
 
@@ -56,6 +57,8 @@ public:
     static const library::Schema<rankStarDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
     static const Map& getItemList() { return all(); }
+    // The top grade's row: the last of the key run.
+    static Ptr getMaxData() { return get(keyRun()); }
 };
 
 // "rankDanReward.txt"
@@ -94,6 +97,9 @@ public:
     static const library::Schema<rankStageRewardDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
     static const Map& getItemList() { return all(); }
+    // The 3-day rows of grade3, then the 7-day rows of grade7 (0: the player's grade).
+    static std::vector<Ptr> getShowDataById(int grade3, int grade7, int currentGrade = 0);
+    static std::vector<Ptr> getDataByDay(int day);
 };
 
 // "rankSeasonReward.txt"
@@ -224,6 +230,8 @@ public:
     static const library::Schema<robGoldLevelDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
     static const Map& getItemList() { return all(); }
+    // The first band (walk from id 1) holding the level, else row 1.
+    static Ptr getDataByLevel(int level);
 };
 
 // "robGoldIsland.txt"
@@ -321,6 +329,11 @@ public:
     static const library::Schema<robResourceScienceDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
     static const Map& getItemList() { return all(); }
+    struct Derived {
+        std::optional<std::vector<Ptr>> type1, other;
+    };
+    // The rows of the type with Exp 0 or less, by id, kept once built (one shared list for types other than 1).
+    static const std::vector<Ptr>& getDataListByType(int type);
 };
 
 // "robResourceShopData.txt"
@@ -360,6 +373,7 @@ public:
 
     static const library::Schema<robNPCDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
+    static Ptr getDataByid(std::string_view uid);
 };
 
 }  // namespace kh

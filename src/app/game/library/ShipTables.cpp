@@ -38,8 +38,6 @@ const Schema<ShipDataLib>& ShipDataLib::schema() {
                           .col(29, &T::leaderSkill)
                           .col(30, &T::remouldId)
                           .col(31, &T::remouldLv)
-                          .col(32, &T::remouldAddId)
-                          .col(33, &T::remouldAddValue)
                           .col(34, &T::activateAddId)
                           .col(35, &T::modelId)
                           .col(36, &T::icon)
@@ -50,7 +48,13 @@ const Schema<ShipDataLib>& ShipDataLib::schema() {
                           .col(41, &T::damageCof)
                           .col(42, &T::modifyEffect1)
                           .col(43, &T::modifyEffect2)
-                          .col(44, &T::openNum);
+                          .col(44, &T::openNum)
+                          .then(readRemouldAdd)
+                          .ref(&T::drawingId, "PaperDataLib", "drawingId")
+                          .ref(&T::modelId, "ShipModelDataLib", "modelId")
+                          .ref(&T::normalSkill, "SkillDataLib", "normalSkill")
+                          .ref(&T::activeSkill, "SkillDataLib", "activeSkill")
+                          .ref(&T::leaderSkill, "SkillDataLib", "leaderSkill");
     return s;
 }
 
@@ -63,11 +67,11 @@ const Schema<ShipModelDataLib>& ShipModelDataLib::schema() {
                           .col(4, &T::shipType)
                           .col(5, &T::country)
                           .col(6, &T::deadType)
-                          .col(7, &T::centerPos)
                           .col(8, &T::firePos)
                           .col(9, &T::maskRes)
                           .col(10, &T::scale)
-                          .col(11, &T::urlsmall);
+                          .col(11, &T::urlsmall)
+                          .then(readCenterPos);
     return s;
 }
 
@@ -198,24 +202,7 @@ const Schema<ScienceDataLib>& ScienceDataLib::schema() {
     using T = ScienceDataLib;
     static const auto s = Schema<T>("ScienceDataLib", "scienceData.txt")
                           .col(1, &T::level)
-                          .col(2, &T::c2)
-                          .col(3, &T::c3)
-                          .col(4, &T::c4)
-                          .col(5, &T::c5)
-                          .col(6, &T::c6)
-                          .col(7, &T::c7)
-                          .col(8, &T::c8)
-                          .col(9, &T::c9)
-                          .col(10, &T::c10)
-                          .col(11, &T::c11)
-                          .col(12, &T::c12)
-                          .col(13, &T::c13)
-                          .col(14, &T::c14)
-                          .col(15, &T::c15)
-                          .col(16, &T::c16)
-                          .col(17, &T::c17)
-                          .col(18, &T::c18)
-                          .col(19, &T::c19);
+                          .then(readCosts);
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <array>
 
 namespace kh {
 
@@ -63,6 +64,23 @@ public:
     static const library::Schema<ShipDataLib>& schema();
     static Ptr getShipDataById(int id) { return get(id); }
     static const Map& getShipList() { return all(); }
+
+    // Columns 32 and 33: kept as written when column 32 has length 4 (a list of
+    // four ids or a text of four characters), else both read as whole numbers
+    // (their decimal text).
+    static void readRemouldAdd(ShipDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
+    // The ship that a blueprint builds, or nothing.
+    static Ptr getShipDataByPaperId(int paperId);
+    // The modernisation data of the twelve stages of the ship's line (ids
+    // ⌊id / 10⌋ × 10 to + 11): effect ids 1 and 2 in stage order, and each
+    // `openNum` under the position (from 1) of the effect 2 it pairs with.
+    struct EffectData {
+        std::vector<int> modifyEffect1, modifyEffect2;
+        std::map<int, int> openNum;
+    };
+    static EffectData GetEffectDataByShipId(int shipId);
+    // Finds nothing for every id: what it should find is not settled.
+    static Ptr getNextShipLvl(int) { return nullptr; }
 };
 
 // "shipModelData.txt", loaded at start
@@ -74,17 +92,23 @@ public:
     int shipType = 0;
     int country = 0;
     int deadType = 0;
-    std::vector<double> centerPos;
     std::string firePos;
     std::vector<std::string> maskRes;
     std::optional<double> scale;
     std::string urlsmall;
+    struct Point {
+        double x = 0, y = 0;
+        bool operator==(const Point&) const = default;
+    };
+    // From column 7: values 1-2 and 3-4; (0, 0) where the column gives no pair.
+    Point rightCenterPos, leftCenterPos;
 
     static const library::Schema<ShipModelDataLib>& schema();
     static Ptr getModelById(int id) { return get(id); }
+    static void readCenterPos(ShipModelDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
 };
 
-// "shipName.txt"
+// Random ship names ("shipName.txt"), keyed by their place in the file.
 class ShipNamelDataLib : public library::TableClass<ShipNamelDataLib> {
 public:
     int id = 0;
@@ -93,6 +117,17 @@ public:
     int country = 0;
 
     static const library::Schema<ShipNamelDataLib>& schema();
+    // The rows of countries 1 ... 7, in file order.
+    struct Derived {
+        std::map<int, std::vector<Ptr>> byCountry;
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    // A random name of the country, or nothing for a country outside 1 ... 7
+    // or without names.
+    static std::optional<std::string> getRandomNameByCountry(int country);
+    // A random name among the rows whose id has digits 1-2 = country × 10 and
+    // digits 3-4 = the ship type; nothing when no row has.
+    static std::optional<std::string> getRandomNameByCountryAndShipType(int country, int shipType);
 };
 
 // "shipUpgrade.txt"
@@ -173,6 +208,8 @@ public:
 
     static const library::Schema<SkillDataLib>& schema();
     static Ptr getSkillDataById(int id) { return get(id); }
+    // The first skill of the walk from id 1 whose `idType` is `type`.
+    static Ptr getSkillDataByType(int type) { return findFromOne([type](const SkillDataLib& r) { return r.idType == type; }); }
 };
 
 // "powerData.txt"
@@ -223,26 +260,34 @@ public:
 class ScienceDataLib : public library::TableClass<ScienceDataLib> {
 public:
     int level = 0;
-    int c2 = 0;
-    int c3 = 0;
-    int c4 = 0;
-    int c5 = 0;
-    int c6 = 0;
-    int c7 = 0;
-    int c8 = 0;
-    int c9 = 0;
-    int c10 = 0;
-    int c11 = 0;
-    int c12 = 0;
-    int c13 = 0;
-    int c14 = 0;
-    int c15 = 0;
-    int c16 = 0;
-    int c17 = 0;
-    int c18 = 0;
-    int c19 = 0;
+    static constexpr int AMMO = 1, AIR = 2, MACHINE = 3, ELEC = 4, IRON = 5, HDL = 6, HDL_OPEN_LV = 80;
+    // The cost of one research level; `needlevel` only for HDL entries.
+    struct Cost {
+        int costGold = 0, costItem = 0, costCount = 0, needlevel = 0;
+        bool operator==(const Cost&) const = default;
+    };
+    // Indexed by kind 1 ... 5 (index 0 unused).
+    std::array<Cost, 6> cost{};
+    // The HDL cost of this row, when column 17 is above 0.
+    std::optional<Cost> hdl;
 
     static const library::Schema<ScienceDataLib>& schema();
+    static void readCosts(ScienceDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
+    struct Derived {
+        std::array<std::optional<int>, 6> maxLevel{};  // kinds 1 ... 5
+        std::vector<Cost> hdl;  // HDL levels 1, 2 ... in row order
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    // What a research step costs: `noLevel` when the table has no row of that
+    // level; otherwise the record of the kind (HDL: the level-th HDL entry), or
+    // nothing for an unknown kind or a missing HDL entry.
+    struct LevelCost {
+        bool noLevel = false;
+        std::optional<Cost> cost;
+    };
+    static LevelCost getDataByIdAndLevel(int kind, int level);
+    // The last level whose cost of the kind (1 ... 5) has gold above 0.
+    static std::optional<int> getMaxLevelById(int kind);
 };
 
 // "science.txt", loaded at start
@@ -277,6 +322,10 @@ public:
     static const library::Schema<MilitaryRankDataLib>& schema();
     static Ptr getDataByindex(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    // The row of a rank id (0 reads as 10).
+    static Ptr getDataByid(int rankId);
+    // The ranks up to two above the player's, in promotion order.
+    static std::vector<Ptr> getShowData();
 };
 
 // "MilitaryRights.txt"
@@ -315,6 +364,7 @@ public:
 
     static const library::Schema<ManualDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    static Ptr getDataById(int id) { return findFromOne([id](const ManualDataLib& r) { return r.id == id; }); }
 };
 
 // "manualupdate.txt", loaded at start
@@ -325,6 +375,9 @@ public:
     int gold = 0;
 
     static const library::Schema<ManualUpdateDataLib>& schema();
+    // (manual, gold) of the first row of the key run with that level; (0, 0) when none.
+    static std::pair<int, int> getCostAndCountByLevel(int level);
+    static int getMaxLevel() { return keyRun(); }
 };
 
 // "manualstar.txt"
@@ -340,6 +393,13 @@ public:
 
     static const library::Schema<ManualstarDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    static Ptr getDataByLevel(int step) { return findFromOne([step](const ManualstarDataLib& r) { return r.id == step; }); }
+    // The star bonuses of steps 1 ... step as display texts.
+    struct Totals {
+        std::string huogong, baogong, huofang, baofang, shengming, mingzhong;
+        bool operator==(const Totals&) const = default;
+    };
+    static Totals getTotalDataByLevel(int step);
 };
 
 }  // namespace kh

@@ -34,6 +34,15 @@ public:
     static const library::Schema<ShopDataLib>& schema();
     static Ptr getShopDataById(int id) { return get(id); }
     static const Map& getShopData() { return all(); }
+    // A row selling that item, or nothing.
+    static Ptr getDataById(int itemId);
+    static std::vector<Ptr> getShopDataByCampType() { return ofType(4); }
+    static std::vector<Ptr> getShopDataByBiwuType() { return ofType(5); }
+    static std::vector<Ptr> getShopDataBFuDaiType() { return ofType(6); }
+    static std::vector<Ptr> getShopDataByDFTZType() { return ofType(7); }
+    static std::vector<Ptr> getShopDataByJCBType() { return ofType(10); }
+    // The rows of one shop type.
+    static std::vector<Ptr> ofType(int type);
 };
 
 // "misteryShopDropData.txt"
@@ -118,6 +127,8 @@ public:
 
     static const library::Schema<MonthSignInLib>& schema();
     static Ptr getDataByindex(int id) { return get(id); }
+    // The rows of a month, by the walk from id 1.
+    static std::vector<Ptr> getDayListByMonth(int month);
 };
 
 // "monthReward.txt"
@@ -129,6 +140,11 @@ public:
 
     static const library::Schema<MonthRewardDataLib>& schema();
     static Ptr getListByGiftId(int id) { return get(id); }
+    // The time of day 1's row ("Y-M-D-h:m:s", device local time) in seconds.
+    struct Derived {
+        std::optional<long long> registerTime;
+    };
+    static std::optional<long long> getRegisterTime();
 };
 
 // "signInReward.txt"
@@ -164,6 +180,12 @@ public:
 
     static const library::Schema<RechargeGiftDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    // The last row of the walk from id 1 with that cash id and series index.
+    static Ptr getCashDataById(int cashDataId, int idx);
+    // The two cash ids, in order of first appearance (2 and 4 stand in for missing ones).
+    static std::pair<int, int> getCashId();
+    // The score of a cash id's first row; 0 (logged) when none.
+    static int getScoreByCashId(int id);
 };
 
 // "RechargeLoginData.txt"
@@ -172,15 +194,15 @@ public:
     int Date = 0;
     int LoginGift = 0;
     std::string remark1;
-    std::vector<std::string> RechargeGift1;
+    ConfigField RechargeGift1;
     std::string remark2;
-    std::vector<std::string> RechargeGift2;
+    ConfigField RechargeGift2;
     std::string remark3;
-    std::vector<std::string> RechargeGift3;
+    ConfigField RechargeGift3;
     std::string remark4;
-    std::vector<std::string> RechargeGift4;
+    ConfigField RechargeGift4;
     std::string remark5;
-    std::vector<std::string> RechargeGift5;
+    ConfigField RechargeGift5;
     std::string remark6;
 
     static const library::Schema<RechargeLoginDataLib>& schema();
@@ -241,12 +263,12 @@ class RecoveryDataLib : public library::TableClass<RecoveryDataLib> {
 public:
     int id = 0;
     std::string name;
-    std::optional<double> times;
+    double times = 0;
     std::string params;
-    std::optional<double> level;
-    std::optional<double> vipLevel;
-    std::optional<double> costCoin;
-    std::optional<double> costCash;
+    double level = 0;
+    double vipLevel = 0;
+    double costCoin = 0;
+    double costCash = 0;
 
     static const library::Schema<RecoveryDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }

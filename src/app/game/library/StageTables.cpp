@@ -36,7 +36,8 @@ const Schema<StageDataLib>& StageDataLib::schema() {
                           .col(27, &T::weather)
                           .col(28, &T::background)
                           .col(29, &T::starRewardFlag)
-                          .col(30, &T::starReward);
+                          .col(30, &T::starReward)
+                          .then(library::keepLine<T>);
     return s;
 }
 
@@ -68,7 +69,8 @@ const Schema<StageSpecialDataLib>& StageSpecialDataLib::schema() {
                           .col(23, &T::background)
                           .col(24, &T::country)
                           .col(25, &T::starRewardFlag)
-                          .col(26, &T::starReward);
+                          .col(26, &T::starReward)
+                          .then(library::keepLine<T>);
     return s;
 }
 

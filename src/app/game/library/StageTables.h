@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <string_view>
 
 namespace kh {
 
-// "stageData.txt"
+// Normal campaign stages ("stageData.txt"). A stage id packs area, campaign
+// and stage number: up to 349913 as area × 10000 + campaign × 100 + stage,
+// above it as area × 100000 + campaign × 100 + stage (campaigns of 100 and
+// more). Campaign numbers count across all areas.
 class StageDataLib : public library::TableClass<StageDataLib> {
 public:
     int id = 0;
@@ -45,13 +49,51 @@ public:
     int background = 0;
     int starRewardFlag = 0;
     int starReward = 0;
+    int fileLine = 0;  // the row's line in the file (file order of the derived lists)
 
     static const library::Schema<StageDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    struct StageInfo {
+        int area = 0, campaign = 0, stage = 0;
+        bool operator==(const StageInfo&) const = default;
+    };
+    static StageInfo getAreaIdById(long long id);
+    static StageInfo getAreaIdById(std::string_view id) { return getAreaIdById(library::toint(id)); }
+    static int getCampaignIdById(long long id) { return getAreaIdById(id).campaign; }
+    static int getCampaignIdById(std::string_view id) { return getAreaIdById(id).campaign; }
+    static long long getIdByInfo(int area, int campaign, int stage);
+
+    // Built from the rows in file order: the first row, each area's campaigns
+    // in order of first appearance and each campaign's stage rows.
+    struct Derived {
+        Ptr first;
+        std::map<int, std::vector<int>> areaCampaigns;
+        std::map<int, std::vector<Ptr>> campaignStages;
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    static Ptr getFirstStage() { return derived().first; }
+    static const std::vector<int>* getCampaignListByArea(int area);
+    static const std::vector<Ptr>* getStageListByCampaign(int campaign);
+    static std::optional<int> getAreaByCampaign(int campaign);
+    // Whether the campaign is the last of its area (logs and answers false for
+    // an area without stages).
+    static bool checkCampainIsLast(int area, int campaign);
+    // area + 1 when the campaign is its area's last and that area exists, else area.
+    static int getCurrentActiveArea(int area, int campaign);
+    static std::optional<std::pair<int, int>> getNextInfoByCurrent(int area, int campaign);
+    // (stars earned, stars possible) of the player (MainWorldSystem's star records
+    // and last cleared stage).
+    static std::pair<int, int> getAreaAllStarByCampaign(int campaign);
+    static std::pair<int, int> getAreaAllStarByArea(int area);
+    // The gift id and the stage id of the row that carries a campaign's star
+    // reward; 0 when no row does.
+    static int getGiftIdByCampaignId(int campaign);
+    static int getStageIdByCampaignId(int campaign);
 };
 
-// "stageSpecialData.txt"
+// Elite stages (100000 + campaign) and the NPC stages of the pirate and
+// transport-line modes ("stageSpecialData.txt").
 class StageSpecialDataLib : public library::TableClass<StageSpecialDataLib> {
 public:
     int id = 0;
@@ -80,10 +122,23 @@ public:
     int country = 0;
     int starRewardFlag = 0;
     int starReward = 0;
+    int fileLine = 0;  // the row's line in the file (file order of the derived lists)
 
     static const library::Schema<StageSpecialDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    struct Derived {
+        Ptr first;
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    // The first row of the file.
+    static Ptr getFirstData() { return derived().first; }
+    // The last three digits of an elite stage id (100007 gives 7).
+    static int getCampaignIdBySpecialId(long long id);
+    static int getCampaignIdBySpecialId(std::string_view id) { return getCampaignIdBySpecialId(library::toint(id)); }
+    static Ptr getDataByCampaignId(int campaign);
+    static int getGiftIdByCampaignId(int campaign);
+    static int getStageIdByCampaignId(int campaign);
 };
 
 // "playGameStageData.txt"
@@ -94,6 +149,8 @@ public:
     std::vector<std::string> weight;
 
     static const library::Schema<PlayGameStageDataLib>& schema();
+    // The first stage id of the mode, as written; nothing for an unknown mode.
+    static std::optional<std::string> getStageDataById(int id);
 };
 
 // "stageWorldData.txt"
@@ -125,6 +182,12 @@ public:
     static const library::Schema<StageWorldDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    struct Derived {
+        int lastId = 0;
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    // The highest world stage id (logged).
+    static int getLastId();
 };
 
 // "stageWorldBaseData.txt"
@@ -142,6 +205,8 @@ public:
     int enable = 0;
 
     static const library::Schema<StageWorldBaseDataLib>& schema();
+    // The settings row (key 1), whatever the time.
+    static Ptr getDataByTime() { return first(); }
 };
 
 // "stageWorldCost.txt"
@@ -151,6 +216,10 @@ public:
     int cost = 0;
 
     static const library::Schema<StageWorldCostDataLib>& schema();
+    // The price of the time-th bought challenge; 0 when there is none.
+    static int getCostByTime(int time);
+    // How many challenges can be bought per day.
+    static int getMostCostBuyTime() { return keyRun(); }
 };
 
 }  // namespace kh

@@ -553,6 +553,13 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
     return Map(std::move(entries));
 }
 
+// A schema step that keeps the row's line of the file in `fileLine`, for
+// derived lists that follow the file order rather than the key order.
+template <class Row>
+void keepLine(Row& row, const Fields&, const LoadContext& ctx) {
+    row.fileLine = ctx.line;
+}
+
 // ---------------------------------------------------------------- [TableClass]
 
 // The static side of a table class. A table class derives from

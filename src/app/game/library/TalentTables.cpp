@@ -137,7 +137,8 @@ const Schema<medalpieceDataLib>& medalpieceDataLib::schema() {
                           .col(6, &T::user_rate)
                           .localised(7, &T::desc)
                           .col(8, &T::user_pos1_rat)
-                          .col(9, &T::user_pos2_rate);
+                          .col(9, &T::user_pos2_rate)
+                          .ref(&T::medal_id, "MedalDecDataLib", "medal_id");
     return s;
 }
 

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include <variant>
+#include <string_view>
 
 namespace kh {
 
-// "Talent.txt", loaded at start
+// The talent tree ("Talent.txt"), loaded at start. Talent ids run 1 ... n; the
+// player's talent levels and red dots are in TalentOptData.
 class TelentDataLib : public library::TableClass<TelentDataLib> {
 public:
     int id = 0;
@@ -37,6 +40,31 @@ public:
 
     static const library::Schema<TelentDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    // The player's level of this talent: -1 not obtained, 0 obtained, 1 and up activated.
+    int level() const;
+    // Whether the talent is in the latest red-dot list.
+    bool unuse() const;
+    static Ptr getDataById(int id) { return findFromOne([id](const TelentDataLib& r) { return r.id == id; }); }
+
+    // A total: a number, or a rate as its "%" text.
+    using Value = std::variant<double, std::string>;
+    using Totals = std::map<std::string, Value>;
+    // The bonuses of every talent at the player's levels (walk from id 1).
+    static Totals getTotalData();
+    // Each talent's own bonuses, by talent id, as of this call.
+    static std::map<int, Totals> getCertainDataList();
+    // The entry of buff ids 1, 3 ... 19 of a totals map; nothing for other ids.
+    static std::optional<Value> getOneValue(const Totals& totals, int buffId);
+    // One amount as shown: ids 13-19 per mille, 95-99 per ten thousand, as "%".
+    static Value getBuffValue(int buffId, double value);
+    struct Color {
+        int r = 0, g = 0, b = 0;
+        bool operator==(const Color&) const = default;
+    };
+    static constexpr Color GREY{128, 128, 128}, ORANGE{255, 153, 0};
+    static std::pair<Color, std::string> getConditionStr(const TelentDataLib& row);
+    static std::pair<Color, std::string> getActStr(const TelentDataLib& row);
+    static std::string getUpgradeStr(const TelentDataLib& row);
 };
 
 // "tacticTrainAchieve.txt"
@@ -53,6 +81,12 @@ public:
     static const library::Schema<TacticTrainAchieveDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // Whether the player has reached this achievement (TacticTrainOptData).
+    bool achieved() const;
+    // Every buff id any row names, with the sum of its values over the reached rows.
+    static std::map<int, long long> getTotalBuffData();
+    // "name+value" of each buff, joined by the separator.
+    static std::string getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator = "    ");
 };
 
 // "tacticTrainData.txt"
@@ -121,7 +155,7 @@ public:
     static Ptr getDataById(int id) { return get(id); }
 };
 
-// "exp.txt", loaded at start
+// Player levels ("exp.txt"), loaded at start; levels run 1 ... n.
 class UserExpDataLib : public library::TableClass<UserExpDataLib> {
 public:
     int level = 0;
@@ -147,6 +181,20 @@ public:
 
     static const library::Schema<UserExpDataLib>& schema();
     static Ptr getDataBylevel(int id) { return get(id); }
+    // The exp of the next level; 0 at the highest level.
+    static int getMaxExpByLevel(int level);
+    // The highest replay speed of the level; 1 for a level without a row.
+    static int getSpeedUpLv(int level);
+    // Whether a replay speed is open at a level: open, locked until a level
+    // (the first whose speedUpLv is exactly that speed), or never granted.
+    struct SpeedUp {
+        enum class Kind { Open, LockedUntil, Never } kind = Kind::Never;
+        int level = 0;  // for LockedUntil
+        // Only an open speed may be used: a speed that no level grants stays locked.
+        bool allowed() const { return kind == Kind::Open; }
+        bool operator==(const SpeedUp&) const = default;
+    };
+    static SpeedUp checkSpeedUpLv(int level, int speed);
 };
 
 // "medalpiece.txt"
@@ -165,6 +213,8 @@ public:
     static const library::Schema<medalpieceDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The pieces whose id without its last two digits is the medal id.
+    static int getPiecesCount(int medalId);
 };
 
 // "paperExchange.txt"

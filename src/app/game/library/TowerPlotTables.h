@@ -59,6 +59,8 @@ public:
 
     static const library::Schema<StageTowerBoxDataLib>& schema();
     static const Map& getItemList() { return all(); }
+    // Element `stage` (from 1) of the price list of the row of `time`.
+    static std::optional<std::string> getPriceByStage(int time, int stage);
 };
 
 // "plotInstanceBaseData.txt"
@@ -103,6 +105,11 @@ public:
 
     static const library::Schema<PlotInstanceMidwayMapDatalib>& schema();
     static Ptr getItemById(int id) { return get(id); }
+    struct Derived {
+        std::map<int, std::vector<Ptr>> byPlot;  // filled per plot on first request
+    };
+    // The map points of a plot in key order (walk from key 1), kept once built.
+    static const std::vector<Ptr>& getItemList(int plot);
 };
 
 // "plotInstanceNpcData.txt"
@@ -167,6 +174,8 @@ public:
 
     static const library::Schema<PlotInstanceRewardDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
+    // The plot's rewards by kind (walk from key 1; a later row of a kind wins).
+    static std::map<int, Ptr> getItemListByPolt(int plot);
 };
 
 // "OffshoredrillData.txt"
@@ -187,6 +196,14 @@ public:
 
     static const library::Schema<OffshoreExerciseDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    struct Chest {
+        int giftId = 0;
+        int id = 0;
+    };
+    // One chest per stage whose `chestreward` is not -1.
+    static std::vector<Chest> getChestRewardData();
+    // The highest stage number; 0 for an empty table.
+    static int getMax();
 };
 
 // "OffshoredrillresetData.txt"
@@ -197,6 +214,7 @@ public:
 
     static const library::Schema<OffshoreExerciseResetDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    static int getMaxTimes();
 };
 
 // "NavyMemorial.txt"
@@ -236,7 +254,7 @@ public:
     static const Map& getData() { return all(); }
 };
 
-// "questionLibData.txt"
+// Quiz questions ("questionLibData.txt") and the answer key of questions 1 ... 297.
 class QuestionDataLib : public library::TableClass<QuestionDataLib> {
 public:
     int id = 0;
@@ -247,6 +265,8 @@ public:
 
     static const library::Schema<QuestionDataLib>& schema();
     static Ptr getQuestionDataById(int id) { return get(id); }
+    // The right answer (1, 2 or 3) of question n; nothing outside 1 ... 297.
+    static std::optional<int> getAnswerById(int n);
 };
 
 }  // namespace kh

@@ -28,10 +28,8 @@ const Schema<VirtualBattleRoundDataLib>& VirtualBattleRoundDataLib::schema() {
                           .col(3, &T::action)
                           .col(4, &T::actionId)
                           .col(5, &T::skill)
-                          .col(6, &T::targetId)
-                          .col(7, &T::targetStatus)
-                          .col(8, &T::targetDamage)
-                          .col(9, &T::targetHp);
+                          .noLazyLoad()
+                          .then(readTargets);
     return s;
 }
 
@@ -43,11 +41,7 @@ const Schema<VirtualBattleRoundDataNewLib>& VirtualBattleRoundDataNewLib::schema
                           .col(3, &T::action)
                           .col(4, &T::actionId)
                           .col(5, &T::skill)
-                          .col(6, &T::targetId)
-                          .col(7, &T::targetStatus)
-                          .col(8, &T::targetDamage)
-                          .col(9, &T::targetHp)
-                          .col(10, &T::targetBench);
+                          .then(readTargets);
     return s;
 }
 

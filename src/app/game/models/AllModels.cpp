@@ -30,6 +30,7 @@ void addAllModels(ModuleSet& set) {
     set.add<TalentOptData>();
     set.add<TacticTrainOptData>();
     set.add<LimitOptData>();
+    set.add<VirtualBattleOptData>();
 }
 
 }  // namespace kh

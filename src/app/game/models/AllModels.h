@@ -28,6 +28,7 @@
 #include "app/game/models/SpyOptData.h"
 #include "app/game/models/TacticTrainOptData.h"
 #include "app/game/models/TalentOptData.h"
+#include "app/game/models/VirtualBattleOptData.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "platform/ModuleSet.h"
 

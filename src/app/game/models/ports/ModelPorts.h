@@ -128,6 +128,11 @@ public:
     struct { Hook open; } GuardOilRankShowPanel;
     struct { Hook open, update, showDropList, updateUI; } ChristmasTreePanel;
     struct { Hook open, updateUI; } ChristmasTreasurePanel;
+    // The buff catalogue of the battle: a buff's name and its value as shown.
+    struct {
+        std::function<std::string(int buffId)> getBuffNameById;
+        std::function<std::string(int buffId, long long value)> getBuffValueByIdEx;
+    } BuffSystem;
     struct {
         std::function<void(int from, int to)> decWindWord;
         Hook levelUpSoMuch, medalAction, open;

@@ -57,7 +57,7 @@ struct VirtualRow { int id = 0; std::string name, icon; int quality = 0; };
 struct ActivityItemRow { int id = 0; std::string name, icon; int quality = 0; };
 struct CaptainPieceRow { int id = 0; int captainId = 0; std::string name; };
 struct PaperChargeRow { int id = 0; int chargeType = 0; int type = 0; int count = 0; int vipLevel = 0; int order = 0; };
-struct CaptainRow { int id = 0; std::string name; int quality = 0; int pieceId = 0; int pieceNum = 0; std::string pictureSmall; int captainSkill = 0; };
+struct CaptainRow { int id = 0; std::string name; int quality = 0; int pieceId = 0; int pieceNum = 0; std::string pictureSmall; int captainSkill = 0; int country = 0; };
 struct ItemRow { int id = 0; std::string name; int quality = 0; std::string icon; };
 struct MilitaryRankRow { int index = 0; int id = 0; long long gold = 0; long long honour = 0; int diamond = 0; };
 struct MailRow { int id = 0; int newType = 0; std::vector<std::string> color; };

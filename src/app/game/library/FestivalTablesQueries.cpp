@@ -1,0 +1,27 @@
+// The queries of the festival tables.
+#include "app/game/library/FestivalTables.h"
+#include "app/game/models/ChristmasOptData.h"
+
+namespace kh {
+
+const std::vector<ValentineDisplayDataLib::Ptr>& ValentineDisplayDataLib::getAwardListByKind(int kind) {
+    static const std::vector<Ptr> none;
+    auto* d = mutableDerived();
+    if (d == nullptr) return none;
+    const int wanted = kind == 1 ? 1 : 2;
+    auto& slot = wanted == 1 ? d->kind1 : d->kind2;
+    if (!slot) {
+        slot.emplace();
+        walkFromOne([&](const Ptr& row) {
+            if (row->kind == wanted) slot->push_back(row);
+        });
+    }
+    return *slot;
+}
+
+std::optional<int> XmasSpecialGiftDataLib::receivedTimes() const {
+    if (!ChristmasOptData::exists()) return std::nullopt;
+    return ChristmasOptData::instance().getReceivedTimes(id);
+}
+
+}  // namespace kh
