@@ -17,9 +17,9 @@ std::vector<VipRewardDataLib::Ptr> VipRewardDataLib::getShowDataByLevel(int leve
     std::vector<Ptr> out;
     const int top = keyRun();
     int above = 0;
-    for (int i = std::max(level, 0); i <= top && above <= 5; ++i) {
+    for (int i = std::max(level, 0); i <= top; ++i) {
         if (auto row = get(i)) out.push_back(row);
-        if (i > level) ++above;
+        if (i > level && ++above == 5) break;
     }
     return out;
 }

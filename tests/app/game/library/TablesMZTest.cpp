@@ -188,12 +188,12 @@ TEST(VirtualBattleShipDataLib, FleetsOfBothBattlesAndTheReplacementSwitch) {
 
 TEST(OddKeys, ShipNamesByFilePlaceAndVipGiftsByRawText) {
     TableWorld w;
-    w.file("shipName.txt", "1001\t\t0\t1\n1001\t\t0\t1\n2203\t\t0\t8\n");
+    w.file("shipName.txt", "1001\t\t0\t1\n1001\t\t0\t1\n2003\t\t0\t8\n");
     ASSERT_EQ(ShipNamelDataLib::all().size(), 3u) << "repeated ids are separate rows";
-    EXPECT_EQ(ShipNamelDataLib::get(3)->id, 2203);
+    EXPECT_EQ(ShipNamelDataLib::get(3)->id, 2003);
     EXPECT_TRUE(ShipNamelDataLib::getRandomNameByCountry(1).has_value());
     EXPECT_EQ(ShipNamelDataLib::getRandomNameByCountry(8), std::nullopt);
-    EXPECT_EQ(ShipNamelDataLib::getRandomNameByCountryAndShipType(2, 3), "Config_shipName_1_2203");
+    EXPECT_EQ(ShipNamelDataLib::getRandomNameByCountryAndShipType(2, 3), "Config_shipName_1_2003");
 
     w.file("vipGiftBlingBling.txt", "007\t\t5\t\t9\n7\t\t6\t\t1\n");
     EXPECT_EQ(VipGiftBlingBlingLib::all().size(), 2u);
