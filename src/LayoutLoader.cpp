@@ -97,7 +97,6 @@ private:
         return false;
     }
     int column() const { return static_cast<int>(pos_ - lineStart_) + 1; }
-    int depth_ = 0;
 
     void advance() {
         if (s_[pos_] == '\n') {

@@ -722,6 +722,11 @@ TableOps Schema<Row>::makeOps() {
     ops.isLoaded = [] { return Row::isLoaded(); };
     ops.rowCount = [] { return Row::isLoaded() ? Row::all().size() : std::size_t{0}; };
     ops.hasKey = [](long long k) {
+        if (const auto& by = Row::schema().referencedBy()) {
+            for (const auto& entry : Row::all())
+                if (by(*entry.second) == k) return true;
+            return false;
+        }
         if constexpr (std::is_integral_v<typename Row::KeyType>)
             return Row::isLoaded() && Row::all().contains(static_cast<typename Row::KeyType>(k));
         else

@@ -68,6 +68,7 @@ public:
         bool scienceUseFlag = false, militaryUseFlag = false, jingGongUseFlag = false;
         bool veveRoeFlag = false, jianzhangUseFlag = false, chatUseFlag = false;
         bool medalUseFlag = false;  // setMedalUseFlag: the next medal step can be bought
+        bool limitUseFlag = false;  // the seven goals' red dot
     } CanUseSystem;
 
     struct {
