@@ -76,35 +76,35 @@ PlaceholderFrames::List PlaceholderFrames::parse(std::string_view text) {
         std::istringstream ls(line);
         for (std::string f; ls >> f;) fields.push_back(f);
         if (fields.size() < 4) continue;
-        Spec spec;
+        FrameShape shape;
         try {
-            spec.width = std::stoi(fields[fields.size() - 3]);
-            spec.height = std::stoi(fields[fields.size() - 2]);
+            shape.width = std::stoi(fields[fields.size() - 3]);
+            shape.height = std::stoi(fields[fields.size() - 2]);
         } catch (const std::exception&) {
             continue;
         }
-        if (spec.width <= 0 || spec.height <= 0) continue;
-        spec.width = std::min(spec.width, kMaxSide);
-        spec.height = std::min(spec.height, kMaxSide);
-        spec.kind = fields.back();
+        if (shape.width <= 0 || shape.height <= 0) continue;
+        shape.width = std::min(shape.width, kMaxSide);
+        shape.height = std::min(shape.height, kMaxSide);
+        shape.kind = fields.back();
         std::string name = fields[0];
         for (std::size_t i = 1; i + 3 < fields.size(); ++i) name += " " + fields[i];
-        out[name] = spec;
+        out[name] = shape;
     }
     return out;
 }
 
-engine::ImageData PlaceholderFrames::draw(const std::string& name, const Spec& spec, engine::Backend& backend) {
+engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameShape& shape, engine::Backend& backend) {
     engine::ImageData img;
     // One colour all over: a few texels that the frame stretches to its size
     // (a full-screen backdrop would otherwise be megabytes of one colour).
-    const bool uniform = spec.kind == "clear" || spec.kind == "dark";
-    img.width = uniform ? std::min(spec.width, kUniformSide) : spec.width;
-    img.height = uniform ? std::min(spec.height, kUniformSide) : spec.height;
+    const bool uniform = shape.kind == "clear" || shape.kind == "dark";
+    img.width = uniform ? std::min(shape.width, kUniformSide) : shape.width;
+    img.height = uniform ? std::min(shape.height, kUniformSide) : shape.height;
     if (backend.isHeadless()) return img;  // headless textures are sizes only
     img.rgba.assign(static_cast<std::size_t>(img.width) * img.height * 4, 0);
-    if (spec.kind == "clear") return img;
-    if (spec.kind == "dark") {
+    if (shape.kind == "clear") return img;
+    if (shape.kind == "dark") {
         fill(img, 0, 0, img.width, img.height, {0, 0, 0, 150});
         return img;
     }
@@ -113,7 +113,7 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const Spec& s
          {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2), static_cast<std::uint8_t>(c.b / 2), 255});
     const int b = std::min({2, img.width / 4, img.height / 4});
     fill(img, b, b, img.width - 2 * b, img.height - 2 * b,
-         {c.r, c.g, c.b, static_cast<std::uint8_t>(spec.kind == "button" ? 255 : 235)});
+         {c.r, c.g, c.b, static_cast<std::uint8_t>(shape.kind == "button" ? 255 : 235)});
     if (img.width < 16 || img.height < 10) return img;
     // The name sits in the top-left corner, clear of the captions that screens centre on a frame.
     std::string label = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;

@@ -23,11 +23,11 @@ namespace kh {
 
 class PlaceholderFrames {
 public:
-    struct Spec {
+    struct FrameShape {
         int width = 64, height = 64;
         std::string kind = "plain";  // plain, button, dark, clear
     };
-    using List = std::map<std::string, Spec, std::less<>>;
+    using List = std::map<std::string, FrameShape, std::less<>>;
 
     // The list's resource name (RES_PATH + "dev/placeholders.txt").
     static std::string listName();
@@ -38,7 +38,7 @@ public:
     static List parse(std::string_view text);
     // The pixels of one placeholder (text drawn through the backend); the
     // one-colour kinds give at most 4 x 4 texels.
-    static engine::ImageData draw(const std::string& name, const Spec& spec, engine::Backend& backend);
+    static engine::ImageData draw(const std::string& name, const FrameShape& shape, engine::Backend& backend);
 };
 
 }  // namespace kh
