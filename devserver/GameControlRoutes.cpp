@@ -65,6 +65,33 @@ void GameControlRoutes::install(HttpEndpoint& endpoint, const ServerInfo&) {
         if (n < 0) return replyText(res, "unknown message or bad text", 400);
         replyJson(res, {{"sent", n}});
     });
+    // Body: {"request": "DceX", "replies": [{"message": "DseY", "text": "..."}]}.
+    endpoint.route(Method::Post, "/control/script", "replaces the replies to one request",
+                   [&game](const Request& req, Response& res) {
+        std::string error;
+        try {
+            auto j = nlohmann::json::parse(req.body);
+            std::vector<GameWorld::Reply> replies;
+            for (const auto& r : j.value("replies", nlohmann::json::array()))
+                replies.push_back({r.at("message").get<std::string>(), r.value("text", std::string())});
+            std::string request = j.at("request").get<std::string>();
+            if (game.script(request, std::move(replies), error)) return replyJson(res, {{"scripted", request}});
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        replyText(res, "bad script: " + error, 400);
+    });
+    both("/control/result", "chooses the result code of a request's replies", [&game](const Request& req, Response& res) {
+        std::string request = req.get_param_value("request");
+        if (request.empty() || !req.has_param("code")) return replyText(res, "request and code are needed", 400);
+        int code = intParam(req, "code", -1);
+        game.setResult(request, code, req.get_param_value("field"));
+        replyJson(res, {{"request", request}, {"code", code}});
+    });
+    both("/control/unscript", "back to the world's replies", [&game](const Request&, Response& res) {
+        game.clearScripts();
+        replyJson(res, {{"unscripted", true}});
+    });
     both("/control/received", "client messages received", [&game](const Request&, Response& res) {
         replyJson(res, game.received());
     });

@@ -65,7 +65,50 @@ int be16(const std::string& s, std::size_t at) {
 
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
+// Writes a chosen result code into a reply: the named field, or the first of
+// the usual result names the message has; integer, enum or flag (0 is true).
+void setResultField(google::protobuf::Message& m, int code, const std::string& field) {
+    const auto* d = m.GetDescriptor();
+    const google::protobuf::FieldDescriptor* f = nullptr;
+    if (!field.empty()) f = d->FindFieldByName(field);
+    for (const char* name : {"res", "result", "ret", "code", "state"}) {
+        if (f != nullptr) break;
+        f = d->FindFieldByName(name);
+    }
+    if (f == nullptr || f->is_repeated()) return;
+    const auto* r = m.GetReflection();
+    using FD = google::protobuf::FieldDescriptor;
+    switch (f->cpp_type()) {
+    case FD::CPPTYPE_INT32: r->SetInt32(&m, f, code); break;
+    case FD::CPPTYPE_INT64: r->SetInt64(&m, f, code); break;
+    case FD::CPPTYPE_UINT32: r->SetUInt32(&m, f, static_cast<std::uint32_t>(code)); break;
+    case FD::CPPTYPE_UINT64: r->SetUInt64(&m, f, static_cast<std::uint64_t>(code)); break;
+    case FD::CPPTYPE_BOOL: r->SetBool(&m, f, code == 0); break;
+    case FD::CPPTYPE_ENUM: {
+        const auto* v = f->enum_type()->FindValueByNumber(code);
+        if (v != nullptr) r->SetEnum(&m, f, v);
+        break;
+    }
+    case FD::CPPTYPE_STRING: r->SetString(&m, f, std::to_string(code)); break;
+    default: break;
+    }
+}
+
 }  // namespace
+
+bool GameWorld::checkReply(const Reply& reply, std::string& error) {
+    const auto* entry = byName(reply.message);
+    if (entry == nullptr) {
+        error = "unknown message " + reply.message;
+        return false;
+    }
+    std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
+    if (!google::protobuf::TextFormat::ParseFromString(reply.text, m.get())) {
+        error = "bad text of " + reply.message;
+        return false;
+    }
+    return true;
+}
 
 bool GameWorld::fromJson(const nlohmann::json& j, GameWorld& out, std::string& error) {
     try {
@@ -85,14 +128,8 @@ bool GameWorld::fromJson(const nlohmann::json& j, GameWorld& out, std::string& e
             for (const auto& [request, list] : j.at("replies").items()) {
                 for (const auto& r : list) {
                     Reply reply{r.at("message").get<std::string>(), r.value("text", std::string())};
-                    const auto* entry = byName(reply.message);
-                    if (entry == nullptr) {
-                        error = "unknown message " + reply.message;
-                        return false;
-                    }
-                    std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
-                    if (!google::protobuf::TextFormat::ParseFromString(reply.text, m.get())) {
-                        error = "bad text of " + reply.message + " (reply to " + request + ")";
+                    if (!checkReply(reply, error)) {
+                        error += " (reply to " + request + ")";
                         return false;
                     }
                     out.replies[request].push_back(std::move(reply));
@@ -138,7 +175,7 @@ struct GameServer::Connection {
     std::optional<platform::Rc4> cipher;
 };
 
-GameServer::GameServer(GameWorld world) : world_(std::move(world)) {}
+GameServer::GameServer(GameWorld world) : world_(std::move(world)), original_(world_.replies) {}
 
 GameServer::~GameServer() { stop(); }
 
@@ -426,7 +463,9 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
 
     auto scripted = world_.replies.find(name);
     if (scripted != world_.replies.end()) {
-        for (const auto& r : scripted->second) sendMessage(c, r.message, r.text);
+        auto chosen = results_.find(name);
+        for (const auto& r : scripted->second)
+            sendMessage(c, r.message, r.text, chosen == results_.end() ? nullptr : &chosen->second);
         return;
     }
     if (name == "DceHeartbeat") {
@@ -436,11 +475,13 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
     }
 }
 
-void GameServer::sendMessage(Connection& c, const std::string& name, const std::string& text) {
+void GameServer::sendMessage(Connection& c, const std::string& name, const std::string& text,
+                             const ChosenResult* result) {
     const auto* entry = byName(name);
     if (entry == nullptr) return;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
     if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return;
+    if (result != nullptr) setResultField(*m, result->code, result->field);
     std::string body;
     m->SerializePartialToString(&body);
     sendFrame(c, entry->id, body);
@@ -513,6 +554,27 @@ bool GameServer::setIpv4Listening(bool on) {
         }
     });
     return ok;
+}
+
+bool GameServer::script(const std::string& request, std::vector<GameWorld::Reply> replies, std::string& error) {
+    for (const auto& r : replies)
+        if (!GameWorld::checkReply(r, error)) return false;
+    call([&] { world_.replies[request] = std::move(replies); });
+    return true;
+}
+
+void GameServer::setResult(const std::string& request, int code, const std::string& field) {
+    call([&] {
+        if (code < 0) results_.erase(request);
+        else results_[request] = ChosenResult{code, field};
+    });
+}
+
+void GameServer::clearScripts() {
+    call([&] {
+        world_.replies = original_;
+        results_.clear();
+    });
 }
 
 int GameServer::push(const std::string& name, const std::string& text) {

@@ -38,7 +38,11 @@ struct GameWorld {
         std::string message;
         std::string text;
     };
-    std::map<std::string, std::vector<Reply>> replies;
+    using Replies = std::map<std::string, std::vector<Reply>>;
+    Replies replies;
+
+    // Checks that a reply names a known message and its text parses.
+    static bool checkReply(const Reply& reply, std::string& error);
 
     // Reads a world file; false with a reason when it is not valid.
     static bool load(const std::filesystem::path& file, GameWorld& out, std::string& error);
@@ -72,6 +76,15 @@ public:
     // Sends a server message (text format) to every logged-in connection.
     // Gives the number of connections reached, or -1 for a bad message.
     int push(const std::string& name, const std::string& text);
+    // Replaces the world's replies to one request (an empty list: the request
+    // gets no answer); false when a message is unknown or its text is bad.
+    bool script(const std::string& request, std::vector<GameWorld::Reply> replies, std::string& error);
+    // Every later reply to this request carries `code` in its result field
+    // (`field`, or the first of "res", "result", "ret", "code", "state" the
+    // message has); -1 clears it. Lets a test choose a failure.
+    void setResult(const std::string& request, int code, const std::string& field);
+    // Back to the world description: scripts and chosen results cleared.
+    void clearScripts();
     // What arrived and what happened, in order.
     nlohmann::json received();
     nlohmann::json events();
@@ -79,13 +92,17 @@ public:
 
 private:
     struct Connection;
+    struct ChosenResult {
+        int code;
+        std::string field;
+    };
     void run();
     void call(std::function<void()> fn);
     void acceptOn(int listenFd, const char* family);
     void onReadable(Connection& c);
     void handleInput(Connection& c);
     void handleFrame(Connection& c, int id, std::string payload);
-    void sendMessage(Connection& c, const std::string& name, const std::string& text);
+    void sendMessage(Connection& c, const std::string& name, const std::string& text, const ChosenResult* result = nullptr);
     void sendFrame(Connection& c, int id, const std::string& body);
     void flushOut(Connection& c);
     void closeConnection(Connection& c, const std::string& why);
@@ -94,6 +111,8 @@ private:
     bool bindIpv4(int port, std::string& error);
 
     GameWorld world_;
+    GameWorld::Replies original_;  // the world's own replies, for clearScripts
+    std::map<std::string, ChosenResult> results_;
     KeyMode keyMode_ = KeyMode::Normal;
     bool authSilent_ = false;
     int listen4_ = -1;

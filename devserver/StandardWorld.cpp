@@ -5,16 +5,28 @@
 // two servers and makes a visitor account for a new device.
 
 #include "GameServer.h"
+#include "world/WorldParts.h"
 
 namespace kh::devserver {
 
 namespace {
-
-nlohmann::json reply(const char* message, const char* text = "") { return {{"message", message}, {"text", text}}; }
-
+nlohmann::json baseWorld();
+using world::reply;
 }  // namespace
 
 nlohmann::json standardWorld() {
+    nlohmann::json world = baseWorld();
+    world::addBattleWorld(world);
+    world::addShipsWorld(world);
+    world::addGearWorld(world);
+    world::addCampaignWorld(world);
+    world::addPveWorld(world);
+    return world;
+}
+
+namespace {
+
+nlohmann::json baseWorld() {
     const char* userData =
         "gold: \"1250000\" cash: 880 level: 12 exp: 3400 reputation: 150 honour: 60 oil: 95 guidestep: 40 "
         "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
@@ -56,5 +68,7 @@ nlohmann::json standardWorld() {
          }},
     };
 }
+
+}  // namespace
 
 }  // namespace kh::devserver

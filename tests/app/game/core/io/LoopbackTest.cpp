@@ -147,3 +147,36 @@ TEST_F(Loopback, RefusedAuthShowsItsDialogAndDoesNotReconnect) {
         EXPECT_EQ(accepts, 1) << type;
     }
 }
+
+TEST_F(Loopback, TestsScriptARequestsRepliesAndChooseTheirResult) {
+    std::vector<bool> newDays;
+    int heartbeats = 0;
+    transport().RegisterHandler(ID_DseNewDay, [&](Pkg& p) { newDays.push_back(static_cast<msg::DseNewDay&>(p).res()); });
+    transport().RegisterHandler(ID_DseHeartbeat, [&](Pkg&) { ++heartbeats; });
+    transport().Connect();
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(pump([&] { return heartbeats == 1; }));
+
+    auto post = [&](const std::string& body) {
+        auto r = control.Post("/control/script", body, "application/json");
+        return r ? r->status : 0;
+    };
+    EXPECT_EQ(post(R"({"request": "DceHeartbeat", "replies": [{"message": "DseNewDay", "text": "res: true"}]})"), 200);
+    EXPECT_EQ(post(R"({"request": "DceHeartbeat", "replies": [{"message": "DseNoSuchThing"}]})"), 400);
+    EXPECT_EQ(post(R"({"request": "DceHeartbeat", "replies": [{"message": "DseNewDay", "text": "res: {"}]})"), 400);
+    EXPECT_EQ(post("not json"), 400);
+
+    tick(30);
+    ASSERT_TRUE(pump([&] { return newDays.size() == 1; }));
+    EXPECT_TRUE(newDays[0]);
+    // A chosen code lands in the result field; on a flag, anything but 0 is a failure.
+    get("/control/result?request=DceHeartbeat&code=3");
+    tick(30);
+    ASSERT_TRUE(pump([&] { return newDays.size() == 2; }));
+    EXPECT_FALSE(newDays[1]);
+    // Back to the world: the heartbeat is answered by its own reply again.
+    get("/control/unscript");
+    tick(30);
+    ASSERT_TRUE(pump([&] { return heartbeats == 2; }));
+    EXPECT_EQ(newDays.size(), 2u);
+}

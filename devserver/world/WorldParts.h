@@ -1,0 +1,22 @@
+#pragma once
+// The standard world is put together from one part per feature: each adds
+// its scripted replies (and whatever else of the world it needs) to the JSON
+// world description that standardWorld() builds. A part writes only the
+// requests of its own feature.
+
+#include <nlohmann/json.hpp>
+
+namespace kh::devserver::world {
+
+// One scripted reply: a server message and its protobuf text form.
+inline nlohmann::json reply(const char* message, const std::string& text = "") {
+    return {{"message", message}, {"text", text}};
+}
+
+void addBattleWorld(nlohmann::json& world);
+void addShipsWorld(nlohmann::json& world);
+void addGearWorld(nlohmann::json& world);
+void addCampaignWorld(nlohmann::json& world);
+void addPveWorld(nlohmann::json& world);
+
+}  // namespace kh::devserver::world
