@@ -23,6 +23,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
+#include "app/scenes/ui/LoginUI.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -278,7 +279,12 @@ ModuleOrder ModuleOrder::standard() {
             if (env.post) env.post(url, [](int, const std::string&) {});
         };
     });
-    order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
+    order.add(840, "LoginSystem", [](ModuleSet& set) {
+        set.add<LoginSystem>();
+        // The login screen and its choice panels answer the login system.
+        set.add<LoginUIState>();
+        bindLoginScreen();
+    });
     order.add(843, "PlatformQUERN", [](ModuleSet& set) {
         auto& android = set.add<PlatformQUERN>();
         auto& ios = set.add<PlatformQrnUsaIOS>();
