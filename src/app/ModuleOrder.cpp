@@ -24,6 +24,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/scenes/ui/LoginUI.h"
+#include "app/game/login/ChannelAdapters.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -345,6 +346,8 @@ ModuleOrder ModuleOrder::standard() {
             return m && m->enabled;
         };
     });
+    // The store SDKs' logins, account operations and purchases.
+    order.add(844, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     return order;
 }
