@@ -26,6 +26,7 @@
 #include "app/scenes/ui/LoginUI.h"
 #include "app/game/login/ChannelAdapters.h"
 #include "app/game/login/AccountSignIns.h"
+#include "app/game/login/IosNewUsa.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -357,6 +358,18 @@ ModuleOrder ModuleOrder::standard() {
         set.add<IosSSO>();
         set.add<TencentAccredit>();
         installAccountSignIns();
+        // The iOS editions: the new US edition's purchase and support, the
+        // App Store edition's report facade.
+        auto& ios = set.add<PlatformIOSNewUSA>();
+        set.add<IosTalkingDataHelper>();
+        set.add<IosSdkManager>();
+        PaySystem::instance().iosNewUsaPay = [&ios](const CashRow& row) { ios.Pay(row.id, 1); };
+        GlobalSystem::instance().hooks.customerSupportReport = [&ios] {
+            const int edition = GlobalSystem::getCurUSATargetPlatform();
+            if (edition == Channels::PLATFORM_IOS) ios.submitAIHelpUserData();
+            else if (edition == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists())
+                PlatformNewUSGoogle::instance().updateUserDataAIHelp();
+        };
     });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     return order;

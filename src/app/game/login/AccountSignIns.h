@@ -60,6 +60,14 @@ std::string record(const std::string& replyOpenid, const std::string& name, cons
 // where there is none).
 std::string storedOrNewUniqueCode();
 
+// The Facebook sign-in of the iOS US editions, from the helper's result
+// {status, userid, token, username}: nothing unless status is 0; the login
+// channel becomes `channel` for the run and *accountName the Facebook name.
+// On the visitor account it binds, otherwise it logs in (type "login" when
+// the name is in the account book); a good reply records the account under
+// the channel's text, and a transport error opens the login screen again.
+void iosFacebook(const platform::Json& data, int channel, std::string* accountName, std::weak_ptr<void> owner);
+
 // A text or number field of a JSON object as text; fallback when absent.
 std::string field(const platform::Json& object, const char* key, const std::string& fallback);
 
