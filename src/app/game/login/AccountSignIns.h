@@ -101,6 +101,14 @@ public:
     std::string FACEBOOK_UID = "0";
     std::string FACEBOOK_UNM;
 
+    // ---- app events (nothing on the publisher channels) ----
+    // Android: the native Facebook events; iOS: PlatformUSAIOS's.
+    void LogLevelup(int curlevel);
+    void LogRegisterRole();
+    void LogTutorialOver();
+    // uid, gems bought, item name and the price in cents.
+    void LogPurchase(int cash, const std::string& name, long long cents);
+
 private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
@@ -114,6 +122,22 @@ public:
     // The iOS Facebook helper's result {status, userid, token, username}.
     void facebookCallback(const platform::Json& data);
     void FBSwitchAccount();
+
+    // ---- purchases ----
+    void Pay(int itemid);
+    // The pay helper's entries: a failure text, the end of a purchase, a
+    // completed purchase ({id, order}).
+    void USAPayStatus(const std::string& text);
+    void USAPayComplete();
+    void USAIOSPayEvent(const platform::Json& data);
+
+    // ---- app events ----
+    void Register();
+    void tutorial();
+    void Level();
+    void RoleRegister();
+    void RoleLogin();
+    void OpenFaceBookMain();
 
     std::string facebookName = "facebook";
 

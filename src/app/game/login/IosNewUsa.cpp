@@ -26,10 +26,6 @@ using namespace login_local;
 
 namespace {
 
-IODefines* io() { return IODefines::exists() ? &IODefines::instance() : nullptr; }
-std::string uid() { return io() ? io()->uid : std::string{}; }
-std::string openid() { return io() ? io()->openid : std::string{}; }
-std::string region() { return io() ? io()->region : std::string{}; }
 std::string model() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
 const StartupGlobals* globals() { return StartupGlobals::exists() ? &StartupGlobals::instance() : nullptr; }
 
@@ -68,7 +64,7 @@ std::string PlatformIOSNewUSA::parameterString(const std::string& productId) {
         if (globals()->IDFV && !globals()->IDFV->empty()) vendor = *globals()->IDFV;
         else if (globals()->IDFA) vendor = *globals()->IDFA;
     }
-    return std::to_string(loginChannel()) + "," + vendor + "," + productId + "," + openid() + "," + region() + "," +
+    return std::to_string(loginChannel()) + "," + vendor + "," + productId + "," + openid() + "," + ioRegion() + "," +
            std::to_string(origin()) + "," + uid();
 }
 
@@ -119,7 +115,7 @@ void PlatformIOSNewUSA::onBill(const WebReply& reply) {
                     Json{{"appstoreUrl", iosPayBase() + "ios/payCallback"},
                          {"openid", openid()},
                          {"uid", uid()},
-                         {"region", region()},
+                         {"region", ioRegion()},
                          {"productId", "veveRo_" + productId},
                          {"origin", std::to_string(origin())},
                          {"devicetype", model()},
@@ -182,7 +178,7 @@ void IosTalkingDataHelper::login() {
 
 namespace {
 void appStoreEvent(const char* helper, const char* eventName, std::optional<int> level = std::nullopt) {
-    Json args{{"eventName", eventName}, {"uid", uid()}, {"serverId", region()}};
+    Json args{{"eventName", eventName}, {"uid", uid()}, {"serverId", ioRegion()}};
     if (level) args["level"] = std::to_string(*level);
     native::callIos(helper, "trackEvent", args);
 }

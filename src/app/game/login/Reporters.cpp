@@ -3,6 +3,7 @@
 #include "app/AppEnvironment.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/PaySystem.h"
+#include "app/game/login/AccountSignIns.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/login/Price.h"
@@ -192,6 +193,7 @@ void PlatformBrightloom::PlatformBrightloomPay(const std::string& value) {
     if (!row) return;
     // Hundredths of the price from its decimal text: 0.99 is 99, not 98.
     long long minor = price::minorUnits(row->sale).value_or(0);
+    if (PlatformFaceBook::exists()) PlatformFaceBook::instance().LogPurchase(row->cash, row->name, minor);
     RoleFields f = roleFields();
     int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
     int balance = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;
