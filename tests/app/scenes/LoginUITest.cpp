@@ -11,6 +11,7 @@
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
+#include "app/game/login/PlatformQUERN.h"
 #include "app/scenes/ui/LoginUI.h"
 #include "app/ui/panel/login/LoginChoosePanel.h"
 #include "app/ui/panel/login/ServerChoosePanel.h"
@@ -230,6 +231,28 @@ TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
     s.tap(LoginChoosePanel::panel()->layout->getNode("item_2")->getChild("btn").get());
     EXPECT_EQ(IODefines::instance().uid, "502");
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "4");
+}
+
+TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
+    LoginScreenWorld s(Channels::QN_USA_ANDROID_SERVER, TargetPlatform::Android);
+    auto& quern = s.w.set.add<PlatformQUERN>();
+    LoginSystem::instance().channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&quern] { quern.LoginRequestForQUERN(); };
+    const std::string helper = "com/morrowdale/games/keelhaven/QUERNPlatformHelper";
+    // The SDK is busy (no answer yet): the button is off, a second tap does nothing.
+    platform::NativeBridge::instance().script(platform::NativeSide::Android, helper, "login", {{true, nullptr, ""}, {}});
+    s.w.scenes().initLoginScene();
+    auto* start = dynamic_cast<engine::Button*>(s.screen()->find("btn_red/btn_red"));
+    ASSERT_NE(start, nullptr);
+    s.tap(start);
+    EXPECT_FALSE(start->isEnabled());
+    s.tap(start);
+    int logins = 0;
+    for (const auto& c : platform::NativeBridge::instance().calls()) logins += c.method == "login";
+    EXPECT_EQ(logins, 1);
+    // A failed SDK login turns it on again.
+    quern.onSdkLogin("0");
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 
 TEST(LoginUI, Screenshot) {

@@ -251,6 +251,10 @@ void bindLoginScreen() {
     hooks.openServerChoice = [](const platform::Json& servers) { ServerChoosePanel::open(servers); };
     hooks.openRoleChoice = [](const platform::Json& roles) { LoginChoosePanel::open(roles); };
     hooks.closePasswordPanel = [] { scenekit::port("PasswordLoginPanel.Close"); };
+    hooks.setLoginButtonEnabled = [](bool enabled) {
+        LoginUI* s = LoginUI::getInstance();
+        if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
+    };
 }
 
 }  // namespace kh
