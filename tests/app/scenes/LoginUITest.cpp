@@ -153,6 +153,7 @@ TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
             kv.setStringForKey(LoginSystem::CHANNEL_CUR, c.storedChannel);
             kv.setBoolForKey("Switch_User", c.switchUser);
         });
+        ScenePorts::instance().bind("PasswordLoginPanel.new", [](const ScenePorts::Args&) { return 0LL; });
         s.w.scenes().initLoginScene();
         ASSERT_NE(s.screen(), nullptr) << c.what;
         EXPECT_EQ(s.w.called("PasswordLoginPanel.new"), c.accountPanel) << c.what;
@@ -162,8 +163,16 @@ TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
     }
 }
 
+TEST(LoginUI, ABuildWithoutTheAccountPanelKeepsTheScreen) {
+    LoginScreenWorld s(Channels::FACEBOOK_SERVER_USA, TargetPlatform::Android);
+    s.w.scenes().initLoginScene();
+    EXPECT_TRUE(s.w.called("PasswordLoginPanel.new"));
+    EXPECT_TRUE(s.screen()->container->isVisible());
+}
+
 TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
     LoginScreenWorld s(Channels::TENCETN_SERVER, TargetPlatform::Android);
+    ScenePorts::instance().bind("LoginForQQPanel.new", [](const ScenePorts::Args&) { return 0LL; });
     s.w.scenes().initLoginScene();
     EXPECT_TRUE(s.w.called("LoginForQQPanel.new"));
     EXPECT_FALSE(s.screen()->container->isVisible());
