@@ -23,6 +23,8 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
+#include "app/scenes/ui/LoginUI.h"
+#include "app/game/login/ChannelAdapters.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -278,7 +280,12 @@ ModuleOrder ModuleOrder::standard() {
             if (env.post) env.post(url, [](int, const std::string&) {});
         };
     });
-    order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
+    order.add(840, "LoginSystem", [](ModuleSet& set) {
+        set.add<LoginSystem>();
+        // The login screen and its choice panels answer the login system.
+        set.add<LoginUIState>();
+        bindLoginScreen();
+    });
     order.add(843, "PlatformQUERN", [](ModuleSet& set) {
         auto& android = set.add<PlatformQUERN>();
         auto& ios = set.add<PlatformQrnUsaIOS>();
@@ -339,6 +346,8 @@ ModuleOrder ModuleOrder::standard() {
             return m && m->enabled;
         };
     });
+    // The store SDKs' logins, account operations and purchases.
+    order.add(844, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     return order;
 }
