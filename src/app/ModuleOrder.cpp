@@ -15,6 +15,7 @@
 #include "app/game/core/Channels.h"
 #include "app/game/login/PlatformQUERN.h"
 #include "app/game/controllers/FenXiangSystem.h"
+#include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
@@ -265,6 +266,7 @@ ModuleOrder ModuleOrder::standard() {
         if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
+    order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

@@ -19,13 +19,13 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"battle", replies::registerBattle},
         //
-        {"progress", nullptr},
+        {"progress", replies::registerProgress},
         //
         {"ships", nullptr},
         //
         {"blueprints", nullptr},
         //
-        {"captains", nullptr},
+        {"captains", replies::registerCaptains},
         //
         {"aircraft", nullptr},
         //
