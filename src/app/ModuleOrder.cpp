@@ -10,6 +10,7 @@
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/PaySystem.h"
+#include "app/game/controllers/PveModules.h"
 #include "app/game/library/CashDataLib.h"
 #include "app/game/login/Price.h"
 #include "app/game/core/Channels.h"
@@ -351,6 +352,13 @@ ModuleOrder ModuleOrder::standard() {
     // The store SDKs' logins, account operations and purchases.
     order.add(844, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
+    // The task lists and the side modes, reached from the home port and the
+    // main tick through the scene ports and from the replies through theirs.
+    order.add(850, "PveModules", [](ModuleSet& set) {
+        addPveModules(set);
+        if (ScenePorts::exists()) bindPveScenePorts(ScenePorts::instance());
+        if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
+    });
     return order;
 }
 
