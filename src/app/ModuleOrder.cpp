@@ -27,6 +27,7 @@
 #include "app/scenes/ui/BaseUI.h"
 #include "app/scenes/ui/LoginUI.h"
 #include "app/game/login/ChannelAdapters.h"
+#include "app/game/login/AccountSignIns.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -351,6 +352,15 @@ ModuleOrder ModuleOrder::standard() {
     });
     // The store SDKs' logins, account operations and purchases.
     order.add(844, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
+    // Sign-ins with outside accounts (Google, Facebook, QQ, WeChat, Weibo).
+    order.add(845, "AccountSignIns", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogleLogin>();
+        set.add<PlatformFaceBook>();
+        set.add<PlatformUSAIOS>();
+        set.add<IosSSO>();
+        set.add<TencentAccredit>();
+        installAccountSignIns();
+    });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     // The task lists and the side modes, reached from the home port and the
     // main tick through the scene ports and from the replies through theirs.

@@ -58,12 +58,6 @@ struct Store {
         for (std::size_t i = start; i < calls.size(); ++i) out.push_back(calls[i].method);
         return out;
     }
-    const platform::BridgeCall* lastCall(const std::string& method) {
-        const auto& calls = platform::NativeBridge::instance().calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->method == method) return &*it;
-        return nullptr;
-    }
     LoginFixture f;
     std::size_t start = 0;
 };
@@ -219,7 +213,7 @@ TEST(ChannelAdapters, TheExtraSdkCallsOfSuccess) {
         Store s(Channels::M360_SERVER, "tok");
         s.login();
         s.f.answerRoles(json::array({role("36001", "2")}));
-        const auto* info = s.lastCall("setLoginInfo");
+        const auto* info = lastCall("setLoginInfo");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->args, json::array({"36001"}));
     }
@@ -278,7 +272,7 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
         EXPECT_TRUE(s.methods().empty());
         PaySystem::instance().cashRow = [&](int) { return row; };
         PaySystem::instance().Recharge(3);
-        const auto* pay = s.lastCall("Pay");
+        const auto* pay = lastCall("Pay");
         ASSERT_NE(pay, nullptr);
         json order = json::parse(pay->args[0].get<std::string>());
         EXPECT_EQ(order, (json{{"itemid", 3}, {"price", 600}, {"sid", "5"}, {"sname", ""},
@@ -288,7 +282,7 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
         Store s(LENOVO_SERVER, std::nullopt);
         setUp(s);
         ChannelAdapters::instance().pay(LENOVO_SERVER, row);
-        const auto* pay = s.lastCall("pay");
+        const auto* pay = lastCall("pay");
         ASSERT_NE(pay, nullptr);
         EXPECT_EQ(pay->args, json::array({"1700000000_427", 3, 600, "42_op_5_3_unknown_7"}));
         EXPECT_EQ(pay->signature, "(Ljava/lang/String;IILjava/lang/String;I)V");
@@ -298,7 +292,7 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
         setUp(s);
         platform::BuildSettings::instance().merge({{"pay", {{"qihooNotifyHost", "pay.example"}}}});
         ChannelAdapters::instance().pay(M360_SERVER, row);
-        json order = json::parse(s.lastCall("pay")->args[0].get<std::string>());
+        json order = json::parse(lastCall("pay")->args[0].get<std::string>());
         EXPECT_EQ(order["payUrl"], "pay.example/qihoo/payCallback");
         EXPECT_EQ(order["pPrice"], 600);
         EXPECT_EQ(order["oId"], "1700000000_42_op");
@@ -308,7 +302,7 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
         Store s(YYH_SERVER, std::nullopt);
         setUp(s);
         ChannelAdapters::instance().pay(YYH_SERVER, row);
-        json order = json::parse(s.lastCall("Pay")->args[0].get<std::string>());
+        json order = json::parse(lastCall("Pay")->args[0].get<std::string>());
         EXPECT_EQ(order, (json{{"waresid", 3}, {"price", 600}, {"order", "1700000000_42_op"},
                                {"extra", "42_op_5_3_unknown_7"}}));
     }
@@ -322,14 +316,14 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
         LoadingFrame::instance().LoadingFrame_Show();
         ChannelAdapters::instance().pay(BAIDU_SERVER, row);
         EXPECT_EQ(s.methods(), (std::vector<std::string>{"registPayCall", "pay"}));
-        EXPECT_EQ(s.lastCall("pay")->args, json::array({"6", "1700000000427", "42_op_8_3_unknown_7"}));
+        EXPECT_EQ(lastCall("pay")->args, json::array({"6", "1700000000427", "42_op_8_3_unknown_7"}));
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     }
     {
         Store s(OPPO_SERVER, std::nullopt);
         setUp(s);
         ChannelAdapters::instance().pay(OPPO_SERVER, row);
-        EXPECT_EQ(s.lastCall("pay")->args, json::array({"6", "1700000000_42_op_5", "Gems", "42_op_5_3_unknown_7"}));
+        EXPECT_EQ(lastCall("pay")->args, json::array({"6", "1700000000_42_op_5", "Gems", "42_op_5_3_unknown_7"}));
     }
 }
 
@@ -365,7 +359,7 @@ TEST(ChannelAdapters, OppoSendsRegionNameAndLevel) {
     Store s(Channels::OPPO_SERVER, std::nullopt);
     s.f.io().region = "3";
     ChannelAdapters::instance().sendUserInfo();
-    const auto* call = s.lastCall("sendUserInfo");
+    const auto* call = lastCall("sendUserInfo");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args, json::array({"3", "", "0"}));
 }

@@ -33,11 +33,7 @@ std::string ioRegion() { return io() ? io()->region : std::string{}; }
 std::string uid() { return io() ? io()->uid : std::string{}; }
 std::string openid() { return io() ? io()->openid : std::string{}; }
 long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
-// The stored server, or the connection's when none is stored.
-std::string storedOrIoRegion() {
-    std::string r = get(LoginSystem::REGION);
-    return r.empty() ? ioRegion() : r;
-}
+std::string storedOrIoRegion() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : ioRegion(); }
 
 std::string before(const std::string& text, char sep) {
     auto at = text.find(sep);
@@ -204,15 +200,9 @@ void ChannelAdapters::sendLogin(const Member& m, const Parsed& parsed) {
 }
 
 std::string ChannelAdapters::uniqueCodeFor(const Member& m) const {
-    const std::string held = LoginSystem::exists() ? LoginSystem::instance().GetUniqueCode() : std::string{};
-    if (m.unique == Unique::Held) return held;
-    std::string code = get(LoginSystem::UNIQUECODE);
-    if (get(LoginSystem::OPENID).empty() && code.empty()) {
-        code = native::mainClassText("getUUID").value_or("");
-        // Without a native side the device's own stored code serves.
-        if (code.empty()) code = held;
-    }
-    return code;
+    if (!LoginSystem::exists()) return {};
+    auto& login = LoginSystem::instance();
+    return m.unique == Unique::Held ? login.GetUniqueCode() : login.storedOrNewUniqueCode();
 }
 
 void ChannelAdapters::onReply(const Member& m, const WebReply& reply) {

@@ -44,13 +44,6 @@ std::string stored(const char* key) {
 
 int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
 
-// The login channel is read by the login road (StartupGlobals) and by the
-// kit (GlobalSystem); a rewrite changes both.
-void setLoginChannel(int channel) {
-    if (StartupGlobals::exists()) StartupGlobals::instance().LOGIN_CHANNEL = channel;
-    if (GlobalSystem::exists()) GlobalSystem::instance().LOGIN_CHANNEL = channel;
-}
-
 TargetPlatform targetPlatform() {
     return AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
 }
@@ -133,7 +126,7 @@ void LoginUI::channelBranch() {
     // The stored account's channel decides the road of the login button.
     const TargetPlatform p = targetPlatform();
     if (p == TargetPlatform::Android) {
-        setLoginChannel(stored(LoginSystem::CHANNEL_CUR) == "2" ? Channels::NEW_USA_ANDROID_SERVER_FB
+        LoginSystem::switchLoginChannel(stored(LoginSystem::CHANNEL_CUR) == "2" ? Channels::NEW_USA_ANDROID_SERVER_FB
                                                                  : Channels::NEW_USA_ANDROID_SERVER);
     } else if (Channels::isIosPlatform(p)) {
         int storedChannel = 0;
@@ -143,8 +136,8 @@ void LoginUI::channelBranch() {
             storedChannel = 0;
         }
         // An unreadable stored channel keeps the build's channel.
-        if (storedChannel == 1) setLoginChannel(Channels::NEW_USA_IOS_SERVER);
-        else if (storedChannel != 0) setLoginChannel(storedChannel);
+        if (storedChannel == 1) LoginSystem::switchLoginChannel(Channels::NEW_USA_IOS_SERVER);
+        else if (storedChannel != 0) LoginSystem::switchLoginChannel(storedChannel);
     }
 }
 
