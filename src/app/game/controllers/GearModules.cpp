@@ -2,7 +2,9 @@
 
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/controllers/ScienceSystem.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/gear/JianzhangPanel.h"
 
 namespace kh {
 
@@ -29,6 +31,17 @@ void bindScience(ScienceSystem& s) {
 }
 
 void bindCaptains(JianZhangSystem& c) {
+    c.hooks.openPanel = [] { JianzhangPanel::open(); };
+    c.hooks.refreshPanel = JianzhangPanel::refresh;
+    if (ReplyPorts::exists()) {
+        auto& p = ReplyPorts::instance().JianzhangPanel;
+        p.Hecheng_wind_word.bind(JianzhangPanel::Hecheng_wind_word);
+        p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
+        p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
+        // The upgrade screen's result text, while that screen is not built.
+        auto& upgrade = ReplyPorts::instance().CaptainScreens.upgradeWind;
+        if (!upgrade.bound()) upgrade.bind([](int res) { reply::toastCode("panel_jianzhang_upgrade_wind_", res); });
+    }
     bindName("JianZhangSystem.OpenPanelSocket", [&c](const Args&) { c.OpenPanelSocket(); });
     bindName("JianZhangSystem.OpenPanelfirstSendSocket", [&c](const Args&) { c.OpenPanelfirstSendSocket(); });
 }

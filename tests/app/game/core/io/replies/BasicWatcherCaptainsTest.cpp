@@ -95,6 +95,8 @@ TEST(CaptainReplies, TheListReplacesThePushAmendsAndOperationRepliesLeaveTheRost
     auto& roster = JianZhangOptData::instance();
     ASSERT_TRUE(deliverText(w, "DseCaptainList", "captainlist { id: 101 upgradelevel: 2 } captainlist { id: 102 }"));
     ASSERT_EQ(roster.getDataList().size(), 2u);
+    ASSERT_TRUE(roster.getDataById(101)->baseData.has_value());
+    EXPECT_EQ(roster.getDataById(101)->baseData->country, 2) << "the roster's row keeps the country";
     ASSERT_TRUE(deliverText(w, "DseCaptainList", "captainlist { id: 102 upgradelevel: 3 }"));
     ASSERT_EQ(roster.getDataList().size(), 1u);
     ASSERT_TRUE(deliverText(w, "DseUpdateCaptain", "captain { id: 102 upgradelevel: 9 }"));
