@@ -58,6 +58,7 @@
 #include "app/ui/panel/alert/AlertFrame.h"
 #include "app/ui/panel/player/PlayerScreens.h"
 #include "app/game/controllers/BattleModules.h"
+#include "app/game/controllers/CampaignModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -263,6 +264,7 @@ ModuleOrder ModuleOrder::standard() {
         if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
+    order.add(818, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

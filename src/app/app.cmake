@@ -2,7 +2,8 @@
 # application object, the module order, the start-up version check and the
 # hot update, the loading screen and the client process around them, with the
 # reply table (BasicWatcher, its families, conventions and stand-ins) and the
-# screens its player replies drive (ui/panel/player), the
+# screens its player replies drive (ui/panel/player), the campaign's screens
+# (ui/panel/campaign), the
 # modules of later layers that the start-up calls (the scene, demo, login and
 # activity controllers, the channel SDK hooks, the main scene) as far as the
 # start-up needs them. When those layers get libraries of their own, their
@@ -12,6 +13,7 @@ file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/game/controllers/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/core/io/replies/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/panel/player/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/panel/campaign/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenes/ui/*.cpp)

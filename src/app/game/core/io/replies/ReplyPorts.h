@@ -22,6 +22,7 @@
 #include "battle.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
+#include "world.pb.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -129,6 +130,21 @@ public:
     struct {
         bool isFirstOpen = false;
     } WorldBattleSystem;
+
+    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
+    struct {
+        StandIn<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
+            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
+        StandIn<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
+            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
+        StandIn<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
+    } PaperSystem;
+    struct {
+        StandIn<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
+    } ArenaSystem;
+    struct {
+        StandIn<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
+    } LimitWarPanel;
 
     // ---- player services ----
     struct {
