@@ -63,6 +63,7 @@
 #include "app/ui/panel/alert/AlertFrame.h"
 #include "app/ui/panel/player/PlayerScreens.h"
 #include "app/game/controllers/BattleModules.h"
+#include "app/game/controllers/CampaignModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -269,6 +270,7 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
+    order.add(818, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

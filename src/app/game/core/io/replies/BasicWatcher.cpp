@@ -39,7 +39,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"globalArena", nullptr},
         //
-        {"campaign", nullptr},
+        {"campaign", replies::registerCampaign},
         //
         {"plotCopy", nullptr},
         //

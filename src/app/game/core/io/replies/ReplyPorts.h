@@ -23,6 +23,7 @@
 #include "fleet.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
+#include "world.pb.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -232,6 +233,20 @@ public:
             CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
         StandIn<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
     } ActivityJZDH;
+    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
+    struct {
+        StandIn<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
+            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
+        StandIn<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
+            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
+        StandIn<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
+    } PaperSystem;
+    struct {
+        StandIn<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
+    } ArenaSystem;
+    struct {
+        StandIn<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
+    } LimitWarPanel;
 
     // ---- player services ----
     struct {
