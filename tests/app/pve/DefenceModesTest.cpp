@@ -9,6 +9,7 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/ui/panel/pve/GuardScreens.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 namespace {
@@ -181,6 +182,19 @@ TEST_F(DefenceModes, TheLineCardsCheckTheFirstLinesLevel) {
     ScenePorts::instance().call("GuardSystem.openPirateLines");
     ASSERT_TRUE(GuardPiratePanel::isOpen());
     EXPECT_EQ(GuardPiratePanel::panel()->firstLine(), 1);
+}
+
+TEST_F(DefenceModes, ASecondOpenKeepsOneActionPerButton) {
+    // The guard model and the rank reply both open the oil field on one entry.
+    GuardOilFieldPanel::open();
+    GuardOilFieldPanel::open();
+    w.frame();
+    auto button = GuardOilFieldPanel::panel()->layout->findPath("btn_reset/btn_red");
+    ASSERT_TRUE(button);
+    engine::Rect r = button->getCascadeBoundingBox();
+    w.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
+    w.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceResetGuard"});
 }
 
 TEST_F(DefenceModes, OperationsOnClosedDefenceScreensAreHarmless) {

@@ -33,6 +33,8 @@ std::optional<msg::DseRankList>& rankData() {
 int GuardPiratePanel::firstLine() const { return type == GuardSystem::TRAN_LINE_TYPE ? 4 : 1; }
 
 std::shared_ptr<GuardPiratePanel> GuardPiratePanel::open(int type) {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->type = type;
@@ -66,6 +68,11 @@ void GuardPiratePanel::Wind_Words(int n) { reply::toastCode("panel_pirate_wind_"
 // ---- oil field ----
 
 std::shared_ptr<GuardOilFieldPanel> GuardOilFieldPanel::open() {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) {
+        open->redraw();
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     if (GuardOptData::exists()) GuardOptData::instance().setIsOpen(true);
@@ -149,6 +156,8 @@ void GuardOilFieldPanel::refreshRedDot() {
 // ---- first-win rewards ----
 
 std::shared_ptr<GuardOilRewardPanel> GuardOilRewardPanel::open() {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     pvescreen::label(p->layout.get(), "txt_title", pvescreen::text("panel_oilfiled_reward_title"));
@@ -195,6 +204,8 @@ void GuardOilRewardPanel::refresh() {
 // ---- ranking ----
 
 std::shared_ptr<GuardOilRankShowPanel> GuardOilRankShowPanel::open() {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     screen::onTap(p->layout.get(), "close", [] { close(); });
