@@ -27,6 +27,8 @@ bool groupClaimable(int group) {
 }  // namespace
 
 std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->group = group;

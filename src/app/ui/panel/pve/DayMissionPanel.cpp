@@ -33,6 +33,8 @@ RowState stateOf(int taskId) {
 }  // namespace
 
 std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<DayMissionPanel> weak = p;

@@ -34,6 +34,8 @@ void openGroup() {
 }  // namespace
 
 std::shared_ptr<DayMissionTiaoZhanPanel> DayMissionTiaoZhanPanel::open() {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     pvescreen::onTap(p->layout.get(), "btn_tab_1/btn", [] {
@@ -67,6 +69,8 @@ void DayMissionTiaoZhanPanel::Refresh() {
 
 template <int Group>
 std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
+    // A second open returns the open screen, wired once.
+    if (auto open = Base::panel()) return open;
     auto p = Base::build(kLayout);
     if (!p) return nullptr;
     pvescreen::onTap(p->layout.get(), "btn_box/btn_red", [] {
@@ -135,6 +139,8 @@ template class ChallengeGroupPanel<3>;
 template class ChallengeGroupPanel<4>;
 
 std::shared_ptr<DayMissionAcceptPanel> DayMissionAcceptPanel::open(int row) {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->row = row;

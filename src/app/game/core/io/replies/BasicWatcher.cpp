@@ -43,7 +43,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"plotCopy", nullptr},
         //
-        {"guard", nullptr},
+        {"guard", replies::registerGuard},
         //
         {"crossServer", nullptr},
         //
