@@ -4,6 +4,9 @@
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/ui/BasePanel.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/models/PlayerOptData.h"
@@ -47,6 +50,17 @@ void GameConnectionPorts::ServerChooseRequest() {
     if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
 }
 
+void scheduleChunksOnScreen(SocketSender& sender) {
+    // The chunks of a long bulk request go out on the engine's scheduler, owned
+    // by the screen on top: a chunk still waiting when that screen goes is dropped.
+    sender.scheduleOnCurrentScreen = [](double seconds, std::function<void()> run) {
+        auto* engine = engine::Engine::currentOrNull();
+        if (engine == nullptr) return run();
+        engine->scheduler().scheduleOnce([run = std::move(run)](float) { run(); }, static_cast<float>(seconds),
+                                         BasePanel::topPanelLayout());
+    };
+}
+
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
     return [loggedIn](std::shared_ptr<PkgMap> registry, const std::string& ip, int port) -> std::function<void()> {
         auto* set = ModuleSet::current();
@@ -62,6 +76,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             options.now = AppEnvironment::instance().now;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
+            scheduleChunksOnScreen(sender);
             transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();

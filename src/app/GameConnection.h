@@ -34,6 +34,10 @@ private:
     std::function<void()> loggedIn_;
 };
 
+// Sends the chunks of the long bulk requests (part and seiko decomposition)
+// on the engine's scheduler, owned by the screen on top.
+void scheduleChunksOnScreen(SocketSender& sender);
+
 // Makes the connection (once per module set; a second call points it at the
 // new address), connects it and gives its step. loggedIn: see GameConnectionPorts.
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn = {});

@@ -24,6 +24,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/game/controllers/YYActivitySystem.h"
+#include "app/game/controllers/FleetModules.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/GameTimer.h"
@@ -263,6 +264,7 @@ ModuleOrder ModuleOrder::standard() {
         if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
+    order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.
