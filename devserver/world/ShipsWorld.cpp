@@ -33,11 +33,11 @@ std::string soldier(const std::string& shipid, const std::string& parts = "\"0\"
            "] seikolist: [\"0\", \"0\", \"0\", \"0\"] captainid: 0 isreserveship: 0 } ";
 }
 
-// The fleet positions 1-14: four ships placed, position 5 open.
+// The fleet positions 1-14: the three that a level-12 commander has open are taken.
 std::string soldierList() {
     std::string s = soldier("s-1001", "\"p-1\", \"p-2\", \"0\", \"0\"") + soldier("s-1002", "\"p-3\", \"0\", \"0\", \"0\"") +
-                    soldier("s-1003") + soldier("s-1004") + soldier("0");
-    for (int i = 6; i <= 14; ++i) s += soldier("0");
+                    soldier("s-1003");
+    for (int i = 4; i <= 14; ++i) s += soldier("0");
     return s + "captionid: \"s-1001\"";
 }
 
@@ -62,7 +62,7 @@ void addShipsWorld(nlohmann::json& world) {
                                                    battleShip("s-1004", 130100, "Shirayuki", 8) + " }")};
     r["DceSetTactic"] = {reply("DseSetTactic", "result: 0")};
     r["DceSetCaption"] = {reply("DseSetCaption", "captionid: \"s-1001\" res: 0")};
-    r["DceSetSoldier"] = {reply("DseSetSoldier", "shipid: \"" + kBuilt + "\" pos: 5 res: 0")};
+    r["DceSetSoldier"] = {reply("DseSetSoldier", "shipid: \"" + kBuilt + "\" pos: 3 res: 0")};
     r["DceAssistShip"] = {reply("DseAssistShip", "ret: 0")};
     r["DceAutoEquipSoldier"] = {reply("DseAutoEquipSoldier", "pos: 1 res: 0")};
     r["DceCreateShip"] = {reply("DseCreateShip", "res: 0"),

@@ -4,7 +4,6 @@
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
-#include "app/ui/BasePanel.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "app/game/core/io/Transport.h"
@@ -51,13 +50,14 @@ void GameConnectionPorts::ServerChooseRequest() {
 }
 
 void scheduleChunksOnScreen(SocketSender& sender) {
-    // The chunks of a long bulk request go out on the engine's scheduler, owned
-    // by the screen on top: a chunk still waiting when that screen goes is dropped.
+    // The chunks of a long bulk request go out on the engine's scheduler. They
+    // belong to no screen: the player asked for every id, and the last chunk
+    // takes down the loading frame that the first put up, so none is dropped
+    // when the screen that asked closes in between.
     sender.scheduleOnCurrentScreen = [](double seconds, std::function<void()> run) {
         auto* engine = engine::Engine::currentOrNull();
         if (engine == nullptr) return run();
-        engine->scheduler().scheduleOnce([run = std::move(run)](float) { run(); }, static_cast<float>(seconds),
-                                         BasePanel::topPanelLayout());
+        engine->scheduler().scheduleOnce([run = std::move(run)](float) { run(); }, static_cast<float>(seconds));
     };
 }
 

@@ -35,7 +35,7 @@ private:
 };
 
 // Sends the chunks of the long bulk requests (part and seiko decomposition)
-// on the engine's scheduler, owned by the screen on top.
+// on the engine's scheduler; every chunk goes out.
 void scheduleChunksOnScreen(SocketSender& sender);
 
 // Makes the connection (once per module set; a second call points it at the

@@ -5,6 +5,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/TalentTables.h"
+#include "app/game/models/FormationOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/ui/panel/fleet/ShipChangePanel.h"
@@ -108,7 +109,10 @@ void MarinePanel::fill() {
     }
     screen::label(layout.get(), "txt_count",
                   fleetui::text("panel_marine_count", {static_cast<long long>(placed), static_cast<long long>(open)}));
-    screen::label(layout.get(), "txt_power", fleetui::text("panel_marine_power", {power}));
+    screen::label(layout.get(), "txt_power", power > 0 ? fleetui::text("panel_marine_power", {power}) : "");
+    // The line-up's red dot: a newly learnt formation waits to be seen.
+    fleetui::show(layout.get(), "flag_formation",
+                  FormationOptData::exists() && FormationOptData::instance().getNewFormation() != 0);
 }
 
 void MarinePanel::Quick_Equip_wind(int res) { screen::toastCode("panel_marine_quick_equip_res_", res); }

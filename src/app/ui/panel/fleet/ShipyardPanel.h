@@ -18,7 +18,7 @@ class ShipyardPanel : public FleetScreen<ShipyardPanel> {
 public:
     static constexpr const char* kLayout = "shipyard_panel";
     static constexpr const char* kRow = "shipyard_paper_item";
-    static constexpr int kRows = 7;
+    static constexpr int kRows = 6;
 
     // How the shipyard opens: its position (none: centred), start tab, panel
     // type, the final flag of the special form, the combine type of tab 2.
