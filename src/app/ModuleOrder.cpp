@@ -29,6 +29,7 @@
 #include "app/game/login/ChannelAdapters.h"
 #include "app/game/login/AccountSignIns.h"
 #include "app/game/controllers/YYActivitySystem.h"
+#include "app/game/controllers/FleetModules.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/GameTimer.h"
@@ -271,6 +272,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
     order.add(818, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
+    order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

@@ -21,9 +21,9 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"progress", replies::registerProgress},
         //
-        {"ships", nullptr},
+        {"ships", replies::registerShips},
         //
-        {"blueprints", nullptr},
+        {"blueprints", replies::registerBlueprints},
         //
         {"captains", replies::registerCaptains},
         //
@@ -31,7 +31,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"seiko", nullptr},
         //
-        {"parts", nullptr},
+        {"parts", replies::registerParts},
         //
         {"medals", nullptr},
         //
