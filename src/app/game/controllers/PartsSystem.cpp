@@ -89,7 +89,7 @@ void PartsSystem::UnEquipParts(const std::string& id, int pos) {
 void PartsSystem::DecomposeParts(const std::vector<std::string>& list, bool /*pay*/) {
     auto* s = fleet::sender();
     if (s == nullptr) return;
-    s->setPartsStepResolve = [](bool stepped) {
+    s->hooks.setPartsStepResolve = [](bool stepped) {
         if (PartsSystem::exists()) PartsSystem::instance().stepResolve = stepped;
     };
     s->DecomposeParts(list);
