@@ -141,13 +141,13 @@ void ChannelAdapters::startLogin(int channel) {
     const Member* m = member(channel);
     if (!m || !*m->loginMethod) return;
     std::weak_ptr<int> alive = alive_;
-    // A failed start leaves the frame up, as the SDK would never answer; on
-    // the desktop the bridge says so at once and the frame comes down.
+    // An SDK that could not start will never answer: the frame the login
+    // button raised must not stay up (the desktop has no SDK at all).
     auto r = native::callAndroid(classPath(*m), m->loginMethod, Json::array(), kCallback,
                                  [this, alive, channel](const std::string& text) {
                                      if (!alive.expired()) onLoginResult(channel, text);
                                  });
-    if (!r.ok && r.error == platform::NativeBridge::kNotAvailable) {
+    if (!r.ok) {
         hideLoadingFrame();
         loginToast("login_txt_errorSDK");
     }
