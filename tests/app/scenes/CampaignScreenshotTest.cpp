@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "ScreenshotCompare.h"
 #include "app/game/controllers/CampaignModules.h"
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/core/io/IODefines.h"
@@ -18,19 +17,11 @@
 #include "app/game/managers/LibraryManager.h"
 #include "app/ui/panel/campaign/BattleSweepResultPanel.h"
 #include "engine/Director.h"
-#include "engine/Sdl2Backend.h"
 #include "platform/KeyValueStore.h"
 #include "world.pb.h"
 
 namespace kh::test {
 namespace {
-
-std::unique_ptr<engine::Backend> offscreen(std::string& error) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return engine::Sdl2Backend::create(opts, error);
-}
 
 template <class M>
 M parsed(const std::string& text) {
@@ -64,54 +55,46 @@ void enterCampaign() {
     EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_ENTER, static_cast<const msg::DseAllLastID*>(&last));
 }
 
-void shoot(SceneWorld& w, const std::string& name) {
-    w.run(0.2);
-    const std::string shot = (w.tmp.path() / (name + ".png")).string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
+// The scene world on the offscreen SDL2 backend with the campaign entered.
+class CampaignScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        auto backend = SceneWorld::offscreen(error);
+        if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+        w = std::make_unique<SceneWorld>(std::move(backend));
+        campaignModules(*w);
+        enterCampaign();
+    }
+    // A few frames, so that actions and panel animations settle.
+    void shoot(const std::string& name) {
+        w->run(0.2);
+        w->shoot(name);
+    }
+    std::unique_ptr<SceneWorld> w;
+};
+
+TEST_F(CampaignScreenshot, TheCampaignMapAfterTheClearedStages) {
+    ASSERT_EQ(w->scenes().currentScene->className(), "MainWorldCampaignScene");
+    ASSERT_EQ(w->scenes().currentUI->className(), "MainWorldCampaignUI");
+    shoot("campaign_map");
 }
 
-TEST(CampaignScreenshot, TheCampaignMapAfterTheClearedStages) {
-    std::string error;
-    auto backend = offscreen(error);
-    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    SceneWorld w(std::move(backend));
-    campaignModules(w);
-    enterCampaign();
-    ASSERT_EQ(w.scenes().currentScene->className(), "MainWorldCampaignScene");
-    ASSERT_EQ(w.scenes().currentUI->className(), "MainWorldCampaignUI");
-    shoot(w, "campaign_map");
-}
-
-TEST(CampaignScreenshot, ACampaignsStageScreen) {
-    std::string error;
-    auto backend = offscreen(error);
-    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    SceneWorld w(std::move(backend));
-    campaignModules(w);
-    enterCampaign();
+TEST_F(CampaignScreenshot, ACampaignsStageScreen) {
     MainWorldSystem::instance().IsOpenNormalStagePanel.set();
     MainWorldSystem::instance().openCampaignPanel(parsed<msg::DseStageList>(
         "type: 1 campaignID: 1 stage { stageID: 110101 todayCount: 1 star: 3 } "
         "stage { stageID: 110102 todayCount: 5 star: 2 } stage { stageID: 110103 star: 3 }"));
-    ASSERT_TRUE(w.called("MainWorldStageSelectNormalPanel.new(1)"));
-    shoot(w, "campaign_stage_panel");
+    ASSERT_TRUE(w->called("MainWorldStageSelectNormalPanel.new(1)"));
+    shoot("campaign_stage_panel");
 }
 
-TEST(CampaignScreenshot, AStagesSweepResult) {
-    std::string error;
-    auto backend = offscreen(error);
-    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    SceneWorld w(std::move(backend));
-    campaignModules(w);
-    enterCampaign();
+TEST_F(CampaignScreenshot, AStagesSweepResult) {
     std::string fights;
     for (int i = 0; i < 3; ++i)
         fights += "battlelist { type: 1 result: 0 star: 3 gold: 200 exp: 100 droplist { droplist { type: 1 id: 1001 count: 2 } } } ";
     ASSERT_NE(BattleSweepResultPanel::open(parsed<msg::DseBattleStartBySweep>(fights)), nullptr);
-    shoot(w, "campaign_sweep_result");
+    shoot("campaign_sweep_result");
 }
 
 }  // namespace
