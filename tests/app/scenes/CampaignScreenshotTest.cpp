@@ -3,57 +3,14 @@
 // display after the cleared-stages reply, a campaign's stage screen, and a
 // stage's sweep result, compared with committed references.
 // KH_UPDATE_REFERENCE=1 rewrites the references.
-#include <google/protobuf/text_format.h>
-
 #include <gtest/gtest.h>
 
-#include "SceneWorld.h"
-#include "app/game/controllers/CampaignModules.h"
-#include "app/game/controllers/MainWorldSystem.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ModelTableBindings.h"
-#include "app/game/library/TableRegistry.h"
-#include "app/game/managers/LibraryManager.h"
+#include "CampaignSceneWorld.h"
 #include "app/ui/panel/campaign/BattleSweepResultPanel.h"
 #include "engine/Director.h"
-#include "platform/KeyValueStore.h"
-#include "world.pb.h"
 
 namespace kh::test {
 namespace {
-
-template <class M>
-M parsed(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
-
-// The shipped tables, the store and the campaign's modules in the scene world.
-void campaignModules(SceneWorld& w) {
-    w.loadTexts();
-    w.set.add<library::DataTables>();
-    library::registerTables(LibraryManager::instance());
-    bindModelTables(ModelTables::instance());
-    w.set.add<platform::KeyValueStore>(w.tmp.path() / "store.db");
-    w.set.add<IODefines>().uid = "1000001";
-    addCampaignModules(w.set);
-    MainWorldSystem::instance().init();
-    w.setPlayer(20);
-}
-
-// The cleared stages and the day's records as the standard devserver world answers them.
-void enterCampaign() {
-    MainStageOptData::instance().processALLData(
-        parsed<msg::DseStageList>("stage { stageID: 110101 todayCount: 1 star: 3 } "
-                                  "stage { stageID: 110102 todayCount: 5 star: 2 } stage { stageID: 110103 star: 3 }")
-            .stage());
-    const auto last = parsed<msg::DseAllLastID>(
-        "stagelist: [110103] stagedatalist { stageID: 110101 star: 3 } stagedatalist { stageID: 110102 star: 2 } "
-        "stagedatalist { stageID: 110103 star: 3 } laststageid: 110103");
-    EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_ENTER, static_cast<const msg::DseAllLastID*>(&last));
-}
 
 // The scene world on the offscreen SDL2 backend with the campaign entered.
 class CampaignScreenshot : public ::testing::Test {
