@@ -24,17 +24,6 @@ using nlohmann::json;
 
 namespace {
 
-json directConnect(const test::DevServerProcess& server) {
-    return json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
-                {"update", {{"platform", ""}}},
-                {"io",
-                 {{"server_ip", "127.0.0.1"},
-                  {"server_port", server.gamePort()},
-                  {"conectNet", true},
-                  {"uid", "10001"},
-                  {"secret", "dev-login-token"}}}};
-}
-
 // Presses a button through its own touch handling.
 bool press(engine::Node* node) {
     auto* b = dynamic_cast<engine::Button*>(node);
@@ -55,7 +44,7 @@ struct CampaignRun {
         // The packaged config tables (enciphered with the build's development key).
         std::filesystem::copy(std::filesystem::path(KH_BINARY_DIR) / "package" / "res" / "config", world.app / "res" / "config",
                               std::filesystem::copy_options::recursive);
-        world.settings(directConnect(server));
+        world.settings(test::directConnect(server));
         world.boot();
     }
     // The text forms of the requests the server received under a name.
