@@ -7,6 +7,8 @@
 #include "ReplyFixture.h"
 #include "app/game/controllers/CampaignModules.h"
 #include "app/game/controllers/MainWorldSystem.h"
+#include "app/game/controllers/PaperSystem.h"
+#include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/events/EventDefines.h"
 #include "app/scenes/SceneKit.h"
 #include "world.pb.h"
@@ -158,6 +160,33 @@ TEST(CampaignReplies, TheGoalsReplyOpensTheirScreenOnlyWhenAsked) {
     EXPECT_FALSE(r.w.calls().has("LimitWarPanel.getGiftSuccess"));
     r.w.deliver(parsed<msg::DseGetDayLimitFight>("res: 0"));
     EXPECT_TRUE(r.w.calls().has("LimitWarPanel.getGiftSuccess"));
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The blueprint-source screen of the fleet asks for the campaign's lists; they
+// feed it and do not open the campaign map.
+TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
+    ReplyWorld w;
+    w.set.add<ScenePorts>().recording = true;
+    w.set.add<FleetPorts>();
+    w.set.add<PaperSystem>();
+    addCampaignModules(w.set);
+    MainWorldSystem::instance().init();
+    int& entered = w.countEvent(EventDefines::MAINWORLD_ENTER);
+    w.clearSent();
+    PaperSystem::instance().showCaptainPicecFromPanel(7);
+    EXPECT_TRUE(MainWorldSystem::instance().getPieceOpenFlag());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID", "DceStageList"}));
+    w.deliver(parsed<msg::DseAllLastID>("stagelist: [110103] laststageid: 110201"));
+    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(MainWorldSystem::instance().getOverLastId(), 110201);
+    w.deliver(parsed<msg::DseStageList>("type: 2 stage { stageID: 100003 }"));
+    EXPECT_EQ(MainWorldSystem::instance().getOverSpecialLastId(), 100004);
 }
 
 }  // namespace
