@@ -121,8 +121,9 @@ TEST(StoryTalk, EachTouchShowsTheNextLineAndTheLastClosesIt) {
     engine.director().runWithScene(scene);
     layers.attach(scene.get());
     engine.director().step(1.0f / 30);
-    w.tables.file("campaignData.txt", cells(17, {{1, "1"}, {16, "|1|2|1"}, {17, "talk"}}));
+    w.tables.file("campaignData.txt", cells(17, {{1, "1"}, {16, "|1|2|1"}, {17, "talk"}}) + cells(17, {{1, "2"}, {16, "|1"}}));
     w.tables.locale.data["Config_campaignData_16_1"] = ConfigList{"one", "two", "#FF0000three#"};
+    w.tables.locale.data["Config_campaignData_16_2"] = ConfigList{};
     ASSERT_EQ(UnlockSystem::campaignTalk(1).lines.size(), 3u);
     int done = 0;
     w.unlock().Campaign_talk(1, [&done] { ++done; });
@@ -137,6 +138,14 @@ TEST(StoryTalk, EachTouchShowsTheNextLineAndTheLastClosesIt) {
     EXPECT_EQ(done, 0);
     touch();
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(w.unlock().talkOverlay(), nullptr);
+
+    // Pictures without lines: the dark cover alone, closed by the first touch.
+    ASSERT_TRUE(UnlockSystem::campaignTalk(2).lines.empty());
+    w.unlock().Campaign_talk(2, [&done] { ++done; });
+    ASSERT_NE(w.unlock().talkOverlay(), nullptr);
+    touch();
+    EXPECT_EQ(done, 2);
     EXPECT_EQ(w.unlock().talkOverlay(), nullptr);
 }
 
