@@ -291,6 +291,11 @@ bool UnlockSystem::tutorialKeepsPanel() const {
 bool UnlockSystem::SectionUnlockShow() {
     bool result = true;
     setCampaignOpen(false);
+    // A battle of no campaign stage (a scripted one) unlocks nothing.
+    if (!StageId || *StageId <= 0) {
+        BattleWin = false;
+        return true;
+    }
     const long long stage = StageId.value_or(0);
     const auto p = MainWorldSystem::splitStage(stage);
     if (StageCount == p.index) result = false;

@@ -66,6 +66,7 @@ TEST(UnlockDecision, AfterANormalBattle) {
         {"tutorial step 81", 110103, 3, 81, true, false, false, true},
         {"tutorial step 82", 110103, 3, 82, true, false, false, false},
         {"tutorial step 85", 110103, 3, 85, true, false, false, true},
+        {"a battle of no stage", 0, 0, 0, true, false, false, true},
     };
     for (const auto& c : cases) {
         CampaignWorld w;
