@@ -6,6 +6,7 @@
 
 #include "CampaignSceneWorld.h"
 #include "app/game/controllers/BattleSweepSystem.h"
+#include "app/game/controllers/DayMissionSystem.h"
 #include "app/ui/panel/campaign/BattleSweepPanel.h"
 #include "app/ui/panel/campaign/BuyStageCountPanel.h"
 #include "app/ui/panel/campaign/MainWorldCampaignUI.h"
@@ -82,6 +83,20 @@ TEST_F(CampaignScreens, TheFightButtonStartsTheChosenStage) {
     SceneWorld::click(panel->layout->findPath("btn_fight/btn").get());
     EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceBattleStart"}));
     EXPECT_EQ(MainWorldSystem::instance().getNormalStageData(), 110103);
+}
+
+TEST(CampaignHud, ADailyTasksJumpGoesOnToTheWorldCampaignOnce) {
+    SceneWorld w;
+    campaignModules(w);
+    auto& tasks = w.set.add<DayMissionSystem>();
+    tasks.world_campaign_flag = true;
+    enterCampaign();
+    EXPECT_FALSE(tasks.world_campaign_flag);
+    EXPECT_TRUE(MainWorldSystem::instance().getIfOpenWorldCampaign());
+    EXPECT_EQ(w.sink->sent.back(), "DceStageList");
+    const auto sent = w.sink->sent.size();
+    enterCampaign();
+    EXPECT_EQ(w.sink->sent.size(), sent) << "the jump is taken once";
 }
 
 TEST(CampaignHud, OperationsDoNothingWhileItIsNotShown) {
