@@ -168,4 +168,15 @@ std::string AppWorld::writableText(const std::string& relative) const {
 
 bool AppWorld::writableHas(const std::string& relative) const { return fs::exists(writable / relative); }
 
+nlohmann::json directConnect(const DevServerProcess& server) {
+    return nlohmann::json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                          {"update", {{"platform", ""}}},
+                          {"io",
+                           {{"server_ip", "127.0.0.1"},
+                            {"server_port", server.gamePort()},
+                            {"conectNet", true},
+                            {"uid", "10001"},
+                            {"secret", "dev-login-token"}}}};
+}
+
 }  // namespace kh::test

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DevServerProcess.h"
 #include "TempDir.h"
 #include "app/Client.h"
 #include "engine/Engine.h"
@@ -79,5 +80,9 @@ public:
     bool real = false;
     nlohmann::json settingsJson;
 };
+
+// Settings of a desktop build that connects straight to the local server
+// (user 10001 with the developer secret).
+nlohmann::json directConnect(const DevServerProcess& server);
 
 }  // namespace kh::test
