@@ -1,6 +1,8 @@
 #include "app/game/controllers/GearModules.h"
 
 #include "app/game/controllers/JianZhangSystem.h"
+#include "app/game/controllers/PlaneSystem.h"
+#include "app/game/controllers/RefitSystem.h"
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
@@ -46,11 +48,20 @@ void bindCaptains(JianZhangSystem& c) {
     bindName("JianZhangSystem.OpenPanelfirstSendSocket", [&c](const Args&) { c.OpenPanelfirstSendSocket(); });
 }
 
+void bindPlanes(PlaneSystem& p) {
+    bindName("PlaneSystem.requestOpenPlaneCenter", [&p](const Args&) { p.requestOpenPlaneCenter(); });
+    bindName("PlaneSystem.requestOpenPlaneFormation", [&p](const Args&) { p.requestOpenPlaneFormation(); });
+    bindName("PlaneSystem.requestAllPlaneData", [](const Args&) { PlaneSystem::requestAllPlaneData(); });
+    bindName("PlaneSystem.tickRefreshPlaneCenterCanUse", [&p](const Args&) { p.tickRefreshPlaneCenterCanUse(); });
+}
+
 }  // namespace
 
 void addGearModules(ModuleSet& set) {
     bindScience(set.add<ScienceSystem>());
     bindCaptains(set.add<JianZhangSystem>());
+    bindPlanes(set.add<PlaneSystem>());
+    set.add<RefitSystem>();
 }
 
 }  // namespace kh

@@ -27,7 +27,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"captains", replies::registerCaptains},
         //
-        {"aircraft", nullptr},
+        {"aircraft", replies::registerAircraft},
         //
         {"seiko", nullptr},
         //

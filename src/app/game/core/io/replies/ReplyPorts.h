@@ -233,6 +233,41 @@ public:
         StandIn<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
     } ActivityJZDH;
 
+    // ---- aircraft and refits ----
+    struct {
+        StandIn<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
+            refreshBuildItems{"PlaneCenterPanel.refreshBuildItems"},
+            refreshFreeTimeCount{"PlaneCenterPanel.refreshFreeTimeCount"}, setAlarm{"PlaneCenterPanel.setAlarm"},
+            resetFenjieSelected{"PlaneCenterPanel.resetFenjieSelected"},
+            refreshDestorySelectStatus{"PlaneCenterPanel.refreshDestorySelectStatus"},
+            refreshFenjieList{"PlaneCenterPanel.refreshFenjieList"},
+            refreshHuanyuanList{"PlaneCenterPanel.refreshHuanyuanList"},
+            refreshHechengList{"PlaneCenterPanel.refreshHechengList"}, refreshJikuList{"PlaneCenterPanel.refreshJikuList"};
+    } PlaneCenterPanel;
+    struct {
+        StandIn<void()> open{"PlaneFormationPanel.new"}, close{"PlaneFormationPanel.onCloseBtnClicked"},
+            refreshPlane{"PlaneFormationPanel.refreshPlane"};
+    } PlaneFormationPanel;
+    struct {
+        StandIn<void()> buySelectClose{"PlaneBuySelectPanel.onCloseBtnClicked"};
+        StandIn<void(int, const std::vector<int>&)> buyOneOpen{"PlaneBuyOnePanel.new"},
+            buyTenOpen{"PlaneBuyTenPanel.new"};
+        StandIn<void(const std::vector<int>&)> buyOneRefresh{"PlaneBuyOnePanel.refreshGet"},
+            buyTenRefresh{"PlaneBuyTenPanel.refreshGet"}, buyTenShowOne{"PlaneBuyTenPanel.showGetOne"};
+        StandIn<void(bool)> starupRefresh{"PlaneStarupPanel.refreshPlane"};
+        StandIn<void()> starupParticle{"PlaneStarupPanel.showParticle"}, teamFormRefresh{"PlaneTeamFormPanel.refresh"};
+        StandIn<void()> marineClose{"MarinePanel.onCloseBtnClicked"};
+        StandIn<void(const msg::DseAirPlanePaperAdd&)> showPlaneMsg{"AtlasMainPanel.showPlaneMsg"};
+        StandIn<void(bool)> giftResult{"PlaneItemSelectPlane.selectResult"};
+    } PlaneScreens;
+    struct {
+        StandIn<void()> refresh{"RefitPanel.refresh"};
+        StandIn<void(bool)> refreshPromoted{"RefitPanel.refresh"};
+        StandIn<void()> gaiZaoUpdate{"RefitGaiZaoPanel.update"}, gaiZaoEffect{"RefitGaiZaoPanel.ShowPinZhiTeXiao"},
+            gengHuanOpen{"RefitGengHuanPanel.new"}, gengHuanUpdate{"RefitGengHuanPanel.update"},
+            gengHuanClose{"RefitGengHuanPanel.close"};
+    } RefitScreens;
+
     // ---- player services ----
     struct {
         StandIn<void()> Send_SevenDay_Back{"AlarmSystem.Send_SevenDay_Back"};
