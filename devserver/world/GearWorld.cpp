@@ -93,12 +93,41 @@ void addAircraft(nlohmann::json& w) {
     set(w, "DceShipRefitFinalOp", {reply("DseShipRefitFinalOp", "opcode: 4 res: 0")});
 }
 
+// Four pieces of precision equipment, one of each type, and the answers to
+// the operations on them.
+void addSeiko(nlohmann::json& w) {
+    set(w, "DceSeikoList",
+        {reply("DseSeikoList",
+               "Seiko { list { id: '7001' seikoid: 1 remouldlevel: 0 upgradelevel: 3 buffvaluelist: [0, 0, 0, 0] } "
+               "list { id: '7002' seikoid: 2 remouldlevel: 1 upgradelevel: 1 buffvaluelist: [2, 0, 0, 0] } "
+               "list { id: '7003' seikoid: 3 upgradelevel: 1 buffvaluelist: [0, 0, 0, 0] } "
+               "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }")});
+    set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
+    set(w, "DceEquipSeiko", {reply("DseEquipSeiko", "seikoid: '7001' res: 0 pos: 1")});
+    set(w, "DceUnEquipSeiko", {reply("DseUnEquipSeiko", "id: '7001' res: 0 pos: 1")});
+    set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
+    set(w, "DceUpgradeSeiko",
+        {reply("DseUpgradeSeiko", "id: '7001' res: 0"),
+         reply("DseUpdateSeiko", "seiko { id: '7001' seikoid: 1 upgradelevel: 4 buffvaluelist: [0, 0, 0, 0] }")});
+    set(w, "DceRemouldSeiko", {reply("DseRemouldSeiko", "id: '7002' res: 5")});
+    set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
+    set(w, "DceDecomposeSeiko", {reply("DseDecomposeSeiko", "seikoidlist: ['7003'] res: 0")});
+    set(w, "DceReductionSeikoInfo",
+        {reply("DseReductionSeikoInfo", "res: 0 type: 2 gold: 1200 remouldmaterial: 3 proplist { id: 1633 count: 2 }")});
+    set(w, "DceReductionSeiko", {reply("DseReductionSeiko", "res: 0 seikoid: '7002' gold: 1200")});
+    set(w, "DceComposeSeiko", {reply("DseComposeSeiko", "res: 0 id: 1 seikounitlist { }")});
+    set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
+    set(w, "DceSeikoShopData", {reply("DseSeikoShopData", "freetimes: 1 lastfreetime: 0 cash: 0")});
+    set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
+}
+
 }  // namespace
 
 void addGearWorld(nlohmann::json& world) {
     addCaptains(world);
     addProgress(world);
     addAircraft(world);
+    addSeiko(world);
 }
 
 }  // namespace kh::devserver::world

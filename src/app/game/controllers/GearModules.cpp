@@ -1,6 +1,7 @@
 #include "app/game/controllers/GearModules.h"
 
 #include "app/game/controllers/JianZhangSystem.h"
+#include "app/game/controllers/JingGongSystem.h"
 #include "app/game/controllers/PlaneSystem.h"
 #include "app/game/controllers/RefitSystem.h"
 #include "app/game/controllers/ScienceSystem.h"
@@ -62,6 +63,8 @@ void addGearModules(ModuleSet& set) {
     bindCaptains(set.add<JianZhangSystem>());
     bindPlanes(set.add<PlaneSystem>());
     set.add<RefitSystem>();
+    auto& seiko = set.add<JingGongSystem>();
+    bindName("JingGongSystem.openJingGongPanel", [&seiko](const Args&) { seiko.openJingGongPanel(); });
 }
 
 }  // namespace kh

@@ -29,7 +29,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"aircraft", replies::registerAircraft},
         //
-        {"seiko", nullptr},
+        {"seiko", replies::registerSeiko},
         //
         {"parts", nullptr},
         //

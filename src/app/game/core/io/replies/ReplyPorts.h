@@ -20,6 +20,7 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/StandIn.h"
 #include "battle.pb.h"
+#include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
@@ -267,6 +268,29 @@ public:
             gengHuanOpen{"RefitGengHuanPanel.new"}, gengHuanUpdate{"RefitGengHuanPanel.update"},
             gengHuanClose{"RefitGengHuanPanel.close"};
     } RefitScreens;
+
+    // ---- precision equipment ----
+    struct {
+        StandIn<void()> open{"JingGongPanel.new"}, refreshCurPanel{"JingGongPanel.refreshCurPanel"},
+            detilRefresh{"JingGongDetilPanel.refreshCurItem"}, sjRefresh{"JingGongSJPanel.refresCurPanel"},
+            gzRefresh{"JingGongGZPanel.refresCurPanel"}, kfRefresh{"JingGongKFPanel.refreshCurPanel"},
+            gzItemCount{"JingGongGZPanel.refreshHavItemCount"};
+        StandIn<void(int)> lock_Wind_Words{"JingGongPanel.lock_Wind_Words"};
+        StandIn<void(const msg::DseComposeSeiko&)> hcOpen{"JingGongHCPanel.new"};
+        StandIn<void(const msg::DseUpgradeSeiko&)> allUpgradeResult{"MarineAllUpgradeResultForSeikoPanel.new"};
+        StandIn<bool()> IsMaxAllSeikoUpgrade{"MarineSystem.IsMaxAllSeikoUpgrade", false};
+        // The reduction preview: one reply, or the merge of a chunked one.
+        StandIn<void(const msg::DseReductionSeikoInfo&)> retiredOpen{"JingGongRetiredPanel.new"};
+        // The merge of a chunked preview: replies counted so far, the preview so far.
+        int receiveCount = 0;
+        msg::DseReductionSeikoInfo receiveData;
+        StandIn<void(const msg::DseSeikoShopData&)> setShopData{"ZonghengSystem.setShopData"},
+            showZonghengShop{"ZonghengSystem.showZonghengShop"};
+        StandIn<void()> jgbxOpen{"ActivityJGBXPanel.new"};
+        StandIn<void(const msg::DseSeiKoExchangeDataSync&)> jgbxSetData{"ActivityJGBXPanel.setData"};
+        StandIn<bool(int)> isVMoneyBytype{"ActivityPanel.isVMoneyBytype", false};
+        StandIn<void()> duiHuanRefresh{"NewDuiHuanPanel.refresh"};
+    } SeikoScreens;
 
     // ---- player services ----
     struct {
