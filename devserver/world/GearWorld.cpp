@@ -121,6 +121,30 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
 }
 
+// A handful of medals (one fitted) and alloys (one fitted to a part), with
+// the answers to their operations.
+void addMedalsAndAlloys(nlohmann::json& w) {
+    set(w, "DceSoulList",
+        {reply("DseSoulList",
+               "soul { list { id: '5001' soulid: 1 point: 120 equipedshipid: '' } "
+               "list { id: '5002' soulid: 1 point: 40 } list { id: '5003' soulid: 1 point: 0 islocked: true } }")});
+    set(w, "DceSoul", {reply("DseSoul", "type: 1 res: 0 soullist: [1] point: 10 count: 1")});
+    set(w, "DceSoulEat", {reply("DseSoulEat", "op_type: 1 res: 0 add_soul_exp: 40 up_level: 1")});
+    set(w, "DceEquipSoul", {reply("DseEquipSoul", "soulid: '5002' res: 0 pos: 1")});
+    set(w, "DceUnEquipSoul", {reply("DseUnEquipSoul", "soulid: '5002' res: 0 pos: 1")});
+    set(w, "DceAutoEquipSoul", {reply("DseAutoEquipSoul", "res: 0 pos: 1 newlist: ['5001']")});
+    set(w, "DceUnAutoEquipSoul", {reply("DseUnAutoEquipSoul", "res: 0 pos: 1 soullist: ['5001']")});
+    set(w, "DceSoulLockOpt", {reply("DseSoulLockOpt", "sucess: 0")});
+    set(w, "DceSoulDecompose", {reply("DseSoulDecompose", "result: 0 id: 1 soulid: '5003'")});
+    set(w, "DceSoulRestore", {reply("DseSoulRestore", "result: 0 exploit: 20 exp: 40 id: 1")});
+    set(w, "DceUseSoulGift", {reply("DseUseSoulGift", "res: true")});
+    set(w, "DceAlloyPartsList",
+        {reply("DseAlloyPartsList",
+               "datalist { id: '6001' alloypartsid: 101 point: 10 partsid: '0' } "
+               "datalist { id: '6002' alloypartsid: 102 point: 0 partsid: '0' } autoexp: 0")});
+    set(w, "DceAlloyPartsOpt", {reply("DseAlloyPartsOpt", "cmd: 2 res: 0 alloypartsid: '6001'")});
+}
+
 }  // namespace
 
 void addGearWorld(nlohmann::json& world) {
@@ -128,6 +152,7 @@ void addGearWorld(nlohmann::json& world) {
     addProgress(world);
     addAircraft(world);
     addSeiko(world);
+    addMedalsAndAlloys(world);
 }
 
 }  // namespace kh::devserver::world

@@ -1,5 +1,9 @@
 #include "app/game/controllers/GearModules.h"
 
+#include "app/game/controllers/AlloySystem.h"
+#include "app/game/controllers/DecorationChangeSystem.h"
+#include "app/game/controllers/DecorationDataSystem.h"
+#include "app/game/controllers/DecorationListSystem.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/controllers/JingGongSystem.h"
 #include "app/game/controllers/PlaneSystem.h"
@@ -65,6 +69,14 @@ void addGearModules(ModuleSet& set) {
     set.add<RefitSystem>();
     auto& seiko = set.add<JingGongSystem>();
     bindName("JingGongSystem.openJingGongPanel", [&seiko](const Args&) { seiko.openJingGongPanel(); });
+    auto& decorations = set.add<DecorationDataSystem>();
+    if (ReplyPorts::exists())
+        decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
+    auto& list = set.add<DecorationListSystem>();
+    bindName("DecorationListSystem.openPanel", [&list](const Args& a) { list.openPanel(false, argOr(a, 0, 1)); });
+    bindName("DecorationListSystem.onEnterRequest", [](const Args&) { DecorationListSystem::onEnterRequest(); });
+    set.add<DecorationChangeSystem>();
+    set.add<AlloySystem>();
 }
 
 }  // namespace kh

@@ -102,17 +102,8 @@ JingGongSystem::Steps JingGongSystem::steps(const std::vector<std::string>& seik
         if (static_cast<int>(seikolist.size()) >= slot && seikolist[static_cast<std::size_t>(slot - 1)] != "0" &&
             !seikolist[static_cast<std::size_t>(slot - 1)].empty())
             filled.push_back(slot);
-    Steps out;
-    if (currentType == 0) return out;
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-        if (filled[i] != currentType) continue;
-        if (i > 0) out.prev = filled[i - 1];
-        if (i + 1 < filled.size()) out.next = filled[i + 1];
-        out.hasPrev = out.prev.has_value();
-        out.hasNext = out.next.has_value();
-        return out;
-    }
-    return {};
+    if (currentType == 0) return {};
+    return SlotSteps::around(filled, currentType);
 }
 
 JingGongSystem::Steps JingGongSystem::calOneSoliderPreAndNextJGState(std::optional<int> position, int currentType) {

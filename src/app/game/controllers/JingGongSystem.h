@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game/controllers/GearBurst.h"
+#include "app/game/controllers/SlotSteps.h"
 #include "app/game/models/JinggongOptData.h"
 #include "platform/ModuleSet.h"
 
@@ -17,11 +18,7 @@ class JingGongSystem : public Module<JingGongSystem> {
 public:
     static constexpr int kOpenLevel = 70;
     using List = std::vector<JinggongOptData::EntryPtr>;
-    struct Steps {
-        bool hasPrev = false, hasNext = false;
-        std::optional<int> prev, next;
-        bool operator==(const Steps&) const = default;
-    };
+    using Steps = SlotSteps;
 
     bool JingGong_pane_is_open_flag = false;
 

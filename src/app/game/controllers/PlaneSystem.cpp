@@ -238,7 +238,10 @@ void PlaneSystem::dealPlaneRemould(const msg::DseAirPlaneRemould&) {
     if (openCenterPanel) p->PlaneCenterPanel.refreshJikuList();
 }
 
-void PlaneSystem::dealPlaneSetPos(const msg::DseAirPlaneSetPos&) {
+// The formation redraws from the model whatever the result, which undoes a
+// refused placement on screen; the refusal shows its text with the code.
+void PlaneSystem::dealPlaneSetPos(const msg::DseAirPlaneSetPos& pkg) {
+    if (pkg.res() != 0) reply::toast("panel_plane_setpos_fail", {static_cast<long long>(pkg.res())});
     if (auto* p = ports()) p->PlaneFormationPanel.refreshPlane();
 }
 

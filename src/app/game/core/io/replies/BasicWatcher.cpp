@@ -33,7 +33,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"parts", nullptr},
         //
-        {"medals", nullptr},
+        {"medals", replies::registerMedals},
         //
         {"arena", nullptr},
         //

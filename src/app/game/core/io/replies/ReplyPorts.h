@@ -292,6 +292,50 @@ public:
         StandIn<void()> duiHuanRefresh{"NewDuiHuanPanel.refresh"};
     } SeikoScreens;
 
+    // ---- medals, runes, alloys ----
+    struct {
+        StandIn<void(const msg::SoulList&, int)> listOpen{"DecorationListPanel.new"};
+        StandIn<void(const msg::SoulList&)> listRefresh{"DecorationListPanel.refresh"};
+        StandIn<void(int)> lock_wind_word{"DecorationListPanel.lock_wind_word"};
+        StandIn<void(const msg::DseSoulList&)> generateEnter{"DecorationGenerateSystem.onEnterResponse"};
+        StandIn<void(const msg::DseSoul&)> generateResult{"DecorationGenerateSystem.onGenerateResult"},
+            seniorResult{"DecorationSeniorPanel.onGenerateSeniorResult"},
+            quickResult{"DecorationQuickPanel.onGenerateQuickResult"};
+        // DecorationFiftyResultPanel.isRepeat: a repeated fifty-exploration runs on.
+        bool isRepeat = false;
+        StandIn<void(int, int)> changeOpen{"DecorationChangePanel.new"};
+        StandIn<void()> changeClose{"DecorationChangePanel.close"};
+        StandIn<void(const msg::DseAddSoulOwnedPaper&)> showMedalMsg{"AtlasMainPanel.showMedalMsg"};
+        StandIn<void()> zhuanHuaDescClose{"DecorationZhuanHuaDescPanel.Close"},
+            zhuanhuaCleanTab{"DecorationZhuanhuaPanel.CleanTab"}, zhuanhuaRefresh{"DecorationZhuanhuaPanel.refreshList"};
+        StandIn<void(const msg::DseSoulEat&)> upgradeWind{"DecorationUpgradeNewPanel.Wind_Words"};
+        StandIn<void(int)> upQualityWind{"DecorationUpQualityPanel.Wind_Words_Revolve"};
+        StandIn<void()> retiredClose{"DecorationiRetiredPanel.Close"}, shortcutClose{"DecorationShortcutPanel.close"},
+            hyClose{"DecorationHYPanel.Close"};
+        StandIn<void(const msg::DseSoulDecompose&)> resolveWind{"DecorationResolvePanel.Wind_Words"};
+        StandIn<void(const msg::DseSoulRestore&)> huanyuanWind{"DecorationHuanyuanPanel.Wind_Words"};
+        StandIn<void(const msg::DseAutoEquipSoul&)> aotudecWindWord{"MarinePanel.aotudecWindWord"};
+        StandIn<void(const msg::DseUnAutoEquipSoul&)> aotudecUnEquip{"MarinePanel.aotudecWindWordForUnEquip"};
+        StandIn<std::string()> GetShipId{"MarinePanel.GetShipPos", std::string()};
+        StandIn<int()> ForSpyOpenType{"WarehouseSystem.ForSpyOpenType", 0};
+        StandIn<void(bool)> select14{"Decoration14select1.selectResult"}, spyTwo{"SpyTwoSelectOnePanel.selectResult"},
+            promoteFive{"PromoteFiveSelectOnePanel.selectResult"}, promoteSix{"PromoteSixSelectOnePanel.selectResult"};
+    } MedalScreens;
+    struct {
+        StandIn<void()> upgradeClose{"FuWenUpgradePanel.onCloseBtnClicked"}, RefreshPanel{"FuWenPanel.RefreshPanel"},
+            BuffWindWord{"FuWenPanel.BuffWindWord"};
+    } FuWenScreens;
+    struct {
+        StandIn<void()> ChangeSuccess{"AlloyChangePanel.ChangeSuccess"}, upgradeSuc{"AlloyDetailPanel.upgradeSuc"},
+            refreshExpPool{"AlloyDetailPanel.refreshExpPool"};
+        StandIn<bool()> resolveIsOpen{"AlloyResolvePanel.isOpen", false};
+        StandIn<void(int)> showFusionSucc{"AlloyResolvePanel.showFusionSucc"};
+        StandIn<void()> clearSelected{"AlloyResolvePanel.clearSelected"}, resolveRefresh{"AlloyResolvePanel.refresh"},
+            resolveExpPool{"AlloyResolvePanel.refreshExpPool"};
+        StandIn<void(bool)> refreshCheckAutoResolve{"AlloyResolvePanel.refreshCheckAutoResolve"};
+        StandIn<void()> autoResolveWind{"BagPanel.Wind_Words_AlloyAutoResolve"};
+    } AlloyScreens;
+
     // ---- player services ----
     struct {
         StandIn<void()> Send_SevenDay_Back{"AlarmSystem.Send_SevenDay_Back"};

@@ -69,8 +69,10 @@ TEST(AircraftReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseAirPlaneCompose", "res: 9", {}, {"panel_plane_desc_err"}, true},
         {"DseAirPlaneRemould", "res: 0 id: 'p1'", {}, {"panel_plane_desc_12"}, true},
         {"DseAirPlaneRemould", "res: 3 id: 'p1'", {}, {}, true},
-        // The formation refreshes whatever its flag and the result say.
-        {"DseAirPlaneSetPos", "res: 7 team: 1", {"PlaneFormationPanel.refreshPlane"}, {}, true},
+        // The formation redraws from the model whatever its flag and the result
+        // say; a refused placement also shows its text.
+        {"DseAirPlaneSetPos", "res: 0 team: 1", {"PlaneFormationPanel.refreshPlane"}, {}, true},
+        {"DseAirPlaneSetPos", "res: 7 team: 1", {"PlaneFormationPanel.refreshPlane"}, {"panel_plane_setpos_fail"}, true},
         {"DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]", {}, {}, true},
         {"DseUseAirPlaneGift", "sucess: true", {"PlaneItemSelectPlane.selectResult(true)"}, {}, true},
         {"DseShipRefitOp", "op_type: 1 res: 0", {"RefitPanel.refresh"}, {"panel_refit_19"}, true},
