@@ -10,8 +10,10 @@
 file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/controllers/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/view/battle/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/core/io/replies/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/panel/player/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/panel/battle/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenes/ui/*.cpp)
