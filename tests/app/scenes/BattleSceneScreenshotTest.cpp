@@ -12,13 +12,6 @@
 namespace kh::test {
 namespace {
 
-std::unique_ptr<engine::Backend> offscreen(std::string& error) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return engine::Sdl2Backend::create(opts, error);
-}
-
 void shoot(BattleSceneWorld& w, const std::string& name) {
     const std::string shot = (w.tmp.path() / (name + ".png")).string();
     w.engine->director().requestScreenshot(shot);
@@ -38,7 +31,7 @@ class BattleSceneScreenshot : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(BattleSceneScreenshot, MatchesTheReference) {
     std::string error;
-    auto backend = offscreen(error);
+    auto backend = offscreenBackend(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     BattleSceneWorld w(std::move(backend));
     w.startRecorded();

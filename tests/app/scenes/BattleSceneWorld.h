@@ -131,6 +131,8 @@ public:
         placedAt = now;
         battle().setBattleSpeed(speed);
     }
+    // A node of the running scene, for views built outside a battle scene.
+    engine::Node* sceneHost() { return engine->director().getRunningScene(); }
     bool resultOpen() { return !battleover::openName().empty(); }
     std::vector<int> skillsPlayed() const {
         std::vector<int> out;

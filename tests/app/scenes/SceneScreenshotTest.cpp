@@ -18,13 +18,6 @@
 namespace kh::test {
 namespace {
 
-std::unique_ptr<engine::Backend> offscreen(std::string& error) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return engine::Sdl2Backend::create(opts, error);
-}
-
 // Feeds the recorded burst through the wire form into the models.
 void replayBurst(const std::string& file) {
     std::ifstream in(file);
@@ -70,7 +63,7 @@ void shoot(SceneWorld& w, const std::string& name) {
 
 TEST(SceneScreenshot, LoginScene) {
     std::string error;
-    auto backend = offscreen(error);
+    auto backend = offscreenBackend(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     SceneWorld w(std::move(backend));
     w.loadTexts();
@@ -82,7 +75,7 @@ TEST(SceneScreenshot, LoginScene) {
 
 TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     std::string error;
-    auto backend = offscreen(error);
+    auto backend = offscreenBackend(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     setenv("TZ", "UTC", 1);
     tzset();
