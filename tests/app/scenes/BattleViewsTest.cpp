@@ -83,7 +83,8 @@ TEST(BattleSceneNames, TheNameButtonTwiceReturnsToTheClassNames) {
     EXPECT_EQ(titles["s1"]->nameText(), scenekit::text("ui_main_battleCaptainTile", {std::string("Resolute")}));
     BattleScene::ChangeShipName();
     EXPECT_FALSE(BattleSceneState::instance().ChangeNameType);
-    EXPECT_NE(titles["s1"]->nameText().find("110100"), std::string::npos);
+    EXPECT_EQ(titles["s1"]->nameText(),
+              scenekit::text("ui_main_battleCaptainTile", {titles["s1"]->data->baseData->name}));
 }
 
 TEST(BattleView, SmokeFollowsTheShareOfHitPointsAndNeverFalls) {
