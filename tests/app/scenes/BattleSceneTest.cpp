@@ -11,6 +11,7 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
+#include "app/game/managers/TutorialManager.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -294,6 +295,108 @@ TEST(BattleSceneEnd, ReplayPlaysTheSameBattleAgainFromTheResultScreen) {
     ASSERT_NE(w.scene(), firstScene) << "the replay builds a fresh field";
     ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
     EXPECT_EQ(w.started.size(), 2 * played);
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The start of play: the first action is asked for, or the first-start
+// battles hand over to the narrator, whose dialogue asks for it.
+struct PlayStartCase {
+    const char* name;
+    int type;
+    bool replacedData, tutorialFirst;
+    const char* narrator;  // the dialogue called, or nullptr: the first action follows
+};
+void PrintTo(const PlayStartCase& c, std::ostream* os) { *os << c.name; }
+
+class BattleScenePlayStart : public ::testing::TestWithParam<PlayStartCase> {};
+
+TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
+    const auto& c = GetParam();
+    BattleSceneWorld w;
+    if (!TutorialManager::exists()) w.set.add<TutorialManager>();
+    TutorialManager::instance().first = c.tutorialFirst;
+    w.bind("VirtualBattleShipDataLib.isReplaceVirtualData", c.replacedData ? 1 : 0);
+    w.startRecorded();
+    w.battle().battleType = c.type;
+    w.advance(4);
+    if (c.narrator) {
+        EXPECT_TRUE(w.called(c.narrator)) << c.name;
+        EXPECT_TRUE(w.started.empty()) << "the dialogue asks for the first action";
+    } else {
+        EXPECT_EQ(w.started.size(), 1u) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleScenePlayStart,
+    ::testing::Values(PlayStartCase{"campaign", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, false, nullptr},
+                      PlayStartCase{"first_start_battle", BattleSystem::BATTLE_TYPE_VIRTUAL, false, false,
+                                    "DemoSystem.showGirlWords1"},
+                      PlayStartCase{"first_start_battle_replaced", BattleSystem::BATTLE_TYPE_VIRTUAL, true, false, nullptr},
+                      PlayStartCase{"tutorial_first_run", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, true,
+                                    "DemoSystem.showGirlWords3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BattleSceneOpening, SupportShipsDelayTheFirstActionAndFillTheNoteBox) {
+    BattleSceneWorld w;
+    auto pkg = recordedStart();
+    auto* atk = pkg.mutable_atktac();
+    atk->set_assistopen(true);
+    for (int id : {120100, 130100, 110100, 110101}) atk->add_assistlist(id);
+    for (int v : {5, 4, 3, 2, 1}) atk->add_assistattr(v);
+    w.start(pkg, recordedReport());
+    ASSERT_TRUE(w.until([&] { return !w.started.empty(); }, 10));
+    // 3.5 s, then 0.2 s and 0.3 s for each of the four support ships.
+    EXPECT_NEAR(w.startTimes[0] - w.placedAt, 4.9, 0.1);
+    auto box = w.scene()->mineQijianEffNode;
+    ASSERT_NE(box, nullptr);
+    for (int tag = 1001; tag <= 1006; ++tag) EXPECT_NE(box->getChildByTag(tag), nullptr) << tag;
+    EXPECT_EQ(w.scene()->enemyQijianEffNode->getChildrenCount(), 0u);
+    auto root = std::dynamic_pointer_cast<LayoutNode>(BattleUI::getPanelNode());
+    EXPECT_FALSE(root->findPath("bottomRight/info")->isVisible()) << "a side without notes hides its box";
+}
+
+TEST(BattleSceneOpening, BenchShadowsFollowTheBenchAndFadeWhenItComesIn) {
+    BattleSceneWorld w;
+    w.startRecorded();
+    w.advance(4.4);
+    auto root = std::dynamic_pointer_cast<LayoutNode>(BattleUI::getPanelNode());
+    ASSERT_NE(root, nullptr);
+    // Nine ships on the left with a living bench ship: the second pair shows.
+    EXPECT_FALSE(root->findPath("left/txt_1")->isVisible());
+    EXPECT_TRUE(root->findPath("left/txt_2")->isVisible());
+    EXPECT_FALSE(root->findPath("right")->isVisible()) << "three ships and no bench";
+    ASSERT_TRUE(w.until([&] { return w.scene()->units.count("s9") > 0; }, 60));
+    w.advance(1.6);
+    EXPECT_EQ(root->findPath("left/txt_2")->getOpacity(), 0) << "the bench entry fades its shadow";
+}
+
+TEST(BattleHud, SpeedNotesAndEndButtons) {
+    BattleSceneWorld w;
+    w.startRecorded();
+    auto* ui = dynamic_cast<BattleUI*>(SceneSystem::instance().currentUI.get());
+    ASSERT_NE(ui, nullptr);
+    auto root = std::dynamic_pointer_cast<LayoutNode>(ui->container);
+    auto caption = [&] { return dynamic_cast<engine::Label*>(root->findPath("btn_speed/txt_speed").get())->getString(); };
+    EXPECT_EQ(caption(), "x1");
+    SceneWorld::click(root->findPath("btn_speed/btn").get());
+    EXPECT_EQ(caption(), "x2");
+    EXPECT_DOUBLE_EQ(w.battle().PLAYFRAMES, BattleSystem::BATTLE_SPEED_X2);
+    SceneWorld::click(root->findPath("btn_speed/btn").get());
+    SceneWorld::click(root->findPath("btn_speed/btn").get());
+    EXPECT_EQ(caption(), "x1") << "level 30 allows x3, then back to x1";
+    EXPECT_FALSE(root->findPath("btn_end")->isVisible()) << "hidden until play starts";
+    w.advance(4);
+    EXPECT_EQ(root->findPath("btn_end")->isVisible(), w.battle().checkEndButtonShow());
+    ui->toggleNotes();
+    EXPECT_FALSE(root->findPath("bottomLeft")->isVisible());
+    ui->toggleNotes();
+    EXPECT_EQ(root->findPath("bottomLeft")->isVisible(), ui->myData);
 }
 
 }  // namespace

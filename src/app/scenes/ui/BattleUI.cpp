@@ -5,6 +5,7 @@
 #include "app/game/core/Config.h"
 #include "app/scenes/BattleScene.h"
 #include "app/scenes/SceneKit.h"
+#include "engine/Button.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -41,7 +42,10 @@ BattleUI::BattleUI() {
             n->setOpacity(0);
         }
     auto tap = [this](const char* name, std::function<void()> fn) {
-        if (auto n = root_->findPath(name)) scenekit::onTap(*n, [fn](Vec2, Vec2) { fn(); });
+        if (auto b = std::dynamic_pointer_cast<Button>(root_->findPath(name)))
+            b->addEventListener([fn](Button&, Button::Event e) {
+                if (e == Button::Event::Click) fn();
+            });
     };
     tap("btn_speed/btn", [this] {
         if (BattleSystem::exists()) BattleSystem::instance().nextSpeed();
