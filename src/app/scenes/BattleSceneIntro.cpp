@@ -17,6 +17,7 @@
 #include "app/game/managers/TutorialManager.h"
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/FileManager.h"
+#include "app/game/utils/ui/ColorLabel.h"
 #include "app/game/view/battle/BattleViewKit.h"
 #include "app/game/view/battle/ViewUnit.h"
 #include "app/game/view/battle/ViewUnitTitle.h"
@@ -44,9 +45,10 @@ constexpr Color3B kGreen{92, 237, 47};
 using battleview::battleType;
 using battleview::unit;
 
-// The note lines of a side's flagship skill: "+value name" per buff pair.
-std::vector<std::pair<std::string, std::string>> flagLines(std::optional<int> skillId) {
-    std::vector<std::pair<std::string, std::string>> lines;
+// The note lines of a side's flagship skill, as colour markup: a green "+"
+// and value, then the white buff name.
+std::vector<std::string> flagLines(std::optional<int> skillId) {
+    std::vector<std::string> lines;
     if (!skillId) return lines;
     const auto skill = SkillDataLib::getSkillDataById(*skillId);
     if (!skill) return lines;
@@ -56,9 +58,18 @@ std::vector<std::pair<std::string, std::string>> flagLines(std::optional<int> sk
                                std::pair{buff->buffType3, buff->buffValue3}}) {
         if (type == 0 || value == 0) continue;
         const std::string name = BuffSystem::exists() ? BuffSystem::instance().getBuffNameById(type).name : "Error";
-        lines.emplace_back("+" + BuffSystem::getBuffValueById(type, value), name);
+        lines.push_back("#5ced2f+" + BuffSystem::getBuffValueById(type, value) + "##ffffff" + name + "#");
     }
     return lines;
+}
+
+// A line of colour markup in a box of w x h, its top-left corner at `at`.
+std::shared_ptr<Node> markupLine(const std::string& markup, float w, float h, float size, Vec2 at) {
+    auto line = ColorLabel::create(w, h, size);
+    GlobalSystem::ColorTextFunc(*line, markup);
+    line->setCascadeOpacityEnabled(true);
+    line->layer->setPosition(at.x, at.y + h / 2);
+    return line->layer;
 }
 
 std::shared_ptr<Node> noteLabel(const std::string& text, Color3B colour, float w, float h, float size, bool shadow) {
@@ -111,16 +122,10 @@ void BattleScene::createQijianEff() {
         auto title = noteLabel(scenekit::text("panel_ShipsDetailpanelB_txt_skill_flag"), kOrange, 400, 24, 20, true);
         title->setPosition(0, 10);
         box->addChild(title);
-        std::string first = lines[0].first + " " + lines[0].second;
-        if (lines.size() > 1) first += ", " + lines[1].first + " " + lines[1].second;
-        auto l1 = noteLabel(first, kGreen, 400, 20, 17, true);
-        l1->setPosition(0, -12);
-        box->addChild(l1);
-        if (lines.size() > 2) {
-            auto l2 = noteLabel(lines[2].first + " " + lines[2].second, kGreen, 400, 20, 17, true);
-            l2->setPosition(0, -32);
-            box->addChild(l2);
-        }
+        std::string first = lines[0];
+        if (lines.size() > 1) first += "#ffe4c4,#" + lines[1];
+        box->addChild(markupLine(first, 400, 20, 17, {0, -12}));
+        if (lines.size() > 2) box->addChild(markupLine(lines[2], 400, 20, 17, {0, -32}));
     }
     createZhuzhanEff();
     for (auto [box, left, info] : {std::tuple{mineQijianEffNode, true, "bottomLeft/info"},

@@ -6,7 +6,9 @@
 // action end, with the manual clock's time. Random sources are pinned to the
 // low bound, so scatter and picks are the same on every run.
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,17 @@ public:
         until([this] { return scene() && !scene()->units.empty(); }, 5);
         placedAt = now;
         battle().setBattleSpeed(speed);
+    }
+    // A config table of the test: the shipped file's rows (when there is one)
+    // and then `rows`; it wins over the shipped one until the world ends.
+    void configTable(const std::string& file, const std::string& rows) {
+        std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/" + file);
+        std::stringstream all;
+        all << in.rdbuf();
+        std::string text = all.str();
+        if (text.empty()) text = "h\nh\n";
+        while (text.size() > 1 && text.back() == '\n') text.pop_back();
+        tmp.write("res/config/" + file, text + "\n" + rows);
     }
     // A node of the running scene, for views built outside a battle scene.
     engine::Node* sceneHost() { return engine->director().getRunningScene(); }

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <map>
 
 #include "BattleSceneWorld.h"
 #include "engine/Label.h"
@@ -154,20 +153,17 @@ TEST(BattleView, ACoastalGunHasNoWaterOrDriftAndStaysAfterItsShake) {
     v->clear();
 }
 
-// A copy of the shipped skill table with a marking (20) and a silencing (21) gunfire skill.
+// Skill rows of `width` columns: id, then the given columns, "0" elsewhere.
+std::string skillRow(int id, std::map<int, std::string> cols) {
+    std::string r = std::to_string(id);
+    for (int c = 2; c <= 30; ++c) r += "\t" + (cols.count(c) ? cols[c] : std::string("0"));
+    return r + "\n";
+}
+
+// A marking (20) and a silencing (21) gunfire skill beside the shipped ones.
 void addFlagSkills(BattleSceneWorld& w) {
-    std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/skillData.txt");
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    auto row = [](int id, int idType) {
-        std::string r = std::to_string(id);
-        for (int c = 2; c <= 30; ++c)
-            r += "\t" + std::string(c == 20 ? "1" : c == 24 ? "1" : c == 26 ? "1" : c == 27 ? std::to_string(idType) : "0");
-        return r + "\n";
-    };
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    w.tmp.write("res/config/skillData.txt", text + "\n" + row(20, 87) + row(21, 92));
+    w.configTable("skillData.txt", skillRow(20, {{20, "1"}, {24, "1"}, {26, "1"}, {27, "87"}}) +
+                                       skillRow(21, {{20, "1"}, {24, "1"}, {26, "1"}, {27, "92"}}));
 }
 
 std::string flagText(const BattleScene::FlagPool& pool, const std::string& id) {
@@ -298,6 +294,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"arena", 3, "BattleOverPvpWinPanel", "ActiveGamePanel.fun_Arena"},
                       TypeCase{"pirate", 4, "BattleOverWinPanel", "ActiveGamePanel.fun_Pirate"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(BattleNotes, AFlagshipSkillWithBuffsFillsTheNoteBoxAndHalvesItsBackground) {
+    BattleSceneWorld w;
+    // Skill 22 carries buff 50: two bonuses (types 1 and 6).
+    w.configTable("skillData.txt", skillRow(22, {{14, "50"}, {20, "1"}}));
+    w.configTable("buffData.txt", "50\tflag\ticon\t1\t1500\t6\t200\t0\t0\n");
+    auto pkg = recordedStart();
+    pkg.mutable_atktac()->mutable_shiplist(0)->set_circleskillid(22);
+    w.start(pkg, recordedReport());
+    auto root = std::dynamic_pointer_cast<LayoutNode>(BattleUI::getPanelNode());
+    auto box = w.scene()->mineQijianEffNode;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getChildrenCount(), 2u) << "the title and one line of two buffs";
+    EXPECT_EQ(w.scene()->mineFlagSkill, 22);
+    auto bg = root->findPath("bottomLeft/info/bg");
+    EXPECT_FLOAT_EQ(bg->getScaleY(), 0.5f);
+    EXPECT_TRUE(root->findPath("bottomLeft/info")->isVisible());
+    EXPECT_FALSE(root->findPath("bottomRight/info")->isVisible()) << "the other side's flagship skill has no buff";
+}
 
 }  // namespace
 }  // namespace kh::test
