@@ -68,7 +68,8 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     // 4. The virtual battle's chat.
     if (BattleSceneState::exists() && BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
-        port("DemoSystem.showVirtualChat", {4});
+        battleview::narrator("DemoSystem.showVirtualChat", {4},
+                             [action] { dispatch(EventDefines::BATTLE_ACTION_START, action); });
         return;
     }
     // 5. Icons and markers off.

@@ -259,11 +259,11 @@ void BattleScene::startPlay() {
     };
     if (type == BattleSystem::BATTLE_TYPE_VIRTUAL) {
         if (portFlag("VirtualBattleShipDataLib.isReplaceVirtualData")) first();
-        else port("DemoSystem.showGirlWords1");
+        else battleview::narrator("DemoSystem.showGirlWords1", {}, first);
         return;
     }
     if (TutorialManager::exists() && TutorialManager::instance().first) {
-        port("DemoSystem.showGirlWords3");
+        battleview::narrator("DemoSystem.showGirlWords3", {}, first);
         return;
     }
     first();

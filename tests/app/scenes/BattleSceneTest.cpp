@@ -310,6 +310,7 @@ struct PlayStartCase {
     int type;
     bool replacedData, tutorialFirst;
     const char* narrator;  // the dialogue called, or nullptr: the first action follows
+    bool demoBound = true;  // false: the demo is not there, the battle goes on
 };
 void PrintTo(const PlayStartCase& c, std::ostream* os) { *os << c.name; }
 
@@ -321,11 +322,14 @@ TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     if (!TutorialManager::exists()) w.set.add<TutorialManager>();
     TutorialManager::instance().first = c.tutorialFirst;
     w.bind("VirtualBattleShipDataLib.isReplaceVirtualData", c.replacedData ? 1 : 0);
+    if (c.narrator && c.demoBound) w.bind(c.narrator, 0);
     w.startRecorded();
     w.battle().battleType = c.type;
     w.advance(4);
     if (c.narrator) {
         EXPECT_TRUE(w.called(c.narrator)) << c.name;
+    }
+    if (c.narrator && c.demoBound) {
         EXPECT_TRUE(w.started.empty()) << "the dialogue asks for the first action";
     } else {
         EXPECT_EQ(w.started.size(), 1u) << c.name;
@@ -339,7 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DemoSystem.showGirlWords1"},
                       PlayStartCase{"first_start_battle_replaced", BattleSystem::BATTLE_TYPE_VIRTUAL, true, false, nullptr},
                       PlayStartCase{"tutorial_first_run", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, true,
-                                    "DemoSystem.showGirlWords3"}),
+                                    "DemoSystem.showGirlWords3"},
+                      PlayStartCase{"first_start_battle_without_the_demo", BattleSystem::BATTLE_TYPE_VIRTUAL, false,
+                                    false, "DemoSystem.showGirlWords1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BattleSceneOpening, SupportShipsDelayTheFirstActionAndFillTheNoteBox) {

@@ -3,6 +3,7 @@
 // battle unit (PLAYFRAMES, read when a wait or an animation starts), the
 // effect and ship folders, the scene's random source and the event bus.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "app/game/core/Config.h"
 #include "app/game/managers/EventManager.h"
 #include "app/scenes/BattleScene.h"
+#include "app/scenes/SceneKit.h"
 
 namespace kh::battleview {
 
@@ -30,6 +32,15 @@ inline void dispatch(std::string_view type, const EventData& data = {}) {
     if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
 }
 inline int battleType() { return BattleSystem::exists() ? BattleSystem::instance().getBattleType() : 0; }
+
+// A narrator dialogue of the first-start demo, whose tap goes on with `then`;
+// while the demo does not bind it, the battle goes on at once (a dialogue
+// nobody can tap would hold the replay for ever).
+inline void narrator(const std::string& name, const ScenePorts::Args& args, const std::function<void()>& then) {
+    const bool bound = ScenePorts::exists() && ScenePorts::instance().bound(name);
+    scenekit::port(name, args);
+    if (!bound && then) then();
+}
 
 // Ship type of a coastal gun.
 inline constexpr int SHIP_TYPE_CANNON = 9;
