@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BattleSceneWorld.h"
-#include "ScreenshotCompare.h"
 #include "platform/Log.h"
 
 namespace {
@@ -17,7 +16,7 @@ using kh::test::BattleSceneWorld;
 std::unique_ptr<kh::engine::Backend> backendFor(bool sdl) {
     if (!sdl) return nullptr;
     std::string error;
-    return kh::test::offscreenBackend(error);
+    return kh::test::SceneWorld::offscreen(error);
 }
 
 // Eight ships a side that trade gunfire for as long as the benchmark runs:

@@ -10,12 +10,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
-
-#include "engine/Sdl2Backend.h"
 
 namespace kh::test {
 
@@ -36,15 +33,6 @@ inline double differingShare(SDL_Surface* a, SDL_Surface* b) {
     SDL_FreeSurface(x);
     SDL_FreeSurface(y);
     return static_cast<double>(differing) / (a->w * a->h);
-}
-
-// A hidden SDL2 window without audio (the offscreen driver in the tests), or
-// nullptr with the reason.
-inline std::unique_ptr<kh::engine::Backend> offscreenBackend(std::string& error) {
-    kh::engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return kh::engine::Sdl2Backend::create(opts, error);
 }
 
 inline void compareWithReference(const std::string& shot, const std::string& reference, double allowed = 0.005) {

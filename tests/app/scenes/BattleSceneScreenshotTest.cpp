@@ -6,19 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneWorld.h"
-#include "ScreenshotCompare.h"
-#include "engine/Sdl2Backend.h"
 
 namespace kh::test {
 namespace {
-
-void shoot(BattleSceneWorld& w, const std::string& name) {
-    const std::string shot = (w.tmp.path() / (name + ".png")).string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
-}
 
 struct Moment {
     const char* name;
@@ -31,12 +21,12 @@ class BattleSceneScreenshot : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(BattleSceneScreenshot, MatchesTheReference) {
     std::string error;
-    auto backend = offscreenBackend(error);
+    auto backend = SceneWorld::offscreen(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     BattleSceneWorld w(std::move(backend));
     w.startRecorded();
     ASSERT_TRUE(w.until([&] { return GetParam().ready(w); }, 200)) << GetParam().name;
-    shoot(w, GetParam().name);
+    w.shoot(GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

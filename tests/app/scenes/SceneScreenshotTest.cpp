@@ -52,30 +52,21 @@ void replayBurst(const std::string& file) {
     }
 }
 
-void shoot(SceneWorld& w, const std::string& name) {
-    w.frame();
-    const std::string shot = (w.tmp.path() / (name + ".png")).string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
-}
-
 TEST(SceneScreenshot, LoginScene) {
     std::string error;
-    auto backend = offscreenBackend(error);
+    auto backend = SceneWorld::offscreen(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     SceneWorld w(std::move(backend));
     w.loadTexts();
     w.set.add<StartupGlobals>().SCRIPT_VERSION = "1.4.2";
     StartupGlobals::instance().NATIVE_VERSION = "1.0.7";
     w.scenes().initLoginScene();
-    shoot(w, "login_scene");
+    w.shoot("login_scene");
 }
 
 TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     std::string error;
-    auto backend = offscreenBackend(error);
+    auto backend = SceneWorld::offscreen(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     setenv("TZ", "UTC", 1);
     tzset();
@@ -84,7 +75,7 @@ TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     w.setBuildings();
     replayBurst(std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/login_burst.txt");
     w.scenes().initBaseScene();
-    shoot(w, "home_port");
+    w.shoot("home_port");
 }
 
 }  // namespace
