@@ -56,7 +56,6 @@ nlohmann::json baseWorld() {
                reply("DseUserData", userData),
                reply("DseActiveTips", "activity: true supply: true science: false")}},
              {"DceMailList", {reply("DseMailList")}},
-             {"DceCaptainList", {reply("DseCaptainList")}},
              {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
              {"DceShopData", {reply("DseShopData")}},

@@ -1,5 +1,6 @@
 #include "app/GameConnection.h"
 
+#include "app/SenderHooks.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
@@ -49,18 +50,6 @@ void GameConnectionPorts::ServerChooseRequest() {
     if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
 }
 
-void scheduleChunksOnScreen(SocketSender& sender) {
-    // The chunks of a long bulk request go out on the engine's scheduler. They
-    // belong to no screen: the player asked for every id, and the last chunk
-    // takes down the loading frame that the first put up, so none is dropped
-    // when the screen that asked closes in between.
-    sender.scheduleOnCurrentScreen = [](double seconds, std::function<void()> run) {
-        auto* engine = engine::Engine::currentOrNull();
-        if (engine == nullptr) return run();
-        engine->scheduler().scheduleOnce([run = std::move(run)](float) { run(); }, static_cast<float>(seconds));
-    };
-}
-
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
     return [loggedIn](std::shared_ptr<PkgMap> registry, const std::string& ip, int port) -> std::function<void()> {
         auto* set = ModuleSet::current();
@@ -76,7 +65,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             options.now = AppEnvironment::instance().now;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
-            scheduleChunksOnScreen(sender);
+            bindSenderHooks(sender);
             transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();

@@ -34,10 +34,6 @@ private:
     std::function<void()> loggedIn_;
 };
 
-// Sends the chunks of the long bulk requests (part and seiko decomposition)
-// on the engine's scheduler; every chunk goes out.
-void scheduleChunksOnScreen(SocketSender& sender);
-
 // Makes the connection (once per module set; a second call points it at the
 // new address), connects it and gives its step. loggedIn: see GameConnectionPorts.
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn = {});

@@ -166,7 +166,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
         {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"BattleSystem.isStart", "ShopSystem.addNewPaper(1101)"},
          {"New in the atlas: Nagato blueprint (power +50)"}, false},
-        {"DseUsePaperPieceGift", "sucess: true", {"FourSelectOnePanel.selectResult(true)"}, {}, true},
+        {"DseUsePaperPieceGift", "sucess: true", {"WarehouseSystem.ForBoxOpenType", "FourSelectOnePanel.selectResult(true)"}, {}, true},
         {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
         {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"panel_atlas_collection_active_lv_not_enough"}, true},
         {"DseSpyData", "midprice: 200", {}, {}, true},

@@ -6,6 +6,7 @@
 #include "app/game/controllers/PartsSystem.h"
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/PartsPanel.h"
@@ -32,6 +33,18 @@ void addFleetModules(ModuleSet& set) {
     set.add<PaperSystem>();
     set.add<AtlasSystem>();
     if (ScenePorts::exists()) bindFleetScenePorts(ScenePorts::instance());
+    if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
+}
+
+void bindFleetReplyPorts(ReplyPorts& p) {
+    // The campaign's stage lists serve the waiting blueprint-source screens.
+    p.PaperSystem.getPiecePanelIsOpen.bind([] { return PaperSystem::exists() && PaperSystem::instance().getPiecePanelIsOpen(); });
+    p.PaperSystem.getPieceOutPanelIsOpen.bind(
+        [] { return PaperSystem::exists() && PaperSystem::instance().getPieceOutPanelIsOpen(); });
+    p.PaperSystem.openPieceFromPanel.bind([] {
+        if (PaperSystem::exists()) PaperSystem::instance().openPieceFromPanel();
+    });
+    p.MarineSystem.IsMaxAllCaptainUpgrade.bind([] { return MarineSystem::IsMaxAllCaptainUpgrade(); });
 }
 
 void bindFleetScenePorts(ScenePorts& p) {
@@ -59,12 +72,37 @@ void bindFleetScenePorts(ScenePorts& p) {
         if (auto* s = live<PaperSystem>()) s->GetPaperPiece();
         return 0;
     });
-    p.bind("PaperSystem.Show_SpecialStageID", [](const ScenePorts::Args&) -> long long {
+    // The stage the player chose on a blueprint-source screen, for the campaign map.
+    const std::pair<const char*, int PaperSystem::*> choices[] = {
+        {"Show_StageID", &PaperSystem::Show_StageID},
+        {"Show_Normal_AreaID", &PaperSystem::Show_Normal_AreaID},
+        {"Show_Special_AreaID", &PaperSystem::Show_Special_AreaID},
+        {"Show_SpecialStageID", &PaperSystem::Show_SpecialStageID},
+    };
+    for (const auto& [name, field] : choices) {
+        p.bind(std::string("PaperSystem.") + name, [field](const ScenePorts::Args&) -> long long {
+            auto* s = live<PaperSystem>();
+            return s ? s->*field : 0;
+        });
+        p.bind(std::string("PaperSystem.reset") + name, [field](const ScenePorts::Args&) -> long long {
+            if (auto* s = live<PaperSystem>()) s->*field = 0;
+            return 0;
+        });
+    }
+    p.bind("PaperSystem.getPiecePanelIsOpen", [](const ScenePorts::Args&) -> long long {
         auto* s = live<PaperSystem>();
-        return s ? s->Show_SpecialStageID : 0;
+        return s && s->getPiecePanelIsOpen() ? 1 : 0;
     });
-    p.bind("PaperSystem.resetShow_SpecialStageID", [](const ScenePorts::Args&) -> long long {
-        if (auto* s = live<PaperSystem>()) s->Show_SpecialStageID = 0;
+    p.bind("PaperSystem.getPieceOutPanelIsOpen", [](const ScenePorts::Args&) -> long long {
+        auto* s = live<PaperSystem>();
+        return s && s->getPieceOutPanelIsOpen() ? 1 : 0;
+    });
+    p.bind("PaperSystem.openPieceFromPanel", [](const ScenePorts::Args&) -> long long {
+        if (auto* s = live<PaperSystem>()) s->openPieceFromPanel();
+        return 0;
+    });
+    p.bind("PartsResolvePanel.setIsStepResolve", [](const ScenePorts::Args& a) -> long long {
+        if (auto* s = live<PartsSystem>()) s->stepResolve = arg(a, 0) != 0;
         return 0;
     });
     p.bind("FormationOptData.getNeedGoTo", [](const ScenePorts::Args&) -> long long {

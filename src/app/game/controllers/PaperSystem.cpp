@@ -1,6 +1,7 @@
 #include "app/game/controllers/PaperSystem.h"
 
 #include "app/game/controllers/FleetKit.h"
+#include "app/game/controllers/MainWorldSystem.h"
 #include "app/ui/panel/fleet/PaperPanel.h"
 
 namespace kh {
@@ -37,11 +38,9 @@ void PaperSystem::GetPaperPiece() {
 }
 
 void PaperSystem::loadCampaign(bool withPieces) {
-    if (FleetPorts::exists()) {
-        fleetPorts().MainWorldSystem.setPieceOpenFlag(true);
-    }
+    if (MainWorldSystem::exists()) MainWorldSystem::instance().setPieceOpenFlag(true);
     if (auto* s = fleet::sender()) s->enterMainWorld();
-    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
+    if (MainWorldSystem::exists()) MainWorldSystem::instance().sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
     if (withPieces) GetPaperPiece();
 }
 

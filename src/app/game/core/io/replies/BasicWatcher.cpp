@@ -19,13 +19,13 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"battle", replies::registerBattle},
         //
-        {"progress", nullptr},
+        {"progress", replies::registerProgress},
         //
         {"ships", replies::registerShips},
         //
         {"blueprints", replies::registerBlueprints},
         //
-        {"captains", nullptr},
+        {"captains", replies::registerCaptains},
         //
         {"aircraft", nullptr},
         //
@@ -39,11 +39,11 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"globalArena", nullptr},
         //
-        {"campaign", nullptr},
+        {"campaign", replies::registerCampaign},
         //
         {"plotCopy", nullptr},
         //
-        {"guard", nullptr},
+        {"guard", replies::registerGuard},
         //
         {"crossServer", nullptr},
         //
