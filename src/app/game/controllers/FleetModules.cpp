@@ -37,13 +37,7 @@ void addFleetModules(ModuleSet& set) {
 }
 
 void bindFleetReplyPorts(ReplyPorts& p) {
-    // The campaign's stage lists serve the waiting blueprint-source screens.
-    p.PaperSystem.getPiecePanelIsOpen.bind([] { return PaperSystem::exists() && PaperSystem::instance().getPiecePanelIsOpen(); });
-    p.PaperSystem.getPieceOutPanelIsOpen.bind(
-        [] { return PaperSystem::exists() && PaperSystem::instance().getPieceOutPanelIsOpen(); });
-    p.PaperSystem.openPieceFromPanel.bind([] {
-        if (PaperSystem::exists()) PaperSystem::instance().openPieceFromPanel();
-    });
+    // The captains' all-upgrade reply asks the fleet's limit.
     p.MarineSystem.IsMaxAllCaptainUpgrade.bind([] { return MarineSystem::IsMaxAllCaptainUpgrade(); });
 }
 
@@ -72,33 +66,14 @@ void bindFleetScenePorts(ScenePorts& p) {
         if (auto* s = live<PaperSystem>()) s->GetPaperPiece();
         return 0;
     });
-    // The stage the player chose on a blueprint-source screen, for the campaign map.
-    const std::pair<const char*, int PaperSystem::*> choices[] = {
-        {"Show_StageID", &PaperSystem::Show_StageID},
-        {"Show_Normal_AreaID", &PaperSystem::Show_Normal_AreaID},
-        {"Show_Special_AreaID", &PaperSystem::Show_Special_AreaID},
-        {"Show_SpecialStageID", &PaperSystem::Show_SpecialStageID},
-    };
-    for (const auto& [name, field] : choices) {
-        p.bind(std::string("PaperSystem.") + name, [field](const ScenePorts::Args&) -> long long {
-            auto* s = live<PaperSystem>();
-            return s ? s->*field : 0;
-        });
-        p.bind(std::string("PaperSystem.reset") + name, [field](const ScenePorts::Args&) -> long long {
-            if (auto* s = live<PaperSystem>()) s->*field = 0;
-            return 0;
-        });
-    }
-    p.bind("PaperSystem.getPiecePanelIsOpen", [](const ScenePorts::Args&) -> long long {
+    // The elite stage the player chose on a blueprint-source screen, which the
+    // campaign map points at (the campaign binds the other stage choices).
+    p.bind("PaperSystem.Show_SpecialStageID", [](const ScenePorts::Args&) -> long long {
         auto* s = live<PaperSystem>();
-        return s && s->getPiecePanelIsOpen() ? 1 : 0;
+        return s ? s->Show_SpecialStageID : 0;
     });
-    p.bind("PaperSystem.getPieceOutPanelIsOpen", [](const ScenePorts::Args&) -> long long {
-        auto* s = live<PaperSystem>();
-        return s && s->getPieceOutPanelIsOpen() ? 1 : 0;
-    });
-    p.bind("PaperSystem.openPieceFromPanel", [](const ScenePorts::Args&) -> long long {
-        if (auto* s = live<PaperSystem>()) s->openPieceFromPanel();
+    p.bind("PaperSystem.resetShow_SpecialStageID", [](const ScenePorts::Args&) -> long long {
+        if (auto* s = live<PaperSystem>()) s->Show_SpecialStageID = 0;
         return 0;
     });
     p.bind("PartsResolvePanel.setIsStepResolve", [](const ScenePorts::Args& a) -> long long {

@@ -14,7 +14,7 @@ class ReplyPorts;
 void addFleetModules(ModuleSet& set);
 // The home port's names of the fleet controllers.
 void bindFleetScenePorts(ScenePorts& ports);
-// The reply ports the fleet controllers answer (the campaign's and the captains' families).
+// The reply ports the fleet controllers answer (the captains' family).
 void bindFleetReplyPorts(ReplyPorts& ports);
 // The fleet ports whose screens exist.
 void bindFleetScreens(FleetPorts& ports);

@@ -1,7 +1,6 @@
 #include "app/game/controllers/PaperSystem.h"
 
 #include "app/game/controllers/FleetKit.h"
-#include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/core/Config.h"
 #include "app/game/managers/ui/FileManager.h"
 #include "app/scenes/SceneKit.h"
@@ -51,9 +50,9 @@ void PaperSystem::GetPaperPiece() {
 }
 
 void PaperSystem::loadCampaign(bool withPieces) {
-    if (MainWorldSystem::exists()) MainWorldSystem::instance().setPieceOpenFlag(true);
+    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.setPieceOpenFlag(true);
     if (auto* s = fleet::sender()) s->enterMainWorld();
-    if (MainWorldSystem::exists()) MainWorldSystem::instance().sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
+    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
     if (withPieces) GetPaperPiece();
 }
 

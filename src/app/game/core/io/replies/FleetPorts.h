@@ -166,6 +166,11 @@ public:
         StandIn<void(const std::string&, int, int)> SetGuideStep58{"TutorialManager.SetGuideStep58"};
     } TutorialManager;
 
+    // ---- the campaign, for the blueprint source screens (bound by the campaign) ----
+    struct {
+        StandIn<void(bool)> setPieceOpenFlag{"MainWorldSystem.setPieceOpenFlag"};
+        StandIn<void(int, int)> sendEnterCampaign{"MainWorldSystem.sendEnterCampaign"};
+    } MainWorldSystem;
 };
 
 // The live ports; the fleet's handlers and controllers need them in the set.
