@@ -143,16 +143,23 @@ TEST(ShipReplies, TheBuildReplyClosesThePresentationAndGivesTheTouchesBack) {
     FleetWorld w;
     msg::ShipData shown;
     shown.set_shipid(130100);
+    const auto& locks = SceneSystem::instance().lockOwners();
     ShipSystem::instance().OpenShipGet(shown);
+    EXPECT_EQ(locks.count(ShipyardShipGet::kTouchOwner), 1u) << "touches are off while it shows";
     w.frame();
     w.frame();
     EXPECT_TRUE(ShipyardShipGet::isOpen());
     w.deliverText("DseCreateShip", "res: 0");
     EXPECT_FALSE(ShipyardShipGet::isOpen());
-    // A reply before the presentation was shown still gives the touches back.
+    EXPECT_TRUE(locks.empty());
+    // A reply before the presentation was shown gives the touches back, and
+    // the presentation does not come up after it.
     ShipSystem::instance().OpenShipGet(shown);
     w.deliverText("DseCreateShip", "res: 0");
-    EXPECT_FALSE(w.logged("touch")) << "nothing left locked";
+    EXPECT_TRUE(locks.empty()) << "nothing left locked";
+    w.frame();
+    w.frame();
+    EXPECT_FALSE(ShipyardShipGet::isOpen());
 }
 
 TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {

@@ -67,8 +67,15 @@ void ShipSystem::OpenShipGet(const msg::ShipData& ship) {
         ShipyardShipGet::open(ship);
         return;
     }
-    engine->scheduler().scheduleOnce([ship](float) { ShipyardShipGet::open(ship); }, 0.0f,
-                                     BasePanel::topPanelLayout());
+    shipGetPending = true;
+    engine->scheduler().scheduleOnce(
+        [ship](float) {
+            // A build reply that came first has closed it already.
+            if (!ShipSystem::exists() || !ShipSystem::instance().shipGetPending) return;
+            ShipSystem::instance().shipGetPending = false;
+            ShipyardShipGet::open(ship);
+        },
+        0.0f, BasePanel::topPanelLayout());
 }
 
 // ---- ship actions ----

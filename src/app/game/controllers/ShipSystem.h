@@ -44,6 +44,8 @@ public:
     // The ship-obtained presentation: touches off, then on the next frame the
     // presentation opens over the top screen (the build reply closes it).
     void OpenShipGet(const msg::ShipData& ship);
+    // The presentation waits for its frame; the build reply cancels it.
+    bool shipGetPending = false;
 
     // ---- ship actions ----
     void BuildingShipByid(int id, const std::string& name);
