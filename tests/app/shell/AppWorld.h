@@ -47,7 +47,9 @@ public:
     };
 
     // `real`: use the real HTTP client and downloader (end-to-end tests).
-    explicit AppWorld(bool real = false);
+    // `drawing`: an engine backend of the caller (the SDL2 one for
+    // screenshots) instead of the headless one.
+    explicit AppWorld(bool real = false, std::unique_ptr<engine::Backend> drawing = nullptr);
     ~AppWorld();
 
     // Writes app/res/settings.json: the repository's settings with overrides merged.
@@ -69,7 +71,7 @@ public:
     std::filesystem::path app;
     std::filesystem::path writable;
     std::unique_ptr<engine::Engine> engine;
-    engine::HeadlessBackend* backend = nullptr;
+    engine::HeadlessBackend* backend = nullptr;  // null with a caller's backend
     std::unique_ptr<Client> client;
     Web web;
     Cdn cdn;

@@ -21,9 +21,9 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"progress", replies::registerProgress},
         //
-        {"ships", nullptr},
+        {"ships", replies::registerShips},
         //
-        {"blueprints", nullptr},
+        {"blueprints", replies::registerBlueprints},
         //
         {"captains", replies::registerCaptains},
         //
@@ -31,7 +31,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"seiko", replies::registerSeiko},
         //
-        {"parts", nullptr},
+        {"parts", replies::registerParts},
         //
         {"medals", replies::registerMedals},
         //
@@ -39,11 +39,11 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"globalArena", nullptr},
         //
-        {"campaign", nullptr},
+        {"campaign", replies::registerCampaign},
         //
         {"plotCopy", nullptr},
         //
-        {"guard", nullptr},
+        {"guard", replies::registerGuard},
         //
         {"crossServer", nullptr},
         //

@@ -24,6 +24,7 @@
 #include "fleet.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
+#include "world.pb.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -104,14 +105,24 @@ public:
     } FullLevelDataLib;
     struct {
         StandIn<void()> requestRefresh{"FullAssaultSystem.requestRefresh"};
+        StandIn<void(const msg::DseFullAssaultOp&)> DealData{"FullAssaultSystem.DealData"};
     } FullAssaultSystem;
     struct {
         StandIn<void()> RequsetIslandData{"OceanCruiseSystem.RequsetIslandData"},
             RequestAchievement{"OceanCruiseSystem.RequestAchievement"};
+        // One of the six cruise replies, with the number that names it (0 to 5).
+        StandIn<void(const google::protobuf::Message&, int)> DealData{"OceanCruiseSystem.DealData"};
     } OceanCruiseSystem;
+    struct {
+        StandIn<void(const msg::DseArmadaData&)> setData{"ChallengeShipSystem.setData"};
+    } ChallengeShipSystem;
+    struct {
+        StandIn<void(const msg::DseAlloyTowerOpt&)> DealData{"OffshoreExerciseSystem.DealData"};
+    } OffshoreExerciseSystem;
     struct {
         StandIn<bool()> FleetRaidCanUse{"FleetRaidSystem.FleetRaidCanUse", false};
         StandIn<void()> RequestFleetRaidRedPotData{"FleetRaidSystem.RequestFleetRaidRedPotData"};
+        StandIn<void(const msg::DseFleetRaidOpt&)> DealData{"FleetRaidSystem.DealData"};
         // The last battle's marks, read by the raid screen.
         bool justFinishBattle = false;
         bool ifWinBattle = false;
@@ -124,6 +135,7 @@ public:
     struct {
         int enterLevel = 140;
         StandIn<void()> requestInfo{"LeytebaySystem.requestInfo"};
+        StandIn<void(const msg::DseAirPlaneStageOpt&)> SetPkgData{"LeytebaySystem.SetPkgData"};
     } LeytebaySystem;
     struct {
         StandIn<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
@@ -233,6 +245,20 @@ public:
             CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
         StandIn<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
     } ActivityJZDH;
+    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
+    struct {
+        StandIn<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
+            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
+        StandIn<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
+            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
+        StandIn<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
+    } PaperSystem;
+    struct {
+        StandIn<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
+    } ArenaSystem;
+    struct {
+        StandIn<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
+    } LimitWarPanel;
 
     // ---- aircraft and refits ----
     struct {
