@@ -12,6 +12,7 @@
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
+#include "app/ui/panel/gear/PlaneCenterPanel.h"
 
 namespace kh {
 
@@ -58,6 +59,14 @@ void bindPlanes(PlaneSystem& p) {
     bindName("PlaneSystem.requestOpenPlaneFormation", [&p](const Args&) { p.requestOpenPlaneFormation(); });
     bindName("PlaneSystem.requestAllPlaneData", [](const Args&) { PlaneSystem::requestAllPlaneData(); });
     bindName("PlaneSystem.tickRefreshPlaneCenterCanUse", [&p](const Args&) { p.tickRefreshPlaneCenterCanUse(); });
+    if (!ReplyPorts::exists()) return;
+    auto& c = ReplyPorts::instance().PlaneCenterPanel;
+    c.open.bind([] { PlaneCenterPanel::open(); });
+    c.refreshPlaneNum.bind(PlaneCenterPanel::refreshPlaneNum);
+    c.refreshBuildItems.bind(PlaneCenterPanel::refreshBuildItems);
+    c.refreshFreeTimeCount.bind(PlaneCenterPanel::refreshFreeTimeCount);
+    for (auto* list : {&c.refreshFenjieList, &c.refreshHuanyuanList, &c.refreshHechengList, &c.refreshJikuList})
+        list->bind(PlaneCenterPanel::refreshJikuList);
 }
 
 }  // namespace

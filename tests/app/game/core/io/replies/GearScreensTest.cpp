@@ -1,0 +1,118 @@
+// The equipment screens on the headless engine with their real layouts: the
+// captain screen and the aircraft centre open through their controllers'
+// bindings, redraw from the models, do nothing while closed, and send what
+// their buttons ask for.
+
+#include "UiFixture.h"
+#include "app/game/controllers/GearModules.h"
+#include "app/game/controllers/JianZhangSystem.h"
+#include "app/game/controllers/PlaneSystem.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/ui/panel/gear/JianzhangPanel.h"
+#include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+namespace {
+
+class GearScreens : public UiTest {
+protected:
+    GearScreens() {
+        modules->add<EventManager>();
+        modules->add<ServerClock>();
+        modules->add<ModelPorts>();
+        modules->add<ModelTables>();
+        addAllModels(*modules);
+        modules->add<ReplyPorts>();
+        modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        modules->add<IODefines>();
+        modules->add<HeartBeat>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &modules->add<Transport>(map, "game.test", 8601);
+        modules->add<SocketSender>(*transport);
+        addGearModules(*modules);
+    }
+    std::string labelText(LayoutNode* parent, const std::string& name) {
+        auto l = parent ? parent->getChildAs<engine::Label>(name) : nullptr;
+        return l ? l->getString() : "<none>";
+    }
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (int id : transport->queuedIds()) out.push_back(pkgName(*map->GetPkg(id)));
+        return out;
+    }
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    Transport* transport = nullptr;
+};
+
+TEST_F(GearScreens, RefreshesOfClosedScreensDoNothing) {
+    JianzhangPanel::refresh();
+    JianzhangPanel::Hecheng_wind_word(1);
+    PlaneCenterPanel::refreshPlaneNum();
+    PlaneCenterPanel::refreshFreeTimeCount();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
+    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{"panel_jianzhang_hecheng_wind_1"});
+}
+
+TEST_F(GearScreens, TheCaptainScreenPagesItsCardsAndTrainsTheCaptainOfACard) {
+    msg::DseCaptainList list;
+    for (int i = 0; i < 10; ++i) {
+        auto* c = list.add_captainlist();
+        c->set_id(200 + i);
+        c->set_upgradelevel(i + 1);
+        c->set_promotelevel(8);
+    }
+    JianZhangOptData::instance().processData(list.captainlist());
+    JianZhangSystem::instance().OpenPanelSocket();  // the command centre
+    auto p = JianzhangPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pageCount(), 2);
+    EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "1/2");
+    LayoutNode* card = p->layout->getNode("item_1");
+    EXPECT_EQ(labelText(card, "txt_rank"), "panel_jianzhang_junxian_7+1");
+    p->showPage(1);
+    EXPECT_TRUE(p->layout->getNode("item_2")->isVisible());
+    EXPECT_FALSE(p->layout->getNode("item_3")->isVisible()) << "the second page holds two captains";
+    p->showPage(5);
+    EXPECT_EQ(p->page(), 1) << "pages are clamped";
+    const std::string trained = labelText(p->layout->getNode("item_1"), "txt_name");
+    auto button = p->layout->getNode("item_1")->getChildAs<engine::Button>("btn_upgrade");
+    ASSERT_TRUE(button);
+    frame();
+    tap(centreOf(*button));
+    const auto& m = map->GetPkg<msg::DceUpgradeCaptain>();
+    EXPECT_EQ(std::to_string(m.id()), trained) << "the card's captain";
+    EXPECT_EQ(sent().back(), "DceUpgradeCaptain");
+}
+
+TEST_F(GearScreens, TheAircraftCentreOpensOnTheListAndShowsTheHangar) {
+    PlaneSystem::instance().requestOpenPlaneCenter();
+    msg::DseAirPlaneList list;
+    auto* a = list.add_planelist();
+    a->set_id("p1");
+    a->set_planeid(100103);
+    PlaneSystem::instance().dealPlaneList(list);
+    PlaneSystem::instance().openPlaneCenter();
+    auto p = PlaneCenterPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(labelText(p->layout.get(), "txt_count"), "panel_plane_count");
+    EXPECT_NE(labelText(p->layout.get(), "txt_plane_1").find("100103"), std::string::npos);
+    EXPECT_EQ(labelText(p->layout.get(), "txt_plane_2"), "");
+    p->closePanel();
+    EXPECT_FALSE(PlaneSystem::instance().openCenterPanel) << "the screen clears its flag when it closes";
+}
+
+}  // namespace
+}  // namespace kh::test
