@@ -3,7 +3,7 @@
 // bindings, redraw from the models, do nothing while closed, and send what
 // their buttons ask for.
 
-#include "UiFixture.h"
+#include "ReplyScreenFixture.h"
 #include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/controllers/PlaneSystem.h"
@@ -27,34 +27,12 @@
 namespace kh::test {
 namespace {
 
-class GearScreens : public UiTest {
+class GearScreens : public ReplyScreenTest {
 protected:
     GearScreens() {
         modules->add<EventManager>();
-        modules->add<ServerClock>();
-        modules->add<ModelPorts>();
-        modules->add<ModelTables>();
-        addAllModels(*modules);
-        modules->add<ReplyPorts>();
-        modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
-        modules->add<IODefines>();
-        modules->add<HeartBeat>();
-        ProtocolMgr::InitPkgMap(*map);
-        transport = &modules->add<Transport>(map, "game.test", 8601);
-        modules->add<SocketSender>(*transport);
         addGearModules(*modules);
     }
-    std::string labelText(LayoutNode* parent, const std::string& name) {
-        auto l = parent ? parent->getChildAs<engine::Label>(name) : nullptr;
-        return l ? l->getString() : "<none>";
-    }
-    std::vector<std::string> sent() const {
-        std::vector<std::string> out;
-        for (int id : transport->queuedIds()) out.push_back(pkgName(*map->GetPkg(id)));
-        return out;
-    }
-    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
-    Transport* transport = nullptr;
 };
 
 TEST_F(GearScreens, RefreshesOfClosedScreensDoNothing) {
