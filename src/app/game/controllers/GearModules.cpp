@@ -13,6 +13,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/ScienceCenterPanel.h"
 
 namespace kh {
 
@@ -36,6 +37,13 @@ void bindName(const std::string& name, F fn) {
 void bindScience(ScienceSystem& s) {
     bindName("ScienceSystem.openNewSciencePanel", [&s](const Args& a) { s.openNewSciencePanel(argOr(a, 0, 1)); });
     bindName("ScienceSystem.openZhanshuPanel", [](const Args&) { ScienceSystem::openZhanshuPanel(); });
+    if (!ReplyPorts::exists()) return;
+    auto& c = ReplyPorts::instance().ScienceCenterPanel;
+    c.new_.bind([](int tab) { ScienceCenterPanel::open(tab); });
+    c.Wind_Words.bind(ScienceCenterPanel::Wind_Words);
+    c.autoupgradeWind_Words.bind(ScienceCenterPanel::autoupgradeWind_Words);
+    c.refreshZhanshuPanel.bind(ScienceCenterPanel::refreshZhanshuPanel);
+    c.onBtn4Click.bind(ScienceCenterPanel::onBtn4Click);
 }
 
 void bindCaptains(JianZhangSystem& c) {

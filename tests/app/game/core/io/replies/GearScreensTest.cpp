@@ -21,6 +21,9 @@
 #include "app/game/models/tables/ModelTables.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/ScienceCenterPanel.h"
+#include "app/game/controllers/ScienceSystem.h"
+#include "app/game/models/ScienceOptData.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -90,6 +93,28 @@ TEST_F(GearScreens, TheAircraftCentreOpensOnTheListAndShowsTheHangar) {
     EXPECT_EQ(labelText(p->layout.get(), "txt_plane_2"), "");
     p->closePanel();
     EXPECT_FALSE(PlaneSystem::instance().openCenterPanel) << "the screen clears its flag when it closes";
+}
+
+TEST_F(GearScreens, TheScienceCentreOpensOnItsTabAndResearchesFromARow) {
+    ScienceOptData::instance().processData({3, 2});
+    auto& science = ScienceSystem::instance();
+    science.openNewSciencePanel();
+    science.openPanel();  // the science list arrived
+    auto p = ScienceCenterPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->tab(), 1);
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_level"), "Lv.3");
+    EXPECT_FALSE(p->layout->getNode("row_3")->isVisible()) << "two sciences, two rows";
+    frame();
+    tap(centreOf(*p->layout->getNode("row_2")->getChild("btn_action")));
+    EXPECT_EQ(sent().back(), "DceUpgradeScience");
+    EXPECT_EQ(map->GetPkg<msg::DceUpgradeScience>().id(), 2);
+    ScienceCenterPanel::onBtn4Click();
+    EXPECT_EQ(p->tab(), 4);
+    EXPECT_FALSE(p->layout->getNode("row_1")->isVisible()) << "no tactics trained yet";
+    p->closePanel();
+    ScienceCenterPanel::Wind_Words(1, 1, 2);
+    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_science_upgrade_res_1");
 }
 
 }  // namespace
