@@ -11,7 +11,9 @@
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/gear/DecorationListPanel.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
+#include "app/ui/panel/gear/JingGongPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 
@@ -93,6 +95,16 @@ void addGearModules(ModuleSet& set) {
     bindName("DecorationListSystem.openPanel", [&list](const Args& a) { list.openPanel(false, argOr(a, 0, 1)); });
     bindName("DecorationListSystem.onEnterRequest", [](const Args&) { DecorationListSystem::onEnterRequest(); });
     set.add<DecorationChangeSystem>();
+    if (ReplyPorts::exists()) {
+        auto& m = ReplyPorts::instance().MedalScreens;
+        m.listOpen.bind([](const msg::SoulList& l, int tab) { DecorationListPanel::open(l, tab); });
+        m.listRefresh.bind(DecorationListPanel::refresh);
+        m.lock_wind_word.bind(DecorationListPanel::lock_wind_word);
+        auto& j = ReplyPorts::instance().SeikoScreens;
+        j.open.bind([] { JingGongPanel::open(); });
+        j.refreshCurPanel.bind(JingGongPanel::refreshCurPanel);
+        j.lock_Wind_Words.bind(JingGongPanel::lock_Wind_Words);
+    }
     set.add<AlloySystem>();
 }
 

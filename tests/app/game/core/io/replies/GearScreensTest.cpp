@@ -21,9 +21,15 @@
 #include "app/game/models/tables/ModelTables.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/DecorationListPanel.h"
+#include "app/ui/panel/gear/JingGongPanel.h"
+#include "app/game/controllers/DecorationListSystem.h"
+#include "app/game/controllers/JingGongSystem.h"
+#include "app/game/models/JinggongOptData.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/models/ScienceOptData.h"
+#include "app/game/models/PlayerOptData.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -93,6 +99,45 @@ TEST_F(GearScreens, TheAircraftCentreOpensOnTheListAndShowsTheHangar) {
     EXPECT_EQ(labelText(p->layout.get(), "txt_plane_2"), "");
     p->closePanel();
     EXPECT_FALSE(PlaneSystem::instance().openCenterPanel) << "the screen clears its flag when it closes";
+}
+
+TEST_F(GearScreens, TheMedalListOpensWithItsListAndPagesAndTheSeikoScreenRefreshes) {
+    auto& medals = DecorationListSystem::instance();
+    medals.openPanel(false, 2);
+    msg::SoulList list;
+    for (int i = 0; i < 9; ++i) {
+        auto* m = list.add_list();
+        m->set_id(std::to_string(i + 1));
+        m->set_soulid(7);
+        if (i == 0) m->set_equipedshipid("ship-1");
+    }
+    medals.onListResponse(list);
+    list.mutable_list(0)->set_equipedshipid("");  // the reply object changes after the screen copied it
+    auto p = DecorationListPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->tab(), 2);
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), "panel_dec_fitted");
+    EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "1/2");
+    frame();
+    tap(centreOf(*p->layout->getChild("btn_next")));
+    EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "2/2");
+    EXPECT_FALSE(p->layout->getNode("row_2")->isVisible());
+    p->closePanel();
+    EXPECT_FALSE(medals.open) << "closing tells the controller";
+
+    PlayerOptData::instance().setLevel(70);
+    JingGongSystem::instance().openJingGongPanel();
+    msg::SeikoList pieces;
+    pieces.add_list()->set_id("s1");
+    JinggongOptData::instance().processData(pieces.list());
+    JingGongSystem::instance().ShowJingGongPanel();
+    auto j = JingGongPanel::panel();
+    ASSERT_NE(j, nullptr);
+    EXPECT_TRUE(j->layout->getNode("row_1")->isVisible());
+    pieces.add_list()->set_id("s2");
+    JinggongOptData::instance().processData(pieces.list());
+    JingGongSystem::instance().ShowJingGongPanel();  // a later list refreshes the open screen
+    EXPECT_TRUE(j->layout->getNode("row_2")->isVisible());
 }
 
 TEST_F(GearScreens, TheScienceCentreOpensOnItsTabAndResearchesFromARow) {
