@@ -436,16 +436,25 @@ private:
             f.forEachPiece([&](std::string_view p) { out.emplace_back(p); });
         } else if constexpr (std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<long long>>) {
             listIssue(f, ctx, column);
-            // Sized once by the bars (one piece each), then filled in place.
+            // Short lists are converted on the stack and copied in with one
+            // allocation of the exact size; longer ones are sized by their bars.
+            using V = typename T::value_type;
+            constexpr std::size_t kShort = 16;
             const std::size_t n = f.isList() ? static_cast<std::size_t>(std::count(f.text.begin(), f.text.end(), '|'))
                                   : f.text.empty() ? 0 : 1;
-            out.resize(n);
+            V shortList[kShort]{};
+            V* into = shortList;
+            if (n > kShort) {
+                out.resize(n);
+                into = out.data();
+            }
             std::size_t k = 0;
             f.forEachPiece([&](std::string_view p) {
                 if (ctx.issues != nullptr && !isWholeNumber(p))
                     ctx.issues->add(ctx.line, column, "list element is not a whole number: '" + std::string(p) + "'");
-                out[k++] = static_cast<typename T::value_type>(toint(p));
+                into[k++] = static_cast<V>(toint(p));
             });
+            if (n <= kShort) out.assign(shortList, shortList + k);
         } else if constexpr (std::is_same_v<T, std::vector<double>>) {
             listIssue(f, ctx, column);
             out.clear();

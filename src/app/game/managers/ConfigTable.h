@@ -106,17 +106,16 @@ void forEachConfigLine(std::string_view input, OnLine&& onLine) {
 // every bar, empty pieces kept); onPiece(view) is called once per piece.
 template <class OnPiece>
 void forEachListPiece(std::string_view field, OnPiece&& onPiece) {
-    const char* p = field.data() + 1;
+    // Pieces are short: a plain loop beats a library search call per piece.
+    const char* start = field.data() + 1;
     const char* const end = field.data() + field.size();
-    for (;;) {
-        const char* bar = static_cast<const char*>(std::memchr(p, '|', static_cast<std::size_t>(end - p)));
-        if (bar == nullptr) {
-            onPiece(std::string_view(p, static_cast<std::size_t>(end - p)));
-            return;
+    for (const char* p = start; p < end; ++p) {
+        if (*p == '|') {
+            onPiece(std::string_view(start, static_cast<std::size_t>(p - start)));
+            start = p + 1;
         }
-        onPiece(std::string_view(p, static_cast<std::size_t>(bar - p)));
-        p = bar + 1;
     }
+    onPiece(std::string_view(start, static_cast<std::size_t>(end - start)));
 }
 
 }  // namespace kh
