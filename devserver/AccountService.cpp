@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HttpEndpoint.h"
+#include "platform/Files.h"
 
 namespace kh::devserver {
 
@@ -192,6 +193,29 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
             std::string type = arg(q, "type");
             std::string name = arg(q, "account");
             if (name.empty()) return webReply(3, json::object());
+            // Sign-ins with an outside account (Google, Facebook, QQ, WeChat,
+            // Weibo) send an open id and no mail: the outside account is
+            // bound to the visitor account the open id names (answered with
+            // an empty open id), or logs in to the account bound to it, made
+            // on its first sign-in.
+            if (q.count("openid") != 0 && q.count("email") == 0 && type != "register") {
+                const std::string key = "social:" + name;
+                const std::string openid = arg(q, "openid");
+                if (!openid.empty() && type != "login") {
+                    Account* visitor = findAccount(s, openid);
+                    if (visitor == nullptr) return webReply(2, json::object());
+                    s.deviceAccounts[key] = visitor->openid;
+                    return webReply(0, json{{"openid", ""}});
+                }
+                Account* a = nullptr;
+                if (auto it = s.deviceAccounts.find(key); it != s.deviceAccounts.end()) a = findAccount(s, it->second);
+                if (a == nullptr) {
+                    a = &newAccount(s, "s");
+                    a->account = name;
+                    s.deviceAccounts[key] = a->openid;
+                }
+                return webReply(0, json{{"openid", a->openid}});
+            }
             if (type == "register") {
                 if (findByName(s, name) != nullptr) return webReply(1, json::object());
                 Account& a = newAccount(s, "a");
@@ -267,6 +291,17 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
                 return webReply(0, json{{"billno", bill}, {"itemId", arg(q, "itemId")}, {"submit_time", "20260101000000"}});
             }));
     }
+    // The pay server's bill numbers: the secure iOS order signs its bill
+    // with the digest of the parameters as received (this server holds no
+    // private key, so it cannot read them); an Amazon receipt gets a bill.
+    add("pay/billno/create/secure/ios", "secure iOS order", serve([](State& s, const Query& q) {
+            std::string bill = "B" + std::to_string(s.nextBill++);
+            return webReply(0, json{{"billno", bill}, {"sign", kh::platform::Files::md5OfBytes(arg(q, "paramters"))}});
+        }));
+    add("pay/amazon/payCallback", "Amazon receipt", serve([](State& s, const Query& q) {
+            if (arg(q, "receiptId").empty()) return webReply(3, json{{"billno", ""}});
+            return webReply(0, json{{"billno", "B" + std::to_string(s.nextBill++)}});
+        }));
     // The pay server (`payUrl` of the version reply is "<base>pay"), the
     // activity service ("<base>active") and the attribution server.
     endpoint.route(Method::Post, "/pay/.+", "pay server", serve([](State&, const Query&) {

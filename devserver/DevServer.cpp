@@ -5,6 +5,7 @@
 #include "AccountService.h"
 #include "CdnPublisher.h"
 #include "ContentService.h"
+#include "OilRankService.h"
 #include "GameControlRoutes.h"
 #include "TestRoutes.h"
 #include "VersionService.h"
@@ -71,6 +72,9 @@ bool DevServer::start(std::string& error) {
         if (j.is_object() && j.contains("account")) accountWorld = j["account"];
     }
     services_.push_back(std::make_unique<AccountService>(accountWorld, "127.0.0.1", gamePort()));
+    // The weekly oil-field ranking, from the world's "oilRank" object.
+    services_.push_back(std::make_unique<OilRankService>(
+        options_.world.empty() ? standardWorld().value("oilRank", nlohmann::json::object()) : nlohmann::json::object()));
     if (!endpoint_.bind(options_.host, options_.port, error)) return false;
     ServerInfo serverInfo = info();
     for (auto& service : services_) service->install(endpoint_, serverInfo);

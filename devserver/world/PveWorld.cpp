@@ -1,9 +1,60 @@
-// The standard world's part for the side modes and the task lists.
+// The standard world's part for the side modes and the task lists: a day of
+// daily tasks (some done, one claimable), the challenge tasks and the
+// achievements, and the oil-field guard with its first-win rewards; plus the
+// weekly oil-field ranking that the account web side answers.
+
+#include <string>
 
 #include "WorldParts.h"
 
 namespace kh::devserver::world {
 
-void addPveWorld(nlohmann::json&) {}
+namespace {
+
+// Fifteen daily tasks: 1 and 2 finished and claimable, 3 claimed, the rest open.
+std::string dailyTasks(int score) {
+    std::string text;
+    for (int id = 1; id <= 15; ++id) {
+        const bool done = id <= 3;
+        text += "tasks { finishedtimes: " + std::string(done ? "1" : "0") + " maxtimes: 1 hasgetreward: " +
+                (id == 3 ? "true" : "false") + " isopen: 0 } ";
+    }
+    text += "totalscore: " + std::to_string(score) + " hasgetscoregiftlist: [false, false, false, false, false]";
+    return text;
+}
+
+}  // namespace
+
+void addPveWorld(nlohmann::json& world) {
+    auto& r = world["replies"];
+    r["DceTaskRewardData"] = {reply("DseTaskRewardData", dailyTasks(30))};
+    r["DceGetTaskReward"] = {reply("DseGetTaskReward", "res: 0 index: 1 type: 0 num: 1")};
+    r["DceChallengeTaskData"] = {reply(
+        "DseChallengeTaskData",
+        "opcode: 1 ret: 0 datas { taskid: 101 progress: 3 completed: true getreward: false } "
+        "datas { taskid: 203 progress: 1 completed: false getreward: false } "
+        "stardatas { taskclass: 2 progress: 2 }")};
+    r["DceAchievementData"] = {
+        reply("DseAchievementData", "categorylist { id: 1 progress: 1 } categorylist { id: 2 progress: 0 } totalprogress: 1")};
+    r["DceAchievement"] = {reply("DseAchievement", "res: 0")};
+
+    // The oil field: stage 4 of a best 6, two battles and one reset left.
+    r["DceEnterGuard"] = {reply("DseEnterGuard",
+                                "curstage: 4 maxstage: 6 sweepstart: 0 sweepend: 0 sweeptime: 0 buychangecnt: 0 "
+                                "changecnt: 0 resetcount: 1 buyresetcount: 0 costbuychangecnt: 0")};
+    r["DceGetGuardRank"] = {reply("DseGetGuardRank", "rank: 12")};
+    r["DceResetGuard"] = {reply("DseResetGuard", "res: 0")};
+    r["DceBuyGuard"] = {reply("DseBuyGuard", "type: 1 res: 0")};
+    r["DceGuardStage"] = {reply("DseGuardStage", "res: 0 endID: 6 sweep: true")};
+    r["DceTakeGuardFirstReward"] = {
+        reply("DseTakeGuardFirstReward", "ret: 0 opcode: 1 maxstage: 6 takedfirstwinreward: [5]")};
+
+    // The weekly oil-field ranking of the web side: records ended by ";",
+    // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
+    world["oilRank"] = {
+        {"week", "30002,2,Tidewatch,41,3,Harbour Watch,,,,880,;30003,1,Greywake,44,5,Iron Gulls,,,,910,;"
+                 "30004,3,Saltmarsh,39,2,Harbour Watch,,,,760,;"},
+        {"personal", "30001,12,Commander,12,1,,,,,420,"}};
+}
 
 }  // namespace kh::devserver::world

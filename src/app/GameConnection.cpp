@@ -5,6 +5,8 @@
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/models/PlayerOptData.h"

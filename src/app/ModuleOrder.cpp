@@ -10,11 +10,13 @@
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/PaySystem.h"
+#include "app/game/controllers/PveModules.h"
 #include "app/game/library/CashDataLib.h"
 #include "app/game/login/Price.h"
 #include "app/game/core/Channels.h"
 #include "app/game/login/PlatformQUERN.h"
 #include "app/game/controllers/FenXiangSystem.h"
+#include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
@@ -23,7 +25,13 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
+#include "app/scenes/ui/LoginUI.h"
+#include "app/game/login/ChannelAdapters.h"
+#include "app/game/login/AccountSignIns.h"
+#include "app/game/login/IosNewUsa.h"
+#include "app/game/login/AmazonPurchases.h"
 #include "app/game/controllers/YYActivitySystem.h"
+#include "app/game/controllers/FleetModules.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/GameTimer.h"
@@ -58,6 +66,7 @@
 #include "app/ui/panel/alert/AlertFrame.h"
 #include "app/ui/panel/player/PlayerScreens.h"
 #include "app/game/controllers/BattleModules.h"
+#include "app/game/controllers/CampaignModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -263,6 +272,10 @@ ModuleOrder ModuleOrder::standard() {
         if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
+    order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
+    order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
+    // After the fleet: the campaign binds the blueprint-source screens' calls into it.
+    order.add(819, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.
@@ -278,7 +291,12 @@ ModuleOrder ModuleOrder::standard() {
             if (env.post) env.post(url, [](int, const std::string&) {});
         };
     });
-    order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
+    order.add(840, "LoginSystem", [](ModuleSet& set) {
+        set.add<LoginSystem>();
+        // The login screen and its choice panels answer the login system.
+        set.add<LoginUIState>();
+        bindLoginScreen();
+    });
     order.add(843, "PlatformQUERN", [](ModuleSet& set) {
         auto& android = set.add<PlatformQUERN>();
         auto& ios = set.add<PlatformQrnUsaIOS>();
@@ -288,7 +306,20 @@ ModuleOrder ModuleOrder::standard() {
         login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
         if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo = [&ios] { ios.setUserInfo(); };
         if (ReplyPorts::exists())
-            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] { android.onPlayerData(); });
+            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] {
+                android.onPlayerData();
+                android.ShowQNMenu();
+            });
+        if (ModelPorts::exists()) {
+            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent = [&android](int level) { android.LogLevelUpEvent(level); };
+            ModelPorts::instance().PlatformQrnUsaIOS.setLevel = [&ios](int level) { ios.setLevel(level); };
+        }
+        // The publisher's purchase pages.
+        auto& pays = PaySystem::instance().adapterPays;
+        pays[Channels::QN_USA_ANDROID_SERVER] = [&android](const CashRow& row) {
+            android.PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
+        };
+        pays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
     });
     order.add(841, "PaySystem", [](ModuleSet& set) {
         // The catalogue's price is a number; the roads take its shortest
@@ -339,7 +370,54 @@ ModuleOrder ModuleOrder::standard() {
             return m && m->enabled;
         };
     });
+    // The store SDKs' logins, account operations and purchases.
+    order.add(844, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
+    // Sign-ins with outside accounts (Google, Facebook, QQ, WeChat, Weibo).
+    order.add(845, "AccountSignIns", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogleLogin>();
+        set.add<PlatformFaceBook>();
+        set.add<PlatformUSAIOS>();
+        set.add<IosSSO>();
+        set.add<TencentAccredit>();
+        installAccountSignIns();
+        // The iOS editions: the new US edition's purchase and support, the
+        // App Store edition's report facade.
+        auto& ios = set.add<PlatformIOSNewUSA>();
+        set.add<IosTalkingDataHelper>();
+        set.add<IosSdkManager>();
+        PaySystem::instance().iosNewUsaPay = [&ios](const CashRow& row) { ios.Pay(row.id, 1); };
+        // The first US editions: the App Store purchase, the app events.
+        auto& pays = PaySystem::instance().adapterPays;
+        auto& usIos = PlatformUSAIOS::instance();
+        for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
+            pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
+        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformUSAIOS.RoleLogin.bind([&usIos] { usIos.RoleLogin(); });
+        auto& facebook = PlatformFaceBook::instance();
+        if (ModelPorts::exists())
+            ModelPorts::instance().PlatformFaceBook.LogLevelup = [&facebook](int level) { facebook.LogLevelup(level); };
+        // The Amazon builds' purchases and the publisher build's delayed ones.
+        auto& amazon = set.add<AmazonPurchases>();
+        for (int c : {Channels::AMAZON_LOGON_DRUV_USA, Channels::AMAZON_LOGON_FB_USA})
+            pays[c] = [&amazon](const CashRow& row) { amazon.PayRequestForAmazon(AmazonPurchases::Store::Own, row.id); };
+        pays[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&amazon](const CashRow& row) {
+            amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
+        };
+        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformAmazonQN.PayDelayLogin.bind([&amazon] { amazon.PayDelayLogin(); });
+        GlobalSystem::instance().hooks.customerSupportReport = [&ios] {
+            const int edition = GlobalSystem::getCurUSATargetPlatform();
+            if (edition == Channels::PLATFORM_IOS) ios.submitAIHelpUserData();
+            else if (edition == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists())
+                PlatformNewUSGoogle::instance().updateUserDataAIHelp();
+        };
+    });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
+    // The task lists and the side modes, reached from the home port and the
+    // main tick through the scene ports and from the replies through theirs.
+    order.add(850, "PveModules", [](ModuleSet& set) {
+        addPveModules(set);
+        if (ScenePorts::exists()) bindPveScenePorts(ScenePorts::instance());
+        if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
+    });
     return order;
 }
 

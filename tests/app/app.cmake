@@ -10,5 +10,12 @@ add_dependencies(app_tests keelhaven-devserver)
 file(GLOB APP_SCENE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
 kh_test(scenes_tests SOURCES ${APP_SCENE_TESTS} ${CMAKE_CURRENT_LIST_DIR}/game/models/ModelWorld.cpp
         LIBS kh_app kh_testsupport)
-target_include_directories(scenes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game/models)
+target_include_directories(scenes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game/models ${PROJECT_SOURCE_DIR}/devserver/world)
 add_dependencies(scenes_tests kh_dev_atlas)
+
+# Tests of the task lists and the side modes (controllers, their replies and
+# screens, headless, with a screenshot of the daily task screen).
+file(GLOB APP_PVE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pve/*.cpp)
+kh_test(pve_tests SOURCES ${APP_PVE_TESTS} LIBS kh_app kh_testsupport)
+target_include_directories(pve_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pve)
+add_dependencies(pve_tests kh_dev_atlas)

@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kHelper = "GooglePlayHelper";
 constexpr long long kRefused = 19;  // the pay server refused the purchase for good
 
-std::string uid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
 
 void helper(const char* method, const std::string& orderId) {
     native::callAndroid(native::androidClass(kHelper), method, Json::array({orderId}), "(Ljava/lang/String;)V");
@@ -46,22 +45,7 @@ std::string googlePlayVerification(int loginChannelSent, const std::string& sign
     return webAddress(g.PayURL, "googleplay/payCallback", q);
 }
 
-bool PlatformNewUSGoogle::gate(int above) {
-    if (mainVersionCode == 0) {
-        auto code = native::resultText(
-            native::callAndroid(native::kMainClass, "getMainVersionCode", Json::array(), "()I"));
-        if (!code) return false;
-        int value = 0;
-        try {
-            value = std::stoi(*code);
-        } catch (...) {
-            return false;
-        }
-        if (value <= above) return false;
-        mainVersionCode = value;
-    }
-    return mainVersionCode > above;
-}
+bool PlatformNewUSGoogle::gate(int above) { return native::versionGate(mainVersionCode, above); }
 
 PendingOrders PlatformNewUSGoogle::pendingOrders() const {
     PendingOrders orders("INCOMPLETE_ORDERS_" + uid());

@@ -19,31 +19,31 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"battle", replies::registerBattle},
         //
-        {"progress", nullptr},
+        {"progress", replies::registerProgress},
         //
-        {"ships", nullptr},
+        {"ships", replies::registerShips},
         //
-        {"blueprints", nullptr},
+        {"blueprints", replies::registerBlueprints},
         //
-        {"captains", nullptr},
+        {"captains", replies::registerCaptains},
         //
-        {"aircraft", nullptr},
+        {"aircraft", replies::registerAircraft},
         //
-        {"seiko", nullptr},
+        {"seiko", replies::registerSeiko},
         //
-        {"parts", nullptr},
+        {"parts", replies::registerParts},
         //
-        {"medals", nullptr},
+        {"medals", replies::registerMedals},
         //
         {"arena", nullptr},
         //
         {"globalArena", nullptr},
         //
-        {"campaign", nullptr},
+        {"campaign", replies::registerCampaign},
         //
         {"plotCopy", nullptr},
         //
-        {"guard", nullptr},
+        {"guard", replies::registerGuard},
         //
         {"crossServer", nullptr},
         //

@@ -58,6 +58,20 @@ ReplyPorts::ReplyPorts() {
     OceanCruiseSystem.RequsetIslandData.bind(request([](SocketSender& s) { s.DceOceanCruisePortData(); }));
     OceanCruiseSystem.RequestAchievement.bind(request([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); }));
     FleetRaidSystem.RequestFleetRaidRedPotData.bind(request([](SocketSender& s) { s.RequestFleetRaidOpt(1); }));
+    // Until then their replies show only the controllers' failure texts.
+    OffshoreExerciseSystem.DealData.bind([](const msg::DseAlloyTowerOpt& pkg) {
+        if (pkg.res() >= 1 && pkg.res() <= 5) reply::toastCode("panel_offshore_exercise_result_", pkg.res());
+    });
+    FullAssaultSystem.DealData.bind([](const msg::DseFullAssaultOp& pkg) {
+        if (pkg.res() >= 1 && pkg.res() <= 9) reply::toastCode("panel_assault_result_", pkg.res());
+    });
+    OceanCruiseSystem.DealData.bind([](const google::protobuf::Message& pkg, int) {
+        auto code = reply::resultCode(pkg);
+        if (code && *code >= 30 && *code <= 54) reply::toastCode("panel_ocean_cruise_result_", *code);
+    });
+    FleetRaidSystem.DealData.bind([](const msg::DseFleetRaidOpt& pkg) {
+        if (pkg.res() >= 1 && pkg.res() <= 22) reply::toastCode("panel_fleet_raid_res_", pkg.res());
+    });
     GuardSystem.RequestNormalData.bind(request([](SocketSender& s) { s.RequestDceTakeGuardFirstReward(1); }));
     LeytebaySystem.requestInfo.bind(request([](SocketSender& s) { s.DceAirPlaneStageOpt(1); }));
 

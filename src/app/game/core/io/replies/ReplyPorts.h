@@ -20,8 +20,11 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/StandIn.h"
 #include "battle.pb.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
+#include "world.pb.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -102,14 +105,24 @@ public:
     } FullLevelDataLib;
     struct {
         StandIn<void()> requestRefresh{"FullAssaultSystem.requestRefresh"};
+        StandIn<void(const msg::DseFullAssaultOp&)> DealData{"FullAssaultSystem.DealData"};
     } FullAssaultSystem;
     struct {
         StandIn<void()> RequsetIslandData{"OceanCruiseSystem.RequsetIslandData"},
             RequestAchievement{"OceanCruiseSystem.RequestAchievement"};
+        // One of the six cruise replies, with the number that names it (0 to 5).
+        StandIn<void(const google::protobuf::Message&, int)> DealData{"OceanCruiseSystem.DealData"};
     } OceanCruiseSystem;
+    struct {
+        StandIn<void(const msg::DseArmadaData&)> setData{"ChallengeShipSystem.setData"};
+    } ChallengeShipSystem;
+    struct {
+        StandIn<void(const msg::DseAlloyTowerOpt&)> DealData{"OffshoreExerciseSystem.DealData"};
+    } OffshoreExerciseSystem;
     struct {
         StandIn<bool()> FleetRaidCanUse{"FleetRaidSystem.FleetRaidCanUse", false};
         StandIn<void()> RequestFleetRaidRedPotData{"FleetRaidSystem.RequestFleetRaidRedPotData"};
+        StandIn<void(const msg::DseFleetRaidOpt&)> DealData{"FleetRaidSystem.DealData"};
         // The last battle's marks, read by the raid screen.
         bool justFinishBattle = false;
         bool ifWinBattle = false;
@@ -122,6 +135,7 @@ public:
     struct {
         int enterLevel = 140;
         StandIn<void()> requestInfo{"LeytebaySystem.requestInfo"};
+        StandIn<void(const msg::DseAirPlaneStageOpt&)> SetPkgData{"LeytebaySystem.SetPkgData"};
     } LeytebaySystem;
     struct {
         StandIn<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
@@ -129,6 +143,224 @@ public:
     struct {
         bool isFirstOpen = false;
     } WorldBattleSystem;
+
+    // ---- science, talents, medals, rank, tasks, achievements ----
+    struct {
+        StandIn<void(int)> new_{"ScienceCenterPanel.new"};
+        StandIn<void(int, int, int)> Wind_Words{"ScienceCenterPanel.Wind_Words"};
+        StandIn<void(const msg::DseAutoUpgradeScience&)> autoupgradeWind_Words{"ScienceCenterPanel.autoupgradeWind_Words"};
+        StandIn<void(const msg::DseStrategyOpt&)> refreshZhanshuPanel{"ScienceCenterPanel.refreshZhanshuPanel"};
+        StandIn<void()> onBtn4Click{"ScienceCenterPanel.onBtn4Click"};
+        StandIn<void(int)> openZhanshuOther{"ZhanshuOtherPanel.new"};
+    } ScienceCenterPanel;
+    struct {
+        StandIn<void()> telentAction{"TelentDescPanel.telentAction"}, updateUI{"TelentDescPanel.updateUI"};
+    } TelentDescPanel;
+    struct {
+        StandIn<void()> updateTelent{"MedalPanel.updateTelent"}, openTouch{"MedalPanel.openTouch"};
+    } MedalPanel;
+    struct {
+        StandIn<void(const msg::DseMedalPromote&)> Wind_Words{"DecorationTransformPanel.Wind_Words"};
+    } DecorationTransformPanel;
+    struct {
+        // The last rank record, kept by the default binding of setpkgdata
+        // until the rank controller exists (the rank red dot reads it).
+        reply::Kept<msg::DseMilitaryRankInfo> pkgdata;
+        StandIn<void(const msg::DseMilitaryRankInfo&)> setpkgdata{"MilitarySystem.setpkgdata"};
+        StandIn<void()> OpenPanel{"MilitarySystem.OpenPanel"};
+    } MilitarySystem;
+    struct {
+        StandIn<void(const msg::DseMilitaryRankGetDailyReward&)> DailyRewardWind{"MilitaryPanel.DailyRewardWind"};
+        StandIn<void()> updatePanel{"MilitaryPanel.updatePanel"};
+        StandIn<void(const msg::DseMilitaryRankUpgrad&)> UpgradeWind{"MilitaryPanel.UpgradeWind"};
+    } MilitaryPanel;
+    // The daily tasks, achievements and challenge tasks belong to the task
+    // controllers; the lead binds these when both sides have landed.
+    struct {
+        StandIn<void(const msg::DseTaskRewardData&)> setData{"DayMissionSystem.setData"},
+            setJifenListData{"DayMissionSystem.setJifenListData"}, setscoreData{"DayMissionSystem.setscoreData"};
+        StandIn<bool()> Open{"DayMissionSystem.Open", false};
+        StandIn<void(bool)> setOpen{"DayMissionSystem.setOpen"};
+    } DayMissionSystem;
+    struct {
+        StandIn<void()> MissionDataChange{"DayMissionPanel.MissionDataChange"}, new_{"DayMissionPanel.new"};
+        StandIn<void(const msg::DseGetTaskReward&)> wind_word{"DayMissionPanel.wind_word"};
+    } DayMissionPanel;
+    struct {
+        StandIn<void(const msg::DseAchievementData&)> setData{"ChengJiuSystem.setData"};
+    } ChengJiuSystem;
+    struct {
+        StandIn<void()> Refresh{"ChengJiuPanel.Refresh"};
+    } ChengJiuPanel;
+    struct {
+        StandIn<void(const msg::DseChallengeTaskData&)> setData{"DayMissionTiaoZhanSystem.setData"};
+        StandIn<int()> accpettype{"DayMissionTiaoZhanSystem.accpettype", 0};
+    } DayMissionTiaoZhanSystem;
+    struct {
+        StandIn<void()> acceptClose{"DayMissionAcceptPanel.close"},
+            zhgzlRefresh{"DayMissionZHGZLPanel.refreshPanel"}, zysjRefresh{"DayMissionZYSJPanel.Refresh"},
+            gjzbRefresh{"DayMissionGJZBPanel.Refresh"}, jjzxRefresh{"DayMissionJJZXPanel.Refresh"},
+            tiaozhanRefresh{"DayMissionTiaoZhanPanel.Refresh"};
+        // The reward display with (drops, 0, nothing, 10).
+        StandIn<void(const msg::DropList&, int)> bagTenOpen{"BagTenOpenPanel.new"};
+    } DayMissionScreens;
+
+    // ---- captains ----
+    struct {
+        StandIn<void(int)> Hecheng_wind_word{"JianzhangPanel.Hecheng_wind_word"},
+            Jiegu_wind_word{"JianzhangPanel.Jiegu_wind_word"}, lock_wind_word{"JianzhangPanel.lock_wind_word"};
+    } JianzhangPanel;
+    struct {
+        StandIn<void()> Fresh{"JianZhangDetailPanel.Fresh"};
+        StandIn<void(int)> upgradeWind{"JianZhangUpgradePanel.Wind_Words"};
+        StandIn<void()> retiredClose{"JianZhangRetiredPanel.Close"}, huanYuanClose{"JianZhangHuanYuanPanel.Close"};
+        StandIn<void(int)> redNew{"RedJianZhangGetPanel.new"}, redWind{"RedJianZhangGetPanel.Wind_Words"};
+        StandIn<void(int)> shenZaoNew{"ShenZaoJianZhangGetPanel.new"}, jinShengWind{"JianZhangJinShengPanel.Wind_Words"};
+        StandIn<void(int)> duiHuanWind{"JianXhangDuiHuanPanel.Wind_Words"};
+        StandIn<void(int)> changeWind{"JianZhangChangePanel.wind"};
+        StandIn<void()> changeClose{"JianZhangChangePanel.CloseWindow"};
+        StandIn<void(const msg::DseCaptainPieceSale&)> pieceExchangeWind{"JianzhangPieceExchangePanel.Wind_Words"};
+        StandIn<void()> shopClose{"JianZhangShopPanel.close"}, openTenRefresh{"JianZhangOpenTenPanel.RefreshDJItem"};
+        StandIn<void(const msg::DseRecruitCaptain&)> hundredResult{"JianZhangHundredResultPanel.new"};
+        StandIn<void(const msg::DseUseSuperCaptainGift&)> select8{"Jianzhang8select1.selectResult"},
+            select16{"Jianzhang16select1.selectResult"}, select4{"Jianzhang4select1.selectResult"};
+    } CaptainScreens;
+    struct {
+        StandIn<void(int)> RecruitCaptain_wind_word{"ShopPanel.RecruitCaptain_wind_word"},
+            BuyRecruitItem_wind_word{"ShopPanel.BuyRecruitItem_wind_word"};
+        StandIn<void(const msg::DseRecruitCaptain&)> OneOpen{"ShopPanel.OneOpen"}, TenOpen{"ShopPanel.TenOpen"};
+    } ShopPanel;
+    struct {
+        StandIn<int()> ForBoxOpenType{"WarehouseSystem.ForBoxOpenType", 0};
+    } WarehouseSystem;
+    struct {
+        StandIn<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
+        StandIn<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
+    } MarineSystem;
+    struct {
+        StandIn<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};
+        StandIn<void()> showJZSPPanel{"ActivitySystem.showJZSPPanel"};
+        StandIn<void()> UpdatePanelMMZM{"ActivityJZDHPanel.UpdatePanelMMZM"},
+            UpdatePanelHQJH{"ActivityJZDHPanel.UpdatePanelHQJH"}, showMMZMResult{"ActivityJZDHPanel.showMMZMResult"},
+            CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
+        StandIn<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
+    } ActivityJZDH;
+    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
+    struct {
+        StandIn<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
+            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
+        StandIn<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
+            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
+        StandIn<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
+    } PaperSystem;
+    struct {
+        StandIn<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
+    } ArenaSystem;
+    struct {
+        StandIn<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
+    } LimitWarPanel;
+
+    // ---- aircraft and refits ----
+    struct {
+        StandIn<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
+            refreshBuildItems{"PlaneCenterPanel.refreshBuildItems"},
+            refreshFreeTimeCount{"PlaneCenterPanel.refreshFreeTimeCount"}, setAlarm{"PlaneCenterPanel.setAlarm"},
+            resetFenjieSelected{"PlaneCenterPanel.resetFenjieSelected"},
+            refreshDestorySelectStatus{"PlaneCenterPanel.refreshDestorySelectStatus"},
+            refreshFenjieList{"PlaneCenterPanel.refreshFenjieList"},
+            refreshHuanyuanList{"PlaneCenterPanel.refreshHuanyuanList"},
+            refreshHechengList{"PlaneCenterPanel.refreshHechengList"}, refreshJikuList{"PlaneCenterPanel.refreshJikuList"};
+    } PlaneCenterPanel;
+    struct {
+        StandIn<void()> open{"PlaneFormationPanel.new"}, close{"PlaneFormationPanel.onCloseBtnClicked"},
+            refreshPlane{"PlaneFormationPanel.refreshPlane"};
+    } PlaneFormationPanel;
+    struct {
+        StandIn<void()> buySelectClose{"PlaneBuySelectPanel.onCloseBtnClicked"};
+        StandIn<void(int, const std::vector<int>&)> buyOneOpen{"PlaneBuyOnePanel.new"},
+            buyTenOpen{"PlaneBuyTenPanel.new"};
+        StandIn<void(const std::vector<int>&)> buyOneRefresh{"PlaneBuyOnePanel.refreshGet"},
+            buyTenRefresh{"PlaneBuyTenPanel.refreshGet"}, buyTenShowOne{"PlaneBuyTenPanel.showGetOne"};
+        StandIn<void(bool)> starupRefresh{"PlaneStarupPanel.refreshPlane"};
+        StandIn<void()> starupParticle{"PlaneStarupPanel.showParticle"}, teamFormRefresh{"PlaneTeamFormPanel.refresh"};
+        StandIn<void()> marineClose{"MarinePanel.onCloseBtnClicked"};
+        StandIn<void(const msg::DseAirPlanePaperAdd&)> showPlaneMsg{"AtlasMainPanel.showPlaneMsg"};
+        StandIn<void(bool)> giftResult{"PlaneItemSelectPlane.selectResult"};
+    } PlaneScreens;
+    struct {
+        StandIn<void()> refresh{"RefitPanel.refresh"};
+        StandIn<void(bool)> refreshPromoted{"RefitPanel.refresh"};
+        StandIn<void()> gaiZaoUpdate{"RefitGaiZaoPanel.update"}, gaiZaoEffect{"RefitGaiZaoPanel.ShowPinZhiTeXiao"},
+            gengHuanOpen{"RefitGengHuanPanel.new"}, gengHuanUpdate{"RefitGengHuanPanel.update"},
+            gengHuanClose{"RefitGengHuanPanel.close"};
+    } RefitScreens;
+
+    // ---- precision equipment ----
+    struct {
+        StandIn<void()> open{"JingGongPanel.new"}, refreshCurPanel{"JingGongPanel.refreshCurPanel"},
+            detilRefresh{"JingGongDetilPanel.refreshCurItem"}, sjRefresh{"JingGongSJPanel.refresCurPanel"},
+            gzRefresh{"JingGongGZPanel.refresCurPanel"}, kfRefresh{"JingGongKFPanel.refreshCurPanel"},
+            gzItemCount{"JingGongGZPanel.refreshHavItemCount"};
+        StandIn<void(int)> lock_Wind_Words{"JingGongPanel.lock_Wind_Words"};
+        StandIn<void(const msg::DseComposeSeiko&)> hcOpen{"JingGongHCPanel.new"};
+        StandIn<void(const msg::DseUpgradeSeiko&)> allUpgradeResult{"MarineAllUpgradeResultForSeikoPanel.new"};
+        StandIn<bool()> IsMaxAllSeikoUpgrade{"MarineSystem.IsMaxAllSeikoUpgrade", false};
+        // The reduction preview: one reply, or the merge of a chunked one.
+        StandIn<void(const msg::DseReductionSeikoInfo&)> retiredOpen{"JingGongRetiredPanel.new"};
+        // The merge of a chunked preview: replies counted so far, the preview so far.
+        int receiveCount = 0;
+        msg::DseReductionSeikoInfo receiveData;
+        StandIn<void(const msg::DseSeikoShopData&)> setShopData{"ZonghengSystem.setShopData"},
+            showZonghengShop{"ZonghengSystem.showZonghengShop"};
+        StandIn<void()> jgbxOpen{"ActivityJGBXPanel.new"};
+        StandIn<void(const msg::DseSeiKoExchangeDataSync&)> jgbxSetData{"ActivityJGBXPanel.setData"};
+        StandIn<bool(int)> isVMoneyBytype{"ActivityPanel.isVMoneyBytype", false};
+        StandIn<void()> duiHuanRefresh{"NewDuiHuanPanel.refresh"};
+    } SeikoScreens;
+
+    // ---- medals, runes, alloys ----
+    struct {
+        StandIn<void(const msg::SoulList&, int)> listOpen{"DecorationListPanel.new"};
+        StandIn<void(const msg::SoulList&)> listRefresh{"DecorationListPanel.refresh"};
+        StandIn<void(int)> lock_wind_word{"DecorationListPanel.lock_wind_word"};
+        StandIn<void(const msg::DseSoulList&)> generateEnter{"DecorationGenerateSystem.onEnterResponse"};
+        StandIn<void(const msg::DseSoul&)> generateResult{"DecorationGenerateSystem.onGenerateResult"},
+            seniorResult{"DecorationSeniorPanel.onGenerateSeniorResult"},
+            quickResult{"DecorationQuickPanel.onGenerateQuickResult"};
+        // DecorationFiftyResultPanel.isRepeat: a repeated fifty-exploration runs on.
+        bool isRepeat = false;
+        StandIn<void(int, int)> changeOpen{"DecorationChangePanel.new"};
+        StandIn<void()> changeClose{"DecorationChangePanel.close"};
+        StandIn<void(const msg::DseAddSoulOwnedPaper&)> showMedalMsg{"AtlasMainPanel.showMedalMsg"};
+        StandIn<void()> zhuanHuaDescClose{"DecorationZhuanHuaDescPanel.Close"},
+            zhuanhuaCleanTab{"DecorationZhuanhuaPanel.CleanTab"}, zhuanhuaRefresh{"DecorationZhuanhuaPanel.refreshList"};
+        StandIn<void(const msg::DseSoulEat&)> upgradeWind{"DecorationUpgradeNewPanel.Wind_Words"};
+        StandIn<void(int)> upQualityWind{"DecorationUpQualityPanel.Wind_Words_Revolve"};
+        StandIn<void()> retiredClose{"DecorationiRetiredPanel.Close"}, shortcutClose{"DecorationShortcutPanel.close"},
+            hyClose{"DecorationHYPanel.Close"};
+        StandIn<void(const msg::DseSoulDecompose&)> resolveWind{"DecorationResolvePanel.Wind_Words"};
+        StandIn<void(const msg::DseSoulRestore&)> huanyuanWind{"DecorationHuanyuanPanel.Wind_Words"};
+        StandIn<void(const msg::DseAutoEquipSoul&)> aotudecWindWord{"MarinePanel.aotudecWindWord"};
+        StandIn<void(const msg::DseUnAutoEquipSoul&)> aotudecUnEquip{"MarinePanel.aotudecWindWordForUnEquip"};
+        StandIn<std::string()> GetShipId{"MarinePanel.GetShipPos", std::string()};
+        StandIn<int()> ForSpyOpenType{"WarehouseSystem.ForSpyOpenType", 0};
+        StandIn<void(bool)> select14{"Decoration14select1.selectResult"}, spyTwo{"SpyTwoSelectOnePanel.selectResult"},
+            promoteFive{"PromoteFiveSelectOnePanel.selectResult"}, promoteSix{"PromoteSixSelectOnePanel.selectResult"};
+    } MedalScreens;
+    struct {
+        StandIn<void()> upgradeClose{"FuWenUpgradePanel.onCloseBtnClicked"}, RefreshPanel{"FuWenPanel.RefreshPanel"},
+            BuffWindWord{"FuWenPanel.BuffWindWord"};
+    } FuWenScreens;
+    struct {
+        StandIn<void()> ChangeSuccess{"AlloyChangePanel.ChangeSuccess"}, upgradeSuc{"AlloyDetailPanel.upgradeSuc"},
+            refreshExpPool{"AlloyDetailPanel.refreshExpPool"};
+        StandIn<bool()> resolveIsOpen{"AlloyResolvePanel.isOpen", false};
+        StandIn<void(int)> showFusionSucc{"AlloyResolvePanel.showFusionSucc"};
+        StandIn<void()> clearSelected{"AlloyResolvePanel.clearSelected"}, resolveRefresh{"AlloyResolvePanel.refresh"},
+            resolveExpPool{"AlloyResolvePanel.refreshExpPool"};
+        StandIn<void(bool)> refreshCheckAutoResolve{"AlloyResolvePanel.refreshCheckAutoResolve"};
+        StandIn<void()> autoResolveWind{"BagPanel.Wind_Words_AlloyAutoResolve"};
+    } AlloyScreens;
 
     // ---- player services ----
     struct {

@@ -1,0 +1,108 @@
+#pragma once
+// The defence modes of the PvE hub: the pirate and transport lines (six
+// stage lines fought for drops), oil-field defence (a ladder of stages with
+// first-win rewards and a weekly ranking kept by the account web service)
+// and the quiz; with the open-on-reply flags of their screens, the campaign
+// ranking and the view of a scouted fleet.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/library/TableEngine.h"
+#include "arena.pb.h"
+#include "festival.pb.h"
+#include "platform/ModuleSet.h"
+#include "world.pb.h"
+
+namespace kh {
+
+class GuardSystem : public Module<GuardSystem> {
+public:
+    static constexpr int kOilFieldLevel = 25;
+    static constexpr int kWeekListMax = 50;
+    // Line kinds of the line panel.
+    static constexpr int PIRATE_TYPE = 1, TRAN_LINE_TYPE = 2;
+    static constexpr int BATTLE_TYPE_GUARD = 4;
+
+    // A first-win reward of the oil field. State 0 claimable, 1 locked, 2 taken.
+    struct Reward {
+        int id = 0;
+        int firstReward = 0;
+        std::vector<library::DataTables::DisplayItem> itemList;
+        int state = 1;
+    };
+    static constexpr int kClaimable = 0, kLocked = 1, kTaken = 2;
+
+    std::optional<std::vector<Reward>> GuardOilRewardList;
+    std::optional<int> highestStage;
+    std::optional<msg::DseRankList> rankView;  // the rank view's last rank-list reply
+    bool FromChatForRefit = false;
+    std::string RefitShipId;
+
+    // What the modes need of modules built elsewhere; unbound, the lines have
+    // their two attempts, the bag holds nothing and the hub is not told.
+    struct Hooks {
+        std::function<int(int line)> attemptsLeft;   // the arena controller's count of a line
+        std::function<int(int item)> itemCount;      // the bag
+        std::function<void()> refreshHubCard;        // the hub's oil-field card
+    } hooks;
+
+    // ---- pirate and transport lines ----
+    void setGuardPiratePanelType(int type) { piratePanelType_ = type; }
+    int getGuardPiratePanelType() const { return piratePanelType_; }
+    void openGuardPiratePanel();
+    // The hub's card of a line kind: the level check of its first line, then the panel.
+    void openLines(int type);
+    void setGuardEndId(int id) { lastLine_ = id; }
+    int getGuardEndId() const { return lastLine_; }
+    // Starts a battle on a line (1 to 6) and keeps it as the last line.
+    void fightLine(int line);
+    // Fights the last line again, after the level, attempt and oil checks.
+    void ReEnterGuard();
+    // The stage row of a line (its required level and oil), or nothing.
+    static std::optional<std::pair<int, int>> lineNeeds(int line);
+
+    // ---- oil field ----
+    void setGuardOilPanelFlag(bool flag) { oilPanelFlag_ = flag; }
+    bool getGuardOilPanelFlag() const { return oilPanelFlag_; }
+    void openGuardOilPanel(int rank);
+    // The oil-field entry: fromHub also asks for the first-win list.
+    void enterOilField(bool fromHub);
+    void RequestNormalData();
+    void RequestGetReward(int stageId);
+    void DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg);
+    bool ifShowRewardRedPot() const;
+
+    // The weekly ranking from the web service.
+    void LoginRequest();
+    void takeWeekReply(const std::string& body);
+    void takePersonalReply(const std::string& body);
+    const std::vector<std::vector<std::string>>& getOilRankWeekList() const { return weekList_; }
+    std::pair<int, int> GetperserPersonData() const { return {personalRank_, personalScore_}; }
+    void setGuardOilRankShowFlag(bool flag) { oilRankShowFlag_ = flag; }
+    void openGuardOilRankShowPanel();
+    void setOilRankList(const msg::DseRankList& pkg);
+
+    // ---- quiz and campaign ranking ----
+    void setGuardQuestionPanelFlag(bool flag) { questionPanelFlag_ = flag; }
+    void openGuardQuestionPanel();
+    void setGuardQuestionShowPanelFlag(bool flag) { questionShowFlag_ = flag; }
+    void openGuardQuestionShowPanel(const msg::DseQuestionRank& pkg);
+    void setMainWorldRankFlag(bool flag) { mainWorldRankFlag_ = flag; }
+    bool getMainWorldRankFlag() const { return mainWorldRankFlag_; }
+    void openMainWorldRankPanel(int rankType);
+    void setOtherPlayerPanelFlag(bool flag) { otherPlayerFlag_ = flag; }
+    bool getOtherPlayerPanelFlag() const { return otherPlayerFlag_; }
+    void openMainWorldTop10Panel();
+
+private:
+    int piratePanelType_ = PIRATE_TYPE;
+    int lastLine_ = 0;
+    bool oilPanelFlag_ = false, questionPanelFlag_ = false, questionShowFlag_ = false, oilRankShowFlag_ = false,
+         mainWorldRankFlag_ = false, otherPlayerFlag_ = false;
+    std::vector<std::vector<std::string>> weekList_;
+    int personalRank_ = 0, personalScore_ = 0;
+};
+
+}  // namespace kh

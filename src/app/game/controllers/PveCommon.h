@@ -1,0 +1,65 @@
+#pragma once
+// What the side-mode and task controllers share: the server clock as they
+// read it (server time, the server's wall clock, the server's age in days),
+// the player's level, the no-image loading frame they raise before a
+// request, requests through SocketSender, and reward lists merged by item.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/models/ServerClock.h"
+
+namespace kh {
+
+class SocketSender;
+
+namespace pve {
+
+// The server clock (0 without the clock module).
+long long serverTime();
+// The server's wall clock now (weekday 0 is Sunday).
+WallClock serverWall();
+// Seconds since the server's midnight.
+int secondsOfDay();
+// The server-open time, once the server has told it.
+std::optional<long long> serverOpenTime();
+// floor((server time - server-open time) / 86400); nothing until the
+// server-open time is known.
+std::optional<long long> serverAgeDays();
+// A feature whose table day (begin or delay day) lies `day` days after the
+// server opened is open when day - age <= 0; closed while the age is unknown.
+bool openAfterDays(int day);
+// The player's level (0 without the player model).
+int playerLevel();
+
+// The no-image loading frame with its mark.
+void waitNoImage(int flag);
+// The framed loading frame with its mark.
+void waitFramed(int flag);
+// Runs fn on the request functions; nothing without a connection.
+void send(const std::function<void(SocketSender&)>& fn);
+
+// Drop types of the merit and medal rewards; they follow the kit's drop
+// types in the order of the game's constants table (oil 14, honour 15,
+// prestige 16, tournament points 17, seiko points 18).
+inline constexpr int DROP_TYPE_GONGXUN = 19;
+inline constexpr int DROP_TYPE_XUNZHANG = 20;
+
+// The display name of a reward (empty when the drop lookup has none).
+std::string rewardName(int type, int item);
+
+// One entry of a reward list: a drop type, an item and its count.
+struct RewardEntry {
+    int type = 0, item = 0, count = 0;
+    bool operator==(const RewardEntry&) const = default;
+};
+// Adds an entry: an entry of the same type and item takes the count, else
+// it is appended (first-seen order is kept).
+void mergeReward(std::vector<RewardEntry>& list, const RewardEntry& entry);
+// The items of a reward package (empty for an unknown package).
+std::vector<RewardEntry> giftItems(int giftId);
+
+}  // namespace pve
+}  // namespace kh

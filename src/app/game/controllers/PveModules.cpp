@@ -1,0 +1,95 @@
+#include "app/game/controllers/PveModules.h"
+
+#include "app/game/controllers/ChengJiuSystem.h"
+#include "app/game/controllers/DayMissionSystem.h"
+#include "app/game/controllers/DayMissionTiaoZhanSystem.h"
+#include "app/game/controllers/GuardSystem.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/models/GuardOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/GuardScreens.h"
+
+namespace kh {
+
+namespace {
+
+template <class M>
+M* live() {
+    return M::exists() ? &M::instance() : nullptr;
+}
+
+// A port that runs an operation of module M (nothing without it) and answers 0.
+template <class M, class F>
+ScenePorts::Fn run(F f) {
+    return [f](const ScenePorts::Args&) -> long long {
+        if (auto* m = live<M>()) f(*m);
+        return 0;
+    };
+}
+
+// A port that answers a value of module M (0 without it).
+template <class M, class F>
+ScenePorts::Fn answer(F f) {
+    return [f](const ScenePorts::Args&) -> long long {
+        auto* m = live<M>();
+        return m ? static_cast<long long>(f(*m)) : 0;
+    };
+}
+
+}  // namespace
+
+void addPveModules(ModuleSet& set) {
+    set.add<DayMissionSystem>();
+    set.add<DayMissionTiaoZhanSystem>();
+    set.add<ChengJiuSystem>();
+    auto& guard = set.add<GuardSystem>();
+    guard.hooks.attemptsLeft = [](int line) {
+        return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
+    };
+    guard.hooks.itemCount = [](int item) { return static_cast<int>(scenekit::port("BagSystem.getItemCount", {item})); };
+    guard.hooks.refreshHubCard = [] { scenekit::port("ActiveGamePanel.createLite_Defence_update"); };
+    // The guard model opens and refreshes the oil-field screens.
+    if (ModelPorts::exists()) {
+        auto& mp = ModelPorts::instance();
+        mp.GuardOilFieldPanel.open = [] { GuardOilFieldPanel::open(); };
+        mp.GuardOilFieldPanel.updateUI = [] { GuardOilFieldPanel::updateUI(); };
+        mp.GuardOilFieldPanel.setDiffTime = [](long long remaining) { GuardOilFieldPanel::setDiffTime(remaining); };
+        mp.GuardOilRankShowPanel.open = [] {
+            if (!GuardOptData::exists() || !GuardSystem::exists()) return;
+            if (const auto* rank = GuardOptData::instance().getGuardRank()) GuardSystem::instance().setOilRankList(*rank);
+            GuardSystem::instance().openGuardOilRankShowPanel();
+        };
+    }
+}
+
+void bindPveScenePorts(ScenePorts& p) {
+    using DM = DayMissionSystem;
+    p.bind("DayMissionSystem.OpenPanel", run<DM>([](DM& m) { m.OpenPanel(); }));
+    p.bind("DayMissionSystem.ReOpenPanel", run<DM>([](DM& m) { m.ReOpenPanel(); }));
+    p.bind("DayMissionSystem.tick", run<DM>([](DM& m) { m.tick(); }));
+    p.bind("DayMissionSystem.CanUse", answer<DM>([](DM& m) { return m.CanUse; }));
+    p.bind("DayMissionSystem.IsOnMission", answer<DM>([](DM& m) { return m.IsOnMission(); }));
+    p.bind("ChengJiuSystem.CanUse", answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
+    p.bind("GuardSystem.ReEnterGuard", run<GuardSystem>([](GuardSystem& g) { g.ReEnterGuard(); }));
+    p.bind("GuardSystem.ifShowRewardRedPot", answer<GuardSystem>([](GuardSystem& g) { return g.ifShowRewardRedPot(); }));
+    p.bind("GuardSystem.openOilField", run<GuardSystem>([](GuardSystem& g) { g.enterOilField(true); }));
+    p.bind("GuardSystem.openPirateLines", run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
+    p.bind("GuardSystem.openTransportLines",
+           run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
+    p.bind("GuardSystem.LoginRequest", run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
+    p.bind("GuardOilFieldPanel.update", [](const ScenePorts::Args&) -> long long {
+        GuardOilFieldPanel::update();
+        return 0;
+    });
+    p.bind("DayMissionTiaoZhanSystem.CanUseFlag",
+           answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
+}
+
+void bindPveReplyPorts(ReplyPorts& r) {
+    r.GuardSystem.RequestNormalData.bind([] {
+        if (auto* g = live<GuardSystem>()) g->RequestNormalData();
+    });
+}
+
+}  // namespace kh

@@ -1,0 +1,50 @@
+#pragma once
+// Small helpers of the side-mode and task screens: labels, buttons and
+// visibility reached by a node path ("btn/txt_name"), and a scroll list of
+// layout rows bound by index.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "LayoutLoader.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/game/core/uiComponent/List.h"
+
+namespace kh::pvescreen {
+
+// The label at `path` below `root` shows `text`; nothing when there is none.
+void label(const LayoutNode* root, const std::string& path, const std::string& text);
+// A tap on the button at `path` runs fn.
+void onTap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
+// Shows or hides the node at `path`.
+void show(const LayoutNode* root, const std::string& path, bool visible);
+bool shown(const LayoutNode* root, const std::string& path);
+// The localised text of a key with arguments.
+std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
+
+// A list row built from a layout table; bind(row, index) fills it for the
+// record at index (1-based).
+class LayoutRow : public ListRow {
+public:
+    using Bind = std::function<void(LayoutNode& row, int index)>;
+    LayoutRow(std::shared_ptr<LayoutNode> node, Bind bind) : node_(std::move(node)), bind_(std::move(bind)) {}
+    engine::Node::Ptr view() override { return node_; }
+    void setData(const ListRecord& record, int index) override;
+    void update(const ListRecord& record) override { setData(record, index_); }
+    int getIndex() const override { return index_; }
+    LayoutNode& node() { return *node_; }
+
+private:
+    std::shared_ptr<LayoutNode> node_;
+    Bind bind_;
+    int index_ = 0;
+};
+
+// A vertical list in the layout's list node `listName`, rows of layout
+// `rowLayout` of the given height; count() records, bound by index.
+std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listName, const std::string& rowLayout,
+                              float rowWidth, float rowHeight, std::function<int()> count, LayoutRow::Bind bind,
+                              std::optional<int> direction = std::nullopt);
+
+}  // namespace kh::pvescreen

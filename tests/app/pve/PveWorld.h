@@ -1,0 +1,178 @@
+#pragma once
+// The world of the task-list and side-mode tests: an engine (headless, or the
+// SDL2 backend for screenshots) with the kit's modules, in-memory data
+// tables, the player and the server clock, the reply and scene ports
+// (recording), a Transport without a socket for the requests, and the pve
+// controllers.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MessageIds.h"
+#include "TempDir.h"
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/PveModules.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/core/io/replies/StandIn.h"
+#include "app/game/library/TableEngine.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/LibraryManager.h"
+#include "app/game/managers/ui/AudioManager.h"
+#include "app/game/managers/ui/FileManager.h"
+#include "app/game/managers/ui/GuiManager.h"
+#include "app/game/managers/ui/PlaceholderFrames.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/BasePanel.h"
+#include "app/ui/UiLayers.h"
+#include "app/ui/panel/alert/AlertFrame.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Scene.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace kh::test {
+
+// A table row of `width` tab-separated columns, "0" where not given.
+inline std::string tableRow(int width, std::initializer_list<std::pair<int, std::string>> cols) {
+    std::vector<std::string> cells(static_cast<std::size_t>(width), "0");
+    for (const auto& [c, v] : cols) cells[static_cast<std::size_t>(c - 1)] = v;
+    std::string out;
+    for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+    return out + "\n";
+}
+
+// 2026-12-29 is a Tuesday; its server midnight (zone 0) as a raw clock.
+inline constexpr long long kTuesdayMidnight = 1798502400LL;
+
+class PveWorld {
+public:
+    explicit PveWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>()) {
+        logSink_ = std::make_unique<platform::ScopedLogSink>(
+            [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        engine = std::make_unique<engine::Engine>(std::move(backend));
+        scene = engine::Scene::create();
+        engine->director().runWithScene(scene);
+        modules = std::make_unique<ModuleSet>();
+        auto& set = *modules;
+        set.add<platform::Files>(tmp.path() / "writable", std::string(KH_SOURCE_DIR) + "/res")
+            .setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        set.add<Config>();
+        set.add<LibraryManager>(
+            [this](const std::string& path) {
+                auto it = files.find(path);
+                return it == files.end() ? std::string{} : it->second;
+            },
+            nullptr);
+        set.add<library::DataTables>();
+        set.add<Config_LocaleText>();
+        set.add<LayoutLoader>();
+        set.add<GlobalSystem>();
+        set.add<UiLayers>();
+        set.add<PanelStack>();
+        set.add<GuiManager>();
+        set.add<FileManager>();
+        set.add<AudioManager>();
+        set.add<AlertFrameData>();
+        set.add<LoadingFrame>();
+        set.add<Alerts>();
+        set.add<EventManager>();
+        set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
+        set.add<ModelPorts>();
+        set.add<ModelTables>();
+        addAllModels(set);
+        set.add<StandInCalls>();
+        set.add<ReplyPorts>();
+        set.add<ScenePorts>().recording = true;
+        set.add<IODefines>();
+        set.add<HeartBeat>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &set.add<Transport>(map, "game.test", 8601);
+        set.add<SocketSender>(*transport);
+        UiLayers::instance().attach(scene.get());
+        AlertFrame::installView();
+        PlaceholderFrames::install();
+        addPveModules(set);
+        bindPveScenePorts(ScenePorts::instance());
+        bindPveReplyPorts(ReplyPorts::instance());
+        frame();
+    }
+    ~PveWorld() {
+        modules.reset();
+        engine.reset();
+    }
+
+    // A table file under the config folder (two header lines, then rows).
+    void table(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
+    void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
+
+    // The clock at raw server time t, zone 0; the server opened `ageDays` before.
+    void clockAt(long long t, long long ageDays = 100) {
+        ServerClock::instance().setTimeZone(0);
+        ServerClock::instance().setServerTime(t);
+        ReplyPorts::instance().ActivitySystem.serverStartTime = t - ageDays * 86400;
+    }
+    void level(int l) { PlayerOptData::instance().setLevel(l); }
+
+    void frame(float dt = 1.0f / 30) { engine->director().step(dt); }
+
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        auto ids = transport->queuedIds();
+        for (std::size_t i = sentFrom_; i < ids.size(); ++i)
+            if (const Pkg* p = map->GetPkg(ids[i])) out.push_back(pkgName(*p));
+        return out;
+    }
+    void clearSent() {
+        sentFrom_ = transport->queuedIds().size();
+        StandInCalls::instance().clear();
+        ScenePorts::instance().calls.clear();
+    }
+    int sentCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent()) n += s == name ? 1 : 0;
+        return n;
+    }
+    template <class M>
+    M& last() {
+        return map->GetPkg<M>();
+    }
+    const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
+    StandInCalls& calls() { return StandInCalls::instance(); }
+
+    TempDir tmp;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> logs;
+    std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<engine::Scene> scene;
+    std::unique_ptr<ModuleSet> modules;
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    Transport* transport = nullptr;
+
+private:
+    std::unique_ptr<platform::ScopedLogSink> logSink_;
+    std::size_t sentFrom_ = 0;
+};
+
+}  // namespace kh::test
