@@ -1,21 +1,23 @@
 // The campaign end to end against the devserver's standard world, headless:
 // from the home port's campaign button to the campaign map, a campaign's
-// stage screen, the fight of a stage and the stars its battle reply brings.
+// stage screen, the fight of a stage, its battle to the win screen with the
+// stars, and back to the stage screen.
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include <httplib.h>
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "app/KeelHaven.h"
+#include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/UnlockSystem.h"
+#include "app/scenes/BattleScene.h"
 #include "app/scenes/MainWorldCampaignScene.h"
 #include "app/scenes/ui/BaseUI.h"
+#include "app/ui/panel/battle/BattleOverPanels.h"
 #include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/Button.h"
 
@@ -41,10 +43,8 @@ bool sceneIs(const std::string& scene, const std::string& ui) {
 
 struct CampaignRun {
     CampaignRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        // The packaged config tables (enciphered with the build's development key).
-        std::filesystem::copy(std::filesystem::path(KH_BINARY_DIR) / "package" / "res" / "config", world.app / "res" / "config",
-                              std::filesystem::copy_options::recursive);
         world.settings(test::directConnect(server));
+        world.packageTables();
         world.boot();
     }
     // The text forms of the requests the server received under a name.
@@ -64,7 +64,7 @@ struct CampaignRun {
 
 }  // namespace
 
-TEST(CampaignE2e, FromTheHomePortToAStageFightAndItsStars) {
+TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) {
     CampaignRun run;
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
@@ -90,19 +90,32 @@ TEST(CampaignE2e, FromTheHomePortToAStageFightAndItsStars) {
     EXPECT_EQ(panel->campaignId(), 1);
     EXPECT_EQ(panel->selected(), 110103);  // the stage of the day with fights left
 
-    // The fight: the battle request names the stage, and its reply brings the stars.
-    const json battle = {{"request", "DceBattleStart type=1"},
-                         {"replies",
-                          {{{"message", "DseBattleStart"},
-                            {"text", "type: 1 result: 0 targetID: \"110103\" star: 3 gold: 200 exp: 100 "
-                                     "atkTac { uid: \"10001\" shiplist { id: \"1\" hp: 100 maxhp: 100 } } "
-                                     "defTac { uid: \"npc\" shiplist { id: \"2\" hp: 100 maxhp: 100 } }"}}}}};
-    ASSERT_TRUE(run.control.Post("/control/script", battle.dump(), "application/json"));
+    // The fight: the battle request names the stage; the standard world answers
+    // with its recorded battle, which the scene replays to the win screen.
     ASSERT_TRUE(press(panel->layout->findPath("btn_fight/btn").get()));
     ASSERT_TRUE(w.runUntil([&] { return !run.received("DceBattleStart").empty(); }, 10)) << w.status();
     EXPECT_NE(run.received("DceBattleStart").front().find("110103"), std::string::npos);
-    ASSERT_TRUE(w.runUntil([&] { return campaign.newStar == 3; }, 10)) << w.status();
-    EXPECT_EQ(campaign.getNormalStageData(), 110103);
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    EXPECT_EQ(campaign.newStar, 3);
     EXPECT_EQ(campaign.oldStar, 3);
     EXPECT_TRUE(UnlockSystem::instance().BattleWin);
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->stars(), 3);
+
+    // Leaving the result: the map is rebuilt and, the campaign's unlock shown
+    // long ago, the stage screen of the campaign opens again.
+    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                       MainWorldStageSelectNormalPanel::isOpen(); },
+                           30))
+        << w.status();
+    EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->campaignId(), 1);
+    EXPECT_FALSE(UnlockSystem::campaignOpen());
 }

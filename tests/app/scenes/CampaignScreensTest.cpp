@@ -11,6 +11,7 @@
 #include "app/ui/panel/campaign/BuyStageCountPanel.h"
 #include "app/ui/panel/campaign/MainWorldCampaignUI.h"
 #include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
+#include "app/ui/panel/campaign/WorldCampaignPanel.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -83,6 +84,30 @@ TEST_F(CampaignScreens, TheFightButtonStartsTheChosenStage) {
     SceneWorld::click(panel->layout->findPath("btn_fight/btn").get());
     EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceBattleStart"}));
     EXPECT_EQ(MainWorldSystem::instance().getNormalStageData(), 110103);
+}
+
+TEST(WorldCampaignScreens, AnOpenPeriodBuildsTheMapAndAStageScreenSendsItsCommands) {
+    SceneWorld w;
+    campaignModules(w);
+    addBattleModules(w.set);
+    constexpr long long kStart = 1700000000;
+    PlayerOptData::instance().setServerTime(kStart + 60);
+    auto& c = MainWorldSystem::instance();
+    c.setIfOpenWorldCampaign(true);
+    c.setDataPkg(parsed<msg::DseStageList>("type: 40 res: 0 time: 1700000000000 "
+                                           "stage { stageID: 10001 star: 3 bossindex: 1 } "
+                                           "stage { stageID: 10002 star: 0 bossindex: 1 }"));
+    ASSERT_TRUE(w.scenes().currentScene && w.scenes().currentScene->className() == "WorldCampaignScene");
+    ASSERT_TRUE(w.scenes().currentUI && w.scenes().currentUI->className() == "WorldBattleUI");
+    w.sink->sent.clear();
+    ScenePorts::instance().call("WorldCampaignPanel.new", {10001});
+    auto panel = WorldCampaignPanel::panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->layout->findPath("btn_gift")->isVisible()) << "three stars, gift not taken";
+    SceneWorld::click(panel->layout->findPath("btn_gift/btn").get());
+    SceneWorld::click(panel->layout->findPath("btn_fight/btn").get());
+    EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceWorldWar", "DceBattleStart"}));
+    EXPECT_EQ(c.getEnterWorldCampaignDataID(), 10001);
 }
 
 TEST(CampaignHud, ADailyTasksJumpGoesOnToTheWorldCampaignOnce) {

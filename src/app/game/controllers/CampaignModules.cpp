@@ -22,45 +22,63 @@ namespace {
 using Args = ScenePorts::Args;
 
 long long arg(const Args& a, std::size_t i, long long fallback = 0) { return i < a.size() ? a[i] : fallback; }
+
+// The bound hooks outlive the modules (the ports are destroyed after them), so
+// each looks its module up when it is called: a call during a teardown or a
+// restart finds nothing and does nothing.
+MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
+UnlockSystem* unlocks() { return UnlockSystem::exists() ? &UnlockSystem::instance() : nullptr; }
 int iarg(const Args& a, std::size_t i, long long fallback = 0) { return static_cast<int>(arg(a, i, fallback)); }
 
-void bindScenePorts(ScenePorts& p, MainWorldSystem& w, UnlockSystem& u, DayCheckSystem& days) {
-    auto act = [&p](const std::string& name, std::function<void(const Args&)> fn) {
+void bindScenePorts(ScenePorts& p) {
+    // A hook of the campaign controller or of the unlock show (nothing without it).
+    auto act = [&p](const std::string& name, std::function<void(MainWorldSystem&, const Args&)> fn) {
         p.bind(name, [fn = std::move(fn)](const Args& a) -> long long {
-            fn(a);
+            if (auto* w = world()) fn(*w, a);
             return 0;
         });
     };
-    auto ask = [&p](const std::string& name, std::function<long long(const Args&)> fn) { p.bind(name, std::move(fn)); };
-    act("MainWorldSystem.init", [&w](const Args&) { w.init(); });
-    act("MainWorldSystem.checkAreaVisible", [&w](const Args& a) { w.checkAreaVisible(iarg(a, 0)); });
-    act("MainWorldSystem.checkAreaEnable", [&w](const Args& a) { w.checkAreaEnable(iarg(a, 0)); });
-    act("MainWorldSystem.upArea", [&w](const Args&) { w.upArea(); });
-    act("MainWorldSystem.downArea", [&w](const Args&) { w.downArea(); });
-    act("MainWorldSystem.setIsOpenNormalStagePanel", [&w](const Args& a) { w.IsOpenNormalStagePanel.set(arg(a, 0, 1) != 0); });
-    act("MainWorldSystem.sendEnterCampaign", [&w](const Args& a) { w.sendEnterCampaign(iarg(a, 0), iarg(a, 1, 1)); });
-    act("MainWorldSystem.sendEnterNormal", [&w](const Args&) { w.sendEnterNormal(); });
-    act("MainWorldSystem.sendEnterSpecial", [&w](const Args&) { w.sendEnterSpecial(); });
-    act("MainWorldSystem.setOldStar", [&w](const Args& a) { w.oldStar = iarg(a, 0); });
-    act("MainWorldSystem.setNewStar", [&w](const Args& a) { w.newStar = iarg(a, 0); });
-    ask("MainWorldSystem.oldStar", [&w](const Args&) { return w.oldStar; });
-    ask("MainWorldSystem.newStar", [&w](const Args&) { return w.newStar; });
-    act("MainWorldSystem.reCallPanel", [&w](const Args& a) { w.reCallPanel(iarg(a, 0, 1)); });
-    act("MainWorldSystem.clearLookArea", [&w](const Args&) { w.clearLookArea(); });
-    act("MainWorldSystem.setIfOpenWorldCampaign", [&w](const Args& a) { w.setIfOpenWorldCampaign(arg(a, 0, 1) != 0); });
-    act("MainWorldSystem.reEnterWorldCampaign", [&w](const Args&) { w.reEnterWorldCampaign(); });
-    ask("MainWorldSystem.getNormalStageData", [&w](const Args&) { return w.getNormalStageData(); });
-    ask("MainWorldSystem.getEnterWorldCampaignDataID", [&w](const Args&) { return w.getEnterWorldCampaignDataID(); });
-    ask("MainWorldSystem.bakeSpecialData", [&w](const Args&) { return w.bakeSpecialData(); });
-    act("MainWorldSystem.enterCampaignOfStage", [&w](const Args& a) { w.enterCampaignOfStage(iarg(a, 0)); });
-    ask("UnlockSystem.SectionUnlockShow", [&u](const Args&) { return u.SectionUnlockShow() ? 1 : 0; });
-    ask("UnlockSystem.SpecialSectionUnlockShow", [&u](const Args&) { return u.SpecialSectionUnlockShow() ? 1 : 0; });
-    act("UnlockSystem.setSpecialStageId", [&u](const Args& a) { u.specialStageId = iarg(a, 0); });
-    act("UnlockSystem.setNextStageID", [&u](const Args& a) {
+    auto ask = [&p](const std::string& name, std::function<long long(MainWorldSystem&)> fn) {
+        p.bind(name, [fn = std::move(fn)](const Args&) -> long long { return world() ? fn(*world()) : 0; });
+    };
+    auto unlockAct = [&p](const std::string& name, std::function<void(UnlockSystem&, const Args&)> fn) {
+        p.bind(name, [fn = std::move(fn)](const Args& a) -> long long {
+            if (auto* u = unlocks()) fn(*u, a);
+            return 0;
+        });
+    };
+    auto unlockAsk = [&p](const std::string& name, std::function<bool(UnlockSystem&)> fn) {
+        p.bind(name, [fn = std::move(fn)](const Args&) -> long long { return unlocks() && fn(*unlocks()) ? 1 : 0; });
+    };
+    act("MainWorldSystem.init", [](MainWorldSystem& w, const Args&) { w.init(); });
+    act("MainWorldSystem.checkAreaVisible", [](MainWorldSystem& w, const Args& a) { w.checkAreaVisible(iarg(a, 0)); });
+    act("MainWorldSystem.checkAreaEnable", [](MainWorldSystem& w, const Args& a) { w.checkAreaEnable(iarg(a, 0)); });
+    act("MainWorldSystem.upArea", [](MainWorldSystem& w, const Args&) { w.upArea(); });
+    act("MainWorldSystem.downArea", [](MainWorldSystem& w, const Args&) { w.downArea(); });
+    act("MainWorldSystem.setIsOpenNormalStagePanel", [](MainWorldSystem& w, const Args& a) { w.IsOpenNormalStagePanel.set(arg(a, 0, 1) != 0); });
+    act("MainWorldSystem.sendEnterCampaign", [](MainWorldSystem& w, const Args& a) { w.sendEnterCampaign(iarg(a, 0), iarg(a, 1, 1)); });
+    act("MainWorldSystem.sendEnterNormal", [](MainWorldSystem& w, const Args&) { w.sendEnterNormal(); });
+    act("MainWorldSystem.sendEnterSpecial", [](MainWorldSystem& w, const Args&) { w.sendEnterSpecial(); });
+    act("MainWorldSystem.setOldStar", [](MainWorldSystem& w, const Args& a) { w.oldStar = iarg(a, 0); });
+    act("MainWorldSystem.setNewStar", [](MainWorldSystem& w, const Args& a) { w.newStar = iarg(a, 0); });
+    ask("MainWorldSystem.oldStar", [](MainWorldSystem& w) { return w.oldStar; });
+    ask("MainWorldSystem.newStar", [](MainWorldSystem& w) { return w.newStar; });
+    act("MainWorldSystem.reCallPanel", [](MainWorldSystem& w, const Args& a) { w.reCallPanel(iarg(a, 0, 1)); });
+    act("MainWorldSystem.clearLookArea", [](MainWorldSystem& w, const Args&) { w.clearLookArea(); });
+    act("MainWorldSystem.setIfOpenWorldCampaign", [](MainWorldSystem& w, const Args& a) { w.setIfOpenWorldCampaign(arg(a, 0, 1) != 0); });
+    act("MainWorldSystem.reEnterWorldCampaign", [](MainWorldSystem& w, const Args&) { w.reEnterWorldCampaign(); });
+    ask("MainWorldSystem.getNormalStageData", [](MainWorldSystem& w) { return w.getNormalStageData(); });
+    ask("MainWorldSystem.getEnterWorldCampaignDataID", [](MainWorldSystem& w) { return w.getEnterWorldCampaignDataID(); });
+    ask("MainWorldSystem.bakeSpecialData", [](MainWorldSystem& w) { return w.bakeSpecialData(); });
+    act("MainWorldSystem.enterCampaignOfStage", [](MainWorldSystem& w, const Args& a) { w.enterCampaignOfStage(iarg(a, 0)); });
+    unlockAsk("UnlockSystem.SectionUnlockShow", [](UnlockSystem& u) { return u.SectionUnlockShow(); });
+    unlockAsk("UnlockSystem.SpecialSectionUnlockShow", [](UnlockSystem& u) { return u.SpecialSectionUnlockShow(); });
+    unlockAct("UnlockSystem.setSpecialStageId", [](UnlockSystem& u, const Args& a) { u.specialStageId = iarg(a, 0); });
+    unlockAct("UnlockSystem.setNextStageID", [](UnlockSystem& u, const Args& a) {
         u.NextStageID = iarg(a, 0);
         u.nextStageFight = true;
     });
-    act("UnlockSystem.setCampaignIcon", [&u](const Args& a) {
+    unlockAct("UnlockSystem.setCampaignIcon", [](UnlockSystem& u, const Args& a) {
         u.campaignIcon = iarg(a, 0);
         if (const auto row = CampaignDataLib::getDataById(u.campaignIcon)) {
             u.campaign_name = row->name;
@@ -68,17 +86,21 @@ void bindScenePorts(ScenePorts& p, MainWorldSystem& w, UnlockSystem& u, DayCheck
             u.iconY = static_cast<float>(row->iconY);
         }
     });
-    act("UnlockSystem.addGrayPic", [&u](const Args&) { u.addGrayPic(); });
-    act("UnlockSystem.CampaignUnlockAnimation", [&u](const Args&) { u.CampaignUnlockAnimation(); });
-    act("WorldCampaignScene.setPlayBack", [](const Args& a) {
-        if (!CampaignMapData::exists()) return;
+    unlockAct("UnlockSystem.addGrayPic", [](UnlockSystem& u, const Args&) { u.addGrayPic(); });
+    unlockAct("UnlockSystem.CampaignUnlockAnimation", [](UnlockSystem& u, const Args&) { u.CampaignUnlockAnimation(); });
+    p.bind("WorldCampaignScene.setPlayBack", [](const Args& a) -> long long {
+        if (!CampaignMapData::exists()) return 0;
         CampaignMapData::instance().ifPlayBack = arg(a, 0, 1) != 0;
         CampaignMapData::instance().ifOpenPanel = arg(a, 0, 1) != 0;
+        return 0;
     });
-    act("GuardSystem.checkDays", [&days](const Args&) { days.checkDays(); });
+    p.bind("GuardSystem.checkDays", [](const Args&) -> long long {
+        if (DayCheckSystem::exists()) DayCheckSystem::instance().checkDays();
+        return 0;
+    });
 }
 
-void bindMapData(CampaignMapData& d, MainWorldSystem& w) {
+void bindMapData(CampaignMapData& d) {
     d.campaignsOfArea = [](int area) {
         const auto* list = StageDataLib::getCampaignListByArea(area);
         return list ? *list : std::vector<int>{};
@@ -105,39 +127,45 @@ void bindMapData(CampaignMapData& d, MainWorldSystem& w) {
         const std::size_t i = boss > 0 ? static_cast<std::size_t>(boss - 1) : 0;
         return std::pair<int, std::string>{row->campaign, i < names.size() ? names[i] : names.back()};
     };
-    d.getLookArea = [&w] { return w.getLookArea(); };
-    d.getCurrentBattleType = [&w] { return w.getCurrentBattleType(); };
-    d.getCurrentCampaign = [&w] { return w.getCurrentCampaign(); };
-    d.getCurrentSpecialCampaign = [&w] { return w.getCurrentSpecialCampaign(); };
-    d.getwinCampaignList = [&w] {
-        const auto& l = w.getwinCampaignList();
+    d.getLookArea = [] { return world() ? world()->getLookArea() : 0; };
+    d.getCurrentBattleType = [] { return world() ? world()->getCurrentBattleType() : MainWorldSystem::BATTLE_TYPE_NORMAL; };
+    d.getCurrentCampaign = [] { return world() ? world()->getCurrentCampaign() : 0; };
+    d.getCurrentSpecialCampaign = [] { return world() ? world()->getCurrentSpecialCampaign() : 0; };
+    d.getwinCampaignList = [] {
+        if (!world()) return std::set<int>{};
+        const auto& l = world()->getwinCampaignList();
         return std::set<int>(l.begin(), l.end());
     };
-    d.checkSpecial = [&w](int c) -> std::optional<EliteEntry> {
-        const auto* e = w.checkSpecial(c);
+    d.checkSpecial = [](int c) -> std::optional<EliteEntry> {
+        const auto* e = world() ? world()->checkSpecial(c) : nullptr;
         if (!e) return std::nullopt;
         EliteEntry out;
         if (e->serverData) out.star = e->serverData->star();
         return out;
     };
-    d.worldCampaignData = [&w](int stage) -> std::optional<WorldStage> {
-        const auto& s = w.getWorldCampaignData().stages;
+    d.worldCampaignData = [](int stage) -> std::optional<WorldStage> {
+        if (!world()) return std::nullopt;
+        const auto& s = world()->getWorldCampaignData().stages;
         auto it = s.find(stage);
         if (it == s.end()) return std::nullopt;
         return WorldStage{it->second.bossindex, it->second.star, it->second.getreward};
     };
-    d.currentStageId = [&w] { return w.getWorldCampaignData().currentStageId; };
-    d.stageId = [&w] { return w.getEnterWorldCampaignDataID(); };
+    d.currentStageId = [] { return world() ? world()->getWorldCampaignData().currentStageId : 0; };
+    d.stageId = [] { return world() ? world()->getEnterWorldCampaignDataID() : 0; };
 }
 
 // The blueprint-source screens (the fleet's PaperSystem) ask for the campaign's
 // lists and name the stage or area the map then shows.
-void bindBlueprintSources(ScenePorts* p, ReplyPorts* r, MainWorldSystem& w) {
+void bindBlueprintSources(ScenePorts* p, ReplyPorts* r) {
     auto paper = []() -> PaperSystem* { return PaperSystem::exists() ? &PaperSystem::instance() : nullptr; };
     if (FleetPorts::exists()) {
         auto& f = FleetPorts::instance().MainWorldSystem;
-        f.setPieceOpenFlag.bind([&w](bool on) { w.setPieceOpenFlag(on); });
-        f.sendEnterCampaign.bind([&w](int c, int kind) { w.sendEnterCampaign(c, kind); });
+        f.setPieceOpenFlag.bind([](bool on) {
+            if (auto* w = world()) w->setPieceOpenFlag(on);
+        });
+        f.sendEnterCampaign.bind([](int c, int kind) {
+            if (auto* w = world()) w->sendEnterCampaign(c, kind);
+        });
     }
     if (r) {
         r->PaperSystem.getPiecePanelIsOpen.bind([paper] { return paper() && paper()->getPiecePanelIsOpen(); });
@@ -164,33 +192,42 @@ void bindBlueprintSources(ScenePorts* p, ReplyPorts* r, MainWorldSystem& w) {
     field("Show_Special_AreaID", &PaperSystem::Show_Special_AreaID);
 }
 
-void bindReplyPorts(ReplyPorts& r, MainWorldSystem& w, BattleSweepSystem& sweeps) {
-    r.MainWorldSystem.addFightTimes.bind([&w] { w.addFightTimes(); });
-    r.MainWorldSystem.showSweepResult.bind([&w](const ReplyPorts::Sweep& s) { w.showSweepResult(s); });
-    r.BattleSweepSystem.openSweepResultPanel.bind([&sweeps](const ReplyPorts::Sweep& s) { sweeps.openSweepResultPanel(s); });
-    r.BattleSweepSystem.openSweepSpeResultPanel.bind(
-        [&sweeps](const ReplyPorts::Sweep& s) { sweeps.openSweepSpeResultPanel(s); });
+void bindReplyPorts(ReplyPorts& r) {
+    auto sweeps = [] { return BattleSweepSystem::exists() ? &BattleSweepSystem::instance() : nullptr; };
+    r.MainWorldSystem.addFightTimes.bind([] {
+        if (auto* w = world()) w->addFightTimes();
+    });
+    r.MainWorldSystem.showSweepResult.bind([](const ReplyPorts::Sweep& s) {
+        if (auto* w = world()) w->showSweepResult(s);
+    });
+    r.BattleSweepSystem.openSweepResultPanel.bind([sweeps](const ReplyPorts::Sweep& s) {
+        if (auto* b = sweeps()) b->openSweepResultPanel(s);
+    });
+    r.BattleSweepSystem.openSweepSpeResultPanel.bind([sweeps](const ReplyPorts::Sweep& s) {
+        if (auto* b = sweeps()) b->openSweepSpeResultPanel(s);
+    });
 }
 
 }  // namespace
 
 void addCampaignModules(ModuleSet& set) {
-    auto& world = set.add<MainWorldSystem>();
-    auto& unlock = set.add<UnlockSystem>();
+    set.add<MainWorldSystem>();
+    set.add<UnlockSystem>();
     set.add<StageCountSystem>();
-    auto& sweeps = set.add<BattleSweepSystem>();
-    auto& days = set.add<DayCheckSystem>();
-    if (ScenePorts::exists()) bindScenePorts(ScenePorts::instance(), world, unlock, days);
-    if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance(), world);
-    if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance(), world, sweeps);
+    set.add<BattleSweepSystem>();
+    set.add<DayCheckSystem>();
+    if (ScenePorts::exists()) bindScenePorts(ScenePorts::instance());
+    if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance());
+    if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
     bindBlueprintSources(ScenePorts::exists() ? &ScenePorts::instance() : nullptr,
-                         ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr, world);
+                         ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
     if (ModelPorts::exists()) {
         auto& m = ModelPorts::instance().MainWorldSystem;
-        m.getLastStagaID = [&world] { return world.getLastStagaID(); };
-        m.getStarList = [&world] {
+        m.getLastStagaID = [] { return world() ? world()->getLastStagaID() : 0; };
+        m.getStarList = [] {
             std::vector<std::pair<int, int>> out;
-            for (const auto& r : world.getStarList()) out.emplace_back(r.stageid(), r.star());
+            if (world())
+                for (const auto& r : world()->getStarList()) out.emplace_back(r.stageid(), r.star());
             return out;
         };
     }
