@@ -17,6 +17,7 @@
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
 #include "app/ui/panel/player/RenamePanel.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 namespace {
@@ -75,6 +76,16 @@ TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
     EXPECT_EQ(w.sentCount("DceRenameShip"), 1) << "the dock's rename renames the chosen ship";
     EXPECT_EQ(w.sentCount("DceRenameRole"), 0);
     RenamePanel::close();
+    // Pressing a card's buttons: the card's own touch does not take them.
+    w.frame();
+    auto* button = FleetWorld::find(*dock, "cards/card_2/btn_blue/btn_blue");
+    ASSERT_NE(button, nullptr);
+    w.clearSent();
+    const auto size = button->getContentSize();
+    const auto centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    w.engine->touch().touchBegan(centre);
+    w.engine->touch().touchEnded(centre);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUpgradeShip"}));
     // A page of four cards; the arrows turn within the pages.
     dock->turn(5);
     EXPECT_EQ(dock->page, 0) << "three ships fit one page";
