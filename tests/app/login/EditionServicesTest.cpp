@@ -215,3 +215,35 @@ TEST(UsGoogleServices, GatesPayPalAndTheJapaneseEditions) {
     g.sendEnterGameTracker();
     EXPECT_EQ(callsOf("sendEnterGameTracker"), 0);
 }
+
+TEST(NewUsIos, EachMomentReachesTheAttributionReporterUnderItsEventName) {
+    LoginFixture f(ios());
+    auto& edition = f.set.add<PlatformIOSNewUSA>();
+    struct Case {
+        void (PlatformIOSNewUSA::*op)();
+        const char* event;
+    };
+    const Case cases[] = {{&PlatformIOSNewUSA::LoadResource, "LoadResource"},
+                          {&PlatformIOSNewUSA::FinishTutorial, "Tutorial"},
+                          {&PlatformIOSNewUSA::LevelUp, "LevelUp"},
+                          {&PlatformIOSNewUSA::RoleRegister, "Registration"},
+                          {&PlatformIOSNewUSA::RoleLogin, "iosLogin"},
+                          {&PlatformIOSNewUSA::gameStart, "gameStart"},
+                          {&PlatformIOSNewUSA::checkVersion, "checkVersion"},
+                          {&PlatformIOSNewUSA::startDownload, "startDownload"},
+                          {&PlatformIOSNewUSA::endDownload, "endDownload"},
+                          {&PlatformIOSNewUSA::openLoginPanel, "openLoginPanel"},
+                          {&PlatformIOSNewUSA::Register, nullptr}};
+    for (const auto& c : cases) {
+        const int before = callsOf("AdjustEvent");
+        (edition.*c.op)();
+        if (c.event == nullptr) {
+            EXPECT_EQ(callsOf("AdjustEvent"), before);
+            continue;
+        }
+        ASSERT_EQ(callsOf("AdjustEvent"), before + 1) << c.event;
+        EXPECT_EQ(lastCall("AdjustEvent")->args["eventName"], c.event);
+        // The load comes before any login and carries name and token only.
+        EXPECT_EQ(lastCall("AdjustEvent")->args.size(), std::string(c.event) == "LoadResource" ? 2u : 8u) << c.event;
+    }
+}

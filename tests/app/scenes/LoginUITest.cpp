@@ -210,6 +210,11 @@ TEST(LoginUI, TheServerChoiceStoresTheTappedServerAndPagesThroughLongLists) {
     s.tap(l->getChild("btn_next").get());
     EXPECT_EQ(panel->page(), 1);
     EXPECT_FALSE(l->getNode("item_3")->isVisible());
+    // A second list while the panel is open refills it, on the first page.
+    LoginSystem::instance().screen.openServerChoice(list);
+    EXPECT_EQ(ServerChoosePanel::panel(), panel);
+    EXPECT_EQ(panel->page(), 0);
+    s.tap(l->getChild("btn_next").get());
     s.tap(l->getNode("item_2")->getChild("btn").get());  // the eighth server
     EXPECT_FALSE(ServerChoosePanel::isOpen());
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "8");

@@ -125,16 +125,16 @@ void PlatformIOSNewUSA::onBill(const WebReply& reply) {
                          {"billno", billno}});
 }
 
-void PlatformIOSNewUSA::LoadResource() { PlatformIosUsAdjust::trackEvent("LoadResource"); }
-void PlatformIOSNewUSA::FinishTutorial() { PlatformIosUsAdjust::trackEvent("Tutorial"); }
-void PlatformIOSNewUSA::LevelUp() { PlatformIosUsAdjust::trackEvent("LevelUp"); }
-void PlatformIOSNewUSA::RoleRegister() { PlatformIosUsAdjust::trackEvent("Registration"); }
-void PlatformIOSNewUSA::RoleLogin() { PlatformIosUsAdjust::trackEvent("iosLogin"); }
-void PlatformIOSNewUSA::gameStart() { PlatformIosUsAdjust::trackEvent("gameStart"); }
-void PlatformIOSNewUSA::checkVersion() { PlatformIosUsAdjust::trackEvent("checkVersion"); }
-void PlatformIOSNewUSA::startDownload() { PlatformIosUsAdjust::trackEvent("startDownload"); }
-void PlatformIOSNewUSA::endDownload() { PlatformIosUsAdjust::trackEvent("endDownload"); }
-void PlatformIOSNewUSA::openLoginPanel() { PlatformIosUsAdjust::trackEvent("openLoginPanel"); }
+void PlatformIOSNewUSA::LoadResource() { PlatformIosUsAdjust::LoadResource(); }
+void PlatformIOSNewUSA::FinishTutorial() { PlatformIosUsAdjust::FinishTutorial(); }
+void PlatformIOSNewUSA::LevelUp() { PlatformIosUsAdjust::LevelUp(); }
+void PlatformIOSNewUSA::RoleRegister() { PlatformIosUsAdjust::RoleRegister(); }
+void PlatformIOSNewUSA::RoleLogin() { PlatformIosUsAdjust::RoleLogin(); }
+void PlatformIOSNewUSA::gameStart() { PlatformIosUsAdjust::gameStart(); }
+void PlatformIOSNewUSA::checkVersion() { PlatformIosUsAdjust::checkVersion(); }
+void PlatformIOSNewUSA::startDownload() { PlatformIosUsAdjust::startDownload(); }
+void PlatformIOSNewUSA::endDownload() { PlatformIosUsAdjust::endDownload(); }
+void PlatformIOSNewUSA::openLoginPanel() { PlatformIosUsAdjust::openLoginPanel(); }
 
 void PlatformIOSNewUSA::submitAIHelpUserData() {
     if (aiHelpSent_) return;

@@ -117,6 +117,17 @@ struct PlatformIosUsAdjust {
     // "adjust/ios/<event name>") and the role fields; "LoadResource" comes
     // during the update, before any login, and carries name and token only.
     static void trackEvent(const std::string& eventName);
+    // The attribution events, one per moment.
+    static void LoadResource() { trackEvent("LoadResource"); }
+    static void RoleRegister() { trackEvent("Registration"); }
+    static void RoleLogin() { trackEvent("iosLogin"); }
+    static void FinishTutorial() { trackEvent("Tutorial"); }
+    static void LevelUp() { trackEvent("LevelUp"); }
+    static void gameStart() { trackEvent("gameStart"); }
+    static void checkVersion() { trackEvent("checkVersion"); }
+    static void startDownload() { trackEvent("startDownload"); }
+    static void endDownload() { trackEvent("endDownload"); }
+    static void openLoginPanel() { trackEvent("openLoginPanel"); }
 };
 
 }  // namespace kh

@@ -57,6 +57,13 @@ protected:
                 if (r.is_object()) p->records_.push_back(r);
         LayoutNode* l = p->layout.get();
         screen::label(l, "txt_title", screen::text(titleKey));
+        // A second list while the panel is open refills it; its buttons keep
+        // the one handler each.
+        if (p->wired_) {
+            p->showPage(0);
+            return p;
+        }
+        p->wired_ = true;
         std::weak_ptr<Self> weak = p;
         for (int row = 0; row < kRows; ++row) {
             LayoutNode* item = l->getNode("item_" + std::to_string(row + 1));
@@ -83,6 +90,7 @@ protected:
 private:
     std::vector<platform::Json> records_;
     int page_ = 0;
+    bool wired_ = false;
 };
 
 }  // namespace kh
