@@ -445,3 +445,56 @@ TEST(StagePointer, StandsBesideTheTargetAndTheFirstTouchRemovesItAndStillReaches
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(ShipActions, EachActionSendsItsRequestUnderItsLoadingFrame) {
+    struct Case {
+        const char* action;
+        std::vector<std::string> sent;
+        std::vector<std::string> frame;  // the loading frame's history
+    };
+    const std::vector<Case> cases = {
+        {"build", {"DceCreateShip"}, {"show 1"}},
+        {"remould", {"DceRemouldShip"}, {"show 2"}},
+        {"upgrade", {"DceUpgradeShip"}, {}},
+        {"retire", {"DceRetireShip"}, {}},
+        {"skill", {"DceUpgradeSkill"}, {"noimg 3"}},
+        {"autoSkill", {"DceUpgradeSkill"}, {"noimg 3"}},
+        {"renameShip", {"DceRenameShip"}, {"show 1"}},
+        {"renameRole", {"DceRenameRole"}, {"show 1"}},
+        {"place", {"DceSetSoldier"}, {}},
+        {"autoEquip", {"DceAutoEquipSoldier"}, {}},
+        {"flagship", {"DceSetCaption"}, {}},
+        {"equipPart", {"DceEquipParts"}, {"show 1"}},
+    };
+    for (const auto& c : cases) {
+        FleetWorld w;
+        w.clearSent();
+        const auto before = w.loading().history().size();
+        const std::string a = c.action;
+        auto& s = ShipSystem::instance();
+        if (a == "build") s.BuildingShipByid(130100, "Fubuki");
+        if (a == "remould") s.RemouldShipByid("s-1");
+        if (a == "upgrade") s.UpgradeShipByid("s-1", true);
+        if (a == "retire") s.RetiredShipByid("s-1", 2);
+        if (a == "skill") s.SkillUpgrade("s-1", 3);
+        if (a == "autoSkill") s.SkillUpgradeAuTo("s-1", 3, 7);
+        if (a == "renameShip") RenameSystem::instance().RenameShip("s-1", "Yukikaze");
+        if (a == "renameRole") RenameSystem::instance().RenameRole("Commander");
+        if (a == "place") s.SetSolider("s-1", 4);
+        if (a == "autoEquip") s.SetAutoEquipSoldier(2);
+        if (a == "flagship") s.SetCaption("s-1");
+        if (a == "equipPart") PartsSystem::instance().EquipParts("p-1", 1);
+        EXPECT_EQ(w.sent(), c.sent) << c.action;
+        const auto& h = w.loading().history();
+        EXPECT_EQ(std::vector<std::string>(h.begin() + static_cast<long>(before), h.end()), c.frame) << c.action;
+        if (a == "autoSkill") {
+            EXPECT_EQ(s.AutoSkillType, 7);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

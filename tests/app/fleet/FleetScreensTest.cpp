@@ -16,10 +16,23 @@
 #include "app/ui/panel/fleet/ShipupgradePanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
+#include "app/ui/panel/fleet/ShopSpyHavOnePanel.h"
 #include "app/ui/panel/player/RenamePanel.h"
+#include "engine/Button.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 namespace {
+
+// Presses the button `name` of a screen the way a player does.
+void press(const std::shared_ptr<BasePanel>& p, const std::string& name) {
+    auto* b = dynamic_cast<engine::Button*>(FleetWorld::find(*p, name));
+    ASSERT_NE(b, nullptr) << name;
+    const auto size = b->getContentSize();
+    const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
+    ASSERT_TRUE(b->onTouchBegan(at));
+    b->onTouchEnded(at);
+}
 
 TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
     FleetWorld w;
@@ -75,6 +88,16 @@ TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
     EXPECT_EQ(w.sentCount("DceRenameShip"), 1) << "the dock's rename renames the chosen ship";
     EXPECT_EQ(w.sentCount("DceRenameRole"), 0);
     RenamePanel::close();
+    // Pressing a card's buttons: the card's own touch does not take them.
+    w.frame();
+    auto* button = FleetWorld::find(*dock, "cards/card_2/btn_blue/btn_blue");
+    ASSERT_NE(button, nullptr);
+    w.clearSent();
+    const auto size = button->getContentSize();
+    const auto centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    w.engine->touch().touchBegan(centre);
+    w.engine->touch().touchEnded(centre);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUpgradeShip"}));
     // A page of four cards; the arrows turn within the pages.
     dock->turn(5);
     EXPECT_EQ(dock->page, 0) << "three ships fit one page";
@@ -202,6 +225,29 @@ TEST(FleetScreens, ThePartsScreenListsFitsLocksAndDecomposesTheChosenPart) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUpgradeParts", "DcePartsLockOpt", "DceDecomposeParts"}));
     w.deliverText("DseUpgradeParts", "res: 0 alltactic: false");
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The part was upgraded"}));
+}
+
+TEST(FleetScreens, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAgain) {
+    FleetWorld w;
+    auto paper = PaperPanel::open();
+    ASSERT_NE(paper, nullptr);
+    w.clearSent();
+    press(paper, "btn_draw_ten");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
+    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101, 1201]");
+    auto drawn = ShopSpyHavOnePanel::panel();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint");
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
+    EXPECT_NE(FleetWorld::find(*drawn, "list/paper_3"), nullptr);
+    // A single draw after it refreshes the same screen.
+    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
+    EXPECT_EQ(ShopSpyHavOnePanel::panel(), drawn);
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Fubuki blueprint");
+    EXPECT_EQ(FleetWorld::find(*drawn, "list/paper_2"), nullptr);
+    w.clearSent();
+    drawn->again();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
 }
 
 TEST(FleetScreens, TheAtlasMarksCollectedBlueprintsAndTurnsItsPages) {

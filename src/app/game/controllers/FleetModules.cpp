@@ -10,6 +10,7 @@
 #include "app/game/models/FormationOptData.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/PartsPanel.h"
+#include "app/ui/panel/fleet/ShopSpyHavOnePanel.h"
 
 namespace kh {
 
@@ -95,6 +96,25 @@ void bindFleetScreens(FleetPorts& p) {
     // which those actions are made, shows their results.
     p.PartsUpgradePanel.Wind_Words.bind(PartsPanel::upgradeWindWords);
     p.PartsTransformPanel.Wind_Words.bind(PartsPanel::transformWindWords);
+    // The draw results: one screen for single and ten draws, ordinary or march,
+    // until the shop's own draw screens exist.
+    auto keep = [](const std::vector<int>& list, bool ten) {
+        if (!PaperSystem::exists()) return;
+        PaperSystem::instance().drawnPapers = list;
+        PaperSystem::instance().drawnTen = ten;
+    };
+    auto show = [](int id) {
+        if (ShopSpyHavOnePanel::isOpen()) ShopSpyHavOnePanel::refresh();
+        else ShopSpyHavOnePanel::open(id);
+    };
+    p.ShopSystem.SetShopSpyHavOnePaperList.bind([keep](const std::vector<int>& l) { keep(l, false); });
+    p.ShopSystem.SetShopSpyHavOnePaperMarchList.bind([keep](const std::vector<int>& l) { keep(l, false); });
+    for (auto* ten : {&p.ShopSystem.SetShopSpyHavTenPaperListForDj, &p.ShopSystem.SetShopSpyHavTenPaperMarchList,
+                      &p.ShopSystem.SetShopSpyHavTenPaperList})
+        ten->bind([keep](const std::vector<int>& l, int) { keep(l, true); });
+    for (auto* open : {&p.ShopSystem.openShopSpyHavOnePanel, &p.ShopSystem.openShopSpyHavOneMarchPanel,
+                       &p.ShopSystem.openShopSpyHavTenPanel, &p.ShopSystem.openShopSpyHavTenMarchPanel})
+        open->bind(show);
 }
 
 }  // namespace kh

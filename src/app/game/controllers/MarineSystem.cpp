@@ -82,8 +82,9 @@ void MarineSystem::armWatchdog() {
     if (!GameTimer::exists()) return;
     const int burst = ++burst_;
     auto& timers = GameTimer::instance();
-    auto timer = timers.newTimer(static_cast<long long>(kBurstWatchdog), [this, burst](int) {
-        if (burst == burst_) burstTimedOut();
+    // The timer outlives nothing: it finds the controller through the module set.
+    auto timer = timers.newTimer(static_cast<long long>(kBurstWatchdog), [burst](int) {
+        if (MarineSystem::exists() && burst == MarineSystem::instance().burst_) MarineSystem::instance().burstTimedOut();
     }, 1);
     timers.startTimer(timer);
 }

@@ -59,6 +59,10 @@ public:
     int showPaperType = 1;
     ShipOptData::EntryPtr showShipItem;
 
+    // The blueprints of the last draw, in draw order, and whether it was a ten draw.
+    std::vector<int> drawnPapers;
+    bool drawnTen = false;
+
     int Show_Normal_AreaID = 0;
     int Show_StageID = 0;
     int Show_Special_AreaID = 0;

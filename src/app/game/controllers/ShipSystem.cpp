@@ -26,10 +26,12 @@ void ShipSystem::SetShipSystem_Open(std::optional<int> mode) {
     const int arming = ++arming_;
     if (!mode || !GameTimer::exists()) return;
     auto& timers = GameTimer::instance();
-    auto timer = timers.newTimer(kPendingWatchdog, [this, arming](int) {
-        if (arming != arming_ || !ShipSystem_Open) return;
+    auto timer = timers.newTimer(kPendingWatchdog, [arming](int) {
+        if (!ShipSystem::exists()) return;
+        auto& self = ShipSystem::instance();
+        if (arming != self.arming_ || !self.ShipSystem_Open) return;
         platform::logInfo("ShipSystem: no ship list came for the pending screen; it is given up");
-        ShipSystem_Open.reset();
+        self.ShipSystem_Open.reset();
     }, 1);
     timers.startTimer(timer);
 }

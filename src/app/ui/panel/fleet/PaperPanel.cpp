@@ -12,6 +12,15 @@ std::shared_ptr<PaperPanel> PaperPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_paper_title"));
+    screen::label(p->layout.get(), "btn_draw_txt", fleetui::text("panel_paper_draw"));
+    screen::label(p->layout.get(), "btn_draw_ten_txt", fleetui::text("panel_paper_draw_ten"));
+    // The senior blueprint draw, once or ten times.
+    screen::onTap(p->layout.get(), "btn_draw", [] {
+        if (SocketSender::exists()) SocketSender::instance().ShopSpy(kDrawId, 1, false);
+    });
+    screen::onTap(p->layout.get(), "btn_draw_ten", [] {
+        if (SocketSender::exists()) SocketSender::instance().ShopSpy(kDrawId, 1, true);
+    });
     p->follow({EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_PAPER_REFRESH});
     p->fill();
     return p;

@@ -1,0 +1,46 @@
+#include "app/ui/panel/fleet/ShopSpyHavOnePanel.h"
+
+#include "app/game/controllers/PaperSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/PaperPartTables.h"
+#include "app/scenes/SceneKit.h"
+
+namespace kh {
+
+std::shared_ptr<ShopSpyHavOnePanel> ShopSpyHavOnePanel::open(int id) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->drawId = id;
+    p->ten = PaperSystem::exists() && PaperSystem::instance().drawnTen;
+    std::weak_ptr<ShopSpyHavOnePanel> weak = p;
+    screen::label(p->layout.get(), "txt_title", fleetui::text("panel_paper_drawn"));
+    screen::label(p->layout.get(), "btn_again_txt", fleetui::text("panel_paper_draw_again"));
+    screen::onTap(p->layout.get(), "btn_again", [weak] {
+        if (auto s = weak.lock()) s->again();
+    });
+    p->fill();
+    return p;
+}
+
+void ShopSpyHavOnePanel::again() {
+    if (SocketSender::exists()) SocketSender::instance().ShopSpy(drawId, 1, ten);
+}
+
+void ShopSpyHavOnePanel::fill() {
+    LayoutNode* list = layout->getNode("list");
+    if (list == nullptr) return;
+    list->removeAllChildren();
+    const std::vector<int> none;
+    const auto& drawn = PaperSystem::exists() ? PaperSystem::instance().drawnPapers : none;
+    fleetui::show(layout.get(), "txt_empty", drawn.empty());
+    for (std::size_t i = 0; i < drawn.size() && i < kLines; ++i) {
+        auto row = PaperDataLib::getDataByPaperId(drawn[i]);
+        auto l = scenekit::label(row ? row->name : std::to_string(drawn[i]), 20, engine::Color3B::white(), {400, 30},
+                                 engine::TextHAlign::Center);
+        l->setName("paper_" + std::to_string(i + 1));
+        l->setPosition(0, -static_cast<float>(i) * 30.0f);
+        list->addChild(l);
+    }
+}
+
+}  // namespace kh
