@@ -49,6 +49,21 @@ void addPveWorld(nlohmann::json& world) {
     r["DceTakeGuardFirstReward"] = {
         reply("DseTakeGuardFirstReward", "ret: 0 opcode: 1 maxstage: 6 takedfirstwinreward: [5]")};
 
+    // The stage tower: stage 5 climbed, two enemies offered, a sweep of two stages.
+    r["DceEnterStageTower"] = {reply("DseStageTowerData",
+                                     "finishedstage: 5 canchallengetime: 3 totalstarnum: 12 hadbattle: true "
+                                     "mutistarlist: [1, 2, 3] stagelist { openboxtimes: 0 boxtimes: 2 } "
+                                     "stagelist { hadbuy: false randbuffindexlist: [1, 2] }"),
+                               reply("DseEnterStageTower", "result: 0")};
+    r["DceFindEnemyForStageTower"] = {reply(
+        "DseFindEnemyForStageTower",
+        "res: 0 enemylist { uid: \"30002\" name: \"Tidewatch\" level: 41 power: 18200 } "
+        "enemylist { uid: \"1001\" name: \"Iron Corsair\" level: 40 power: 16000 } nowstagepos: 6")};
+    r["DceStageTowerSweep"] = {reply("DseStageTowerSweep",
+                                     "res: 0 stagelist { droplist { type: 3 id: 0 count: 5000 } "
+                                     "droplist { type: 1 id: 1004 count: 1 } } freeboxlist { droplist { type: 3 count: 800 } }")};
+    r["DceStageTowerPurchaseAndResurr"] = {reply("DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 0")};
+
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
     world["oilRank"] = {

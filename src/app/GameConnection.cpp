@@ -4,6 +4,7 @@
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/controllers/PveModules.h"
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/models/PlayerOptData.h"
@@ -62,6 +63,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             options.now = AppEnvironment::instance().now;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
+            bindPveSenderHooks(sender);
             transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();

@@ -97,7 +97,7 @@ public:
         set.add<LoadingFrame>();
         set.add<Alerts>();
         set.add<EventManager>();
-        set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        set.add<GameTimer>(IntervalScheduler{}, [this] { return timerNow; });
         set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
         set.add<ModelPorts>();
         set.add<ModelTables>();
@@ -116,6 +116,7 @@ public:
         addPveModules(set);
         bindPveScenePorts(ScenePorts::instance());
         bindPveReplyPorts(ReplyPorts::instance());
+        bindPveSenderHooks(SocketSender::instance());
         frame();
     }
     ~PveWorld() {
@@ -161,6 +162,15 @@ public:
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
     StandInCalls& calls() { return StandInCalls::instance(); }
 
+    // Runs the timer poll once a second for `seconds` seconds.
+    void tick(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            ++timerNow;
+            GameTimer::instance().poll();
+        }
+    }
+
+    long long timerNow = 0;
     TempDir tmp;
     std::map<std::string, std::string> files;
     std::vector<std::string> logs;

@@ -4,11 +4,14 @@
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
 #include "app/game/controllers/GuardSystem.h"
+#include "app/game/controllers/ZonghengSystem.h"
+#include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/GuardScreens.h"
+#include "app/ui/panel/pve/ZonghengScreens.h"
 
 namespace kh {
 
@@ -43,6 +46,7 @@ void addPveModules(ModuleSet& set) {
     set.add<DayMissionSystem>();
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();
+    set.add<ZonghengSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -82,6 +86,21 @@ void bindPveScenePorts(ScenePorts& p) {
         GuardOilFieldPanel::update();
         return 0;
     });
+    using ZH = ZonghengSystem;
+    p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
+    p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
+        if (auto* z = live<ZH>()) z->setShowWin(!a.empty() && a[0] != 0);
+        return 0;
+    });
+    p.bind("GuardZonghengShopPanel.update", [](const ScenePorts::Args&) -> long long {
+        GuardZonghengShopPanel::update();
+        return 0;
+    });
+    // The gold island's data-only open request (the home port's, the battle's).
+    p.bind("GuardGoldIslandPanel.setIsOpenActiveGame", [](const ScenePorts::Args& a) -> long long {
+        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = a.empty() || a[0] != 0;
+        return 0;
+    });
     p.bind("DayMissionTiaoZhanSystem.CanUseFlag",
            answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
 }
@@ -90,6 +109,19 @@ void bindPveReplyPorts(ReplyPorts& r) {
     r.GuardSystem.RequestNormalData.bind([] {
         if (auto* g = live<GuardSystem>()) g->RequestNormalData();
     });
+}
+
+}  // namespace kh
+
+namespace kh {
+
+void bindPveSenderHooks(SocketSender& sender) {
+    sender.onStageTowerSweepBoxBuy = [] {
+        if (auto* z = live<ZonghengSystem>()) z->isSDBuyBZ = true;
+    };
+    sender.onGoldIslandOpenAside = [] {
+        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = true;
+    };
 }
 
 }  // namespace kh

@@ -41,7 +41,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"campaign", nullptr},
         //
-        {"plotCopy", nullptr},
+        {"plotCopy", replies::registerPlotCopy},
         //
         {"guard", replies::registerGuard},
         //
