@@ -4,6 +4,7 @@
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
 #include "app/game/controllers/GuardSystem.h"
+#include "app/game/controllers/LeytebaySystem.h"
 #include "app/game/controllers/ZonghengSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
@@ -47,6 +48,7 @@ void addPveModules(ModuleSet& set) {
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();
     set.add<ZonghengSystem>();
+    set.add<LeytebaySystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -86,6 +88,19 @@ void bindPveScenePorts(ScenePorts& p) {
         GuardOilFieldPanel::update();
         return 0;
     });
+    using LB = LeytebaySystem;
+    p.bind("LeytebaySystem.enter", run<LB>([](LB& l) { l.enter(false); }));
+    p.bind("LeytebaySystem.setLastBattleId", [](const ScenePorts::Args& a) -> long long {
+        if (auto* l = live<LB>(); l && !a.empty()) l->lastBattleId = static_cast<int>(a[0]);
+        return 0;
+    });
+    p.bind("LeytebaySystem.setShowAnimLastChapterStageId", [](const ScenePorts::Args& a) -> long long {
+        if (auto* l = live<LB>(); l && !a.empty()) l->showAnimLastChapterStageId = static_cast<int>(a[0]);
+        return 0;
+    });
+    p.bind("LeytebaySystem.onBattleReturn", run<LB>([](LB& l) { l.onBattleReturn(); }));
+    p.bind("LeytebaySystem.closeStagePanel", run<LB>([](LB& l) { l.closeStagePanel(); }));
+    p.bind("LeytebaySystem.closeMainPanel", run<LB>([](LB& l) { l.closeMainPanel(); }));
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -106,6 +121,12 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    r.LeytebaySystem.SetPkgData.bind([](const msg::DseAirPlaneStageOpt& pkg) {
+        if (auto* l = live<LeytebaySystem>()) l->SetPkgData(pkg);
+    });
+    r.LeytebaySystem.requestInfo.bind([] {
+        if (auto* l = live<LeytebaySystem>()) l->requestInfo();
+    });
     r.GuardSystem.RequestNormalData.bind([] {
         if (auto* g = live<GuardSystem>()) g->RequestNormalData();
     });
