@@ -64,6 +64,15 @@ void addPveWorld(nlohmann::json& world) {
                                      "droplist { type: 1 id: 1004 count: 1 } } freeboxlist { droplist { type: 3 count: 800 } }")};
     r["DceStageTowerPurchaseAndResurr"] = {reply("DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 0")};
 
+    // The armada: three attempts, one free, totals so far.
+    r["DceArmadaData"] = {reply("DseArmadaData",
+                                "canchallengetimes: 3 usecash: 0 canfreetimes: 1 totaldmgnum: \"1520000\" "
+                                "totalgold: \"86000\" res: 0 rank: 27 exploit: 0")};
+    // The plane stages: chapter 1 under way.
+    r["DceAirPlaneStageOpt"] = {reply("DseAirPlaneStageOpt",
+                                      "type: 1 attackcnt: 8 freeresetcnt: 0 buyresetcnt: 0 reward: 0 result: 0 stage: 1205 "
+                                      "chapterlist { chapterID: 1 partlist { partID: 1 star: 30 } partlist { partID: 2 star: 14 } }")};
+
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
     world["oilRank"] = {

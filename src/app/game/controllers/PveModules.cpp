@@ -1,5 +1,6 @@
 #include "app/game/controllers/PveModules.h"
 
+#include "app/game/controllers/ChallengeShipSystem.h"
 #include "app/game/controllers/ChengJiuSystem.h"
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
@@ -49,6 +50,7 @@ void addPveModules(ModuleSet& set) {
     set.add<ChengJiuSystem>();
     set.add<ZonghengSystem>();
     set.add<LeytebaySystem>();
+    set.add<ChallengeShipSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -101,6 +103,9 @@ void bindPveScenePorts(ScenePorts& p) {
     p.bind("LeytebaySystem.onBattleReturn", run<LB>([](LB& l) { l.onBattleReturn(); }));
     p.bind("LeytebaySystem.closeStagePanel", run<LB>([](LB& l) { l.closeStagePanel(); }));
     p.bind("LeytebaySystem.closeMainPanel", run<LB>([](LB& l) { l.closeMainPanel(); }));
+    p.bind("ChallengeShipSystem.SocketOpen", run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
+    p.bind("ChallengeShipSystem.socketRankList",
+           run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -121,6 +126,9 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    r.ChallengeShipSystem.setData.bind([](const msg::DseArmadaData& pkg) {
+        if (auto* a = live<ChallengeShipSystem>()) a->setData(pkg);
+    });
     r.LeytebaySystem.SetPkgData.bind([](const msg::DseAirPlaneStageOpt& pkg) {
         if (auto* l = live<LeytebaySystem>()) l->SetPkgData(pkg);
     });
