@@ -192,6 +192,29 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
             std::string type = arg(q, "type");
             std::string name = arg(q, "account");
             if (name.empty()) return webReply(3, json::object());
+            // Sign-ins with an outside account (Google, Facebook, QQ, WeChat,
+            // Weibo) send an open id and no mail: the outside account is
+            // bound to the visitor account the open id names (answered with
+            // an empty open id), or logs in to the account bound to it, made
+            // on its first sign-in.
+            if (q.count("openid") != 0 && q.count("email") == 0 && type != "register") {
+                const std::string key = "social:" + name;
+                const std::string openid = arg(q, "openid");
+                if (!openid.empty() && type != "login") {
+                    Account* visitor = findAccount(s, openid);
+                    if (visitor == nullptr) return webReply(2, json::object());
+                    s.deviceAccounts[key] = visitor->openid;
+                    return webReply(0, json{{"openid", ""}});
+                }
+                Account* a = nullptr;
+                if (auto it = s.deviceAccounts.find(key); it != s.deviceAccounts.end()) a = findAccount(s, it->second);
+                if (a == nullptr) {
+                    a = &newAccount(s, "s");
+                    a->account = name;
+                    s.deviceAccounts[key] = a->openid;
+                }
+                return webReply(0, json{{"openid", a->openid}});
+            }
             if (type == "register") {
                 if (findByName(s, name) != nullptr) return webReply(1, json::object());
                 Account& a = newAccount(s, "a");

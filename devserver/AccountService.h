@@ -16,7 +16,11 @@
 //   /region/find           the world's region list
 //   /account               type=register (code 1 when the name is taken),
 //                          type=login (code 3 on a wrong name or token), or no
-//                          type: bind the visitor openid to a new account name
+//                          type: bind the visitor openid to a new account name;
+//                          with an openid key and no email (outside-account
+//                          sign-ins): a given openid binds that visitor
+//                          ({"openid": ""}), else the account bound to the
+//                          outside id, made on first use
 //   /mail/bind, /accountAndMail/bind, /password/modify, /password/find,
 //   /mail/bind/check       (code 20: no mail bound, 21: bound)
 //   /platform/login, /platform/common/login, /qrn/login: a channel token or

@@ -94,6 +94,43 @@ void setResultField(google::protobuf::Message& m, int code, const std::string& f
     }
 }
 
+
+// The text of a scalar field of a request ("" when unset repeated or missing).
+std::optional<std::string> fieldText(const google::protobuf::Message& m, const std::string& field) {
+    const auto* f = m.GetDescriptor()->FindFieldByName(field);
+    if (f == nullptr || f->is_repeated()) return std::nullopt;
+    const auto* r = m.GetReflection();
+    using FD = google::protobuf::FieldDescriptor;
+    switch (f->cpp_type()) {
+    case FD::CPPTYPE_INT32: return std::to_string(r->GetInt32(m, f));
+    case FD::CPPTYPE_INT64: return std::to_string(r->GetInt64(m, f));
+    case FD::CPPTYPE_UINT32: return std::to_string(r->GetUInt32(m, f));
+    case FD::CPPTYPE_UINT64: return std::to_string(r->GetUInt64(m, f));
+    case FD::CPPTYPE_BOOL: return std::string(r->GetBool(m, f) ? "true" : "false");
+    case FD::CPPTYPE_STRING: return r->GetString(m, f);
+    default: return std::nullopt;
+    }
+}
+
+// How many "field=value" conditions of a reply key ("DceStageList type=1
+// campaignID=2") the request meets: -1 when the key is for another request
+// or a condition fails, 0 for the plain request name.
+int conditionsMet(const std::string& key, const std::string& name, const google::protobuf::Message& m) {
+    if (key == name) return 0;
+    if (key.size() <= name.size() || key.compare(0, name.size(), name) != 0 || key[name.size()] != ' ') return -1;
+    int met = 0;
+    std::istringstream words(key.substr(name.size() + 1));
+    std::string cond;
+    while (words >> cond) {
+        const auto eq = cond.find('=');
+        if (eq == std::string::npos) return -1;
+        const auto value = fieldText(m, cond.substr(0, eq));
+        if (!value || *value != cond.substr(eq + 1)) return -1;
+        ++met;
+    }
+    return met;
+}
+
 }  // namespace
 
 bool GameWorld::checkReply(const Reply& reply, std::string& error) {
@@ -461,7 +498,14 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
         return;
     }
 
-    auto scripted = world_.replies.find(name);
+    // The replies of the key that names this request with the most met conditions.
+    auto scripted = world_.replies.end();
+    int best = -1;
+    for (auto it = world_.replies.lower_bound(name); it != world_.replies.end() && it->first.compare(0, name.size(), name) == 0;
+         ++it) {
+        const int met = conditionsMet(it->first, name, *m);
+        if (met > best) best = met, scripted = it;
+    }
     if (scripted != world_.replies.end()) {
         auto chosen = results_.find(name);
         for (const auto& r : scripted->second)

@@ -28,6 +28,9 @@ namespace kh::devserver {
 // {"time": 0 (0: the system clock), "zone": 8,
 //  "auth": {"pass": true, "type": 0, "leftMin": 0},
 //  "replies": {"DceUserData": [{"message": "DseUserData", "text": "<text format>"}]}}
+// A reply key may add conditions on the request's scalar fields after a space
+// ("DceStageList type=1 campaignID=2"); the key with the most met conditions
+// answers, the plain request name when none is met.
 struct GameWorld {
     long long time = 0;
     int zone = 0;

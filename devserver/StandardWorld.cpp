@@ -56,15 +56,10 @@ nlohmann::json baseWorld() {
                reply("DseUserData", userData),
                reply("DseActiveTips", "activity: true supply: true science: false")}},
              {"DceMailList", {reply("DseMailList")}},
-             {"DceCaptainList", {reply("DseCaptainList")}},
-             {"DceShipList", {reply("DseShipList")}},
-             {"DceSoldierList", {reply("DseSoldierList")}},
              {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
              {"DceShopData", {reply("DseShopData")}},
              {"DceGuildData", {reply("DseGuildData")}},
-             {"DceSoulPieceList", {reply("DseSoulPieceList")}},
-             {"DcePartPieceList", {reply("DsePartPieceList")}},
          }},
     };
 }

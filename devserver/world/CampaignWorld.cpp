@@ -1,9 +1,59 @@
-// The standard world's part for the campaign: areas, stages, stars and sweeps.
+// The standard world's part for the campaign: a commander who completed the
+// first campaign (three stages, with stars and the day's fights), stands at
+// the first stage of the second, holds one elite stage, and may sweep and buy
+// fights. The lists answer by the request's type and campaign; the replies
+// stay the same after a fight (the world keeps no game rules).
+
+#include <string>
 
 #include "WorldParts.h"
 
 namespace kh::devserver::world {
 
-void addCampaignWorld(nlohmann::json&) {}
+namespace {
+
+const char* kRecords =
+    "stage { stageID: 110101 todayCount: 1 star: 3 } "
+    "stage { stageID: 110102 todayCount: 5 todaybuyCnt: 0 star: 2 } "
+    "stage { stageID: 110103 todayCount: 0 star: 3 iftakenaward: 1 } ";
+
+// A sweep's answer: `fights` won fights of the battle type, each with gold,
+// experience and one drop.
+std::string sweepText(int type, int fights) {
+    std::string out;
+    for (int i = 0; i < fights; ++i)
+        out += "battlelist { type: " + std::to_string(type) +
+               " result: 0 star: 3 gold: 200 exp: 100 droplist { droplist { type: 1 id: 1001 count: 1 } } } ";
+    return out;
+}
+
+}  // namespace
+
+void addCampaignWorld(nlohmann::json& world) {
+    auto& r = world["replies"];
+    r["DceAllLastID"] = {reply("DseAllLastID",
+                               "stagelist: [110103] stagedatalist { stageID: 110101 star: 3 } "
+                               "stagedatalist { stageID: 110102 star: 2 } stagedatalist { stageID: 110103 star: 3 } "
+                               "laststageid: 110103")};
+    r["DceStageList type=4"] = {reply("DseStageList", std::string("type: 4 ") + kRecords)};
+    r["DceStageList type=1 campaignID=1"] = {reply("DseStageList", std::string("type: 1 campaignID: 1 ") + kRecords)};
+    r["DceStageList type=1 campaignID=2"] = {reply("DseStageList", "type: 1 campaignID: 2")};
+    r["DceStageList type=1 campaignID=3"] = {reply("DseStageList", "type: 1 campaignID: 3")};
+    r["DceStageList type=2"] = {reply("DseStageList", "type: 2 stage { stageID: 100001 todayCount: 0 star: 2 }")};
+    r["DceStageList type=5"] = {reply("DseStageList", "type: 5 res: 0 campaignID: 110103")};
+    r["DceStageList type=6"] = {reply("DseStageList", "type: 6 res: 1 campaignID: 100004")};
+    // The world campaign is between two periods.
+    r["DceStageList type=40"] = {reply("DseStageList", "type: 40 res: 3")};
+    r["DceResetStageCount"] = {reply("DseResetStageCount", "stageID: 110102 res: 0")};
+    for (int n = 1; n <= 5; ++n)
+        r["DceBattleStart type=1 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(1, n))};
+    for (int n = 1; n <= 3; ++n)
+        r["DceBattleStart type=2 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(2, n))};
+    r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
+    r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
+    for (int cmd : {0, 1, 3})
+        r["DceWorldWar cmd=" + std::to_string(cmd)] = {
+            reply("DseWorldWar", "cmd: " + std::to_string(cmd) + " stageid: 10001 res: 0")};
+}
 
 }  // namespace kh::devserver::world

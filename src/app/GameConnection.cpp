@@ -1,10 +1,12 @@
 #include "app/GameConnection.h"
 
+#include "app/SenderHooks.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
-#include "app/game/controllers/PveModules.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/models/PlayerOptData.h"
@@ -63,7 +65,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             options.now = AppEnvironment::instance().now;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
-            bindPveSenderHooks(sender);
+            bindSenderHooks(sender);
             transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();

@@ -16,6 +16,7 @@
 #include "app/game/core/Channels.h"
 #include "app/game/login/PlatformQUERN.h"
 #include "app/game/controllers/FenXiangSystem.h"
+#include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/MainSystem.h"
 #include "app/game/controllers/SceneSystem.h"
@@ -24,7 +25,11 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
+#include "app/scenes/ui/LoginUI.h"
+#include "app/game/login/ChannelAdapters.h"
+#include "app/game/login/AccountSignIns.h"
 #include "app/game/controllers/YYActivitySystem.h"
+#include "app/game/controllers/FleetModules.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/GameTimer.h"
@@ -59,6 +64,7 @@
 #include "app/ui/panel/alert/AlertFrame.h"
 #include "app/ui/panel/player/PlayerScreens.h"
 #include "app/game/controllers/BattleModules.h"
+#include "app/game/controllers/CampaignModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -264,6 +270,9 @@ ModuleOrder ModuleOrder::standard() {
         if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
+    order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
+    order.add(818, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
+    order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.
@@ -279,7 +288,12 @@ ModuleOrder ModuleOrder::standard() {
             if (env.post) env.post(url, [](int, const std::string&) {});
         };
     });
-    order.add(840, "LoginSystem", [](ModuleSet& set) { set.add<LoginSystem>(); });
+    order.add(840, "LoginSystem", [](ModuleSet& set) {
+        set.add<LoginSystem>();
+        // The login screen and its choice panels answer the login system.
+        set.add<LoginUIState>();
+        bindLoginScreen();
+    });
     order.add(843, "PlatformQUERN", [](ModuleSet& set) {
         auto& android = set.add<PlatformQUERN>();
         auto& ios = set.add<PlatformQrnUsaIOS>();
@@ -339,6 +353,17 @@ ModuleOrder ModuleOrder::standard() {
             auto m = model(IosCommentSystem::kRatingModel);
             return m && m->enabled;
         };
+    });
+    // The store SDKs' logins, account operations and purchases.
+    order.add(844, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
+    // Sign-ins with outside accounts (Google, Facebook, QQ, WeChat, Weibo).
+    order.add(845, "AccountSignIns", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogleLogin>();
+        set.add<PlatformFaceBook>();
+        set.add<PlatformUSAIOS>();
+        set.add<IosSSO>();
+        set.add<TencentAccredit>();
+        installAccountSignIns();
     });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     // The task lists and the side modes, reached from the home port and the

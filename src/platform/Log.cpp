@@ -16,12 +16,33 @@ LogSink& sink() {
     return s;
 }
 
+LogSink& router() {
+    static LogSink r;
+    return r;
+}
+
+// Set while the router runs: a line it writes itself goes to the sink only,
+// never back into the router.
+thread_local bool inRouter = false;
+
 }  // namespace
 
 void logLine(LogLevel level, std::string_view text) {
+    const bool routed = router() && !inRouter;
+    if (routed) {
+        inRouter = true;
+        try {
+            router()(level, text);
+        } catch (...) {
+            // A log line never throws into its caller.
+        }
+        inRouter = false;
+    }
     if (sink()) sink()(level, text);
-    else defaultSink(level, text);
+    else if (!routed) defaultSink(level, text);
 }
+
+void setLogRouter(LogSink next) { router() = std::move(next); }
 
 LogSink setLogSink(LogSink next) {
     LogSink previous = std::move(sink());

@@ -13,7 +13,8 @@ enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-// Writes one line. The default sink writes to standard error.
+// Writes one line: to the router when one is set, and to the sink when one
+// is set; with neither, to standard error.
 void logLine(LogLevel level, std::string_view text);
 inline void logInfo(std::string_view text) { logLine(LogLevel::Info, text); }
 inline void logWarning(std::string_view text) { logLine(LogLevel::Warning, text); }
@@ -21,6 +22,12 @@ inline void logError(std::string_view text) { logLine(LogLevel::Error, text); }
 
 // Replaces the sink and returns the previous one; an empty sink restores the default.
 LogSink setLogSink(LogSink sink);
+
+// The shell's log helper routes every line once logging is switched on (it
+// decides what reaches the console and the log file). It is a slot of its own,
+// apart from the sink, so that a capture a test installs keeps getting every
+// line whatever order the two are set and dropped in. An empty router removes it.
+void setLogRouter(LogSink router);
 
 // Installs a sink for the lifetime of the object and restores the previous one after.
 class ScopedLogSink {

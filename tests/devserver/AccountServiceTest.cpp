@@ -125,3 +125,22 @@ TEST_F(AccountService, TestsChooseAnErrorAndReadTheRequests) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AccountService, OutsideAccountSignInsBindTheVisitorOrLogInToTheirAccount) {
+    json visitor = post("/login?region=2&uniqueCode=dev-9&deviceType=unknown&channel=1&origin=0");
+    const std::string openid = visitor["content"][0]["openid"];
+    // Bound to the visitor account: an empty open id, and later sign-ins reach it.
+    EXPECT_EQ(post("/account?openid=" + openid + "&account=g-1&token=t&channel=302")["content"]["openid"], "");
+    EXPECT_EQ(post("/account?openid=&account=g-1&token=t&type=login")["content"]["openid"], openid);
+    // A first sign-in of another outside account makes its account, once.
+    json first = post("/account?openid=&account=fb-2&token=t&type=login");
+    ASSERT_EQ(first["code"], 0);
+    const std::string made = first["content"]["openid"];
+    EXPECT_FALSE(made.empty());
+    EXPECT_EQ(post("/account?openid=&account=fb-2&token=t")["content"]["openid"], made);
+    EXPECT_EQ(post("/account?openid=nobody&account=fb-3&token=t")["code"], 2);
+    // Own accounts keep their rules (a bind carries a mail).
+    EXPECT_EQ(post("/account?openid=nobody&account=own&token=t&email=")["code"], 2);
+}
+}  // namespace

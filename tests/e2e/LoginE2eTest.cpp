@@ -17,6 +17,9 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/scenes/ui/LoginUI.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -104,6 +107,43 @@ TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
     std::vector<std::string> keys;
     for (const auto& kv : requests[1]["query"]) keys.push_back(kv[0].get<std::string>());
     EXPECT_EQ(keys, (std::vector<std::string>{"region", "uniqueCode", "deviceType", "channel", "origin"}));
+}
+
+TEST(LoginE2e, ThePlayerPressesStartOnTheLoginScreenAndReachesTheHomePort) {
+    LoginRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_FALSE(LoginSystem::instance().autoLogin);
+    // The screen shows the recommended server once the account service named it.
+    std::string serverLine;
+    ASSERT_TRUE(w.runUntil(
+        [&] {
+            auto* screen = LoginUI::getInstance();
+            auto* line = screen ? dynamic_cast<engine::Label*>(screen->find("btn_choose_server/txt_serve")) : nullptr;
+            serverLine = line ? line->getString() : "";
+            return serverLine.find("Atlantic") != std::string::npos;
+        },
+        10))
+        << serverLine;
+    EXPECT_EQ(serverLine.rfind("2", 0), 0u) << serverLine;
+    EXPECT_FALSE(LoginSystem::instance().handedOver());
+
+    // A touch on the start button, through the engine's touch input.
+    engine::Node* start = LoginUI::getInstance()->find("btn_red/btn_red");
+    ASSERT_NE(start, nullptr);
+    const engine::Vec2 at =
+        start->convertToWorldSpace({start->getContentSize().width / 2, start->getContentSize().height / 2});
+    w.engine->touch().touchBegan(at);
+    w.engine->touch().touchEnded(at);
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto& scenes = SceneSystem::instance();
+            return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
+        },
+        15))
+        << w.status() << json(Alerts::instance().toasts()).dump();
+    EXPECT_EQ(IODefines::instance().region, "2");
+    EXPECT_EQ(LoginUI::getInstance(), nullptr);  // the switch cleared the login screen
 }
 
 TEST(LoginE2e, EachRefusedLoginShowsItsText) {

@@ -4,6 +4,7 @@
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/SceneSystem.h"
+#include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/FileManager.h"
@@ -161,7 +162,7 @@ void BaseBuildingDIO::openFeature(int id) {
             port("PaperSystem.GetPaperPiece");
             send("getPaperChargeCount", [](SocketSender& s) { s.getPaperChargeCount(); });
             send("PaperChange", [](SocketSender& s) { s.PaperChange(3, 0, 0); });
-            port("ShipSystem.SetShipSystem_Open", {1});  // SHIPSYSTEM_SHIPYARD
+            port("ShipSystem.SetShipSystem_Open", {SHIPSYSTEM_SHIPYARD});
             send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
             send("getShipList", [](SocketSender& s) { s.getShipList(); });
             return;
@@ -170,7 +171,7 @@ void BaseBuildingDIO::openFeature(int id) {
             send("getShipList", [](SocketSender& s) { s.getShipList(); });
             send("getSoliderList", [](SocketSender& s) { s.getSoliderList(); });
             send("DceCaptainList", [](SocketSender& s) { s.DceCaptainList(); });
-            port("ShipSystem.SetShipSystem_Open", {2});  // SHIPSYSTEM_DOCK
+            port("ShipSystem.SetShipSystem_Open", {SHIPSYSTEM_DOCK});
             port("DecorationListSystem.onEnterRequest");
             send("GetSeikoList", [](SocketSender& s) { s.GetSeikoList(); });
             return;

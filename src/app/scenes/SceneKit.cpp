@@ -6,6 +6,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/managers/ui/FileManager.h"
 #include "app/game/models/PlayerOptData.h"
+#include "engine/Button.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh {
@@ -91,6 +92,19 @@ std::shared_ptr<engine::Label> label(const std::string& s, float size, engine::C
 void setLabelText(engine::Label& l, const std::string& s) {
     l.setString(s);
     if (auto* shadow = dynamic_cast<engine::Label*>(l.getChildByName("shadow"))) shadow->setString(s);
+}
+
+void setText(engine::Node* n, const std::string& t) {
+    if (auto* l = dynamic_cast<engine::Label*>(n)) setLabelText(*l, t);
+}
+
+void onClick(engine::Node* n, std::function<void()> fn) {
+    auto* b = dynamic_cast<engine::Button*>(n);
+    if (!b) return;
+    b->removeAllEventListeners();
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click && fn) fn();
+    });
 }
 
 void onTap(engine::Node& node, std::function<void(engine::Vec2, engine::Vec2)> onEnded,

@@ -90,6 +90,11 @@ std::shared_ptr<engine::Label> label(const std::string& text, float size, engine
                                      float shadowDrop = 0);
 // Sets a label's text and its shadow's.
 void setLabelText(engine::Label& label, const std::string& text);
+// The same on a layout node that may be missing or not a label (then nothing).
+void setText(engine::Node* node, const std::string& text);
+// A click handler on a layout button, replacing its earlier handlers;
+// nothing when the node is missing or not a button.
+void onClick(engine::Node* button, std::function<void()> fn);
 
 // A touch handler on node that claims touches beginning on it; onEnded gets
 // the end point (world space).

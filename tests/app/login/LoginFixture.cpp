@@ -41,6 +41,13 @@ std::string valueOf(const SentRequest& r, const std::string& key) {
     return "<missing>";
 }
 
+const platform::BridgeCall* lastCall(const std::string& method) {
+    const auto& calls = platform::NativeBridge::instance().calls();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->method == method) return &*it;
+    return nullptr;
+}
+
 SentRequest parseRequest(const std::string& base, const std::string& url) {
     SentRequest r;
     r.url = url;

@@ -40,6 +40,9 @@ struct SentRequest {
 std::vector<std::string> keysOf(const SentRequest& r);
 std::string valueOf(const SentRequest& r, const std::string& key);
 
+// The latest call of a native method, or nullptr.
+const platform::BridgeCall* lastCall(const std::string& method);
+
 // The path and decoded ordered query of url below base.
 SentRequest parseRequest(const std::string& base, const std::string& url);
 

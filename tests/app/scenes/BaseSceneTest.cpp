@@ -50,10 +50,10 @@ TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
         {BUILD_TECH, 14, {"ScienceSystem.openNewSciencePanel"}},
         {BUILD_SHIPFACTORY, 1,
          {"PaperSystem.GetPaperPiece", "SocketSender.getPaperChargeCount", "SocketSender.PaperChange",
-          "ShipSystem.SetShipSystem_Open(1)", "SocketSender.getPaperList", "SocketSender.getShipList"}},
+          "ShipSystem.SetShipSystem_Open(2)", "SocketSender.getPaperList", "SocketSender.getShipList"}},
         {BUILD_YARD, 1,
          {"SocketSender.getPaperList", "SocketSender.getShipList", "SocketSender.getSoliderList",
-          "SocketSender.DceCaptainList", "ShipSystem.SetShipSystem_Open(2)", "DecorationListSystem.onEnterRequest",
+          "SocketSender.DceCaptainList", "ShipSystem.SetShipSystem_Open(1)", "DecorationListSystem.onEnterRequest",
           "SocketSender.GetSeikoList"}},
         {BUILD_OILFACTORY, 1, {"OilSupplyPanel.new(3)"}},
     };

@@ -38,6 +38,23 @@ TEST(KeelHaven, RunPreparesTheProcess) {
     EXPECT_TRUE(EventManager::instance().hasEventListener(EventDefines::GAME_START));
 }
 
+TEST(KeelHaven, StartSwitchesTheLogOnForDevelopmentBuildsOnly) {
+    struct Case {
+        TargetPlatform platform;
+        bool written;
+    };
+    for (const Case c : {Case{TargetPlatform::Linux, true}, Case{TargetPlatform::Android, false}}) {
+        test::AppWorld world;
+        world.options.platform = c.platform;
+        world.boot();
+        KeelHaven::instance().start();
+        platform::logWarning("a line of the running client");
+        std::string file = world.writableText("debug_log_new");
+        EXPECT_EQ(file.find("   debug log start \n") != std::string::npos, c.written);
+        EXPECT_EQ(file.find("   a line of the running client\n") != std::string::npos, c.written);
+    }
+}
+
 TEST(KeelHaven, FirstRunDecision) {
     struct Case {
         const char* what;

@@ -109,7 +109,7 @@ void LoginSystem::LoginRequest() {
     static constexpr int adapters[] = {Channels::QRN_USA_IOS_SERVER, Channels::M360_SERVER,     Channels::BAIDU_SERVER,
                                        Channels::HUAWEI_SERVER,      Channels::LENOVO_SERVER,   Channels::OPPO_SERVER,
                                        Channels::QN_USA_ANDROID_SERVER, Channels::QN_USA_AMAZON_ANDROID_SERVER, Channels::YYH_SERVER,
-                                       Channels::KS_SERVER};
+                                       Channels::KS_SERVER, Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER};
     for (int a : adapters) {
         if (a != channel) continue;
         auto it = channelLogins.find(channel);

@@ -120,6 +120,20 @@ std::string LoginSystem::cleanDeviceName(const std::string& model) {
     return out;
 }
 
+void LoginSystem::switchLoginChannel(int channel) {
+    if (StartupGlobals::exists()) StartupGlobals::instance().LOGIN_CHANNEL = channel;
+    if (GlobalSystem::exists()) GlobalSystem::instance().LOGIN_CHANNEL = channel;
+}
+
+std::string LoginSystem::storedOrNewUniqueCode(bool ios) const {
+    std::string code = get(UNIQUECODE);
+    if (!code.empty() || !get(OPENID).empty()) return code;
+    auto fresh = ios ? native::resultText(native::callIos("OpenUDIDIOS", "_generateFreshOpenUDID"))
+                     : native::mainClassText("getUUID");
+    if (fresh && !fresh->empty()) return *fresh;
+    return uniqueCode_;
+}
+
 void LoginSystem::ensureUniqueCode() {
     if (!uniqueCode_.empty()) return;
     uniqueCode_ = randomUuid();

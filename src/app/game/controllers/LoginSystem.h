@@ -120,6 +120,12 @@ public:
     std::string getUniqueCode() const { return uniqueCode_; }
     std::string GetUniqueCode() const { return uniqueCode_; }
     bool isNewDevice() const { return newDevice_; }
+    // The stored unique code; on a device with neither a stored open id nor
+    // a stored code, a fresh one from the native side (iOS or Android form),
+    // or this device's own stored code where the native side has none.
+    std::string storedOrNewUniqueCode(bool ios = false) const;
+    // The stored server, or the connection's when none is stored.
+    std::string currentRegion() const;
     // Removes blanks, "_", ",", "&" and "?" and keeps at most 20 bytes, cut
     // before a character that would not fit whole.
     static std::string cleanDeviceName(const std::string& model);
@@ -136,6 +142,9 @@ public:
     std::optional<std::string> getOpenIdFromUserListByIndex(int index) const;
     bool checkVisitor() const;
     void setLoginChannel(int channel) { loginChannel_ = channel; }
+    // Rewrites the build's login channel (LOGIN_CHANNEL), which the login
+    // road and the kit both read, for the rest of the run.
+    static void switchLoginChannel(int channel);
     std::optional<int> getLoginChannel() const { return loginChannel_; }
     std::vector<RecentServer> recentServers() const;
     void AddServer(const std::string& regionid, const std::string& regionname, const std::string& regionstate);
@@ -237,7 +246,6 @@ public:
 private:
     enum class Road { FirstLogin, StoredAccount, Visitor, Hefu };
     void ownRoad(bool withIdfa, bool visitorBranch, std::optional<int> storedChannel);
-    std::string currentRegion() const;
     std::optional<std::string> deviceIdfa() const;
     // The role-list rules: the role to log in with, or nothing when the
     // reply was handled (an error, the role choice, a late reply).

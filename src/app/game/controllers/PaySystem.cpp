@@ -45,8 +45,10 @@ void frameShow() {
 
 }  // namespace
 
-std::string PaySystem::orderPayload(int productId) {
-    return uid() + "_" + openid() + "_" + region() + "_" + std::to_string(productId) + "_" + model() + "_" +
+std::string PaySystem::orderPayload(int productId) { return orderPayload(productId, region()); }
+
+std::string PaySystem::orderPayload(int productId, const std::string& inRegion) {
+    return uid() + "_" + openid() + "_" + inRegion + "_" + std::to_string(productId) + "_" + model() + "_" +
            std::to_string(origin());
 }
 

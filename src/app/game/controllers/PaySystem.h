@@ -50,8 +50,10 @@ public:
     // The global pay-result entry of the native payments: closes the frame.
     void payResultCallBack(const std::string& result);
 
-    // uid_openid_region_product_model_origin.
+    // uid_openid_region_product_model_origin, with the connection's region
+    // or the one given.
     static std::string orderPayload(int productId);
+    static std::string orderPayload(int productId, const std::string& region);
     // serverTime_uid_openid.
     static std::string clientOrderNumber();
     bool billNumberPending() const { return billPending_; }

@@ -7,11 +7,13 @@
 #include "app/game/controllers/GuardSystem.h"
 #include "app/game/controllers/LeytebaySystem.h"
 #include "app/game/controllers/ZonghengSystem.h"
-#include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/ChengJiuPanel.h"
+#include "app/ui/panel/pve/DayMissionPanel.h"
+#include "app/ui/panel/pve/DayMissionTaskScreens.h"
 #include "app/ui/panel/pve/GuardScreens.h"
 #include "app/ui/panel/pve/ZonghengScreens.h"
 
@@ -116,7 +118,16 @@ void bindPveScenePorts(ScenePorts& p) {
         GuardZonghengShopPanel::update();
         return 0;
     });
+    // The request functions' marks: a tower box purchase from the sweep result.
+    p.bind("ZonghengSystem.isSDBuyBZ", [](const ScenePorts::Args& a) -> long long {
+        if (auto* z = live<ZH>()) z->isSDBuyBZ = a.empty() || a[0] != 0;
+        return 0;
+    });
     // The gold island's data-only open request (the home port's, the battle's).
+    p.bind("GuardGoldIslandPanel.isOpenActiveGame", [](const ScenePorts::Args& a) -> long long {
+        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = a.empty() || a[0] != 0;
+        return 0;
+    });
     p.bind("GuardGoldIslandPanel.setIsOpenActiveGame", [](const ScenePorts::Args& a) -> long long {
         if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = a.empty() || a[0] != 0;
         return 0;
@@ -126,6 +137,41 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    // The task and achievement replies (progress family).
+    r.DayMissionSystem.setData.bind([](const msg::DseTaskRewardData& pkg) {
+        if (auto* m = live<DayMissionSystem>()) m->setData(pkg.tasks());
+    });
+    r.DayMissionSystem.setJifenListData.bind([](const msg::DseTaskRewardData& pkg) {
+        if (auto* m = live<DayMissionSystem>()) m->setJifenListData(pkg.hasgetscoregiftlist());
+    });
+    r.DayMissionSystem.setscoreData.bind([](const msg::DseTaskRewardData& pkg) {
+        if (auto* m = live<DayMissionSystem>()) m->setscoreData(pkg.totalscore());
+    });
+    r.DayMissionSystem.Open.bind([] { return live<DayMissionSystem>() && live<DayMissionSystem>()->Open; });
+    r.DayMissionSystem.setOpen.bind([](bool v) {
+        if (auto* m = live<DayMissionSystem>()) m->Open = v;
+    });
+    r.DayMissionPanel.MissionDataChange.bind([] { DayMissionPanel::MissionDataChange(); });
+    r.DayMissionPanel.new_.bind([] { DayMissionPanel::open(); });
+    r.DayMissionPanel.wind_word.bind([](const msg::DseGetTaskReward& pkg) { DayMissionPanel::wind_word(pkg); });
+    r.ChengJiuSystem.setData.bind([](const msg::DseAchievementData& pkg) {
+        if (auto* c = live<ChengJiuSystem>()) c->setData(pkg);
+    });
+    r.ChengJiuPanel.Refresh.bind([] { ChengJiuPanel::Refresh(); });
+    r.DayMissionTiaoZhanSystem.setData.bind([](const msg::DseChallengeTaskData& pkg) {
+        if (auto* t = live<DayMissionTiaoZhanSystem>()) t->setData(pkg);
+    });
+    r.DayMissionTiaoZhanSystem.accpettype.bind([] {
+        auto* t = live<DayMissionTiaoZhanSystem>();
+        return t ? t->accpettype : 0;
+    });
+    auto& screens = r.DayMissionScreens;
+    screens.acceptClose.bind([] { DayMissionAcceptPanel::close(); });
+    screens.zhgzlRefresh.bind([] { DayMissionZHGZLPanel::refreshPanel(); });
+    screens.zysjRefresh.bind([] { DayMissionZYSJPanel::Refresh(); });
+    screens.gjzbRefresh.bind([] { DayMissionGJZBPanel::Refresh(); });
+    screens.jjzxRefresh.bind([] { DayMissionJJZXPanel::Refresh(); });
+    screens.tiaozhanRefresh.bind([] { DayMissionTiaoZhanPanel::Refresh(); });
     r.ChallengeShipSystem.setData.bind([](const msg::DseArmadaData& pkg) {
         if (auto* a = live<ChallengeShipSystem>()) a->setData(pkg);
     });
@@ -142,15 +188,3 @@ void bindPveReplyPorts(ReplyPorts& r) {
 
 }  // namespace kh
 
-namespace kh {
-
-void bindPveSenderHooks(SocketSender& sender) {
-    sender.onStageTowerSweepBoxBuy = [] {
-        if (auto* z = live<ZonghengSystem>()) z->isSDBuyBZ = true;
-    };
-    sender.onGoldIslandOpenAside = [] {
-        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = true;
-    };
-}
-
-}  // namespace kh

@@ -8,7 +8,6 @@ namespace kh {
 
 class ScenePorts;
 class ReplyPorts;
-class SocketSender;
 
 // Adds the controllers of the task lists and the side modes.
 void addPveModules(ModuleSet& set);
@@ -16,8 +15,5 @@ void addPveModules(ModuleSet& set);
 void bindPveScenePorts(ScenePorts& ports);
 // Binds the reply-port stand-ins these controllers own.
 void bindPveReplyPorts(ReplyPorts& ports);
-// Sets the request functions' marks these controllers keep: a stage-tower box
-// purchase from the sweep result, the gold island's data-only open request.
-void bindPveSenderHooks(SocketSender& sender);
 
 }  // namespace kh

@@ -35,7 +35,7 @@ AlloyRow alloyRow(const AlloyDataLib& r) {
     return {r.id, r.alloyname, r.quality, r.level, r.equalexp, r.upgradeexp, r.location};
 }
 CaptainRow captainRow(const CaptainDataLib& r) {
-    return {r.id, r.name, r.quality, r.pieceId, r.pieceNum, r.pictureSmall};
+    return {r.id, r.name, r.quality, r.pieceId, r.pieceNum, r.pictureSmall, r.captainSkill, r.country};
 }
 CaptainPieceRow captainPieceRow(const CaptainPieceDataDataLib& r) { return {r.id, r.captainId, r.name}; }
 

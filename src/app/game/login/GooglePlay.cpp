@@ -46,22 +46,7 @@ std::string googlePlayVerification(int loginChannelSent, const std::string& sign
     return webAddress(g.PayURL, "googleplay/payCallback", q);
 }
 
-bool PlatformNewUSGoogle::gate(int above) {
-    if (mainVersionCode == 0) {
-        auto code = native::resultText(
-            native::callAndroid(native::kMainClass, "getMainVersionCode", Json::array(), "()I"));
-        if (!code) return false;
-        int value = 0;
-        try {
-            value = std::stoi(*code);
-        } catch (...) {
-            return false;
-        }
-        if (value <= above) return false;
-        mainVersionCode = value;
-    }
-    return mainVersionCode > above;
-}
+bool PlatformNewUSGoogle::gate(int above) { return native::versionGate(mainVersionCode, above); }
 
 PendingOrders PlatformNewUSGoogle::pendingOrders() const {
     PendingOrders orders("INCOMPLETE_ORDERS_" + uid());

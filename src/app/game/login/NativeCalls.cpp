@@ -1,5 +1,7 @@
 #include "app/game/login/NativeCalls.h"
 
+#include <stdexcept>
+
 namespace kh::native {
 
 using platform::BridgeResult;
@@ -32,6 +34,22 @@ BridgeResult callIos(std::string_view className, std::string_view method, const 
 
 std::optional<std::string> mainClassText(std::string_view method) {
     return resultText(callAndroid(kMainClass, method, platform::Json::array(), kTextResult));
+}
+
+bool versionGate(int& kept, int above) {
+    if (kept == 0) {
+        auto code = resultText(callAndroid(kMainClass, "getMainVersionCode", platform::Json::array(), "()I"));
+        if (!code) return false;
+        int value = 0;
+        try {
+            value = std::stoi(*code);
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (value <= above) return false;
+        kept = value;
+    }
+    return kept > above;
 }
 
 }  // namespace kh::native

@@ -36,4 +36,9 @@ platform::BridgeResult callIos(std::string_view className, std::string_view meth
 // The text result of a method without arguments of the app's main class.
 std::optional<std::string> mainClassText(std::string_view method);
 
+// A gate on the native shell's main version code: true when the code is
+// above `above`. `kept` is 0 until an answer of the shell passes a gate;
+// then that code is kept and later gates read it without asking again.
+bool versionGate(int& kept, int above);
+
 }  // namespace kh::native

@@ -19,22 +19,10 @@ namespace {
 
 constexpr const char* kHelper = "QUERNPlatformHelper";
 
-std::string region() {
-    std::string r = get(LoginSystem::REGION);
-    if (r.empty() && IODefines::exists()) r = IODefines::instance().region;
-    return r;
-}
+std::string region() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : std::string{}; }
 
-// The unique code of a publisher login: the stored one, or a fresh one from
-// the native side (a stored UUID when it has none) on a device that has
-// neither an account nor a code.
 std::string uniqueCode(bool ios) {
-    std::string code = get(LoginSystem::UNIQUECODE);
-    if (!code.empty() || !get(LoginSystem::OPENID).empty()) return code;
-    auto fresh = ios ? native::resultText(native::callIos("OpenUDIDIOS", "_generateFreshOpenUDID"))
-                     : native::mainClassText("getUUID");
-    if (fresh && !fresh->empty()) return *fresh;
-    return LoginSystem::exists() ? LoginSystem::instance().getUniqueCode() : std::string{};
+    return LoginSystem::exists() ? LoginSystem::instance().storedOrNewUniqueCode(ios) : std::string{};
 }
 
 QueryBuilder qrnQuery(const std::string& token, bool ios) {

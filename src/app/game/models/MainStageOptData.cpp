@@ -86,8 +86,20 @@ MainStageOptData::Entry* MainStageOptData::getNormalstageOptBy(int stageId) {
     return nullptr;
 }
 
+MainStageOptData::Entry* MainStageOptData::getCampaignEntry(int stageId) {
+    for (auto& e : campaign_) {
+        if (e.baseData.id == stageId) return &e;
+    }
+    return nullptr;
+}
+
 void MainStageOptData::setNormalIfTakenAwardById(int stageId) {
     if (auto* e = getNormalstageOptBy(stageId); e != nullptr && e->serverData) e->serverData->set_iftakenaward(2);
+}
+
+void MainStageOptData::setSpecialTakenAward(int eliteStageId) {
+    for (auto& [campaign, e] : elite_)
+        if (e.baseData.id == eliteStageId && e.serverData) e.serverData->set_iftakenaward(2);
 }
 
 bool MainStageOptData::IsWinStage(int stageId) const {

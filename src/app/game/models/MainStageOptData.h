@@ -32,7 +32,11 @@ public:
                                                        const google::protobuf::RepeatedPtrField<msg::StageData>& list);
     int getSpecialCount(int campaign) const;
     Entry* getNormalstageOptBy(int stageId);
+    // The entry of that stage in the open campaign's list, or nullptr.
+    Entry* getCampaignEntry(int stageId);
     void setNormalIfTakenAwardById(int stageId);
+    // Marks the elite entry of that elite stage id claimed (iftakenaward 2).
+    void setSpecialTakenAward(int eliteStageId);
     bool IsWinStage(int stageId) const;
     SpeWin IsWinSpeStage(int eliteId) const;
     bool SpeNextIsOpen(int eliteId) const;

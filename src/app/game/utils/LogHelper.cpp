@@ -64,6 +64,27 @@ LogHelper::LogHelper(bool developmentBuild, std::filesystem::path logFolder)
     };
 }
 
+LogHelper::~LogHelper() {
+    // The sink refers to this object: a line written after it is gone (while
+    // the rest of the module set is torn down, or during the next boot before
+    // the new helper's setLog) would otherwise run on freed memory, where by
+    // then other objects of the next boot lie (a second boot hung on a mutex
+    // found there).
+    if (routed_) platform::setLogRouter({});
+}
+
+void LogHelper::setLog() {
+    installed_ = true;
+    if (routed_) return;
+    routed_ = true;
+    platform::setLogRouter([this](platform::LogLevel level, std::string_view text) { route(level, text); });
+}
+
+void LogHelper::route(platform::LogLevel level, std::string_view text) {
+    const int colour = level == platform::LogLevel::Error ? RED : level == platform::LogLevel::Warning ? YELLOW : WHITE;
+    writeText(colour, std::string(text), nullptr, true);
+}
+
 std::string LogHelper::getLogTime() const { return clock(); }
 
 std::string LogHelper::tableListing(const Json& value, int level) {
@@ -221,7 +242,14 @@ void LogHelper::logX(std::initializer_list<std::optional<Json>> values) {
 
 void LogHelper::write(int colour, const Json& value, const std::filesystem::path* extraFile, bool append) {
     if (!installed_ || !development_) return;
-    std::string text = value.is_structured() ? "\n" + tableListing(value) : scalarText(value);
+    writeText(colour, value.is_structured() ? "\n" + tableListing(value) : scalarText(value), extraFile, append);
+}
+
+void LogHelper::writeText(int colour, const std::string& text, const std::filesystem::path* extraFile, bool append) {
+    if (!installed_ || !development_) return;
+    // Recursive: a console hook that logs writes its line after this one's
+    // file step instead of deadlocking.
+    std::lock_guard lock(mutex_);
     std::string consoleText = text;
     if (text.size() >= kConsoleLimit) {
         std::string size = "log is too large! size = " + std::to_string(text.size()) + "\n";
@@ -235,6 +263,8 @@ void LogHelper::write(int colour, const Json& value, const std::filesystem::path
     }
     if (!fileStarted_) {
         fileStarted_ = true;
+        std::error_code ec;
+        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
         std::ofstream start(file_, std::ios::trunc);
         if (start) start << stamp << "   debug log start \n";
     }

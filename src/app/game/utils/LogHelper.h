@@ -8,16 +8,23 @@
 // Values are logged as text: a JSON value stands for a table and is written as
 // the table listing; protobuf messages become records through parsePkg, which
 // leaves out fields that carry secrets.
+//
+// setLog also routes the client's own log lines (platform::logLine) here:
+// information as `log`, warnings as `logW`, errors as `logE`. A capture sink
+// (tests) keeps getting every line. The helper removes its route when it is
+// destroyed, so after a restart no line reaches a helper of the old module set.
 
 #include <google/protobuf/message.h>
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -32,8 +39,11 @@ public:
     // `developmentBuild` plays the part of the Windows build: only it writes.
     // The log file lies in `logFolder` (the writable folder in the client).
     LogHelper(bool developmentBuild, std::filesystem::path logFolder);
+    ~LogHelper();
+    LogHelper(const LogHelper&) = delete;
+    LogHelper& operator=(const LogHelper&) = delete;
 
-    void setLog() { installed_ = true; }
+    void setLog();
     void setPrivateLog() { privateInstalled_ = true; }
 
     void log(const platform::Json& value);
@@ -62,12 +72,18 @@ public:
 private:
     void write(int colour, const platform::Json& value, const std::filesystem::path* extraFile = nullptr,
                bool append = true);
+    void writeText(int colour, const std::string& text, const std::filesystem::path* extraFile, bool append);
+    // One line of the client's log (platform::logLine).
+    void route(platform::LogLevel level, std::string_view text);
 
     bool development_;
     std::filesystem::path file_;
     bool installed_ = false;
     bool privateInstalled_ = false;
     bool fileStarted_ = false;
+    bool routed_ = false;
+    // Lines can come from worker threads (image decoding, package installs).
+    std::recursive_mutex mutex_;
 };
 
 }  // namespace kh

@@ -55,20 +55,6 @@ void show(Node* n, bool on) {
 }
 bool shown(Node* n) { return n && n->isVisible(); }
 
-void setText(Node* n, const std::string& t) {
-    if (auto* l = dynamic_cast<engine::Label*>(n)) setLabelText(*l, t);
-}
-
-// A click handler on a layout button (every earlier handler removed).
-void onClick(Node* n, std::function<void()> fn) {
-    auto* b = dynamic_cast<engine::Button*>(n);
-    if (!b) return;
-    b->removeAllEventListeners();
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click && fn) fn();
-    });
-}
-
 void pulse(Node* n, float to = 1.1f) {
     if (!n) return;
     using namespace engine;

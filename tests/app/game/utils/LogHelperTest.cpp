@@ -5,6 +5,8 @@
 #include "TempDir.h"
 #include "login.pb.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/ModuleSet.h"
 
 using namespace kh;
 using platform::Json;
@@ -57,6 +59,91 @@ TEST(LogHelperBuilds, OnlyTheDevelopmentBuildWrites) {
     quiet.log("hello");
     EXPECT_EQ(lines, 0);
     EXPECT_FALSE(std::filesystem::exists(quiet.logFilePath()));
+}
+
+TEST(LogHelperRouting, ClientLinesReachConsoleAndFileWithTheirLevelsColour) {
+    test::TempDir dir;
+    std::vector<std::string> captured;
+    platform::ScopedLogSink capture([&](platform::LogLevel, std::string_view text) { captured.emplace_back(text); });
+    std::vector<int> colours;
+    {
+        LogHelper helper(true, dir.path());
+        helper.console = [&](int colour, const std::string&) { colours.push_back(colour); };
+        helper.clock = [] { return std::string("08:15:00"); };
+        platform::logInfo("before setLog");  // not the helper's yet
+        helper.setLog();
+        helper.setLog();  // a second start routes once
+        struct Case {
+            platform::LogLevel level;
+            const char* text;
+            int colour;
+        };
+        for (const Case c : {Case{platform::LogLevel::Info, "info line", LogHelper::WHITE},
+                             Case{platform::LogLevel::Warning, "warning line", LogHelper::YELLOW},
+                             Case{platform::LogLevel::Error, "error line", LogHelper::RED}}) {
+            platform::logLine(c.level, c.text);
+            EXPECT_EQ(colours.back(), c.colour) << c.text;
+        }
+        EXPECT_EQ(colours.size(), 3u);
+        EXPECT_EQ(platform::Files::readFile(helper.logFilePath()).value_or(""),
+                  "08:15:00   debug log start \n08:15:00   info line\n08:15:00   warning line\n"
+                  "08:15:00   error line\n");
+    }
+    // A capture keeps every line, also once the helper is gone, which then
+    // sees none.
+    platform::logInfo("after the helper");
+    EXPECT_EQ(captured, (std::vector<std::string>{"before setLog", "info line", "warning line", "error line",
+                                                  "after the helper"}));
+    EXPECT_EQ(colours.size(), 3u);
+}
+
+TEST(LogHelperRouting, AReleaseBuildWritesNoClientLine) {
+    test::TempDir dir;
+    LogHelper helper(false, dir.path());
+    int consoleLines = 0;
+    helper.console = [&](int, const std::string&) { ++consoleLines; };
+    helper.setLog();
+    platform::logError("error line");
+    platform::logInfo("info line");
+    EXPECT_EQ(consoleLines, 0);
+    EXPECT_FALSE(std::filesystem::exists(helper.logFilePath()));
+}
+
+TEST(LogHelperRouting, HelpersOfSuccessiveModuleSetsEachGetTheirOwnLines) {
+    // A restart destroys the module set and builds the next one; lines written
+    // between the two must not reach the destroyed helper.
+    test::TempDir dir;
+    std::vector<std::string> captured;
+    platform::ScopedLogSink capture([&](platform::LogLevel, std::string_view text) { captured.emplace_back(text); });
+    for (int boot = 1; boot <= 2; ++boot) {
+        ModuleSet set;
+        auto& helper = set.add<LogHelper>(true, dir.path() / std::to_string(boot));
+        helper.console = [](int, const std::string&) {};
+        helper.setLog();
+        platform::logInfo("boot " + std::to_string(boot));
+        std::string file = platform::Files::readFile(helper.logFilePath()).value_or("");
+        EXPECT_NE(file.find("boot " + std::to_string(boot)), std::string::npos);
+        EXPECT_EQ(file.find("boot " + std::to_string(3 - boot)), std::string::npos);
+    }
+    platform::logInfo("between boots");
+    EXPECT_EQ(captured, (std::vector<std::string>{"boot 1", "boot 2", "between boots"}));
+}
+
+TEST(LogHelperRouting, ACaptureDroppedBeforeTheHelperLeavesTheHelperRouting) {
+    test::TempDir dir;
+    LogHelper helper(true, dir.path());
+    helper.console = [](int, const std::string&) {};
+    {
+        std::vector<std::string> captured;
+        platform::ScopedLogSink capture([&](platform::LogLevel, std::string_view text) { captured.emplace_back(text); });
+        helper.setLog();
+        platform::logInfo("captured and routed");
+        EXPECT_EQ(captured.size(), 1u);
+    }
+    platform::logInfo("routed only");
+    std::string file = platform::Files::readFile(helper.logFilePath()).value_or("");
+    EXPECT_NE(file.find("captured and routed"), std::string::npos);
+    EXPECT_NE(file.find("routed only"), std::string::npos);
 }
 
 TEST(LogHelperRecords, ParsePkgLeavesOutSecrets) {

@@ -410,30 +410,6 @@ public:
     void RequestFleetRaidOpt(std::optional<int> opType = std::nullopt,
                              const std::optional<std::vector<std::string>>& shipList = std::nullopt);
 
-    // Hooks into controllers and screens that some requests tell about what
-    // they sent; each may stay empty (nothing is told then).
-    // Set after the guild battle data request went out (the guild battle
-    // controller then knows the reply answers its own question).
-    std::function<void()> onGuildBattleDataAsked;
-    // Told the review kind (0 mail, else the chat's kind) before a battle review goes out.
-    std::function<void(int kind)> onReviewKind;
-    // Runs `run` after `seconds` on the current mode screen (the chunked bulk
-    // requests); the run is dropped when that screen goes first. Without it the
-    // chunks are sent at once.
-    std::function<void(double seconds, std::function<void()> run)> scheduleOnCurrentScreen;
-    // The part decomposition screen: a stepped (chunked) decomposition runs.
-    std::function<void(bool stepped)> setPartsStepResolve;
-    // The plunder screen's current part type (5: medal pieces).
-    std::function<int()> plunderPartType;
-    // The offshore-exercise controller marks its data as only asked for and
-    // requests it (before the arena entry). Without it the data request is sent
-    // here, with no loading frame.
-    std::function<void()> requestOffshoreExerciseData;
-    // The stage-tower controller: a box purchase that comes from the sweep result.
-    std::function<void()> onStageTowerSweepBoxBuy;
-    // The gold-island screen: the open request only refreshes its data.
-    std::function<void()> onGoldIslandOpenAside;
-
     // Keep-alive and tutorial step.
     void heartBeat();
     void setGuideStep(int step);
@@ -487,9 +463,10 @@ public:
     // set goes out as the previous send of that message left it; a missing
     // optional argument leaves its field alone (unset after a clear).
 
-    // What these requests read from or hand to models and controllers. An
-    // unset hook reads as "allowed" (guards) or does nothing (flags).
-    struct FeatureHooks {
+    // What requests read from or hand to models, controllers and screens. An
+    // unset hook reads as "allowed" (guards) or does nothing (flags); the
+    // client binds them all in its wiring (bindSenderHooks).
+    struct Hooks {
         std::function<int()> playerLevel;           // PlayerOptData.getLevel
         std::function<int()> vipLevel;              // PlayerOptData.getViplevel
         std::function<void()> campBattleNeedOpen;   // CampBattleSystem.needOpen = true
@@ -500,8 +477,29 @@ public:
         // A fight goes out: the controller keeps grade, star and medal as the
         // old values and, in the ladder's closing window, restarts its counter.
         std::function<void()> rushHourFightStarts;
+        // Set after the guild battle data request went out (the guild battle
+        // controller then knows the reply answers its own question).
+        std::function<void()> onGuildBattleDataAsked;
+        // Told the review kind (0 mail, else the chat's kind) before a battle review goes out.
+        std::function<void(int kind)> onReviewKind;
+        // Runs `run` after `seconds` on the current mode screen (the chunked bulk
+        // requests); the run is dropped when that screen goes first. Without it the
+        // chunks are sent at once.
+        std::function<void(double seconds, std::function<void()> run)> scheduleOnCurrentScreen;
+        // The part decomposition screen: a stepped (chunked) decomposition runs.
+        std::function<void(bool stepped)> setPartsStepResolve;
+        // The plunder screen's current part type (5: medal pieces).
+        std::function<int()> plunderPartType;
+        // The offshore-exercise controller marks its data as only asked for and
+        // requests it (before the arena entry); true when it did. Unset or false:
+        // the data request is sent here, with no loading frame.
+        std::function<bool()> requestOffshoreExerciseData;
+        // The stage-tower controller: a box purchase that comes from the sweep result.
+        std::function<void()> onStageTowerSweepBoxBuy;
+        // The gold-island screen: the open request only refreshes its data.
+        std::function<void()> onGoldIslandOpenAside;
     };
-    FeatureHooks featureHooks;
+    Hooks hooks;
 
     // Bag, mail and the award centre.
     void getBagItemData();

@@ -16,11 +16,8 @@ using outbox::framed;
 // Arena and weekly tournament.
 
 void SocketSender::enterArena() {
-    if (requestOffshoreExerciseData) {
-        requestOffshoreExerciseData();
-    } else {
+    if (!hooks.requestOffshoreExerciseData || !hooks.requestOffshoreExerciseData())
         outbox::send<msg::DceAlloyTowerOpt>(sink_, ID_DceAlloyTowerOpt, Clear::No, [](auto& m) { m.set_cmd(0); });
-    }
     outbox::send<msg::DceEnterArena>(sink_, ID_DceEnterArena);
 }
 

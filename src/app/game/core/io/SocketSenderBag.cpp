@@ -211,7 +211,7 @@ void SocketSender::DceRechargeBackGift(int id) {
 
 void SocketSender::DceRechargeGiftInfo() {
     outbox::noImage(1);
-    if (featureHooks.rechargeGiftAsked) featureHooks.rechargeGiftAsked();
+    if (hooks.rechargeGiftAsked) hooks.rechargeGiftAsked();
     outbox::send<msg::DceRechargeGiftInfo>(sink_, ID_DceRechargeGiftInfo);
 }
 

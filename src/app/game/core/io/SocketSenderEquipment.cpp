@@ -49,8 +49,8 @@ void SocketSender::sendInChunks(std::vector<std::string> ids, std::size_t chunk,
                 sendNext();
                 afterLast();
             };
-        if (scheduleOnCurrentScreen) {
-            scheduleOnCurrentScreen(spacing * static_cast<double>(j), std::move(run));
+        if (hooks.scheduleOnCurrentScreen) {
+            hooks.scheduleOnCurrentScreen(spacing * static_cast<double>(j), std::move(run));
         } else {
             run();
         }
@@ -252,10 +252,10 @@ void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::opt
         return;
     }
     framed(4);
-    if (setPartsStepResolve) setPartsStepResolve(true);
+    if (hooks.setPartsStepResolve) hooks.setPartsStepResolve(true);
     sendInChunks(list, kChunk, 0.2, sendPart, [this] {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetStop();
-        if (setPartsStepResolve) setPartsStepResolve(false);
+        if (hooks.setPartsStepResolve) hooks.setPartsStepResolve(false);
     });
 }
 
@@ -308,7 +308,7 @@ void SocketSender::sendDceReductionPartsInfo(const std::string& id) {
 }
 
 void SocketSender::GetRobberyList(NumText id) {
-    const int partType = plunderPartType ? plunderPartType() : 0;
+    const int partType = hooks.plunderPartType ? hooks.plunderPartType() : 0;
     outbox::send<msg::DceRobberyList>(sink_, ID_DceRobberyList, Clear::No, [&](auto& m) {
         m.set_partpieceid(id.whole());
         m.set_type(partType == 5 ? 2 : 1);

@@ -1,5 +1,6 @@
 #include "app/ui/panel/player/RenamePanel.h"
 
+#include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 
@@ -9,6 +10,10 @@ std::shared_ptr<RenamePanel> RenamePanel::open() { return buildWithConfirm(kLayo
 
 void RenamePanel::confirm() {
     if (name.empty() || !SocketSender::exists()) return;
+    if (!shipId.empty() && RenameSystem::exists()) {
+        RenameSystem::instance().RenameShip(shipId, name);
+        return;
+    }
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::instance().RenameRole(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The rename screen: a name entry and a confirm button that sends the rename;
+// The rename screen: a name entry and a confirm button that sends the rename
+// of the player's role, or of one ship when the dock opened it for a ship;
 // the reply hands its code to Wind_Words, which shows the text of the code
 // and closes the screen on success.
 
@@ -16,6 +17,8 @@ public:
     static void Wind_Words(int res);
     // The name typed so far (tests and the confirm button).
     std::string name;
+    // The ship being renamed; empty for the role.
+    std::string shipId;
     void confirm();
     std::string panelName() const override { return "RenamePanel"; }
 };

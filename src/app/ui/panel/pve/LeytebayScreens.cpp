@@ -14,15 +14,6 @@ namespace {
 LeytebaySystem* planes() { return LeytebaySystem::exists() ? &LeytebaySystem::instance() : nullptr; }
 long long ll(int v) { return v; }
 
-std::string dropsText(const msg::DropList& drops) {
-    std::string out;
-    for (const auto& d : drops.droplist()) {
-        std::string name = pve::rewardName(d.type(), d.id());
-        if (name.empty()) name = std::to_string(d.type()) + ":" + std::to_string(d.id());
-        out += (out.empty() ? "" : ", ") + name + " x" + std::to_string(d.count());
-    }
-    return out;
-}
 
 void bindRow(LayoutNode& row, const std::string& name, const std::string& text, const std::string& button) {
     pvescreen::label(&row, "txt_name", name);
@@ -180,7 +171,7 @@ std::shared_ptr<LeytebaySweepAwardPanel> LeytebaySweepAwardPanel::open(const std
                 auto self = weak.lock();
                 if (!self || i < 1 || i > static_cast<int>(self->rewards.size())) return;
                 bindRow(row, pvescreen::text("Leytebay_txt_reward", {ll(i)}),
-                        dropsText(self->rewards[static_cast<std::size_t>(i - 1)].droplist()), "");
+                        pvescreen::dropsText(self->rewards[static_cast<std::size_t>(i - 1)].droplist().droplist()), "");
             });
     }
     p->rewards = rewards;

@@ -12,15 +12,6 @@ namespace {
 
 ZonghengSystem* tower() { return ZonghengSystem::exists() ? &ZonghengSystem::instance() : nullptr; }
 
-std::string dropsText(const std::vector<msg::DropData>& drops) {
-    std::string out;
-    for (const auto& d : drops) {
-        std::string name = pve::rewardName(d.type(), d.id());
-        if (name.empty()) name = std::to_string(d.type()) + ":" + std::to_string(d.id());
-        out += (out.empty() ? "" : ", ") + name + " x" + std::to_string(d.count());
-    }
-    return out;
-}
 
 long long ll(int v) { return v; }
 
@@ -157,7 +148,7 @@ void GuardZonghengBaoZangPanel::refresh() {
 
 void GuardZonghengBaoZangPanel::showGetGoods(const msg::DropList& drops) {
     std::vector<msg::DropData> list(drops.droplist().begin(), drops.droplist().end());
-    if (!list.empty()) reply::toast(reply::text("panel_day_mission_wind_1") + dropsText(list));
+    if (!list.empty()) reply::toast(reply::text("panel_day_mission_wind_1") + pvescreen::dropsText(list));
     refresh();
 }
 
@@ -195,8 +186,8 @@ std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
             auto* t = tower();
             const auto& stages = t->getSDstagelist();
             if (static_cast<std::size_t>(i) <= stages.size())
-                return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(i)}), dropsText(stages[static_cast<std::size_t>(i - 1)]), ""};
-            return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), dropsText(t->getSDfreeboxlist()), ""};
+                return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(i)}), pvescreen::dropsText(stages[static_cast<std::size_t>(i - 1)]), ""};
+            return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t->getSDfreeboxlist()), ""};
         },
         nullptr);
 }
@@ -207,7 +198,7 @@ std::shared_ptr<GuardZonghengSDBZOpenPanel> GuardZonghengSDBZOpenPanel::open(con
         [] { return panel() ? static_cast<int>(panel()->drops.size()) : 0; },
         [](int i) {
             const auto& d = panel()->drops[static_cast<std::size_t>(i - 1)];
-            return Row{dropsText({d}), "", ""};
+            return Row{pvescreen::dropsText({d}), "", ""};
         },
         nullptr);
     if (p) {

@@ -221,7 +221,7 @@ TEST(SocketSenderBag, FieldsBetweenSends) {
 TEST(SocketSenderBag, RechargeGiftInfoMarksTheReplyAsAskedFor) {
     kh::test::World w;
     int asked = 0;
-    w.sender->featureHooks.rechargeGiftAsked = [&] {
+    w.sender->hooks.rechargeGiftAsked = [&] {
         ++asked;
         EXPECT_TRUE(w.sink->sent.empty()) << "marked before the send";
     };

@@ -90,7 +90,7 @@ TEST(SocketSenderEquipment, PartsAndPlunder) {
          "partpieceid: 3301 type: 1"},
         {"medal piece targets",
          [](auto& s) {
-             s.plunderPartType = [] { return 5; };
+             s.hooks.plunderPartType = [] { return 5; };
              s.GetRobberyList(3301);
          },
          kh::ID_DceRobberyList, "partpieceid: 3301 type: 2"},
@@ -220,7 +220,7 @@ TEST(SocketSenderEquipment, ChunkedBulkRequests) {
         for (bool preview : {false, true}) {
             World w;
             std::vector<Scheduled> pending;
-            w.sender->scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
+            w.sender->hooks.scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
                 pending.push_back({at, std::move(run)});
             };
             if (preview) {
@@ -246,7 +246,7 @@ TEST(SocketSenderEquipment, ChunkedBulkRequests) {
 TEST(SocketSenderEquipment, ChunksKeepListOrderAndPreviewCountResets) {
     World w;
     std::vector<Scheduled> pending;
-    w.sender->scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
+    w.sender->hooks.scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
         pending.push_back({at, std::move(run)});
     };
     w.sender->GetReductionSeikoInfo(ids(801), 1);
@@ -269,10 +269,10 @@ TEST(SocketSenderEquipment, ChunkedPartDecompositionHoldsTheFlag4FrameUntilTheLa
     World w;
     std::vector<Scheduled> pending;
     std::vector<bool> stepped;
-    w.sender->scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
+    w.sender->hooks.scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
         pending.push_back({at, std::move(run)});
     };
-    w.sender->setPartsStepResolve = [&](bool on) { stepped.push_back(on); };
+    w.sender->hooks.setPartsStepResolve = [&](bool on) { stepped.push_back(on); };
     w.sender->DecomposeParts(ids(401), 2);
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_DOUBLE_EQ(pending[0].at, 0.2);

@@ -310,7 +310,7 @@ TEST(SocketSenderEvents, LimitedCaptainNeedsLevelFifty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         kh::test::World w;
-        w.sender->featureHooks.playerLevel = [&] { return c.level; };
+        w.sender->hooks.playerLevel = [&] { return c.level; };
         (w.sender->*c.call)(1);
         const bool allowed = c.level >= 50;
         EXPECT_EQ(w.sink->sent.size(), allowed ? 1u : 0u);
@@ -339,12 +339,12 @@ TEST(SocketSenderEvents, RushHourFightWaitsForTheLadder) {
         SCOPED_TRACE(c.what);
         kh::test::World w;
         int type = -1, asked = 0, started = 0;
-        w.sender->featureHooks.rushHourSetType = [&](int t) { type = t; };
-        w.sender->featureHooks.rushHourCanFight = [&] {
+        w.sender->hooks.rushHourSetType = [&](int t) { type = t; };
+        w.sender->hooks.rushHourCanFight = [&] {
             ++asked;
             return c.canFight;
         };
-        w.sender->featureHooks.rushHourFightStarts = [&] {
+        w.sender->hooks.rushHourFightStarts = [&] {
             ++started;
             EXPECT_TRUE(w.sink->sent.empty()) << "old values are kept before the send";
         };
@@ -358,7 +358,7 @@ TEST(SocketSenderEvents, RushHourFightWaitsForTheLadder) {
     // A request without a type leaves the controller's type alone.
     kh::test::World w;
     int calls = 0;
-    w.sender->featureHooks.rushHourSetType = [&](int) { ++calls; };
+    w.sender->hooks.rushHourSetType = [&](int) { ++calls; };
     w.sender->DceRushHourOp(0);
     EXPECT_EQ(calls, 0);
 }

@@ -155,8 +155,8 @@ TEST(SocketSenderMapWar, FieldsBetweenSends) {
 TEST(SocketSenderMapWar, EnterRequestsArmTheirControllersFirst) {
     kh::test::World w;
     std::vector<std::string> order;
-    w.sender->featureHooks.campBattleNeedOpen = [&] { order.push_back("camp " + std::to_string(w.sink->sent.size())); };
-    w.sender->featureHooks.guildBattleNeedOpen = [&] {
+    w.sender->hooks.campBattleNeedOpen = [&] { order.push_back("camp " + std::to_string(w.sink->sent.size())); };
+    w.sender->hooks.guildBattleNeedOpen = [&] {
         order.push_back("guild " + std::to_string(w.sink->sent.size()));
     };
     w.sender->enterCampBattle();
@@ -180,7 +180,7 @@ TEST(SocketSenderMapWar, AutomaticGuildBattlePlayNeedsVipThree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         kh::test::World w;
-        w.sender->featureHooks.vipLevel = [&] { return c.vip; };
+        w.sender->hooks.vipLevel = [&] { return c.vip; };
         w.sender->guildBattleSetAI(c.flag);
         EXPECT_EQ(w.sink->sent.size(), c.sent ? 1u : 0u);
         EXPECT_EQ(w.frames(), "");
@@ -197,7 +197,7 @@ TEST(SocketSenderMapWar, VipToastCarriesTheRequiredLevel) {
     kh::test::World w;
     auto& texts = w.modules.add<kh::Config_LocaleText>();
     texts.data.emplace("DecGeneratePanel_txt_tips_vip_limit", std::string("VIP #0# needed"));
-    w.sender->featureHooks.vipLevel = [] { return 1; };
+    w.sender->hooks.vipLevel = [] { return 1; };
     w.sender->guildBattleSetAI(1);
     EXPECT_EQ(w.alerts->toasts(), (std::vector<std::string>{"VIP 3 needed"}));
 }

@@ -19,19 +19,19 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"battle", replies::registerBattle},
         //
-        {"progress", nullptr},
+        {"progress", replies::registerProgress},
         //
-        {"ships", nullptr},
+        {"ships", replies::registerShips},
         //
-        {"blueprints", nullptr},
+        {"blueprints", replies::registerBlueprints},
         //
-        {"captains", nullptr},
+        {"captains", replies::registerCaptains},
         //
         {"aircraft", nullptr},
         //
         {"seiko", nullptr},
         //
-        {"parts", nullptr},
+        {"parts", replies::registerParts},
         //
         {"medals", nullptr},
         //
@@ -39,7 +39,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"globalArena", nullptr},
         //
-        {"campaign", nullptr},
+        {"campaign", replies::registerCampaign},
         //
         {"plotCopy", replies::registerPlotCopy},
         //

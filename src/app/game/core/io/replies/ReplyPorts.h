@@ -20,6 +20,7 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/StandIn.h"
 #include "battle.pb.h"
+#include "fleet.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
 #include "social.pb.h"
@@ -171,9 +172,6 @@ public:
         StandIn<void(const msg::DseStageTowerAcityHandle&)> setPanelData{"ActivityZonghengPanel.setPanelData"};
     } ActivityZonghengPanel;
     struct {
-        StandIn<void()> openFormationPanel{"MarineSystem.openFormationPanel"};
-    } MarineSystem;
-    struct {
         StandIn<void(const msg::DseGoldIslandOccupy&)> setGoldBattleData{"GoldIslandSystem.setGoldBattleData"};
         StandIn<void()> startBattle{"GoldIslandSystem.startBattle"};
     } GoldIslandSystem;
@@ -191,6 +189,123 @@ public:
     struct {
         bool isFirstOpen = false;
     } WorldBattleSystem;
+
+    // ---- science, talents, medals, rank, tasks, achievements ----
+    struct {
+        StandIn<void(int)> new_{"ScienceCenterPanel.new"};
+        StandIn<void(int, int, int)> Wind_Words{"ScienceCenterPanel.Wind_Words"};
+        StandIn<void(const msg::DseAutoUpgradeScience&)> autoupgradeWind_Words{"ScienceCenterPanel.autoupgradeWind_Words"};
+        StandIn<void(const msg::DseStrategyOpt&)> refreshZhanshuPanel{"ScienceCenterPanel.refreshZhanshuPanel"};
+        StandIn<void()> onBtn4Click{"ScienceCenterPanel.onBtn4Click"};
+        StandIn<void(int)> openZhanshuOther{"ZhanshuOtherPanel.new"};
+    } ScienceCenterPanel;
+    struct {
+        StandIn<void()> telentAction{"TelentDescPanel.telentAction"}, updateUI{"TelentDescPanel.updateUI"};
+    } TelentDescPanel;
+    struct {
+        StandIn<void()> updateTelent{"MedalPanel.updateTelent"}, openTouch{"MedalPanel.openTouch"};
+    } MedalPanel;
+    struct {
+        StandIn<void(const msg::DseMedalPromote&)> Wind_Words{"DecorationTransformPanel.Wind_Words"};
+    } DecorationTransformPanel;
+    struct {
+        // The last rank record, kept by the default binding of setpkgdata
+        // until the rank controller exists (the rank red dot reads it).
+        reply::Kept<msg::DseMilitaryRankInfo> pkgdata;
+        StandIn<void(const msg::DseMilitaryRankInfo&)> setpkgdata{"MilitarySystem.setpkgdata"};
+        StandIn<void()> OpenPanel{"MilitarySystem.OpenPanel"};
+    } MilitarySystem;
+    struct {
+        StandIn<void(const msg::DseMilitaryRankGetDailyReward&)> DailyRewardWind{"MilitaryPanel.DailyRewardWind"};
+        StandIn<void()> updatePanel{"MilitaryPanel.updatePanel"};
+        StandIn<void(const msg::DseMilitaryRankUpgrad&)> UpgradeWind{"MilitaryPanel.UpgradeWind"};
+    } MilitaryPanel;
+    // The daily tasks, achievements and challenge tasks belong to the task
+    // controllers; the lead binds these when both sides have landed.
+    struct {
+        StandIn<void(const msg::DseTaskRewardData&)> setData{"DayMissionSystem.setData"},
+            setJifenListData{"DayMissionSystem.setJifenListData"}, setscoreData{"DayMissionSystem.setscoreData"};
+        StandIn<bool()> Open{"DayMissionSystem.Open", false};
+        StandIn<void(bool)> setOpen{"DayMissionSystem.setOpen"};
+    } DayMissionSystem;
+    struct {
+        StandIn<void()> MissionDataChange{"DayMissionPanel.MissionDataChange"}, new_{"DayMissionPanel.new"};
+        StandIn<void(const msg::DseGetTaskReward&)> wind_word{"DayMissionPanel.wind_word"};
+    } DayMissionPanel;
+    struct {
+        StandIn<void(const msg::DseAchievementData&)> setData{"ChengJiuSystem.setData"};
+    } ChengJiuSystem;
+    struct {
+        StandIn<void()> Refresh{"ChengJiuPanel.Refresh"};
+    } ChengJiuPanel;
+    struct {
+        StandIn<void(const msg::DseChallengeTaskData&)> setData{"DayMissionTiaoZhanSystem.setData"};
+        StandIn<int()> accpettype{"DayMissionTiaoZhanSystem.accpettype", 0};
+    } DayMissionTiaoZhanSystem;
+    struct {
+        StandIn<void()> acceptClose{"DayMissionAcceptPanel.close"},
+            zhgzlRefresh{"DayMissionZHGZLPanel.refreshPanel"}, zysjRefresh{"DayMissionZYSJPanel.Refresh"},
+            gjzbRefresh{"DayMissionGJZBPanel.Refresh"}, jjzxRefresh{"DayMissionJJZXPanel.Refresh"},
+            tiaozhanRefresh{"DayMissionTiaoZhanPanel.Refresh"};
+        // The reward display with (drops, 0, nothing, 10).
+        StandIn<void(const msg::DropList&, int)> bagTenOpen{"BagTenOpenPanel.new"};
+    } DayMissionScreens;
+
+    // ---- captains ----
+    struct {
+        StandIn<void(int)> Hecheng_wind_word{"JianzhangPanel.Hecheng_wind_word"},
+            Jiegu_wind_word{"JianzhangPanel.Jiegu_wind_word"}, lock_wind_word{"JianzhangPanel.lock_wind_word"};
+    } JianzhangPanel;
+    struct {
+        StandIn<void()> Fresh{"JianZhangDetailPanel.Fresh"};
+        StandIn<void(int)> upgradeWind{"JianZhangUpgradePanel.Wind_Words"};
+        StandIn<void()> retiredClose{"JianZhangRetiredPanel.Close"}, huanYuanClose{"JianZhangHuanYuanPanel.Close"};
+        StandIn<void(int)> redNew{"RedJianZhangGetPanel.new"}, redWind{"RedJianZhangGetPanel.Wind_Words"};
+        StandIn<void(int)> shenZaoNew{"ShenZaoJianZhangGetPanel.new"}, jinShengWind{"JianZhangJinShengPanel.Wind_Words"};
+        StandIn<void(int)> duiHuanWind{"JianXhangDuiHuanPanel.Wind_Words"};
+        StandIn<void(int)> changeWind{"JianZhangChangePanel.wind"};
+        StandIn<void()> changeClose{"JianZhangChangePanel.CloseWindow"};
+        StandIn<void(const msg::DseCaptainPieceSale&)> pieceExchangeWind{"JianzhangPieceExchangePanel.Wind_Words"};
+        StandIn<void()> shopClose{"JianZhangShopPanel.close"}, openTenRefresh{"JianZhangOpenTenPanel.RefreshDJItem"};
+        StandIn<void(const msg::DseRecruitCaptain&)> hundredResult{"JianZhangHundredResultPanel.new"};
+        StandIn<void(const msg::DseUseSuperCaptainGift&)> select8{"Jianzhang8select1.selectResult"},
+            select16{"Jianzhang16select1.selectResult"}, select4{"Jianzhang4select1.selectResult"};
+    } CaptainScreens;
+    struct {
+        StandIn<void(int)> RecruitCaptain_wind_word{"ShopPanel.RecruitCaptain_wind_word"},
+            BuyRecruitItem_wind_word{"ShopPanel.BuyRecruitItem_wind_word"};
+        StandIn<void(const msg::DseRecruitCaptain&)> OneOpen{"ShopPanel.OneOpen"}, TenOpen{"ShopPanel.TenOpen"};
+    } ShopPanel;
+    struct {
+        StandIn<int()> ForBoxOpenType{"WarehouseSystem.ForBoxOpenType", 0};
+    } WarehouseSystem;
+    struct {
+        StandIn<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
+        StandIn<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
+        StandIn<void()> openFormationPanel{"MarineSystem.openFormationPanel"};
+    } MarineSystem;
+    struct {
+        StandIn<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};
+        StandIn<void()> showJZSPPanel{"ActivitySystem.showJZSPPanel"};
+        StandIn<void()> UpdatePanelMMZM{"ActivityJZDHPanel.UpdatePanelMMZM"},
+            UpdatePanelHQJH{"ActivityJZDHPanel.UpdatePanelHQJH"}, showMMZMResult{"ActivityJZDHPanel.showMMZMResult"},
+            CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
+        StandIn<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
+    } ActivityJZDH;
+    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
+    struct {
+        StandIn<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
+            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
+        StandIn<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
+            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
+        StandIn<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
+    } PaperSystem;
+    struct {
+        StandIn<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
+    } ArenaSystem;
+    struct {
+        StandIn<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
+    } LimitWarPanel;
 
     // ---- player services ----
     struct {

@@ -13,30 +13,8 @@
 namespace kh::test {
 namespace {
 
-// Delivers the message of `type` written in text form; false when the text
-// does not parse.
-bool deliverText(ReplyWorld& w, const std::string& type, const std::string& text) {
-    for (const auto& e : msg::messageTable()) {
-        if (type != e.name) continue;
-        std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
-        if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
-        std::string body;
-        m->SerializePartialToString(&body);
-        return w.transport->receiveBytes(frames::incomingFrame(e.id, body));
-    }
-    return false;
-}
-
-struct Case {
-    const char* type;
-    const char* text;
-    std::vector<std::string> calls;
-    std::vector<std::string> toasts;
-    bool endsWait;
-};
-
 TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
-    const std::vector<Case> cases = {
+    const std::vector<ReplyCase> cases = {
         {"DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1",
          {"ChoosePersonPanel.Close", "ChooseCampPanel.Close", "ChooseSystem.ChoosePanelOpen"}, {}, true},
         {"DseSetRole", "res: 2", {}, {"panel_chooseperson_txt_windword"}, true},
@@ -76,15 +54,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetCenterGold", "type: 3 result: 2", {"OilSupplyPanel.Supply_Wind_Words(2)"}, {}, false},
         {"DseBuyOil", "res: 1", {"OilSupplyPanel.Wind_Words(1)"}, {}, false},
     };
-    for (const auto& c : cases) {
-        ReplyWorld w;
-        w.frame().LoadingFrame_Show();
-        ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
-        SCOPED_TRACE(std::string(c.type) + " " + c.text);
-        EXPECT_EQ(w.calls().calls(), c.calls);
-        EXPECT_EQ(w.toasts(), c.toasts);
-        EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
-    }
+    expectReplyCases<ReplyWorld>(cases, [](ReplyWorld& x) -> ReplyWorld& { return x; });
 }
 
 TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing) {

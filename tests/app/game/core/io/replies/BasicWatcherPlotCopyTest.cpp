@@ -2,26 +2,11 @@
 // moves and warnings, the stage tower's replies and its event's texts, and
 // the gold islands' chained search, data-only opens and result texts.
 
-#include <google/protobuf/text_format.h>
-
-#include "MessageTable.h"
 #include "ReplyFixture.h"
 #include "app/game/controllers/ZonghengSystem.h"
 
 namespace kh::test {
 namespace {
-
-bool deliverPlotText(ReplyWorld& w, const std::string& type, const std::string& text) {
-    for (const auto& e : msg::messageTable()) {
-        if (type != e.name) continue;
-        std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
-        if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
-        std::string body;
-        m->SerializePartialToString(&body);
-        return w.transport->receiveBytes(frames::incomingFrame(e.id, body));
-    }
-    return false;
-}
 
 struct Case {
     const char* type;
@@ -90,7 +75,7 @@ TEST(PlotCopyReplies, EachReplyCallsItsScreensAndShowsItsText) {
         ReplyWorld w;
         w.set.add<ZonghengSystem>();
         w.frame().LoadingFrame_Show();
-        ASSERT_TRUE(deliverPlotText(w, c.type, c.text)) << c.type << " " << c.text;
+        ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
         EXPECT_EQ(w.calls().calls(), c.calls);
         EXPECT_EQ(w.toasts(), c.toasts);

@@ -8,6 +8,7 @@
 
 #include "MessageTable.h"
 #include "ReplyFixture.h"
+#include "lottery.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 
@@ -36,10 +37,10 @@ TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
 TEST(BasicWatcher, TheFirstRegistrationOfAnIdHoldsAndTheSecondIsLogged) {
     ReplyWorld w;
     int first = 0, second = 0;
-    w.watcher->on<msg::DseCaptainPaperAdd>([&](msg::DseCaptainPaperAdd&) { ++first; });
-    w.watcher->on<msg::DseCaptainPaperAdd>([&](msg::DseCaptainPaperAdd&) { ++second; });
-    EXPECT_TRUE(w.logged("Already register Handler for Package " + std::to_string(ID_DseCaptainPaperAdd)));
-    w.deliver(msg::DseCaptainPaperAdd{});
+    w.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { ++first; });
+    w.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { ++second; });
+    EXPECT_TRUE(w.logged("Already register Handler for Package " + std::to_string(ID_DseMillionaireData)));
+    w.deliver(msg::DseMillionaireData{});
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
 }
@@ -80,14 +81,14 @@ TEST(BasicWatcher, TheCaptainAtlasSettingLeavesItsTwoMessagesWithoutHandler) {
 
 TEST(BasicWatcher, AThrowingHandlerIsLoggedAndTheNextFrameOfTheSameStepIsHandled) {
     ReplyWorld w;
-    w.watcher->on<msg::DseCaptainPaperAdd>([](msg::DseCaptainPaperAdd&) { throw std::runtime_error("boom"); });
+    w.watcher->on<msg::DseMillionaireData>([](msg::DseMillionaireData&) { throw std::runtime_error("boom"); });
     msg::DseHeartbeat beat;
     beat.set_time(1'700'000'500);
     std::string a, b;
-    msg::DseCaptainPaperAdd{}.SerializePartialToString(&a);
+    msg::DseMillionaireData{}.SerializePartialToString(&a);
     beat.SerializePartialToString(&b);
     // Both frames arrive in one read, so one step handles both.
-    EXPECT_TRUE(w.transport->receiveBytes(frames::incomingFrame(ID_DseCaptainPaperAdd, a) +
+    EXPECT_TRUE(w.transport->receiveBytes(frames::incomingFrame(ID_DseMillionaireData, a) +
                                           frames::incomingFrame(ID_DseHeartbeat, b)));
     EXPECT_TRUE(w.logged("boom"));
     EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1'700'000'500);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <google/protobuf/text_format.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "ManualTimers.h"
+#include "MessageTable.h"
 #include "MessageIds.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/DemoSystem.h"
@@ -136,5 +139,45 @@ private:
     std::map<std::string, int> eventCounts_;
     std::vector<Listener> listeners_;
 };
+
+// Delivers the message of `type` written in protobuf text form, as the server
+// would send it; false when the type is unknown or the text does not parse.
+inline bool deliverText(ReplyWorld& w, const std::string& type, const std::string& text) {
+    for (const auto& e : msg::messageTable()) {
+        if (type != e.name) continue;
+        std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
+        if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
+        std::string body;
+        m->SerializePartialToString(&body);
+        return w.transport->receiveBytes(frames::incomingFrame(e.id, body));
+    }
+    return false;
+}
+
+// One recorded reply and what it must do: the stand-in calls in order, the
+// toasts, and whether it ends the loading frame's wait.
+struct ReplyCase {
+    const char* type;
+    const char* text;
+    std::vector<std::string> calls;
+    std::vector<std::string> toasts;
+    bool endsWait;
+};
+
+// Delivers each case to a fresh World (the loading frame up) and checks it;
+// `reply` gives the World's ReplyWorld.
+template <class World, class Get>
+void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
+    for (const auto& c : cases) {
+        World world;
+        ReplyWorld& w = reply(world);
+        w.frame().LoadingFrame_Show();
+        SCOPED_TRACE(std::string(c.type) + " " + c.text);
+        ASSERT_TRUE(deliverText(w, c.type, c.text));
+        EXPECT_EQ(w.calls().calls(), c.calls);
+        EXPECT_EQ(w.toasts(), c.toasts);
+        EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
+    }
+}
 
 }  // namespace kh::test

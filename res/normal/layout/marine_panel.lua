@@ -1,0 +1,23 @@
+-- marine_panel: the fleet screen (MarinePanel): the ships in fleet positions 1-14 (support positions 11-14), line-up, all-upgrade, one-tap equipping.
+-- Cells are marine_ship_item rows under "positions", seven to a row.
+-- names: background top_bar bottom_bar txt_title btn_close positions txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
+    { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
+    { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "Fleet", size = 28, align = "center", color = 0xFFE6B422, x = -200, y = 292, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
+    { name = "positions", type = "node", x = -490, y = -20 },
+    { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 300, height = 30 },
+    { name = "txt_power", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -240, y = -292, width = 300, height = 30 },
+    { name = "btn_formation", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 150, y = -292 },
+    { name = "btn_formation_txt", type = "label", text = "Line-up", size = 20, align = "center", color = 0xFFFFFFFF, x = 50, y = -292, width = 200, height = 30 },
+    { name = "flag_formation", type = "sprite", img = "ui_common/Indication-marks_03.png", x = 225, y = -272 },
+    { name = "btn_upgrade_all", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 330, y = -292 },
+    { name = "btn_upgrade_all_txt", type = "label", text = "Upgrade all", size = 20, align = "center", color = 0xFFFFFFFF, x = 230, y = -292, width = 200, height = 30 },
+    { name = "btn_quick_equip", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 500, y = -292 },
+    { name = "btn_quick_equip_txt", type = "label", text = "Quick equip", size = 20, align = "center", color = 0xFFFFFFFF, x = 400, y = -292, width = 200, height = 30 },
+  },
+}
+return layout

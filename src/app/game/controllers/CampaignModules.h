@@ -1,0 +1,12 @@
+#pragma once
+// Adds the campaign's modules (the campaign controller, the unlock show and
+// talks, bought attempts, sweeps, the day-change check) and binds the names
+// the scenes, the battle controller and the reply table call them by.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addCampaignModules(ModuleSet& set);
+
+}  // namespace kh

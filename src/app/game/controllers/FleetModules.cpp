@@ -1,0 +1,87 @@
+#include "app/game/controllers/FleetModules.h"
+
+#include "app/game/controllers/AtlasSystem.h"
+#include "app/game/controllers/MarineSystem.h"
+#include "app/game/controllers/PaperSystem.h"
+#include "app/game/controllers/PartsSystem.h"
+#include "app/game/controllers/ShipSystem.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/models/FormationOptData.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/PartsPanel.h"
+
+namespace kh {
+
+namespace {
+
+template <class T>
+T* live() {
+    return T::exists() ? &T::instance() : nullptr;
+}
+
+long long arg(const ScenePorts::Args& a, std::size_t i, long long fallback = 0) { return i < a.size() ? a[i] : fallback; }
+
+}  // namespace
+
+void addFleetModules(ModuleSet& set) {
+    bindFleetScreens(set.add<FleetPorts>());
+    set.add<ShipSystem>();
+    set.add<RenameSystem>();
+    set.add<MarineSystem>();
+    set.add<PartsSystem>();
+    set.add<PaperSystem>();
+    set.add<AtlasSystem>();
+    if (ScenePorts::exists()) bindFleetScenePorts(ScenePorts::instance());
+}
+
+void bindFleetScenePorts(ScenePorts& p) {
+    p.bind("ShipSystem.SetShipSystem_Open", [](const ScenePorts::Args& a) -> long long {
+        if (auto* s = live<ShipSystem>()) s->SetShipSystem_Open(static_cast<int>(arg(a, 0)));
+        return 0;
+    });
+    p.bind("MarineSystem.SetMarineSystem_Open", [](const ScenePorts::Args& a) -> long long {
+        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(arg(a, 0, 1) != 0);
+        return 0;
+    });
+    p.bind("MarineSystem.SetMarineSystem_OpenFormation", [](const ScenePorts::Args&) -> long long {
+        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(true, true);
+        return 0;
+    });
+    p.bind("PartsSystem.SetPartsSystem_Open", [](const ScenePorts::Args& a) -> long long {
+        if (auto* s = live<PartsSystem>()) s->SetPartsSystem_Open(arg(a, 0, 1) != 0);
+        return 0;
+    });
+    p.bind("AtlasSystem.OpenTuJianSocket", [](const ScenePorts::Args& a) -> long long {
+        if (auto* s = live<AtlasSystem>()) s->OpenTuJianSocket(static_cast<int>(arg(a, 0, 1)));
+        return 0;
+    });
+    p.bind("PaperSystem.GetPaperPiece", [](const ScenePorts::Args&) -> long long {
+        if (auto* s = live<PaperSystem>()) s->GetPaperPiece();
+        return 0;
+    });
+    p.bind("PaperSystem.Show_SpecialStageID", [](const ScenePorts::Args&) -> long long {
+        auto* s = live<PaperSystem>();
+        return s ? s->Show_SpecialStageID : 0;
+    });
+    p.bind("PaperSystem.resetShow_SpecialStageID", [](const ScenePorts::Args&) -> long long {
+        if (auto* s = live<PaperSystem>()) s->Show_SpecialStageID = 0;
+        return 0;
+    });
+    p.bind("FormationOptData.getNeedGoTo", [](const ScenePorts::Args&) -> long long {
+        auto* f = live<FormationOptData>();
+        return f && f->getNeedGoTo() ? 1 : 0;
+    });
+    p.bind("FormationOptData.clearNeedGoTo", [](const ScenePorts::Args&) -> long long {
+        if (auto* f = live<FormationOptData>()) f->setNeedGoTo(false);
+        return 0;
+    });
+}
+
+void bindFleetScreens(FleetPorts& p) {
+    // Until the part upgrade and remould screens exist, the parts screen, from
+    // which those actions are made, shows their results.
+    p.PartsUpgradePanel.Wind_Words.bind(PartsPanel::upgradeWindWords);
+    p.PartsTransformPanel.Wind_Words.bind(PartsPanel::transformWindWords);
+}
+
+}  // namespace kh

@@ -1,0 +1,56 @@
+#include "app/game/controllers/GearModules.h"
+
+#include "app/game/controllers/JianZhangSystem.h"
+#include "app/game/controllers/ScienceSystem.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/gear/JianzhangPanel.h"
+
+namespace kh {
+
+namespace {
+
+using Args = ScenePorts::Args;
+
+int argOr(const Args& args, std::size_t i, int fallback) {
+    return i < args.size() ? static_cast<int>(args[i]) : fallback;
+}
+
+template <class F>
+void bindName(const std::string& name, F fn) {
+    if (!ScenePorts::exists()) return;
+    ScenePorts::instance().bind(name, [fn](const Args& args) {
+        fn(args);
+        return 0LL;
+    });
+}
+
+void bindScience(ScienceSystem& s) {
+    bindName("ScienceSystem.openNewSciencePanel", [&s](const Args& a) { s.openNewSciencePanel(argOr(a, 0, 1)); });
+    bindName("ScienceSystem.openZhanshuPanel", [](const Args&) { ScienceSystem::openZhanshuPanel(); });
+}
+
+void bindCaptains(JianZhangSystem& c) {
+    c.hooks.openPanel = [] { JianzhangPanel::open(); };
+    c.hooks.refreshPanel = JianzhangPanel::refresh;
+    if (ReplyPorts::exists()) {
+        auto& p = ReplyPorts::instance().JianzhangPanel;
+        p.Hecheng_wind_word.bind(JianzhangPanel::Hecheng_wind_word);
+        p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
+        p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
+        // The upgrade screen's result text, while that screen is not built.
+        auto& upgrade = ReplyPorts::instance().CaptainScreens.upgradeWind;
+        if (!upgrade.bound()) upgrade.bind([](int res) { reply::toastCode("panel_jianzhang_upgrade_wind_", res); });
+    }
+    bindName("JianZhangSystem.OpenPanelSocket", [&c](const Args&) { c.OpenPanelSocket(); });
+    bindName("JianZhangSystem.OpenPanelfirstSendSocket", [&c](const Args&) { c.OpenPanelfirstSendSocket(); });
+}
+
+}  // namespace
+
+void addGearModules(ModuleSet& set) {
+    bindScience(set.add<ScienceSystem>());
+    bindCaptains(set.add<JianZhangSystem>());
+}
+
+}  // namespace kh

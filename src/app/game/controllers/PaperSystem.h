@@ -1,0 +1,59 @@
+#pragma once
+// The controller of the blueprint screens: the blueprint screen (opened on
+// piece-list replies while its flag is set), the grade and exchange dialogs,
+// the sale of blueprints, the piece list, and the screens that tell where a
+// blueprint's (or a captain's) pieces drop and what a remould yields. Those
+// source screens need the campaign state, so they are armed, the campaign
+// lists are asked for, and the stage-list reply opens them. It also keeps
+// the stage the player chose there, which the campaign map then shows.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/ShipOptData.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class PaperSystem : public Module<PaperSystem> {
+public:
+    void SetOpen(bool flag) { PaperSystem_Open = flag; }
+    // On the piece list: while the flag is set, the blueprint screen opens
+    // once and later piece lists refresh it (the flag stays set).
+    void openPanel();
+    void openQualityPanel();
+    void openChangePanel(int item, int type);
+    void SetSalePaper(const std::vector<SocketSender::PaperCount>& list);
+    void GetPaperPiece();
+
+    void showPicecFromPanel(int paperId);
+    void showCaptainPicecFromPanel(int captainId);
+    void showPieceOutComePanel(int paperId, ShipOptData::EntryPtr ship);
+    bool getPiecePanelIsOpen() const { return Piece_From_Panel_flag; }
+    bool getPieceOutPanelIsOpen() const { return Piece_OutCome_Panel_flag; }
+    // On a stage list of a kind other than 3, 4, 40, 5 and 6: opens the waiting screens.
+    void openPieceFromPanel();
+    // Whether a stage-list reply of this kind serves the waiting screens.
+    static bool servesWaitingScreens(int stageKind);
+
+    bool PaperSystem_Open = false;
+    bool open = false;
+    bool Piece_From_Panel_flag = false;
+    bool Piece_OutCome_Panel_flag = false;
+    int showPaperId = 0;
+    int showPaperType = 1;
+    ShipOptData::EntryPtr showShipItem;
+
+    int Show_Normal_AreaID = 0;
+    int Show_StageID = 0;
+    int Show_Special_AreaID = 0;
+    bool Show_IsSpecialStage = false;
+    int Show_SpecialStageID = 0;
+
+private:
+    void loadCampaign(bool withPieces);
+};
+
+}  // namespace kh

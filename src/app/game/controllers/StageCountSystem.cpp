@@ -1,0 +1,71 @@
+#include "app/game/controllers/StageCountSystem.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/game/library/StageTables.h"
+#include "app/game/models/MainStageOptData.h"
+#include "app/scenes/SceneKit.h"
+
+namespace kh {
+
+using scenekit::port;
+
+namespace {
+
+void applyPurchase(MainStageOptData::Entry* e) {
+    if (!e) return;
+    if (!e->serverData) {
+        e->serverData.emplace();
+        e->serverData->set_stageid(e->baseData.id);
+    }
+    e->serverData->set_todaycount(0);
+    e->serverData->set_todaybuycnt(e->serverData->todaybuycnt() + 1);
+}
+
+}  // namespace
+
+bool StageCountSystem::BuyCheck(int stageId, int campaignId, bool back) {
+    const auto row = StageDataLib::getDataById(stageId);
+    if (!row || row->resetCount == 0) return true;
+    stageId_ = stageId;
+    campaignId_ = campaignId;
+    back_ = back;
+    const MainStageOptData::Entry* e =
+        MainStageOptData::exists() ? MainStageOptData::instance().getNormalstageOptBy(stageId) : nullptr;
+    const int fought = e && e->serverData ? e->serverData->todaycount() : 0;
+    const int bought = e && e->serverData ? e->serverData->todaybuycnt() : 0;
+    if (row->dayAtkCount - fought > 0) return true;
+    if (bought >= row->resetCount) return true;
+    port("BuyStageCountPanel.new", {stageId});
+    return false;
+}
+
+void StageCountSystem::BuyStageCount(int stageId) {
+    scenekit::send("DResetStageCount", [stageId](SocketSender& s) { s.DResetStageCount(stageId); });
+}
+
+void StageCountSystem::Result(int res) {
+    reply::endWait(reply::Wait::Framed);
+    if (res < 0 || res > 3) return;
+    scenekit::toast(scenekit::text(reply::codeKey("BuyStageCountPanel_txt_wind_", res)));
+    if (res != 0) return;
+    if (port("QuickSweepPanel.isNoralSweep") != 0) {
+        port("QuickSweepPanel.applyPurchase");
+        port("QuickSweepPanel.refreshCurItem");
+        port("PaperPieceFromPanel.refreshList");
+        port("PaperPieceOutComePanel.refreshList");
+    } else {
+        RefreshItem();
+    }
+    port("BuyStageCountPanel.close");
+}
+
+void StageCountSystem::RefreshItem() {
+    if (!MainStageOptData::exists() || stageId_ == 0) return;
+    auto& stages = MainStageOptData::instance();
+    applyPurchase(stages.getNormalstageOptBy(stageId_));
+    applyPurchase(stages.getCampaignEntry(stageId_));
+    port("MainWorldStageSelectNormalPanel.refreshItem", {stageId_, back_ ? 1 : 0});
+}
+
+}  // namespace kh

@@ -1,0 +1,19 @@
+#pragma once
+// What the fleet's three reply families (ships, blueprints, parts) share:
+// the event dispatch without data and the fleet ports when they are in the set.
+
+#include <string_view>
+
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+
+namespace kh::replies::fleet {
+
+inline void dispatch(std::string_view event) {
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(event);
+}
+
+inline FleetPorts* ports() { return FleetPorts::exists() ? &FleetPorts::instance() : nullptr; }
+
+}  // namespace kh::replies::fleet

@@ -1,0 +1,97 @@
+#include "app/ui/panel/campaign/MainWorldCampaignUI.h"
+
+#include "app/game/controllers/MainWorldSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/library/CampaignTables.h"
+#include "app/game/managers/ui/AudioManager.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/campaign/CampaignScreenKit.h"
+#include "app/ui/panel/player/ReplyScreen.h"
+#include "engine/Pressable.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using namespace campaignkit;
+
+namespace {
+
+MainWorldCampaignUI* live = nullptr;
+
+MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
+
+const char* arrow(int side) { return side == 1 ? "btn_up" : "btn_down"; }
+
+}  // namespace
+
+MainWorldCampaignUI::MainWorldCampaignUI() {
+    root_ = loadScreen(kLayout, "MainWorldCampaignUI");
+    container = root_;
+    live = this;
+    LayoutNode* r = root_.get();
+    onTap(r, "btn_close/btn", [] {
+        AudioManager::playSound(SOUND_BTN);
+        if (auto* w = world()) w->clearLookArea();
+        if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
+    });
+    onTap(r, "btn_up/btn", [] {
+        if (auto* w = world()) w->upArea();
+    });
+    onTap(r, "btn_down/btn", [] {
+        if (auto* w = world()) w->downArea();
+    });
+    onTap(r, "tab_normal/btn", [] {
+        if (auto* w = world(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_NORMAL) w->sendEnterNormal();
+    });
+    onTap(r, "tab_special/btn", [] {
+        if (auto* w = world(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL) w->sendEnterSpecial();
+    });
+    onTap(r, "btn_reward/btn", [] {
+        const bool normal = !world() || world()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
+        scenekit::port(normal ? "NormalStageRewardPanel.new" : "SpecialStageRewardPanel.new",
+                       {world() ? world()->getLookArea() : 0});
+    });
+    setText(r, "tab_normal/txt_name", text("ui_mainworld_campaign_tab_normal"));
+    setText(r, "tab_special/txt_name", text("ui_mainworld_campaign_tab_special"));
+    setText(r, "btn_reward/txt_name", text("ui_mainworld_campaign_btn_reward"));
+    for (const char* f : {"btn_up/flag", "btn_down/flag", "btn_reward/flag"}) show(r, f, false);
+}
+
+MainWorldCampaignUI::~MainWorldCampaignUI() {
+    if (live == this) live = nullptr;
+}
+
+void MainWorldCampaignUI::clear() {
+    if (live == this) live = nullptr;
+    SceneObject::clear();
+    root_.reset();
+}
+
+MainWorldCampaignUI* MainWorldCampaignUI::current() { return live; }
+
+void MainWorldCampaignUI::setTitle(int area) {
+    if (!live) return;
+    const auto row = AreaDataLib::getDataById(area);
+    setText(live->root(), "txt_title", row ? row->name : std::string{});
+}
+
+void MainWorldCampaignUI::setRewardState() {
+    if (!live) return;
+    auto* w = world();
+    const bool normal = !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
+    const bool up = w && w->GetIfShowAreaRedPot(true, normal);
+    const bool down = w && w->GetIfShowAreaRedPot(false, normal);
+    show(live->root(), "btn_up/flag", up);
+    show(live->root(), "btn_down/flag", down);
+}
+
+void MainWorldCampaignUI::setUpAndDownVisible(int side, bool on) {
+    if (live) show(live->root(), arrow(side), on);
+}
+
+void MainWorldCampaignUI::setUpAndDownEnable(int side, bool on) {
+    if (!live) return;
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(live->root(), std::string(arrow(side)) + "/btn"))) b->setEnabled(on);
+}
+
+}  // namespace kh

@@ -1,0 +1,76 @@
+#include "app/ui/panel/campaign/WorldBattleUI.h"
+
+#include "app/game/controllers/MainWorldSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/library/VipTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/campaign/CampaignScreenKit.h"
+#include "app/ui/panel/player/ReplyScreen.h"
+#include "engine/Pressable.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using namespace campaignkit;
+
+namespace {
+
+WorldBattleUI* live = nullptr;
+
+}  // namespace
+
+WorldBattleUI::WorldBattleUI() {
+    root_ = loadScreen(kLayout, "WorldBattleUI");
+    container = root_;
+    live = this;
+    setText(root_.get(), "txt_title", text("ui_world_battle_title"));
+    setText(root_.get(), "btn_onekey/txt_name", text("ui_world_battle_btn_onekey"));
+    onTap(root_.get(), "btn_close/btn", [] {
+        if (MainWorldSystem::exists()) MainWorldSystem::instance().sendEnterNormal();
+    });
+    onTap(root_.get(), "btn_onekey/btn", [] {
+        if (oneKeyAllowed() && MainWorldSystem::exists()) MainWorldSystem::instance().OneKeyFight();
+    });
+    ResetOneKeyBtn();
+}
+
+WorldBattleUI::~WorldBattleUI() {
+    if (live == this) live = nullptr;
+}
+
+void WorldBattleUI::clear() {
+    if (live == this) live = nullptr;
+    SceneObject::clear();
+    root_.reset();
+}
+
+WorldBattleUI* WorldBattleUI::current() { return live; }
+
+bool WorldBattleUI::oneKeyAllowed() {
+    const auto* pkg = MainWorldSystem::exists() ? MainWorldSystem::instance().worldCampaignPkg() : nullptr;
+    const auto need = ViplDataLib::getworldQuickSweep();
+    const int vip = PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0;
+    if (!need || vip < *need) {
+        scenekit::toast(scenekit::text("panel_onekey_supply_vip_unopen", {LangArg(static_cast<long long>(need.value_or(0)))}));
+        return false;
+    }
+    if (!pkg || !pkg->worldwar_history()) {
+        scenekit::toast(scenekit::text("panel_AlertWorldCampaignOneKey_com_4"));
+        return false;
+    }
+    if (pkg->nobuff_stage_max() == 0) {
+        scenekit::toast(scenekit::text("panel_AlertWorldCampaignOneKey_com_3"));
+        return false;
+    }
+    return true;
+}
+
+void WorldBattleUI::ResetOneKeyBtn() {
+    if (!live) return;
+    const auto* pkg = MainWorldSystem::exists() ? MainWorldSystem::instance().worldCampaignPkg() : nullptr;
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(live->root(), "btn_onekey/btn")))
+        b->setEnabled(!(pkg && pkg->quick_sweep() == 1));
+}
+
+}  // namespace kh

@@ -1,0 +1,75 @@
+#include "app/ui/panel/campaign/WorldCampaignPanel.h"
+
+#include "app/game/controllers/MainWorldSystem.h"
+#include "app/game/library/StageTables.h"
+#include "app/scenes/CampaignMapData.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/campaign/CampaignScreenKit.h"
+
+namespace kh {
+
+using namespace campaignkit;
+
+namespace {
+
+MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
+
+}  // namespace
+
+std::shared_ptr<WorldCampaignPanel> WorldCampaignPanel::open(int stageId) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->stage_ = stageId;
+    LayoutNode* r = p->layout.get();
+    setText(r, "txt_title", text("ui_world_battle_title"));
+    setText(r, "btn_fight/txt_name", text("panel_stage_btn_fight"));
+    setText(r, "btn_sweep/txt_name", text("panel_stage_btn_sweep"));
+    setText(r, "btn_buy/txt_name", text("panel_stage_btn_buy"));
+    onTap(r, "btn_fight/btn", [stageId] {
+        if (auto* w = world()) w->fightWorldStage(stageId);
+    });
+    onTap(r, "btn_sweep/btn", [stageId] {
+        if (auto* w = world()) {
+            if (w->worldAttemptsLeft(stageId) <= 0) return scenekit::toast(scenekit::text("panel_sweep_windword_2"));
+            w->sendSweepRequest(stageId, 1);
+        }
+    });
+    onTap(r, "btn_buy/btn", [stageId] {
+        if (auto* w = world()) w->sendBuyTimes(stageId);
+    });
+    onTap(r, "btn_buff_attack/btn", [stageId] {
+        if (auto* w = world()) w->sendBuyBuff(stageId, 0);
+    });
+    onTap(r, "btn_buff_hurt/btn", [stageId] {
+        if (auto* w = world()) w->sendBuyBuff(stageId, 1);
+    });
+    onTap(r, "btn_gift/btn", [stageId] {
+        if (auto* w = world()) w->sendGetItem(stageId);
+    });
+    p->redraw();
+    return p;
+}
+
+void WorldCampaignPanel::redraw() {
+    auto* w = world();
+    if (!w) return;
+    const auto& stages = w->getWorldCampaignData().stages;
+    auto it = stages.find(stage_);
+    const WorldStageData s = it == stages.end() ? WorldStageData{} : it->second;
+    std::string name = std::to_string(stage_);
+    if (CampaignMapData::exists() && CampaignMapData::instance().worldStage)
+        if (auto row = CampaignMapData::instance().worldStage(stage_, s.bossindex)) name = row->second.empty() ? name : row->second;
+    LayoutNode* r = layout.get();
+    setText(r, "txt_stage_name", name);
+    stars(r, s.star);
+    setText(r, "txt_count", text("ui_world_battle_count_left", {w->worldAttemptsLeft(stage_)}));
+    setText(r, "txt_buff_attack", text("ui_world_battle_buff_attack", {s.add_attack}));
+    setText(r, "txt_buff_hurt", text("ui_world_battle_buff_hurt", {s.reduce_hurt}));
+    show(r, "btn_gift", s.star == 3 && s.getreward == 0);
+}
+
+void WorldCampaignPanel::refreshPage() {
+    ifOpen([](WorldCampaignPanel& p) { p.redraw(); });
+}
+
+}  // namespace kh

@@ -1,0 +1,31 @@
+#include "app/ui/panel/fleet/FleetScreen.h"
+
+#include "app/game/controllers/QualitySystem.h"
+#include "app/scenes/SceneKit.h"
+#include "engine/Label.h"
+#include "platform/Log.h"
+
+namespace kh::fleetui {
+
+std::shared_ptr<LayoutNode> row(const std::string& layoutName) {
+    auto r = LayoutLoader::load(screen::layoutPath() + layoutName);
+    if (!r) platform::logError(layoutName + ": the row cannot be built");
+    return r;
+}
+
+void quality(LayoutNode* parent, const std::string& name, int q) {
+    if (parent == nullptr) return;
+    auto l = parent->getChildAs<engine::Label>(name);
+    if (!l) return;
+    l->setString(QualitySystem::getStrByQuality(q));
+    if (auto c = QualitySystem::getCCC3ByQuality(q)) l->setColor(*c);
+}
+
+void show(LayoutNode* parent, const std::string& name, bool visible) {
+    if (parent == nullptr) return;
+    if (auto n = parent->getChild(name)) n->setVisible(visible);
+}
+
+std::string text(const std::string& key, std::initializer_list<LangArg> args) { return scenekit::text(key, args); }
+
+}  // namespace kh::fleetui

@@ -1,0 +1,43 @@
+#pragma once
+// The parts screen: the player's parts with grade, level, the ship types
+// they fit and their lock; the chosen part can be upgraded, locked and
+// decomposed (long decompositions go out in chunks, and each chunk's reply
+// drops its ids from the screen). It opens on the parts list after a caller
+// armed it and redraws on every part event.
+
+#include <set>
+
+#include "app/ui/panel/fleet/FleetScreen.h"
+#include "equipment.pb.h"
+
+namespace kh {
+
+class PartsPanel : public FleetScreen<PartsPanel> {
+public:
+    static constexpr const char* kLayout = "parts_panel";
+    static constexpr const char* kRow = "parts_item";
+    static constexpr int kRows = 7;
+    static std::shared_ptr<PartsPanel> open();
+    // A decomposition chunk succeeded: its ids leave the screen.
+    static void DecomposeParts(const std::vector<std::string>& ids);
+    static void restoreParts(const msg::DseReductionParts& pkg);
+    static void preRestoreParts(const msg::DseReductionPartsInfo& pkg);
+    static void lock_Wind_Words(int sucess);
+    // The result of upgrading or remoulding one part ("panel_parts_upgrade_res_" + code).
+    static void upgradeWindWords(int res);
+    static void transformWindWords(int res);
+    std::string panelName() const override { return "PartsPanel"; }
+
+    std::string chosen;                 // the chosen part's instance id
+    std::set<std::string> decomposed;   // ids dropped by decomposition replies
+    std::vector<std::string> listed;
+    void choose(const std::string& id);
+    void upgrade();
+    void lock();
+    void decompose();
+
+    // Redraws from the models.
+    void fill() override;
+};
+
+}  // namespace kh

@@ -1,0 +1,59 @@
+#include "app/ui/panel/fleet/ShipChangePanel.h"
+
+#include <set>
+
+#include "app/game/controllers/MarineSystem.h"
+#include "app/game/controllers/ShipSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/models/ShipOptData.h"
+
+namespace kh {
+
+std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->pos = pos;
+    screen::label(p->layout.get(), "txt_title", fleetui::text("panel_marine_choose_ship", {static_cast<long long>(pos)}));
+    p->follow({EventDefines::EVENT_REFRESH_ITEM});
+    p->fill();
+    return p;
+}
+
+void ShipChangePanel::choose(const std::string& shipId) {
+    if (ShipSystem::exists()) ShipSystem::instance().SetSolider(shipId, pos);
+    if (SocketSender::exists()) SocketSender::instance().getSoliderList();
+}
+
+void ShipChangePanel::fill() {
+    LayoutNode* list = layout->getNode("list");
+    if (list == nullptr || !ShipOptData::exists()) return;
+    list->removeAllChildren();
+    std::set<std::string> placed;
+    if (MarineSystem::exists())
+        for (const auto& id : MarineSystem::instance().positions()) placed.insert(id);
+    offered.clear();
+    for (const auto& e : ShipOptData::instance().getShipList())
+        if (e && !placed.count(e->id())) offered.push_back(e->id());
+    fleetui::show(layout.get(), "txt_empty", offered.empty());
+    screen::label(layout.get(), "txt_empty", fleetui::text("panel_marine_no_ship"));
+    std::weak_ptr<ShipChangePanel> weak = std::static_pointer_cast<ShipChangePanel>(shared_from_this());
+    for (std::size_t i = 0; i < offered.size() && i < kRows; ++i) {
+        auto ship = ShipOptData::instance().getShipDataByServerId(offered[i]);
+        auto r = fleetui::row(kRow);
+        if (!r || !ship) return;
+        screen::label(r.get(), "txt_name", ship->name().empty() && ship->baseData ? ship->baseData->name : ship->name());
+        screen::label(r.get(), "txt_level", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
+        fleetui::quality(r.get(), "txt_quality", ship->baseData ? ship->baseData->quality : 0);
+        screen::label(r.get(), "btn_choose_txt", fleetui::text("panel_marine_place"));
+        const std::string id = offered[i];
+        screen::onTap(r.get(), "btn_choose", [weak, id] {
+            if (auto s = weak.lock()) s->choose(id);
+        });
+        r->setName("ship_" + std::to_string(i + 1));
+        r->setPosition(0, -static_cast<float>(i) * 62.0f);
+        list->addChild(r);
+    }
+}
+
+}  // namespace kh

@@ -1,0 +1,268 @@
+// The ships, blueprints and parts families, table-driven on messages in the
+// text form a recording of the wire gives: which screens and controllers
+// each reply calls, which toasts it shows, whether it ends the wait, and
+// what it does to the lists (list replies replace, pushes amend, operation
+// replies change no list).
+
+#include "FleetWorld.h"
+#include "app/game/models/FormationOptData.h"
+#include "app/game/models/PaperOptData.h"
+#include "app/game/models/PartsOptData.h"
+#include "app/ui/panel/fleet/ShipyardShipGet.h"
+
+namespace kh::test {
+namespace {
+
+struct Case {
+    const char* type;
+    const char* text;
+    std::vector<std::string> calls;   // stand-in calls, in order (only these)
+    std::vector<std::string> toasts;  // toast texts, in order
+    bool endsWait;
+};
+
+void runCases(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        FleetWorld w;
+        w.setPlayer(30);
+        w.loading().LoadingFrame_SetCallback_falg(1);
+        w.loading().LoadingFrame_Show();
+        w.clearSent();
+        ASSERT_TRUE(w.deliverText(c.type, c.text)) << c.type << " " << c.text;
+        EXPECT_EQ(w.calls(), c.calls) << c.type << " " << c.text;
+        EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
+        EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;
+    }
+}
+
+TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+    runCases({
+        {"DseCreateShip", "res: 0", {}, {"The ship was built"}, true},
+        {"DseCreateShip", "res: 2", {}, {"The dock is full"}, true},
+        {"DseUpdateShip", "ships { id: 's-1' level: 3 }", {"TrainPanel.refresh"}, {}, false},
+        {"DseRemouldShip", "res: 1", {}, {"Not enough blueprints to remould"}, true},
+        {"DseUpgradeShip", "res: 0 alltactic: false", {}, {"The ship was upgraded"}, true},
+        // Upgrading every fleet ship: the result dialog, and the hint when some ship can still rise.
+        {"DseUpgradeShip", "res: 0 alltactic: true", {"MarineAllUpgradeResultPanel.new(1, DseUpgradeShip)"}, {}, true},
+        {"DseUpgradeShip", "res: 2 alltactic: true", {}, {"No ship in the fleet can be upgraded"}, true},
+        {"DseUpgradeShip", "res: 3 alltactic: true", {}, {"Not enough gold"}, true},
+        {"DseUpgradeShip", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
+        {"DseRetireShip", "res: 1 type: 1", {}, {"A ship in the fleet cannot be retired"}, false},
+        {"DseTrain", "res: 4 type: 2", {"TrainPanel.Wind_Words(4, 2)"}, {}, false},
+        {"DseTrainInherit", "res: 0", {}, {"panel_train_txt_windword_113"}, true},
+        {"DseTrainInherit", "res: 5", {}, {"ERROR 5"}, true},
+        {"DseRenameShip", "res: 0", {"RenamePanel.Wind_Words(0)"}, {"panel_rename_txt_0"}, true},
+        {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
+        {"DseUpgradeSkill", "res: 0 byauto: true", {"TutorialManager.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {}, true},
+        {"DseUpgradeSkill", "res: 2 restore: true", {"TutorialManager.RunStep", "SkillPanel.Wind_Words(2, true)"}, {}, true},
+        {"DseGetTactic", "tactic { captionid: 's-1' }", {"ZonghengSystem.setFightShipData(DseGetTactic)"}, {}, false},
+        {"DseSetSoldier", "res: 0", {}, {}, false},
+        // The placing's result is never read by the described behaviour; a failure shows its text.
+        {"DseSetSoldier", "res: 2", {}, {"This position is not open yet"}, false},
+        {"DseAssistShip", "ret: 1", {}, {"The ship cannot take this position"}, true},
+        {"DseSetTactic", "result: 0", {}, {}, false},
+        {"DseSetTactic", "result: 1", {}, {"The line-up could not be stored"}, false},
+        {"DseSetCaption", "res: 1", {}, {"This ship cannot be the flagship"}, false},
+        {"DseSetCaption", "res: 0", {}, {}, false},
+        {"DseAutoEquipSoldier", "res: 1", {}, {"Nothing to equip"}, false},
+        {"DseShipFormationInfo", "data { id: 1 level: 2 } starlevel: 3 selectformation: 1", {"FormationUpdatePanel.updateUI"}, {}, false},
+        {"DseShipFormationChoose", "errorcode: 1", {}, {"Formation chosen"}, true},
+        {"DseShipFormationChoose", "errorcode: 0", {}, {"The formation cannot be used"}, true},
+        {"DseShipFormationChoose", "errorcode: 7", {}, {}, true},
+        {"DseShipFormationLevelUp", "errorcode: -1", {"FormationUpdatePanel.showParticle"}, {"The formation was upgraded"}, true},
+        {"DseShipFormationLevelUp", "errorcode: 0", {}, {"The formation cannot be used"}, true},
+        {"DseShipFormationLevelUp", "errorcode: 4", {}, {"panel_parts_upgrade_txt_windword_3"}, true},
+        {"DseShipFormationLevelUp", "errorcode: 9", {}, {}, true},
+        {"DseShipFormationStarUp", "level: 4", {"FormationUpgrade.new(4)"}, {}, false},
+    });
+}
+
+TEST(ShipReplies, ListsReplacePushesAmendAndOperationRepliesChangeNoList) {
+    FleetWorld w;
+    auto& ships = ShipOptData::instance();
+    w.deliverText("DseShipList", fleetworld::kShips);
+    EXPECT_EQ(ships.getShipList().size(), 3u);
+    w.deliverText("DseAddShip", "ship { id: 's-2001' shipid: 130100 level: 1 }");
+    EXPECT_EQ(ships.getShipList().size(), 4u);
+    w.deliverText("DseUpdateShip", "ships { id: 's-2001' shipid: 130100 level: 2 }");
+    EXPECT_EQ(ships.getShipDataByServerId("s-2001")->level(), 2);
+    w.deliverText("DseUpgradeShip", "id: 's-2001' res: 0");
+    w.deliverText("DseRetireShip", "id: 's-1003' res: 0 type: 1");
+    EXPECT_EQ(ships.getShipList().size(), 4u) << "operation replies change no list";
+    w.deliverText("DseDelShip", "shipid: 's-1003'");
+    EXPECT_EQ(ships.getShipList().size(), 3u);
+    w.deliverText("DseShipList", "shiplist { id: 's-9' shipid: 110100 }");
+    EXPECT_EQ(ships.getShipList().size(), 1u) << "a list replaces";
+}
+
+TEST(ShipReplies, FleetPositionsOneToFourteenAndTheRedDot) {
+    struct Case {
+        int records;       // records in the reply
+        int filled;        // of which hold a ship
+        int level;         // player level (poslevel 1 at 1-4, 2 at 5-9, 3 at 10-14)
+        std::size_t roster;
+        bool redDot;
+    };
+    for (const auto& c : {Case{0, 0, 1, 0, true}, Case{14, 0, 10, 0, true}, Case{14, 3, 10, 3, false},
+                          Case{16, 16, 10, 14, false}, Case{3, 2, 10, 2, true}}) {
+        FleetWorld w;
+        w.setPlayer(c.level);
+        std::string ships, soldiers;
+        for (int i = 1; i <= 16; ++i) ships += "shiplist { id: 's-" + std::to_string(i) + "' shipid: 110100 } ";
+        for (int i = 1; i <= c.records; ++i)
+            soldiers += "soldierlist { shipid: '" + (i <= c.filled ? "s-" + std::to_string(i) : std::string("0")) + "' } ";
+        w.deliverText("DseShipList", ships);
+        w.deliverText("DseSoldierList", soldiers + "captionid: 's-1'");
+        EXPECT_EQ(ShipOptData::instance().getSoliderList().size(), c.roster) << c.records << "/" << c.filled;
+        EXPECT_EQ(CanUseSystem::instance().getSoldierUseFlag(), c.redDot) << c.records << "/" << c.filled;
+        const auto& pos = MarineSystem::instance().positions();
+        EXPECT_EQ(pos[0], c.filled >= 1 ? "s-1" : "0");
+        EXPECT_EQ(pos[13], c.filled >= 14 ? "s-14" : "0") << "position 14 is the last read";
+    }
+}
+
+TEST(ShipReplies, TheLineupFillsEightBattleSlotsAndTwoReserves) {
+    FleetWorld w;
+    std::string ships, line;
+    for (int i = 1; i <= 12; ++i) ships += "shiplist { id: 's-" + std::to_string(i) + "' shipid: 110100 } ";
+    w.deliverText("DseShipList", ships);
+    for (int i = 1; i <= 9; ++i) line += "shiplist { id: 's-" + std::to_string(i) + "' } ";
+    w.deliverText("DseGetTactic", "tactic { " + line + "reserveshiplist { id: 's-10' } reserveshiplist { id: '0' } reserveshiplist { id: 's-12' } captionid: 's-2' }");
+    const auto& slots = ShipOptData::instance().getActiveShipList();
+    for (int i = 0; i < 8; ++i) EXPECT_NE(slots[i], nullptr) << i;
+    EXPECT_EQ(slots[8]->id(), "s-10");
+    EXPECT_EQ(slots[9], nullptr) << "an id of 0 empties the reserve slot; the third reserve is ignored";
+    EXPECT_EQ(ShipOptData::instance().getOwnCaptionid(), "s-2");
+    // A shorter line-up empties the rest.
+    w.deliverText("DseGetTactic", "tactic { shiplist { id: 's-1' } }");
+    EXPECT_EQ(slots[1], nullptr);
+    EXPECT_EQ(slots[8], nullptr);
+}
+
+TEST(ShipReplies, TheBuildReplyClosesThePresentationAndGivesTheTouchesBack) {
+    FleetWorld w;
+    msg::ShipData shown;
+    shown.set_shipid(130100);
+    ShipSystem::instance().OpenShipGet(shown);
+    w.frame();
+    w.frame();
+    EXPECT_TRUE(ShipyardShipGet::isOpen());
+    w.deliverText("DseCreateShip", "res: 0");
+    EXPECT_FALSE(ShipyardShipGet::isOpen());
+    // A reply before the presentation was shown still gives the touches back.
+    ShipSystem::instance().OpenShipGet(shown);
+    w.deliverText("DseCreateShip", "res: 0");
+    EXPECT_FALSE(w.logged("touch")) << "nothing left locked";
+}
+
+TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+    runCases({
+        {"DseChargePaper", "id: 1101 res: 1 count: 3", {}, {"Not enough gems"}, true},
+        {"DseSalePaper", "res: 0", {}, {"The blueprints were sold"}, false},
+        {"DsePaperLockOperation", "sucess: 0", {}, {"Done"}, true},
+        {"DsePaperChange", "res: 2 mode: 1", {}, {"panel_shipyard_shipbuild_show_new_error_2"}, true},
+        {"DsePaperChange", "res: 0 mode: 1", {}, {"panel_shipyard_shipbuild_show_new_error_0"}, true},
+        {"DsePaperChange", "res: 0 mode: 3 changepaperleft: 4", {}, {}, true},
+        {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
+        {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"BattleSystem.isStart", "ShopSystem.addNewPaper(1101)"},
+         {"New in the atlas: Nagato blueprint (power +50)"}, false},
+        {"DseUsePaperPieceGift", "sucess: true", {"FourSelectOnePanel.selectResult(true)"}, {}, true},
+        {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
+        {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"panel_atlas_collection_active_lv_not_enough"}, true},
+        {"DseSpyData", "midprice: 200", {}, {}, true},
+        {"DseBuySpyItem", "id: 1 mode: 2 res: 3", {"ShopBuySpyForType3Panel.Spy_Wind_Words(3, 1, 2)"}, {}, true},
+        {"DseSpy", "id: 2 res: 0 paperlist: [1301] score: 10",
+         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)"},
+         {"panel_shop_txt_windword_12"}, true},
+        {"DseSpy", "id: 3 res: 0 tencount: true type: 1 paperlist: [1, 2] score: 0",
+         {"ShopSystem.SetShopSpyHavTenPaperMarchList([2], 3)", "ShopSystem.openShopSpyHavTenMarchPanel(3)",
+          "ShopSystem.setStateForEndNewPaper"},
+         {}, true},
+        {"DseSpy", "id: 2 res: 0 hundred: true",
+         {"ShopSpyHundredResultPanel.new(DseSpy)", "ShopSpyHavTenForType3Panel.RefreshDJItem", "ShopSpyHavTenForType3Panel.EnableBtn"},
+         {}, true},
+        // The kind is tested before the code.
+        {"DseSpy", "id: 1 res: 3", {}, {"panel_shop_spy_txt_windword_8"}, true},
+        {"DseSpy", "id: 2 res: 3", {"ShopBuySpyForType3Panel.new"}, {}, true},
+        {"DseSpy", "id: 2 res: 5", {"ShopPanel.Spy_Wind_Words(5)"}, {}, true},
+    });
+}
+
+TEST(BlueprintReplies, ConversionStoresItsCountAndAModeTwoSuccessAsksForItOnce) {
+    FleetWorld w;
+    w.clearSent();
+    w.deliverText("DsePaperChange", "res: 0 mode: 3 changepaperleft: 4");
+    EXPECT_EQ(ShipSystem::instance().PaperChangeDiscountTime, 4);
+    w.deliverText("DsePaperChange", "res: 0 mode: 1");
+    EXPECT_EQ(w.sentCount("DcePaperChange"), 0);
+    w.deliverText("DsePaperChange", "res: 0 mode: 2");
+    EXPECT_EQ(w.sentCount("DcePaperChange"), 1);
+    w.deliverText("DsePaperChange", "res: 3 mode: 3 changepaperleft: 9");
+    EXPECT_EQ(ShipSystem::instance().PaperChangeDiscountTime, 4) << "a failure keeps the count";
+}
+
+TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw) {
+    FleetWorld w;
+    fleetPorts().BattleSystem.isStart.bind([] { return true; });
+    w.clearSent();
+    w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
+    EXPECT_TRUE(w.toasts().empty());
+    EXPECT_FALSE(w.called("ShopSystem.addNewPaper"));
+    fleetPorts().BattleSystem.isStart.bind([] { return false; });
+    w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 6");
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)",
+                                                    "New in the atlas: Nagato blueprint (power +6)"}));
+}
+
+TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+    runCases({
+        {"DseEquipParts", "res: 0", {"PartsChangePanel.ChangeSuccess"}, {}, false},
+        {"DseEquipParts", "res: 3", {"PartsChangePanel.Wind_Words(3)"}, {}, false},
+        {"DseUnEquipParts", "res: 0", {"PartsDetailPanel.UnequipSuccess(DseUnEquipParts)"}, {}, false},
+        {"DseUnEquipParts", "res: 2", {"PartsDetailPanel.Wind_Words(2)"}, {}, false},
+        {"DseUpgradeParts", "res: 1 alltactic: false", {"PartsUpgradePanel.Wind_Words(1)"}, {"Not enough gold"}, true},
+        {"DseUpgradeParts", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
+        {"DseUpgradeParts", "res: 2 alltactic: true", {}, {"panel_part_all_upgrade_parts_wind_1"}, true},
+        // Every fitted part at three times the player's level: the result screen and no hint.
+        {"DseUpgradeParts", "res: 0 alltactic: true", {"MarineAllUpgradeResultForPartsPanel.new(DseUpgradeParts)"}, {}, true},
+        {"DseRemouldParts", "res: 0", {"PartsTransformPanel.Wind_Words(0)", "TutorialManager.RunStep"},
+         {"The part was remoulded"}, false},
+        {"DsePartsOperation", "res: 0 optype: 0", {"PartsRevolvePanel.Wind_Words_Revolve(0)"}, {}, false},
+        {"DsePartsOperation", "res: 2 optype: 0", {}, {}, false},
+        {"DsePartsOperation", "res: 0 optype: 1", {}, {}, false},
+        {"DseDecomposeParts", "res: 1 partsidlist: ['p-1']", {}, {}, false},
+        {"DsePartsLockOpt", "sucess: 0", {}, {"Done"}, true},
+        {"DsePartPieceList", "partpiecelist { id: 1010101 count: 2 }", {"PlunderSystem.OpenPlunderPanel"}, {}, true},
+        {"DseRobberyList", "", {"PlunderFightPanel.isOpen", "PlunderSystem.SetRobberyList(DseRobberyList)"}, {}, true},
+        {"DseComposeParts", "res: 0 count: 1", {"PlunderPanel.ComposeFinish(DseComposeParts)"}, {}, true},
+        {"DseRobberyOneKey", "res: 7", {"AlertAutoPlunderResultPanel.PkgFresh(DseRobberyOneKey)"}, {}, true},
+        {"DseRobberyOneKey", "res: 3", {"AlertAutoPlunderResultPanel.close"}, {"panel_AlertAutoPlunderPanel_result_wind_3"}, true},
+        {"DseRobberyOneKey", "res: 12", {"AlertAutoPlunderResultPanel.close"}, {"panel_AlertAutoPlunderPanel_result_wind_7"}, true},
+        {"DseCaptureOneKeyCompose", "res: 3", {}, {"panel_ActivitySZNHGBuyPanel_error_wind_3"}, true},
+        {"DseCaptureOneKeyCompose", "res: 0", {"PlunderPanel.OneKeyComposeFinish(DseCaptureOneKeyCompose)"}, {}, true},
+    });
+}
+
+TEST(PartReplies, AFittingSuccessAsksForPartsAlloysAndPositionsAgain) {
+    FleetWorld w;
+    w.clearSent();
+    w.deliverText("DseEquipParts", "res: 0");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePartsList", "DceAlloyPartsList", "DceSoldierList"}));
+    w.clearSent();
+    w.deliverText("DseEquipParts", "res: 5");
+    EXPECT_TRUE(w.sent().empty());
+}
+
+TEST(PartReplies, ARemovedPartLeavesItsNeighbourToBeUpdated) {
+    FleetWorld w;
+    w.deliverText("DsePartsList", "parts { list { id: 'p-1' partsid: 10101 } list { id: 'p-2' partsid: 10102 } list { id: 'p-3' partsid: 10103 } }");
+    w.deliverText("DseDelParts", "partsid: 'p-2'");
+    w.deliverText("DseUpdateParts", "parts { id: 'p-3' partsid: 10103 upgradelevel: 9 }");
+    auto& parts = PartsOptData::instance();
+    EXPECT_EQ(parts.getPartsList().size(), 2u);
+    EXPECT_EQ(parts.GetPartByServerId("p-3")->serverData.upgradelevel(), 9);
+    EXPECT_EQ(parts.GetPartByServerId("p-1")->serverData.upgradelevel(), 0);
+}
+
+}  // namespace
+}  // namespace kh::test

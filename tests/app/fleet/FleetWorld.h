@@ -1,0 +1,252 @@
+#pragma once
+// The fleet's test world: a headless engine with the kit's modules and the
+// client's resource paths (the layouts, the placeholder atlas and the shipped
+// tables and texts), the models bound to the tables, a Transport without a
+// socket under the reply table, the recording stand-ins and the fleet
+// modules as the module order adds them. deliverText() hands a message
+// written in protobuf text form to the receive path, as a recording of the
+// wire gives it; sent() lists the requests queued since clearSent().
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LayoutLoader.h"
+#include "ManualTimers.h"
+#include "MessageIds.h"
+#include "MessageTable.h"
+#include "TempDir.h"
+#include "app/game/controllers/AtlasSystem.h"
+#include "app/game/controllers/CanUseSystem.h"
+#include "app/game/controllers/DemoSystem.h"
+#include "app/game/controllers/FleetModules.h"
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/controllers/MarineSystem.h"
+#include "app/game/controllers/PaperSystem.h"
+#include "app/game/controllers/PartsSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/controllers/ShipSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/core/io/replies/StandIn.h"
+#include "app/game/library/ModelTableBindings.h"
+#include "app/game/library/TableEngine.h"
+#include "app/game/library/TableRegistry.h"
+#include "app/game/managers/ConfigReaders.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/LibraryManager.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/managers/TutorialManager.h"
+#include "app/game/managers/ui/AudioManager.h"
+#include "app/game/managers/ui/FileManager.h"
+#include "app/game/managers/ui/GuiManager.h"
+#include "app/game/managers/ui/PlaceholderFrames.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/BasePanel.h"
+#include "app/ui/UiLayers.h"
+#include "app/ui/panel/alert/AlertFrame.h"
+#include "app/ui/panel/player/PlayerScreens.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "login.pb.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace kh::test {
+
+class FleetWorld {
+public:
+    explicit FleetWorld(std::unique_ptr<engine::Backend> backend = nullptr)
+        : engine(std::make_unique<engine::Engine>(backend ? std::move(backend)
+                                                          : std::make_unique<engine::HeadlessBackend>())) {
+        logSink_ = std::make_unique<platform::ScopedLogSink>(
+            [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        scene = engine::Scene::create();
+        engine->director().runWithScene(scene);
+        auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(KH_SOURCE_DIR) + "/res");
+        files.setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        set.add<GameTimer>(timers.scheduler(), timers.clock());
+        set.add<Config>();
+        set.add<Config_LocaleText>();
+        auto& libraries = set.add<LibraryManager>(makeDecryptingReader(files, std::nullopt), makePlainReader(files));
+        set.add<library::DataTables>();
+        library::registerTables(libraries);
+        Config_LocaleText::instance().init();
+        set.add<EventManager>();
+        set.add<LayoutLoader>();
+        set.add<GlobalSystem>();
+        set.add<UiLayers>();
+        set.add<PanelStack>();
+        set.add<GuiManager>();
+        set.add<FileManager>();
+        set.add<AudioManager>();
+        set.add<AlertFrameData>();
+        set.add<LoadingFrame>();
+        set.add<Alerts>();
+        UiLayers::instance().attach(scene.get());
+        AlertFrame::installView();
+        PlaceholderFrames::install();
+        set.add<ProtocolSlot>();
+        set.add<TutorialManager>();
+        set.add<ModelManager>();
+        set.add<IODefines>();
+        set.add<HeartBeat>();
+        set.add<ServerClock>();
+        set.add<ModelPorts>();
+        bindModelTables(set.add<ModelTables>());
+        addAllModels(set);
+        set.add<DemoSystem>();
+        set.add<StandInCalls>();
+        bindPlayerScreens(set.add<ReplyPorts>());
+        watcher = &set.add<BasicWatcher>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
+        sender = &set.add<SocketSender>(*transport);
+        set.add<ScenePorts>().recording = true;
+        set.add<CanUseSystem>();
+        set.add<SceneSystem>();
+        addFleetModules(set);
+        watcher->init(*transport);
+        frame();
+    }
+    ~FleetWorld() {
+        BasePanel::CloseAllPanel();
+        engine->director().purge();
+    }
+
+    void frame(float dt = 1.0f / 30) { engine->director().step(dt); }
+    // Runs frames of the engine's clock for `seconds`.
+    void run(double seconds) {
+        const int frames = static_cast<int>(seconds * 30 + 0.5);
+        for (int i = 0; i < frames; ++i) frame();
+    }
+
+    // Delivers a message written in text form; false when the text does not parse.
+    bool deliverText(const std::string& type, const std::string& text) {
+        for (const auto& e : msg::messageTable()) {
+            if (type != e.name) continue;
+            std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
+            if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
+            std::string body;
+            m->SerializePartialToString(&body);
+            return transport->receiveBytes(frames::incomingFrame(e.id, body));
+        }
+        return false;
+    }
+    template <class M>
+    bool deliver(const M& m) {
+        std::string body;
+        m.SerializePartialToString(&body);
+        return transport->receiveBytes(frames::incomingFrame(map->IdOf(M::descriptor()).value_or(0), body));
+    }
+
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        auto ids = transport->queuedIds();
+        for (std::size_t i = sentFrom_; i < ids.size(); ++i)
+            if (const Pkg* p = map->GetPkg(ids[i])) out.push_back(pkgName(*p));
+        return out;
+    }
+    int sentCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent()) n += s == name ? 1 : 0;
+        return n;
+    }
+    void clearSent() {
+        sentFrom_ = transport->queuedIds().size();
+        StandInCalls::instance().clear();
+        toastFrom_ = Alerts::instance().toasts().size();
+    }
+    std::vector<std::string> calls() const { return StandInCalls::instance().calls(); }
+    bool called(const std::string& call) const { return StandInCalls::instance().has(call); }
+    // Toasts since the last clearSent().
+    std::vector<std::string> toasts() const {
+        const auto& all = Alerts::instance().toasts();
+        return {all.begin() + static_cast<long>(std::min(toastFrom_, all.size())), all.end()};
+    }
+    bool logged(std::string_view part) const {
+        for (const auto& l : logs)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    LoadingFrame& loading() { return LoadingFrame::instance(); }
+
+    void setPlayer(int level, const std::string& gold = "100000", int guidestep = 200) {
+        msg::DseUserData u;
+        u.set_name("Commander");
+        u.set_level(level);
+        u.set_gold(gold);
+        u.set_guidestep(guidestep);
+        PlayerOptData::instance().processData(u);
+    }
+
+    // The label text of `path` below a panel's layout ("<none>" when missing).
+    // Rows added by code are found by their node names.
+    static std::string label(const BasePanel& p, const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(find(p, path));
+        return l ? l->getString() : "<none>";
+    }
+    static engine::Node* find(const BasePanel& p, const std::string& path) {
+        engine::Node* at = p.layout.get();
+        std::size_t start = 0;
+        while (at != nullptr && start <= path.size()) {
+            const auto slash = path.find('/', start);
+            const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            auto* asLayout = dynamic_cast<LayoutNode*>(at);
+            engine::Node* next = asLayout ? asLayout->getChild(part).get() : nullptr;
+            at = next ? next : at->getChildByName(part);
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return at;
+    }
+
+    std::vector<std::string> logs;
+    TempDir tmp;
+    ManualTimers timers;
+    std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<engine::Scene> scene;
+    ModuleSet set;
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    BasicWatcher* watcher = nullptr;
+    Transport* transport = nullptr;
+    SocketSender* sender = nullptr;
+
+private:
+    std::unique_ptr<platform::ScopedLogSink> logSink_;
+    std::size_t sentFrom_ = 0;
+    std::size_t toastFrom_ = 0;
+};
+
+// The standard world's fleet, as the devserver answers the list requests.
+namespace fleetworld {
+inline const char* kShips =
+    "shiplist { id: 's-1001' shipid: 110100 name: 'Nagato' level: 12 maxhp: 1800 attack: 420 } "
+    "shiplist { id: 's-1002' shipid: 120100 name: 'Kongo' level: 11 maxhp: 1500 attack: 380 } "
+    "shiplist { id: 's-1003' shipid: 130100 name: 'Fubuki' level: 10 maxhp: 900 attack: 260 }";
+}  // namespace fleetworld
+
+}  // namespace kh::test

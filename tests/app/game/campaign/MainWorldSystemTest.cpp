@@ -1,0 +1,203 @@
+// The campaign controller: stage ids, the map it builds from the cleared
+// stages, paging between areas, the fight check and the battle start, the
+// reopening after a battle and chapter awards.
+#include "CampaignWorld.h"
+
+namespace kh::test {
+namespace {
+
+TEST(StageIds, SplitAndBuildBothSchemes) {
+    struct Case {
+        long long id;
+        StagePlace place;
+    } cases[] = {
+        {100101, {10, 1, 1}},   {110713, {11, 7, 13}},   {349913, {34, 99, 13}},
+        {3510001, {35, 100, 1}}, {3612345, {36, 123, 45}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MainWorldSystem::splitStage(c.id), c.place) << c.id;
+        EXPECT_EQ(MainWorldSystem::stageIdOf(c.place.area, c.place.campaign, c.place.index), c.id) << c.id;
+    }
+    // Just above the last short id the long scheme reads it.
+    EXPECT_EQ(MainWorldSystem::splitStage(349914), (StagePlace{3, 499, 14}));
+}
+
+TEST(CampaignMap, EnteringChoosesNewestAreaAndCurrentCampaign) {
+    struct Case {
+        const char* what;
+        std::vector<int> lastIds;
+        int newest, current;
+    } cases[] = {
+        {"nothing cleared: the first stage row's area and campaign", {}, 11, 1},
+        {"campaign 1 done: campaign 2 of the same area", {110103}, 11, 2},
+        {"campaign 2, the area's last, done: the next area", {110103, 110202}, 12, 3},
+        {"the last campaign of the last area: stays", {110103, 110202, 120301}, 12, 3},
+    };
+    for (const auto& c : cases) {
+        CampaignWorld w;
+        w.enter(c.lastIds);
+        EXPECT_EQ(w.world().getCurrentArea(), c.newest) << c.what;
+        EXPECT_EQ(w.world().getCurrentCampaign(), c.current) << c.what;
+        EXPECT_EQ(w.world().getLookArea(), c.newest) << c.what;
+        EXPECT_EQ(w.world().getCurrentBattleType(), MainWorldSystem::BATTLE_TYPE_NORMAL) << c.what;
+    }
+}
+
+TEST(CampaignMap, EnteringMarksUnlocksOfCompletedCampaignsSoTheyNeverPlay) {
+    CampaignWorld w;
+    w.enter({110103});
+    EXPECT_TRUE(UnlockSystem::isWritten(UnlockSystem::Flag::CampaignLock, {11, 1, 3}));
+    EXPECT_FALSE(UnlockSystem::isWritten(UnlockSystem::Flag::CampaignLock, {11, 2, 2}));
+}
+
+TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
+    {
+    CampaignWorld w;
+    w.enter({110103, 110202});  // newest area 12
+    ASSERT_EQ(w.world().getLookArea(), 12);
+    w.clear();
+    w.world().downArea();  // no area 13
+    EXPECT_EQ(w.world().getLookArea(), 12);
+    w.world().upArea();
+    EXPECT_EQ(w.world().getLookArea(), 11);
+    EXPECT_TRUE(w.called("MainWorldCampaignUI.setUpAndDownVisible(2,1)"));
+    w.world().upArea();
+    w.world().upArea();  // area 9 does not exist
+    EXPECT_EQ(w.world().getLookArea(), 10);
+    w.world().downArea();
+    w.world().downArea();
+    w.world().downArea();
+    EXPECT_EQ(w.world().getLookArea(), 12);
+    }
+    CampaignWorld early;
+    early.enter({110103});  // newest area 11: area 12 exists but is not reached
+    early.world().downArea();
+    EXPECT_EQ(early.world().getLookArea(), 11);
+    early.clear();
+    early.world().checkAreaEnable(11);
+    EXPECT_EQ(early.calls(), (std::vector<std::string>{"MainWorldCampaignUI.setUpAndDownEnable(1,1)",
+                                                       "MainWorldCampaignUI.setUpAndDownEnable(2,0)"}));
+}
+
+TEST(CampaignMap, AChosenAreaStaysUntilAnUnlockIsPending) {
+    CampaignWorld w;
+    w.enter({110103, 110202});
+    w.world().upArea();
+    w.enter({110103, 110202});
+    EXPECT_EQ(w.world().getLookArea(), 11);
+    UnlockSystem::setCampaignOpen(true);
+    w.enter({110103, 110202});
+    EXPECT_EQ(w.world().getLookArea(), 12);
+}
+
+TEST(CampaignMap, ArrowDotsFollowChapterAwardsReadyToClaim) {
+    CampaignWorld w;
+    w.stages({{110101, 6, 5, 0}, {110102, 6, 5, 0}, {110103, 6, 5, 0, "0", 1, 77}, {110201, 6, 5, 0},
+              {110202, 6, 5, 0}, {120301, 6, 5, 0}});
+    w.allStages({record(110103, 3, 0, 0, 1)});
+    w.enter({110103, 110202});  // shows area 12
+    EXPECT_TRUE(w.world().GetIfShowAreaRedPot(true, true));
+    EXPECT_FALSE(w.world().GetIfShowAreaRedPot(false, true));
+    w.allStages({record(110103, 3, 0, 0, 2)});  // claimed
+    EXPECT_FALSE(w.world().GetIfShowAreaRedPot(true, true));
+}
+
+TEST(FightCheck, OilAndTheDayAttempts) {
+    struct Case {
+        const char* what;
+        int oil;
+        std::optional<msg::StageData> rec;
+        int expected;
+    } cases[] = {
+        {"oil equal to the cost passes", 6, std::nullopt, MainWorldSystem::CheckOK},
+        {"oil one below the cost", 5, std::nullopt, MainWorldSystem::OilLimit},
+        {"a stage without record is never blocked by attempts", 100, std::nullopt, MainWorldSystem::CheckOK},
+        {"fights left", 100, record(110101, 3, 4), MainWorldSystem::CheckOK},
+        {"the day's fights used", 100, record(110101, 3, 5), MainWorldSystem::CountLimit},
+        {"oil is checked first", 1, record(110101, 3, 5), MainWorldSystem::OilLimit},
+    };
+    for (const auto& c : cases) {
+        CampaignWorld w;
+        w.player().setOil(c.oil);
+        EXPECT_EQ(w.world().FightCheck(entry(110101, c.rec)), c.expected) << c.what;
+    }
+}
+
+TEST(FightCheck, RefusalsSendNothingAndSayWhy) {
+    CampaignWorld w;
+    const auto e = entry(110101, record(110101, 3, 5));
+    EXPECT_FALSE(w.world().sendNormalBattle(e, 1, 10, 20));
+    EXPECT_TRUE(w.called("toast:panel_MainWorldStageSelectNormalPanel_txt_WindWord"));
+    w.player().setOil(0);
+    w.clear();
+    EXPECT_FALSE(w.world().sendNormalBattle(e, 1, 10, 20));
+    EXPECT_TRUE(w.called("OilSupplyPanel.new(1)"));
+    EXPECT_TRUE(w.sent().empty());
+}
+
+TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
+    CampaignWorld w;
+    const auto e = entry(110102, record(110102, 2, 1));
+    EXPECT_TRUE(w.world().sendNormalBattle(e, 1, 10, 20));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceBattleStart"}));
+    EXPECT_NE(w.sink->texts.back().find("110102"), std::string::npos);
+    EXPECT_EQ(w.world().oldStar, 2);
+    EXPECT_EQ(w.world().getNormalStageData(), 110102);
+    EXPECT_EQ(w.unlock().StageId, 110102);
+    w.clear();
+    w.world().reCallPanel(1);
+    EXPECT_TRUE(w.world().IsOpenNormalStagePanel.isSet());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList"}));
+}
+
+TEST(StagePanel, OnlyAnAskedForListOpensThePanel) {
+    CampaignWorld w;
+    w.stageList(1, 1, {record(110101, 3)});
+    EXPECT_FALSE(w.called("MainWorldStageSelectNormalPanel.new(1)"));
+    ASSERT_EQ(MainStageOptData::instance().getCampaignList().size(), 3u);  // won, playable, locked
+    EXPECT_TRUE(MainStageOptData::instance().getCampaignList()[2].isLock);
+    w.world().IsOpenNormalStagePanel.set();
+    w.stageList(1, 1, {record(110101, 3)});
+    EXPECT_TRUE(w.called("MainWorldStageSelectNormalPanel.new(1)"));
+    EXPECT_FALSE(w.world().IsOpenNormalStagePanel.isSet());
+}
+
+TEST(StagePanel, EliteEntryNeedsLevel17) {
+    CampaignWorld w;
+    w.player().setLevel(16);
+    w.world().sendEnterSpecial();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.calls().back().rfind("toast:", 0), 0u);
+    w.player().setLevel(17);
+    w.world().sendEnterSpecial();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildScienceList", "DceStageList"}));
+}
+
+TEST(ChapterAwards, OnlySuccessMarksAndOnlyCodeOneExplains) {
+    struct Case {
+        int res;
+        int award;
+        const char* toast;
+    } cases[] = {{0, 2, "toast:panel_stage_reward_get_success"}, {1, 1, "toast:panel_stage_reward_get_error_1"}, {2, 1, nullptr}};
+    for (const auto& c : cases) {
+        CampaignWorld w;
+        w.allStages({record(110103, 3, 0, 0, 1)});
+        msg::DseStageList m;
+        m.set_type(5);
+        m.set_res(c.res);
+        m.set_campaignid(110103);
+        w.world().DealChapterAward(m);
+        EXPECT_EQ(MainStageOptData::instance().getNormalstageOptBy(110103)->serverData->iftakenaward(), c.award) << c.res;
+        bool toasted = false;
+        for (const auto& call : w.calls()) toasted = toasted || call.rfind("toast:", 0) == 0;
+        EXPECT_EQ(toasted, c.toast != nullptr) << c.res;
+        if (c.toast) {
+
+            EXPECT_TRUE(w.called(c.toast)) << c.res;
+
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kh::test
