@@ -73,6 +73,11 @@ void addPveWorld(nlohmann::json& world) {
                                       "type: 1 attackcnt: 8 freeresetcnt: 0 buyresetcnt: 0 reward: 0 result: 0 stage: 1205 "
                                       "chapterlist { chapterID: 1 partlist { partID: 1 star: 30 } partlist { partID: 2 star: 14 } }")};
 
+    // The fleet raid: stage 3 reached, two attacks left, a fleet of three.
+    r["DceFleetRaidOpt"] = {reply("DseFleetRaidOpt",
+                                  "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
+                                  "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }")};
+
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
     world["oilRank"] = {

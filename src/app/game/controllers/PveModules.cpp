@@ -4,6 +4,7 @@
 #include "app/game/controllers/ChengJiuSystem.h"
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
+#include "app/game/controllers/FleetRaidSystem.h"
 #include "app/game/controllers/GuardSystem.h"
 #include "app/game/controllers/LeytebaySystem.h"
 #include "app/game/controllers/ZonghengSystem.h"
@@ -53,6 +54,7 @@ void addPveModules(ModuleSet& set) {
     set.add<ZonghengSystem>();
     set.add<LeytebaySystem>();
     set.add<ChallengeShipSystem>();
+    set.add<FleetRaidSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -108,6 +110,9 @@ void bindPveScenePorts(ScenePorts& p) {
     p.bind("ChallengeShipSystem.SocketOpen", run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
     p.bind("ChallengeShipSystem.socketRankList",
            run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
+    using FR = FleetRaidSystem;
+    p.bind("FleetRaidSystem.enter", run<FR>([](FR& f) { f.enter(); }));
+    p.bind("FleetRaidSystem.attacktimes", answer<FR>([](FR& f) { return f.attacktimes; }));
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -137,6 +142,13 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    r.FleetRaidSystem.FleetRaidCanUse.bind([] { return live<FleetRaidSystem>() && live<FleetRaidSystem>()->FleetRaidCanUse().first; });
+    r.FleetRaidSystem.RequestFleetRaidRedPotData.bind([] {
+        if (auto* f = live<FleetRaidSystem>()) f->RequestFleetRaidRedPotData();
+    });
+    r.FleetRaidSystem.DealData.bind([](const msg::DseFleetRaidOpt& pkg) {
+        if (auto* f = live<FleetRaidSystem>()) f->DealData(pkg);
+    });
     // The task and achievement replies (progress family).
     r.DayMissionSystem.setData.bind([](const msg::DseTaskRewardData& pkg) {
         if (auto* m = live<DayMissionSystem>()) m->setData(pkg.tasks());
