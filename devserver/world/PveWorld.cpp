@@ -78,6 +78,10 @@ void addPveWorld(nlohmann::json& world) {
                                   "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
                                   "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }")};
 
+    // The offshore exercise: a run at stage 2 of a best 9.
+    r["DceAlloyTowerOpt"] = {reply("DseAlloyTowerOpt",
+                                   "cmd: 0 res: 0 curstage: 2 maxstage: 9 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1")};
+
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
     world["oilRank"] = {

@@ -6,6 +6,7 @@
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
 #include "app/game/controllers/FleetRaidSystem.h"
 #include "app/game/controllers/GuardSystem.h"
+#include "app/game/controllers/OffshoreExerciseSystem.h"
 #include "app/game/controllers/LeytebaySystem.h"
 #include "app/game/controllers/ZonghengSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
@@ -16,6 +17,7 @@
 #include "app/ui/panel/pve/DayMissionPanel.h"
 #include "app/ui/panel/pve/DayMissionTaskScreens.h"
 #include "app/ui/panel/pve/GuardScreens.h"
+#include "app/ui/panel/pve/OffshoreExerciseScreens.h"
 #include "app/ui/panel/pve/ZonghengScreens.h"
 
 namespace kh {
@@ -55,6 +57,7 @@ void addPveModules(ModuleSet& set) {
     set.add<LeytebaySystem>();
     set.add<ChallengeShipSystem>();
     set.add<FleetRaidSystem>();
+    set.add<OffshoreExerciseSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -113,6 +116,16 @@ void bindPveScenePorts(ScenePorts& p) {
     using FR = FleetRaidSystem;
     p.bind("FleetRaidSystem.enter", run<FR>([](FR& f) { f.enter(); }));
     p.bind("FleetRaidSystem.attacktimes", answer<FR>([](FR& f) { return f.attacktimes; }));
+    using OE = OffshoreExerciseSystem;
+    p.bind("OffshoreExerciseSystem.enter", run<OE>([](OE& o) { o.enter(); }));
+    // The arena entry's silent refresh of the hub's counts.
+    p.bind("OffshoreExerciseSystem.RequsetData", run<OE>([](OE& o) { o.RequestSilentData(); }));
+    p.bind("OffshoreExerciseSystem.ReqeustEnterBattle", run<OE>([](OE& o) { o.ReqeustEnterBattle(); }));
+    p.bind("OffshoreExerciseSystem.EnterExercisePage", run<OE>([](OE& o) { o.EnterExercisePage(); }));
+    p.bind("OffshoreExercisePanel.StartShipMoveAnim", [](const ScenePorts::Args&) -> long long {
+        OffshoreExercisePanel::StartShipMoveAnim();
+        return 0;
+    });
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -142,6 +155,9 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    r.OffshoreExerciseSystem.DealData.bind([](const msg::DseAlloyTowerOpt& pkg) {
+        if (auto* o = live<OffshoreExerciseSystem>()) o->DealData(pkg);
+    });
     r.FleetRaidSystem.FleetRaidCanUse.bind([] { return live<FleetRaidSystem>() && live<FleetRaidSystem>()->FleetRaidCanUse().first; });
     r.FleetRaidSystem.RequestFleetRaidRedPotData.bind([] {
         if (auto* f = live<FleetRaidSystem>()) f->RequestFleetRaidRedPotData();
