@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HttpEndpoint.h"
+#include "platform/Files.h"
 
 namespace kh::devserver {
 
@@ -290,6 +291,17 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
                 return webReply(0, json{{"billno", bill}, {"itemId", arg(q, "itemId")}, {"submit_time", "20260101000000"}});
             }));
     }
+    // The pay server's bill numbers: the secure iOS order signs its bill
+    // with the digest of the parameters as received (this server holds no
+    // private key, so it cannot read them); an Amazon receipt gets a bill.
+    add("pay/billno/create/secure/ios", "secure iOS order", serve([](State& s, const Query& q) {
+            std::string bill = "B" + std::to_string(s.nextBill++);
+            return webReply(0, json{{"billno", bill}, {"sign", kh::platform::Files::md5OfBytes(arg(q, "paramters"))}});
+        }));
+    add("pay/amazon/payCallback", "Amazon receipt", serve([](State& s, const Query& q) {
+            if (arg(q, "receiptId").empty()) return webReply(3, json{{"billno", ""}});
+            return webReply(0, json{{"billno", "B" + std::to_string(s.nextBill++)}});
+        }));
     // The pay server (`payUrl` of the version reply is "<base>pay"), the
     // activity service ("<base>active") and the attribution server.
     endpoint.route(Method::Post, "/pay/.+", "pay server", serve([](State&, const Query&) {

@@ -27,6 +27,8 @@
 //                          open id becomes an account with a role
 //   /pp/billno, /gionee/billno, /kuaiyong/billno, /chinamobile/billno: a bill
 //                          number {billno, itemId, submit_time}
+//   /pay/billno/create/secure/ios: {billno, sign = md5 of `paramters`}
+//   /pay/amazon/payCallback: {billno} (code 3 without a receiptId)
 //   /pay/<road>/payCallback, /pay/<road>/notify (pay server): code 0
 //   /active/share, /active/review, /active/downloadreward, /active/fb/invite
 //   /attribution/<path>    reports; the reply is code 0

@@ -69,11 +69,90 @@ void addProgress(nlohmann::json& w) {
                "strategys { shareid: 2000 isopen: false } }")});
 }
 
+// A small hangar: four aircraft, two of them in the first team, build timers
+// an hour old, one build of each mode and a star-up.
+void addAircraft(nlohmann::json& w) {
+    set(w, "DceAirPlaneList",
+        {reply("DseAirPlaneList",
+               "planelist { id: '9001' planeid: 100100 } planelist { id: '9002' planeid: 100101 } "
+               "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }")});
+    set(w, "DceAirPlanePieceList", {reply("DseAirPlanePieceList", "planepiecelist { id: 1001 count: 6 }")});
+    set(w, "DceAirPlaneTeamList",
+        {reply("DseAirPlaneTeamList",
+               "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }")});
+    set(w, "DceAirPlaneData", {reply("DseAirPlaneData", "juniorlasttime: 1698300000 seniorlasttime: 1698300000")});
+    set(w, "DceAirPlaneFreeItem", {reply("DseAirPlaneFreeItem", "res: 0 id: 1")});
+    set(w, "DceAirPlaneRnd", {reply("DseAirPlaneRnd", "res: 0 id: 1 mode: 1 randlist: [100100]")});
+    set(w, "DceAirPlaneRetire", {reply("DseAirPlaneRetire", "res: 0 type: 1 id: ['9003']")});
+    set(w, "DceAirPlaneCompose", {reply("DseAirPlaneCompose", "res: 5 id: 1001")});
+    set(w, "DceAirPlaneRemould", {reply("DseAirPlaneRemould", "res: 0 id: '9001'")});
+    set(w, "DceAirPlaneSetPos", {reply("DseAirPlaneSetPos", "res: 0 team: 1 id: ['9001', '9002']")});
+    set(w, "DceAirPlaneSwitchTeam", {reply("DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]")});
+    set(w, "DceUseAirPlaneGift", {reply("DseUseAirPlaneGift", "sucess: true")});
+    set(w, "DceShipRefitOp", {reply("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 1")});
+    set(w, "DceShipRefitFinalOp", {reply("DseShipRefitFinalOp", "opcode: 4 res: 0")});
+}
+
+// Four pieces of precision equipment, one of each type, and the answers to
+// the operations on them.
+void addSeiko(nlohmann::json& w) {
+    set(w, "DceSeikoList",
+        {reply("DseSeikoList",
+               "Seiko { list { id: '7001' seikoid: 1 remouldlevel: 0 upgradelevel: 3 buffvaluelist: [0, 0, 0, 0] } "
+               "list { id: '7002' seikoid: 2 remouldlevel: 1 upgradelevel: 1 buffvaluelist: [2, 0, 0, 0] } "
+               "list { id: '7003' seikoid: 3 upgradelevel: 1 buffvaluelist: [0, 0, 0, 0] } "
+               "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }")});
+    set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
+    set(w, "DceEquipSeiko", {reply("DseEquipSeiko", "seikoid: '7001' res: 0 pos: 1")});
+    set(w, "DceUnEquipSeiko", {reply("DseUnEquipSeiko", "id: '7001' res: 0 pos: 1")});
+    set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
+    set(w, "DceUpgradeSeiko",
+        {reply("DseUpgradeSeiko", "id: '7001' res: 0"),
+         reply("DseUpdateSeiko", "seiko { id: '7001' seikoid: 1 upgradelevel: 4 buffvaluelist: [0, 0, 0, 0] }")});
+    set(w, "DceRemouldSeiko", {reply("DseRemouldSeiko", "id: '7002' res: 5")});
+    set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
+    set(w, "DceDecomposeSeiko", {reply("DseDecomposeSeiko", "seikoidlist: ['7003'] res: 0")});
+    set(w, "DceReductionSeikoInfo",
+        {reply("DseReductionSeikoInfo", "res: 0 type: 2 gold: 1200 remouldmaterial: 3 proplist { id: 1633 count: 2 }")});
+    set(w, "DceReductionSeiko", {reply("DseReductionSeiko", "res: 0 seikoid: '7002' gold: 1200")});
+    set(w, "DceComposeSeiko", {reply("DseComposeSeiko", "res: 0 id: 1 seikounitlist { }")});
+    set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
+    set(w, "DceSeikoShopData", {reply("DseSeikoShopData", "freetimes: 1 lastfreetime: 0 cash: 0")});
+    set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
+}
+
+// A handful of medals (one fitted) and alloys (one fitted to a part), with
+// the answers to their operations.
+void addMedalsAndAlloys(nlohmann::json& w) {
+    set(w, "DceSoulList",
+        {reply("DseSoulList",
+               "soul { list { id: '5001' soulid: 1 point: 120 equipedshipid: '' } "
+               "list { id: '5002' soulid: 1 point: 40 } list { id: '5003' soulid: 1 point: 0 islocked: true } }")});
+    set(w, "DceSoul", {reply("DseSoul", "type: 1 res: 0 soullist: [1] point: 10 count: 1")});
+    set(w, "DceSoulEat", {reply("DseSoulEat", "op_type: 1 res: 0 add_soul_exp: 40 up_level: 1")});
+    set(w, "DceEquipSoul", {reply("DseEquipSoul", "soulid: '5002' res: 0 pos: 1")});
+    set(w, "DceUnEquipSoul", {reply("DseUnEquipSoul", "soulid: '5002' res: 0 pos: 1")});
+    set(w, "DceAutoEquipSoul", {reply("DseAutoEquipSoul", "res: 0 pos: 1 newlist: ['5001']")});
+    set(w, "DceUnAutoEquipSoul", {reply("DseUnAutoEquipSoul", "res: 0 pos: 1 soullist: ['5001']")});
+    set(w, "DceSoulLockOpt", {reply("DseSoulLockOpt", "sucess: 0")});
+    set(w, "DceSoulDecompose", {reply("DseSoulDecompose", "result: 0 id: 1 soulid: '5003'")});
+    set(w, "DceSoulRestore", {reply("DseSoulRestore", "result: 0 exploit: 20 exp: 40 id: 1")});
+    set(w, "DceUseSoulGift", {reply("DseUseSoulGift", "res: true")});
+    set(w, "DceAlloyPartsList",
+        {reply("DseAlloyPartsList",
+               "datalist { id: '6001' alloypartsid: 101 point: 10 partsid: '0' } "
+               "datalist { id: '6002' alloypartsid: 102 point: 0 partsid: '0' } autoexp: 0")});
+    set(w, "DceAlloyPartsOpt", {reply("DseAlloyPartsOpt", "cmd: 2 res: 0 alloypartsid: '6001'")});
+}
+
 }  // namespace
 
 void addGearWorld(nlohmann::json& world) {
     addCaptains(world);
     addProgress(world);
+    addAircraft(world);
+    addSeiko(world);
+    addMedalsAndAlloys(world);
 }
 
 }  // namespace kh::devserver::world

@@ -66,6 +66,13 @@ public:
     // "update.zip", and the native version of the app.
     std::filesystem::path appPackage;
     std::string nativeVersion = "1.0.0";
+    // How long the frame thread waits, at each tick of the updater, for file
+    // work running on its worker before the tick pauses until the next one.
+    // Short, so a large package never holds a frame up; tests on a manual
+    // clock wait longer, so the updater's ticks do not depend on the load of
+    // the machine.
+    static constexpr double kFileWorkWait = 0.002;
+    double fileWorkWait = kFileWorkWait;
     AppHooks hooks;
 
     // Calls fn once, delay seconds from now, on the scheduler.

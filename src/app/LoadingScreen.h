@@ -6,36 +6,29 @@
 // the main scene does not exist yet.
 //
 // Atlas frames are looked up along the resource search paths; a missing atlas
-// or frame is logged and an empty sprite of the expected size stands in.
+// or frame is logged and an empty sprite of the expected size stands in. A
+// development build draws the development placeholders of these frames.
 
 #include <memory>
 #include <string>
 
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 namespace kh {
 
-// A line of text on the loading screen: font, size, colour and the text.
-// It keeps what it shows (for the tree dump and tests) and leaves the glyphs
-// to the engine's label once that draws text.
-class LoadingText : public engine::Node {
+// A line of text on the loading screen: a label in the loading font, centred
+// on its position.
+class LoadingText : public engine::Label {
 public:
-    LoadingText(std::string font, float fontSize) : font_(std::move(font)), fontSize_(fontSize) {
-        anchor_ = {0.5f, 0.5f};
+    LoadingText(const std::string& font, float fontSize) {
+        setFont(font, fontSize);
+        setAnchorPoint({0.5f, 0.5f});
     }
-    std::string typeName() const override { return "Label"; }
-    void setString(std::string text) { text_ = std::move(text); }
-    const std::string& getString() const { return text_; }
-    const std::string& font() const { return font_; }
-    float fontSize() const { return fontSize_; }
-    void describe(std::string& out) const override { out += " text=\"" + text_ + "\""; }
-
-private:
-    std::string font_;
-    float fontSize_;
-    std::string text_;
+    const std::string& font() const { return getFont().file; }
+    float fontSize() const { return getFont().size; }
 };
 
 class LoadingScreen {

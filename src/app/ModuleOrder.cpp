@@ -28,6 +28,8 @@
 #include "app/scenes/ui/LoginUI.h"
 #include "app/game/login/ChannelAdapters.h"
 #include "app/game/login/AccountSignIns.h"
+#include "app/game/login/IosNewUsa.h"
+#include "app/game/login/AmazonPurchases.h"
 #include "app/game/controllers/YYActivitySystem.h"
 #include "app/game/controllers/FleetModules.h"
 #include "app/game/core/Alerts.h"
@@ -271,8 +273,9 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
-    order.add(818, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
+    // After the fleet: the campaign binds the blueprint-source screens' calls into it.
+    order.add(819, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.
@@ -303,7 +306,20 @@ ModuleOrder ModuleOrder::standard() {
         login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
         if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo = [&ios] { ios.setUserInfo(); };
         if (ReplyPorts::exists())
-            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] { android.onPlayerData(); });
+            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] {
+                android.onPlayerData();
+                android.ShowQNMenu();
+            });
+        if (ModelPorts::exists()) {
+            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent = [&android](int level) { android.LogLevelUpEvent(level); };
+            ModelPorts::instance().PlatformQrnUsaIOS.setLevel = [&ios](int level) { ios.setLevel(level); };
+        }
+        // The publisher's purchase pages.
+        auto& pays = PaySystem::instance().adapterPays;
+        pays[Channels::QN_USA_ANDROID_SERVER] = [&android](const CashRow& row) {
+            android.PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
+        };
+        pays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
     });
     order.add(841, "PaySystem", [](ModuleSet& set) {
         // The catalogue's price is a number; the roads take its shortest
@@ -364,6 +380,35 @@ ModuleOrder ModuleOrder::standard() {
         set.add<IosSSO>();
         set.add<TencentAccredit>();
         installAccountSignIns();
+        // The iOS editions: the new US edition's purchase and support, the
+        // App Store edition's report facade.
+        auto& ios = set.add<PlatformIOSNewUSA>();
+        set.add<IosTalkingDataHelper>();
+        set.add<IosSdkManager>();
+        PaySystem::instance().iosNewUsaPay = [&ios](const CashRow& row) { ios.Pay(row.id, 1); };
+        // The first US editions: the App Store purchase, the app events.
+        auto& pays = PaySystem::instance().adapterPays;
+        auto& usIos = PlatformUSAIOS::instance();
+        for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
+            pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
+        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformUSAIOS.RoleLogin.bind([&usIos] { usIos.RoleLogin(); });
+        auto& facebook = PlatformFaceBook::instance();
+        if (ModelPorts::exists())
+            ModelPorts::instance().PlatformFaceBook.LogLevelup = [&facebook](int level) { facebook.LogLevelup(level); };
+        // The Amazon builds' purchases and the publisher build's delayed ones.
+        auto& amazon = set.add<AmazonPurchases>();
+        for (int c : {Channels::AMAZON_LOGON_DRUV_USA, Channels::AMAZON_LOGON_FB_USA})
+            pays[c] = [&amazon](const CashRow& row) { amazon.PayRequestForAmazon(AmazonPurchases::Store::Own, row.id); };
+        pays[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&amazon](const CashRow& row) {
+            amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
+        };
+        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformAmazonQN.PayDelayLogin.bind([&amazon] { amazon.PayDelayLogin(); });
+        GlobalSystem::instance().hooks.customerSupportReport = [&ios] {
+            const int edition = GlobalSystem::getCurUSATargetPlatform();
+            if (edition == Channels::PLATFORM_IOS) ios.submitAIHelpUserData();
+            else if (edition == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists())
+                PlatformNewUSGoogle::instance().updateUserDataAIHelp();
+        };
     });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     // The task lists and the side modes, reached from the home port and the

@@ -1,7 +1,9 @@
 #include "app/upgrade.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <future>
 
 #include "app/AppEnvironment.h"
 #include "app/game/core/Alerts.h"
@@ -44,28 +46,95 @@ bool isDesktop(TargetPlatform p) {
     return p == TargetPlatform::Windows || p == TargetPlatform::Mac || p == TargetPlatform::Linux;
 }
 
+// Reading, hashing, unpacking and moving files runs on a worker thread, so
+// that frames go on while a large package installs. The work sees only the
+// paths and values it is given (no module, no log line: its lines come back
+// with the result and are printed on the frame thread). The frame thread
+// waits at most AppEnvironment::fileWorkWait a tick for it, so small work
+// needs no extra tick.
+struct FileWork {
+    bool ok = true;
+    std::vector<std::string> lines;
+    void fail(std::string line) {
+        ok = false;
+        lines.push_back(std::move(line));
+    }
+};
+using FileJob = std::future<FileWork>;
+
+FileJob offFrame(const std::function<void(std::string_view)>& gate, std::string_view what,
+                 std::function<FileWork()> work) {
+    return std::async(std::launch::async, [gate, what, work = std::move(work)] {
+        if (gate) gate(what);
+        return work();
+    });
+}
+bool settled(FileJob& job) {
+    const double wait = AppEnvironment::exists() ? AppEnvironment::instance().fileWorkWait
+                                                : AppEnvironment::kFileWorkWait;
+    return job.wait_for(std::chrono::duration<double>(wait)) == std::future_status::ready;
+}
+// Prints the work's lines and gives whether it succeeded.
+bool collect(FileJob& job) {
+    FileWork done = job.get();
+    for (const auto& line : done.lines) print(line);
+    return done.ok;
+}
+
 // Moves every file below `from` to the same relative place below `to`,
-// replacing what stands there; gives false when any move failed.
-bool moveTree(const fs::path& from, const fs::path& to) {
+// replacing what stands there; a failed move fails the work.
+void moveTree(const fs::path& from, const fs::path& to, FileWork& work) {
     std::error_code ec;
-    if (!fs::exists(from, ec)) return true;
+    if (!fs::exists(from, ec)) return;
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (it->is_regular_file(ec)) files.push_back(it->path());
     }
-    if (ec) return false;
-    bool ok = true;
+    if (ec) {
+        work.fail("upgrade: cannot list " + from.string() + ": " + ec.message());
+        return;
+    }
     for (const auto& file : files) {
         fs::path dest = to / fs::relative(file, from, ec);
         fs::create_directories(dest.parent_path(), ec);
         fs::rename(file, dest, ec);
-        if (ec) {
-            print("upgrade: cannot move " + file.string() + " to " + dest.string() + ": " + ec.message());
-            ok = false;
+        if (ec) work.fail("upgrade: cannot move " + file.string() + " to " + dest.string() + ": " + ec.message());
+    }
+}
+
+// Whether a downloaded package has the MD5 and size its version file lists.
+FileWork checkPackage(const fs::path& archive, const PackageEntry& p) {
+    FileWork work;
+    auto md5 = Files::md5OfFile(archive);
+    std::error_code ec;
+    auto size = fs::file_size(archive, ec);
+    if (!md5 || *md5 != p.md5) {
+        work.fail("upgrade: " + p.file + " has MD5 " + md5.value_or("(none)") + ", expected " + p.md5);
+    } else if (ec || p.size < 0 || static_cast<long long>(size) != p.size) {
+        work.fail("upgrade: " + p.file + " has " + std::to_string(ec ? 0 : size) + " bytes, expected " + p.sizeText);
+    }
+    return work;
+}
+
+// Unpacks a package into its staging folder; every entry must lie below res/.
+FileWork unpackPackage(const fs::path& archive, const fs::path& stage) {
+    FileWork work;
+    std::error_code ec;
+    fs::remove_all(stage, ec);
+    auto result = platform::unzipArchive(archive, stage);
+    if (!result.ok) {
+        work.fail("upgrade: cannot unpack " + archive.filename().string() + ": " + result.error);
+    } else {
+        for (const auto& name : result.files) {
+            if (!name.starts_with("res/")) {
+                work.fail("upgrade: " + archive.filename().string() + " holds an entry outside res/: " + name);
+                break;
+            }
         }
     }
-    return ok;
+    if (!work.ok) fs::remove_all(stage, ec);
+    return work;
 }
 
 }  // namespace
@@ -272,68 +341,59 @@ bool upgrade::needInstall() {
     return cppVerNumberComp(parsed.file->vercpp, AppEnvironment::instance().nativeVersion) == 1;
 }
 
-bool upgrade::unpackAppArchive() {
-    auto& env = AppEnvironment::instance();
-    fs::path archive = env.appPackage / kAppArchive;
+Procedure upgrade::unpackAppArchive(bool& ok) {
+    fs::path archive = AppEnvironment::instance().appPackage / kAppArchive;
     fs::path stage = wr(kInstallStaging);
-    std::error_code ec;
-    fs::remove_all(stage, ec);
-    auto result = platform::unzipArchive(archive, stage);
-    bool ok = result.ok;
-    if (!ok) print("upgrade: cannot unpack " + archive.string() + ": " + result.error);
-    for (const auto& name : result.files) {
-        if (name != kVersion) {
-            print(std::string("upgrade: ") + kAppArchive + " holds more than the version file: " + name);
-            ok = false;
-        }
-    }
-    if (ok) ok = moveTree(stage, Files::instance().writablePath());
-    fs::remove_all(stage, ec);
-    return ok;
-}
-
-bool upgrade::unpackPackage(const fs::path& archive, const fs::path& stage) {
-    std::error_code ec;
-    fs::remove_all(stage, ec);
-    auto result = platform::unzipArchive(archive, stage);
-    if (!result.ok) {
-        print("upgrade: cannot unpack " + archive.filename().string() + ": " + result.error);
+    fs::path writable = Files::instance().writablePath();
+    FileJob job = offFrame(beforeFileWork, "install", [archive, stage, writable] {
+        FileWork work;
+        std::error_code ec;
         fs::remove_all(stage, ec);
-        return false;
-    }
-    for (const auto& name : result.files) {
-        if (!name.starts_with("res/")) {
-            print("upgrade: " + archive.filename().string() + " holds an entry outside res/: " + name);
-            fs::remove_all(stage, ec);
-            return false;
-        }
-    }
-    return true;
+        auto result = platform::unzipArchive(archive, stage);
+        if (!result.ok) work.fail("upgrade: cannot unpack " + archive.string() + ": " + result.error);
+        for (const auto& name : result.files)
+            if (name != kVersion)
+                work.fail(std::string("upgrade: ") + kAppArchive + " holds more than the version file: " + name);
+        if (work.ok) moveTree(stage, writable, work);
+        fs::remove_all(stage, ec);
+        return work;
+    });
+    while (!settled(job)) co_yield StepStatus::Waiting;
+    ok = collect(job);
+    co_return StepStatus::Success;
 }
 
 bool upgrade::writeCommitRecord(const std::string& versionText) {
     return Files::writeFileAtomic(wr(kCommit), versionText);
 }
 
-bool upgrade::rollForward() {
-    if (!Files::exists(wr(kCommit))) return false;
+Procedure upgrade::rollForward(bool& done) {
+    done = false;
+    if (!Files::exists(wr(kCommit))) co_return StepStatus::Success;
     print("upgrade: completing the update");
     auto record = Files::readFile(wr(kCommit));
-    std::error_code ec;
-    std::vector<std::pair<int, fs::path>> stages;
-    for (auto it = fs::directory_iterator(wr(kStaging), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        try {
-            stages.emplace_back(std::stoi(it->path().filename().string()), it->path());
-        } catch (...) {
+    fs::path staging = wr(kStaging);
+    fs::path writable = Files::instance().writablePath();
+    FileJob job = offFrame(beforeFileWork, "move", [staging, writable] {
+        FileWork work;
+        std::error_code ec;
+        std::vector<std::pair<int, fs::path>> stages;
+        for (auto it = fs::directory_iterator(staging, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            try {
+                stages.emplace_back(std::stoi(it->path().filename().string()), it->path());
+            } catch (...) {
+            }
         }
-    }
-    std::sort(stages.begin(), stages.end());
-    bool ok = true;
-    for (const auto& [n, stage] : stages) ok = moveTree(stage, Files::instance().writablePath()) && ok;
-    if (!ok || !record) return false;
-    if (!Files::writeFileAtomic(wr(kVersion), *record)) return false;
+        std::sort(stages.begin(), stages.end());
+        for (const auto& [n, stage] : stages) moveTree(stage, writable, work);
+        return work;
+    });
+    while (!settled(job)) co_yield StepStatus::Waiting;
+    if (!collect(job) || !record) co_return StepStatus::Success;
+    if (!Files::writeFileAtomic(wr(kVersion), *record)) co_return StepStatus::Success;
     removeFolder(kDownloadFolder);
-    return true;
+    done = true;
+    co_return StepStatus::Success;
 }
 
 Procedure upgrade::install() {
@@ -342,7 +402,10 @@ Procedure upgrade::install() {
     auto installed = parseVersionFile(readText(kVersion));
     if (installed.file)
         for (const auto& e : installed.file->entries) removeFolder(e.path);
-    if (!unpackAppArchive()) {
+    bool unpacked = false;
+    [[maybe_unused]] StepStatus sub = StepStatus::Success;
+    KH_RUN_SUB(unpackAppArchive(unpacked), sub);
+    if (!unpacked) {
         setStatus("Install failed");
         co_yield StepStatus::Failure;
     }
@@ -354,7 +417,10 @@ Procedure upgrade::checkIsNewInstallIpa(bool& found) {
     found = false;
     if (StartupGlobals::instance().LOGIN_CHANNEL != Channels::APPSTORE_SERVER) co_return StepStatus::Success;
     copy(kVersion, kVersionBackup);
-    if (!unpackAppArchive()) {
+    bool unpacked = false;
+    [[maybe_unused]] StepStatus sub = StepStatus::Success;
+    KH_RUN_SUB(unpackAppArchive(unpacked), sub);
+    if (!unpacked) {
         setStatus("Install failed");
         co_yield StepStatus::Failure;
     }
@@ -375,7 +441,10 @@ Procedure upgrade::checkIsNewInstallIpa(bool& found) {
 Procedure upgrade::checkInstallVersion(bool& restart) {
     restart = false;
     copy(kVersion, kVersionTmp);
-    if (!unpackAppArchive()) {
+    bool unpacked = false;
+    [[maybe_unused]] StepStatus sub = StepStatus::Success;
+    KH_RUN_SUB(unpackAppArchive(unpacked), sub);
+    if (!unpacked) {
         setStatus("Install failed");
         co_yield StepStatus::Failure;
     }
@@ -424,9 +493,11 @@ Procedure upgrade::mainProcedure() {
 
     // An update that was cut short after its commit record is completed
     // first, and the client starts again on the new content.
-    if (rollForward()) co_return StepStatus::Restart;
-
     [[maybe_unused]] StepStatus sub = StepStatus::Success;
+    bool rolled = false;
+    KH_RUN_SUB(rollForward(rolled), sub);
+    if (rolled) co_return StepStatus::Restart;
+
     if (needInstall()) {
         KH_RUN_SUB(install(), sub);
         if (g.needRestart) {
@@ -498,22 +569,15 @@ Procedure upgrade::downloadProcedure() {
         const auto& p = packages[i];
         fs::path archive = wr(kDownloadFolder) / p.file;
         fs::path stage = wr(kStaging) / std::to_string(i + 1);
-        auto matches = [&] {
-            auto md5 = Files::md5OfFile(archive);
-            std::error_code ec;
-            auto size = fs::file_size(archive, ec);
-            if (!md5 || *md5 != p.md5) {
-                print("upgrade: " + p.file + " has MD5 " + md5.value_or("(none)") + ", expected " + p.md5);
-                return false;
-            }
-            if (ec || p.size < 0 || static_cast<long long>(size) != p.size) {
-                print("upgrade: " + p.file + " has " + std::to_string(ec ? 0 : size) + " bytes, expected " +
-                      p.sizeText);
-                return false;
-            }
-            return true;
-        };
-        if (Files::exists(archive) && matches() && unpackPackage(archive, stage)) continue;
+        if (Files::exists(archive)) {
+            // Kept from an earlier run: used when it still checks out.
+            FileJob job = offFrame(beforeFileWork, "check and unpack", [archive, stage, p] {
+                FileWork work = checkPackage(archive, p);
+                return work.ok ? unpackPackage(archive, stage) : work;
+            });
+            while (!settled(job)) co_yield StepStatus::Waiting;
+            if (collect(job)) continue;
+        }
 
         co_yield StepStatus::Waiting;
         currentSize_ = p.size > 0 ? p.size : 0;
@@ -532,13 +596,17 @@ Procedure upgrade::downloadProcedure() {
                 co_yield StepStatus::Waiting;
                 continue;
             }
-            if (!matches()) {
+            FileJob check = offFrame(beforeFileWork, "check", [archive, p] { return checkPackage(archive, p); });
+            while (!settled(check)) co_yield StepStatus::Waiting;
+            if (!collect(check)) {
                 Files::removeFile(archive);
                 rotate();
                 co_yield StepStatus::Waiting;
                 continue;
             }
-            if (!unpackPackage(archive, stage)) {
+            FileJob unpack = offFrame(beforeFileWork, "unpack", [archive, stage] { return unpackPackage(archive, stage); });
+            while (!settled(unpack)) co_yield StepStatus::Waiting;
+            if (!collect(unpack)) {
                 rotate();
                 co_yield StepStatus::Waiting;
                 continue;
@@ -559,7 +627,10 @@ Procedure upgrade::downloadProcedure() {
     }
     // Commit: the record first, then the files, then the installed version file.
     auto newText = Files::readFile(wr(kVersionNew));
-    if (!newText || !writeCommitRecord(*newText) || !rollForward()) {
+    bool committed = newText && writeCommitRecord(*newText);
+    [[maybe_unused]] StepStatus sub = StepStatus::Success;
+    if (committed) KH_RUN_SUB(rollForward(committed), sub);
+    if (!committed) {
         setStatus("Download failed");
         co_yield StepStatus::Failure;
     }

@@ -9,7 +9,9 @@
 //
 // It runs as two resumable procedures, resumed by a tick every 0.5 s; every
 // pause lasts one tick. Downloads run in the background and report through
-// the three download callbacks on the main thread.
+// the three download callbacks on the main thread; hashing, unpacking and
+// moving files run on a worker thread while the procedure pauses, so frames
+// keep coming while a large package installs.
 //
 // Files live in the writable folder. A package is unpacked only when its MD5
 // and its size match the version file, and only into a staging folder; when
@@ -21,9 +23,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/Procedure.h"
 #include "app/VersionFile.h"
@@ -62,6 +66,10 @@ public:
     static std::string progressText(long long totalBytes, double percent);
 
     int downloadStatus = DONE;
+    // Runs on the worker thread before each piece of file work ("install",
+    // "move", "check", "unpack", "check and unpack"); tests hold the work
+    // there to see that frames go on meanwhile.
+    std::function<void(std::string_view what)> beforeFileWork;
     Outcome outcome() const { return outcome_; }
     bool ticking() const { return tickHandle_.has_value(); }
     const VersionComparison& plan() const { return plan_; }
@@ -89,10 +97,10 @@ private:
     std::string readText(const std::string& relative) const;
     bool copy(const std::string& from, const std::string& to) const;
     void removeFolder(const std::string& relative) const;
-    bool unpackAppArchive();
-    bool unpackPackage(const std::filesystem::path& archive, const std::filesystem::path& stage);
+    // File work runs on a worker thread while these pause (see upgrade.cpp).
+    Procedure unpackAppArchive(bool& ok);
     bool writeCommitRecord(const std::string& versionText);
-    bool rollForward();
+    Procedure rollForward(bool& done);
     std::string rndSuffix() const;
 
     Procedure main_;

@@ -144,3 +144,14 @@ TEST_F(AccountService, OutsideAccountSignInsBindTheVisitorOrLogInToTheirAccount)
     EXPECT_EQ(post("/account?openid=nobody&account=own&token=t&email=")["code"], 2);
 }
 }  // namespace
+
+namespace {
+TEST_F(AccountService, PayServerBillsOfTheSecureIosOrderAndAmazonReceipts) {
+    json order = post("/pay/billno/create/secure/ios?paramters=abc");
+    EXPECT_EQ(order["code"], 0);
+    EXPECT_EQ(order["content"]["sign"], "900150983cd24fb0d6963f7d28e17f72");  // md5 of "abc"
+    EXPECT_FALSE(order["content"]["billno"].get<std::string>().empty());
+    EXPECT_EQ(post("/pay/amazon/payCallback?login_channel=244&receiptId=r-1&userId=u")["code"], 0);
+    EXPECT_EQ(post("/pay/amazon/payCallback?login_channel=244")["code"], 3);
+}
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "app/game/login/AccountSignIns.h"
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/login/Price.h"
 #include "app/game/models/PlayerOptData.h"
@@ -288,4 +289,11 @@ TEST(PurchaseReports, PricesReachTheReportersInWholeHundredths) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], "pay 20001  O-9 0 99 60 0");
     EXPECT_EQ(calls[1], "awordsPay 99");
+    // With the Facebook reporter, the purchase reaches it first, in cents.
+    f.set.add<PlatformFaceBook>();
+    PlatformBrightloom::PlatformBrightloomPay(R"({"orderid":"O-11","productid":3})");
+    auto facebook = androidCalls("FaceBookHelper");
+    ASSERT_EQ(facebook.size(), 1u);
+    EXPECT_EQ(facebook[0].substr(0, 22), "facebookPurchase 20001");
+    EXPECT_EQ(facebook[0].substr(facebook[0].size() - 3), " 99");
 }

@@ -11,6 +11,7 @@
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
+#include "app/game/login/PlatformQUERN.h"
 #include "app/scenes/ui/LoginUI.h"
 #include "app/ui/panel/login/LoginChoosePanel.h"
 #include "app/ui/panel/login/ServerChoosePanel.h"
@@ -152,6 +153,7 @@ TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
             kv.setStringForKey(LoginSystem::CHANNEL_CUR, c.storedChannel);
             kv.setBoolForKey("Switch_User", c.switchUser);
         });
+        ScenePorts::instance().bind("PasswordLoginPanel.new", [](const ScenePorts::Args&) { return 0LL; });
         s.w.scenes().initLoginScene();
         ASSERT_NE(s.screen(), nullptr) << c.what;
         EXPECT_EQ(s.w.called("PasswordLoginPanel.new"), c.accountPanel) << c.what;
@@ -161,8 +163,16 @@ TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
     }
 }
 
+TEST(LoginUI, ABuildWithoutTheAccountPanelKeepsTheScreen) {
+    LoginScreenWorld s(Channels::FACEBOOK_SERVER_USA, TargetPlatform::Android);
+    s.w.scenes().initLoginScene();
+    EXPECT_TRUE(s.w.called("PasswordLoginPanel.new"));
+    EXPECT_TRUE(s.screen()->container->isVisible());
+}
+
 TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
     LoginScreenWorld s(Channels::TENCETN_SERVER, TargetPlatform::Android);
+    ScenePorts::instance().bind("LoginForQQPanel.new", [](const ScenePorts::Args&) { return 0LL; });
     s.w.scenes().initLoginScene();
     EXPECT_TRUE(s.w.called("LoginForQQPanel.new"));
     EXPECT_FALSE(s.screen()->container->isVisible());
@@ -230,6 +240,28 @@ TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
     s.tap(LoginChoosePanel::panel()->layout->getNode("item_2")->getChild("btn").get());
     EXPECT_EQ(IODefines::instance().uid, "502");
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "4");
+}
+
+TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
+    LoginScreenWorld s(Channels::QN_USA_ANDROID_SERVER, TargetPlatform::Android);
+    auto& quern = s.w.set.add<PlatformQUERN>();
+    LoginSystem::instance().channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&quern] { quern.LoginRequestForQUERN(); };
+    const std::string helper = "com/morrowdale/games/keelhaven/QUERNPlatformHelper";
+    // The SDK is busy (no answer yet): the button is off, a second tap does nothing.
+    platform::NativeBridge::instance().script(platform::NativeSide::Android, helper, "login", {{true, nullptr, ""}, {}});
+    s.w.scenes().initLoginScene();
+    auto* start = dynamic_cast<engine::Button*>(s.screen()->find("btn_red/btn_red"));
+    ASSERT_NE(start, nullptr);
+    s.tap(start);
+    EXPECT_FALSE(start->isEnabled());
+    s.tap(start);
+    int logins = 0;
+    for (const auto& c : platform::NativeBridge::instance().calls()) logins += c.method == "login";
+    EXPECT_EQ(logins, 1);
+    // A failed SDK login turns it on again.
+    quern.onSdkLogin("0");
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 
 TEST(LoginUI, Screenshot) {

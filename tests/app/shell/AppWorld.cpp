@@ -52,7 +52,7 @@ std::string zipOf(const std::map<std::string, std::string>& entries) {
     return out;
 }
 
-AppWorld::AppWorld(bool realTransports) : real(realTransports) {
+AppWorld::AppWorld(bool realTransports, std::unique_ptr<engine::Backend> drawing) : real(realTransports) {
     app = dir / "app";
     writable = dir / "home" / "writable";
     fs::create_directories(app / "res");
@@ -72,9 +72,13 @@ AppWorld::AppWorld(bool realTransports) : real(realTransports) {
                   {"update", {{"platform", "android"}}}});
     appArchive("verlua:1.0.0\nvercpp:1.0.0\n");
 
-    auto b = std::make_unique<engine::HeadlessBackend>();
-    backend = b.get();
-    engine = std::make_unique<engine::Engine>(std::move(b));
+    if (drawing) {
+        engine = std::make_unique<engine::Engine>(std::move(drawing));
+    } else {
+        auto b = std::make_unique<engine::HeadlessBackend>();
+        backend = b.get();
+        engine = std::make_unique<engine::Engine>(std::move(b));
+    }
 
     web.answer = [](const std::string& url) -> std::pair<int, std::string> {
         if (url.find("/version?") != std::string::npos) return {0, versionReply()};
@@ -84,6 +88,9 @@ AppWorld::AppWorld(bool realTransports) : real(realTransports) {
     options.writable = writable;
     options.configure = [this](AppEnvironment& env) {
         env.random = [](int lo, int) { return lo; };
+        // The updater's ticks on the manual clock do not depend on how fast
+        // its file work runs here.
+        env.fileWorkWait = 30;
         if (real) return;
         env.post = [this, &env](const std::string& url, std::function<void(int, const std::string&)> done) {
             web.posts.push_back(url);
@@ -160,5 +167,16 @@ std::string AppWorld::writableText(const std::string& relative) const {
 }
 
 bool AppWorld::writableHas(const std::string& relative) const { return fs::exists(writable / relative); }
+
+nlohmann::json directConnect(const DevServerProcess& server) {
+    return nlohmann::json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                          {"update", {{"platform", ""}}},
+                          {"io",
+                           {{"server_ip", "127.0.0.1"},
+                            {"server_port", server.gamePort()},
+                            {"conectNet", true},
+                            {"uid", "10001"},
+                            {"secret", "dev-login-token"}}}};
+}
 
 }  // namespace kh::test

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DevServerProcess.h"
 #include "TempDir.h"
 #include "app/Client.h"
 #include "engine/Engine.h"
@@ -47,7 +48,9 @@ public:
     };
 
     // `real`: use the real HTTP client and downloader (end-to-end tests).
-    explicit AppWorld(bool real = false);
+    // `drawing`: an engine backend of the caller (the SDL2 one for
+    // screenshots) instead of the headless one.
+    explicit AppWorld(bool real = false, std::unique_ptr<engine::Backend> drawing = nullptr);
     ~AppWorld();
 
     // Writes app/res/settings.json: the repository's settings with overrides merged.
@@ -69,7 +72,7 @@ public:
     std::filesystem::path app;
     std::filesystem::path writable;
     std::unique_ptr<engine::Engine> engine;
-    engine::HeadlessBackend* backend = nullptr;
+    engine::HeadlessBackend* backend = nullptr;  // null with a caller's backend
     std::unique_ptr<Client> client;
     Web web;
     Cdn cdn;
@@ -77,5 +80,9 @@ public:
     bool real = false;
     nlohmann::json settingsJson;
 };
+
+// Settings of a desktop build that connects straight to the local server
+// (user 10001 with the developer secret).
+nlohmann::json directConnect(const DevServerProcess& server);
 
 }  // namespace kh::test

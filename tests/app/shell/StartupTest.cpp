@@ -100,11 +100,14 @@ TEST(Startup, GoodReplyFillsTheGlobals) {
     EXPECT_EQ(g().PayURL, "http://pay/");
     EXPECT_FALSE(g().IS_OPEN_CHANNEL);
     EXPECT_TRUE(updaterStarted());
-    // Later web requests (the updater's beacons) go to the new address.
-    world.advance(1.2);
-    bool beacon = false;
-    for (const auto& p : world.web.posts) beacon = beacon || p.starts_with("http://web2.test/loss?");
-    EXPECT_TRUE(beacon);
+    // Later web requests (the updater's beacons) go to the new address. The
+    // updater's file work runs on a worker, so the test waits for the beacon.
+    auto beacon = [&] {
+        for (const auto& p : world.web.posts)
+            if (p.starts_with("http://web2.test/loss?")) return true;
+        return false;
+    };
+    EXPECT_TRUE(world.runUntil(beacon, 10));
 }
 
 TEST(Startup, ShutdownOtherThan999ChangesNothing) {

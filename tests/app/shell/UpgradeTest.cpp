@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "AppWorld.h"
 #include "CdnPublisher.h"
@@ -12,6 +15,7 @@
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/login/SDKManager.h"
 #include "app/startup.h"
+#include "engine/Scheduler.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
@@ -289,14 +293,53 @@ TEST(Upgrade, StagedFilesWithoutACommitRecordAreDropped) {
     EXPECT_EQ(world.writableText("res/normal/ui/panel.txt"), "whole");
 }
 
+TEST(Upgrade, FramesGoOnWhileALargePackageIsCheckedAndUnpacked) {
+    test::AppWorld world;
+    installed(world, "verlua:1.0.4\nvercpp:1.0.0\n");
+    std::string big(8 << 20, '\0');
+    std::uint32_t x = 12345;
+    for (auto& c : big) c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+    publish(world, "1.0.5", {{"res/normal/ui", "ui.zip", test::zipOf({{"res/normal/ui/big.bin", big}}), "", ""}});
+    world.options.configure = [configure = world.options.configure](AppEnvironment& env) {
+        configure(env);
+        env.fileWorkWait = AppEnvironment::kFileWorkWait;  // the client's own wait
+    };
+    world.boot();
+
+    // The unpacking is held on its worker until the test lets it go.
+    const auto frameThread = std::this_thread::get_id();
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    std::atomic<int> held{0};
+    std::atomic<bool> onFrameThread{false};
+    upgrade::instance().beforeFileWork = [&, go](std::string_view what) {
+        if (std::this_thread::get_id() == frameThread) onFrameThread = true;
+        else if (what == "unpack" && held++ == 0) go.wait();
+    };
+    int frames = 0;
+    world.engine->scheduler().scheduleUpdate([&](float) { ++frames; });
+    ASSERT_TRUE(world.runUntil([&] { return held > 0; }, 20));
+
+    const int before = frames;
+    world.advance(3);
+    EXPECT_GE(frames - before, 89);  // 3 s of 1/30 s frames, none held up
+    EXPECT_EQ(outcome(), upgrade::Outcome::Running);
+    EXPECT_EQ(world.client->boots(), 1);
+    EXPECT_FALSE(world.writableHas("res/normal/ui/big.bin"));
+
+    release.set_value();
+    ASSERT_TRUE(world.runUntil([&] { return world.client->boots() == 2; }, 20));
+    EXPECT_FALSE(onFrameThread);
+    EXPECT_EQ(world.writableText("res/normal/ui/big.bin").size(), big.size());
+}
+
 TEST(Upgrade, TipsChangeEverySevenSecondsWithoutRepeatsInACycle) {
     test::AppWorld world;
     installed(world, "verlua:1.0.4\nvercpp:1.0.0\n");
     publish(world, "1.0.5", {uiPackage()});
     world.boot();
-    world.advance(3);  // up to the download
     world.cdn.hold = true;
-    ASSERT_TRUE(StartupGlobals::instance().isDownloaded);
+    ASSERT_TRUE(world.runUntil([] { return StartupGlobals::instance().isDownloaded; }, 10));  // up to the download
     auto& up = upgrade::instance();
     int before = up.tipChanges();
     std::set<std::string> seen;

@@ -17,8 +17,6 @@ using namespace login_local;
 
 namespace {
 
-std::string uid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
-std::string openid() { return IODefines::exists() ? IODefines::instance().openid : std::string{}; }
 std::string imei() {
     return StartupGlobals::exists() && StartupGlobals::instance().IMEI ? *StartupGlobals::instance().IMEI : "";
 }

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kIosShareChannel = 44;
 
-std::string uid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
 long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
 std::string lang(const std::string& key) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;

@@ -1,6 +1,13 @@
 #include "app/game/controllers/GearModules.h"
 
+#include "app/game/controllers/AlloySystem.h"
+#include "app/game/controllers/DecorationChangeSystem.h"
+#include "app/game/controllers/DecorationDataSystem.h"
+#include "app/game/controllers/DecorationListSystem.h"
 #include "app/game/controllers/JianZhangSystem.h"
+#include "app/game/controllers/JingGongSystem.h"
+#include "app/game/controllers/PlaneSystem.h"
+#include "app/game/controllers/RefitSystem.h"
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
@@ -46,11 +53,30 @@ void bindCaptains(JianZhangSystem& c) {
     bindName("JianZhangSystem.OpenPanelfirstSendSocket", [&c](const Args&) { c.OpenPanelfirstSendSocket(); });
 }
 
+void bindPlanes(PlaneSystem& p) {
+    bindName("PlaneSystem.requestOpenPlaneCenter", [&p](const Args&) { p.requestOpenPlaneCenter(); });
+    bindName("PlaneSystem.requestOpenPlaneFormation", [&p](const Args&) { p.requestOpenPlaneFormation(); });
+    bindName("PlaneSystem.requestAllPlaneData", [](const Args&) { PlaneSystem::requestAllPlaneData(); });
+    bindName("PlaneSystem.tickRefreshPlaneCenterCanUse", [&p](const Args&) { p.tickRefreshPlaneCenterCanUse(); });
+}
+
 }  // namespace
 
 void addGearModules(ModuleSet& set) {
     bindScience(set.add<ScienceSystem>());
     bindCaptains(set.add<JianZhangSystem>());
+    bindPlanes(set.add<PlaneSystem>());
+    set.add<RefitSystem>();
+    auto& seiko = set.add<JingGongSystem>();
+    bindName("JingGongSystem.openJingGongPanel", [&seiko](const Args&) { seiko.openJingGongPanel(); });
+    auto& decorations = set.add<DecorationDataSystem>();
+    if (ReplyPorts::exists())
+        decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
+    auto& list = set.add<DecorationListSystem>();
+    bindName("DecorationListSystem.openPanel", [&list](const Args& a) { list.openPanel(false, argOr(a, 0, 1)); });
+    bindName("DecorationListSystem.onEnterRequest", [](const Args&) { DecorationListSystem::onEnterRequest(); });
+    set.add<DecorationChangeSystem>();
+    set.add<AlloySystem>();
 }
 
 }  // namespace kh

@@ -20,7 +20,6 @@ namespace {
 
 using namespace login_local;
 
-std::string uid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
 
 // The substitution that passwords pass through before they leave the device:
 // the letter or digit at position n of kPlain becomes the one at position n

@@ -71,6 +71,8 @@ struct LoginScreenHooks {
     std::function<void(const std::string& title)> openRegistBindEmail;    // RegistBindEmailPanel.new
     std::function<void()> openBindEmail;                                  // BindEmailPanel.new
     std::function<void()> clearQQLogin;                                   // LoginUI.clearQQLogin
+    // The touch of the login button (btn_red/btn_red of LoginUI.getLoginUIPanel).
+    std::function<void(bool enabled)> setLoginButtonEnabled;
 };
 
 // Verdict of a field check: accepted, refused, empty (neither), or a well

@@ -1,10 +1,12 @@
 #pragma once
-// Helpers shared by the login system's source files: local storage by key
-// and the build's channel values as the login requests send them.
+// Helpers shared by the login system's source files: local storage by key,
+// the build's channel values as the login requests send them, and the
+// role's connection settings.
 
 #include <string>
 
 #include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/IODefines.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh::login_local {
@@ -18,6 +20,11 @@ inline void put(const std::string& key, const std::string& value) {
 }
 inline int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
 inline long long origin() { return StartupGlobals::exists() ? StartupGlobals::instance().active : 0; }
+// The connection settings of the role, empty before the login.
+inline IODefines* io() { return IODefines::exists() ? &IODefines::instance() : nullptr; }
+inline std::string uid() { return io() ? io()->uid : std::string{}; }
+inline std::string openid() { return io() ? io()->openid : std::string{}; }
+inline std::string ioRegion() { return io() ? io()->region : std::string{}; }
 inline std::string serverAddress() {
     return StartupGlobals::exists() ? StartupGlobals::instance().SERVER_ADDRESS : std::string{};
 }

@@ -23,10 +23,6 @@ namespace {
 
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
-IODefines* io() { return IODefines::exists() ? &IODefines::instance() : nullptr; }
-std::string uid() { return io() ? io()->uid : std::string{}; }
-std::string openid() { return io() ? io()->openid : std::string{}; }
-std::string region() { return io() ? io()->region : std::string{}; }
 std::string model() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
 long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
 
@@ -45,7 +41,7 @@ void frameShow() {
 
 }  // namespace
 
-std::string PaySystem::orderPayload(int productId) { return orderPayload(productId, region()); }
+std::string PaySystem::orderPayload(int productId) { return orderPayload(productId, ioRegion()); }
 
 std::string PaySystem::orderPayload(int productId, const std::string& inRegion) {
     return uid() + "_" + openid() + "_" + inRegion + "_" + std::to_string(productId) + "_" + model() + "_" +
@@ -124,7 +120,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
     }
     case Channels::WANDOU_SERVER: {
         int rnd = AppEnvironment::exists() && AppEnvironment::instance().random ? AppEnvironment::instance().random(1, 999) : 1;
-        std::string info = std::to_string(serverTime()) + std::to_string(rnd) + "_" + uid() + "_" + region() + "_" +
+        std::string info = std::to_string(serverTime()) + std::to_string(rnd) + "_" + uid() + "_" + ioRegion() + "_" +
                            std::to_string(row.id) + "_" + std::to_string(origin()) + "_" + model();
         android("WandoujiaHelper", "pay", Json::array({row.name, price, info}),
                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
@@ -188,7 +184,7 @@ void PaySystem::billNumber(const std::string& path, const CashRow& row, std::fun
     }
     billPending_ = true;
     QueryBuilder q;
-    q.add("openid", openid()).add("region", region()).add("uid", uid()).add("deviceType", model());
+    q.add("openid", openid()).add("region", ioRegion()).add("uid", uid()).add("deviceType", model());
     q.add("itemId", row.id).add("origin", origin());
     std::weak_ptr<int> alive = alive_;
     postWeb(webAddress(serverAddress(), path, q),

@@ -155,6 +155,13 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    // The stage tower's shop replies (seiko family).
+    r.SeikoScreens.setShopData.bind([](const msg::DseSeikoShopData& pkg) {
+        if (auto* z = live<ZonghengSystem>()) z->setShopData(pkg);
+    });
+    r.SeikoScreens.showZonghengShop.bind([](const msg::DseSeikoShopData& pkg) {
+        if (auto* z = live<ZonghengSystem>()) z->showZonghengShop(pkg);
+    });
     r.OffshoreExerciseSystem.DealData.bind([](const msg::DseAlloyTowerOpt& pkg) {
         if (auto* o = live<OffshoreExerciseSystem>()) o->DealData(pkg);
     });

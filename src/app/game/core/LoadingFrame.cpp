@@ -42,15 +42,23 @@ void LoadingFrame::onTimeout() {
     if (onTimeout_) onTimeout_();
 }
 
+void LoadingFrame::note(std::string entry) {
+    // A long session raises thousands of waits: keep the recent ones only,
+    // dropping the older half at once so a note stays cheap.
+    if (history_.size() >= kHistoryLimit)
+        history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(kHistoryLimit / 2));
+    history_.push_back(std::move(entry));
+}
+
 void LoadingFrame::show(Kind kind) {
     shown_ = kind;
-    history_.push_back((kind == Kind::Framed ? "show " : "noimg ") + std::to_string(flag_));
+    note((kind == Kind::Framed ? "show " : "noimg ") + std::to_string(flag_));
     if (view_.show) view_.show(kind, flag_);
     armTimeout();
 }
 
 void LoadingFrame::hide() {
-    history_.push_back("hide");
+    note("hide");
     if (shown_ == Kind::None) return;  // harmless when no frame is up
     shown_ = Kind::None;
     if (view_.hide) view_.hide();
@@ -59,14 +67,14 @@ void LoadingFrame::hide() {
 
 void LoadingFrame::LoadingFrame_Cloud_Show(const std::function<void()>& fn) {
     cloud_ = true;
-    history_.push_back("cloud");
+    note("cloud");
     if (view_.cloud) view_.cloud(true);
     armTimeout();
     if (fn) fn();
 }
 
 void LoadingFrame::LoadingFrame_Cloud_Hide() {
-    history_.push_back("cloud hide");
+    note("cloud hide");
     if (!cloud_) return;
     cloud_ = false;
     if (view_.cloud) view_.cloud(false);
@@ -74,7 +82,7 @@ void LoadingFrame::LoadingFrame_Cloud_Hide() {
 }
 
 void LoadingFrame::LoadingFrame_SetStop() {
-    history_.push_back("stop");
+    note("stop");
     if (flag_ == 4) hide();
 }
 

@@ -59,10 +59,13 @@ public:
     int flag() const { return flag_; }
     bool cloudUp() const { return cloud_; }
     // What happened, in order ("show 1", "noimg 3", "hide", "cloud", "cloud hide"),
-    // for tests of requests and replies.
+    // for tests of requests and replies: the last kHistoryLimit entries at most
+    // (at least half of that once it has been reached).
+    static constexpr std::size_t kHistoryLimit = 512;
     const std::vector<std::string>& history() const { return history_; }
 
 private:
+    void note(std::string entry);
     void show(Kind kind);
     void hide();
     void armTimeout();

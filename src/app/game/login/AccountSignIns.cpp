@@ -108,6 +108,38 @@ std::string record(const std::string& replyOpenid, const std::string& name, cons
 
 std::string storedOrNewUniqueCode() { return loginSystem() ? loginSystem()->storedOrNewUniqueCode() : std::string{}; }
 
+void iosFacebook(const Json& data, int channel, std::string* accountName, std::weak_ptr<void> owner) {
+    if (!data.is_object() || field(data, "status", "") != "0") return;
+    const std::string userId = field(data, "userid", "0");
+    const std::string token = field(data, "token", "");
+    *accountName = field(data, "username", "facebook");
+    LoginSystem::switchLoginChannel(channel);
+    const std::string current = get(LoginSystem::OPENID);
+    const std::string visitor = get(LoginSystem::OPENID_VISITOR);
+    const bool bind = !visitor.empty() && visitor == current;
+    QueryBuilder q;
+    q.add("openid", bind ? current : std::string{}).add("account", userId).add("token", token);
+    q.add("channel", channel).add("origin", origin()).add("uniqueCode", uniqueCode()).add("deviceType", model());
+    if (!bind) q.add("type", nameInBook(*accountName) ? "login" : "");
+    Handling h;
+    h.hideOnArrival = true;
+    h.onFailure = [](bool transport) {
+        if (auto* l = loginSystem(); transport && l && l->screen.rebuild) l->screen.rebuild();
+    };
+    h.onSuccess = [channel, accountName](const Json& account) {
+        const std::string openid = field(account, "openid", "");
+        record(openid, *accountName, std::to_string(channel));
+        if (!openid.empty()) {
+            put(LoginSystem::OPENID, openid);
+            put(LoginSystem::TOKEN_UNIQUE, openid);
+        }
+        put(LoginSystem::UNIQUECODE, uniqueCode());
+        closePasswordPanel();
+    };
+    send(q, std::move(h), std::move(owner));
+    showFrame();
+}
+
 }  // namespace signin
 
 // ============================================================ Google
@@ -267,36 +299,7 @@ void PlatformUSAIOS::FBLogin() {
 }
 
 void PlatformUSAIOS::facebookCallback(const Json& data) {
-    if (!data.is_object() || signin::field(data, "status", "") != "0") return;
-    const std::string userId = signin::field(data, "userid", "0");
-    const std::string token = signin::field(data, "token", "");
-    facebookName = signin::field(data, "username", "facebook");
-    LoginSystem::switchLoginChannel(Channels::FB_IOS_SERVER);
-    const std::string current = get(LoginSystem::OPENID);
-    const std::string visitor = get(LoginSystem::OPENID_VISITOR);
-    const bool bind = !visitor.empty() && visitor == current;
-    QueryBuilder q;
-    q.add("openid", bind ? current : std::string{}).add("account", userId).add("token", token);
-    q.add("channel", Channels::FB_IOS_SERVER).add("origin", origin()).add("uniqueCode", uniqueCode());
-    q.add("deviceType", model());
-    if (!bind) q.add("type", nameInBook(facebookName) ? "login" : "");
-    signin::Handling h;
-    h.hideOnArrival = true;
-    h.onFailure = [](bool transport) {
-        if (auto* l = loginSystem(); transport && l && l->screen.rebuild) l->screen.rebuild();
-    };
-    h.onSuccess = [this, bind](const Json& account) {
-        const std::string openid = signin::field(account, "openid", "");
-        signin::record(openid, facebookName, std::to_string(Channels::FB_IOS_SERVER));
-        if (!bind) {
-            put(LoginSystem::OPENID, openid);
-            put(LoginSystem::TOKEN_UNIQUE, openid);
-        }
-        put(LoginSystem::UNIQUECODE, uniqueCode());
-        closePasswordPanel();
-    };
-    signin::send(q, std::move(h), alive_);
-    showFrame();
+    signin::iosFacebook(data, Channels::FB_IOS_SERVER, &facebookName, alive_);
 }
 
 void PlatformUSAIOS::FBSwitchAccount() {

@@ -60,6 +60,14 @@ std::string record(const std::string& replyOpenid, const std::string& name, cons
 // where there is none).
 std::string storedOrNewUniqueCode();
 
+// The Facebook sign-in of the iOS US editions, from the helper's result
+// {status, userid, token, username}: nothing unless status is 0; the login
+// channel becomes `channel` for the run and *accountName the Facebook name.
+// On the visitor account it binds, otherwise it logs in (type "login" when
+// the name is in the account book); a good reply records the account under
+// the channel's text, and a transport error opens the login screen again.
+void iosFacebook(const platform::Json& data, int channel, std::string* accountName, std::weak_ptr<void> owner);
+
 // A text or number field of a JSON object as text; fallback when absent.
 std::string field(const platform::Json& object, const char* key, const std::string& fallback);
 
@@ -93,6 +101,14 @@ public:
     std::string FACEBOOK_UID = "0";
     std::string FACEBOOK_UNM;
 
+    // ---- app events (nothing on the publisher channels) ----
+    // Android: the native Facebook events; iOS: PlatformUSAIOS's.
+    void LogLevelup(int curlevel);
+    void LogRegisterRole();
+    void LogTutorialOver();
+    // uid, gems bought, item name and the price in cents.
+    void LogPurchase(int cash, const std::string& name, long long cents);
+
 private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
@@ -106,6 +122,22 @@ public:
     // The iOS Facebook helper's result {status, userid, token, username}.
     void facebookCallback(const platform::Json& data);
     void FBSwitchAccount();
+
+    // ---- purchases ----
+    void Pay(int itemid);
+    // The pay helper's entries: a failure text, the end of a purchase, a
+    // completed purchase ({id, order}).
+    void USAPayStatus(const std::string& text);
+    void USAPayComplete();
+    void USAIOSPayEvent(const platform::Json& data);
+
+    // ---- app events ----
+    void Register();
+    void tutorial();
+    void Level();
+    void RoleRegister();
+    void RoleLogin();
+    void OpenFaceBookMain();
 
     std::string facebookName = "facebook";
 

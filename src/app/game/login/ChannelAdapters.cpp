@@ -28,10 +28,6 @@ namespace {
 constexpr const char* kCallback = "(I)V";
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
-IODefines* io() { return IODefines::exists() ? &IODefines::instance() : nullptr; }
-std::string ioRegion() { return io() ? io()->region : std::string{}; }
-std::string uid() { return io() ? io()->uid : std::string{}; }
-std::string openid() { return io() ? io()->openid : std::string{}; }
 long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
 std::string storedOrIoRegion() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : ioRegion(); }
 

@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kHelper = "GooglePlayHelper";
 constexpr long long kRefused = 19;  // the pay server refused the purchase for good
 
-std::string uid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
 
 void helper(const char* method, const std::string& orderId) {
     native::callAndroid(native::androidClass(kHelper), method, Json::array({orderId}), "(Ljava/lang/String;)V");

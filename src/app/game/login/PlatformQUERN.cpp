@@ -60,13 +60,24 @@ std::string PlatformQUERN::extraString() {
            std::to_string(origin()) + "_" + std::to_string(loginChannel()) + "_" + std::to_string(pay);
 }
 
+namespace {
+// The login button stays off while the SDK login runs, so it cannot be
+// pressed twice, and comes back when the login fails.
+void loginButton(bool enabled) {
+    if (LoginSystem::exists() && LoginSystem::instance().screen.setLoginButtonEnabled)
+        LoginSystem::instance().screen.setLoginButtonEnabled(enabled);
+}
+}  // namespace
+
 void PlatformQUERN::LoginRequestForQUERN() {
+    loginButton(false);
     std::weak_ptr<int> alive = alive_;
     auto r = native::callAndroid(native::androidClass(kHelper), "login", Json::array({"cb"}), native::kCallbackOnly,
                                  [this, alive](const std::string& result) {
                                      if (!alive.expired()) onSdkLogin(result);
                                  });
     if (!r.ok) {
+        loginButton(true);
         hideLoadingFrame();
         loginToast("login_txt_errorSDK");
     }
@@ -75,6 +86,7 @@ void PlatformQUERN::LoginRequestForQUERN() {
 void PlatformQUERN::onSdkLogin(const std::string& result) {
     auto parsed = native::isFailureText(result) ? std::nullopt : platform::parseJson(result);
     if (!parsed || !parsed->is_object()) {
+        loginButton(true);
         hideLoadingFrame();
         return;
     }
@@ -88,7 +100,10 @@ void PlatformQUERN::onSdkLogin(const std::string& result) {
 void PlatformQUERN::onRoleReply(const WebReply& reply, const std::string& token, const std::string& sdkUid) {
     if (!LoginSystem::exists()) return;
     auto role = LoginSystem::instance().takeRole(reply, false);
-    if (!role) return;
+    if (!role) {
+        loginButton(true);
+        return;
+    }
     // The SDK's account is stored now that the account service took it.
     put(LoginSystem::TOKEN_UNIQUE, token);
     put(LoginSystem::OPENID, sdkUid);

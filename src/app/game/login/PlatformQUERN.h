@@ -9,6 +9,8 @@
 // the role report to the SDK waits for the first player data, so that it
 // carries the role's name.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Json.h"
@@ -18,6 +20,11 @@ namespace kh {
 
 struct RoleRecord;
 struct WebReply;
+
+// The publisher's share card and page (settings "publisher/shareLink",
+// "publisher/sharePicture", "publisher/facebookPage").
+inline constexpr const char* kShareTitle = "Gullreach - GLR";
+std::string publisherSetting(const char* name);
 
 class PlatformQUERN : public Module<PlatformQUERN> {
 public:
@@ -38,6 +45,29 @@ public:
     static std::string extraString();
     bool reportWaiting() const { return reportWaiting_; }
 
+    // ---- purchases (the publisher's purchase page) ----
+    // The store product of a recharge id; nothing for an id the store does not sell.
+    static std::optional<std::string> productId(int rechargeId);
+    void PayRequestForQUERN(const std::string& itemName, int itemIndex, const std::string& itemSale, int itemCash);
+
+    // ---- events (channels 229 and 244) ----
+    static constexpr const char* logToken[] = {"lv2", "lv6", "lv20", "lv30", "lv40"};
+    // The level's event, once per device (the "LV<level>" marks).
+    void LogLevelUpEvent(int level);
+    void trackEventNewR();
+
+    // ---- Facebook features and the SDK menu ----
+    void ShowFaceBookFriendsList();
+    // A successful invitation is reported to the activity service.
+    void ShowFaceBookInviteFriend();
+    void onInvited();
+    // The share card; a successful share runs onShared (the share reward).
+    void ShareFaceBookFriends(const std::string& disc, std::function<void()> onShared = {});
+    void OpenFaceBookLink();
+    void ShowQNMenu();
+    // The Android side's restart entry.
+    void PlatformQUERNRestart();
+
 private:
     void onRoleReply(const WebReply& reply, const std::string& token, const std::string& sdkUid);
     bool reportWaiting_ = false;
@@ -53,10 +83,32 @@ public:
     // data, so the first call after the login carries the role's name.
     void setUserInfo();
     void SwitchAccount();
+    void PlatformQrnUsaIOSSwitchCallBack();
     bool userInfoSent() const { return userInfoSent_; }
+
+    // ---- purchases ----
+    static std::optional<std::string> productId(int rechargeId);
+    // uid_openid_region_model_origin_loginChannel_loginChannel (the pay
+    // channel of this edition is its login channel).
+    static std::string extraString();
+    void Pay(int itemid);
+
+    // ---- events ----
+    void setLevel(int level);
+    void setNewR();
+
+    // ---- Facebook features ----
+    static constexpr int kInvitesPerDay = 1;
+    void InviteFriends();
+    void PlatformQrnUsaIOSInviteCallBack();
+    // A text becomes the share card; a table goes as it is; anything else is empty.
+    void Share(const platform::Json& shareMsg);
+    void OpenFaceBookMain();
+    int inviteTimes() const { return inviteTimes_; }
 
 private:
     bool userInfoSent_ = false;
+    int inviteTimes_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

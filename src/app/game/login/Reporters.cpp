@@ -1,6 +1,10 @@
 #include "app/game/login/Reporters.h"
 
+#include "app/AppEnvironment.h"
+#include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/PaySystem.h"
+#include "app/game/login/AccountSignIns.h"
+#include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/login/Price.h"
 #include "app/game/login/WebExchange.h"
@@ -89,6 +93,74 @@ void PlatformNewUSGoogle::PayAdjustTrackCallback(const std::string& value) {
                         "(Ljava/lang/String;Ljava/lang/String;)V");
 }
 
+void PlatformNewUSGoogle::showAIHelp() {
+    if (isShowAIHelp()) native::callAndroid(native::androidClass("AIHelper"), "showAIHelp", Json::array(), "()V");
+}
+
+void PlatformNewUSGoogle::updateUserDataAIHelp() {
+    if (!isShowAIHelp()) return;
+    RoleFields f = roleFields();
+    native::callAndroid(native::androidClass("AIHelper"), "updateUserDataAIHelp",
+                        Json::array({f.uid, f.name, stored("RegionKey")}),
+                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+}
+
+void PlatformNewUSGoogle::existAIHelp() {
+    if (isShowAIHelp()) native::callAndroid(native::androidClass("AIHelper"), "existAIHelp", Json::array(), "()V");
+}
+
+std::string PlatformNewUSGoogle::payPalAddress() {
+    RoleFields f = roleFields();
+    std::string region = stored("RegionKey");
+    if (region.empty()) region = f.region;
+    const auto* g = StartupGlobals::exists() ? &StartupGlobals::instance() : nullptr;
+    const std::string base =
+        platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString("platform/paypalPage") : "";
+    // The values go through the address builder, so an open id or model
+    // with "&" cannot change the page's query.
+    platform::QueryBuilder q;
+    q.add("uid", f.uid).add("c1", f.uid + "_" + f.openid);
+    q.add("c2", region + "_" + (LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown")) +
+                    "_" + std::to_string(g ? g->active : 0) + "_" + std::to_string(g ? g->LOGIN_CHANNEL : 0));
+    return webAddress(base, "", q);
+}
+
+void PlatformNewUSGoogle::ShowPayPal() {
+    native::callAndroid(native::kMainClass, "turnToPage", Json::array({payPalAddress()}), "(Ljava/lang/String;)V");
+}
+
+bool PlatformNewUSGoogle::isJapaneseEdition() {
+    if (!AppEnvironment::exists() || AppEnvironment::instance().platform != TargetPlatform::Android) return false;
+    if (!StartupGlobals::exists() || !platform::BuildSettings::exists()) return false;
+    const auto& settings = platform::BuildSettings::instance();
+    const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
+    for (const char* key : {"platform/GOOGLE_SERVER_JAP", "platform/GOOGLE_SERVER_DRUV_JAP",
+                            "platform/FACEBOOK_SERVER_JAP", "platform/GOOGLE_LOGIN_SERVER_JAP"}) {
+        const std::string value = settings.getString(key);
+        if (!value.empty() && value == std::to_string(channel)) return true;
+    }
+    return false;
+}
+
+void PlatformNewUSGoogle::sendRegistrationIdToBackend() {
+    if (!isJapaneseEdition()) return;
+    native::callAndroid(native::androidClass("GoogleCloudMessageHelper"), "sendRegistrationIdToBackend",
+                        Json::array({roleFields().name,
+                                     LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown")}),
+                        "(Ljava/lang/String;Ljava/lang/String;)V");
+}
+
+namespace {
+void gameTracker(const char* method) {
+    if (PlatformNewUSGoogle::isJapaneseEdition())
+        native::callAndroid(native::androidClass("GoogleAnalyzer"), method, Json::array(), "()V");
+}
+}  // namespace
+
+void PlatformNewUSGoogle::sendNoticeGameTracker() { gameTracker("sendNoticeGameTracker"); }
+void PlatformNewUSGoogle::sendLoginGameTracker() { gameTracker("sendLoginGameTracker"); }
+void PlatformNewUSGoogle::sendEnterGameTracker() { gameTracker("sendEnterGameTracker"); }
+
 namespace {
 constexpr const char* kBrightloom = "BrightloomHelper";
 std::string serverName() { return stored("RegionNameKey"); }
@@ -121,6 +193,7 @@ void PlatformBrightloom::PlatformBrightloomPay(const std::string& value) {
     if (!row) return;
     // Hundredths of the price from its decimal text: 0.99 is 99, not 98.
     long long minor = price::minorUnits(row->sale).value_or(0);
+    if (PlatformFaceBook::exists()) PlatformFaceBook::instance().LogPurchase(row->cash, row->name, minor);
     RoleFields f = roleFields();
     int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
     int balance = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;

@@ -38,8 +38,48 @@ public:
     void askWebIncompleteOrder(const PendingOrder& order);
     PendingOrders pendingOrders() const;
 
+    // Events then carry the open id (always so once Adjust is on).
+    bool isAdjustAddOpenID() { return gate(1); }
+
     // AdjustHelper.sendTrackEvent(event, uid, region, role name, level, openid).
     void traceEvent(const std::string& eventName);
+    // The named moments of the player's journey (the native component knows
+    // the events by these names); LevelUp sends the model's level.
+    void RoleRegister() { traceEvent("Registration"); }
+    void FinishTutorial() { traceEvent("Tutorial"); }
+    void LevelUp(int) { traceEvent("LevelUp"); }
+    void loadVersionEvent() { traceEvent("LoadResource"); }
+    void gameStart() { traceEvent("gameStart"); }
+    void checkVersion() { traceEvent("checkVersion"); }
+    void startDownload() { traceEvent("startDownload"); }
+    void endDownload() { traceEvent("endDownload"); }
+    void openLoginPanel() { traceEvent("openLoginPanel"); }
+    void RegisterConfirm() { traceEvent("RegisterConfirm"); }
+    void FbLogin() { traceEvent("FbLogin"); }
+    void GgLogin() { traceEvent("GgLogin"); }
+
+    // ---- customer support (native main version above 75) ----
+    void showAIHelp();
+    // uid, role name and the stored server.
+    void updateUserDataAIHelp();
+    void existAIHelp();
+
+    // ---- PayPal page outside the game ----
+    // "?uid=" uid "&c1=" uid_openid "&c2=" region_model_origin_channel after
+    // the page's base address (setting "platform/paypalPage").
+    static std::string payPalAddress();
+    void ShowPayPal();
+    void ClosePayPal() {}
+
+    // ---- Japanese Google and Facebook editions ----
+    // On Android, when LOGIN_CHANNEL is one of the build's Japanese channels
+    // (settings "platform/GOOGLE_SERVER_JAP", "GOOGLE_SERVER_DRUV_JAP",
+    // "FACEBOOK_SERVER_JAP", "GOOGLE_LOGIN_SERVER_JAP").
+    static bool isJapaneseEdition();
+    void sendRegistrationIdToBackend();
+    void sendNoticeGameTracker();
+    void sendLoginGameTracker();
+    void sendEnterGameTracker();
     // The account channel's success event ("RegisterLoginSuccess",
     // "FbLoginSuccess", "GgLoginSuccess" or none), then "Login".
     void RoleLogin();

@@ -48,6 +48,14 @@ TargetPlatform targetPlatform() {
     return AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
 }
 
+// The screen gives way to a channel's login panel, which shows it again when
+// it closes. A build without that panel keeps the screen, so the player is
+// never left with neither.
+void openChannelPanel(const char* panel) {
+    if (ScenePorts::exists() && ScenePorts::instance().bound(panel)) LoginUI::Visibale(false);
+    port(panel);
+}
+
 void showLoadingFrame() {
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
 }
@@ -105,8 +113,7 @@ void LoginUI::channelBranch() {
     if (!isUsAccountChannel(channel)) {
         if (Node* reg = find("btn_register")) reg->setVisible(false);
         if (channel == Channels::TENCETN_SERVER) {
-            Visibale(false);
-            port("LoginForQQPanel.new");
+            openChannelPanel("LoginForQQPanel.new");
             addDownloadLink();
         } else if (channel == Channels::PP_SERVER) {
             native::callIos("PPSystem", "initPPSystem");
@@ -119,8 +126,7 @@ void LoginUI::channelBranch() {
     if (switchUser || openid.empty() || openid == stored(LoginSystem::OPENID_VISITOR)) {
         // No own account on this device yet (or the player asked for
         // another one): the account panel comes first.
-        Visibale(false);
-        port("PasswordLoginPanel.new");
+        openChannelPanel("PasswordLoginPanel.new");
         return;
     }
     // The stored account's channel decides the road of the login button.
@@ -251,6 +257,10 @@ void bindLoginScreen() {
     hooks.openServerChoice = [](const platform::Json& servers) { ServerChoosePanel::open(servers); };
     hooks.openRoleChoice = [](const platform::Json& roles) { LoginChoosePanel::open(roles); };
     hooks.closePasswordPanel = [] { scenekit::port("PasswordLoginPanel.Close"); };
+    hooks.setLoginButtonEnabled = [](bool enabled) {
+        LoginUI* s = LoginUI::getInstance();
+        if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
+    };
 }
 
 }  // namespace kh

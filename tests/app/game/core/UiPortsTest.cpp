@@ -27,6 +27,20 @@ TEST(LoadingFrame, EitherHideClosesEitherKindAndTheFlagStays) {
     EXPECT_EQ(f.shown(), LoadingFrame::Kind::None);
 }
 
+TEST(LoadingFrame, HistoryKeepsOnlyTheRecentEntries) {
+    LoadingFrame f;
+    for (int i = 0; i < 10000; ++i) {
+        f.LoadingFrame_SetCallback_falg(i % 5);
+        f.LoadingFrame_Show();
+        f.LoadingFrame_Hide();
+    }
+    EXPECT_LE(f.history().size(), LoadingFrame::kHistoryLimit);
+    EXPECT_GE(f.history().size(), LoadingFrame::kHistoryLimit / 2);
+    const auto& h = f.history();
+    EXPECT_EQ(std::vector<std::string>(h.end() - 4, h.end()),
+              (std::vector<std::string>{"show 3", "hide", "show 4", "hide"}));
+}
+
 TEST(Alerts, OneDialogAtATimeTheOthersWaitInOrder) {
     Alerts a;
     bool okRan = false;

@@ -27,13 +27,13 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"captains", replies::registerCaptains},
         //
-        {"aircraft", nullptr},
+        {"aircraft", replies::registerAircraft},
         //
-        {"seiko", nullptr},
+        {"seiko", replies::registerSeiko},
         //
         {"parts", replies::registerParts},
         //
-        {"medals", nullptr},
+        {"medals", replies::registerMedals},
         //
         {"arena", nullptr},
         //

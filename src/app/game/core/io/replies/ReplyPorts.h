@@ -20,6 +20,7 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/StandIn.h"
 #include "battle.pb.h"
+#include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
@@ -306,6 +307,108 @@ public:
     struct {
         StandIn<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
     } LimitWarPanel;
+
+    // ---- aircraft and refits ----
+    struct {
+        StandIn<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
+            refreshBuildItems{"PlaneCenterPanel.refreshBuildItems"},
+            refreshFreeTimeCount{"PlaneCenterPanel.refreshFreeTimeCount"}, setAlarm{"PlaneCenterPanel.setAlarm"},
+            resetFenjieSelected{"PlaneCenterPanel.resetFenjieSelected"},
+            refreshDestorySelectStatus{"PlaneCenterPanel.refreshDestorySelectStatus"},
+            refreshFenjieList{"PlaneCenterPanel.refreshFenjieList"},
+            refreshHuanyuanList{"PlaneCenterPanel.refreshHuanyuanList"},
+            refreshHechengList{"PlaneCenterPanel.refreshHechengList"}, refreshJikuList{"PlaneCenterPanel.refreshJikuList"};
+    } PlaneCenterPanel;
+    struct {
+        StandIn<void()> open{"PlaneFormationPanel.new"}, close{"PlaneFormationPanel.onCloseBtnClicked"},
+            refreshPlane{"PlaneFormationPanel.refreshPlane"};
+    } PlaneFormationPanel;
+    struct {
+        StandIn<void()> buySelectClose{"PlaneBuySelectPanel.onCloseBtnClicked"};
+        StandIn<void(int, const std::vector<int>&)> buyOneOpen{"PlaneBuyOnePanel.new"},
+            buyTenOpen{"PlaneBuyTenPanel.new"};
+        StandIn<void(const std::vector<int>&)> buyOneRefresh{"PlaneBuyOnePanel.refreshGet"},
+            buyTenRefresh{"PlaneBuyTenPanel.refreshGet"}, buyTenShowOne{"PlaneBuyTenPanel.showGetOne"};
+        StandIn<void(bool)> starupRefresh{"PlaneStarupPanel.refreshPlane"};
+        StandIn<void()> starupParticle{"PlaneStarupPanel.showParticle"}, teamFormRefresh{"PlaneTeamFormPanel.refresh"};
+        StandIn<void()> marineClose{"MarinePanel.onCloseBtnClicked"};
+        StandIn<void(const msg::DseAirPlanePaperAdd&)> showPlaneMsg{"AtlasMainPanel.showPlaneMsg"};
+        StandIn<void(bool)> giftResult{"PlaneItemSelectPlane.selectResult"};
+    } PlaneScreens;
+    struct {
+        StandIn<void()> refresh{"RefitPanel.refresh"};
+        StandIn<void(bool)> refreshPromoted{"RefitPanel.refresh"};
+        StandIn<void()> gaiZaoUpdate{"RefitGaiZaoPanel.update"}, gaiZaoEffect{"RefitGaiZaoPanel.ShowPinZhiTeXiao"},
+            gengHuanOpen{"RefitGengHuanPanel.new"}, gengHuanUpdate{"RefitGengHuanPanel.update"},
+            gengHuanClose{"RefitGengHuanPanel.close"};
+    } RefitScreens;
+
+    // ---- precision equipment ----
+    struct {
+        StandIn<void()> open{"JingGongPanel.new"}, refreshCurPanel{"JingGongPanel.refreshCurPanel"},
+            detilRefresh{"JingGongDetilPanel.refreshCurItem"}, sjRefresh{"JingGongSJPanel.refresCurPanel"},
+            gzRefresh{"JingGongGZPanel.refresCurPanel"}, kfRefresh{"JingGongKFPanel.refreshCurPanel"},
+            gzItemCount{"JingGongGZPanel.refreshHavItemCount"};
+        StandIn<void(int)> lock_Wind_Words{"JingGongPanel.lock_Wind_Words"};
+        StandIn<void(const msg::DseComposeSeiko&)> hcOpen{"JingGongHCPanel.new"};
+        StandIn<void(const msg::DseUpgradeSeiko&)> allUpgradeResult{"MarineAllUpgradeResultForSeikoPanel.new"};
+        StandIn<bool()> IsMaxAllSeikoUpgrade{"MarineSystem.IsMaxAllSeikoUpgrade", false};
+        // The reduction preview: one reply, or the merge of a chunked one.
+        StandIn<void(const msg::DseReductionSeikoInfo&)> retiredOpen{"JingGongRetiredPanel.new"};
+        // The merge of a chunked preview: replies counted so far, the preview so far.
+        int receiveCount = 0;
+        msg::DseReductionSeikoInfo receiveData;
+        StandIn<void(const msg::DseSeikoShopData&)> setShopData{"ZonghengSystem.setShopData"},
+            showZonghengShop{"ZonghengSystem.showZonghengShop"};
+        StandIn<void()> jgbxOpen{"ActivityJGBXPanel.new"};
+        StandIn<void(const msg::DseSeiKoExchangeDataSync&)> jgbxSetData{"ActivityJGBXPanel.setData"};
+        StandIn<bool(int)> isVMoneyBytype{"ActivityPanel.isVMoneyBytype", false};
+        StandIn<void()> duiHuanRefresh{"NewDuiHuanPanel.refresh"};
+    } SeikoScreens;
+
+    // ---- medals, runes, alloys ----
+    struct {
+        StandIn<void(const msg::SoulList&, int)> listOpen{"DecorationListPanel.new"};
+        StandIn<void(const msg::SoulList&)> listRefresh{"DecorationListPanel.refresh"};
+        StandIn<void(int)> lock_wind_word{"DecorationListPanel.lock_wind_word"};
+        StandIn<void(const msg::DseSoulList&)> generateEnter{"DecorationGenerateSystem.onEnterResponse"};
+        StandIn<void(const msg::DseSoul&)> generateResult{"DecorationGenerateSystem.onGenerateResult"},
+            seniorResult{"DecorationSeniorPanel.onGenerateSeniorResult"},
+            quickResult{"DecorationQuickPanel.onGenerateQuickResult"};
+        // DecorationFiftyResultPanel.isRepeat: a repeated fifty-exploration runs on.
+        bool isRepeat = false;
+        StandIn<void(int, int)> changeOpen{"DecorationChangePanel.new"};
+        StandIn<void()> changeClose{"DecorationChangePanel.close"};
+        StandIn<void(const msg::DseAddSoulOwnedPaper&)> showMedalMsg{"AtlasMainPanel.showMedalMsg"};
+        StandIn<void()> zhuanHuaDescClose{"DecorationZhuanHuaDescPanel.Close"},
+            zhuanhuaCleanTab{"DecorationZhuanhuaPanel.CleanTab"}, zhuanhuaRefresh{"DecorationZhuanhuaPanel.refreshList"};
+        StandIn<void(const msg::DseSoulEat&)> upgradeWind{"DecorationUpgradeNewPanel.Wind_Words"};
+        StandIn<void(int)> upQualityWind{"DecorationUpQualityPanel.Wind_Words_Revolve"};
+        StandIn<void()> retiredClose{"DecorationiRetiredPanel.Close"}, shortcutClose{"DecorationShortcutPanel.close"},
+            hyClose{"DecorationHYPanel.Close"};
+        StandIn<void(const msg::DseSoulDecompose&)> resolveWind{"DecorationResolvePanel.Wind_Words"};
+        StandIn<void(const msg::DseSoulRestore&)> huanyuanWind{"DecorationHuanyuanPanel.Wind_Words"};
+        StandIn<void(const msg::DseAutoEquipSoul&)> aotudecWindWord{"MarinePanel.aotudecWindWord"};
+        StandIn<void(const msg::DseUnAutoEquipSoul&)> aotudecUnEquip{"MarinePanel.aotudecWindWordForUnEquip"};
+        StandIn<std::string()> GetShipId{"MarinePanel.GetShipPos", std::string()};
+        StandIn<int()> ForSpyOpenType{"WarehouseSystem.ForSpyOpenType", 0};
+        StandIn<void(bool)> select14{"Decoration14select1.selectResult"}, spyTwo{"SpyTwoSelectOnePanel.selectResult"},
+            promoteFive{"PromoteFiveSelectOnePanel.selectResult"}, promoteSix{"PromoteSixSelectOnePanel.selectResult"};
+    } MedalScreens;
+    struct {
+        StandIn<void()> upgradeClose{"FuWenUpgradePanel.onCloseBtnClicked"}, RefreshPanel{"FuWenPanel.RefreshPanel"},
+            BuffWindWord{"FuWenPanel.BuffWindWord"};
+    } FuWenScreens;
+    struct {
+        StandIn<void()> ChangeSuccess{"AlloyChangePanel.ChangeSuccess"}, upgradeSuc{"AlloyDetailPanel.upgradeSuc"},
+            refreshExpPool{"AlloyDetailPanel.refreshExpPool"};
+        StandIn<bool()> resolveIsOpen{"AlloyResolvePanel.isOpen", false};
+        StandIn<void(int)> showFusionSucc{"AlloyResolvePanel.showFusionSucc"};
+        StandIn<void()> clearSelected{"AlloyResolvePanel.clearSelected"}, resolveRefresh{"AlloyResolvePanel.refresh"},
+            resolveExpPool{"AlloyResolvePanel.refreshExpPool"};
+        StandIn<void(bool)> refreshCheckAutoResolve{"AlloyResolvePanel.refreshCheckAutoResolve"};
+        StandIn<void()> autoResolveWind{"BagPanel.Wind_Words_AlloyAutoResolve"};
+    } AlloyScreens;
 
     // ---- player services ----
     struct {

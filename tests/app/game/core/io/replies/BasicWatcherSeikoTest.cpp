@@ -1,0 +1,161 @@
+// The precision-equipment family and its controller on recorded messages:
+// what each reply asks of the seiko screens, its toasts by code and the wait
+// it ends; the reduction preview merged over its chunks (copied out of the
+// reused reply); the level gate and burst of the seiko screen; the sorting
+// and slot stepping the screens use.
+
+#include "ReplyFixture.h"
+#include "app/game/controllers/JingGongSystem.h"
+#include "app/game/models/JinggongOptData.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh::test {
+namespace {
+
+struct SeikoWorld {
+    SeikoWorld() { seiko = &w.set.add<JingGongSystem>(); }
+    ReplyWorld w;
+    JingGongSystem* seiko = nullptr;
+};
+
+ReplyWorld& world(SeikoWorld& x) { return x.w; }
+
+TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+    const std::vector<ReplyCase> cases = {
+        {"DseSeikoList", "Seiko { }",
+         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
+          "JingGongGZPanel.refresCurPanel"},
+         {}, true},
+        {"DseSeikoPieceList", "seikopiecelist { id: 3 count: 1 }", {}, {}, true},
+        {"DseEquipSeiko", "res: 0", {}, {}, true},
+        {"DseEquipSeiko", "res: 2", {}, {"panel_jinggong_EquipSeiko_show_txt_2"}, true},
+        {"DseAutoEquipSeikoSoldier", "res: 3", {}, {"panel_jinggong_AutoEquipSeikoSoldier_show_txt_3"}, true},
+        {"DseUnEquipSeiko", "res: 4", {}, {}, true},
+        {"DseRemouldSeiko", "res: 0", {}, {"panel_jinggong_RemouldSeiko_show_txt_0"}, true},
+        {"DseRemouldSeiko", "res: 5", {"JingGongGZPanel.refreshHavItemCount"}, {"panel_jinggong_RemouldSeiko_show_txt_5"},
+         true},
+        {"DseUpgradeSeiko", "res: 0",
+         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
+          "JingGongGZPanel.refresCurPanel"},
+         {"panel_jinggong_sj_show_cur_txt_0"}, true},
+        {"DseUpgradeSeiko", "res: 2", {}, {"panel_jinggong_sj_show_cur_txt_2"}, true},
+        {"DseUpgradeSeiko", "res: 0 allseiko: true",
+         {"MarineAllUpgradeResultForSeikoPanel.new(DseUpgradeSeiko)", "MarineSystem.IsMaxAllSeikoUpgrade"},
+         {"panel_MarineAllUpgradePanel_result_wind_6"}, true},
+        {"DseUpgradeSeiko", "res: 3 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_10"}, true},
+        {"DseUpgradeSeiko", "res: 4 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_10"}, true},
+        {"DseUpgradeSeiko", "res: 6 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_12"}, true},
+        {"DseUpgradeSeiko", "res: 9 allseiko: true", {}, {"panel_dftz_windwd_1"}, true},
+        {"DseForgeSeiko", "res: 0", {}, {"panel_jinggong_ForgeSeiko_show_txt_0"}, true},
+        {"DseDecomposeSeiko", "res: 0", {"JingGongPanel.refreshCurPanel"}, {}, true},
+        {"DseDecomposeSeiko", "res: 1", {}, {}, true},
+        // A preview of one part, or of a list sent as one message, opens at once.
+        {"DseReductionSeikoInfo", "type: 2 gold: 10", {"JingGongRetiredPanel.new(DseReductionSeikoInfo)"}, {}, true},
+        {"DseReductionSeikoInfo", "type: 1 gold: 10", {"JingGongRetiredPanel.new(DseReductionSeikoInfo)"}, {}, true},
+        {"DseReductionSeiko", "res: 0",
+         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
+          "JingGongGZPanel.refresCurPanel"},
+         {}, true},
+        {"DseUpdateSeiko", "seiko { id: 'x' }",
+         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
+          "JingGongGZPanel.refresCurPanel", "JingGongKFPanel.refreshCurPanel"},
+         {}, true},
+        {"DseComposeSeiko", "res: 0 id: 4", {"JingGongHCPanel.new(DseComposeSeiko)", "JingGongPanel.refreshCurPanel"}, {},
+         true},
+        {"DseComposeSeiko", "res: 2", {}, {"panel_jinggong_ComposeSeiko_show_txt_2"}, true},
+        {"DseSeikoLockOpt", "sucess: 1", {"JingGongPanel.lock_Wind_Words(1)"}, {}, true},
+        {"DseSeikoShopData", "freetimes: 2",
+         {"ZonghengSystem.setShopData(DseSeikoShopData)", "ZonghengSystem.showZonghengShop(DseSeikoShopData)"}, {}, true},
+        {"DseSeikoShopHandle", "res: 0 type: 2", {}, {"panel_guard_zongheng_buy_show_text_0_2"}, true},
+        {"DseSeikoShopHandle", "res: 3 type: 2", {}, {"panel_guard_zongheng_buy_show_text_3"}, true},
+        {"DseSeiKoScore", "score: 5", {"ActivityJGBXPanel.new"}, {}, true},
+        {"DseSeiKoExchangeDataSync", "score: 5", {"ActivityJGBXPanel.setData(DseSeiKoExchangeDataSync)"}, {}, true},
+        {"DseSeiKoExchange", "result: 2", {}, {"panel_jonggong_baoxiang_dh_text_2"}, true},
+        // The material exchange closes no wait.
+        {"DseMaterialExchange", "res: 0", {"NewDuiHuanPanel.refresh"}, {"panel_new_dh_exchange_show_txt_0"}, false},
+        {"DseMaterialExchange", "res: 1", {}, {"panel_new_dh_exchange_show_txt_1"}, false},
+    };
+    expectReplyCases<SeikoWorld>(cases, world);
+}
+
+TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
+    SeikoWorld sw;
+    auto& w = sw.w;
+    msg::DseReductionSeikoInfo shown;
+    replyPorts().SeikoScreens.retiredOpen.bind([&shown](const msg::DseReductionSeikoInfo& p) { shown = p; });
+    std::vector<std::string> ids;
+    for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
+    w.sender->GetReductionSeikoInfo(ids, 1);
+    ASSERT_EQ(w.sender->getSendCount(), 2);
+    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo",
+                            "type: 1 gold: 100 remouldmaterial: 3 proplist { id: 7 count: 2 } "
+                            "juniorseikolist { juniorseikoid: 50 count: 1 }"));
+    EXPECT_FALSE(w.calls().has("JingGongRetiredPanel.new"));
+    EXPECT_NE(w.frame().shown(), LoadingFrame::Kind::None) << "the wait stays up for the next chunk";
+    // The second chunk overwrites the shared reply; the first one's values must survive.
+    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo",
+                            "type: 1 gold: 40 proplist { id: 7 count: 5 } proplist { id: 8 count: 1 } "
+                            "juniorseikolist { juniorseikoid: 50 count: 2 }"));
+    EXPECT_EQ(w.calls().count("JingGongRetiredPanel.new"), 1);
+    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    EXPECT_EQ(shown.gold(), 140);
+    EXPECT_EQ(shown.remouldmaterial(), 3);
+    ASSERT_EQ(shown.proplist_size(), 2);
+    EXPECT_EQ(shown.proplist(0).count(), 7);
+    ASSERT_EQ(shown.juniorseikolist_size(), 1);
+    EXPECT_EQ(shown.juniorseikolist(0).count(), 3);
+
+    // The next chunked preview starts from nothing.
+    w.sender->GetReductionSeikoInfo(ids, 1);
+    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 1"));
+    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 2"));
+    EXPECT_EQ(shown.gold(), 3);
+}
+
+TEST(SeikoReplies, TheSeikoScreenOpensFromLevel70OnTheListAfterItsBurst) {
+    SeikoWorld sw;
+    auto& w = sw.w;
+    PlayerOptData::instance().setLevel(69);
+    sw.seiko->openJingGongPanel();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"ui_main_function_scientific"});
+    PlayerOptData::instance().setLevel(70);
+    sw.seiko->openJingGongPanel();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipList", "DceGetTactic", "DceSoldierList", "DceSeikoPieceList",
+                                                  "DceSeikoList"}));
+    ASSERT_TRUE(deliverText(w, "DseSeikoList", "Seiko { }"));
+    ASSERT_TRUE(deliverText(w, "DseSeikoList", "Seiko { }"));
+    EXPECT_EQ(w.calls().count("JingGongPanel.new"), 1);
+    EXPECT_EQ(w.calls().count("JingGongPanel.refreshCurPanel"), 1) << "a later list refreshes";
+}
+
+TEST(SeikoControls, SlotSteppingWalksTheFilledSlots) {
+    const std::vector<std::string> slots = {"a", "0", "c", "d"};
+    using S = JingGongSystem::Steps;
+    EXPECT_EQ(JingGongSystem::steps(slots, 3), (S{true, true, 1, 4}));
+    EXPECT_EQ(JingGongSystem::steps(slots, 2), S{});
+    EXPECT_EQ(JingGongSystem::steps(slots, 1), (S{false, true, std::nullopt, 3}));
+    EXPECT_EQ(JingGongSystem::steps(slots, 4), (S{true, false, 3, std::nullopt}));
+    EXPECT_EQ(JingGongSystem::steps(slots, 0), S{});
+    EXPECT_EQ(JingGongSystem::calOneSoliderPreAndNextJGState(std::nullopt, 3), S{});
+}
+
+TEST(SeikoControls, PiecesThatWereWorkedOnComeBeforeUntouchedOnes) {
+    auto piece = [](const char* id, int remould, int upgrade, int trained) {
+        auto e = std::make_shared<JinggongOptData::Entry>();
+        e->serverData.set_id(id);
+        e->serverData.set_remouldlevel(remould);
+        e->serverData.set_upgradelevel(upgrade);
+        for (int i = 0; i < 4; ++i) e->serverData.add_buffvaluelist(i == 0 ? trained : 0);
+        return e;
+    };
+    const JingGongSystem::List list = {piece("u", 0, 1, 0), piece("d", 0, 2, 0), piece("t", 0, 1, 5), piece("r", 1, 1, 0)};
+    std::vector<std::string> order;
+    for (const auto& e : JingGongSystem::NewEquipsortListForHY(list)) order.push_back(e->serverData.id());
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "t", "r", "u"}));
+    EXPECT_EQ(JingGongSystem::EquipsortListForHY(list).size(), 3u);
+    EXPECT_EQ(JingGongSystem::noEquipsortList(list).size(), 4u) << "nothing is fitted without a fleet";
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,34 @@
+// The standard world's scripted replies: every reply names a registered
+// server message and its text parses as that message, so a typo in a
+// feature's part shows here and not as a silent empty reply in a client run.
+
+#include <google/protobuf/text_format.h>
+
+#include <gtest/gtest.h>
+
+#include "GameServer.h"
+#include "MessageTable.h"
+
+namespace {
+
+TEST(StandardWorld, EveryScriptedReplyParsesAsItsMessage) {
+    const auto world = kh::devserver::standardWorld();
+    ASSERT_TRUE(world.contains("replies"));
+    int checked = 0;
+    for (const auto& [request, replies] : world["replies"].items()) {
+        for (const auto& r : replies) {
+            const std::string name = r["message"].get<std::string>();
+            const google::protobuf::Message* prototype = nullptr;
+            for (const auto& e : kh::msg::messageTable())
+                if (name == e.name) prototype = &e.prototype();
+            ASSERT_NE(prototype, nullptr) << request << ": " << name << " is not a registered message";
+            std::unique_ptr<google::protobuf::Message> m(prototype->New());
+            EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(r.value("text", ""), m.get()))
+                << request << ": " << name << " " << r.value("text", "");
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
