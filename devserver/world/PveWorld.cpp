@@ -82,6 +82,13 @@ void addPveWorld(nlohmann::json& world) {
     r["DceAlloyTowerOpt"] = {reply("DseAlloyTowerOpt",
                                    "cmd: 0 res: 0 curstage: 2 maxstage: 9 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1")};
 
+    // The ocean cruise: islands 1 and 5 held, island 1 cruising for 4 hours.
+    r["DceOceanCruisePortData"] = {reply("DseOceanCruisePortData",
+                                         "datas { portid: 1 occupy: true itemid: 1001 starttime: 1700000000 "
+                                         "cruiseduration: 4 cruisetype: 1 } datas { portid: 5 occupy: true }")};
+    r["DceOceanCruiseAchievementData"] = {
+        reply("DseOceanCruiseAchievementData", "achievementdata { totalcruisetime: 12 achievement: [1] }")};
+
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
     world["oilRank"] = {

@@ -6,6 +6,7 @@
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
 #include "app/game/controllers/FleetRaidSystem.h"
 #include "app/game/controllers/GuardSystem.h"
+#include "app/game/controllers/OceanCruiseSystem.h"
 #include "app/game/controllers/OffshoreExerciseSystem.h"
 #include "app/game/controllers/LeytebaySystem.h"
 #include "app/game/controllers/ZonghengSystem.h"
@@ -58,6 +59,7 @@ void addPveModules(ModuleSet& set) {
     set.add<ChallengeShipSystem>();
     set.add<FleetRaidSystem>();
     set.add<OffshoreExerciseSystem>();
+    set.add<OceanCruiseSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -126,6 +128,17 @@ void bindPveScenePorts(ScenePorts& p) {
         OffshoreExercisePanel::StartShipMoveAnim();
         return 0;
     });
+    using OC = OceanCruiseSystem;
+    p.bind("OceanCruiseSystem.enter", run<OC>([](OC& o) { o.enter(); }));
+    p.bind("OceanCruiseSystem.tick", run<OC>([](OC& o) { o.tick(); }));
+    p.bind("OceanCruiseSystem.ifShowRedPot", answer<OC>([](OC& o) { return o.ifShowRedPot; }));
+    p.bind("OceanCruiseSystem.ifCanGetAchieveReward", answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
+    p.bind("OceanCruiseSystem.RequestTwiceEnterBattle", run<OC>([](OC& o) { o.RequestTwiceEnterBattle(); }));
+    p.bind("OceanCruiseSystem.OpenIsland", run<OC>([](OC& o) { o.OpenIsland(); }));
+    p.bind("OceanCruiseSystem.ShowError", [](const ScenePorts::Args& a) -> long long {
+        if (!a.empty()) OceanCruiseSystem::ShowError(a[0]);
+        return 0;
+    });
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -155,6 +168,15 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    r.OceanCruiseSystem.DealData.bind([](const google::protobuf::Message& pkg, int kind) {
+        if (auto* o = live<OceanCruiseSystem>()) o->DealData(pkg, kind);
+    });
+    r.OceanCruiseSystem.RequsetIslandData.bind([] {
+        if (auto* o = live<OceanCruiseSystem>()) o->RequsetIslandData();
+    });
+    r.OceanCruiseSystem.RequestAchievement.bind([] {
+        if (auto* o = live<OceanCruiseSystem>()) o->RequestAchievement();
+    });
     // The stage tower's shop replies (seiko family).
     r.SeikoScreens.setShopData.bind([](const msg::DseSeikoShopData& pkg) {
         if (auto* z = live<ZonghengSystem>()) z->setShopData(pkg);
