@@ -89,6 +89,11 @@ void addPveWorld(nlohmann::json& world) {
     r["DceOceanCruiseAchievementData"] = {
         reply("DseOceanCruiseAchievementData", "achievementdata { totalcruisetime: 12 achievement: [1] }")};
 
+    // Full assault: task 1 dealt, under way.
+    r["DceFullAssaultOp"] = {reply("DseFullAssaultOp",
+                                   "op_type: 0 res: 0 task_id: 1 progress: 1 rewarded: false today_reward_count: 0 "
+                                   "got_ultimate_reward: false red_point: true")};
+
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
     world["oilRank"] = {

@@ -5,6 +5,7 @@
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
 #include "app/game/controllers/FleetRaidSystem.h"
+#include "app/game/controllers/FullAssaultSystem.h"
 #include "app/game/controllers/GuardSystem.h"
 #include "app/game/controllers/OceanCruiseSystem.h"
 #include "app/game/controllers/OffshoreExerciseSystem.h"
@@ -60,6 +61,7 @@ void addPveModules(ModuleSet& set) {
     set.add<FleetRaidSystem>();
     set.add<OffshoreExerciseSystem>();
     set.add<OceanCruiseSystem>();
+    set.add<FullAssaultSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -139,6 +141,11 @@ void bindPveScenePorts(ScenePorts& p) {
         if (!a.empty()) OceanCruiseSystem::ShowError(a[0]);
         return 0;
     });
+    using FA = FullAssaultSystem;
+    p.bind("FullAssaultSystem.OpenPanel", run<FA>([](FA& f) { f.OpenPanel(); }));
+    p.bind("FullAssaultSystem.ifShowFullAssault", answer<FA>([](FA& f) { return f.ifShowFullAssault(); }));
+    p.bind("FullAssaultSystem.ifShowRedPot", answer<FA>([](FA& f) { return f.ifShowRedPot(); }));
+    p.bind("FullAssaultSystem.RequestNewDayRefresh", run<FA>([](FA& f) { f.RequestNewDayRefresh(); }));
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -168,6 +175,12 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    r.FullAssaultSystem.DealData.bind([](const msg::DseFullAssaultOp& pkg) {
+        if (auto* f = live<FullAssaultSystem>()) f->DealData(pkg);
+    });
+    r.FullAssaultSystem.requestRefresh.bind([] {
+        if (auto* f = live<FullAssaultSystem>()) f->requestRefresh();
+    });
     r.OceanCruiseSystem.DealData.bind([](const google::protobuf::Message& pkg, int kind) {
         if (auto* o = live<OceanCruiseSystem>()) o->DealData(pkg, kind);
     });
