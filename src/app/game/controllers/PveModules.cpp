@@ -6,6 +6,7 @@
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
 #include "app/game/controllers/FleetRaidSystem.h"
 #include "app/game/controllers/FullAssaultSystem.h"
+#include "app/game/controllers/GoldIslandSystem.h"
 #include "app/game/controllers/GuardSystem.h"
 #include "app/game/controllers/OceanCruiseSystem.h"
 #include "app/game/controllers/OffshoreExerciseSystem.h"
@@ -62,6 +63,7 @@ void addPveModules(ModuleSet& set) {
     set.add<OffshoreExerciseSystem>();
     set.add<OceanCruiseSystem>();
     set.add<FullAssaultSystem>();
+    set.add<GoldIslandSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -146,6 +148,11 @@ void bindPveScenePorts(ScenePorts& p) {
     p.bind("FullAssaultSystem.ifShowFullAssault", answer<FA>([](FA& f) { return f.ifShowFullAssault(); }));
     p.bind("FullAssaultSystem.ifShowRedPot", answer<FA>([](FA& f) { return f.ifShowRedPot(); }));
     p.bind("FullAssaultSystem.RequestNewDayRefresh", run<FA>([](FA& f) { f.RequestNewDayRefresh(); }));
+    using GI = GoldIslandSystem;
+    p.bind("GoldIslandSystem.enter", run<GI>([](GI& g) { g.enter(); }));
+    p.bind("GoldIslandSystem.startBattle", run<GI>([](GI& g) { g.startBattle(); }));
+    p.bind("GoldIslandSystem.havOtherBattle", answer<GI>([](GI& g) { return g.havOtherBattle(); }));
+    p.bind("GoldIslandSystem.clearAll", run<GI>([](GI& g) { g.clearAll(); }));
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -175,6 +182,12 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    r.GoldIslandSystem.setGoldBattleData.bind([](const msg::DseGoldIslandOccupy& pkg) {
+        if (auto* g = live<GoldIslandSystem>()) g->setGoldBattleData(pkg);
+    });
+    r.GoldIslandSystem.startBattle.bind([] {
+        if (auto* g = live<GoldIslandSystem>()) g->startBattle();
+    });
     r.FullAssaultSystem.DealData.bind([](const msg::DseFullAssaultOp& pkg) {
         if (auto* f = live<FullAssaultSystem>()) f->DealData(pkg);
     });
