@@ -3,6 +3,7 @@
 #include "app/game/controllers/ChallengeShipSystem.h"
 #include "app/game/controllers/ChengJiuSystem.h"
 #include "app/game/controllers/DayMissionSystem.h"
+#include "app/game/controllers/DramaEncounterSystem.h"
 #include "app/game/controllers/DayMissionTiaoZhanSystem.h"
 #include "app/game/controllers/FleetRaidSystem.h"
 #include "app/game/controllers/FullAssaultSystem.h"
@@ -64,6 +65,7 @@ void addPveModules(ModuleSet& set) {
     set.add<OceanCruiseSystem>();
     set.add<FullAssaultSystem>();
     set.add<GoldIslandSystem>();
+    set.add<DramaEncounterSystem>();
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -153,6 +155,9 @@ void bindPveScenePorts(ScenePorts& p) {
     p.bind("GoldIslandSystem.startBattle", run<GI>([](GI& g) { g.startBattle(); }));
     p.bind("GoldIslandSystem.havOtherBattle", answer<GI>([](GI& g) { return g.havOtherBattle(); }));
     p.bind("GoldIslandSystem.clearAll", run<GI>([](GI& g) { g.clearAll(); }));
+    p.bind("DramaEncounterSystem.getCurPolt", answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.getCurPolt(); }));
+    p.bind("DramaEncounterSystem.getBattleLostFlag",
+           answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.battleLost; }));
     using ZH = ZonghengSystem;
     p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
     p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
@@ -182,6 +187,30 @@ void bindPveScenePorts(ScenePorts& p) {
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
+    // The plot copy's replies (plot-copy family).
+    using DE = DramaEncounterSystem;
+    auto& plot = r.DramaEncounterSystem;
+    plot.openPerDay.bind([]() -> std::optional<int> {
+        auto* d = live<DE>();
+        auto row = d ? d->getCurPoltBaseData() : nullptr;
+        return row ? std::optional<int>(row->openPerDay) : std::nullopt;
+    });
+    plot.getCurPolt.bind([] { return live<DE>() ? live<DE>()->getCurPolt() : 0; });
+    plot.initCurPoltSerData.bind([](const msg::DsePlotCopyWarData& pkg) {
+        if (auto* d = live<DE>()) d->initCurPoltSerData(pkg);
+    });
+    plot.updateCurPoltSerData.bind([](const msg::DsePlotCopyWarRollStep& pkg) {
+        if (auto* d = live<DE>()) d->updateCurPoltSerData(pkg);
+    });
+    plot.setGoldBattleData.bind([](const msg::DsePlotCopyWarMove& pkg) {
+        if (auto* d = live<DE>()) d->setGoldBattleData(&pkg);
+    });
+    plot.startBattle.bind([] {
+        if (auto* d = live<DE>()) d->startBattle();
+    });
+    plot.showAlertBox.bind([](int type, int id, const msg::DropList& drops) {
+        if (auto* d = live<DE>()) d->showAlertBox(type, id, drops);
+    });
     r.GoldIslandSystem.setGoldBattleData.bind([](const msg::DseGoldIslandOccupy& pkg) {
         if (auto* g = live<GoldIslandSystem>()) g->setGoldBattleData(pkg);
     });
