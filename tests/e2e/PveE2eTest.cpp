@@ -1,9 +1,12 @@
-// The side modes end to end against the devserver, headless: a visitor logs
-// in and reaches the home port, opens oil-field defence, resets it (and gets
-// the text of a refusal the test chose), and reads the weekly oil-field
-// ranking from the web side.
+// The side modes and the task lists end to end against the devserver,
+// headless: a visitor logs in and reaches the home port, opens oil-field
+// defence, resets it (and gets the text of a refusal the test chose), reads
+// the weekly oil-field ranking from the web side, and opens the daily tasks
+// from the home port and claims one.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <httplib.h>
 
@@ -16,6 +19,9 @@
 #include "app/game/core/Alerts.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/game/controllers/DayMissionSystem.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/DayMissionPanel.h"
 #include "app/ui/panel/pve/GuardScreens.h"
 #include "engine/Button.h"
 #include "platform/KeyValueStore.h"
@@ -31,6 +37,11 @@ struct PveRun {
         world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
                             {"update", {{"platform", ""}}},
                             {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
+        // The task tables the daily task screen reads, packaged as plain text.
+        std::filesystem::create_directories(world.app / "res" / "config");
+        for (const char* table : {"everydayTaskReward.txt", "everydayTaskScoreGift.txt", "giftData.txt"})
+            std::filesystem::copy_file(std::filesystem::path(KH_SOURCE_DIR) / "res" / "config" / table,
+                                       world.app / "res" / "config" / table);
         world.boot();
     }
     bool reachHomePort() {
@@ -97,4 +108,39 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
         10));
     EXPECT_EQ(GuardSystem::instance().getOilRankWeekList().front()[2], "Greywake");
     EXPECT_EQ(GuardSystem::instance().GetperserPersonData().second, 420);
+}
+
+TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
+    PveRun run;
+    ASSERT_TRUE(run.reachHomePort()) << run.world.status();
+    // The home port's daily button.
+    ScenePorts::instance().call("DayMissionSystem.OpenPanel");
+    ASSERT_TRUE(run.world.runUntil([] { return DayMissionPanel::isOpen(); }, 10));
+    auto panel = DayMissionPanel::panel();
+    // Tasks 1 and 2 wait to be claimed and lead the list; task 3 is claimed.
+    ASSERT_TRUE(DayMissionSystem::instance().Data);
+    EXPECT_EQ(DayMissionSystem::instance().Data->size(), 15u);
+    ASSERT_GE(panel->rows.size(), 3u);
+    EXPECT_EQ(panel->rows[0], 1);
+    EXPECT_EQ(panel->rows.back(), 3);
+    EXPECT_EQ(DayMissionSystem::instance().score.value_or(0), 30);
+
+    // A tap on the first row claims task 1; the reply's reward is announced
+    // and the task data is asked for again.
+    run.world.advance(0.1);
+    auto list = panel->layout->getChild("list");
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->getChildren().empty());
+    engine::Rect r = list->getChildren().front()->getCascadeBoundingBox();
+    const std::size_t before = Alerts::instance().toasts().size();
+    run.world.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
+    run.world.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+    ASSERT_TRUE(run.world.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10));
+    EXPECT_EQ(Alerts::instance().toasts().back().rfind(Config_LocaleText::instance().lang("panel_day_mission_wind_1"), 0), 0u)
+        << Alerts::instance().toasts().back();
+    json received = json::parse(run.control.Get("/control/received")->body);
+    bool claimed = false;
+    for (const auto& m : received)
+        claimed = claimed || m.dump().find("DceGetTaskReward") != std::string::npos;
+    EXPECT_TRUE(claimed) << received.dump();
 }

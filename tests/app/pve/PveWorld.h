@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
+#include "app/SenderHooks.h"
 #include "TempDir.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/PveModules.h"
@@ -25,6 +26,7 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/core/io/replies/StandIn.h"
 #include "app/game/library/TableEngine.h"
@@ -97,7 +99,7 @@ public:
         set.add<LoadingFrame>();
         set.add<Alerts>();
         set.add<EventManager>();
-        set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        set.add<GameTimer>(IntervalScheduler{}, [this] { return timerNow; });
         set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
         set.add<ModelPorts>();
         set.add<ModelTables>();
@@ -110,12 +112,14 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601);
         set.add<SocketSender>(*transport);
+        set.add<BasicWatcher>().init(*transport);
         UiLayers::instance().attach(scene.get());
         AlertFrame::installView();
         PlaceholderFrames::install();
         addPveModules(set);
         bindPveScenePorts(ScenePorts::instance());
         bindPveReplyPorts(ReplyPorts::instance());
+        bindSenderHooks(SocketSender::instance());
         frame();
     }
     ~PveWorld() {
@@ -149,6 +153,15 @@ public:
         StandInCalls::instance().clear();
         ScenePorts::instance().calls.clear();
     }
+    // Hands one message to the receive path, as the server sends it.
+    template <class M>
+    void deliver(const M& m) {
+        std::string body;
+        m.SerializePartialToString(&body);
+        auto id = map->IdOf(M::descriptor());
+        ASSERT_TRUE(id.has_value()) << M::descriptor()->name();
+        transport->receiveBytes(frames::incomingFrame(*id, body));
+    }
     int sentCount(const std::string& name) const {
         int n = 0;
         for (const auto& s : sent()) n += s == name ? 1 : 0;
@@ -161,6 +174,15 @@ public:
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
     StandInCalls& calls() { return StandInCalls::instance(); }
 
+    // Runs the timer poll once a second for `seconds` seconds.
+    void tick(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            ++timerNow;
+            GameTimer::instance().poll();
+        }
+    }
+
+    long long timerNow = 0;
     TempDir tmp;
     std::map<std::string, std::string> files;
     std::vector<std::string> logs;

@@ -62,7 +62,7 @@ protected:
     }
     int tickWith(const msg::DseTaskRewardData& pkg) {
         auto& m = DayMissionSystem::instance();
-        m.processData(pkg);
+        w.deliver(pkg);
         m.tick();
         return m.CanUse;
     }
@@ -198,7 +198,7 @@ TEST_F(TaskLists, TheOneKeyClaimMergesThePackagesOfFinishedTasksAndReachedTiers)
     open(task(pkg, 2), true);   // package 102: item 1004 x3
     open(task(pkg, 3), false);  // unfinished: left out
     pkg.set_hasgetscoregiftlist(0, false);  // tier 1 reached: package 201, gold 1000
-    m.processData(pkg);
+    w.deliver(pkg);
     m.SaveOneKeyGift({1, 2, 3});
     ASSERT_TRUE(m.GiftListForOneKey);
     EXPECT_EQ(*m.GiftListForOneKey, (std::vector<pve::RewardEntry>{{1, 1004, 5}, {3, 0, 1500}}));
@@ -222,14 +222,14 @@ TEST_F(TaskLists, OpeningAsksForEverythingAndTheTaskDataOpensThePanelOnce) {
 
     auto pkg = allTaken();
     open(task(pkg, 4), true);
-    EXPECT_TRUE(m.processData(pkg));
+    w.deliver(pkg);
     EXPECT_FALSE(m.Open);
     ASSERT_TRUE(DayMissionPanel::isOpen());
     EXPECT_EQ(DayMissionPanel::panel()->rows.front(), 4);  // the claimable task leads
     DayMissionPanel::close();
     w.frame();
     // Without the open request the data only refreshes an open screen.
-    EXPECT_FALSE(m.processData(pkg));
+    w.deliver(pkg);
     EXPECT_FALSE(DayMissionPanel::isOpen());
 }
 
@@ -321,13 +321,13 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     auto& c = DayMissionTiaoZhanSystem::instance();
     msg::DseChallengeTaskData list;
     *list.add_datas() = challengeTask(203, true, false);
-    c.processData(list);
+    w.deliver(list);
     ASSERT_TRUE(c.Data.has());
 
     msg::DseChallengeTaskData refused;
     refused.set_ret(4);
     *refused.add_datas() = challengeTask(999, false, false);
-    c.processData(refused);
+    w.deliver(refused);
     EXPECT_EQ(w.toasts().back(), "DayMissionTiaozhanPanel_wind_4");
     EXPECT_EQ(c.Data->datas(0).taskid(), 203);
 
@@ -338,7 +338,7 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     d->set_type(1);
     d->set_id(1004);
     d->set_count(1);
-    c.processData(claimed);
+    w.deliver(claimed);
     EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
     EXPECT_EQ(c.Data->datas_size(), 1);
 
@@ -351,7 +351,7 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     EXPECT_EQ(w.last<msg::DceChallengeTaskData>().nstar(), 2);
     const auto before = w.toasts().size();
     claimed.set_opcode(3);
-    c.processData(claimed);
+    w.deliver(claimed);
     ASSERT_EQ(w.toasts().size(), before + 1);
     EXPECT_EQ(w.toasts().back(), "Got ");
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
@@ -393,12 +393,11 @@ TEST_F(TaskLists, AnAchievementGroupSortsTakenLastClaimableFirstThenByRank) {
 }
 
 TEST_F(TaskLists, AnAchievementClaimReplyShowsItsOutcome) {
-    auto& a = ChengJiuSystem::instance();
     msg::DseAchievement ok;
-    a.processClaim(ok);
+    w.deliver(ok);
     msg::DseAchievement refused;
     refused.set_res(3);
-    a.processClaim(refused);
+    w.deliver(refused);
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"panel_chengjiu_wind_1", "panel_chengjiu_wind_2"}));
 }
 
@@ -442,7 +441,7 @@ TEST_F(TaskLists, TheHomePortOpensTheTaskScreenAndItsTabsLeadToTheOtherLists) {
     EXPECT_EQ(w.sentCount("DceTaskRewardData"), 1);
     auto pkg = allTaken();
     open(task(pkg, 2), false);
-    DayMissionSystem::instance().processData(pkg);
+    w.deliver(pkg);
     ASSERT_TRUE(DayMissionPanel::isOpen());
     EXPECT_EQ(DayMissionPanel::panel()->rows.size(), 15u);
 

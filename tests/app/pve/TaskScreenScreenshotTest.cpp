@@ -61,7 +61,7 @@ TEST(TaskScreenScreenshot, DailyTasksWithTiersAndRows) {
     for (bool b : {true, false, false, false, false}) pkg.add_hasgetscoregiftlist(b);
     auto& m = DayMissionSystem::instance();
     m.Open = true;
-    m.processData(pkg);
+    w.deliver(pkg);
     m.tick();
     ASSERT_TRUE(DayMissionPanel::isOpen());
     LoadingFrame::instance().LoadingFrame_NoImg_Hide();

@@ -4,7 +4,6 @@
 
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
-#include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/library/CruiseTaskTables.h"
 #include "app/ui/panel/pve/ChengJiuPanel.h"
 
@@ -59,16 +58,6 @@ void ChengJiuSystem::CanUseFunc() {
 
 void ChengJiuSystem::Claim(int achievementId) {
     pve::send([achievementId](SocketSender& s) { s.DceAchievement(achievementId); });
-}
-
-void ChengJiuSystem::processClaim(const msg::DseAchievement& pkg) {
-    reply::WaitCloser wait(reply::Wait::NoImage);
-    if (pkg.res() == 0) {
-        ChengJiuPanel::Refresh();
-        reply::toast("panel_chengjiu_wind_1");
-    } else {
-        reply::toast("panel_chengjiu_wind_2");
-    }
 }
 
 }  // namespace kh

@@ -35,8 +35,6 @@ public:
     void CanUseFunc();
     // Claims an achievement's reward.
     void Claim(int achievementId);
-    // The claim reply: the panel redrawn and the toast of the outcome.
-    void processClaim(const msg::DseAchievement& pkg);
 
     // An entry can be claimed (by its table row's rule).
     static bool claimable(const msg::categoryitem& entry);

@@ -59,17 +59,6 @@ void DayMissionSystem::setJifenListData(const google::protobuf::RepeatedField<bo
 
 void DayMissionSystem::setscoreData(int total) { score = total; }
 
-bool DayMissionSystem::processData(const msg::DseTaskRewardData& pkg) {
-    setData(pkg.tasks());
-    setJifenListData(pkg.hasgetscoregiftlist());
-    setscoreData(pkg.totalscore());
-    DayMissionPanel::MissionDataChange();
-    if (!Open) return false;
-    Open = false;
-    DayMissionPanel::open();
-    return true;
-}
-
 void DayMissionSystem::DceGetTaskReward(int taskId) {
     pve::waitNoImage(3);
     pve::send([taskId](SocketSender& s) { s.DceGetTaskReward(taskId, 0); });

@@ -48,9 +48,6 @@ public:
     void setData(const google::protobuf::RepeatedPtrField<msg::TaskRewardData>& tasks);
     void setJifenListData(const google::protobuf::RepeatedField<bool>& flags);
     void setscoreData(int total);
-    // The task data reply: keeps the three parts; answers whether the panel
-    // was asked to open (Open is taken).
-    bool processData(const msg::DseTaskRewardData& pkg);
 
     // Claims one task.
     void DceGetTaskReward(int taskId);

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "app/game/controllers/PveCommon.h"
-#include "app/game/controllers/GlobalSystem.h"
 #include "app/game/core/io/SocketSender.h"
-#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/ChallengeTaskTables.h"
-#include "app/ui/panel/pve/DayMissionTaskScreens.h"
 
 namespace kh {
 
@@ -43,34 +40,6 @@ void DayMissionTiaoZhanSystem::setData(const msg::DseChallengeTaskData& pkg) {
             default: break;
         }
     }
-}
-
-void DayMissionTiaoZhanSystem::processData(const msg::DseChallengeTaskData& pkg) {
-    reply::WaitCloser wait(reply::Wait::NoImage);
-    if (pkg.ret() != 0) {
-        reply::toastCode("DayMissionTiaozhanPanel_wind_", pkg.ret());
-        return;
-    }
-    if (pkg.droplist().droplist_size() == 0) {
-        setData(pkg);
-    } else if (pkg.opcode() == 2) {
-        if (ReplyPorts::exists()) ReplyPorts::instance().SweepScreens.bagTenOpen(pkg.droplist());
-    } else if (pkg.opcode() == 3) {
-        DayMissionAcceptPanel::close();
-        auto row = ChallengeTaskStarRewardDataLib::getDataById(accpettype);
-        for (const auto& item : pve::giftItems(row ? row->Reward : 0)) {
-            std::string text = reply::text("panel_day_mission_wind_1") + pve::rewardName(item.type, item.item);
-            if (item.type == DROP_TYPE_ITEM || item.type == pve::DROP_TYPE_GONGXUN ||
-                item.type == pve::DROP_TYPE_XUNZHANG)
-                text += "X" + std::to_string(item.count);
-            reply::toast(text);
-        }
-    }
-    DayMissionZHGZLPanel::refreshPanel();
-    DayMissionZYSJPanel::Refresh();
-    DayMissionGJZBPanel::Refresh();
-    DayMissionJJZXPanel::Refresh();
-    DayMissionTiaoZhanPanel::Refresh();
 }
 
 void DayMissionTiaoZhanSystem::DceChallengeTaskData(int opcode, std::optional<bool> all, std::optional<int> taskId) {

@@ -24,9 +24,6 @@ public:
 
     // Keeps the reply and refills the four groups from it.
     void setData(const msg::DseChallengeTaskData& pkg);
-    // The reply: the toast of a refusal, the kept list or the drops shown,
-    // then the group screens refreshed.
-    void processData(const msg::DseChallengeTaskData& pkg);
     void DceChallengeTaskData(int opcode, std::optional<bool> all = std::nullopt, std::optional<int> taskId = std::nullopt);
     // The star data of a group (the last entry naming it), or nothing.
     const msg::ChallengeTaskStarData* getDataByClass(int group) const;

@@ -41,12 +41,6 @@ void waitFramed(int flag);
 // Runs fn on the request functions; nothing without a connection.
 void send(const std::function<void(SocketSender&)>& fn);
 
-// Drop types of the merit and medal rewards; they follow the kit's drop
-// types in the order of the game's constants table (oil 14, honour 15,
-// prestige 16, tournament points 17, seiko points 18).
-inline constexpr int DROP_TYPE_GONGXUN = 19;
-inline constexpr int DROP_TYPE_XUNZHANG = 20;
-
 // The display name of a reward (empty when the drop lookup has none).
 std::string rewardName(int type, int item);
 

@@ -61,6 +61,24 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
             if (s && index >= 1 && static_cast<std::size_t>(index) <= s->rows.size())
                 bindRow(row, s->rows[static_cast<std::size_t>(index - 1)]);
         });
+    // A tap on a row claims its reward, or leads to where the task is done.
+    if (p->list_)
+        p->list_->setOnTapFunc([weak](ListRow& row, int, float, float) {
+            auto self = weak.lock();
+            auto* s = system();
+            const int index = row.getIndex();
+            if (!self || !s || index < 1 || static_cast<std::size_t>(index) > self->rows.size()) return;
+            const int taskId = self->rows[static_cast<std::size_t>(index - 1)];
+            switch (stateOf(taskId)) {
+                case RowState::Claim: s->DceGetTaskReward(taskId); break;
+                case RowState::ToDo:
+                    s->IsInDayMission = true;
+                    close();
+                    scenekit::port("ActiveGamePanel.new");
+                    break;
+                default: break;
+            }
+        });
     p->redraw();
     return p;
 }

@@ -1,5 +1,6 @@
 #include "app/ui/panel/pve/PveScreenKit.h"
 
+#include "app/game/controllers/PveCommon.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "engine/Button.h"
@@ -38,6 +39,22 @@ bool shown(const LayoutNode* root, const std::string& path) {
 std::string text(const std::string& key, std::initializer_list<LangArg> args) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
 }
+
+namespace {
+template <class Drops>
+std::string dropsOf(const Drops& drops) {
+    std::string out;
+    for (const auto& d : drops) {
+        std::string name = pve::rewardName(d.type(), d.id());
+        if (name.empty()) name = std::to_string(d.type()) + ":" + std::to_string(d.id());
+        out += (out.empty() ? "" : ", ") + name + " x" + std::to_string(d.count());
+    }
+    return out;
+}
+}  // namespace
+
+std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops) { return dropsOf(drops); }
+std::string dropsText(const std::vector<msg::DropData>& drops) { return dropsOf(drops); }
 
 void LayoutRow::setData(const ListRecord& record, int index) {
     index_ = index;

@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LayoutLoader.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "common.pb.h"
 #include "app/game/core/uiComponent/List.h"
 
 namespace kh::pvescreen {
@@ -22,6 +24,10 @@ void show(const LayoutNode* root, const std::string& path, bool visible);
 bool shown(const LayoutNode* root, const std::string& path);
 // The localised text of a key with arguments.
 std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
+
+// "name xN, name xN" of drops (type:id where the drop lookup has no name).
+std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops);
+std::string dropsText(const std::vector<msg::DropData>& drops);
 
 // A list row built from a layout table; bind(row, index) fills it for the
 // record at index (1-based).

@@ -41,7 +41,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"campaign", replies::registerCampaign},
         //
-        {"plotCopy", nullptr},
+        {"plotCopy", replies::registerPlotCopy},
         //
         {"guard", replies::registerGuard},
         //

@@ -58,6 +58,8 @@ ReplyPorts::ReplyPorts() {
     OceanCruiseSystem.RequsetIslandData.bind(request([](SocketSender& s) { s.DceOceanCruisePortData(); }));
     OceanCruiseSystem.RequestAchievement.bind(request([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); }));
     FleetRaidSystem.RequestFleetRaidRedPotData.bind(request([](SocketSender& s) { s.RequestFleetRaidOpt(1); }));
+    // The gold-island screen's text for an occupation failure.
+    GuardGoldIslandPanel.Wind_Words.bind([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
     // Until then their replies show only the controllers' failure texts.
     OffshoreExerciseSystem.DealData.bind([](const msg::DseAlloyTowerOpt& pkg) {
         if (pkg.res() >= 1 && pkg.res() <= 5) reply::toastCode("panel_offshore_exercise_result_", pkg.res());

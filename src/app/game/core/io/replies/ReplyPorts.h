@@ -24,6 +24,7 @@
 #include "fleet.pb.h"
 #include "app/game/models/BuildingOptData.h"
 #include "login.pb.h"
+#include "social.pb.h"
 #include "world.pb.h"
 #include "platform/ModuleSet.h"
 
@@ -137,6 +138,52 @@ public:
         StandIn<void()> requestInfo{"LeytebaySystem.requestInfo"};
         StandIn<void(const msg::DseAirPlaneStageOpt&)> SetPkgData{"LeytebaySystem.SetPkgData"};
     } LeytebaySystem;
+    // ---- plot copy and gold islands (their controllers and screens) ----
+    struct {
+        int lastTimes = 0;  // today's remaining attempts of the current copy
+        StandIn<std::optional<int>()> openPerDay{"DramaEncounterSystem.getCurPoltBaseData", std::nullopt};
+        StandIn<int()> getCurPolt{"DramaEncounterSystem.getCurPolt", 0};
+        StandIn<void(const msg::DsePlotCopyWarData&)> initCurPoltSerData{"DramaEncounterSystem.initCurPoltSerData"};
+        StandIn<void(const msg::DsePlotCopyWarRollStep&)> updateCurPoltSerData{"DramaEncounterSystem.updateCurPoltSerData"};
+        StandIn<void(const msg::DsePlotCopyWarMove&)> setGoldBattleData{"DramaEncounterSystem.setGoldBattleData"};
+        StandIn<void()> startBattle{"DramaEncounterSystem.startBattle"};
+        StandIn<void(int, int, const msg::DropList&)> showAlertBox{"DramaEncounterSystem.showAlertBox"};
+    } DramaEncounterSystem;
+    struct {
+        StandIn<void()> updatePortList{"DramaEncounterScene.updatePortList"};
+    } DramaEncounterScene;
+    struct {
+        StandIn<void(bool)> updateUIByData{"DramaEncounterUI.updateUIByData"};
+        StandIn<void()> showTX{"DramaEncounterUI.showTX"}, showBuyCount{"DramaEncounterUI.showBuyCount"};
+    } DramaEncounterUI;
+    struct {
+        StandIn<void()> CloseCurPanel{"GuardDramaEncounterPanel.CloseCurPanel"};
+        // The warning of a stronger enemy: kind 1, the point, its power and name.
+        StandIn<void(int, int, int, const std::string&)> alertNew{"GuardDramaEncounterAlertPanel.new"};
+    } GuardDramaEncounterPanel;
+    struct {
+        StandIn<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"},
+            fun_GoldIsland_update{"ActiveGamePanel.fun_GoldIsland_update"};
+    } ActiveGameHub;
+    struct {
+        StandIn<void()> initDramaEncounterScene{"SceneSystem.initDramaEncounterScene"};
+    } SceneSystem;
+    struct {
+        StandIn<void(const msg::DseStageTowerAcityData&)> open{"ActivityZonghengPanel.new"};
+        StandIn<void(const msg::DseStageTowerAcityHandle&)> setPanelData{"ActivityZonghengPanel.setPanelData"};
+    } ActivityZonghengPanel;
+    struct {
+        StandIn<void(const msg::DseGoldIslandOccupy&)> setGoldBattleData{"GoldIslandSystem.setGoldBattleData"};
+        StandIn<void()> startBattle{"GoldIslandSystem.startBattle"};
+    } GoldIslandSystem;
+    struct {
+        bool isOpenActiveGame = false;  // the open request asked for the data only
+        std::optional<msg::DseGoldIslandOpen> curSeverData;
+        StandIn<void(const msg::DseGoldIslandOpen&)> open{"GuardGoldIslandPanel.new"};
+        StandIn<void(int)> Wind_Words{"GuardGoldIslandPanel.Wind_Words"};
+        StandIn<void(const std::vector<msg::GuildMemberData>&)> playerList{"GoldIslandPlayerListPanel.new"};
+    } GuardGoldIslandPanel;
+
     struct {
         StandIn<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
     } GlobalArenaBaseDataLib;
@@ -236,6 +283,7 @@ public:
     struct {
         StandIn<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
         StandIn<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
+        StandIn<void()> openFormationPanel{"MarineSystem.openFormationPanel"};
     } MarineSystem;
     struct {
         StandIn<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};

@@ -2,27 +2,12 @@
 // (by code, VIP level and the held guard data), the waits each reply ends,
 // and the side modes' replies handed whole to their controllers.
 
-#include <google/protobuf/text_format.h>
-
-#include "MessageTable.h"
 #include "ReplyFixture.h"
 #include "app/game/controllers/GuardSystem.h"
 #include "app/game/models/GuardOptData.h"
 
 namespace kh::test {
 namespace {
-
-bool deliverGuardText(ReplyWorld& w, const std::string& type, const std::string& text) {
-    for (const auto& e : msg::messageTable()) {
-        if (type != e.name) continue;
-        std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
-        if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
-        std::string body;
-        m->SerializePartialToString(&body);
-        return w.transport->receiveBytes(frames::incomingFrame(e.id, body));
-    }
-    return false;
-}
 
 struct Case {
     const char* type;
@@ -70,7 +55,7 @@ TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
         ReplyWorld w;
         PlayerOptData::instance().setViplevel(c.vip);
         w.frame().LoadingFrame_Show();
-        ASSERT_TRUE(deliverGuardText(w, c.type, c.text)) << c.type << " " << c.text;
+        ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
         EXPECT_EQ(w.calls().calls(), c.calls);
         EXPECT_EQ(w.toasts(), c.toasts);

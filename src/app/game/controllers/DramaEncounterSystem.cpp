@@ -1,0 +1,111 @@
+#include "app/game/controllers/DramaEncounterSystem.h"
+
+#include <algorithm>
+
+#include "app/game/controllers/BattleResultSystem.h"
+#include "app/game/controllers/PveCommon.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/scenes/SceneKit.h"
+
+namespace kh {
+
+void DramaEncounterSystem::initCurPoltSerData(const msg::DsePlotCopyWarData& pkg) {
+    curPolt = pkg.id();
+    serData.keep(pkg);
+    initCurPoltMapData(pkg);
+}
+
+void DramaEncounterSystem::initCurPoltMapData(const msg::DsePlotCopyWarData& pkg) {
+    mapData.clear();
+    const auto& rows = PlotInstanceMidwayMapDatalib::getItemList(curPolt);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Point p{rows[i], std::nullopt, static_cast<int>(i) == pkg.nowpos()};
+        for (const auto& s : pkg.allpoints())
+            if (s.point_id() == rows[i]->id) {
+                p.serData = s;
+                break;
+            }
+        mapData.push_back(std::move(p));
+    }
+}
+
+void DramaEncounterSystem::updateCurPoltSerData(const msg::DsePlotCopyWarRollStep& pkg) {
+    if (!serData.has()) serData.keep(msg::DsePlotCopyWarData());
+    msg::DsePlotCopyWarData copy = *serData;
+    copy.set_laststeps(pkg.nowstep());
+    copy.set_lastroll(pkg.lastfree());
+    copy.set_diarolltimes(pkg.diarolltimes());
+    serData.keep(copy);
+}
+
+void DramaEncounterSystem::setCurPoltLastTimes(int n) {
+    if (!ReplyPorts::exists()) return;
+    auto& left = ReplyPorts::instance().DramaEncounterSystem.lastTimes;
+    left = n < 0 ? std::max(0, left - 1) : n;
+}
+
+int DramaEncounterSystem::getCurPoltLastTimes() {
+    return ReplyPorts::exists() ? ReplyPorts::instance().DramaEncounterSystem.lastTimes : 0;
+}
+
+void DramaEncounterSystem::setGoldBattleData(const msg::DsePlotCopyWarMove* pkg) {
+    if (!pkg) {
+        battleData.reset();
+        return;
+    }
+    battleData.keep(*pkg);
+    if (!BattleResultSystem::exists()) return;
+    auto& r = BattleResultSystem::instance();
+    r.ReSetInit();
+    r.AtkInit(pkg->attc());
+    for (const auto& round : pkg->defs().battle().roundlist()) r.FreshDataByRound(round.actionlist());
+}
+
+void DramaEncounterSystem::startBattle() { scenekit::port("GuardDramaEncounterOverPanel.new"); }
+
+void DramaEncounterSystem::showAlertBox(int eventType, int eventId, const msg::DropList& drops) {
+    const bool hasDrops = drops.droplist_size() > 0;
+    switch (eventType) {
+        case 1: scenekit::port("BagChestOpenPanel.new", {6}); break;
+        case 2:
+            if (hasDrops) scenekit::port("BagChestOpenPanel.new", {6});
+            break;
+        case 3: scenekit::port("GuardDramaEncounterAlertPanel.new", {3, eventId}); break;
+        case 4: scenekit::port("GuardDramaEncounterAlertPanel.new", {2, eventId}); break;
+        case 5: scenekit::port("GuardDramaEncounterAlertPanel.new", {4, eventId}); break;
+        default: break;
+    }
+}
+
+std::pair<bool, std::string> DramaEncounterSystem::PoltCopyIsOpen() const {
+    auto row = getCurPoltBaseData();
+    if (!row) return {false, {}};
+    if (pve::playerLevel() < row->reqLevel)
+        return {false, reply::text("ui_main_function_scientific", {static_cast<long long>(row->reqLevel)})};
+    if (!pve::openAfterDays(row->beginDay)) return {false, getPoltOpenString()};
+    const std::string today = std::to_string(pve::serverWall().weekday);
+    if (std::find(row->openDay.begin(), row->openDay.end(), today) == row->openDay.end())
+        return {false, getPoltOpenString()};
+    return {true, {}};
+}
+
+std::vector<std::string> DramaEncounterSystem::getPoltOpenTime() const {
+    std::vector<std::string> out;
+    auto row = getCurPoltBaseData();
+    if (!row) return out;
+    bool sunday = false;
+    for (const auto& day : row->openDay) {
+        if (day == "0") sunday = true;
+        else out.push_back(reply::text("panel_challengs_ui_comment_" + day));
+    }
+    if (sunday) out.push_back(reply::text("panel_challengs_ui_comment_7"));
+    return out;
+}
+
+std::string DramaEncounterSystem::getPoltOpenString() const {
+    std::string days;
+    for (const auto& d : getPoltOpenTime()) days += (days.empty() ? "" : reply::text("panel_challengs_ui_comment_8")) + d;
+    return reply::text("panel_challengs_ui_3") + days + reply::text("ui_campBattle_campLite_desc");
+}
+
+}  // namespace kh

@@ -1,0 +1,140 @@
+#include "app/game/controllers/FullAssaultSystem.h"
+
+#include <algorithm>
+
+#include "app/game/controllers/DayMissionSystem.h"
+#include "app/game/controllers/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/library/FullAssaultTables.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/BasePanel.h"
+#include "app/ui/panel/pve/FullAssaultPanel.h"
+
+namespace kh {
+
+namespace {
+
+void request(int op, int taskId = 0) {
+    pve::waitFramed(1);
+    pve::send([op, taskId](SocketSender& s) { s.RequestFullAssaultOpt(op, taskId); });
+}
+
+void closeAll() { BasePanel::CloseAllPanel(); }
+
+}  // namespace
+
+void FullAssaultSystem::OpenPanel() {
+    IfOpenPanel = true;
+    request(0);
+}
+
+void FullAssaultSystem::requestRefresh() { request(0); }
+void FullAssaultSystem::refreshAssault() { request(1); }
+void FullAssaultSystem::getReward(int taskId) { request(2, taskId); }
+void FullAssaultSystem::getMaxReward() { request(3); }
+
+void FullAssaultSystem::RequestNewDayRefresh() {
+    if (FullAssaultPanel::isOpen()) request(0);
+}
+
+void FullAssaultSystem::DealData(const msg::DseFullAssaultOp& pkg) {
+    // The open flag belongs to the next board reply, whatever its result.
+    const bool open = pkg.op_type() == 0 && IfOpenPanel;
+    if (pkg.op_type() == 0) IfOpenPanel = false;
+    if (pkg.res() != 0) {
+        if (pkg.res() >= 1 && pkg.res() <= 9) reply::toastCode("panel_assault_result_", pkg.res());
+        return;
+    }
+    switch (pkg.op_type()) {
+        case 0:
+            cachePkg.keep(pkg);
+            if (open) FullAssaultPanel::open();
+            break;
+        case 1:
+            cachePkg.keep(pkg);
+            FullAssaultPanel::refresh();
+            break;
+        case 2:
+            cachePkg.keep(pkg);
+            reply::toast("panel_stage_reward_get_success");
+            FullAssaultPanel::refresh();
+            break;
+        case 3: {
+            msg::DseFullAssaultOp kept = cachePkg.has() ? *cachePkg : msg::DseFullAssaultOp();
+            kept.set_got_ultimate_reward(pkg.got_ultimate_reward());
+            cachePkg.keep(kept);
+            reply::toast("panel_stage_reward_get_success");
+            auto level = FullLevelDataLib::getData();
+            auto items = pve::giftItems(level ? level->giftID : 0);
+            if (items.size() > 4) items.resize(4);
+            msg::DropList list;
+            for (const auto& i : items) {
+                auto* d = list.add_droplist();
+                d->set_type(i.type);
+                d->set_id(i.item);
+                d->set_count(i.count);
+            }
+            if (!items.empty() && ReplyPorts::exists()) ReplyPorts::instance().SweepScreens.bagTenOpen(list);
+            FullAssaultPanel::refresh();
+            break;
+        }
+        default: break;
+    }
+}
+
+bool FullAssaultSystem::ifShowFullAssault() const {
+    auto row = FullLevelDataLib::getData();
+    if (!row || row->enable == 0) return false;
+    const int level = pve::playerLevel();
+    if (level >= row->openLevel && level < row->closeLevel) return true;
+    if (level >= row->closeLevel) return cachePkg.has() && !cachePkg->got_ultimate_reward();
+    return false;
+}
+
+bool FullAssaultSystem::ifShowRedPot() const { return ifShowFullAssault() && cachePkg.has() && cachePkg->red_point(); }
+
+int FullAssaultSystem::GotoPanel() {
+    if (!cachePkg.has()) return 0;
+    auto task = FullAssaultDataLib::get(cachePkg->task_id());
+    if (!task) return 0;
+    const int type = task->type;
+    using scenekit::port;
+    auto loading = [] { pve::waitFramed(1); };
+    switch (type) {
+        case 1: closeAll(); port("AdviserSystem.setSpecial", {1}); loading(); port("MainWorldSystem.sendEnterCampaign", {1}); break;
+        case 2: closeAll(); loading(); port("MainWorldSystem.sendEnterCampaign", {0}); break;
+        case 3: port("GetGoodFromPanel.new", {1}); break;
+        case 4: case 6: case 7: closeAll(); port("PartsSystem.SetPartsSystem_Open", {0}); break;
+        case 5: closeAll(); port("PartsSystem.SetPartsSystem_Open", {1}); break;
+        case 8: closeAll(); port("ChatNewPanel.new", {0}); break;
+        case 9: case 37: closeAll(); port("ShipSystem.SetShipSystem_Open", {type == 9 ? 3 : 2}); break;
+        case 10: case 11: case 12: case 13: case 15: case 16: closeAll(); loading(); port("MarineSystem.SetMarineSystem_Open"); break;
+        case 14: case 35: closeAll(); port("DockSystem.open", {type == 14 ? 4 : 3}); break;
+        case 17: closeAll(); port("ShopSystem.SetShopSystem_Open"); break;
+        case 18: closeAll(); port("ScienceSystem.openNewSciencePanel"); break;
+        case 19: case 20: closeAll(); port("ScienceSystem.openNewSciencePanel", {type == 19 ? 2 : 3}); break;
+        case 21: closeAll(); loading(); port("MarineSystem.SetMarineSystem_OpenFormation"); break;
+        case 22: case 23: case 24: case 25:
+            closeAll();
+            if (scenekit::portFlag("MedalSystem.isUnlocked")) port("MedalSystem.openList", {type == 22 ? 0 : 3});
+            else scenekit::toast(reply::text("btn_dec_tips"));
+            break;
+        case 26: case 27: closeAll(); port("ShopSystem.SetShopSystem_Open", {4}); break;
+        case 28: case 29: closeAll(); port("JianZhangSystem.OpenPanelSocket"); break;
+        case 30: case 32: closeAll(); port("JingGongSystem.open", {0}); break;
+        case 31: closeAll(); port("JingGongSystem.open", {1}); break;
+        case 33: closeAll(); port("JingGongSystem.open", {2}); break;
+        case 34:
+            closeAll();
+            if (DayMissionSystem::exists()) DayMissionSystem::instance().jgxl_flag = true;
+            port("JingGongSystem.open", {0});
+            break;
+        case 36: closeAll(); port("ScienceSystem.openNewSciencePanel", {4}); break;
+        case 38: closeAll(); port("NewDuiHuanPanel.new", {1}); break;
+        default: break;
+    }
+    return type;
+}
+
+}  // namespace kh

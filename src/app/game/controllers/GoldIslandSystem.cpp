@@ -1,0 +1,58 @@
+#include "app/game/controllers/GoldIslandSystem.h"
+
+#include <cstdio>
+
+#include "app/game/controllers/BattleResultSystem.h"
+#include "app/game/controllers/BattleSystem.h"
+#include "app/game/controllers/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/scenes/SceneKit.h"
+#include "battle.pb.h"
+
+namespace kh {
+
+void GoldIslandSystem::setGoldBattleData(const msg::DseGoldIslandOccupy& pkg) {
+    battleData.keep(pkg);
+    nextBattle = 1;
+    if (!BattleResultSystem::exists()) return;
+    auto& r = BattleResultSystem::instance();
+    r.ReSetInit();
+    r.AtkInit(pkg.attacker());
+    for (const auto& b : pkg.info())
+        for (const auto& round : b.battle().roundlist()) r.FreshDataByRound(round.actionlist());
+}
+
+bool GoldIslandSystem::havOtherBattle() const { return battleData.has() && nextBattle <= battleData->info_size(); }
+
+void GoldIslandSystem::startBattle() {
+    if (!havOtherBattle()) return;
+    const auto& battle = battleData->info(nextBattle - 1);
+    const int stars = battleData->sucess() == 0 ? 3 : 0;
+    ++nextBattle;
+    if (BattleSystem::exists()) BattleSystem::instance().initGoldIslandBattleInit(battleData->attacker(), battle.attc(), stars);
+    // The rounds of this battle, as a battle-info message would bring them.
+    msg::DseBattleInfo info;
+    *info.mutable_info() = battle.battle();
+    if (EventManager::exists())
+        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&info));
+}
+
+std::string GoldIslandSystem::getDifTime(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    char out[32];
+    std::snprintf(out, sizeof out, "%02lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return out;
+}
+
+void GoldIslandSystem::enter() {
+    if (pve::playerLevel() < kEnterLevel) {
+        scenekit::levelToast(kEnterLevel);
+        return;
+    }
+    const int sea = curSea, page = curIsland;
+    pve::send([sea, page](SocketSender& s) { s.GoldIslandOpen(sea, page, false); });
+}
+
+}  // namespace kh

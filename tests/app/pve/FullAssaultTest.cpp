@@ -1,0 +1,117 @@
+// Full assault: the board's button by level, switch and ultimate reward, its
+// red mark, the replies by operation (the ultimate reward keeps the task and
+// shows four items at most), and the jump that keeps the board open.
+
+#include "PveWorld.h"
+#include "app/game/controllers/FullAssaultSystem.h"
+#include "app/game/library/FullAssaultTables.h"
+#include "app/ui/panel/pve/FullAssaultPanel.h"
+
+namespace kh::test {
+namespace {
+
+class FullAssault : public ::testing::Test {
+protected:
+    void levels(int enable) {
+        w.files["config/fulllevel.txt"] = "h\nh\n" + tableRow(7, {{1, "1"}, {2, std::to_string(enable)}, {3, "20"}, {4, "40"}, {5, "900"}});
+        library::DataTables::instance().store<FullLevelDataLib>().dataList.reset();
+    }
+    FullAssaultSystem& board() { return FullAssaultSystem::instance(); }
+    static msg::DseFullAssaultOp reply(int op, int res = 0) {
+        msg::DseFullAssaultOp pkg;
+        pkg.set_op_type(op);
+        pkg.set_res(res);
+        return pkg;
+    }
+    PveWorld w;
+};
+
+TEST_F(FullAssault, TheButtonShowsBetweenItsLevelsAndAtTheCloseUntilTheUltimateReward) {
+    levels(1);
+    struct Case {
+        const char* what;
+        int level;
+        std::optional<bool> ultimate;  // none: no board yet
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"below the open level", 19, false, false},
+        {"at the open level", 20, std::nullopt, true},
+        {"at the close level before any board", 40, std::nullopt, false},
+        {"at the close level, ultimate not taken", 40, false, true},
+        {"at the close level, ultimate taken", 40, true, false},
+    };
+    for (const auto& c : cases) {
+        board().cachePkg.reset();
+        if (c.ultimate) {
+            auto pkg = reply(0);
+            pkg.set_got_ultimate_reward(*c.ultimate);
+            pkg.set_red_point(true);
+            board().DealData(pkg);
+        }
+        w.level(c.level);
+        EXPECT_EQ(board().ifShowFullAssault(), c.shown) << c.what;
+        EXPECT_EQ(ScenePorts::instance().call("FullAssaultSystem.ifShowRedPot"), c.shown && c.ultimate ? 1 : 0) << c.what;
+    }
+    levels(0);
+    w.level(30);
+    EXPECT_FALSE(board().ifShowFullAssault());
+}
+
+TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
+    levels(1);
+    std::string gift;
+    for (int i = 1; i <= 6; ++i) gift += tableRow(5, {{1, std::to_string(i)}, {2, "900"}, {3, "1"}, {4, std::to_string(1000 + i)}, {5, "1"}});
+    w.table("giftData.txt", gift);
+    auto state = reply(0);
+    state.set_task_id(7);
+    state.set_progress(3);
+    state.set_red_point(true);
+    board().DealData(state);
+    auto ultimate = reply(3);
+    ultimate.set_got_ultimate_reward(true);
+    board().DealData(ultimate);
+    EXPECT_EQ(board().cachePkg->task_id(), 7);
+    EXPECT_EQ(board().cachePkg->progress(), 3);
+    EXPECT_TRUE(board().cachePkg->red_point());
+    EXPECT_TRUE(board().cachePkg->got_ultimate_reward());
+    EXPECT_EQ(w.toasts().back(), "panel_stage_reward_get_success");
+    EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
+}
+
+TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
+    ScenePorts::instance().call("FullAssaultSystem.OpenPanel");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceFullAssaultOp"});
+    board().DealData(reply(0, 4));
+    EXPECT_EQ(w.toasts().back(), "panel_assault_result_4");
+    EXPECT_FALSE(board().IfOpenPanel) << "a refused board reply takes the flag";
+    board().DealData(reply(0));
+    EXPECT_FALSE(FullAssaultPanel::isOpen());
+    board().OpenPanel();
+    board().DealData(reply(0));
+    EXPECT_TRUE(FullAssaultPanel::isOpen());
+    const auto before = w.toasts().size();
+    board().DealData(reply(1, 10));
+    EXPECT_EQ(w.toasts().size(), before);
+}
+
+TEST_F(FullAssault, ATaskOfItemSourcesOpensItsPanelOverTheBoard) {
+    w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, "3"}}) + tableRow(11, {{1, "8"}, {3, "17"}}));
+    FullAssaultPanel::open();
+    auto state = reply(0);
+    state.set_task_id(7);
+    board().DealData(state);
+    EXPECT_EQ(board().GotoPanel(), 3);
+    EXPECT_TRUE(FullAssaultPanel::isOpen());
+    state.set_task_id(8);
+    board().DealData(state);
+    EXPECT_EQ(board().GotoPanel(), 17);
+    w.frame();
+    EXPECT_FALSE(FullAssaultPanel::isOpen()) << "other jumps close every panel";
+    state.set_task_id(99);
+    board().DealData(state);
+    EXPECT_EQ(board().GotoPanel(), 0);
+}
+
+}  // namespace
+}  // namespace kh::test

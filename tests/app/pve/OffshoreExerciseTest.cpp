@@ -1,0 +1,102 @@
+// The offshore exercise: the last stage refused on the client, the runs left,
+// a silent refresh that opens nothing, a bought run that starts at once, and
+// the refusal texts.
+
+#include "PveWorld.h"
+#include "app/game/controllers/OffshoreExerciseSystem.h"
+#include "app/ui/panel/pve/OffshoreExerciseScreens.h"
+
+#include <algorithm>
+
+namespace kh::test {
+namespace {
+
+class OffshoreExercise : public ::testing::Test {
+protected:
+    OffshoreExercise() {
+        std::string stages;
+        for (int i = 1; i <= 3; ++i) stages += tableRow(12, {{1, std::to_string(i)}, {12, "-1"}});
+        w.table("OffshoredrillData.txt", stages);
+    }
+    OffshoreExerciseSystem& drill() { return OffshoreExerciseSystem::instance(); }
+    static msg::DseAlloyTowerOpt reply(int cmd, int res = 0) {
+        msg::DseAlloyTowerOpt pkg;
+        pkg.set_cmd(cmd);
+        pkg.set_res(res);
+        return pkg;
+    }
+    PveWorld w;
+};
+
+TEST_F(OffshoreExercise, TheLastStageIsRefusedBeforeAnyRequest) {
+    drill().curstage = 3;
+    drill().ReqeustEnterBattle();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_end");
+    drill().curstage = 2;
+    drill().ReqeustEnterBattle();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceAlloyTowerOpt"});
+    EXPECT_EQ(drill().nowFightingStage, 3);
+    EXPECT_EQ(w.last<msg::DceAlloyTowerOpt>().cmd(), 3);
+}
+
+TEST_F(OffshoreExercise, RunsLeftNeverGoBelowZero) {
+    // No VIP row: no daily allowance, one run bought.
+    w.files["config/vip.txt"] = "h\nh\n";
+    drill().buyresetcount = 1;
+    struct Case {
+        int used, left;
+    };
+    for (const auto& c : {Case{0, 1}, Case{3, 0}, Case{4, 0}}) {
+        drill().resetcount = c.used;
+        EXPECT_EQ(drill().runsLeft(), c.left) << c.used;
+    }
+}
+
+TEST_F(OffshoreExercise, ASilentRefreshOpensNothingAndTheNextDataReplyOpensTheScreen) {
+    ScenePorts::instance().call("OffshoreExerciseSystem.RequsetData");
+    EXPECT_TRUE(drill().isAskData);
+    auto data = reply(0);
+    data.set_curstage(1);
+    drill().DealData(data);
+    EXPECT_FALSE(OffshoreExercisePanel::isOpen());
+    EXPECT_FALSE(drill().isAskData);
+    EXPECT_EQ(drill().curstage, 1);
+    drill().DealData(data);
+    EXPECT_TRUE(OffshoreExercisePanel::isOpen());
+    // A refused silent refresh also takes the flag.
+    drill().isAskData = true;
+    drill().DealData(reply(0, 4));
+    EXPECT_FALSE(drill().isAskData);
+    EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_result_4");
+}
+
+TEST_F(OffshoreExercise, ABoughtRunStartsAtOnceAndARefusedOneStartsNothing) {
+    drill().DealData(reply(2));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceAlloyTowerOpt"});
+    EXPECT_EQ(w.last<msg::DceAlloyTowerOpt>().cmd(), 1);
+    w.clearSent();
+    drill().DealData(reply(2, 3));
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_result_3");
+    const auto before = w.toasts().size();
+    drill().DealData(reply(2, 6));
+    EXPECT_EQ(w.toasts().size(), before);
+    // Every reply refreshes the hub card.
+    EXPECT_NE(std::find(ScenePorts::instance().calls.begin(), ScenePorts::instance().calls.end(),
+                        "ActiveGamePanel.RefreshOffshore"),
+              ScenePorts::instance().calls.end());
+}
+
+TEST_F(OffshoreExercise, AStartShowsTheExercisePageAndAResetReturnsToTheDescription) {
+    drill().DealData(reply(0));
+    ASSERT_TRUE(OffshoreExercisePanel::isOpen());
+    EXPECT_FALSE(OffshoreExercisePanel::panel()->exercisePage);
+    drill().DealData(reply(1));
+    EXPECT_TRUE(OffshoreExercisePanel::panel()->exercisePage);
+    drill().DealData(reply(5));
+    EXPECT_FALSE(OffshoreExercisePanel::panel()->exercisePage);
+}
+
+}  // namespace
+}  // namespace kh::test
