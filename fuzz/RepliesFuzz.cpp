@@ -11,7 +11,9 @@
 
 #include "FuzzInput.h"
 #include "app/game/controllers/CanUseSystem.h"
+#include "app/game/controllers/CampaignModules.h"
 #include "app/game/controllers/DemoSystem.h"
+#include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/LoadingFrame.h"
@@ -31,6 +33,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/scenes/SceneKit.h"
 #include "platform/Log.h"
 
 namespace kh::fuzz {
@@ -56,6 +59,9 @@ struct World {
         set.add<DemoSystem>();
         set.add<CanUseSystem>();
         set.add<ReplyPorts>();
+        set.add<ScenePorts>();
+        addCampaignModules(set);
+        MainWorldSystem::instance().init();
         auto& watcher = set.add<BasicWatcher>();
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "fuzz.test", 8601);

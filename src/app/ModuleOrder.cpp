@@ -273,8 +273,9 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
-    order.add(818, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
+    // After the fleet: the campaign binds the blueprint-source screens' calls into it.
+    order.add(819, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.

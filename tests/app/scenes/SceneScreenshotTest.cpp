@@ -18,13 +18,6 @@
 namespace kh::test {
 namespace {
 
-std::unique_ptr<engine::Backend> offscreen(std::string& error) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return engine::Sdl2Backend::create(opts, error);
-}
-
 // Feeds the recorded burst through the wire form into the models.
 void replayBurst(const std::string& file) {
     std::ifstream in(file);
@@ -59,30 +52,21 @@ void replayBurst(const std::string& file) {
     }
 }
 
-void shoot(SceneWorld& w, const std::string& name) {
-    w.frame();
-    const std::string shot = (w.tmp.path() / (name + ".png")).string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
-}
-
 TEST(SceneScreenshot, LoginScene) {
     std::string error;
-    auto backend = offscreen(error);
+    auto backend = SceneWorld::offscreen(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     SceneWorld w(std::move(backend));
     w.loadTexts();
     w.set.add<StartupGlobals>().SCRIPT_VERSION = "1.4.2";
     StartupGlobals::instance().NATIVE_VERSION = "1.0.7";
     w.scenes().initLoginScene();
-    shoot(w, "login_scene");
+    w.shoot("login_scene");
 }
 
 TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     std::string error;
-    auto backend = offscreen(error);
+    auto backend = SceneWorld::offscreen(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     setenv("TZ", "UTC", 1);
     tzset();
@@ -91,7 +75,7 @@ TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     w.setBuildings();
     replayBurst(std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/login_burst.txt");
     w.scenes().initBaseScene();
-    shoot(w, "home_port");
+    w.shoot("home_port");
 }
 
 }  // namespace

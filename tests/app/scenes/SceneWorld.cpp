@@ -16,7 +16,9 @@
 #include "app/ui/panel/alert/AlertFrame.h"
 #include "app/scenes/CampaignMapData.h"
 #include "engine/Button.h"
+#include "ScreenshotCompare.h"
 #include "engine/Director.h"
+#include "engine/Sdl2Backend.h"
 #include "login.pb.h"
 #include "platform/Files.h"
 
@@ -100,6 +102,22 @@ void SceneWorld::writeAtlas(const std::string& base, const std::vector<std::stri
     tmp.write("res/" + base + ".plist", plist);
     std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/ui/data/atlas_texture.png",
                                tmp.path() / ("res/" + base + ".png"), std::filesystem::copy_options::overwrite_existing);
+}
+
+std::unique_ptr<engine::Backend> SceneWorld::offscreen(std::string& error) {
+    engine::Sdl2Options opts;
+    opts.hidden = true;
+    opts.audio = false;
+    return engine::Sdl2Backend::create(opts, error);
+}
+
+void SceneWorld::shoot(const std::string& name) {
+    frame();
+    const std::string shot = (tmp.path() / (name + ".png")).string();
+    engine->director().requestScreenshot(shot);
+    frame();
+    ASSERT_TRUE(engine->director().lastScreenshotOk());
+    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
 }
 
 void SceneWorld::loadTexts() {

@@ -85,6 +85,12 @@ public:
     BaseUIState& ui() { return BaseUIState::instance(); }
     CanUseSystem& flags() { return CanUseSystem::instance(); }
 
+    // The SDL2 backend on a hidden window (the offscreen driver), or nullptr
+    // with the reason.
+    static std::unique_ptr<engine::Backend> offscreen(std::string& error);
+    // Draws a frame to `name`.png and compares it with tests/app/scenes/data/`name`.png.
+    void shoot(const std::string& name);
+
     TempDir tmp;
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<MainScene> scene;

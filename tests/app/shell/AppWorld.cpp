@@ -157,6 +157,11 @@ bool AppWorld::runUntil(const std::function<bool()>& pred, double limit) {
     return true;
 }
 
+void AppWorld::packageTables() {
+    fs::copy(fs::path(KH_SOURCE_DIR) / "res" / "config", app / "res" / "config",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 std::string AppWorld::status() const {
     if (!startup::exists() || startup::instance().screen() == nullptr) return {};
     return startup::instance().screen()->status();
@@ -167,5 +172,16 @@ std::string AppWorld::writableText(const std::string& relative) const {
 }
 
 bool AppWorld::writableHas(const std::string& relative) const { return fs::exists(writable / relative); }
+
+nlohmann::json directConnect(const DevServerProcess& server) {
+    return nlohmann::json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                          {"update", {{"platform", ""}}},
+                          {"io",
+                           {{"server_ip", "127.0.0.1"},
+                            {"server_port", server.gamePort()},
+                            {"conectNet", true},
+                            {"uid", "10001"},
+                            {"secret", "dev-login-token"}}}};
+}
 
 }  // namespace kh::test

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DevServerProcess.h"
 #include "TempDir.h"
 #include "app/Client.h"
 #include "engine/Engine.h"
@@ -56,6 +57,9 @@ public:
     void settings(const nlohmann::json& overrides);
     // Writes app/update.zip holding a version.txt with this text.
     void appArchive(const std::string& versionText);
+    // Packages the repository's config tables (plain text, as in res/config),
+    // for runs that read game data (battles, stages).
+    void packageTables();
 
     void boot();
     // Runs frames of 1/30 s for seconds of manual time.
@@ -79,5 +83,9 @@ public:
     bool real = false;
     nlohmann::json settingsJson;
 };
+
+// Settings of a desktop build that connects straight to the local server
+// (user 10001 with the developer secret).
+nlohmann::json directConnect(const DevServerProcess& server);
 
 }  // namespace kh::test

@@ -30,28 +30,12 @@
 using namespace kh;
 using nlohmann::json;
 
-namespace {
-
-// Settings of a desktop build that connects straight to the local server.
-json directConnect(const test::DevServerProcess& server) {
-    return json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
-                {"update", {{"platform", ""}}},
-                {"io",
-                 {{"server_ip", "127.0.0.1"},
-                  {"server_port", server.gamePort()},
-                  {"conectNet", true},
-                  {"uid", "10001"},
-                  {"secret", "dev-login-token"}}}};
-}
-
-}  // namespace
-
 TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     test::DevServerProcess server(
         {"--quiet", "--world", std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/data/world.json"});
     ASSERT_GT(server.gamePort(), 0);
     test::AppWorld world(true);
-    world.settings(directConnect(server));
+    world.settings(test::directConnect(server));
     world.boot();
 
     ASSERT_TRUE(world.runUntil([] { return KeelHaven::instance().starts() == 1; }, 10)) << world.status();
@@ -112,7 +96,7 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
 TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld world(true);
-    world.settings(directConnect(server));
+    world.settings(test::directConnect(server));
     world.boot();
     ASSERT_TRUE(EventManager::exists());
     int baseEnter = 0;

@@ -5,6 +5,8 @@
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/controllers/StageCountSystem.h"
 #include "app/game/controllers/UnlockSystem.h"
+#include "app/game/controllers/PaperSystem.h"
+#include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/CampaignTables.h"
 #include "app/game/library/StageTables.h"
@@ -128,6 +130,40 @@ void bindMapData(CampaignMapData& d, MainWorldSystem& w) {
     d.stageId = [&w] { return w.getEnterWorldCampaignDataID(); };
 }
 
+// The blueprint-source screens (the fleet's PaperSystem) ask for the campaign's
+// lists and name the stage or area the map then shows.
+void bindBlueprintSources(ScenePorts* p, ReplyPorts* r, MainWorldSystem& w) {
+    auto paper = []() -> PaperSystem* { return PaperSystem::exists() ? &PaperSystem::instance() : nullptr; };
+    if (FleetPorts::exists()) {
+        auto& f = FleetPorts::instance().MainWorldSystem;
+        f.setPieceOpenFlag.bind([&w](bool on) { w.setPieceOpenFlag(on); });
+        f.sendEnterCampaign.bind([&w](int c, int kind) { w.sendEnterCampaign(c, kind); });
+    }
+    if (r) {
+        r->PaperSystem.getPiecePanelIsOpen.bind([paper] { return paper() && paper()->getPiecePanelIsOpen(); });
+        r->PaperSystem.getPieceOutPanelIsOpen.bind([paper] { return paper() && paper()->getPieceOutPanelIsOpen(); });
+        r->PaperSystem.openPieceFromPanel.bind([paper] {
+            if (auto* s = paper()) s->openPieceFromPanel();
+        });
+    }
+    if (!p) return;
+    // A shown stage or area is taken once: the map resets it after reading.
+    auto field = [p, paper](const std::string& name, int PaperSystem::*member) {
+        if (!p->bound("PaperSystem." + name))
+            p->bind("PaperSystem." + name, [paper, member](const ScenePorts::Args&) -> long long {
+                return paper() ? paper()->*member : 0;
+            });
+        if (!p->bound("PaperSystem.reset" + name))
+            p->bind("PaperSystem.reset" + name, [paper, member](const ScenePorts::Args&) -> long long {
+                if (auto* s = paper()) s->*member = 0;
+                return 0;
+            });
+    };
+    field("Show_StageID", &PaperSystem::Show_StageID);
+    field("Show_Normal_AreaID", &PaperSystem::Show_Normal_AreaID);
+    field("Show_Special_AreaID", &PaperSystem::Show_Special_AreaID);
+}
+
 void bindReplyPorts(ReplyPorts& r, MainWorldSystem& w, BattleSweepSystem& sweeps) {
     r.MainWorldSystem.addFightTimes.bind([&w] { w.addFightTimes(); });
     r.MainWorldSystem.showSweepResult.bind([&w](const ReplyPorts::Sweep& s) { w.showSweepResult(s); });
@@ -147,6 +183,8 @@ void addCampaignModules(ModuleSet& set) {
     if (ScenePorts::exists()) bindScenePorts(ScenePorts::instance(), world, unlock, days);
     if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance(), world);
     if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance(), world, sweeps);
+    bindBlueprintSources(ScenePorts::exists() ? &ScenePorts::instance() : nullptr,
+                         ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr, world);
     if (ModelPorts::exists()) {
         auto& m = ModelPorts::instance().MainWorldSystem;
         m.getLastStagaID = [&world] { return world.getLastStagaID(); };

@@ -239,12 +239,9 @@ void UnlockSystem::playTalk(Talk talk, std::function<void()> done, engine::Node*
 
 void UnlockSystem::showLine() {
     if (!overlay_) return;
-    if (line_ >= static_cast<int>(talk_.lines.size())) {
-        if (line_ == 0 && talk_.lines.empty()) {
-            // Pictures without lines: the dark cover alone, closed by the first touch.
-            line_ = -1;
-            return;
-        }
+    // Pictures without lines: the dark cover alone, closed by the first touch.
+    const bool coverOnly = talk_.lines.empty();
+    if ((coverOnly && line_ > 0) || (!coverOnly && line_ >= static_cast<int>(talk_.lines.size()))) {
         auto cover = std::move(overlay_);
         cover->setVisible(false);
         if (auto* e = engine::Engine::currentOrNull()) e->touch().removeAllFor(cover.get());
@@ -253,7 +250,7 @@ void UnlockSystem::showLine() {
         if (done) done();
         return;
     }
-    if (line_ < 0) line_ = 0;
+    if (coverOnly) return;
     if (auto* old = overlay_->getChildByName("talk")) old->removeFromParent();
     auto holder = LayoutLoader::exists() ? LayoutLoader::load(screen::layoutPath() + "panel_tutorial") : nullptr;
     engine::Node::Ptr box = holder;
@@ -294,6 +291,11 @@ bool UnlockSystem::tutorialKeepsPanel() const {
 bool UnlockSystem::SectionUnlockShow() {
     bool result = true;
     setCampaignOpen(false);
+    // A battle of no campaign stage (a scripted one) unlocks nothing.
+    if (!StageId || *StageId <= 0) {
+        BattleWin = false;
+        return true;
+    }
     const long long stage = StageId.value_or(0);
     const auto p = MainWorldSystem::splitStage(stage);
     if (StageCount == p.index) result = false;

@@ -66,6 +66,7 @@ TEST(UnlockDecision, AfterANormalBattle) {
         {"tutorial step 81", 110103, 3, 81, true, false, false, true},
         {"tutorial step 82", 110103, 3, 82, true, false, false, false},
         {"tutorial step 85", 110103, 3, 85, true, false, false, true},
+        {"a battle of no stage", 0, 0, 0, true, false, false, true},
     };
     for (const auto& c : cases) {
         CampaignWorld w;
@@ -121,8 +122,9 @@ TEST(StoryTalk, EachTouchShowsTheNextLineAndTheLastClosesIt) {
     engine.director().runWithScene(scene);
     layers.attach(scene.get());
     engine.director().step(1.0f / 30);
-    w.tables.file("campaignData.txt", cells(17, {{1, "1"}, {16, "|1|2|1"}, {17, "talk"}}));
+    w.tables.file("campaignData.txt", cells(17, {{1, "1"}, {16, "|1|2|1"}, {17, "talk"}}) + cells(17, {{1, "2"}, {16, "|1"}}));
     w.tables.locale.data["Config_campaignData_16_1"] = ConfigList{"one", "two", "#FF0000three#"};
+    w.tables.locale.data["Config_campaignData_16_2"] = ConfigList{};
     ASSERT_EQ(UnlockSystem::campaignTalk(1).lines.size(), 3u);
     int done = 0;
     w.unlock().Campaign_talk(1, [&done] { ++done; });
@@ -137,6 +139,14 @@ TEST(StoryTalk, EachTouchShowsTheNextLineAndTheLastClosesIt) {
     EXPECT_EQ(done, 0);
     touch();
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(w.unlock().talkOverlay(), nullptr);
+
+    // Pictures without lines: the dark cover alone, closed by the first touch.
+    ASSERT_TRUE(UnlockSystem::campaignTalk(2).lines.empty());
+    w.unlock().Campaign_talk(2, [&done] { ++done; });
+    ASSERT_NE(w.unlock().talkOverlay(), nullptr);
+    touch();
+    EXPECT_EQ(done, 2);
     EXPECT_EQ(w.unlock().talkOverlay(), nullptr);
 }
 

@@ -4,12 +4,14 @@
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/controllers/SceneSystem.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/StageTables.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/campaign/BattleSweepPanel.h"
 #include "app/ui/panel/campaign/BattleSweepResultPanel.h"
 #include "app/ui/panel/campaign/BuyStageCountPanel.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
+#include "app/ui/panel/campaign/LimitWarPanel.h"
 #include "app/ui/panel/campaign/MainWorldCampaignUI.h"
 #include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
 #include "app/ui/panel/campaign/MainWorldStageSelectSpecialPanel.h"
@@ -45,6 +47,11 @@ void bindCampaignScreens() {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("MainWorldCampaignUI", [] { return std::make_shared<MainWorldCampaignUI>(); });
         scenes.registerObject("WorldBattleUI", [] { return std::make_shared<WorldBattleUI>(); });
+    }
+    if (ReplyPorts::exists()) {
+        auto& r = ReplyPorts::instance().LimitWarPanel;
+        r.open.bind([] { LimitWarPanel::open(); });
+        r.getGiftSuccess.bind([] { LimitWarPanel::getGiftSuccess(); });
     }
     if (!ScenePorts::exists()) return;
     auto& p = ScenePorts::instance();

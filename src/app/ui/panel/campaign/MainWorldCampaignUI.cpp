@@ -1,6 +1,8 @@
 #include "app/ui/panel/campaign/MainWorldCampaignUI.h"
 
+#include "app/game/controllers/DayMissionSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
+#include "app/game/core/io/SocketSender.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/library/CampaignTables.h"
 #include "app/game/managers/ui/AudioManager.h"
@@ -9,6 +11,8 @@
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "engine/Pressable.h"
 #include "platform/Log.h"
+
+#include <utility>
 
 namespace kh {
 
@@ -55,6 +59,19 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     setText(r, "tab_special/txt_name", text("ui_mainworld_campaign_tab_special"));
     setText(r, "btn_reward/txt_name", text("ui_mainworld_campaign_btn_reward"));
     for (const char* f : {"btn_up/flag", "btn_down/flag", "btn_reward/flag"}) show(r, f, false);
+    followTaskJump();
+}
+
+// A daily task's jump that entered the normal campaign goes on to the elite
+// campaign or the world campaign it names; each flag is taken once.
+void MainWorldCampaignUI::followTaskJump() {
+    if (!DayMissionSystem::exists() || !world()) return;
+    auto& tasks = DayMissionSystem::instance();
+    if (std::exchange(tasks.special_flag, false)) world()->sendEnterSpecial();
+    if (std::exchange(tasks.world_campaign_flag, false)) {
+        world()->setIfOpenWorldCampaign(true);
+        scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
+    }
 }
 
 MainWorldCampaignUI::~MainWorldCampaignUI() {
@@ -83,6 +100,7 @@ void MainWorldCampaignUI::setRewardState() {
     const bool down = w && w->GetIfShowAreaRedPot(false, normal);
     show(live->root(), "btn_up/flag", up);
     show(live->root(), "btn_down/flag", down);
+    show(live->root(), "btn_reward/flag", w && w->areaHasAwardReady(w->getLookArea(), normal));
 }
 
 void MainWorldCampaignUI::setUpAndDownVisible(int side, bool on) {

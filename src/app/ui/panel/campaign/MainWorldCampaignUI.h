@@ -30,6 +30,7 @@ public:
     LayoutNode* root() const { return root_.get(); }
 
 private:
+    void followTaskJump();
     std::shared_ptr<LayoutNode> root_;
 };
 

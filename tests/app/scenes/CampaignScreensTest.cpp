@@ -1,0 +1,120 @@
+// The campaign's screens headless, through their own buttons: the stage
+// screen's rows and its fight, sweep and buy buttons, the sweep screen's
+// counts and requests, the purchase screen, and the head-up display's
+// operations while it is not shown.
+#include <gtest/gtest.h>
+
+#include "CampaignSceneWorld.h"
+#include "app/game/controllers/BattleSweepSystem.h"
+#include "app/game/controllers/DayMissionSystem.h"
+#include "app/ui/panel/campaign/BattleSweepPanel.h"
+#include "app/ui/panel/campaign/BuyStageCountPanel.h"
+#include "app/ui/panel/campaign/MainWorldCampaignUI.h"
+#include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+namespace {
+
+class CampaignScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        campaignModules(w);
+        addBattleModules(w.set);
+        PlayerOptData::instance().setViplevel(1);  // ten sweeps a day
+        enterCampaign();
+        auto& c = MainWorldSystem::instance();
+        c.IsOpenNormalStagePanel.set();
+        c.openCampaignPanel(parsed<msg::DseStageList>(
+            "type: 1 campaignID: 1 stage { stageID: 110101 todayCount: 1 star: 3 } "
+            "stage { stageID: 110102 todayCount: 5 star: 2 } stage { stageID: 110103 star: 3 }"));
+        panel = MainWorldStageSelectNormalPanel::panel();
+        ASSERT_NE(panel, nullptr);
+        w.sink->sent.clear();
+    }
+    LayoutNode* row(int stage) {
+        auto list = panel->layout->getChild("stage_list");
+        auto* rows = list ? list->getChildByName("rows") : nullptr;
+        return rows ? dynamic_cast<LayoutNode*>(rows->getChildByName("stage_" + std::to_string(stage))) : nullptr;
+    }
+    static std::string textOf(LayoutNode* root, const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(root->findPath(path).get());
+        return l ? l->getString() : "<none>";
+    }
+    SceneWorld w;
+    std::shared_ptr<MainWorldStageSelectNormalPanel> panel;
+};
+
+TEST_F(CampaignScreens, RowsShowTheDaysFightsAndATapChoosesTheStage) {
+    ASSERT_NE(row(110101), nullptr);
+    ASSERT_NE(row(110102), nullptr);
+    EXPECT_EQ(textOf(row(110101), "txt_count"), "1/5");
+    EXPECT_EQ(textOf(row(110102), "txt_count"), "5/5");
+    EXPECT_EQ(panel->selected(), 110103);
+    SceneWorld::click(row(110101)->getChild("btn_bg").get());
+    EXPECT_EQ(panel->selected(), 110101);
+    EXPECT_EQ(textOf(panel->layout.get(), "txt_count"), "Fights today: 1/5");
+}
+
+TEST_F(CampaignScreens, TheSweepScreenOffersTheFightsLeftAndSendsThatMany) {
+    SceneWorld::click(row(110101)->getChild("btn_bg").get());
+    SceneWorld::click(panel->layout->findPath("btn_sweep/btn").get());
+    auto sweep = BattleSweepPanel::panel();
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(textOf(sweep->layout.get(), "btn_sweep_more/txt_name"), "Sweep 4");
+    EXPECT_EQ(textOf(sweep->layout.get(), "btn_sweep_one/txt_name"), "Sweep 1");
+    SceneWorld::click(sweep->layout->findPath("btn_sweep_more/btn").get());
+    EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceBattleStart"}));
+    EXPECT_EQ(BattleSweepSystem::instance().getRRRRRealBattleCount(), 4);
+}
+
+TEST_F(CampaignScreens, AStageWithoutFightsOffersItsPurchase) {
+    SceneWorld::click(row(110102)->getChild("btn_bg").get());
+    ASSERT_TRUE(panel->layout->findPath("btn_buy")->isVisible());
+    SceneWorld::click(panel->layout->findPath("btn_buy/btn").get());
+    auto buy = BuyStageCountPanel::panel();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(textOf(buy->layout.get(), "txt_introduce_2"), "Price: 20 gems");
+    SceneWorld::click(buy->layout->findPath("btn_buy/btn_red").get());
+    EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceResetStageCount"}));
+}
+
+TEST_F(CampaignScreens, TheFightButtonStartsTheChosenStage) {
+    SceneWorld::click(panel->layout->findPath("btn_fight/btn").get());
+    EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceBattleStart"}));
+    EXPECT_EQ(MainWorldSystem::instance().getNormalStageData(), 110103);
+}
+
+TEST(CampaignHud, ADailyTasksJumpGoesOnToTheWorldCampaignOnce) {
+    SceneWorld w;
+    campaignModules(w);
+    auto& tasks = w.set.add<DayMissionSystem>();
+    tasks.world_campaign_flag = true;
+    enterCampaign();
+    EXPECT_FALSE(tasks.world_campaign_flag);
+    EXPECT_TRUE(MainWorldSystem::instance().getIfOpenWorldCampaign());
+    EXPECT_EQ(w.sink->sent.back(), "DceStageList");
+    const auto sent = w.sink->sent.size();
+    enterCampaign();
+    EXPECT_EQ(w.sink->sent.size(), sent) << "the jump is taken once";
+}
+
+TEST(CampaignHud, OperationsDoNothingWhileItIsNotShown) {
+    SceneWorld w;
+    MainWorldCampaignUI::setTitle(11);
+    MainWorldCampaignUI::setRewardState();
+    MainWorldCampaignUI::setUpAndDownVisible(1, false);
+    MainWorldCampaignUI::setUpAndDownEnable(2, false);
+    EXPECT_EQ(MainWorldCampaignUI::current(), nullptr);
+}
+
+TEST(PurchasePrice, TheNthPurchaseTakesTheNthPriceAndTheLastRepeats) {
+    SceneWorld w;
+    campaignModules(w);
+    const std::pair<int, int> cases[] = {{0, 20}, {1, 40}, {5, 40}, {-1, 20}};
+    for (auto [bought, price] : cases) EXPECT_EQ(BuyStageCountPanel::price(110102, bought), price) << bought;
+    EXPECT_EQ(BuyStageCountPanel::price(110101, 0), 0) << "a stage that sells none";
+}
+
+}  // namespace
+}  // namespace kh::test
