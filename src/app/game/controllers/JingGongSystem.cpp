@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/game/controllers/BuffSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/MedalSeikoTables.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
@@ -169,6 +170,15 @@ std::map<int, double> JingGongSystem::calJingGongAddProperty(const std::vector<P
         for (int tier = std::min(r, 4); tier >= 2; --tier) addBonus(totals, *red[tier]);
     }
     return totals;
+}
+
+void JingGongSystem::openShipJingGongAddPropertyPanel(int position) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& [buff, value] : calJingGongAddProperty(soldierPieces(position))) {
+        const std::string name = BuffSystem::exists() ? BuffSystem::instance().getBuffNameById(buff).name : std::string();
+        rows.emplace_back(name, BuffSystem::getBuffCurValueById(buff, static_cast<long long>(value)));
+    }
+    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.shipInfoOpen(rows);
 }
 
 std::vector<JingGongSystem::Piece> JingGongSystem::soldierPieces(int position) {

@@ -47,6 +47,9 @@ public:
     // The attribute totals a list of pieces adds: base and upgrade, remould
     // bonuses, trained values and the set bonuses of their groups.
     static std::map<int, double> calJingGongAddProperty(const std::vector<Piece>& pieces);
+    // Computes the totals of the soldier's pieces and opens the totals screen
+    // with one (name, value text) row per attribute.
+    static void openShipJingGongAddPropertyPanel(int position);
     // The pieces fitted to the soldier at a position of the fleet list.
     static std::vector<Piece> soldierPieces(int position);
 

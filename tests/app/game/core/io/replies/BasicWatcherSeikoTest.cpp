@@ -197,6 +197,8 @@ TEST(SeikoControls, AttributeTotalsOfBaseRemouldTrainingAndSets) {
         EXPECT_EQ(JingGongSystem::calJingGongAddProperty(list), want) << c.pieces << " pieces, " << c.red << " red";
     }
     EXPECT_TRUE(JingGongSystem::calJingGongAddProperty({P{99, 1, 0, {}}}).empty()) << "a piece without a row adds nothing";
+    JingGongSystem::openShipJingGongAddPropertyPanel(3);
+    EXPECT_TRUE(w.calls().has("JingGongShipInfoPanel.new([0])")) << "a position without a ship has no rows";
 }
 
 }  // namespace
