@@ -1,6 +1,12 @@
 #include "app/game/controllers/JingGongSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/game/controllers/BuffSystem.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/library/MedalSeikoTables.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/PlayerOptData.h"
@@ -111,6 +117,88 @@ JingGongSystem::Steps JingGongSystem::calOneSoliderPreAndNextJGState(std::option
     const auto& list = ShipOptData::instance().getSoliderList();
     if (*position < 1 || *position > static_cast<int>(list.size())) return {};
     return steps(list[static_cast<std::size_t>(*position - 1)].soliderdata.seikolist, currentType);
+}
+
+namespace {
+
+// Entry `i` (from 1) of a "|" list as a number; nothing when absent.
+std::optional<double> entry(const std::vector<std::string>& list, int i) {
+    if (i < 1 || i > static_cast<int>(list.size())) return std::nullopt;
+    return std::atof(list[static_cast<std::size_t>(i - 1)].c_str());
+}
+
+// A set bonus column: an attribute id, then its value.
+void addBonus(std::map<int, double>& totals, const std::vector<std::string>& column) {
+    if (column.size() >= 2) totals[std::atoi(column[0].c_str())] += std::atof(column[1].c_str());
+}
+
+}  // namespace
+
+std::map<int, double> JingGongSystem::calJingGongAddProperty(const std::vector<Piece>& pieces) {
+    std::map<int, double> totals;
+    std::map<int, std::pair<int, int>> groups;  // group: pieces, red pieces
+    for (const auto& p : pieces) {
+        auto row = SeikoDataLib::getItemById(p.seikoId);
+        if (!row) continue;
+        const double b = entry(row->basicValue, p.remouldLv + 1).value_or(entry(row->basicValue, p.remouldLv).value_or(0));
+        const double u =
+            entry(row->upgradeValue, p.remouldLv + 1).value_or(entry(row->upgradeValue, p.remouldLv).value_or(0));
+        totals[row->upgradeType] += std::floor(b + u * (p.upgradeLv - 1));
+        for (int i = 1; i <= row->quality && i <= p.remouldLv; ++i) {
+            auto type = entry(row->remouldType, i);
+            auto value = entry(row->remouldValue, i);
+            if (type && value) totals[static_cast<int>(*type)] += *value;
+        }
+        if (auto train = SeikotrainDataLib::getItemById(row->traintype * 100 + 1))
+            for (std::size_t m = 0; m < train->valuebuffid.size(); ++m) {
+                const int value = m < p.buffvaluelist.size() ? p.buffvaluelist[m] : 0;
+                totals[std::atoi(train->valuebuffid[m].c_str())] += value;
+            }
+        if (row->groupID != 0) {
+            auto& g = groups[row->groupID];
+            ++g.first;
+            if (p.remouldLv >= 6) ++g.second;
+        }
+    }
+    for (const auto& [id, counts] : groups) {
+        auto set = SeikogroupDataLib::getItemById(id);
+        if (!set) continue;
+        const auto [n, r] = counts;
+        const std::vector<std::string>* plain[5] = {nullptr, nullptr, &set->inspire1, &set->inspire2, &set->inspire3};
+        const std::vector<std::string>* red[5] = {nullptr, nullptr, &set->inspire4, &set->inspire5, &set->inspire6};
+        for (int tier = std::min(n, 4); tier >= std::max(r, 1) + 1; --tier) addBonus(totals, *plain[tier]);
+        for (int tier = std::min(r, 4); tier >= 2; --tier) addBonus(totals, *red[tier]);
+    }
+    return totals;
+}
+
+void JingGongSystem::openShipJingGongAddPropertyPanel(int position) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& [buff, value] : calJingGongAddProperty(soldierPieces(position))) {
+        const std::string name = BuffSystem::exists() ? BuffSystem::instance().getBuffNameById(buff).name : std::string();
+        rows.emplace_back(name, BuffSystem::getBuffCurValueById(buff, static_cast<long long>(value)));
+    }
+    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.shipInfoOpen(rows);
+}
+
+std::vector<JingGongSystem::Piece> JingGongSystem::soldierPieces(int position) {
+    std::vector<Piece> out;
+    if (!ShipOptData::exists() || !JinggongOptData::exists()) return out;
+    const auto& list = ShipOptData::instance().getSoliderList();
+    if (position < 1 || position > static_cast<int>(list.size())) return out;
+    const auto& slots = list[static_cast<std::size_t>(position - 1)].soliderdata.seikolist;
+    for (int type = 1; type <= 4 && type <= static_cast<int>(slots.size()); ++type) {
+        const auto& id = slots[static_cast<std::size_t>(type - 1)];
+        if (id.empty() || id == "0") continue;
+        for (const auto& e : JinggongOptData::instance().getTypeList(type)) {
+            if (e->serverData.id() != id) continue;
+            const auto& d = e->serverData;
+            Piece p{d.seikoid(), d.upgradelevel(), d.isred() ? 6 : d.remouldlevel(), {}};
+            for (int i = 0; i < 4; ++i) p.buffvaluelist.push_back(i < d.buffvaluelist_size() ? d.buffvaluelist(i) : 0);
+            out.push_back(std::move(p));
+        }
+    }
+    return out;
 }
 
 }  // namespace kh

@@ -4,6 +4,7 @@
 // sorts piece lists for them and steps between the filled slots of a fleet
 // position.
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,20 @@ public:
     // The filled slots (1-4) of a position's seiko list around the current type.
     static Steps steps(const std::vector<std::string>& seikolist, int currentType);
     static Steps calOneSoliderPreAndNextJGState(std::optional<int> position, int currentType);
+
+    // One piece as the totals take it.
+    struct Piece {
+        int seikoId = 0, upgradeLv = 0, remouldLv = 0;  // remouldLv 6 for a red piece
+        std::vector<int> buffvaluelist;                 // the four trained values
+    };
+    // The attribute totals a list of pieces adds: base and upgrade, remould
+    // bonuses, trained values and the set bonuses of their groups.
+    static std::map<int, double> calJingGongAddProperty(const std::vector<Piece>& pieces);
+    // Computes the totals of the soldier's pieces and opens the totals screen
+    // with one (name, value text) row per attribute.
+    static void openShipJingGongAddPropertyPanel(int position);
+    // The pieces fitted to the soldier at a position of the fleet list.
+    static std::vector<Piece> soldierPieces(int position);
 
 private:
     GearBurst burst_{"JingGongSystem"};

@@ -364,6 +364,8 @@ public:
         StandIn<void(const msg::DseSeiKoExchangeDataSync&)> jgbxSetData{"ActivityJGBXPanel.setData"};
         StandIn<bool(int)> isVMoneyBytype{"ActivityPanel.isVMoneyBytype", false};
         StandIn<void()> duiHuanRefresh{"NewDuiHuanPanel.refresh"};
+        // The totals screen of a soldier's pieces: (attribute name, value text) rows.
+        StandIn<void(const std::vector<std::pair<std::string, std::string>>&)> shipInfoOpen{"JingGongShipInfoPanel.new"};
     } SeikoScreens;
 
     // ---- medals, runes, alloys ----

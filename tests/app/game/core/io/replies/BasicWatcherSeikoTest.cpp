@@ -4,6 +4,7 @@
 // reused reply); the level gate and burst of the seiko screen; the sorting
 // and slot stepping the screens use.
 
+#include "GearTables.h"
 #include "ReplyFixture.h"
 #include "app/game/controllers/JingGongSystem.h"
 #include "app/game/models/JinggongOptData.h"
@@ -155,6 +156,49 @@ TEST(SeikoControls, PiecesThatWereWorkedOnComeBeforeUntouchedOnes) {
     EXPECT_EQ(order, (std::vector<std::string>{"d", "t", "r", "u"}));
     EXPECT_EQ(JingGongSystem::EquipsortListForHY(list).size(), 3u);
     EXPECT_EQ(JingGongSystem::noEquipsortList(list).size(), 4u) << "nothing is fitted without a fleet";
+}
+
+TEST(SeikoControls, AttributeTotalsOfBaseRemouldTrainingAndSets) {
+    ReplyWorld w;
+    GearTables tables(w.set);
+    const auto seiko = [](int id, int quality, const char* basic, const char* upgrade, int train, int group) {
+        return GearTables::row(25, {{1, std::to_string(id)}, {3, "1"}, {4, std::to_string(quality)}, {6, "1"},
+                                    {7, basic}, {8, upgrade}, {9, "|11|12|13|14|15|16"}, {10, "|1|2|3|4|5|6"},
+                                    {13, std::to_string(train)}, {17, std::to_string(group)}});
+    };
+    tables.file("seiko.txt", seiko(1, 5, "|10.7|20|30|40|50|60", "|1|2|3|4|5|6", 0, 0) +
+                                 seiko(2, 5, "|10|20|30|40|50|60|70", "|0", 2, 0) + seiko(3, 1, "|0", "|0", 0, 9));
+    tables.file("seikotrain.txt", GearTables::row(12, {{1, "201"}, {8, "|21|22"}}));
+    tables.file("seikogroup.txt", GearTables::row(12, {{1, "9"}, {5, "|31|1"}, {6, "|32|1"}, {7, "|33|1"},
+                                                       {10, "|34|1"}, {11, "|35|1"}, {12, "|36|1"}}));
+    using P = JingGongSystem::Piece;
+    using T = std::map<int, double>;
+    // Upgrade level 1: the basic value of remould level 0, rounded down.
+    EXPECT_EQ(JingGongSystem::calJingGongAddProperty({P{1, 1, 0, {}}}), (T{{1, 10}}));
+    EXPECT_EQ(JingGongSystem::calJingGongAddProperty({P{1, 3, 1, {}}}), (T{{1, 20 + 2 * 2}, {11, 1}}));
+    // A red piece of grade 5: remould bonuses 1-5, the basic value of entry 7,
+    // or entry 6 when the list has six; training values by the training row.
+    EXPECT_EQ(JingGongSystem::calJingGongAddProperty({P{1, 1, 6, {}}}),
+              (T{{1, 60}, {11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}}));
+    EXPECT_EQ(JingGongSystem::calJingGongAddProperty({P{2, 1, 6, {7, 9, 0, 0}}}),
+              (T{{1, 70}, {11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {21, 7}, {22, 9}}));
+    struct Set {
+        int pieces, red;
+        std::vector<int> bonuses;
+    };
+    const std::vector<Set> sets = {{4, 0, {31, 32, 33}}, {4, 2, {32, 33, 34}}, {4, 4, {34, 35, 36}},
+                                   {3, 1, {31, 32}},     {2, 2, {34}},         {1, 0, {}}};
+    for (const auto& c : sets) {
+        std::vector<P> list;
+        for (int i = 0; i < c.pieces; ++i) list.push_back(P{3, 1, i < c.red ? 6 : 0, {}});
+        T want{{1, 0}};
+        for (int b : c.bonuses) want[b] = 1;
+        if (c.red > 0) want[11] = c.red;  // each red piece's first remould bonus (grade 1)
+        EXPECT_EQ(JingGongSystem::calJingGongAddProperty(list), want) << c.pieces << " pieces, " << c.red << " red";
+    }
+    EXPECT_TRUE(JingGongSystem::calJingGongAddProperty({P{99, 1, 0, {}}}).empty()) << "a piece without a row adds nothing";
+    JingGongSystem::openShipJingGongAddPropertyPanel(3);
+    EXPECT_TRUE(w.calls().has("JingGongShipInfoPanel.new([0])")) << "a position without a ship has no rows";
 }
 
 }  // namespace
