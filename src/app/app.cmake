@@ -10,6 +10,7 @@
 file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/controllers/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/view/battle/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/core/io/replies/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/panel/*/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game/login/*.cpp

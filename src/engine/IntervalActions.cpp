@@ -125,4 +125,38 @@ std::shared_ptr<DelayTime> DelayTime::create(float duration) {
     return std::shared_ptr<DelayTime>(new DelayTime(duration));
 }
 
+std::shared_ptr<BezierTo> BezierTo::create(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
+    return std::shared_ptr<BezierTo>(new BezierTo(duration, control1, control2, end));
+}
+
+void BezierTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getPosition();
+}
+
+void BezierTo::update(float t) {
+    if (target_ == nullptr) return;
+    const float u = 1 - t;
+    auto at = [&](float p0, float p1, float p2, float p3) {
+        return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+    };
+    target_->setPosition({at(start_.x, c1_.x, c2_.x, end_.x), at(start_.y, c1_.y, c2_.y, end_.y)});
+}
+
+std::shared_ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
+    return std::shared_ptr<JumpBy>(new JumpBy(duration, delta, height, jumps < 1 ? 1 : jumps));
+}
+
+void JumpBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getPosition();
+}
+
+void JumpBy::update(float t) {
+    if (target_ == nullptr) return;
+    const float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+    const float y = height_ * 4 * frac * (1 - frac);
+    target_->setPosition({start_.x + delta_.x * t, start_.y + delta_.y * t + y});
+}
+
 }  // namespace kh::engine

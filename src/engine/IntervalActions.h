@@ -126,4 +126,34 @@ private:
     explicit DelayTime(float duration) : ActionInterval(duration) {}
 };
 
+// Moves along a cubic Bezier curve from the target's position through two
+// control points to an end point (all in the parent's space).
+class BezierTo : public ActionInterval {
+public:
+    static std::shared_ptr<BezierTo> create(float duration, Vec2 control1, Vec2 control2, Vec2 end);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    ActionPtr clone() const override { return create(duration_, c1_, c2_, end_); }
+
+private:
+    BezierTo(float duration, Vec2 c1, Vec2 c2, Vec2 end) : ActionInterval(duration), c1_(c1), c2_(c2), end_(end) {}
+    Vec2 c1_, c2_, end_, start_;
+};
+
+// Jumps `jumps` times over a delta: each jump is a parabola of `height`.
+class JumpBy : public ActionInterval {
+public:
+    static std::shared_ptr<JumpBy> create(float duration, Vec2 delta, float height, int jumps);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    ActionPtr clone() const override { return create(duration_, delta_, height_, jumps_); }
+
+private:
+    JumpBy(float duration, Vec2 delta, float height, int jumps)
+        : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
+    Vec2 delta_, start_;
+    float height_;
+    int jumps_;
+};
+
 }  // namespace kh::engine

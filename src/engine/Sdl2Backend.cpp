@@ -19,13 +19,18 @@ namespace kh::engine {
 
 namespace {
 
+// A texture can outlive its backend (a scene or sprite kept after the
+// engine): the renderer frees its textures when it goes, so such a handle
+// then touches neither the backend nor SDL.
 struct SdlTexture : TextureHandle {
-    explicit SdlTexture(Sdl2Backend& b) : backend(b) {}
+    explicit SdlTexture(Sdl2Backend& b) : backend(b), backendAlive(b.aliveToken()) {}
     ~SdlTexture() override {
+        if (!*backendAlive) return;
         backend.textureGoing(this);
         if (texture != nullptr) SDL_DestroyTexture(texture);
     }
     Sdl2Backend& backend;
+    std::shared_ptr<const bool> backendAlive;
     SDL_Texture* texture = nullptr;
 };
 
@@ -152,6 +157,7 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
 Sdl2Backend::Sdl2Backend() = default;
 
 Sdl2Backend::~Sdl2Backend() {
+    *alive_ = false;
     for (auto& [key, f] : fonts_)
         if (f != nullptr) TTF_CloseFont(f);
     fonts_.clear();

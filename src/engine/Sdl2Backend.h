@@ -84,6 +84,8 @@ public:
 
     // Called by a texture of this backend before it goes.
     void textureGoing(const TextureHandle* texture) { releasing(texture); }
+    // True while the backend lives; its textures hold it.
+    std::shared_ptr<const bool> aliveToken() const { return alive_; }
 
 protected:
     void onBeginFrame(Color4B clear) override;
@@ -119,6 +121,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<TextMetrics> metrics_;
     bool mouseDown_ = false;
     bool audioOpen_ = false;

@@ -10,7 +10,7 @@ add_dependencies(app_tests keelhaven-devserver)
 file(GLOB APP_SCENE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
 kh_test(scenes_tests SOURCES ${APP_SCENE_TESTS} ${CMAKE_CURRENT_LIST_DIR}/game/models/ModelWorld.cpp
         LIBS kh_app kh_testsupport)
-target_include_directories(scenes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game/models)
+target_include_directories(scenes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game/models ${PROJECT_SOURCE_DIR}/devserver/world)
 add_dependencies(scenes_tests kh_dev_atlas)
 
 # Tests of the task lists and the side modes (controllers, their replies and

@@ -17,7 +17,9 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/game/core/Channels.h"
 #include "app/scenes/ui/LoginUI.h"
+#include "platform/NativeBridge.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
@@ -28,12 +30,13 @@ using nlohmann::json;
 namespace {
 
 struct LoginRun {
-    LoginRun()
+    explicit LoginRun(int channel = 1)
         : server({"--quiet"}),
           world(true),
           control("127.0.0.1", server.port()) {
         // No development user id and no direct connection: the login scene.
-        world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+        world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")},
+                                          {"channel", channel}}},
                             {"update", {{"platform", ""}}},
                             {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
         world.boot();
@@ -144,6 +147,34 @@ TEST(LoginE2e, ThePlayerPressesStartOnTheLoginScreenAndReachesTheHomePort) {
         << w.status() << json(Alerts::instance().toasts()).dump();
     EXPECT_EQ(IODefines::instance().region, "2");
     EXPECT_EQ(LoginUI::getInstance(), nullptr);  // the switch cleared the login screen
+}
+
+TEST(LoginE2e, AStoreChannelLogsInWithItsSdkResultThroughTheAccountService) {
+    LoginRun run(Channels::MI_SERVER);
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.stored(LoginSystem::REGION) == "2"; }, 10));
+    // The store's SDK answers the login with its user id and token.
+    platform::NativeBridge::instance().script(platform::NativeSide::Android, "com/morrowdale/games/keelhaven/MIHelper",
+                                              "login", {{true, nullptr, ""}, std::string("mi-user|mi-token")});
+    LoginSystem::instance().pressLoginButton();
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto& scenes = SceneSystem::instance();
+            return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
+        },
+        15))
+        << w.status() << json(Alerts::instance().toasts()).dump();
+    EXPECT_EQ(run.stored(LoginSystem::REGION), "2");
+    EXPECT_FALSE(run.stored(LoginSystem::OPENID).empty());
+    json requests = run.get("/test/web/requests");
+    json login;
+    for (const auto& r : requests)
+        if (r["path"] == "platform/common/login") login = r;
+    ASSERT_FALSE(login.is_null()) << requests.dump();
+    std::vector<std::string> keys;
+    for (const auto& kv : login["query"]) keys.push_back(kv[0].get<std::string>());
+    EXPECT_EQ(keys, (std::vector<std::string>{"channel", "region", "deviceType", "token", "pf_openid", "origin", "uniqueCode"}));
 }
 
 TEST(LoginE2e, EachRefusedLoginShowsItsText) {

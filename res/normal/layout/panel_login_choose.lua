@@ -3,7 +3,7 @@
 -- names: background txt_title btn_close btn_prev btn_next txt_page item_1 item_1/btn item_1/txt_name item_1/txt_state item_2 item_2/btn item_2/txt_name item_2/txt_state item_3 item_3/btn item_3/txt_name item_3/txt_state item_4 item_4/btn item_4/txt_name item_4/txt_state item_5 item_5/btn item_5/txt_name item_5/txt_state item_6 item_6/btn item_6/txt_name item_6/txt_state
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -380, y = -210, scale9 = 1, width = 760, height = 420 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -380, y = 0, scale9 = 1, width = 760, height = 420 },
     { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 170, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 350, y = 185 },
     { name = "item_1", type = "node", x = -170, y = 95, children = {

@@ -18,15 +18,17 @@ std::vector<std::string> ids(int n) {
     return out;
 }
 
-// The id counts of the decomposition messages queued so far.
+// The id counts of the decomposition messages of type M queued so far.
+template <class M = msg::DceDecomposeParts>
 std::vector<int> chunkSizes(FleetWorld& w, int id) {
     std::vector<int> out;
     const auto queued = w.transport->queuedIds();
     for (std::size_t i = 0; i < queued.size(); ++i) {
         if (queued[i] != id) continue;
-        msg::DceDecomposeParts m;
+        M m;
         m.ParsePartialFromString(w.transport->queuedPayload(i));
-        out.push_back(m.partsidlist_size());
+        if constexpr (std::is_same_v<M, msg::DceDecomposeParts>) out.push_back(m.partsidlist_size());
+        else out.push_back(m.seikoidlist_size());
     }
     return out;
 }
@@ -60,6 +62,17 @@ TEST(Chunks, PartDecompositionSendsFourHundredIdsAChunkTwoTenthsApart) {
         w.engine->director().advance(1.0);
         EXPECT_EQ(chunkSizes(w, ID_DceDecomposeParts).size(), c.byTenth.back().size()) << "nothing more goes out";
     }
+}
+
+TEST(Chunks, SeikoDecompositionSendsItsChunksATenthApart) {
+    FleetWorld w;
+    bindSenderHooks(*w.sender);
+    w.sender->GetDecomposeSeiko(ids(801));
+    EXPECT_TRUE(chunkSizes<msg::DceDecomposeSeiko>(w, ID_DceDecomposeSeiko).empty());
+    w.engine->director().advance(0.1);
+    EXPECT_EQ(chunkSizes<msg::DceDecomposeSeiko>(w, ID_DceDecomposeSeiko), (std::vector<int>{400}));
+    w.engine->director().advance(0.2);
+    EXPECT_EQ(chunkSizes<msg::DceDecomposeSeiko>(w, ID_DceDecomposeSeiko), (std::vector<int>{400, 400, 1}));
 }
 
 TEST(Chunks, EveryChunkGoesOutEvenWhenTheScreenThatAskedCloses) {

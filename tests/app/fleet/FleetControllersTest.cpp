@@ -10,6 +10,7 @@
 #include "app/ui/panel/fleet/AtlasMainPanel.h"
 #include "app/ui/panel/fleet/DockPanel.h"
 #include "app/ui/panel/fleet/PaperPanel.h"
+#include "engine/TouchDispatcher.h"
 #include "app/ui/panel/fleet/FormationPanel.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
@@ -399,6 +400,47 @@ TEST(Atlas, SetListsRebuildTheMapAndEachResultHasItsToast) {
     EXPECT_EQ(a.upgradeId, 1);
     w.deliverText("DseCollectionSuitOp", "op_type: 2 res: 0");
     EXPECT_FALSE(a.upgradeId.has_value());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(StagePointer, StandsBesideTheTargetAndTheFirstTouchRemovesItAndStillReachesTheTarget) {
+    FleetWorld w;
+    // A target on the screen that counts its presses.
+    auto target = engine::Node::create();
+    target->setContentSize({120, 100});
+    target->setPosition(-100, 50);
+    UiLayers::instance().layer(UiLayers::Win)->addChild(target);
+    int presses = 0;
+    engine::TouchListener l;
+    l.onBegan = [&](const engine::Touch&) {
+        ++presses;
+        return true;
+    };
+    target->addTouchListener(std::move(l));
+    w.frame();
+
+    auto pointer = PaperSystem::onStepSpecialStage(*target);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->getParent(), UiLayers::instance().layer(UiLayers::Alert));
+    const engine::Vec2 at = target->convertToWorldSpace({0, 0});
+    auto* frames = pointer->getChildByTag(PaperSystem::kFrameTag);
+    ASSERT_NE(frames, nullptr);
+    EXPECT_FLOAT_EQ(frames->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(frames->getScaleX(), 128.0f / 100);
+    EXPECT_FLOAT_EQ(frames->getScaleY(), 108.0f / 100);
+    w.frame();
+
+    const engine::Vec2 press = target->convertToWorldSpace({60, 50});
+    w.engine->touch().touchBegan(press);
+    w.engine->touch().touchEnded(press);
+    EXPECT_EQ(presses, 1) << "the touch reaches the target below";
+    w.frame();
+    EXPECT_EQ(pointer->getParent(), nullptr) << "the pointer is gone";
 }
 
 }  // namespace

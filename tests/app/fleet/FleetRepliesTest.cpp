@@ -143,16 +143,23 @@ TEST(ShipReplies, TheBuildReplyClosesThePresentationAndGivesTheTouchesBack) {
     FleetWorld w;
     msg::ShipData shown;
     shown.set_shipid(130100);
+    const auto& locks = SceneSystem::instance().lockOwners();
     ShipSystem::instance().OpenShipGet(shown);
+    EXPECT_EQ(locks.count(ShipyardShipGet::kTouchOwner), 1u) << "touches are off while it shows";
     w.frame();
     w.frame();
     EXPECT_TRUE(ShipyardShipGet::isOpen());
     w.deliverText("DseCreateShip", "res: 0");
     EXPECT_FALSE(ShipyardShipGet::isOpen());
-    // A reply before the presentation was shown still gives the touches back.
+    EXPECT_TRUE(locks.empty());
+    // A reply before the presentation was shown gives the touches back, and
+    // the presentation does not come up after it.
     ShipSystem::instance().OpenShipGet(shown);
     w.deliverText("DseCreateShip", "res: 0");
-    EXPECT_FALSE(w.logged("touch")) << "nothing left locked";
+    EXPECT_TRUE(locks.empty()) << "nothing left locked";
+    w.frame();
+    w.frame();
+    EXPECT_FALSE(ShipyardShipGet::isOpen());
 }
 
 TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
@@ -166,7 +173,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
         {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"BattleSystem.isStart", "ShopSystem.addNewPaper(1101)"},
          {"New in the atlas: Nagato blueprint (power +50)"}, false},
-        {"DseUsePaperPieceGift", "sucess: true", {"FourSelectOnePanel.selectResult(true)"}, {}, true},
+        {"DseUsePaperPieceGift", "sucess: true", {"WarehouseSystem.ForBoxOpenType", "FourSelectOnePanel.selectResult(true)"}, {}, true},
         {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
         {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"panel_atlas_collection_active_lv_not_enough"}, true},
         {"DseSpyData", "midprice: 200", {}, {}, true},

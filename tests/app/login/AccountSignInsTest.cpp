@@ -6,6 +6,7 @@
 #include "LoginFixture.h"
 #include "app/game/core/Channels.h"
 #include "app/game/login/AccountSignIns.h"
+#include "app/game/login/ChannelAdapters.h"
 #include "app/game/login/NativeCalls.h"
 
 using namespace kh;
@@ -311,4 +312,36 @@ TEST(SocialSignIn, TheQQFacadeRunsOneHandlerPerResult) {
     std::string ran;
     Account::qqlogin({{}, [&] { ran = "failure"; }, {}, {}});
     EXPECT_EQ(ran, "failure");
+}
+
+TEST(SdkUnavailable, EveryRoadThatRaisesTheFrameBringsItDownWithoutItsSdk) {
+    struct Case {
+        const char* what;
+        TargetPlatform platform;
+        int channel;
+        std::function<void()> start;
+        bool toast;
+    };
+    const std::vector<Case> cases{
+        {"Facebook sign-in", TargetPlatform::Android, Channels::NEW_USA_ANDROID_SERVER,
+         [] { PlatformFaceBook::instance().LoginRequestForFaceBookX(); }, true},
+        {"Google sign-in", TargetPlatform::Android, Channels::NEW_USA_ANDROID_SERVER,
+         [] { PlatformNewUSGoogleLogin::instance().LoginRequestForGoogle(); }, false},
+        {"US iOS purchase", TargetPlatform::IPhone, Channels::USA_IOS_SERVER, [] { PlatformUSAIOS::instance().Pay(1); },
+         false},
+        {"store login refused", TargetPlatform::Android, Channels::LENOVO_SERVER,
+         [] { ChannelAdapters::instance().startLogin(Channels::LENOVO_SERVER); }, true},
+    };
+    for (const auto& c : cases) {
+        SignIns s(c.platform, c.channel, {}, [](platform::NativeBridge& b) {
+            // A store SDK that is there but refuses to start.
+            b.script(NativeSide::Android, "com/morrowdale/games/lenovo/LenovoHelper", "login", {{false, nullptr, "busy"}, {}});
+        });
+        s.f.set.add<ChannelAdapters>();
+        LoadingFrame::instance().LoadingFrame_Show();
+        c.start();
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.what;
+        EXPECT_EQ(s.f.lastToast() == "login_txt_errorSDK", c.toast) << c.what;
+        EXPECT_TRUE(s.f.unanswered.empty()) << c.what;
+    }
 }

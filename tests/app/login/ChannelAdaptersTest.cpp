@@ -347,6 +347,11 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
     EXPECT_EQ(quits, 2);
     a.yyhloginout();
     EXPECT_EQ(quits, 3);
+    // The UC exit of the back key: the SDK's answer ends the client; without
+    // the SDK a confirmation asks first.
+    b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper", "ucSdkExit", answers);
+    scenekit::port("UCHelper.ucSdkExit");
+    EXPECT_EQ(quits, 4);
     // The 360 switch feeds the new account's token into the 360 login road.
     b.script(NativeSide::Android, "com/morrowdale/games/qihoo/QihooHelper", "switchAccount",
              {{true, nullptr, ""}, std::string("new-token")});
@@ -362,4 +367,15 @@ TEST(ChannelAdapters, OppoSendsRegionNameAndLevel) {
     const auto* call = lastCall("sendUserInfo");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args, json::array({"3", "", "0"}));
+}
+
+TEST(ChannelAdapters, WithoutTheUcSdkTheBackKeyStillOffersToQuit) {
+    Store s(Channels::UC_SERVER, std::nullopt);
+    int quits = 0;
+    GlobalSystem::instance().hooks.quitApplication = [&] { ++quits; };
+    scenekit::port("UCHelper.ucSdkExit");
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(quits, 0);
+    Alerts::instance().openRequest()->onOk();
+    EXPECT_EQ(quits, 1);
 }

@@ -147,7 +147,9 @@ TEST(PublisherPurchases, ProductsExtraStringsAndServerIds) {
 }
 
 TEST(UsIosPurchases, TheAppStorePurchaseAndItsReport) {
-    LoginFixture f(edition(TargetPlatform::IPhone, Channels::USA_IOS_SERVER));
+    LoginFixture::Options o = edition(TargetPlatform::IPhone, Channels::USA_IOS_SERVER);
+    o.bridge = [](platform::NativeBridge& b) { b.script(NativeSide::Ios, "USAUtil", "payByUSA", {{true, nullptr, ""}, {}}); };
+    LoginFixture f(o);
     auto& us = f.set.add<PlatformUSAIOS>();
     platform::BuildSettings::instance().merge({{"pay", {{"defaultUrl", "https://pay.default/"}}}});
     identity(f, "4");

@@ -264,12 +264,27 @@ TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 
-TEST(LoginUI, Screenshot) {
+namespace {
+std::unique_ptr<engine::Backend> offscreen(std::string& error) {
     engine::Sdl2Options opts;
     opts.hidden = true;
     opts.audio = false;
+    return engine::Sdl2Backend::create(opts, error);
+}
+
+void shoot(LoginScreenWorld& s, const std::string& name) {
+    s.w.frame();
+    const std::string shot = (s.w.tmp.path() / (name + ".png")).string();
+    s.w.engine->director().requestScreenshot(shot);
+    s.w.frame();
+    ASSERT_TRUE(s.w.engine->director().lastScreenshotOk());
+    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
+}
+}  // namespace
+
+TEST(LoginUI, Screenshot) {
     std::string error;
-    auto backend = engine::Sdl2Backend::create(opts, error);
+    auto backend = offscreen(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     LoginScreenWorld s(Channels::DRUV_LOCAL_SERVER, TargetPlatform::Linux, {}, std::move(backend));
     auto& g = StartupGlobals::instance();
@@ -277,12 +292,22 @@ TEST(LoginUI, Screenshot) {
     g.NATIVE_VERSION = "1.0.7";
     s.w.scenes().initLoginScene();
     s.answer({{"code", 0}, {"content", {{"regionId", 2}, {"regionName", "Atlantic"}, {"regionState", "2"}}}});
-    s.w.frame();
-    const std::string shot = (s.w.tmp.path() / "login_screen.png").string();
-    s.w.engine->director().requestScreenshot(shot);
-    s.w.frame();
-    ASSERT_TRUE(s.w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/login_screen.png");
+    shoot(s, "login_screen");
+}
+
+TEST(LoginUI, ServerChoiceScreenshot) {
+    std::string error;
+    auto backend = offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    LoginScreenWorld s(Channels::DRUV_LOCAL_SERVER, TargetPlatform::Linux, {}, std::move(backend));
+    s.w.scenes().initLoginScene();
+    s.answer({{"code", 0}, {"content", {{"regionId", 2}, {"regionName", "Atlantic"}, {"regionState", "2"}}}});
+    json servers = json::array();
+    const char* names[] = {"North Sea", "Atlantic", "Pacific", "Coral Sea", "Baltic", "Arctic", "Indian Ocean"};
+    for (int i = 0; i < 7; ++i)
+        servers.push_back({{"regionId", i + 1}, {"regionName", names[i]}, {"regionState", std::to_string(i % 4 + 1)}});
+    LoginSystem::instance().screen.openServerChoice(servers);
+    shoot(s, "server_choose");
 }
 
 }  // namespace

@@ -157,6 +157,11 @@ bool AppWorld::runUntil(const std::function<bool()>& pred, double limit) {
     return true;
 }
 
+void AppWorld::packageTables() {
+    fs::copy(fs::path(KH_SOURCE_DIR) / "res" / "config", app / "res" / "config",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 std::string AppWorld::status() const {
     if (!startup::exists() || startup::instance().screen() == nullptr) return {};
     return startup::instance().screen()->status();

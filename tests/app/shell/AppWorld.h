@@ -57,6 +57,9 @@ public:
     void settings(const nlohmann::json& overrides);
     // Writes app/update.zip holding a version.txt with this text.
     void appArchive(const std::string& versionText);
+    // Packages the repository's config tables (plain text, as in res/config),
+    // for runs that read game data (battles, stages).
+    void packageTables();
 
     void boot();
     // Runs frames of 1/30 s for seconds of manual time.

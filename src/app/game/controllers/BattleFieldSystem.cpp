@@ -5,6 +5,7 @@
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/core/Config.h"
+#include "engine/LayerColor.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/CompositeActions.h"
@@ -47,9 +48,14 @@ std::shared_ptr<engine::Node> BattleFieldSystem::buildField(engine::Node& contai
     } else {
         // Without the sheet the field is a plain sea-blue backdrop.
         platform::logWarning("BattleFieldSystem: no sheet for field " + std::to_string(field));
-        auto s = engine::Sprite::create(engine::Director::kDesignSize);
-        s->setColor({24, 64, 110});
-        node = s;
+        // A colour layer (a sprite without a texture draws nothing), twice
+        // the design width so that wide windows are covered too.
+        const auto design = engine::Director::kDesignSize;
+        auto sea = engine::LayerColor::create({24, 64, 110, 255}, {design.width * 2, design.height});
+        sea->setPosition(-design.width, -design.height / 2);
+        sea->setName("battleField");
+        container.addChild(sea);
+        return sea;
     }
     const auto size = node->getContentSize();
     const auto design = engine::Director::kDesignSize;

@@ -6,7 +6,9 @@
 #include "app/game/controllers/BuffSystem.h"
 #include "app/game/controllers/CaptainSkillSystem.h"
 #include "app/game/controllers/DamageCalcSystem.h"
+#include "app/game/controllers/EffectSystem.h"
 #include "app/game/controllers/WeatherSystem.h"
+#include "app/scenes/BattleScene.h"
 #include "app/scenes/SceneKit.h"
 
 namespace kh {
@@ -24,6 +26,9 @@ void addBattleModules(ModuleSet& set) {
             return 0LL;
         });
     set.add<BattleSystem>();
+    set.add<EffectSystem>();
+    set.add<BattleSceneState>();
+    registerBattleScene();
 }
 
 }  // namespace kh

@@ -6,6 +6,7 @@
 #include "app/game/controllers/PartsSystem.h"
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/PartsPanel.h"
@@ -32,6 +33,12 @@ void addFleetModules(ModuleSet& set) {
     set.add<PaperSystem>();
     set.add<AtlasSystem>();
     if (ScenePorts::exists()) bindFleetScenePorts(ScenePorts::instance());
+    if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
+}
+
+void bindFleetReplyPorts(ReplyPorts& p) {
+    // The captains' all-upgrade reply asks the fleet's limit.
+    p.MarineSystem.IsMaxAllCaptainUpgrade.bind([] { return MarineSystem::IsMaxAllCaptainUpgrade(); });
 }
 
 void bindFleetScenePorts(ScenePorts& p) {
@@ -59,12 +66,18 @@ void bindFleetScenePorts(ScenePorts& p) {
         if (auto* s = live<PaperSystem>()) s->GetPaperPiece();
         return 0;
     });
+    // The elite stage the player chose on a blueprint-source screen, which the
+    // campaign map points at (the campaign binds the other stage choices).
     p.bind("PaperSystem.Show_SpecialStageID", [](const ScenePorts::Args&) -> long long {
         auto* s = live<PaperSystem>();
         return s ? s->Show_SpecialStageID : 0;
     });
     p.bind("PaperSystem.resetShow_SpecialStageID", [](const ScenePorts::Args&) -> long long {
         if (auto* s = live<PaperSystem>()) s->Show_SpecialStageID = 0;
+        return 0;
+    });
+    p.bind("PartsResolvePanel.setIsStepResolve", [](const ScenePorts::Args& a) -> long long {
+        if (auto* s = live<PartsSystem>()) s->stepResolve = arg(a, 0) != 0;
         return 0;
     });
     p.bind("FormationOptData.getNeedGoTo", [](const ScenePorts::Args&) -> long long {

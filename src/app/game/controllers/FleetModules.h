@@ -9,10 +9,13 @@ namespace kh {
 class ModuleSet;
 class FleetPorts;
 class ScenePorts;
+class ReplyPorts;
 
 void addFleetModules(ModuleSet& set);
 // The home port's names of the fleet controllers.
 void bindFleetScenePorts(ScenePorts& ports);
+// The reply ports the fleet controllers answer (the captains' family).
+void bindFleetReplyPorts(ReplyPorts& ports);
 // The fleet ports whose screens exist.
 void bindFleetScreens(FleetPorts& ports);
 

@@ -11,7 +11,11 @@
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/gear/DecorationListPanel.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
+#include "app/ui/panel/gear/JingGongPanel.h"
+#include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/ScienceCenterPanel.h"
 
 namespace kh {
 
@@ -35,6 +39,13 @@ void bindName(const std::string& name, F fn) {
 void bindScience(ScienceSystem& s) {
     bindName("ScienceSystem.openNewSciencePanel", [&s](const Args& a) { s.openNewSciencePanel(argOr(a, 0, 1)); });
     bindName("ScienceSystem.openZhanshuPanel", [](const Args&) { ScienceSystem::openZhanshuPanel(); });
+    if (!ReplyPorts::exists()) return;
+    auto& c = ReplyPorts::instance().ScienceCenterPanel;
+    c.new_.bind([](int tab) { ScienceCenterPanel::open(tab); });
+    c.Wind_Words.bind(ScienceCenterPanel::Wind_Words);
+    c.autoupgradeWind_Words.bind(ScienceCenterPanel::autoupgradeWind_Words);
+    c.refreshZhanshuPanel.bind(ScienceCenterPanel::refreshZhanshuPanel);
+    c.onBtn4Click.bind(ScienceCenterPanel::onBtn4Click);
 }
 
 void bindCaptains(JianZhangSystem& c) {
@@ -58,6 +69,14 @@ void bindPlanes(PlaneSystem& p) {
     bindName("PlaneSystem.requestOpenPlaneFormation", [&p](const Args&) { p.requestOpenPlaneFormation(); });
     bindName("PlaneSystem.requestAllPlaneData", [](const Args&) { PlaneSystem::requestAllPlaneData(); });
     bindName("PlaneSystem.tickRefreshPlaneCenterCanUse", [&p](const Args&) { p.tickRefreshPlaneCenterCanUse(); });
+    if (!ReplyPorts::exists()) return;
+    auto& c = ReplyPorts::instance().PlaneCenterPanel;
+    c.open.bind([] { PlaneCenterPanel::open(); });
+    c.refreshPlaneNum.bind(PlaneCenterPanel::refreshPlaneNum);
+    c.refreshBuildItems.bind(PlaneCenterPanel::refreshBuildItems);
+    c.refreshFreeTimeCount.bind(PlaneCenterPanel::refreshFreeTimeCount);
+    for (auto* list : {&c.refreshFenjieList, &c.refreshHuanyuanList, &c.refreshHechengList, &c.refreshJikuList})
+        list->bind(PlaneCenterPanel::refreshJikuList);
 }
 
 }  // namespace
@@ -76,6 +95,16 @@ void addGearModules(ModuleSet& set) {
     bindName("DecorationListSystem.openPanel", [&list](const Args& a) { list.openPanel(false, argOr(a, 0, 1)); });
     bindName("DecorationListSystem.onEnterRequest", [](const Args&) { DecorationListSystem::onEnterRequest(); });
     set.add<DecorationChangeSystem>();
+    if (ReplyPorts::exists()) {
+        auto& m = ReplyPorts::instance().MedalScreens;
+        m.listOpen.bind([](const msg::SoulList& l, int tab) { DecorationListPanel::open(l, tab); });
+        m.listRefresh.bind(DecorationListPanel::refresh);
+        m.lock_wind_word.bind(DecorationListPanel::lock_wind_word);
+        auto& j = ReplyPorts::instance().SeikoScreens;
+        j.open.bind([] { JingGongPanel::open(); });
+        j.refreshCurPanel.bind(JingGongPanel::refreshCurPanel);
+        j.lock_Wind_Words.bind(JingGongPanel::lock_Wind_Words);
+    }
     set.add<AlloySystem>();
 }
 

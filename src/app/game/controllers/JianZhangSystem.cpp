@@ -247,7 +247,9 @@ std::pair<int, std::optional<std::string>> JianZhangSystem::getEquipList(int goo
     std::optional<std::string> text;
     for (int type : kEquipTextOrder) {
         if (!IsCanEquip(type, goodat)) continue;
-        const std::string name = hooks.shipTypeName ? hooks.shipTypeName(type) : kShipTypeShort[type - 1];
+        std::string name = kShipTypeShort[type - 1];
+        if (hooks.shipTypeName) name = hooks.shipTypeName(type);
+        else if (GlobalSystem::exists()) name = GlobalSystem::getShipType(type).value_or(name);
         text = text ? *text + "\xE3\x80\x81" + name : name;
     }
     return {count, text};

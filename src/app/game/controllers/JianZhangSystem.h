@@ -38,7 +38,8 @@ public:
     struct Hooks {
         // The screen: open (a second open shows the open one) and refresh.
         std::function<void()> openPanel, refreshPanel;
-        // The name of a ship type 1-8; the type's short name by default.
+        // The name of a ship type 1-8; the kit's ship-type names by default
+        // (the short names BB ... SS without the kit).
         std::function<std::string(int shipType)> shipTypeName;
         // The colour of a ship quality; the kit's quality colours by default.
         std::function<Color(int quality)> colorByQuality;

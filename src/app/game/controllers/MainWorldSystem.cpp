@@ -253,26 +253,29 @@ void MainWorldSystem::downArea() {
     port("MainWorldCampaignUI.setUpAndDownVisible", {1, 1});
 }
 
-bool MainWorldSystem::GetIfShowAreaRedPot(bool up, bool normal) const {
+bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const {
     auto* s = stages();
-    if (!s) return false;
-    const int step = up ? -1 : 1;
-    for (int a = lookArea_[normal ? 0 : 1] + step; checkAreaExist(a) && a <= newestArea_; a += step) {
-        const auto* campaigns = StageDataLib::getCampaignListByArea(a);
-        if (!campaigns) continue;
-        for (int c : *campaigns) {
-            const MainStageOptData::Entry* e = nullptr;
-            if (normal) {
-                e = s->getNormalstageOptBy(StageDataLib::getStageIdByCampaignId(c));
-            } else {
-                const auto& elite = s->getSpecialList();
-                const int holder = (c + 3) / 4 * 4;
-                auto it = elite.find(holder);
-                e = it == elite.end() ? nullptr : &it->second;
-            }
-            if (e && e->serverData && e->serverData->iftakenaward() == 1) return true;
+    const auto* campaigns = s ? StageDataLib::getCampaignListByArea(area) : nullptr;
+    if (!campaigns) return false;
+    for (int c : *campaigns) {
+        const MainStageOptData::Entry* e = nullptr;
+        if (normal) {
+            e = s->getNormalstageOptBy(StageDataLib::getStageIdByCampaignId(c));
+        } else {
+            // Elite chapter awards: elite campaign 4k holds the award of campaigns 4k-3 to 4k.
+            const auto& elite = s->getSpecialList();
+            auto it = elite.find((c + 3) / 4 * 4);
+            e = it == elite.end() ? nullptr : &it->second;
         }
+        if (e && e->serverData && e->serverData->iftakenaward() == 1) return true;
     }
+    return false;
+}
+
+bool MainWorldSystem::GetIfShowAreaRedPot(bool up, bool normal) const {
+    const int step = up ? -1 : 1;
+    for (int a = lookArea_[normal ? 0 : 1] + step; checkAreaExist(a) && a <= newestArea_; a += step)
+        if (areaHasAwardReady(a, normal)) return true;
     return false;
 }
 

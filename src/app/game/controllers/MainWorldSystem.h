@@ -89,6 +89,8 @@ public:
     void upArea();
     void downArea();
     bool GetIfShowAreaRedPot(bool up, bool normal) const;
+    // Whether a chapter award of the area waits to be claimed.
+    bool areaHasAwardReady(int area, bool normal) const;
     void clearLookArea() { lookArea_[0] = lookArea_[1] = 0; }
 
     // ---- fights ----

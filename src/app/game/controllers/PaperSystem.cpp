@@ -1,7 +1,20 @@
 #include "app/game/controllers/PaperSystem.h"
 
 #include "app/game/controllers/FleetKit.h"
+#include "app/game/core/Config.h"
+#include "app/game/managers/ui/FileManager.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/UiLayers.h"
 #include "app/ui/panel/fleet/PaperPanel.h"
+#include "engine/Animation.h"
+#include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/IntervalActions.h"
+#include "engine/LayerColor.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh {
 
@@ -37,9 +50,7 @@ void PaperSystem::GetPaperPiece() {
 }
 
 void PaperSystem::loadCampaign(bool withPieces) {
-    if (FleetPorts::exists()) {
-        fleetPorts().MainWorldSystem.setPieceOpenFlag(true);
-    }
+    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.setPieceOpenFlag(true);
     if (auto* s = fleet::sender()) s->enterMainWorld();
     if (FleetPorts::exists()) fleetPorts().MainWorldSystem.sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
     if (withPieces) GetPaperPiece();
@@ -83,6 +94,80 @@ void PaperSystem::openPieceFromPanel() {
         Piece_OutCome_Panel_flag = false;
         fleetPorts().PaperPieceOutComePanel.new_(showPaperId);
     }
+}
+
+std::shared_ptr<engine::Node> PaperSystem::CreateClippingNode(engine::Vec2 worldPos, float width, float height) {
+    auto* engine = engine::Engine::currentOrNull();
+    if (engine == nullptr || !UiLayers::exists()) return nullptr;
+    const engine::Size screen = engine->director().getVisibleSize();
+    auto root = engine::Node::create();
+    root->setName("stage_pointer");
+    auto layer = engine::LayerColor::create({0, 0, 0, 0}, screen);
+    root->addChild(layer);
+
+    const std::string tutorial = Config::exists() ? Config::instance().RES_TUTORIAL_PATH : "normal/tutorial/";
+    const std::string format = scenekit::resFormat();
+    if (auto arrow = scenekit::image(tutorial + "tutorial_arrow" + format)) {
+        const float arrowWidth = arrow->getContentSize().width;
+        arrow->setPosition(worldPos.x + width / 2 + arrowWidth / 2 + 20, worldPos.y);
+        arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::MoveBy::create(0.5f, {-20, 0}), engine::MoveBy::create(0.5f, {20, 0})})));
+        layer->addChild(arrow);
+    }
+    FileManager::addPlistImage(tutorial + "tutorial.plist", tutorial + "tutorial" + format);
+    std::vector<std::string> frames;
+    for (int i = 1; i <= 14; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "tutorial_frame_%03d.png", i);
+        frames.emplace_back(name);
+    }
+    auto holder = engine::Node::create();
+    holder->setTag(kFrameTag);
+    holder->setPosition(worldPos);
+    holder->setScale((width + 8) / 100, (height + 8) / 100);
+    if (auto anim = engine::Animation::createWithFrameNames(frames, 1.0f / 14)) {
+        auto sprite = engine::Sprite::createWithSpriteFrameName(frames.front());
+        if (sprite) {
+            sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim)));
+            holder->addChild(sprite);
+        }
+    }
+    root->addChild(holder);
+
+    // The first touch anywhere takes the pointer away and is not claimed, so
+    // the button under it is pressed all the same.
+    std::weak_ptr<engine::Node> weak = root;
+    engine::TouchListener touch;
+    touch.hitTest = false;
+    touch.onBegan = [weak](const engine::Touch&) {
+        if (auto r = weak.lock()) {
+            r->setVisible(false);
+            // Removed after the touch's dispatch, not from inside it.
+            if (auto* e = engine::Engine::currentOrNull())
+                e->scheduler().scheduleOnce([weak](float) {
+                    if (auto r2 = weak.lock()) r2->removeFromParent();
+                }, 0.0f);
+        }
+        return false;
+    };
+    layer->addTouchListener(std::move(touch));
+
+    root->setPosition(-screen.width / 2, -screen.height / 2);
+    if (auto* alert = UiLayers::instance().layer(UiLayers::Alert)) alert->addChild(root);
+    return root;
+}
+
+std::shared_ptr<engine::Node> PaperSystem::onStepNormalStage(LayoutNode& itemWidget) {
+    auto* front = itemWidget.getNode("liteFront");
+    auto button = front ? front->getChild("btn_25_fight") : nullptr;
+    if (!button) return nullptr;
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    return CreateClippingNode(centre, size.width, size.height);
+}
+
+std::shared_ptr<engine::Node> PaperSystem::onStepSpecialStage(engine::Node& icon) {
+    return CreateClippingNode(icon.convertToWorldSpace({0, 0}), 120, 100);
 }
 
 }  // namespace kh

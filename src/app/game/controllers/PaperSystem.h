@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "LayoutLoader.h"
 #include "app/game/core/io/SocketSender.h"
+#include "engine/Node.h"
 #include "app/game/models/ShipOptData.h"
 #include "platform/ModuleSet.h"
 
@@ -37,6 +39,17 @@ public:
     void openPieceFromPanel();
     // Whether a stage-list reply of this kind serves the waiting screens.
     static bool servesWaitingScreens(int stageKind);
+
+    // The stage pointer over a target of the screen (world position of its
+    // centre, its size): an arrow beside it that swings, a frame animation
+    // over it, and a full-screen layer whose first touch removes the pointer
+    // and still reaches what lies below. On the alert layer; returned for tests.
+    static constexpr int kFrameTag = 2222;
+    static std::shared_ptr<engine::Node> CreateClippingNode(engine::Vec2 worldPos, float width, float height);
+    // Points at the fight button of a normal stage's row ("liteFront/btn_25_fight").
+    static std::shared_ptr<engine::Node> onStepNormalStage(LayoutNode& itemWidget);
+    // Points at an elite campaign's icon, 120 x 100.
+    static std::shared_ptr<engine::Node> onStepSpecialStage(engine::Node& icon);
 
     bool PaperSystem_Open = false;
     bool open = false;

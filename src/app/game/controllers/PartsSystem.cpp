@@ -87,12 +87,8 @@ void PartsSystem::UnEquipParts(const std::string& id, int pos) {
 }
 
 void PartsSystem::DecomposeParts(const std::vector<std::string>& list, bool /*pay*/) {
-    auto* s = fleet::sender();
-    if (s == nullptr) return;
-    s->hooks.setPartsStepResolve = [](bool stepped) {
-        if (PartsSystem::exists()) PartsSystem::instance().stepResolve = stepped;
-    };
-    s->DecomposeParts(list);
+    // The request tells the parts-resolve screen (stepResolve here) when it goes out in chunks.
+    if (auto* s = fleet::sender()) s->DecomposeParts(list);
 }
 
 void PartsSystem::RecollectParts(const std::vector<std::string>& list) {

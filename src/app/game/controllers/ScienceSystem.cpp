@@ -2,6 +2,7 @@
 
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/TalentTables.h"
 
@@ -40,11 +41,17 @@ void ScienceSystem::openNewSciencePanel(int tab) {
         s.getBagItemData();
         s.getScienceList();
     });
+    burst_.start([this] {
+        ScienceSystem_Open = false;
+        reply::endWait(reply::Wait::Framed);
+    });
 }
 
 void ScienceSystem::openPanel() {
+    burst_.stop();
     if (!ScienceSystem_Open) return;
     ScienceSystem_Open = false;
+    reply::endWait(reply::Wait::Framed);
     if (ReplyPorts::exists()) replyPorts().ScienceCenterPanel.new_(openType);
 }
 

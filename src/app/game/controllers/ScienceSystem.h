@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "app/game/controllers/GearBurst.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 
@@ -40,7 +41,9 @@ public:
 
     // Science centre.
     void openNewSciencePanel(int tab = 1);
-    // Called by the science-list reply: creates the centre when armed.
+    // Called by the science-list reply: creates the centre when armed. The
+    // list is the burst's last reply, so the burst's wait ends here too (a
+    // list reply of another family may not end its own).
     void openPanel();
     void SetScienceSystem_Open(bool flag) { ScienceSystem_Open = flag; }
     static void UpgradeScience(int id);
@@ -59,6 +62,7 @@ public:
     std::array<long long, 3> getReGetItem(int index) const;
 
 private:
+    GearBurst burst_{"ScienceSystem"};
     std::map<int, Tactic> sys_ZX_Data;  // by position, from 1
     std::vector<int> sys_ZX_yb;
 };

@@ -4,12 +4,14 @@
 
 #include "app/game/controllers/FleetKit.h"
 #include "app/game/controllers/SceneSystem.h"
+#include "app/game/core/GameTimer.h"
 #include "app/ui/BasePanel.h"
 #include "app/ui/panel/fleet/DockPanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "platform/Log.h"
 
 namespace kh {
 
@@ -17,6 +19,19 @@ std::optional<std::string> ShipSystem::getShipTypeStrByType(int shipType) {
     static constexpr std::array<const char*, 8> kCodes = {"BB", "CB", "CV", "CVL", "CA", "CL", "DD", "SS"};
     if (shipType < 1 || shipType > 8) return std::nullopt;
     return kCodes[static_cast<std::size_t>(shipType - 1)];
+}
+
+void ShipSystem::SetShipSystem_Open(std::optional<int> mode) {
+    ShipSystem_Open = mode;
+    const int arming = ++arming_;
+    if (!mode || !GameTimer::exists()) return;
+    auto& timers = GameTimer::instance();
+    auto timer = timers.newTimer(kPendingWatchdog, [this, arming](int) {
+        if (arming != arming_ || !ShipSystem_Open) return;
+        platform::logInfo("ShipSystem: no ship list came for the pending screen; it is given up");
+        ShipSystem_Open.reset();
+    }, 1);
+    timers.startTimer(timer);
 }
 
 void ShipSystem::openPanel() {
@@ -52,8 +67,15 @@ void ShipSystem::OpenShipGet(const msg::ShipData& ship) {
         ShipyardShipGet::open(ship);
         return;
     }
-    engine->scheduler().scheduleOnce([ship](float) { ShipyardShipGet::open(ship); }, 0.0f,
-                                     BasePanel::topPanelLayout());
+    shipGetPending = true;
+    engine->scheduler().scheduleOnce(
+        [ship](float) {
+            // A build reply that came first has closed it already.
+            if (!ShipSystem::exists() || !ShipSystem::instance().shipGetPending) return;
+            ShipSystem::instance().shipGetPending = false;
+            ShipyardShipGet::open(ship);
+        },
+        0.0f, BasePanel::topPanelLayout());
 }
 
 // ---- ship actions ----

@@ -26,7 +26,10 @@ public:
     static std::optional<std::string> getShipTypeStrByType(int shipType);
 
     // ---- opening ----
-    void SetShipSystem_Open(std::optional<int> mode) { ShipSystem_Open = mode; }
+    // Seconds a pending screen waits for its list; a list that never comes
+    // must not leave it to be opened by some later, unrelated list.
+    static constexpr long long kPendingWatchdog = 12;
+    void SetShipSystem_Open(std::optional<int> mode);
     // The first ship or soldier list after arming opens the pending screen
     // (once: a screen already open is not made again); the mode is cleared
     // in every case.
@@ -41,6 +44,8 @@ public:
     // The ship-obtained presentation: touches off, then on the next frame the
     // presentation opens over the top screen (the build reply closes it).
     void OpenShipGet(const msg::ShipData& ship);
+    // The presentation waits for its frame; the build reply cancels it.
+    bool shipGetPending = false;
 
     // ---- ship actions ----
     void BuildingShipByid(int id, const std::string& name);
@@ -66,6 +71,9 @@ public:
     int trainType = 1;
     std::optional<int> AutoSkillType;
     int PaperChangeDiscountTime = 0;
+
+private:
+    int arming_ = 0;
 };
 
 // The rename of a ship or of the player's role; the replies hand `res` to

@@ -164,8 +164,16 @@ std::vector<std::string> localisedList(const LoadContext& ctx, int column, const
     return {key};
 }
 
-void scanTable(std::string_view text, const LineSink& sink) {
-    forEachConfigLine(text, [&](const std::vector<std::string_view>& fields, int line) { sink(fields, line); });
+void scanTableBlocks(std::string_view text, std::size_t blockLines, const BlockSink& sink) {
+    LineBlock block;
+    forEachConfigLine(text, [&](const std::vector<std::string_view>& fields, int line) {
+        block.add(fields, line);
+        if (block.size() >= blockLines) {
+            sink(block);
+            block.clear();
+        }
+    });
+    if (block.size() > 0) sink(block);
 }
 
 std::size_t lineCount(std::string_view text) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,15 +68,49 @@ struct Field {
 // The fields of one line, by column number from 1.
 class Fields {
 public:
-    explicit Fields(const std::vector<std::string_view>& views) : views_(views) {}
+    explicit Fields(const std::vector<std::string_view>& views) : views_(views.data()), count_(views.size()) {}
+    Fields(const std::string_view* views, std::size_t count) : views_(views), count_(count) {}
     Field operator[](int column) const {
-        if (column < 1 || static_cast<std::size_t>(column) > views_.size()) return {};
+        if (column < 1 || static_cast<std::size_t>(column) > count_) return {};
         return {views_[static_cast<std::size_t>(column - 1)], true};
     }
-    int size() const { return static_cast<int>(views_.size()); }
+    int size() const { return static_cast<int>(count_); }
 
 private:
-    const std::vector<std::string_view>& views_;
+    const std::string_view* views_;
+    std::size_t count_;
+};
+
+// The fields of a run of consecutive data lines. A table is converted a block
+// at a time, column by column within the block: one call per column and
+// block instead of one per cell, while the rows of a block stay in cache.
+class LineBlock {
+public:
+    std::size_t size() const { return lines_.size(); }
+    int lineNumber(std::size_t i) const { return lines_[i].number; }
+    Fields line(std::size_t i) const { return Fields(fields_.data() + lines_[i].first, lines_[i].count); }
+    Field field(std::size_t i, int column) const {
+        const Line& l = lines_[i];
+        if (column < 1 || static_cast<std::uint32_t>(column) > l.count) return {};
+        return {fields_[l.first + static_cast<std::uint32_t>(column) - 1], true};
+    }
+
+    void clear() {
+        fields_.clear();
+        lines_.clear();
+    }
+    void add(const std::vector<std::string_view>& fields, int number) {
+        lines_.push_back({static_cast<std::uint32_t>(fields_.size()), static_cast<std::uint32_t>(fields.size()), number});
+        fields_.insert(fields_.end(), fields.begin(), fields.end());
+    }
+
+private:
+    struct Line {
+        std::uint32_t first, count;
+        int number;
+    };
+    std::vector<std::string_view> fields_;
+    std::vector<Line> lines_;
 };
 
 // ---------------------------------------------------------------- [Convert]
@@ -173,6 +208,8 @@ class Schema {
 public:
     using Key = typename Row::KeyType;
     using Step = std::function<void(Row&, const Fields&, const LoadContext&)>;
+    // A step over a block of rows, the rows of the block's lines in order.
+    using BlockStep = std::function<void(Row* rows, const LineBlock& lines, LoadContext& ctx)>;
     using Refs = std::function<void(const Row&, RefSink&)>;
 
     Schema(std::string className, std::string file)
@@ -189,8 +226,11 @@ public:
         requires std::is_base_of_v<C, Row>
     Schema& col(int column, M C::*member) {
         noteColumn(column);
-        steps_.push_back([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
-            convertInto(row.*member, f[column], ctx, column);
+        steps_.push_back([column, member](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ctx.line = lines.lineNumber(i);
+                convertInto(rows[i].*member, lines.field(i, column), ctx, column);
+            }
         });
         return *this;
     }
@@ -198,7 +238,7 @@ public:
     // + "_" + column 1's text; the cell itself is not read.
     Schema& localised(int column, std::string Row::*member) {
         localisedColumns_.push_back(column);
-        steps_.push_back([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
+        rowStep([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
             row.*member = localisedText(ctx, column, f[1]);
         });
         return *this;
@@ -206,7 +246,7 @@ public:
     // A localised column whose entry is written as a "|" list.
     Schema& localised(int column, std::vector<std::string> Row::*member) {
         localisedColumns_.push_back(column);
-        steps_.push_back([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
+        rowStep([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
             row.*member = localisedList(ctx, column, f[1]);
         });
         return *this;
@@ -220,7 +260,7 @@ public:
     // A flag by the rule its table gives.
     Schema& flag(int column, bool Row::*member, std::function<bool(const Field&)> rule) {
         noteColumn(column);
-        steps_.push_back([column, member, rule = std::move(rule)](Row& row, const Fields& f, const LoadContext&) {
+        rowStep([column, member, rule = std::move(rule)](Row& row, const Fields& f, const LoadContext&) {
             row.*member = rule(f[column]);
         });
         return *this;
@@ -228,7 +268,7 @@ public:
     // A hand-written step, run after the columns listed before it (sub-records
     // built from several columns, defaults, fields derived from fields).
     Schema& then(Step step) {
-        steps_.push_back(std::move(step));
+        rowStep(std::move(step));
         return *this;
     }
 
@@ -296,24 +336,26 @@ public:
     int lastColumn() const { return lastColumn_; }
     const std::vector<int>& localisedColumns() const { return localisedColumns_; }
 
-    Row build(const Fields& f, const LoadContext& ctx, int rowNumber) const {
-        Row row;
-        buildInto(row, f, ctx, rowNumber);
-        return row;
-    }
-    // Fills a default-constructed row in place.
-    void buildInto(Row& row, const Fields& f, const LoadContext& ctx, int rowNumber) const {
-        for (const auto& step : steps_) step(row, f, ctx);
-        if (keyKind_ == KeyKind::RowNumber) {
-            if constexpr (std::is_integral_v<Key>) row.key = static_cast<Key>(rowNumber);
-        } else {
-            Field k = f[keyColumn_];
-            if constexpr (std::is_integral_v<Key>) {
-                row.key = static_cast<Key>(toint(k));
-                if (ctx.issues != nullptr && !isWholeNumber(k.text))
-                    ctx.issues->add(ctx.line, keyColumn_, "key is not a whole number: '" + std::string(k.text) + "'");
+    // Fills the default-constructed rows of a block of lines in place: every
+    // step over the block in order, then the keys. `firstRowNumber` is the
+    // running row number of the block's first line.
+    void fill(Row* rows, const LineBlock& lines, LoadContext& ctx, int firstRowNumber) const {
+        for (const auto& step : steps_) step(rows, lines, ctx);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            Row& row = rows[i];
+            ctx.line = lines.lineNumber(i);
+            if (keyKind_ == KeyKind::RowNumber) {
+                if constexpr (std::is_integral_v<Key>) row.key = static_cast<Key>(firstRowNumber + static_cast<int>(i));
             } else {
-                row.key = Key(k.text);
+                Field k = lines.field(i, keyColumn_);
+                if constexpr (std::is_integral_v<Key>) {
+                    row.key = static_cast<Key>(toint(k));
+                    if (ctx.issues != nullptr && !isWholeNumber(k.text))
+                        ctx.issues->add(ctx.line, keyColumn_,
+                                        "key is not a whole number: '" + std::string(k.text) + "'");
+                } else {
+                    row.key = Key(k.text);
+                }
             }
         }
     }
@@ -324,13 +366,22 @@ public:
 private:
     enum class KeyKind { Column, RowNumber };
     void noteColumn(int column) { lastColumn_ = std::max(lastColumn_, column); }
+    // A step written for one row at a time, run for each row of a block.
+    void rowStep(Step step) {
+        steps_.push_back([step = std::move(step)](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ctx.line = lines.lineNumber(i);
+                step(rows[i], lines.line(i), ctx);
+            }
+        });
+    }
 
     static TableOps makeOps();
 
     std::string className_;
     std::string file_;
     TableOps ops_;
-    std::vector<Step> steps_;
+    std::vector<BlockStep> steps_;
     std::vector<Refs> refs_;
     std::function<long long(const Row&)> referencedBy_;
     std::vector<int> localisedColumns_;
@@ -385,13 +436,25 @@ private:
             f.forEachPiece([&](std::string_view p) { out.emplace_back(p); });
         } else if constexpr (std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<long long>>) {
             listIssue(f, ctx, column);
-            out.clear();
-            if (f.isList()) out.reserve(static_cast<std::size_t>(std::count(f.text.begin(), f.text.end(), '|')));
+            // Short lists are converted on the stack and copied in with one
+            // allocation of the exact size; longer ones are sized by their bars.
+            using V = typename T::value_type;
+            constexpr std::size_t kShort = 16;
+            const std::size_t n = f.isList() ? static_cast<std::size_t>(std::count(f.text.begin(), f.text.end(), '|'))
+                                  : f.text.empty() ? 0 : 1;
+            V shortList[kShort]{};
+            V* into = shortList;
+            if (n > kShort) {
+                out.resize(n);
+                into = out.data();
+            }
+            std::size_t k = 0;
             f.forEachPiece([&](std::string_view p) {
                 if (ctx.issues != nullptr && !isWholeNumber(p))
                     ctx.issues->add(ctx.line, column, "list element is not a whole number: '" + std::string(p) + "'");
-                out.push_back(static_cast<typename T::value_type>(toint(p)));
+                into[k++] = static_cast<V>(toint(p));
             });
+            if (n <= kShort) out.assign(shortList, shortList + k);
         } else if constexpr (std::is_same_v<T, std::vector<double>>) {
             listIssue(f, ctx, column);
             out.clear();
@@ -514,10 +577,10 @@ void reportRepeatedKey(const std::string& fileName, const std::string& key);
 const Config_LocaleText* currentLocale();
 
 // The pieces of a load that do not depend on the row type, compiled once.
-using LineSink = std::function<void(const std::vector<std::string_view>& fields, int line)>;
-// Calls sink for every data line of the table text; gives the line count as
-// an upper bound of the rows.
-void scanTable(std::string_view text, const LineSink& sink);
+using BlockSink = std::function<void(const LineBlock& lines)>;
+// Calls sink for every block of up to `blockLines` consecutive data lines of
+// the table text, in file order.
+void scanTableBlocks(std::string_view text, std::size_t blockLines, const BlockSink& sink);
 std::size_t lineCount(std::string_view text);
 // The rows that stand, in key order: indexes into the rows read, sorted by
 // key; of equal keys the last row read stands and the others are logged
@@ -533,14 +596,23 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
     using Key = typename Row::KeyType;
     using Map = typename TableStore<Row>::Map;
     auto block = std::make_shared<std::vector<Row>>();
+    // An upper bound of the rows, so that the rows never move while filled.
     block->reserve(lineCount(text));
     int rowNumber = 0;
-    scanTable(text, [&](const std::vector<std::string_view>& views, int line) {
-        ctx.line = line;
-        Fields fields(views);
-        if (ctx.issues != nullptr && fields.size() < schema.lastColumn())
-            noteShortLine(ctx, fields.size(), schema.lastColumn());
-        schema.buildInto(block->emplace_back(), fields, ctx, ++rowNumber);
+    // The lint collects issues line by line, in the order of the columns.
+    const std::size_t blockLines = ctx.issues != nullptr ? 1 : 64;
+    scanTableBlocks(text, blockLines, [&](const LineBlock& lines) {
+        if (ctx.issues != nullptr) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ctx.line = lines.lineNumber(i);
+                if (lines.line(i).size() < schema.lastColumn())
+                    noteShortLine(ctx, lines.line(i).size(), schema.lastColumn());
+            }
+        }
+        const std::size_t first = block->size();
+        block->resize(first + lines.size());
+        schema.fill(block->data() + first, lines, ctx, rowNumber + 1);
+        rowNumber += static_cast<int>(lines.size());
     });
     std::vector<std::conditional_t<std::is_integral_v<Key>, long long, std::string_view>> keys;
     keys.reserve(block->size());

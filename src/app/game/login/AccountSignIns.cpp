@@ -200,9 +200,16 @@ void PlatformFaceBook::LoginRequestForFaceBookX() {
     const bool bind = get(LoginSystem::OPENID_VISITOR) == get(LoginSystem::OPENID);
     std::weak_ptr<int> alive = alive_;
     const std::string helper = native::androidClass("FaceBookHelper");
-    native::callAndroid(helper, bind ? "Bind" : "login", Json::array(), kCallback, [this, alive](const std::string& r) {
-        if (!alive.expired()) onSignIn(r);
-    });
+    auto started =
+        native::callAndroid(helper, bind ? "Bind" : "login", Json::array(), kCallback, [this, alive](const std::string& r) {
+            if (!alive.expired()) onSignIn(r);
+        });
+    if (!started.ok) {
+        // No Facebook SDK to answer: the frame comes down and the player is told.
+        hideLoadingFrame();
+        loginToast("login_txt_errorSDK");
+        return;
+    }
     native::callAndroid(helper, "setNewUserMark", Json::array({get(LoginSystem::TOKEN_UNIQUE).empty() ? 1 : 0}),
                         kCallback);
 }

@@ -14,6 +14,7 @@
 #include "app/game/login/Price.h"
 #include "app/game/login/WebExchange.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "platform/BuildSettings.h"
 
@@ -141,13 +142,13 @@ void ChannelAdapters::startLogin(int channel) {
     const Member* m = member(channel);
     if (!m || !*m->loginMethod) return;
     std::weak_ptr<int> alive = alive_;
-    // A failed start leaves the frame up, as the SDK would never answer; on
-    // the desktop the bridge says so at once and the frame comes down.
+    // An SDK that could not start will never answer: the frame the login
+    // button raised must not stay up (the desktop has no SDK at all).
     auto r = native::callAndroid(classPath(*m), m->loginMethod, Json::array(), kCallback,
                                  [this, alive, channel](const std::string& text) {
                                      if (!alive.expired()) onLoginResult(channel, text);
                                  });
-    if (!r.ok && r.error == platform::NativeBridge::kNotAvailable) {
+    if (!r.ok) {
         hideLoadingFrame();
         loginToast("login_txt_errorSDK");
     }
@@ -383,11 +384,21 @@ void ChannelAdapters::install() {
     if (PaySystem::exists())
         for (int c : {KS_SERVER, M360_SERVER, YYH_SERVER, LENOVO_SERVER, BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
             PaySystem::instance().adapterPays[c] = [this, c](const CashRow& row) { pay(c, row); };
-    if (ScenePorts::exists())
+    if (ScenePorts::exists()) {
         ScenePorts::instance().bind("PlatformQiHoo360.ExitRequestForQiHoo360", [this](const ScenePorts::Args&) {
             ExitRequestForQiHoo360();
             return 0LL;
         });
+        // The UC SDK's exit of the back key; it calls UCExitGame when done.
+        // Without the SDK the back key still offers to quit.
+        ScenePorts::instance().bind("UCHelper.ucSdkExit", [](const ScenePorts::Args&) {
+            auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), kCallback,
+                                         [](const std::string& text) { MainScene::UCExitGame(text); });
+            if (!r.ok)
+                GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
+            return 0LL;
+        });
+    }
 }
 
 }  // namespace kh

@@ -124,8 +124,9 @@ void PlatformUSAIOS::Pay(int itemid) {
                         ? StartupGlobals::instance().PAY_CHANNEL
                         : 106;
     // The helper answers through its entries USAPayStatus, USAPayComplete
-    // and USAIOSPayEvent.
-    native::callIos("USAUtil", "payByUSA",
+    // and USAIOSPayEvent; a helper that is not there never will, so its
+    // frame comes down at once.
+    auto started = native::callIos("USAUtil", "payByUSA",
                     Json{{"appstoreUrl", iosPayBase() + "ios/payCallback"},
                          {"openid", io() ? io()->openid : std::string{}},
                          {"uid", uid()},
@@ -135,6 +136,7 @@ void PlatformUSAIOS::Pay(int itemid) {
                          {"devicetype", LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string{}},
                          {"loginchannel", std::to_string(loginChannel())},
                          {"paychannel", std::to_string(pay)}});
+    if (!started.ok) hideLoadingFrame();
 }
 
 void PlatformUSAIOS::USAPayStatus(const std::string& text) {

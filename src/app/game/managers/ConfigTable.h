@@ -10,6 +10,7 @@
 // field (the data tables convert straight from the views). parseConfigTable
 // builds the generic rows on top of it.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,7 +45,11 @@ inline const char* nextTabOrLineFeed(const char* p, const char* end) {
         std::uint64_t a = w ^ tabs, b = w ^ feeds;
         std::uint64_t hit = ((a - ones) & ~a & highs) | ((b - ones) & ~b & highs);
         if (hit != 0) {
-            // Little and big endian alike: test the bytes in order.
+            // The lowest flagged byte is always a real match (a false flag
+            // only ever sits above one), so on little-endian machines the
+            // trailing zero count finds it; otherwise test the bytes in order.
+            if constexpr (std::endian::native == std::endian::little)
+                return p + (std::countr_zero(hit) >> 3);
             for (int i = 0; i < 8; ++i)
                 if (p[i] == '\t' || p[i] == '\n') return p + i;
         }
@@ -101,17 +106,16 @@ void forEachConfigLine(std::string_view input, OnLine&& onLine) {
 // every bar, empty pieces kept); onPiece(view) is called once per piece.
 template <class OnPiece>
 void forEachListPiece(std::string_view field, OnPiece&& onPiece) {
-    const char* p = field.data() + 1;
+    // Pieces are short: a plain loop beats a library search call per piece.
+    const char* start = field.data() + 1;
     const char* const end = field.data() + field.size();
-    for (;;) {
-        const char* bar = static_cast<const char*>(std::memchr(p, '|', static_cast<std::size_t>(end - p)));
-        if (bar == nullptr) {
-            onPiece(std::string_view(p, static_cast<std::size_t>(end - p)));
-            return;
+    for (const char* p = start; p < end; ++p) {
+        if (*p == '|') {
+            onPiece(std::string_view(start, static_cast<std::size_t>(p - start)));
+            start = p + 1;
         }
-        onPiece(std::string_view(p, static_cast<std::size_t>(bar - p)));
-        p = bar + 1;
     }
+    onPiece(std::string_view(start, static_cast<std::size_t>(end - start)));
 }
 
 }  // namespace kh

@@ -98,8 +98,21 @@ TEST(CampaignMap, ArrowDotsFollowChapterAwardsReadyToClaim) {
     w.enter({110103, 110202});  // shows area 12
     EXPECT_TRUE(w.world().GetIfShowAreaRedPot(true, true));
     EXPECT_FALSE(w.world().GetIfShowAreaRedPot(false, true));
+    EXPECT_TRUE(w.world().areaHasAwardReady(11, true));
+    EXPECT_FALSE(w.world().areaHasAwardReady(12, true));
     w.allStages({record(110103, 3, 0, 0, 2)});  // claimed
     EXPECT_FALSE(w.world().GetIfShowAreaRedPot(true, true));
+
+    // Elite awards go by fours: campaigns 1 to 4 (areas 11 and 12) read elite campaign 4's record.
+    w.tables.file("stageSpecialData.txt", cells(27, {{1, "100004"}, {21, "3"}}));
+    google::protobuf::RepeatedPtrField<msg::StageData> elite;
+    *elite.Add() = record(100004, 3, 0, 0, 1);
+    MainStageOptData::instance().processSpecialData(4, elite);
+    EXPECT_TRUE(w.world().areaHasAwardReady(12, false));
+    EXPECT_TRUE(w.world().areaHasAwardReady(11, false));
+    *elite.Mutable(0) = record(100004, 3, 0, 0, 2);
+    MainStageOptData::instance().processSpecialData(4, elite);
+    EXPECT_FALSE(w.world().areaHasAwardReady(11, false));
 }
 
 TEST(FightCheck, OilAndTheDayAttempts) {

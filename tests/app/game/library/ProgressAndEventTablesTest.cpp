@@ -7,6 +7,8 @@
 #include "app/game/library/CaptainTables.h"
 #include "app/game/library/CashDataLib.h"
 #include "app/game/library/ChallengeTaskTables.h"
+#include "app/game/library/ModelTableBindings.h"
+#include "app/game/models/tables/ModelTables.h"
 
 using namespace kh;
 using kh::test::TableWorld;
@@ -133,6 +135,23 @@ TEST(CaptainTables, PieceLookupsBothWays) {
     EXPECT_EQ(cap->advancedBuffsAt(3), (std::vector<int>{5, 9}));
     EXPECT_EQ(CaptainRetireDataLib::getJieGuData(4), std::make_pair(30, 7)) << "count before type";
     EXPECT_FALSE(CaptainRetireDataLib::getJieGuData(5));
+}
+
+TEST(CaptainTables, TheModelLookupCarriesTheSkillNationAndPortrait) {
+    // The battle titles read the captain's skill (its forced skill name) and
+    // portrait through the models' lookup.
+    TableWorld w;
+    auto& tables = w.set.add<ModelTables>();
+    bindModelTablesAL(tables);
+    std::string captain = "101";
+    for (int c = 2; c <= 36; ++c) captain += c == 4 ? "\t3" : c == 31 ? "\tcaptain_101_s.png" : c == 36 ? "\t4101" : "\t0";
+    w.file("captainData.txt", captain + "\n");
+    const auto row = lookupRow(tables.CaptainDataLib.getDataBtId, 101);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->captainSkill, 4101);
+    EXPECT_EQ(row->country, 3);
+    EXPECT_EQ(row->pictureSmall, "captain_101_s.png");
+    EXPECT_FALSE(lookupRow(tables.CaptainDataLib.getDataBtId, 102));
 }
 
 TEST(CashDataLib, OffersFollowTheLoginChannelWhenAsked) {

@@ -100,6 +100,7 @@ void MainWorldCampaignUI::setRewardState() {
     const bool down = w && w->GetIfShowAreaRedPot(false, normal);
     show(live->root(), "btn_up/flag", up);
     show(live->root(), "btn_down/flag", down);
+    show(live->root(), "btn_reward/flag", w && w->areaHasAwardReady(w->getLookArea(), normal));
 }
 
 void MainWorldCampaignUI::setUpAndDownVisible(int side, bool on) {

@@ -13,10 +13,6 @@ namespace kh {
 
 namespace {
 
-std::string shipName(const ShipOptData::Entry& e) {
-    if (!e.name().empty()) return e.name();
-    return e.baseData ? e.baseData->name : std::to_string(e.shipid());
-}
 
 const std::vector<ShipOptData::EntryPtr>& ships() {
     static const std::vector<ShipOptData::EntryPtr> none;
@@ -85,7 +81,7 @@ void DockPanel::remould(const std::string& id) {
 }
 
 void DockPanel::lock(const std::string& id) {
-    auto ship = ShipOptData::exists() ? ShipOptData::instance().getShipDataByServerId(id) : nullptr;
+    auto ship = fleetui::ownedShip(id);
     if (!ship || !SocketSender::exists()) return;
     const auto* rec = std::get_if<msg::ShipData>(&ship->serverData);
     SocketSender::instance().DceShipLock(!(rec && rec->islock()), id);
@@ -124,7 +120,7 @@ void DockPanel::fill() {
         const auto* rec = std::get_if<msg::ShipData>(&ship->serverData);
         if (auto anchor = card->getChild("ship_name")) {
             anchor->removeAllChildren();
-            anchor->addChild(scenekit::label(shipName(*ship), 20, engine::Color3B::white(), {200, 30},
+            anchor->addChild(scenekit::label(fleetui::shipName(*ship), 20, engine::Color3B::white(), {200, 30},
                                              engine::TextHAlign::Left));
         }
         screen::label(card.get(), "ship_lvl", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
@@ -159,9 +155,9 @@ void DockPanel::fill() {
         cards->addChild(card);
     }
     screen::label(layout.get(), "txt_page", std::to_string(page + 1) + "/" + std::to_string(pages));
-    auto ship = ShipOptData::exists() ? ShipOptData::instance().getShipDataByServerId(chosen) : nullptr;
+    auto ship = fleetui::ownedShip(chosen);
     screen::label(layout.get(), "txt_selected",
-                  ship ? fleetui::text("panel_dock_chosen", {shipName(*ship), static_cast<long long>(ship->level())}) : "");
+                  ship ? fleetui::text("panel_dock_chosen", {fleetui::shipName(*ship), static_cast<long long>(ship->level())}) : "");
 }
 
 void DockPanel::Wind_Words(int /*type*/, int res) {

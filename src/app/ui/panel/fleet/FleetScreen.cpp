@@ -26,6 +26,18 @@ void show(LayoutNode* parent, const std::string& name, bool visible) {
     if (auto n = parent->getChild(name)) n->setVisible(visible);
 }
 
+std::shared_ptr<ShipOptData::Entry> ownedShip(const std::string& id) {
+    if (!ShipOptData::exists() || id.empty() || id == "0") return nullptr;
+    for (const auto& e : ShipOptData::instance().getShipList())
+        if (e && e->id() == id) return e;
+    return nullptr;
+}
+
+std::string shipName(const ShipOptData::Entry& e) {
+    if (!e.name().empty()) return e.name();
+    return e.baseData ? e.baseData->name : std::to_string(e.shipid());
+}
+
 std::string text(const std::string& key, std::initializer_list<LangArg> args) { return scenekit::text(key, args); }
 
 }  // namespace kh::fleetui

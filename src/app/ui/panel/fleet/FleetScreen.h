@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game/managers/EventManager.h"
+#include "app/game/models/ShipOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 
@@ -25,6 +26,11 @@ std::shared_ptr<LayoutNode> row(const std::string& layoutName);
 void quality(LayoutNode* parent, const std::string& name, int quality);
 // Shows or hides the child `name`.
 void show(LayoutNode* parent, const std::string& name, bool visible);
+// The ship of the player's ship list with this instance id (the line-up's
+// own records carry less); nullptr when it is not in the list.
+std::shared_ptr<ShipOptData::Entry> ownedShip(const std::string& id);
+// A ship's name: the one the server gives, else its table name.
+std::string shipName(const ShipOptData::Entry& ship);
 // A localised text with arguments.
 std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
 

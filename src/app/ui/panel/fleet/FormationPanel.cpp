@@ -58,9 +58,14 @@ void FormationPanel::fill() {
         auto cell = fleetui::row(kSlot);
         if (!cell) return;
         ShipOptData::EntryPtr ship;
-        if (ShipOptData::exists()) ship = ShipOptData::instance().getActiveShipList()[static_cast<std::size_t>(slot - 1)];
+        if (ShipOptData::exists()) {
+            ship = ShipOptData::instance().getActiveShipList()[static_cast<std::size_t>(slot - 1)];
+            // The line-up's records carry little: the name and level are the ship list's.
+            if (ship)
+                if (auto owned = fleetui::ownedShip(ship->id())) ship = owned;
+        }
         screen::label(cell.get(), "txt_slot", slot <= 8 ? std::to_string(slot) : fleetui::text("panel_marine_bench2"));
-        screen::label(cell.get(), "txt_name", ship ? (ship->name().empty() && ship->baseData ? ship->baseData->name : ship->name())
+        screen::label(cell.get(), "txt_name", ship ? fleetui::shipName(*ship)
                                                    : fleetui::text("panel_marine_empty"));
         screen::label(cell.get(), "txt_level",
                       ship ? fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}) : "");

@@ -20,10 +20,6 @@ int openPositions() {
     return row ? row->poslevel : 0;
 }
 
-std::string shipName(const ShipOptData::Entry& e) {
-    if (!e.name().empty()) return e.name();
-    return e.baseData ? e.baseData->name : std::to_string(e.shipid());
-}
 
 }  // namespace
 
@@ -78,9 +74,7 @@ void MarinePanel::fill() {
         auto cell = fleetui::row(kCell);
         if (!cell) return;
         const std::string& id = ids[static_cast<std::size_t>(pos - 1)];
-        auto ship = ShipOptData::exists() && !id.empty() && id != "0"
-                        ? ShipOptData::instance().getShipDataByServerId(id)
-                        : nullptr;
+        auto ship = fleetui::ownedShip(id);
         screen::label(cell.get(), "txt_pos", std::to_string(pos));
         fleetui::show(cell.get(), "txt_support", pos > 10);
         screen::label(cell.get(), "txt_support", fleetui::text("panel_marine_support"));
@@ -88,7 +82,7 @@ void MarinePanel::fill() {
         if (ship) {
             ++placed;
             if (const auto* rec = std::get_if<msg::ShipData>(&ship->serverData)) power += ShipOptData::CalcShipPower(*rec);
-            screen::label(cell.get(), "txt_name", shipName(*ship));
+            screen::label(cell.get(), "txt_name", fleetui::shipName(*ship));
             screen::label(cell.get(), "txt_level", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
             fleetui::quality(cell.get(), "txt_quality", ship->baseData ? ship->baseData->quality : 0);
         } else {

@@ -39,10 +39,10 @@ void ShipChangePanel::fill() {
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_marine_no_ship"));
     std::weak_ptr<ShipChangePanel> weak = std::static_pointer_cast<ShipChangePanel>(shared_from_this());
     for (std::size_t i = 0; i < offered.size() && i < kRows; ++i) {
-        auto ship = ShipOptData::instance().getShipDataByServerId(offered[i]);
+        auto ship = fleetui::ownedShip(offered[i]);
         auto r = fleetui::row(kRow);
         if (!r || !ship) return;
-        screen::label(r.get(), "txt_name", ship->name().empty() && ship->baseData ? ship->baseData->name : ship->name());
+        screen::label(r.get(), "txt_name", fleetui::shipName(*ship));
         screen::label(r.get(), "txt_level", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
         fleetui::quality(r.get(), "txt_quality", ship->baseData ? ship->baseData->quality : 0);
         screen::label(r.get(), "btn_choose_txt", fleetui::text("panel_marine_place"));

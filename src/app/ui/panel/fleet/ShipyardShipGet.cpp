@@ -1,6 +1,7 @@
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
 
 #include "app/game/controllers/SceneSystem.h"
+#include "app/game/controllers/ShipSystem.h"
 #include "app/game/library/ShipTables.h"
 #include "app/scenes/SceneKit.h"
 
@@ -31,6 +32,7 @@ std::shared_ptr<ShipyardShipGet> ShipyardShipGet::open(const msg::ShipData& ship
 }
 
 void ShipyardShipGet::close() {
+    if (ShipSystem::exists()) ShipSystem::instance().shipGetPending = false;
     if (auto p = panel()) p->closePanel();
     else touchesBack();
 }

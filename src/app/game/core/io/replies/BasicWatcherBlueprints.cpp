@@ -12,6 +12,7 @@
 #include "app/game/core/io/replies/BasicWatcherFamilies.h"
 #include "app/game/core/io/replies/FleetReplies.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/models/PaperOptData.h"
@@ -103,7 +104,7 @@ void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
     WaitCloser wait(Wait::Framed);
     auto* p = ports();
     if (p == nullptr) return;
-    switch (p->WarehouseSystem.ForBoxOpenType) {
+    switch (replyPorts().WarehouseSystem.ForBoxOpenType()) {
         case 1: return p->SelectResult.eight(pkg.sucess());
         case 111: return p->SelectResult.twoToOne(pkg.sucess());
         case 3: return p->SelectResult.sixteen(pkg.sucess());

@@ -117,10 +117,8 @@ public:
     struct {
         StandIn<void(int, int)> new_{"ChangePanel.new"};
     } ChangePanel;
-    // The blueprint-piece gift-box choice dialogs, by the bag's box kind.
-    struct {
-        int ForBoxOpenType = 0;
-    } WarehouseSystem;
+    // The blueprint-piece gift-box choice dialogs, by the bag's box kind
+    // (ReplyPorts.WarehouseSystem.ForBoxOpenType).
     struct {
         StandIn<void(bool)> eight{"EightSelectOnePanel.selectResult"}, twoToOne{"ShipAndCpS2to1Panel.selectResult"},
             sixteen{"SixteenSelectOnePanel.selectResult"}, four{"FourSelectOnePanel.selectResult"};
@@ -168,7 +166,7 @@ public:
         StandIn<void(const std::string&, int, int)> SetGuideStep58{"TutorialManager.SetGuideStep58"};
     } TutorialManager;
 
-    // ---- the campaign, for the blueprint source screens ----
+    // ---- the campaign, for the blueprint source screens (bound by the campaign) ----
     struct {
         StandIn<void(bool)> setPieceOpenFlag{"MainWorldSystem.setPieceOpenFlag"};
         StandIn<void(int, int)> sendEnterCampaign{"MainWorldSystem.sendEnterCampaign"};

@@ -127,8 +127,16 @@ TEST(ProgressReplies, TheScienceListStoresTheLevelsAndOpensTheCentreOnlyWhenArme
     EXPECT_TRUE(w.calls().has("ScienceCenterPanel.new(1)")) << "no tab given opens tab 1";
 
     pw.science->openNewSciencePanel(3);
+    EXPECT_NE(w.frame().shown(), LoadingFrame::Kind::None);
     ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4"));
     EXPECT_TRUE(w.calls().has("ScienceCenterPanel.new(3)"));
+    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None) << "the burst's last reply ends its wait";
+
+    // A burst whose list never comes gives the opening up.
+    pw.science->openNewSciencePanel(2);
+    w.tick(static_cast<int>(GearBurst::kSeconds) + 1);
+    EXPECT_FALSE(pw.science->ScienceSystem_Open);
+    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
 }
 
 TEST(ProgressReplies, ATacticReplyBuildsTheTableAndTheSpentCosts) {

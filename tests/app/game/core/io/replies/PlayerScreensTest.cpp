@@ -3,7 +3,7 @@
 // flags read false until it is open, toast operations take the code, and the
 // reply ports reach the screens once they are bound.
 
-#include "UiFixture.h"
+#include "ReplyScreenFixture.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/Transport.h"
@@ -31,32 +31,9 @@
 namespace kh::test {
 namespace {
 
-class PlayerScreens : public UiTest {
+class PlayerScreens : public ReplyScreenTest {
 protected:
-    PlayerScreens() {
-        modules->add<ServerClock>();
-        modules->add<ModelPorts>();
-        modules->add<ModelTables>();
-        addAllModels(*modules);
-        bindPlayerScreens(modules->add<ReplyPorts>());
-        modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
-        modules->add<IODefines>();
-        modules->add<HeartBeat>();
-        ProtocolMgr::InitPkgMap(*map);
-        transport = &modules->add<Transport>(map, "game.test", 8601);
-        modules->add<SocketSender>(*transport);
-    }
-    std::string labelText(BasePanel& p, const std::string& name) {
-        auto l = p.layout->getChildAs<engine::Label>(name);
-        return l ? l->getString() : "<none>";
-    }
-    std::vector<std::string> sent() const {
-        std::vector<std::string> out;
-        for (int id : transport->queuedIds()) out.push_back(pkgName(*map->GetPkg(id)));
-        return out;
-    }
-    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
-    Transport* transport = nullptr;
+    PlayerScreens() { bindPlayerScreens(*ports); }
 };
 
 TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {

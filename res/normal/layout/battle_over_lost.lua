@@ -1,0 +1,64 @@
+-- battle_over_lost: the result screen of a lost battle: the loss notice and the damage statistics.
+-- Opened by BattleOverPanel (every result screen of this kind); atlases ui_common, ui_mainbattle.
+-- names: background txt_title result statistics btn_statistics btn_replay btn_ok result/txt_desc statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", scale9 = 1, x = -360, y = 0, width = 720, height = 460 },
+    { name = "txt_title", type = "label", text = "", size = 30, align = "center", color = 0xC0C0C0FF, shadow = 1, x = -200, y = 195, width = 400, height = 44 },
+    { name = "result", type = "node", x = 0, y = 0, children = {
+      { name = "img_lost", type = "sprite", img = "ui_mainbattle/battle_over_lost.png", x = 0, y = 70 },
+      { name = "txt_desc", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -300, y = -60, width = 600, height = 80 },
+    } },
+    { name = "statistics", type = "node", x = 0, y = 0, children = {
+      { name = "row_1", type = "node", x = 0, y = 110, children = {
+        { name = "bar_bg", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar_bg.png", x = 80, y = 0, width = 300, height = 16 },
+        { name = "bar", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar.png", scale9 = 1, x = -70, y = 0, width = 300, height = 16 },
+        { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = 0, width = 200, height = 26 },
+        { name = "txt_damage", type = "label", text = "0", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = 12, width = 150, height = 22 },
+        { name = "txt_share", type = "label", text = "0%", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 240, y = 0, width = 60, height = 26 },
+      } },
+      { name = "row_2", type = "node", x = 0, y = 66, children = {
+        { name = "bar_bg", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar_bg.png", x = 80, y = 0, width = 300, height = 16 },
+        { name = "bar", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar.png", scale9 = 1, x = -70, y = 0, width = 300, height = 16 },
+        { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = 0, width = 200, height = 26 },
+        { name = "txt_damage", type = "label", text = "0", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = 12, width = 150, height = 22 },
+        { name = "txt_share", type = "label", text = "0%", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 240, y = 0, width = 60, height = 26 },
+      } },
+      { name = "row_3", type = "node", x = 0, y = 22, children = {
+        { name = "bar_bg", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar_bg.png", x = 80, y = 0, width = 300, height = 16 },
+        { name = "bar", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar.png", scale9 = 1, x = -70, y = 0, width = 300, height = 16 },
+        { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = 0, width = 200, height = 26 },
+        { name = "txt_damage", type = "label", text = "0", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = 12, width = 150, height = 22 },
+        { name = "txt_share", type = "label", text = "0%", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 240, y = 0, width = 60, height = 26 },
+      } },
+      { name = "row_4", type = "node", x = 0, y = -22, children = {
+        { name = "bar_bg", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar_bg.png", x = 80, y = 0, width = 300, height = 16 },
+        { name = "bar", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar.png", scale9 = 1, x = -70, y = 0, width = 300, height = 16 },
+        { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = 0, width = 200, height = 26 },
+        { name = "txt_damage", type = "label", text = "0", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = 12, width = 150, height = 22 },
+        { name = "txt_share", type = "label", text = "0%", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 240, y = 0, width = 60, height = 26 },
+      } },
+      { name = "row_5", type = "node", x = 0, y = -66, children = {
+        { name = "bar_bg", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar_bg.png", x = 80, y = 0, width = 300, height = 16 },
+        { name = "bar", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar.png", scale9 = 1, x = -70, y = 0, width = 300, height = 16 },
+        { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = 0, width = 200, height = 26 },
+        { name = "txt_damage", type = "label", text = "0", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = 12, width = 150, height = 22 },
+        { name = "txt_share", type = "label", text = "0%", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 240, y = 0, width = 60, height = 26 },
+      } },
+      { name = "row_6", type = "node", x = 0, y = -110, children = {
+        { name = "bar_bg", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar_bg.png", x = 80, y = 0, width = 300, height = 16 },
+        { name = "bar", type = "sprite", img = "ui_mainbattle/battle_over_stat_bar.png", scale9 = 1, x = -70, y = 0, width = 300, height = 16 },
+        { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = 0, width = 200, height = 26 },
+        { name = "txt_damage", type = "label", text = "0", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = 12, width = 150, height = 22 },
+        { name = "txt_share", type = "label", text = "0%", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 240, y = 0, width = 60, height = 26 },
+      } },
+    } },
+    { name = "btn_statistics", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -240, y = -190 },
+    { name = "btn_statistics_txt", type = "label", text = "Statistics", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -310, y = -190, width = 140, height = 30 },
+    { name = "btn_replay", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -80, y = -190 },
+    { name = "btn_replay_txt", type = "label", text = "Replay", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -150, y = -190, width = 140, height = 30 },
+    { name = "btn_ok", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 240, y = -190 },
+    { name = "btn_ok_txt", type = "label", text = "Leave", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 170, y = -190, width = 140, height = 30 },
+  },
+}
+return layout

@@ -1,0 +1,222 @@
+// The fleet's screens headless on their real layouts: the operations the
+// replies call are harmless while a screen is closed and open flags read
+// false; each screen sends what its controls stand for; and a burst whose
+// replies come late, out of order or not at all still shows the lists and
+// leaves nothing armed.
+
+#include "FleetWorld.h"
+#include "app/ui/panel/fleet/AtlasMainPanel.h"
+#include "app/ui/panel/fleet/DockPanel.h"
+#include "app/ui/panel/fleet/FormationPanel.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
+#include "app/ui/panel/fleet/PaperPanel.h"
+#include "app/ui/panel/fleet/PartsPanel.h"
+#include "app/ui/panel/fleet/ShipChangePanel.h"
+#include "app/ui/panel/fleet/ShiptransformPanel.h"
+#include "app/ui/panel/fleet/ShipupgradePanel.h"
+#include "app/ui/panel/fleet/ShipyardPanel.h"
+#include "app/ui/panel/fleet/ShipyardShipGet.h"
+#include "app/ui/panel/player/RenamePanel.h"
+
+namespace kh::test {
+namespace {
+
+TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
+    FleetWorld w;
+    EXPECT_FALSE(DockPanel::isOpen());
+    EXPECT_FALSE(ShipyardPanel::isOpen());
+    EXPECT_FALSE(MarinePanel::isOpen());
+    EXPECT_FALSE(FormationPanel::isOpen());
+    EXPECT_FALSE(PartsPanel::isOpen());
+    EXPECT_FALSE(PaperPanel::isOpen());
+    EXPECT_FALSE(AtlasMainPanel::isOpen());
+    EXPECT_FALSE(ShipChangePanel::isOpen());
+    w.clearSent();
+    DockPanel::refresh();
+    DockPanel::setChageTag(2);
+    ShipyardPanel::refreshDiscountTime();
+    ShipyardPanel::setTZZH_RLShip();
+    MarinePanel::updateCanUse();
+    FormationPanel::updateUI();
+    FormationPanel::refreshFlag();
+    PartsPanel::DecomposeParts({"p-1"});
+    AtlasMainPanel::refreshCollect();
+    ShipChangePanel::CloseWindow();
+    ShipyardShipGet::close();
+    EXPECT_EQ(MarinePanel::GetShipPos(), 1);
+    // Toast operations still show the code's text.
+    ShipupgradePanel::Wind_Words(2);
+    ShiptransformPanel::Wind_Words(0);
+    DockPanel::lock_Wind_Words(0);
+    MarinePanel::Quick_Equip_wind(0);
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The ship has reached your level", "The ship was remoulded", "Done",
+                                                    "The ship is equipped"}));
+}
+
+TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
+    FleetWorld w;
+    w.deliverText("DseShipList", fleetworld::kShips);
+    auto dock = DockPanel::open();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->chosen, ShipOptData::instance().getShipList().front()->id());
+    dock->choose("s-1003");
+    EXPECT_EQ(FleetWorld::label(*dock, "txt_selected"), "Fubuki, Lv. 10");
+    w.clearSent();
+    dock->upgrade("s-1003");
+    dock->remould("s-1003");
+    dock->lock("s-1003");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUpgradeShip", "DceRemouldShip", "DceShipLockOperation"}));
+    dock->rename();
+    auto rename = RenamePanel::panel();
+    ASSERT_NE(rename, nullptr);
+    rename->name = "Yukikaze";
+    rename->confirm();
+    EXPECT_EQ(w.sentCount("DceRenameShip"), 1) << "the dock's rename renames the chosen ship";
+    EXPECT_EQ(w.sentCount("DceRenameRole"), 0);
+    RenamePanel::close();
+    // A page of four cards; the arrows turn within the pages.
+    dock->turn(5);
+    EXPECT_EQ(dock->page, 0) << "three ships fit one page";
+    EXPECT_NE(FleetWorld::find(*dock, "cards/card_3"), nullptr);
+    EXPECT_EQ(FleetWorld::find(*dock, "cards/card_4"), nullptr);
+}
+
+TEST(FleetScreens, TheShipyardBuildsFromItsBlueprintWithThePresentationOnTop) {
+    FleetWorld w;
+    w.deliverText("DsePaperList", "paperlist { id: 1201 count: 1 }");
+    auto yard = ShipyardPanel::open();
+    ASSERT_NE(yard, nullptr);
+    EXPECT_EQ(yard->listed, (std::vector<int>{1201, 1101})) << "held blueprints first, then those made of pieces";
+    w.clearSent();
+    yard->build(1201);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCreateShip"}));
+    w.frame();
+    w.frame();
+    ASSERT_TRUE(ShipyardShipGet::isOpen());
+    EXPECT_EQ(FleetWorld::label(*ShipyardShipGet::panel(), "txt_name"), "Kongo blueprint");
+    w.deliverText("DseCreateShip", "res: 0");
+    EXPECT_FALSE(ShipyardShipGet::isOpen());
+}
+
+TEST(FleetScreens, ListsThatComeAfterTheShipyardOpenedStillShowInIt) {
+    FleetWorld w;
+    ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
+    // The ship list overtook the blueprint list and the pieces.
+    w.deliverText("DseShipList", fleetworld::kShips);
+    auto yard = ShipyardPanel::panel();
+    ASSERT_NE(yard, nullptr);
+    EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_pieces"), "Pieces 0/20");
+    w.deliverText("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 }");
+    w.deliverText("DsePaperList", "paperlist { id: 1101 count: 3 }");
+    EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_pieces"), "Pieces 12/20");
+    EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_count"), "Held 3, ships 1");
+    w.deliverText("DsePaperChange", "res: 0 mode: 3 changepaperleft: 5");
+    EXPECT_EQ(FleetWorld::label(*yard, "txt_discount"), "Discounted conversions left 5");
+}
+
+TEST(FleetScreens, AShipListThatNeverComesLeavesNoScreenPending) {
+    FleetWorld w;
+    ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
+    w.timers.tick(static_cast<int>(ShipSystem::kPendingWatchdog) + 1);
+    EXPECT_FALSE(ShipSystem::instance().ShipSystem_Open);
+    w.deliverText("DseShipList", fleetworld::kShips);
+    EXPECT_FALSE(ShipyardPanel::isOpen()) << "a later list of another feature opens nothing";
+    // A re-arming is not cut short by the watchdog of the earlier one.
+    ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
+    w.timers.tick(static_cast<int>(ShipSystem::kPendingWatchdog) - 2);
+    ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
+    w.timers.tick(4);
+    EXPECT_EQ(ShipSystem::instance().ShipSystem_Open, SHIPSYSTEM_DOCK);
+}
+
+TEST(FleetScreens, TheFleetScreenShowsPositionsOneToFourteenAndPlacesAChosenShip) {
+    FleetWorld w;
+    w.setPlayer(10);  // three positions open
+    w.deliverText("DseShipList", fleetworld::kShips);
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } soldierlist { shipid: '0' } captionid: 's-1001'");
+    auto fleet = MarinePanel::panel();
+    ASSERT_NE(fleet, nullptr);
+    EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_1/txt_name"), "Nagato");
+    EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_2/txt_name"), "Empty");
+    EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_4/txt_name"), "Locked");
+    EXPECT_NE(FleetWorld::find(*fleet, "positions/pos_14"), nullptr);
+    EXPECT_TRUE(FleetWorld::find(*fleet, "positions/pos_2/flag")->isVisible()) << "an open empty position has its red dot";
+    EXPECT_FALSE(FleetWorld::find(*fleet, "positions/pos_1/flag")->isVisible());
+    EXPECT_EQ(FleetWorld::label(*fleet, "txt_count"), "Ships in fleet 1/3");
+
+    fleet->choosePosition(2);
+    auto change = ShipChangePanel::panel();
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->offered, (std::vector<std::string>{"s-1002", "s-1003"})) << "ships without a position";
+    w.clearSent();
+    change->choose("s-1002");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSetSoldier", "DceSoldierList"}));
+    w.deliverText("DseSetSoldier", "res: 0");
+    EXPECT_FALSE(ShipChangePanel::isOpen());
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } soldierlist { shipid: 's-1002' }");
+    EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_2/txt_name"), "Kongo");
+    EXPECT_EQ(MarinePanel::GetShipPos(), 2);
+}
+
+TEST(FleetScreens, TheLineupIsStoredFromTheFleetAndShownAsTheServerHasIt) {
+    FleetWorld w;
+    w.deliverText("DseShipList", fleetworld::kShips);
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1002' } soldierlist { shipid: 's-1003' }");
+    auto f = FormationPanel::open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->fromFleet(), (std::vector<std::string>{"s-1002", "s-1003", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    w.clearSent();
+    f->store(f->fromFleet());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSetTactic", "DceGetTactic"}));
+    w.deliverText("DseGetTactic", "tactic { shiplist { id: 's-1002' } reserveshiplist { id: 's-1003' } }");
+    EXPECT_EQ(FleetWorld::label(*f, "slots/slot_1/txt_name"), "Kongo");
+    EXPECT_EQ(FleetWorld::label(*f, "slots/slot_9/txt_name"), "Fubuki");
+    EXPECT_EQ(FleetWorld::label(*f, "slots/slot_2/txt_name"), "Empty");
+}
+
+TEST(FleetScreens, ThePartsScreenListsFitsLocksAndDecomposesTheChosenPart) {
+    FleetWorld w;
+    PartsSystem::instance().SetPartsSystem_Open(true);
+    w.deliverText("DsePartsList", "parts { list { id: 'p-1' partsid: 10101 upgradelevel: 4 } list { id: 'p-2' partsid: 10102 islocked: true } }");
+    auto parts = PartsPanel::panel();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_FALSE(PartsSystem::instance().PartsSystem_Open);
+    ASSERT_EQ(parts->listed.size(), 2u);
+    const auto row = [&](const std::string& id) {
+        const auto at = std::find(parts->listed.begin(), parts->listed.end(), id) - parts->listed.begin();
+        return "list/part_" + std::to_string(at + 1) + "/";
+    };
+    EXPECT_EQ(FleetWorld::label(*parts, row("p-1") + "txt_name"), "Main gun Mk I");
+    EXPECT_EQ(FleetWorld::label(*parts, row("p-1") + "txt_equipfor"), "DD,CL,CA,CVL,CV,CB,BB");
+    EXPECT_EQ(FleetWorld::label(*parts, row("p-2") + "txt_lock"), "Locked");
+    w.clearSent();
+    parts->choose("p-2");
+    parts->decompose();
+    EXPECT_TRUE(w.sent().empty()) << "a locked part is not decomposed";
+    parts->choose("p-1");
+    parts->upgrade();
+    parts->lock();
+    parts->decompose();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUpgradeParts", "DcePartsLockOpt", "DceDecomposeParts"}));
+    w.deliverText("DseUpgradeParts", "res: 0 alltactic: false");
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The part was upgraded"}));
+}
+
+TEST(FleetScreens, TheAtlasMarksCollectedBlueprintsAndTurnsItsPages) {
+    FleetWorld w;
+    AtlasSystem::instance().OpenTuJianSocket(1);
+    auto atlas = AtlasMainPanel::panel();
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(FleetWorld::label(*atlas, "grid/entry_1/txt_owned"), "Not yet") << "before the owned lists arrive";
+    w.deliverText("DseOwnedPaper", "ownedpaper: [1201] ownedsoulpaper: [3, 4]");
+    EXPECT_EQ(FleetWorld::label(*atlas, "grid/entry_2/txt_name"), "Kongo blueprint");
+    EXPECT_EQ(FleetWorld::label(*atlas, "grid/entry_2/txt_owned"), "Collected");
+    EXPECT_EQ(FleetWorld::label(*atlas, "txt_count"), "Collected 1/3");
+    atlas->choosePage(2);
+    EXPECT_EQ(FleetWorld::label(*atlas, "txt_count"), "Collected 2/2");
+}
+
+}  // namespace
+}  // namespace kh::test

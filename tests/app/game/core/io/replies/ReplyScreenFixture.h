@@ -1,0 +1,52 @@
+#pragma once
+// The headless world of the screens the replies drive: the kit (UiTest), the
+// models, the reply ports, and a connection without a socket whose queued
+// requests sent() names.
+
+#include "UiFixture.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+
+class ReplyScreenTest : public UiTest {
+protected:
+    ReplyScreenTest() {
+        modules->add<ServerClock>();
+        modules->add<ModelPorts>();
+        modules->add<ModelTables>();
+        addAllModels(*modules);
+        ports = &modules->add<ReplyPorts>();
+        modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        modules->add<IODefines>();
+        modules->add<HeartBeat>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &modules->add<Transport>(map, "game.test", 8601);
+        modules->add<SocketSender>(*transport);
+    }
+    std::string labelText(LayoutNode* parent, const std::string& name) {
+        auto l = parent ? parent->getChildAs<engine::Label>(name) : nullptr;
+        return l ? l->getString() : "<none>";
+    }
+    std::string labelText(BasePanel& p, const std::string& name) { return labelText(p.layout.get(), name); }
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (int id : transport->queuedIds()) out.push_back(pkgName(*map->GetPkg(id)));
+        return out;
+    }
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    ReplyPorts* ports = nullptr;
+    Transport* transport = nullptr;
+};
+
+}  // namespace kh::test

@@ -1,0 +1,68 @@
+// A campaign battle end to end against the devserver, headless: a fresh
+// device logs in and reaches the home port, the stage's battle start is
+// answered with the recorded battle, the scene replays it at the highest
+// speed and the win screen shows its stars and drops.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "app/KeelHaven.h"
+#include "app/game/controllers/BattleSystem.h"
+#include "app/game/controllers/LoginSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/scenes/BattleScene.h"
+#include "app/ui/panel/battle/BattleOverPanels.h"
+#include "platform/KeyValueStore.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+bool sceneIs(const char* name) {
+    auto& scenes = SceneSystem::instance();
+    return scenes.currentScene && scenes.currentScene->className() == name;
+}
+
+}  // namespace
+
+TEST(BattleE2e, AStageBattleFromTheHomePortPlaysToItsWinScreen) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld world(true);
+    world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                        {"update", {{"platform", ""}}},
+                        {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
+    world.packageTables();
+    world.boot();
+    ASSERT_TRUE(world.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10))
+        << world.status();
+    // The fresh device has its recommended server; the login button.
+    ASSERT_TRUE(world.runUntil(
+        [] { return platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION) == "2"; }, 10));
+    LoginSystem::instance().LoginRequest();
+    ASSERT_TRUE(world.runUntil([] { return sceneIs("BaseScene"); }, 20)) << world.status();
+
+    BattleSystem::instance().sendMainBattleStart(10101);
+    ASSERT_TRUE(world.runUntil([] { return sceneIs("BattleScene") && BattleScene::current() &&
+                                           !BattleScene::current()->units.empty(); },
+                               20))
+        << json(Alerts::instance().toasts()).dump();
+    BattleSystem::instance().setBattleSpeed(3);
+    auto scene = BattleScene::current();
+    EXPECT_EQ(scene->mine.size(), 8u);
+    EXPECT_EQ(scene->enemy.size(), 3u);
+    ASSERT_TRUE(world.runUntil([] { return !battleover::openName().empty(); }, 60));
+    EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
+    EXPECT_TRUE(BattleSystem::instance().isStop);
+    // The screen read the result when it opened (the battle's state is cleared after).
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->stars(), 3);
+    EXPECT_TRUE(result->layout->findPath("result/drop_3")->isVisible());
+    EXPECT_FALSE(result->layout->findPath("result/drop_4")->isVisible());
+    EXPECT_EQ(scene->units.count("s9"), 1u) << "the bench ship came in";
+}

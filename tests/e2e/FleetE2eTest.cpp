@@ -1,0 +1,124 @@
+// The fleet end to end against the devserver, headless: after the login road
+// reaches the home port, the shipyard building opens the shipyard, a build
+// gives a new ship, the dock upgrades it, and the fleet screen places it in
+// a fleet position; every step goes over the wire and back.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <filesystem>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "GameServer.h"
+#include "app/KeelHaven.h"
+#include "app/game/controllers/LoginSystem.h"
+#include "app/game/controllers/MarineSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/controllers/ShipSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/models/ShipOptData.h"
+#include "app/scenes/BaseScene.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/DockPanel.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
+#include "app/ui/panel/fleet/ShipChangePanel.h"
+#include "app/ui/panel/fleet/ShipyardPanel.h"
+#include "app/ui/panel/fleet/ShipyardShipGet.h"
+#include "platform/KeyValueStore.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+bool toasted(const std::string& text) {
+    for (const auto& t : Alerts::instance().toasts())
+        if (t == text) return true;
+    return false;
+}
+
+int shipLevel(const std::string& id) {
+    auto s = ShipOptData::instance().getShipDataByServerId(id);
+    return s ? s->level() : -1;
+}
+
+}  // namespace
+
+TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
+                    {"update", {{"platform", ""}}},
+                    {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
+    // The packaged data tables (plain text reads as it is): the blueprints and ships.
+    std::filesystem::copy(std::filesystem::path(KH_SOURCE_DIR) / "res" / "config", w.app / "res" / "config",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    // The new device is given the recommended server before the login button.
+    ASSERT_TRUE(w.runUntil([] { return platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION) == "2"; }, 10));
+    LoginSystem::instance().LoginRequest();
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto& scenes = SceneSystem::instance();
+            return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
+        },
+        20))
+        << w.status();
+
+    // The shipyard building: pieces, counters, conversions, then the lists; the ship list opens it.
+    BaseBuildingDIO::openFeature(BUILD_SHIPFACTORY);
+    ASSERT_TRUE(w.runUntil([] { return ShipyardPanel::isOpen(); }, 10)) << w.status();
+    auto yard = ShipyardPanel::panel();
+    ASSERT_FALSE(yard->listed.empty());
+    yard->build(yard->listed.front());
+    ASSERT_TRUE(w.runUntil([] { return shipLevel("s-2001") == 1 && !ShipyardShipGet::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(toasted("The ship was built"));
+    ShipyardPanel::close();
+    // The devserver's ship list is scripted: from now on it holds the new ship too.
+    const json world = devserver::standardWorld();
+    const std::string ships = world["replies"]["DceShipList"][0]["text"].get<std::string>() +
+                              " shiplist { id: \"s-2001\" shipid: 130100 name: \"Fubuki\" level: 1 }";
+    json shipList = {{"request", "DceShipList"}, {"replies", json::array({{{"message", "DseShipList"}, {"text", ships}}})}};
+    ASSERT_TRUE(control.Post("/control/script", shipList.dump(), "application/json"));
+
+    // The dock: the new ship is upgraded by one level.
+    BaseBuildingDIO::openFeature(BUILD_YARD);
+    ASSERT_TRUE(w.runUntil([] { return DockPanel::isOpen(); }, 10)) << w.status();
+    DockPanel::panel()->upgrade("s-2001");
+    ASSERT_TRUE(w.runUntil([] { return shipLevel("s-2001") == 2; }, 10)) << w.status();
+    EXPECT_TRUE(toasted("The ship was upgraded"));
+    DockPanel::close();
+
+    // The fleet screen: the new ship takes position 3. The server's positions
+    // change with the placing; the test tells the devserver what it now holds.
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen(); }, 10)) << w.status();
+    MarinePanel::panel()->choosePosition(3);
+    ASSERT_TRUE(ShipChangePanel::isOpen());
+    const auto& offered = ShipChangePanel::panel()->offered;
+    ASSERT_NE(std::find(offered.begin(), offered.end(), "s-2001"), offered.end());
+    std::string positions;
+    for (const char* id : {"s-1001", "s-1002", "s-2001"}) positions += std::string("soldierlist { shipid: \"") + id + "\" } ";
+    json script = {{"request", "DceSoldierList"},
+                   {"replies", json::array({{{"message", "DseSoldierList"}, {"text", positions + "captionid: \"s-1001\""}}})}};
+    ASSERT_TRUE(control.Post("/control/script", script.dump(), "application/json"));
+    ShipChangePanel::panel()->choose("s-2001");
+    ASSERT_TRUE(w.runUntil([] { return MarineSystem::instance().positions()[2] == "s-2001" && !ShipChangePanel::isOpen(); }, 10))
+        << w.status();
+    EXPECT_NE(ShipOptData::instance().getSoliderDataByShipServerId("s-2001"), nullptr);
+
+    // Over the wire: the build, the upgrade and the placing, with their fields.
+    auto r = control.Get("/control/received");
+    ASSERT_TRUE(r);
+    const json received = json::parse(r->body, nullptr, false);
+    std::string texts;
+    for (const auto& m : received) texts += m.dump() + "\n";
+    EXPECT_NE(texts.find("DceCreateShip"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("DceUpgradeShip"), std::string::npos);
+    EXPECT_NE(texts.find("s-2001"), std::string::npos);
+    EXPECT_NE(texts.find("DceSetSoldier"), std::string::npos);
+}
