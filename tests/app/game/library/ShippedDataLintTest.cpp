@@ -142,3 +142,26 @@ TEST(ShippedData, TheEagerSetLoadsFromTheEncipheredPackageWithoutAWarning) {
     }
     EXPECT_TRUE(platform::ConfigCipher::isEnciphered(*platform::Files::readFile(package / "res" / kConfigDir / "item.txt")));
 }
+
+// Feature branches append to the two text files and merge by keeping both
+// sides' lines, so a key can land twice; the second text would silently win.
+TEST(ShippedData, EveryLocalisedKeyIsListedOnce) {
+    for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+        std::map<std::string, int> lines;
+        std::string text = readSource(kLocaleDir + file);
+        std::size_t at = 0, n = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(at, end - at);
+            ++n;
+            std::size_t tab = line.find('\t');
+            if (tab != std::string::npos && tab > 0 && n > 1) {
+                auto [it, fresh] = lines.emplace(line.substr(0, tab), static_cast<int>(n));
+                EXPECT_TRUE(fresh) << file << ": key " << it->first << " on line " << n << " is already on line " << it->second;
+            }
+            at = end + 1;
+        }
+        EXPECT_GT(lines.size(), 100u) << file;
+    }
+}
