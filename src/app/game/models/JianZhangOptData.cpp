@@ -1,15 +1,16 @@
 #include "app/game/models/JianZhangOptData.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "app/game/models/ports/ModelPorts.h"
+#include "platform/Log.h"
 
 namespace kh {
 
 JianZhangOptData::Entry JianZhangOptData::newEntry(const msg::CaptainData& record) {
     auto row = lookupRow(tables().CaptainDataLib.getDataBtId, record.id());
-    if (!row) std::printf("JianZhangOptData id %d\n", record.id());
+    if (!row) platform::logError("JianZhangOptData id " + std::to_string(record.id()));
     return Entry{std::move(row), record};
 }
 

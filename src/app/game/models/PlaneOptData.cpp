@@ -1,7 +1,9 @@
 #include "app/game/models/PlaneOptData.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace kh {
 
@@ -17,7 +19,7 @@ PlaneOptData::EntryPtr PlaneOptData::newEntry(const msg::AirPlaneData& record) {
     auto e = std::make_shared<Entry>();
     e->serverData = record;
     e->baseData = lookupRow(tables().PlaneDataLib.getDataById, record.planeid());
-    if (!e->baseData) std::printf("PlaneOptData id %d\n", record.planeid());
+    if (!e->baseData) platform::logError("PlaneOptData id " + std::to_string(record.planeid()));
     return e;
 }
 
