@@ -1,6 +1,6 @@
 #pragma once
 // The controller of the blueprint screens: the blueprint screen (opened on
-// piece-list replies while its flag is set), the grade and exchange dialogs,
+// replies to the list of blueprint pieces while its flag is set), the grade and exchange dialogs,
 // the sale of blueprints, the piece list, and the screens that tell where a
 // blueprint's (or a captain's) pieces drop and what a remould yields. Those
 // source screens need the campaign state, so they are armed, the campaign

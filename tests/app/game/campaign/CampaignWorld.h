@@ -109,12 +109,12 @@ public:
         player().setOil(100);
     }
 
-    struct StageSpec {
+    struct StageEntry {
         int id, oil, fights, resets;
         std::string pictures = "0";
         int rewardFlag = 0, reward = 0;
     };
-    void stages(const std::vector<StageSpec>& list) {
+    void stages(const std::vector<StageEntry>& list) {
         std::string text;
         for (const auto& s : list)
             text += cells(30, {{1, std::to_string(s.id)}, {5, std::to_string(s.oil)}, {6, std::to_string(s.fights)},

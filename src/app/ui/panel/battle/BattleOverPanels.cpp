@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace battleover {
 
-const std::vector<Spec>& specs() {
-    static const std::vector<Spec> kSpecs = {
+const std::vector<ResultKind>& resultKinds() {
+    static const std::vector<ResultKind> kResultKinds = {
         {"BattleOverWinPanel", true, "battle_over_title_win"},
         {"BattleOverLostPanel", false, "battle_over_title_lost"},
         {"BattleOverPvpWinPanel", true, "battle_over_title_pvp_win"},
@@ -34,20 +34,19 @@ const std::vector<Spec>& specs() {
         {"BattleOverWinLeyteBayPanel", true, "battle_over_title_win"},
         {"BattleOverLoseLeyteBayPanel", false, "battle_over_title_lost"},
     };
-    return kSpecs;
+    return kResultKinds;
 }
 
 void bindResultPanels() {
     if (!ScenePorts::exists()) return;
     auto& p = ScenePorts::instance();
-    for (const auto& s : specs()) {
-        const Spec spec = s;
-        p.bind(std::string(spec.name) + ".new", [spec](const ScenePorts::Args& a) {
-            BattleOverPanel::open(spec, a.empty() ? 0 : a[0]);
+    for (const ResultKind& kind : resultKinds()) {
+        p.bind(std::string(kind.name) + ".new", [kind](const ScenePorts::Args& a) {
+            BattleOverPanel::open(kind, a.empty() ? 0 : a[0]);
             return 0LL;
         });
-        p.bind(std::string(spec.name) + ".closePanelOnClick", [spec](const ScenePorts::Args&) {
-            BattleOverPanel::closePanelOnClick(spec.name);
+        p.bind(std::string(kind.name) + ".closePanelOnClick", [kind](const ScenePorts::Args&) {
+            BattleOverPanel::closePanelOnClick(kind.name);
             return 0LL;
         });
     }
@@ -60,15 +59,15 @@ std::string openName() {
 
 }  // namespace battleover
 
-std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::Spec& spec, long long mode) {
+std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultKind& kind, long long mode) {
     // A second result screen replaces the first.
-    if (auto old = panel(); old && old->name_ != spec.name) old->closePanel();
+    if (auto old = panel(); old && old->name_ != kind.name) old->closePanel();
     if (auto same = panel()) return same;
-    auto p = build(spec.win ? "battle_over_win" : "battle_over_lost");
+    auto p = build(kind.win ? "battle_over_win" : "battle_over_lost");
     if (!p) return nullptr;
-    p->name_ = spec.name;
+    p->name_ = kind.name;
     p->mode_ = mode;
-    p->fill(spec);
+    p->fill(kind);
     return p;
 }
 
@@ -76,12 +75,12 @@ void BattleOverPanel::closePanelOnClick(const std::string& name) {
     if (auto p = panel(); p && p->name_ == name) p->closePanel();
 }
 
-void BattleOverPanel::fill(const battleover::Spec& spec) {
+void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     LayoutNode* root = layout.get();
-    screen::label(root, "txt_title", screen::text(spec.title));
+    screen::label(root, "txt_title", screen::text(kind.title));
     const auto& result = BattleSystem::exists() ? BattleSystem::instance().battleResult : std::nullopt;
-    AudioManager::playSound(spec.win ? SOUND_BATTLE_WIN : SOUND_BATTLE_LOSE);
-    if (spec.win) {
+    AudioManager::playSound(kind.win ? SOUND_BATTLE_WIN : SOUND_BATTLE_LOSE);
+    if (kind.win) {
         grade_ = BattleResultSystem::exists() ? BattleResultSystem::instance().GetTitleType() : 1;
         stars_ = result ? std::clamp(result->star, 0, 3) : 0;
         if (auto g = root->findPath("img_grade"))
@@ -122,7 +121,7 @@ void BattleOverPanel::fill(const battleover::Spec& spec) {
     });
     const bool replay = BattleSystem::exists() && BattleSystem::instance().checkReplayShow();
     const bool fight = BattleSystem::exists() && BattleSystem::instance().checkFightisShow();
-    for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight && spec.win}})
+    for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight && kind.win}})
         for (const std::string& n : {std::string(name), std::string(name) + "_txt"})
             if (auto b = root->findPath(n)) b->setVisible(show);
     screen::onTap(root, "btn_replay", [] {

@@ -19,13 +19,13 @@ namespace kh {
 
 namespace battleover {
 
-struct Spec {
+struct ResultKind {
     const char* name;   // panel class name, as the controller names it
     bool win;           // layout and content
     const char* title;  // localisation key of the title
 };
 // Every result screen the controller opens.
-const std::vector<Spec>& specs();
+const std::vector<ResultKind>& resultKinds();
 // Binds "<name>.new" and "<name>.closePanelOnClick" for every screen.
 void bindResultPanels();
 // The screen open now (its class name), or empty.
@@ -35,7 +35,7 @@ std::string openName();
 
 class BattleOverPanel : public ReplyScreen<BattleOverPanel> {
 public:
-    static std::shared_ptr<BattleOverPanel> open(const battleover::Spec& spec, long long mode = 0);
+    static std::shared_ptr<BattleOverPanel> open(const battleover::ResultKind& kind, long long mode = 0);
     static void closePanelOnClick(const std::string& name);
     std::string panelName() const override { return name_; }
 
@@ -48,7 +48,7 @@ public:
 
 private:
     friend class ReplyScreen<BattleOverPanel>;
-    void fill(const battleover::Spec& spec);
+    void fill(const battleover::ResultKind& kind);
     void fillStatistics();
     std::string name_;
     int grade_ = 0;
