@@ -4,6 +4,7 @@
 #include "app/game/controllers/DecorationChangeSystem.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
+#include "app/game/controllers/GearScreenBindings.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/controllers/JingGongSystem.h"
 #include "app/game/controllers/PlaneSystem.h"
@@ -106,6 +107,7 @@ void addGearModules(ModuleSet& set) {
         j.lock_Wind_Words.bind(JingGongPanel::lock_Wind_Words);
     }
     set.add<AlloySystem>();
+    bindGearSubScreens();
 }
 
 }  // namespace kh
