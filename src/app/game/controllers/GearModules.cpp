@@ -57,9 +57,6 @@ void bindCaptains(JianZhangSystem& c) {
         p.Hecheng_wind_word.bind(JianzhangPanel::Hecheng_wind_word);
         p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
         p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
-        // The upgrade screen's result text, while that screen is not built.
-        auto& upgrade = ReplyPorts::instance().CaptainScreens.upgradeWind;
-        if (!upgrade.bound()) upgrade.bind([](int res) { reply::toastCode("panel_jianzhang_upgrade_wind_", res); });
     }
     bindName("JianZhangSystem.OpenPanelSocket", [&c](const Args&) { c.OpenPanelSocket(); });
     bindName("JianZhangSystem.OpenPanelfirstSendSocket", [&c](const Args&) { c.OpenPanelfirstSendSocket(); });

@@ -69,19 +69,6 @@ protected:
         const auto& m = map->GetPkg<msg::DceAirPlaneSetPos>();
         return {m.id().begin(), m.id().end()};
     }
-    // Requests and toasts from a mark on (the queue and the toasts only grow).
-    struct Mark {
-        std::size_t sent = 0, toasts = 0;
-    };
-    Mark mark() const { return {sent().size(), Alerts::instance().toasts().size()}; }
-    std::vector<std::string> sentSince(const Mark& m) const {
-        auto all = sent();
-        return {all.begin() + static_cast<std::ptrdiff_t>(m.sent), all.end()};
-    }
-    std::string toastSince(const Mark& m) const {
-        const auto& t = Alerts::instance().toasts();
-        return t.size() > m.toasts ? t.back() : "";
-    }
     std::shared_ptr<PlaneFormationPanel> openFormation() {
         auto& planes = PlaneSystem::instance();
         planes.requestOpenPlaneFormation();
