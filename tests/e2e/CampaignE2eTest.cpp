@@ -9,6 +9,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "app/KeelHaven.h"
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
@@ -26,15 +27,7 @@ using nlohmann::json;
 
 namespace {
 
-// Presses a button through its own touch handling.
-bool press(engine::Node* node) {
-    auto* b = dynamic_cast<engine::Button*>(node);
-    if (!b) return false;
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    if (!b->onTouchBegan(p)) return false;
-    b->onTouchEnded(p);
-    return true;
-}
+using test::press;
 
 bool sceneIs(const std::string& scene, const std::string& ui) {
     auto& s = SceneSystem::instance();
@@ -48,14 +41,7 @@ struct CampaignRun {
         world.boot();
     }
     // The text forms of the requests the server received under a name.
-    std::vector<std::string> received(const std::string& name) {
-        std::vector<std::string> out;
-        auto r = control.Get("/control/received");
-        const json all = r ? json::parse(r->body, nullptr, false) : json::array();
-        for (const auto& m : all)
-            if (m.value("name", "") == name) out.push_back(m.value("text", ""));
-        return out;
-    }
+    std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
 
     test::DevServerProcess server;
     test::AppWorld world;

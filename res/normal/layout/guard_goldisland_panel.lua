@@ -8,19 +8,19 @@ local layout = {
     { name = "background", type = "sprite", img = "panel_goldisland/goldisland_bg.png", x = 0, y = 0, width = 1000, height = 560 },
     { name = "txt_title", type = "label", text = "Gold Island", size = 26, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 240, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 470, y = 250 },
-    { name = "txt_sea", type = "label", text = "Sea", size = 22, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -460, y = 200, width = 240, height = 34 },
-    { name = "txt_page", type = "label", text = "Page", size = 22, align = "center", color = 0xFFE9A5FF, shadow = 1, x = 220, y = 200, width = 240, height = 34 },
-    { name = "btn_prev_sea", type = "node", x = -480, y = 217, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_cut.png", img_down = "ui_common/common_btn_cut_press.png", x = 0, y = 0 },
+    { name = "txt_sea", type = "label", text = "Sea", size = 22, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -410, y = 195, width = 160, height = 34 },
+    { name = "txt_page", type = "label", text = "Page", size = 22, align = "center", color = 0xFFE9A5FF, shadow = 1, x = 230, y = 195, width = 160, height = 34 },
+    { name = "btn_prev_sea", type = "node", x = -440, y = 210, children = {
+      { name = "btn", type = "btn", img_normal = "panel_goldisland/goldisland_arrow_left.png", img_down = "panel_goldisland/goldisland_arrow_left_press.png", x = 0, y = 0 },
     } },
-    { name = "btn_next_sea", type = "node", x = -200, y = 217, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_add.png", img_down = "ui_common/common_btn_add_press.png", x = 0, y = 0 },
+    { name = "btn_next_sea", type = "node", x = -220, y = 210, children = {
+      { name = "btn", type = "btn", img_normal = "panel_goldisland/goldisland_arrow_right.png", img_down = "panel_goldisland/goldisland_arrow_right_press.png", x = 0, y = 0 },
     } },
-    { name = "btn_prev_page", type = "node", x = 200, y = 217, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_cut.png", img_down = "ui_common/common_btn_cut_press.png", x = 0, y = 0 },
+    { name = "btn_prev_page", type = "node", x = 220, y = 210, children = {
+      { name = "btn", type = "btn", img_normal = "panel_goldisland/goldisland_arrow_left.png", img_down = "panel_goldisland/goldisland_arrow_left_press.png", x = 0, y = 0 },
     } },
-    { name = "btn_next_page", type = "node", x = 480, y = 217, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_add.png", img_down = "ui_common/common_btn_add_press.png", x = 0, y = 0 },
+    { name = "btn_next_page", type = "node", x = 400, y = 210, children = {
+      { name = "btn", type = "btn", img_normal = "panel_goldisland/goldisland_arrow_right.png", img_down = "panel_goldisland/goldisland_arrow_right_press.png", x = 0, y = 0 },
     } },
     { name = "island_1", type = "node", x = -330, y = 95, children = {
       { name = "btn", type = "btn", img_normal = "panel_goldisland/goldisland_card.png", img_down = "panel_goldisland/goldisland_card_press.png", x = 0, y = 0 },
@@ -70,21 +70,21 @@ local layout = {
       { name = "txt_time", type = "label", text = "00:00:00", size = 18, align = "center", color = 0x7CFC00FF, x = -140, y = -40, width = 280, height = 30 },
       { name = "flag_mine", type = "sprite", img = "panel_goldisland/goldisland_flag_mine.png", x = 115, y = 60 },
     } },
-    { name = "txt_mine", type = "label", text = "Mine", size = 18, align = "left", color = 0xFFFFFFFF, x = -480, y = -200, width = 420, height = 30 },
-    { name = "txt_help", type = "label", text = "Help", size = 18, align = "left", color = 0xFFFFFFFF, x = -480, y = -235, width = 420, height = 30 },
-    { name = "btn_search", type = "node", x = 380, y = -225, children = {
+    { name = "txt_mine", type = "label", text = "Mine", size = 17, align = "left", color = 0xFFFFFFFF, x = -480, y = -200, width = 350, height = 30 },
+    { name = "txt_help", type = "label", text = "Help", size = 17, align = "left", color = 0xFFFFFFFF, x = -480, y = -235, width = 350, height = 30 },
+    { name = "btn_search", type = "node", x = 400, y = -225, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Search", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
     } },
-    { name = "btn_invite", type = "node", x = 220, y = -225, children = {
+    { name = "btn_invite", type = "node", x = 250, y = -225, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Invite", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
     } },
-    { name = "btn_delay", type = "node", x = 60, y = -225, children = {
+    { name = "btn_delay", type = "node", x = 100, y = -225, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Extend", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
     } },
-    { name = "btn_cancel", type = "node", x = -100, y = -225, children = {
+    { name = "btn_cancel", type = "node", x = -50, y = -225, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Give up", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
     } },
