@@ -19,6 +19,8 @@
 #include "app/scenes/MainWorldCampaignScene.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/ui/panel/battle/BattleOverPanels.h"
+#include "app/ui/panel/campaign/CampaignAwardScreens.h"
+#include "app/ui/panel/campaign/MainWorldCampaignUI.h"
 #include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/Button.h"
 
@@ -104,4 +106,44 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
         << w.status();
     EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->campaignId(), 1);
     EXPECT_FALSE(UnlockSystem::campaignOpen());
+}
+
+TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
+    CampaignRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
+    w.advance(0.1);
+
+    // The head-up display's award button opens the awards of area 11; the
+    // standard world's stage 110103 carries campaign 1's award, ready to claim.
+    auto* hud = MainWorldCampaignUI::current();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(press(hud->root()->findPath("btn_reward/btn").get()));
+    ASSERT_TRUE(NormalStageRewardPanel::isOpen());
+    auto awards = NormalStageRewardPanel::panel();
+    EXPECT_EQ(awards->area, 11);
+    ASSERT_EQ(awards->awards.size(), 1u);
+    EXPECT_EQ(awards->awards[0].state, 1);
+
+    w.advance(0.1);
+    engine::Node* claim = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        for (const auto& c : n->getChildren()) {
+            if (!claim && c->getName() == "btn_get") claim = c->getChildByName("btn_red");
+            walk(c.get());
+        }
+    };
+    walk(awards->layout.get());
+    ASSERT_TRUE(press(claim));
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceStageList").empty() &&
+                                        run.received("DceStageList").back().find("type: 5") != std::string::npos; },
+                           10))
+        << w.status();
+    EXPECT_NE(run.received("DceStageList").back().find("110103"), std::string::npos);
+    // The reply marks the award claimed and the open screen shows it.
+    ASSERT_TRUE(w.runUntil([] { return NormalStageRewardPanel::isOpen() && NormalStageRewardPanel::panel()->awards[0].state == 2; },
+                           10))
+        << w.status();
 }
