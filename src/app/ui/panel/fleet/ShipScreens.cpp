@@ -168,8 +168,11 @@ void SkillPanel::fill() {
         }
         auto row = SkillDataLib::getSkillDataById(id);
         const long long level = row ? row->level : 0, max = row ? row->profMax : 0;
+        // A skill without a proficiency ceiling shows what it has gathered alone.
+        const long long have = prof[slot - 1];
         lines.push_back({kind + " " + skillName(id),
-                         fleetui::text("panel_skill_level", {level, static_cast<long long>(prof[slot - 1]), max}),
+                         max > 0 ? fleetui::text("panel_skill_level", {level, have, max})
+                                 : fleetui::text("panel_skill_level_open", {level, have}),
                          fleetui::text("panel_skill_upgrade"),
                          [weak, slot] {
                              if (auto s = weak.lock()) s->upgrade(slot);
