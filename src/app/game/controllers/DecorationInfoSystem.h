@@ -29,11 +29,8 @@ public:
         callback_ = std::move(callback);
         if (screen.open) screen.open(record, buttonName);
     }
-    // The action button: the callback with the record shown.
-    void onButton(const Record& record) const {
-        if (callback_) callback_(record);
-    }
-    bool hasAction() const { return static_cast<bool>(callback_); }
+    // What the action button runs with the record shown (empty when none).
+    Callback action() const { return callback_; }
     const std::string& host() const { return host_; }
     void onClosePanel() {
         open = false;

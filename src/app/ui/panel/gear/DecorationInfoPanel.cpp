@@ -18,7 +18,7 @@ std::shared_ptr<DecorationInfoPanel> DecorationInfoPanel::open(const DecorationD
     screen::label(root, "txt_exp", reply::text("panel_dec_exp", {record.exp}));
     screen::label(root, "txt_prop", medalui::propertyText(record));
     screen::label(root, "txt_ship", reply::text(record.equipedshipid.empty() ? "panel_dec_free" : "panel_dec_fitted"));
-    const bool action = DecorationInfoSystem::exists() && DecorationInfoSystem::instance().hasAction();
+    const bool action = DecorationInfoSystem::exists() && DecorationInfoSystem::instance().action();
     if (auto b = root->getChild("btn_action")) b->setVisible(action);
     screen::label(root, "txt_action", action ? reply::text(buttonName) : std::string());
     std::weak_ptr<DecorationInfoPanel> weak = p;
@@ -26,8 +26,9 @@ std::shared_ptr<DecorationInfoPanel> DecorationInfoPanel::open(const DecorationD
         auto s = weak.lock();
         if (!s || !DecorationInfoSystem::exists()) return;
         const auto shown = s->record_;
-        s->closePanel();  // the action's screen takes its place
-        DecorationInfoSystem::instance().onButton(shown);
+        auto action = DecorationInfoSystem::instance().action();
+        s->closePanel();  // the action's screen takes its place (closing forgets the callback)
+        if (action) action(shown);
     });
     const bool fitted = !record.equipedshipid.empty();
     if (auto b = root->getChild("btn_ship")) b->setVisible(fitted);
