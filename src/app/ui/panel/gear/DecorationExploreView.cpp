@@ -51,19 +51,26 @@ void DecorationExploreView::onGenerateResult(const msg::DseSoul& pkg) {
         exp_ = pkg.soul_exp();
         last_ = reply::text("panel_dec_explore_last", {static_cast<long long>(pkg.soullist_size())});
     }
-    if (group_ != nullptr) screen::label(group_, "txt_last", last_);
+    if (group_ != nullptr) {
+        screen::label(group_, "txt_last", last_);
+        screen::label(group_, "txt_exp", reply::text("panel_dec_explore_exp", {static_cast<long long>(shownExp())}));
+    }
     if (pkg.type() != kOwnType) return;
     if (medalui::generateSucceeded(pkg)) medalui::openResult(pkg);
 }
 
 void DecorationExploreView::draw(const msg::DseSoulList& pkg) {
     if (group_ == nullptr) return;
-    const int exp = exp_ >= 0 ? exp_ : (PlayerOptData::exists() ? PlayerOptData::instance().getSoulexp() : 0);
     screen::label(group_, "txt_medals",
                   reply::text("panel_dec_count", {static_cast<long long>(pkg.soul().list_size()),
                                                   static_cast<long long>(DecorationDataSystem::getMaxCount())}));
-    screen::label(group_, "txt_exp", reply::text("panel_dec_explore_exp", {static_cast<long long>(exp)}));
+    screen::label(group_, "txt_exp", reply::text("panel_dec_explore_exp", {static_cast<long long>(shownExp())}));
     screen::label(group_, "txt_last", last_);
+}
+
+int DecorationExploreView::shownExp() const {
+    if (exp_ >= 0) return exp_;
+    return PlayerOptData::exists() ? PlayerOptData::instance().getSoulexp() : 0;
 }
 
 }  // namespace kh

@@ -31,6 +31,8 @@ public:
 
 private:
     void draw(const msg::DseSoulList& pkg);
+    // The last result's medal experience, else the player's.
+    int shownExp() const;
     LayoutNode* group_;
     bool inited_ = false;
     int exp_ = -1;  // the medal experience of the last result, -1 before any

@@ -42,7 +42,7 @@ void DecorationListPanel::showTab(int tab) {
     tab_ = tab;
     const bool exploring = tab == kExploreTab;
     LayoutNode* root = layout.get();
-    for (const char* name : {"rows", "btn_prev", "btn_next", "txt_prev", "txt_next", "txt_page"})
+    for (const char* name : {"rows", "txt_count", "btn_prev", "btn_next", "txt_prev", "txt_next", "txt_page"})
         if (auto n = root->getChild(name)) n->setVisible(!exploring);
     if (auto n = root->getChild("explore")) n->setVisible(false);  // the controller shows it once initialised
     if (!DecorationGenerateSystem::exists()) return;

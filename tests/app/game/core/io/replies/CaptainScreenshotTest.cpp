@@ -5,12 +5,10 @@
 
 #include <google/protobuf/text_format.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "GameServer.h"
 #include "GearTables.h"
 #include "ScreenshotCompare.h"
+#include "ScreenshotWorld.h"
 #include "TempDir.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/JianZhangSystem.h"
@@ -36,23 +34,6 @@
 namespace kh::test {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-// The localised texts of a shipped "key<TAB>text" table.
-void loadTexts(const std::filesystem::path& path) {
-    std::istringstream in(readFile(path));
-    std::string line;
-    while (std::getline(in, line)) {
-        auto tab = line.find('\t');
-        if (tab != std::string::npos) Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
-    }
-}
-
 TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
     engine::Sdl2Options opts;
     opts.hidden = true;
@@ -65,32 +46,7 @@ TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
     auto scene = engine::Scene::create();
     eng->director().runWithScene(scene);
     {
-        ModuleSet set;
-        set.add<platform::Files>(tmp.path() / "w", std::string(KH_SOURCE_DIR) + "/res")
-            .setSearchPaths({std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
-        set.add<Config>();
-        set.add<Config_LocaleText>();
-        set.add<LayoutLoader>();
-        set.add<GlobalSystem>();
-        set.add<UiLayers>();
-        set.add<PanelStack>();
-        set.add<GuiManager>();
-        set.add<FileManager>();
-        set.add<AudioManager>();
-        set.add<AlertFrameData>();
-        set.add<Alerts>();
-        set.add<EventManager>();
-        set.add<ServerClock>();
-        set.add<ModelPorts>();
-        set.add<ModelTables>();
-        addAllModels(set);
-        GearTables tables(set);
-        tables.files["config/captainData.txt"] = readFile(std::string(KH_SOURCE_DIR) + "/res/config/captainData.txt");
-        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/configLocalText.txt");
-        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
-        UiLayers::instance().attach(scene.get());
-        AlertFrame::installView();
-        GuiManager::initStart();
+        ScreenshotWorld kit(tmp.path() / "w", *scene, {"captainData.txt"});
 
         // The captain list the devserver's standard world answers.
         const auto world = devserver::standardWorld();
