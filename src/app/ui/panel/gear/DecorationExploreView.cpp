@@ -41,9 +41,9 @@ void DecorationExploreView::setVisible(bool visible) {
 }
 
 void DecorationExploreView::refresh(const msg::DseSoulList& pkg, bool skipUpdate) {
-    // A refresh that skips the update keeps the last exploration's line.
-    if (!skipUpdate) last_.clear();
-    draw(pkg);
+    // The store pushed after an exploration keeps the exploration's line; a
+    // refresh that skips the update leaves the figures as they are drawn.
+    if (!skipUpdate) draw(pkg);
 }
 
 void DecorationExploreView::onGenerateResult(const msg::DseSoul& pkg) {

@@ -5,7 +5,7 @@
 // screens. The exploration controller initialises and refreshes it from the
 // medal-list reply and hands it every exploration result; it opens the
 // result screen for its own type only (the quick and senior screens open
-// theirs).
+// theirs). A refresh that skips the update leaves the view as it is.
 
 #include <string>
 
