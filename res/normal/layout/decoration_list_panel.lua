@@ -1,5 +1,5 @@
 -- decoration_list_panel: the medal list (DecorationListPanel): a list tab with the medals eight a page (name, level, the ship each is fitted to, an information button) and an exploration tab with the exploration view (medal count, medal experience, the last exploration, one exploration, the quick and senior exploration screens).
--- Full-screen window. Atlases: ui_common.
+-- Full-screen window. Atlases: ui_common, decoration_list_panel.
 -- names: bg txt_title btn_close txt_count btn_tab_1 txt_tab_1 btn_tab_2 txt_tab_2 rows row_1/txt_name row_1/txt_level row_1/txt_state row_1/btn_info row_1/txt_info row_2/txt_name row_2/txt_level row_2/txt_state row_2/btn_info row_2/txt_info row_3/txt_name row_3/txt_level row_3/txt_state row_3/btn_info row_3/txt_info row_4/txt_name row_4/txt_level row_4/txt_state row_4/btn_info row_4/txt_info row_5/txt_name row_5/txt_level row_5/txt_state row_5/btn_info row_5/txt_info row_6/txt_name row_6/txt_level row_6/txt_state row_6/btn_info row_6/txt_info row_7/txt_name row_7/txt_level row_7/txt_state row_7/btn_info row_7/txt_info row_8/txt_name row_8/txt_level row_8/txt_state row_8/btn_info row_8/txt_info explore explore/txt_medals explore/txt_exp explore/txt_last explore/btn_explore explore/txt_explore explore/txt_explore_cost explore/btn_quick explore/txt_quick explore/btn_senior explore/txt_senior txt_page btn_prev btn_next
 local layout = {
   children = {
@@ -78,7 +78,7 @@ local layout = {
       } },
     } },
     { name = "explore", type = "node", x = 0, y = 0, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 40, width = 900, height = 300 },
+      { name = "bg", type = "sprite", img = "decoration_list_panel/dec_explore_bg.png", x = 0, y = 40, width = 900, height = 300 },
       { name = "txt_medals", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -420, y = 150, width = 400, height = 30 },
       { name = "txt_exp", type = "label", text = "", size = 22, align = "right", color = 0xFFE032FF, shadow = 1, x = 20, y = 150, width = 400, height = 30 },
       { name = "txt_last", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -420, y = 100, width = 840, height = 30 },

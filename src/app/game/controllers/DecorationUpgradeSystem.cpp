@@ -36,6 +36,9 @@ void DecorationUpgradeSystem::onListResponse() {
     if (open && screen.refresh) screen.refresh(cachedList());
 }
 
-void DecorationUpgradeSystem::onClosePanel() { open = false; }
+void DecorationUpgradeSystem::onClosePanel() {
+    open = false;
+    feeding_ = false;  // a reply that comes after the close is no longer this screen's
+}
 
 }  // namespace kh

@@ -10,6 +10,7 @@
 #include "app/game/controllers/DecorationTenResultSystem.h"
 #include "app/game/controllers/DecorationUpgradeSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/scenes/SceneKit.h"
 #include "app/ui/panel/gear/DecorationFiftyResultPanel.h"
 #include "app/ui/panel/gear/DecorationInfoPanel.h"
 #include "app/ui/panel/gear/DecorationQuickPanel.h"
@@ -53,6 +54,10 @@ void addMedalModules(ModuleSet& set) {
     };
     upgrade.screen.onUpgrade = DecorationUpgradeNewPanel::onUpgrade;
     upgrade.screen.refresh = DecorationUpgradeNewPanel::refresh;
+
+    if (ScenePorts::exists())
+        ScenePorts::instance().bind("DecorationDataSystem.unlock",
+                                    [](const ScenePorts::Args&) { return DecorationDataSystem::unlock() ? 1LL : 0LL; });
 
     if (!ReplyPorts::exists()) return;
     auto& m = ReplyPorts::instance().MedalScreens;

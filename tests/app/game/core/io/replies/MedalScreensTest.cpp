@@ -130,6 +130,16 @@ TEST_F(MedalScreens, TheQuickScreenGatesRepeatedExplorationsAndTheFiftyResultRep
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_dec_generate_res_1");
     fifty->closePanel();
     EXPECT_FALSE(DecorationFiftyResultSystem::instance().open);
+
+    // With a full store the repeat does not start and nothing is sent.
+    msg::DseSoulList full;
+    for (int i = 0; i < DecorationDataSystem::kMaxCount; ++i) add(full, "9", 1, 0);
+    DecorationDataSystem::instance().onListResponse(full);
+    DecorationQuickPanel::onGenerateQuickResult(result(5, 0, 50));
+    DecorationFiftyResultPanel::setRepeat(true);
+    EXPECT_FALSE(DecorationFiftyResultPanel::isRepeat());
+    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_dec_full");
+    EXPECT_EQ(sent().size(), before + 3);
 }
 
 TEST_F(MedalScreens, TheUpgradeScreenOffersOnlyFreeUnlockedMedalsAndFeedsThePicked) {
