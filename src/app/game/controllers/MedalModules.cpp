@@ -55,9 +55,23 @@ void addMedalModules(ModuleSet& set) {
     upgrade.screen.onUpgrade = DecorationUpgradeNewPanel::onUpgrade;
     upgrade.screen.refresh = DecorationUpgradeNewPanel::refresh;
 
-    if (ScenePorts::exists())
-        ScenePorts::instance().bind("DecorationDataSystem.unlock",
-                                    [](const ScenePorts::Args&) { return DecorationDataSystem::unlock() ? 1LL : 0LL; });
+    if (ScenePorts::exists()) {
+        auto& names = ScenePorts::instance();
+        names.bind("DecorationDataSystem.unlock",
+                   [](const ScenePorts::Args&) { return DecorationDataSystem::unlock() ? 1LL : 0LL; });
+        names.bind("DecorationGenerateSystem.openTansuoDecorationPanel", [](const ScenePorts::Args&) {
+            DecorationGenerateSystem::openTansuoDecorationPanel();
+            return 0LL;
+        });
+        names.bind("DecorationQuickSystem.openPanel", [&quick](const ScenePorts::Args&) {
+            quick.openPanel();
+            return 0LL;
+        });
+        names.bind("DecorationSeniorSystem.openPanel", [&senior](const ScenePorts::Args&) {
+            senior.openPanel();
+            return 0LL;
+        });
+    }
 
     if (!ReplyPorts::exists()) return;
     auto& m = ReplyPorts::instance().MedalScreens;

@@ -35,19 +35,10 @@ namespace kh::test {
 namespace {
 
 TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    std::string error;
-    auto backend = engine::Sdl2Backend::create(opts, error);
-    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    TempDir tmp;
-    auto eng = std::make_unique<engine::Engine>(std::move(backend));
-    auto scene = engine::Scene::create();
-    eng->director().runWithScene(scene);
+    ScreenshotStage stage;
+    if (!stage.eng) GTEST_SKIP() << "no SDL2 window: " << stage.error;
     {
-        ScreenshotWorld kit(tmp.path() / "w", *scene, {"captainData.txt"});
-
+        ScreenshotWorld kit(stage.tmp.path() / "w", *stage.scene, {"captainData.txt"});
         // The captain list the devserver's standard world answers.
         const auto world = devserver::standardWorld();
         const auto& answer = world["replies"]["DceCaptainList"][0];
@@ -59,14 +50,8 @@ TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
 
         auto panel = JianzhangPanel::open();
         ASSERT_TRUE(panel);
-        eng->director().step(1.f / 30);
-        const std::string shot = (tmp.path() / "jianzhang_panel.png").string();
-        eng->director().requestScreenshot(shot);
-        eng->director().step(1.f / 30);
-        ASSERT_TRUE(eng->director().lastScreenshotOk());
-        compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/jianzhang_panel.png");
+        stage.shoot("jianzhang_panel");
     }
-    eng.reset();
 }
 
 }  // namespace

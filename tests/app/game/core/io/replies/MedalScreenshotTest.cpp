@@ -35,18 +35,10 @@ M worldReply(const nlohmann::json& world, const std::string& request) {
 }
 
 TEST(MedalScreenshot, TheExplorationTabWithTheStandardWorldsMedals) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    std::string error;
-    auto backend = engine::Sdl2Backend::create(opts, error);
-    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    TempDir tmp;
-    auto eng = std::make_unique<engine::Engine>(std::move(backend));
-    auto scene = engine::Scene::create();
-    eng->director().runWithScene(scene);
+    ScreenshotStage stage;
+    if (!stage.eng) GTEST_SKIP() << "no SDL2 window: " << stage.error;
     {
-        ScreenshotWorld world(tmp.path() / "w", *scene, {"medalData.txt", "medalexpData.txt"});
+        ScreenshotWorld world(stage.tmp.path() / "w", *stage.scene, {"medalData.txt", "medalexpData.txt"});
         world.set.add<DecorationDataSystem>();
         world.set.add<DecorationListSystem>();
         addMedalModules(world.set);
@@ -62,15 +54,8 @@ TEST(MedalScreenshot, TheExplorationTabWithTheStandardWorldsMedals) {
         generate.onEnterResponse(store);
         generate.onGenerateResult(worldReply<msg::DseSoul>(standard, "DceSoul type=2"));  // the quick ten's line
 
-        eng->director().step(1.f / 30);
-        const std::string shot = (tmp.path() / "decoration_explore.png").string();
-        eng->director().requestScreenshot(shot);
-        eng->director().step(1.f / 30);
-        ASSERT_TRUE(eng->director().lastScreenshotOk());
-        compareWithReference(shot,
-                             std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/decoration_explore.png");
+        stage.shoot("decoration_explore");
     }
-    eng.reset();
 }
 
 }  // namespace

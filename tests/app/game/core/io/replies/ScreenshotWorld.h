@@ -1,14 +1,20 @@
 #pragma once
-// What the screenshot tests of this folder share: the kit, the models and
-// the shipped texts in one module set, a committed file read whole, and a
-// shipped "key<TAB>text" localisation table loaded.
+// What the screenshot tests of this folder share: the SDL2 engine on the
+// offscreen driver with one scene and the shot compared with a committed
+// reference, the kit, the models and the shipped texts in one module set, a
+// committed file read whole, and a shipped "key<TAB>text" localisation
+// table loaded.
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "GearTables.h"
+#include "ScreenshotCompare.h"
+#include "TempDir.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
@@ -22,7 +28,10 @@
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/Sdl2Backend.h"
 #include "platform/Files.h"
 
 namespace kh::test {
@@ -42,6 +51,34 @@ inline void loadTexts(const std::filesystem::path& path) {
         if (tab != std::string::npos) Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
     }
 }
+
+// An SDL2 engine (hidden window, no audio) running one scene; no engine when
+// this machine cannot make a window (the test then skips).
+struct ScreenshotStage {
+    ScreenshotStage() {
+        engine::Sdl2Options opts;
+        opts.hidden = true;
+        opts.audio = false;
+        auto backend = engine::Sdl2Backend::create(opts, error);
+        if (!backend) return;
+        eng = std::make_unique<engine::Engine>(std::move(backend));
+        scene = engine::Scene::create();
+        eng->director().runWithScene(scene);
+    }
+    // Draws a frame, takes its shot and compares it with data/<name>.png of this folder.
+    void shoot(const std::string& name) {
+        eng->director().step(1.f / 30);
+        const std::string shot = (tmp.path() / (name + ".png")).string();
+        eng->director().requestScreenshot(shot);
+        eng->director().step(1.f / 30);
+        ASSERT_TRUE(eng->director().lastScreenshotOk());
+        compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/" + name + ".png");
+    }
+    TempDir tmp;
+    std::string error;
+    std::unique_ptr<engine::Engine> eng;
+    std::shared_ptr<engine::Scene> scene;
+};
 
 // The kit on the committed resources, the models, the data tables (filled
 // from `tables`: config file names under res/config) and the shipped texts,
