@@ -31,7 +31,7 @@ void DecorationFiftyResultPanel::setRepeat(bool repeat) {
         repeat = false;
     }
     storeRepeat(repeat);
-    ifOpen([](DecorationFiftyResultPanel& p) { p.drawRepeat(); });
+    redrawRepeat();
     if (repeat && DecorationFiftyResultSystem::exists()) DecorationFiftyResultSystem::instance().again();
 }
 
@@ -42,6 +42,10 @@ void DecorationFiftyResultPanel::show(const msg::DseSoul& pkg, int cost) {
     if (isRepeat() && (pkg.res() != 0 || fullStore())) storeRepeat(false);
     drawRepeat();
     if (isRepeat() && DecorationFiftyResultSystem::exists()) DecorationFiftyResultSystem::instance().again();
+}
+
+void DecorationFiftyResultPanel::redrawRepeat() {
+    ifOpen([](DecorationFiftyResultPanel& p) { p.drawRepeat(); });
 }
 
 void DecorationFiftyResultPanel::drawRepeat() {

@@ -20,6 +20,8 @@ public:
     static bool isRepeat();
     // Starts or stops repeating; starting runs the next fifty at once.
     static void setRepeat(bool repeat);
+    // The repeat button's caption follows the flag (nothing while closed).
+    static void redrawRepeat();
 
     void closePanel() override;
     std::string panelName() const override { return "DecorationFiftyResultPanel"; }

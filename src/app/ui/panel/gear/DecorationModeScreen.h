@@ -11,6 +11,7 @@
 #include "app/game/controllers/DecorationResultSystem.h"
 #include "app/game/controllers/DecorationTenResultSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/ui/panel/gear/DecorationFiftyResultPanel.h"
 #include "app/ui/panel/gear/DecorationScreenKit.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 
@@ -46,7 +47,8 @@ public:
     // The result of one of this screen's types.
     static void onResult(const msg::DseSoul& pkg) {
         if (!ReplyScreen<Self>::isOpen() || !System::ownsType(pkg.type())) return;
-        if (medalui::generateSucceeded(pkg)) medalui::openResult(pkg);
+        if (medalui::generateSucceeded(pkg)) return medalui::openResult(pkg);
+        DecorationFiftyResultPanel::redrawRepeat();  // a failure ended a repeat
     }
 
     void closePanel() override {
