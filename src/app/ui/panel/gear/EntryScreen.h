@@ -19,13 +19,14 @@ public:
     }
 
 protected:
-    // Builds the screen on the thing (the open one when it is open) and draws it.
+    // Builds the screen on the thing (the open one when it is open) and draws
+    // it; nullptr when the thing is unknown (nothing stays open then).
     static std::shared_ptr<Self> openOn(const char* layoutName, Key key) {
         auto p = ReplyScreen<Self>::build(layoutName);
         if (!p) return nullptr;
         p->id_ = std::move(key);
         p->showEntry();
-        return p;
+        return p->isOnStack() ? p : nullptr;
     }
     void showEntry() {
         const auto* e = Self::lookup(id_);

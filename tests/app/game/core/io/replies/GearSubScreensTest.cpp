@@ -155,6 +155,7 @@ TEST_F(GearSubScreens, TheCaptainDetailStepsOpensItsScreensAndClosesForADismisse
     EXPECT_FALSE(JianZhangDetailPanel::isOpen());
     ports->CaptainScreens.retiredClose();  // closed screens take their calls
     ports->CaptainScreens.changeClose();
+    EXPECT_EQ(JianZhangDetailPanel::open(102), nullptr) << "an unknown captain opens nothing";
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
 }
 
