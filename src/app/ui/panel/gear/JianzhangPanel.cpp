@@ -7,6 +7,7 @@
 #include "app/ui/panel/gear/AllCaptainPanel.h"
 #include "app/ui/panel/gear/CaptainTexts.h"
 #include "app/ui/panel/gear/JianZhangDetailPanel.h"
+#include "app/ui/panel/gear/JianzhangPieceExchangePanel.h"
 #include "engine/Sprite.h"
 
 namespace kh {
@@ -56,6 +57,7 @@ std::shared_ptr<JianzhangPanel> JianzhangPanel::open() {
         });
     }
     screen::onTap(p->layout.get(), "btn_peizhi", [] { AllCaptainPanel::open(); });
+    screen::onTap(p->layout.get(), "btn_piece", [] { JianzhangPieceExchangePanel::open(); });
     if (EventManager::exists() && !p->itemsChanged_) {
         p->itemsChanged_ = makeListener([weak](const EventData&) {
             if (auto s = weak.lock()) s->showPage(s->page());

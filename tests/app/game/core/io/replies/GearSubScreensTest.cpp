@@ -26,6 +26,7 @@
 #include "app/ui/panel/gear/JianZhangJinShengPanel.h"
 #include "app/ui/panel/gear/JianZhangRetiredPanel.h"
 #include "app/ui/panel/gear/JianZhangUpgradePanel.h"
+#include "app/ui/panel/gear/JianzhangPieceExchangePanel.h"
 #include "app/ui/panel/gear/JingGongDetilPanel.h"
 #include "app/ui/panel/gear/JingGongGZPanel.h"
 #include "app/ui/panel/gear/JingGongHCPanel.h"
@@ -184,6 +185,38 @@ TEST_F(GearSubScreens, TheAssignmentListsThePositionsAndAssignsAFreeCaptain) {
     fleet("soldierlist { shipid: 's1' captainid: 101 } soldierlist { shipid: 's2' captainid: 103 }");
     FleetPorts::instance().AllCaptainPanel.addItemToJianzhangPeizhiList();
     EXPECT_EQ(labelText(all->layout->getNode("row_2"), "txt_level"), "Config_captainData_1_103");
+}
+
+TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePieceList) {
+    captains("captainlist { id: 101 }");
+    JianZhangOptData::instance().addPieceData(
+        parse<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 } captainpiecelist { id: 2104 count: 3 } "
+                                        "captainpiecelist { id: 9999 count: 5 }")
+            .captainpiecelist());
+    auto p = JianzhangPieceExchangePanel::open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->kinds().size(), 2u) << "a piece without its captain is left out";
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_level"), "50/50");
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), "panel_jianzhang_piece_owned");
+    auto m = mark();
+    p->composeRow(2);
+    EXPECT_EQ(toastSince(m), "panel_jianzhang_piece_short");
+    EXPECT_TRUE(sentSince(m).empty());
+    p->composeRow(1);
+    EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceComposeCaptain"});
+    EXPECT_EQ(map->GetPkg<msg::DceComposeCaptain>().id(), 101);
+    m = mark();
+    p->sellRow(2);
+    EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceCaptainPieceSale"});
+    EXPECT_EQ(map->GetPkg<msg::DceCaptainPieceSale>().captainid(), 104);
+    // The piece list after the sale redraws the rows.
+    JianZhangOptData::instance().addPieceData(
+        parse<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 }").captainpiecelist());
+    ports->CaptainScreens.Fresh();
+    EXPECT_EQ(p->kinds().size(), 1u);
+    EXPECT_FALSE(p->layout->getNode("row_2")->isVisible());
+    ports->CaptainScreens.pieceExchangeWind(parse<msg::DseCaptainPieceSale>("res: 0"));
+    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_piece_sale_wind_0");
 }
 
 TEST_F(GearSubScreens, TheSeikoDetailStepsBetweenTheFilledSlotsOfItsShip) {
