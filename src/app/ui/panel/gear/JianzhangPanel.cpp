@@ -29,6 +29,10 @@ void frame(LayoutNode* card, const std::string& name, const std::optional<std::s
 }  // namespace
 
 std::shared_ptr<JianzhangPanel> JianzhangPanel::open() {
+    if (auto open = panel()) {  // a second open shows the open screen
+        open->showPage(open->page());
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<JianzhangPanel> weak = p;

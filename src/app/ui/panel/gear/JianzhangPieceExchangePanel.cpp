@@ -9,6 +9,7 @@
 namespace kh {
 
 std::shared_ptr<JianzhangPieceExchangePanel> JianzhangPieceExchangePanel::open() {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<JianzhangPieceExchangePanel> weak = p;
