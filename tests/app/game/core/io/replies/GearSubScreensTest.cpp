@@ -267,6 +267,8 @@ TEST_F(GearSubScreens, TheSeikoDetailStepsBetweenTheFilledSlotsOfItsShip) {
     auto p = JingGongDetilPanel::open("c");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(labelText(*p, "txt_state"), "panel_jinggong_fitted_at");
+    EXPECT_EQ(labelText(*p, "txt_remould_lv"), "+0");
+    EXPECT_EQ(labelText(*p, "txt_remould"), "Remould") << "the button keeps its caption";
     EXPECT_TRUE(p->layout->getChild("btn_prev")->isVisible());
     EXPECT_TRUE(p->layout->getChild("btn_next")->isVisible());
     p->step(-1);
