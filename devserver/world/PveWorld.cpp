@@ -100,6 +100,8 @@ void addPveWorld(nlohmann::json& world) {
         {"week", "30002,2,Tidewatch,41,3,Harbour Watch,,,,880,;30003,1,Greywake,44,5,Iron Gulls,,,,910,;"
                  "30004,3,Saltmarsh,39,2,Harbour Watch,,,,760,;"},
         {"personal", "30001,12,Commander,12,1,,,,,420,"}};
+
+    addPveBoardWorld(world);
 }
 
 }  // namespace kh::devserver::world
