@@ -62,11 +62,14 @@ float visibleHeight() {
     return e ? e->director().getVisibleSize().height : engine::Director::kDesignSize.height;
 }
 
-// A ship picture made 110 wide; h is its height after scaling.
+// A ship picture made 110 wide; h is its height after scaling. Without a
+// ship model (no flagship among the first ten, an unknown fleet) the board's
+// own ship marker stands in.
 std::shared_ptr<engine::Sprite> shipPicture(const std::string& side, int modelId, float& h) {
-    std::string url;
-    if (auto model = ShipModelDataLib::getModelById(modelId)) url = model->url;
-    auto pic = FileManager::loadImg(shipPath() + side + url + scenekit::resFormat(), std::nullopt, std::nullopt, true).first;
+    auto model = ShipModelDataLib::getModelById(modelId);
+    auto pic = model ? FileManager::loadImg(shipPath() + side + model->url + scenekit::resFormat(), std::nullopt, std::nullopt, true).first
+                     : scenekit::image(scenekit::uiPath() + "ui_dramaEnconter/" +
+                                       (side == "z_" ? "ui_drama_icon_flagship" : "ui_drama_icon_npc") + scenekit::resFormat());
     const float w = pic->getContentSize().width;
     const float k = w > 0 ? 110 / w : 1;
     pic->setScale(k);
