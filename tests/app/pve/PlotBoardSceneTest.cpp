@@ -102,6 +102,33 @@ TEST_F(PlotBoardScene, TheEnterReplySwitchesToTheBoardAndARefusalStays) {
     EXPECT_NE(DramaEncounterUI::getInstance(), nullptr);
 }
 
+TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
+    msg::DsePlotCopyWarOpen open;
+    open.set_lasttimes(0);
+    w.deliver(open);
+    ScenePorts::instance().call("DramaEncounterSystem.enter");
+    auto entry = GuardDramaEncounterPanel::panel();
+    ASSERT_TRUE(entry);
+    auto* times = dynamic_cast<engine::Label*>(entry->layout->findPath("txt_times").get());
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(times->getColor(), (engine::Color3B{255, 0, 0}));  // none left today
+    w.clearSent();
+    press(entry->layout->findPath("btn_enter/btn_red"));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePlotCopyWarEnter"}));
+    EXPECT_EQ(w.last<msg::DcePlotCopyWarEnter>().id(), 1);
+    // Below the plot's level the card and the button show the reason instead.
+    w.level(9);
+    w.clearSent();
+    press(entry->layout->findPath("btn_enter/btn_red"));
+    EXPECT_TRUE(w.sent().empty());
+    GuardDramaEncounterPanel::close();
+    w.frame();
+    ScenePorts::instance().call("DramaEncounterSystem.enter");
+    EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
+    const auto& calls = ScenePorts::instance().calls;
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 2);
+}
+
 TEST_F(PlotBoardScene, PointsShowThePlayerTheirKindAndTheWayOn) {
     enter(data(0));
     ASSERT_EQ(scene().portList.size(), 6u);

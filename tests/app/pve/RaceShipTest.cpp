@@ -4,6 +4,7 @@
 
 #include "BoardWorld.h"
 #include "app/game/controllers/RaceShipSystem.h"
+#include "app/ui/panel/pve/PveScreenKit.h"
 #include "app/ui/panel/pve/RaceShipScreens.h"
 #include "lottery.pb.h"
 
@@ -190,6 +191,40 @@ TEST_F(RaceShip, AShotLandsOnTheRaceScreenOnce) {
     RacingShipPanel::panel()->lastShotFleet = 0;
     w.deliver(shot);
     EXPECT_EQ(RacingShipPanel::panel()->lastShotFleet, 0);
+}
+
+TEST_F(RaceShip, TheGuessScreenTakesOneBetInTheGuessWindow) {
+    w.deliver(info());
+    auto screen = RaceShipGuessPanel::panel();
+    ASSERT_TRUE(screen);
+    auto* root = screen->layout.get();
+    // The server's order: fleet 3 first.
+    EXPECT_TRUE(pvescreen::shown(root, "fleet_1/btn_bet"));
+    EXPECT_FALSE(pvescreen::shown(root, "fleet_1/flag"));
+    w.clearSent();
+    press(root->findPath("fleet_1/btn_bet/btn_red"));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceFleetGuess"}));
+    EXPECT_EQ(w.last<msg::DceFleetGuess>().opcode(), 2);
+    EXPECT_EQ(w.last<msg::DceFleetGuess>().fleetid(), 3);
+    msg::DseFleetGuess bet;
+    bet.set_opcode(2);
+    bet.set_ret(0);
+    bet.set_fleetid(3);
+    w.deliver(bet);
+    // The bet is marked and the buttons go.
+    EXPECT_TRUE(pvescreen::shown(root, "fleet_1/flag"));
+    EXPECT_FALSE(pvescreen::shown(root, "fleet_1/btn_bet"));
+    EXPECT_FALSE(pvescreen::shown(root, "fleet_2/btn_bet"));
+    // During the race nobody bets: the screen leads to the race instead.
+    race().myShipId = 0;
+    RaceShipSystem::setGuessed(false);
+    at(20 * kHour + 5);
+    RaceShipGuessPanel::refreshButtons();
+    EXPECT_FALSE(pvescreen::shown(root, "fleet_2/btn_bet"));
+    EXPECT_TRUE(pvescreen::shown(root, "btn_race"));
+    press(root->findPath("btn_race/btn_red"));
+    EXPECT_FALSE(RaceShipGuessPanel::isOpen());
+    EXPECT_TRUE(RacingShipPanel::isOpen());
 }
 
 TEST_F(RaceShip, TheHubCardChecksTheLevelAndAsksForTheDay) {

@@ -3,7 +3,7 @@
 // screen, the way in switches to the board, a roll bought with the free rolls
 // gives steps, a move onto an event point finds a chest and moves the
 // flagship, and a move onto a computer fleet plays its battle and comes back
-// to the board.
+// to the board. The fleet race opens from its hub card and takes a bet.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "app/KeelHaven.h"
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/DramaEncounterSystem.h"
+#include "app/game/controllers/RaceShipSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/scenes/BattleScene.h"
 #include "app/scenes/DramaEncounterScene.h"
@@ -22,6 +23,7 @@
 #include "app/ui/panel/battle/BattleOverPanels.h"
 #include "app/ui/panel/pve/AddCountNormalPanel.h"
 #include "app/ui/panel/pve/DramaEncounterScreens.h"
+#include "app/ui/panel/pve/RaceShipScreens.h"
 #include "engine/Button.h"
 
 using namespace kh;
@@ -119,4 +121,25 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     EXPECT_FALSE(board.getBattleLostFlag());
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok")));
     ASSERT_TRUE(w.runUntil([] { return sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 30)) << w.status();
+}
+
+TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    auto& race = RaceShipSystem::instance();
+    ASSERT_TRUE(scenekit::port("RaceShipSystem.isEnabled"));
+    scenekit::port("RaceShipSystem.enter");
+    ASSERT_TRUE(w.runUntil([] { return RaceShipGuessPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(race.shipStatus.size(), 5u);
+    EXPECT_EQ(race.raceRank, (std::vector<int>{3, 1, 2, 5, 4}));
+    EXPECT_FALSE(RaceShipSystem::isGuessed());
+    race.sendGuess(2);
+    ASSERT_TRUE(w.runUntil([&] { return race.myShipId == 2; }, 10)) << w.status();
+    EXPECT_TRUE(RaceShipSystem::isGuessed());
+    EXPECT_NE(run.received("DceFleetGuess").back().find("fleetid: 2"), std::string::npos);
+    // The day change refreshes the open screen and opens nothing more.
+    scenekit::port("RaceShipSystem.requestNextDay");
+    ASSERT_TRUE(w.runUntil([&] { return !race.next_day_flag; }, 10)) << w.status();
+    EXPECT_TRUE(RaceShipGuessPanel::isOpen());
 }
