@@ -173,6 +173,7 @@ void DramaEncounterScene::redraw() {
         pn.isPlayer = entry.isPlayer;
         pn.isOtherPlayer = false;
         Node& node = *pn.node;
+        node.setVisible(true);
         node.removeAllChildren();
         node.setLocalZOrder(0);
         node.setPosition(positionOf(*entry.baseData));
@@ -220,6 +221,12 @@ void DramaEncounterScene::redraw() {
             if (done) icon("ui_drama_icon_battle_ship_broken.png", {}, 0.5f);
             else addNpcShipIcon(node, entry.baseData->typeId);
         }
+    }
+    // Nodes beyond a smaller map (another plot) are kept but not shown.
+    for (std::size_t i = points.size(); i < portList.size(); ++i) {
+        portList[i].node->removeAllChildren();
+        portList[i].node->setVisible(false);
+        portList[i].isPlayer = portList[i].isOtherPlayer = false;
     }
     if (!hasPlayer) return;
     for (std::size_t i = 0; i < portList.size() && i < points.size(); ++i) {
@@ -327,6 +334,7 @@ void DramaEncounterScene::tapAt(Vec2 screen) {
     auto* b = board();
     if (!b) return;
     for (const auto& pn : portList) {
+        if (!pn.node->isVisible()) continue;
         const Vec2 s = container->convertToWorldSpace(pn.node->getPosition());
         const float dist = std::hypot(screen.x - s.x, screen.y - s.y);
         if (dist >= kTapRadius) continue;

@@ -206,6 +206,20 @@ TEST_F(PlotBoardScene, ANewPositionIsDrawnButTheMapStaysWhereItIs) {
     EXPECT_EQ(scene().container->getPosition(), before);
 }
 
+TEST_F(PlotBoardScene, AnotherPlotsSmallerMapHidesTheFormerPoints) {
+    enter(data(0));
+    auto other = data(0);
+    other.set_id(2);
+    w.deliver(other);
+    ASSERT_EQ(scene().portList.size(), 6u);
+    EXPECT_TRUE(scene().portList[0].node->isVisible());  // plot 2's one point
+    EXPECT_FALSE(scene().portList[3].node->isVisible());
+    w.clearSent();
+    const auto at = scene().container->convertToWorldSpace(scene().portList[3].node->getPosition());
+    scene().tapAt(at);
+    EXPECT_TRUE(w.sent().empty());
+}
+
 TEST_F(PlotBoardScene, ComingBackFromALostBattleShowsTheOpponentAgain) {
     board().setCurItemIndex(4);
     board().setValue("Raider", 22000);
