@@ -23,6 +23,7 @@
 #include "app/ui/panel/pve/DayMissionTaskScreens.h"
 #include "app/ui/panel/pve/GuardScreens.h"
 #include "app/ui/panel/pve/OffshoreExerciseScreens.h"
+#include "app/ui/panel/pve/PveScreenPorts.h"
 #include "app/ui/panel/pve/ZonghengScreens.h"
 
 namespace kh {
@@ -300,6 +301,7 @@ void bindPveReplyPorts(ReplyPorts& r) {
         if (auto* g = live<GuardSystem>()) g->RequestNormalData();
     });
     bindBoardReplyPorts(r);
+    bindPveScreenPorts();
 }
 
 }  // namespace kh
