@@ -15,6 +15,7 @@
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/JingGongPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/RefitAlloyPaperScreens.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 
 namespace kh {
@@ -106,6 +107,7 @@ void addGearModules(ModuleSet& set) {
         j.lock_Wind_Words.bind(JingGongPanel::lock_Wind_Words);
     }
     set.add<AlloySystem>();
+    bindRefitAlloyPaperScreens();
 }
 
 }  // namespace kh
