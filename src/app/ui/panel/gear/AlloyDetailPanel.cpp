@@ -53,8 +53,9 @@ std::vector<std::string> AlloyDetailPanel::feedFor(const std::string& id) {
     auto alloy = alloyOf(id);
     if (!alloy || !AlloyOptData::exists()) return out;
     const int location = alloy->baseData ? alloy->baseData->location : 0;
+    // A locked alloy is never fed, whatever experience it holds.
     for (const auto& e : AlloyOptData::instance().GetExpItem(location, id))
-        if (e) out.push_back(e->serverData.id());
+        if (e && !e->serverData.islocked()) out.push_back(e->serverData.id());
     return out;
 }
 

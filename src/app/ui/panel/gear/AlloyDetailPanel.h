@@ -22,7 +22,8 @@ public:
     // The pools changed (AlloyDetailPanel.refreshExpPool).
     static void refreshExpPool() { refresh(); }
 
-    // The alloys an upgrade by feeding would use (at most three, those worth the most).
+    // The alloys an upgrade by feeding would use: of the three free alloys worth
+    // the most experience, those not locked.
     static std::vector<std::string> feedFor(const std::string& alloyId);
     void upgradeFromPool();
     void upgradeOneTouch();
