@@ -110,6 +110,10 @@ void bindPaper(ReplyPorts& r) {
         f.SelectResult.sixteen.bind(SixteenSelectOnePanel::selectResult);
         f.SelectResult.four.bind(FourSelectOnePanel::selectResult);
     }
+    // While a source screen is open, the campaign's lists update what it shows
+    // instead of entering the campaign map.
+    r.PaperSystem.pieceFromPanelOpen.bind([] { return PaperPieceFromPanel::isOpen(); });
+    r.PaperSystem.pieceOutComePanelOpen.bind([] { return PaperPieceOutComePanel::isOpen(); });
     // Until the bag records the kind of the box it opened, the open piece
     // dialog tells it.
     if (!r.WarehouseSystem.ForBoxOpenType.bound()) r.WarehouseSystem.ForBoxOpenType.bind([] { return openPieceBoxKind(); });
