@@ -2,7 +2,7 @@
 -- names: bg txt_title btn_close txt_name txt_level txt_quality txt_exp txt_bonus_1 txt_bonus_2 txt_pool btn_pool btn_pool_txt btn_onekey btn_onekey_txt btn_feed btn_feed_txt
 local layout = {
   children = {
-    { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = 0, y = 0, scale9 = 1, width = 620, height = 460 },
+    { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = -310, y = 0, scale9 = 1, width = 620, height = 460 },
     { name = "txt_title", type = "label", text = "Alloy", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 200, width = 400, height = 36 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 290, y = 210 },
     { name = "txt_name", type = "label", text = "", size = 24, align = "center", color = 0xFFFFFFFF, x = -250, y = 150, width = 500, height = 32 },

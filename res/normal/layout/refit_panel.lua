@@ -9,7 +9,7 @@ local layout = {
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "txt_title", type = "label", text = "Refit", size = 28, align = "center", color = 0xFFE6B422, x = -200, y = 292, width = 400, height = 40 },
     { name = "ships", type = "node", x = -450, y = 220 },
-    { name = "txt_ship", type = "label", text = "", size = 24, align = "left", color = 0xFFFFFFFF, x = -320, y = 240, width = 400, height = 36 },
+    { name = "txt_ship", type = "label", text = "", size = 24, align = "center", color = 0xFFFFFFFF, x = -147, y = 235, width = 400, height = 36 },
     { name = "slots", type = "node", x = -215, y = 90 },
     { name = "btn_final", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 150, y = -292 },
     { name = "btn_final_txt", type = "label", text = "Final refit", size = 20, align = "center", color = 0xFFFFFFFF, x = 50, y = -292, width = 200, height = 30 },

@@ -3,7 +3,7 @@
 -- names: bg img_bg txt_slot txt_star txt_state txt_attr btn_act btn_act_txt btn_reroll btn_reroll_txt btn_keep btn_keep_txt btn_discard btn_discard_txt
 local layout = {
   children = {
-    { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = 0, y = 0, scale9 = 1, width = 200, height = 200 },
+    { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = -100, y = 0, scale9 = 1, width = 200, height = 200 },
     { name = "img_bg", type = "node", x = 0, y = 50 },
     { name = "txt_slot", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -90, y = 80, width = 180, height = 28 },
     { name = "txt_star", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -90, y = 45, width = 180, height = 30 },

@@ -9,6 +9,8 @@
 #include "engine/Sdl2Backend.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
+#include "app/game/controllers/GearModules.h"
+#include "app/ui/panel/gear/RefitPanel.h"
 
 namespace kh::test {
 namespace {
@@ -60,6 +62,15 @@ TEST(FleetScreenshot, TheShipyardWithTheStandardWorldsBlueprints) {
     answer(w, {"DcePaperList", "DceShipList"});
     ASSERT_TRUE(ShipyardPanel::isOpen());
     shoot(w, "shipyard");
+}
+
+TEST(FleetScreenshot, TheRefitScreenWithTheStandardWorldsRefittedShip) {
+    KH_FLEET_SHOT(w);
+    addGearModules(w.set);
+    w.setPlayer(130);
+    answer(w, {"DceShipList", "DceSoldierList"});
+    ASSERT_NE(RefitPanel::open("s-1005"), nullptr);
+    shoot(w, "refit_screen");
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(RefitScreens, ARefitReplyBecomesTheShipsRecordAndRedrawsTheScreenAFailedOne
     ASSERT_TRUE(w.deliverText("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 3 ship_id: 's-1005' " + opened));
     EXPECT_EQ(starOf("s-1005", 3), 0);
     EXPECT_EQ(starOf("s-1005", 2), 3);
-    EXPECT_EQ(GearFleetWorld::label(*p, "slots/slot_3/txt_star"), "0 stars");
+    EXPECT_EQ(GearFleetWorld::label(*p, "slots/slot_3/txt_star"), "Stars: 0");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Slot unlocked."});
 
     w.clearSent();
