@@ -70,15 +70,15 @@ TEST(AlloyScreens, TheFittingScreenOffersTheFreeAlloysOfTheChosenSlotBestFirst) 
     EXPECT_TRUE(GearFleetWorld::visible(*p, "slot_1/flag")) << "a better free alloy exists for slot 1";
     EXPECT_FALSE(GearFleetWorld::visible(*p, "slot_3/flag"));
     EXPECT_EQ(GearFleetWorld::label(*p, "txt_page"), "1/2") << "four alloys, three a page";
-    GearFleetWorld::press(*p, "btn_next");
+    press(p, "btn_next");
     EXPECT_EQ(GearFleetWorld::label(*p, "txt_page"), "2/2");
     EXPECT_FALSE(GearFleetWorld::visible(*p, "btn_next"));
-    GearFleetWorld::press(*p, "slot_2/btn");
+    press(p, "slot_2/btn");
     EXPECT_EQ(p->slot, 2);
     EXPECT_EQ(GearFleetWorld::label(*p, "txt_page"), "1/1") << "a new slot starts at its first page";
     EXPECT_EQ(GearFleetWorld::label(*p, "list/alloy_1/parts_name/text"), "Gun Alloy Lv1");
     EXPECT_FALSE(GearFleetWorld::visible(*p, "btn_unequip")) << "nothing fitted in slot 2";
-    GearFleetWorld::press(*p, "slot_3/btn");
+    press(p, "slot_3/btn");
     EXPECT_TRUE(GearFleetWorld::visible(*p, "txt_empty")) << "no free alloy of slot 3";
 }
 
@@ -88,7 +88,7 @@ TEST(AlloyScreens, AFittingShowsTheShipsStatChangesOneAfterAnotherWhenTheFleetLi
     auto p = AlloyChangePanel::open(1);
     ASSERT_NE(p, nullptr);
     w.clearSent();
-    GearFleetWorld::press(*p, "list/alloy_1/btn_red/btn_red");
+    press(p, "list/alloy_1/btn_red/btn_red");
     EXPECT_EQ(lastOpt(w).cmd(), 0);
     EXPECT_EQ(lastOpt(w).alloypartsid(), "6003");
     EXPECT_EQ(lastOpt(w).partsid(), "p-1");
@@ -125,8 +125,8 @@ TEST(AlloyScreens, OneTouchFittingRunsOnceAtATimeAndNothingToDoSendsNothing) {
     ASSERT_NE(p, nullptr);
     auto& alloys = AlloySystem::instance();
     w.clearSent();
-    GearFleetWorld::press(*p, "btn_onekey_up");
-    GearFleetWorld::press(*p, "btn_onekey_up");
+    press(p, "btn_onekey_up");
+    press(p, "btn_onekey_up");
     EXPECT_EQ(w.sentCount("DceAlloyPartsOpt"), 1) << "a second tap while the run goes on sends nothing";
     EXPECT_EQ(lastOpt(w).cmd(), 4);
     EXPECT_TRUE(alloys.IfInProcess);
@@ -134,10 +134,10 @@ TEST(AlloyScreens, OneTouchFittingRunsOnceAtATimeAndNothingToDoSendsNothing) {
     EXPECT_FALSE(alloys.IfInProcess);
 
     // The second part holds no alloy: removing all is refused here.
-    GearFleetWorld::press(*p, "part_2/btn");
+    press(p, "part_2/btn");
     EXPECT_EQ(p->partId, "p-2");
     w.clearSent();
-    GearFleetWorld::press(*p, "btn_onekey_down");
+    press(p, "btn_onekey_down");
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"No alloy to remove."});
     EXPECT_FALSE(alloys.IfInProcess);
@@ -152,15 +152,15 @@ TEST(AlloyScreens, TheResolveScreenResolvesTheTickedAlloysAndFollowsTheSwitch) {
     auto p = AlloyResolvePanel::open();
     ASSERT_NE(p, nullptr);
     w.clearSent();
-    GearFleetWorld::press(*p, "btn_resolve");
+    press(p, "btn_resolve");
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Tick the alloys to resolve first."});
-    GearFleetWorld::press(*p, "list/alloy_1/ckb/ckb");
-    GearFleetWorld::press(*p, "list/alloy_4/ckb/ckb");
-    GearFleetWorld::press(*p, "list/alloy_2/ckb/ckb");
-    GearFleetWorld::press(*p, "list/alloy_2/ckb/ckb");
+    press(p, "list/alloy_1/ckb/ckb");
+    press(p, "list/alloy_4/ckb/ckb");
+    press(p, "list/alloy_2/ckb/ckb");
+    press(p, "list/alloy_2/ckb/ckb");
     EXPECT_EQ(p->selected, (std::set<std::string>{"6002", "6005"})) << "a second tap unticks";
-    GearFleetWorld::press(*p, "btn_resolve");
+    press(p, "btn_resolve");
     EXPECT_EQ(lastOpt(w).cmd(), 7);
     EXPECT_EQ(std::vector<std::string>(lastOpt(w).alloylist().begin(), lastOpt(w).alloylist().end()),
               (std::vector<std::string>{"6002", "6005"}));
@@ -172,13 +172,13 @@ TEST(AlloyScreens, TheResolveScreenResolvesTheTickedAlloysAndFollowsTheSwitch) {
     ASSERT_TRUE(w.deliverText("DseAlloyPointList", "pointlist { location: 1 point: 50 }"));
     EXPECT_EQ(GearFleetWorld::label(*p, "txt_pool_1"), "Pool 1: 50");
     // A tick of an alloy that leaves the list goes with it.
-    GearFleetWorld::press(*p, "list/alloy_1/ckb/ckb");
+    press(p, "list/alloy_1/ckb/ckb");
     ASSERT_TRUE(w.deliverText("DseAlloyPartsList", "datalist { id: '6003' alloypartsid: 103 partsid: '0' } autoexp: 0"));
     EXPECT_TRUE(p->selected.empty());
 
     auto box = std::dynamic_pointer_cast<engine::CheckBox>(p->layout->getChild("ckb_auto"));
     ASSERT_TRUE(box);
-    GearFleetWorld::press(*p, "ckb_auto");
+    press(p, "ckb_auto");
     EXPECT_EQ(lastOpt(w).cmd(), 8);
     ASSERT_TRUE(w.deliverText("DseAlloyPartsOpt", "cmd: 8 res: 0 autoexp: 1"));
     EXPECT_TRUE(box->isSelected());
@@ -195,12 +195,12 @@ TEST(AlloyScreens, TheDetailFeedsTheUnlockedAlloysWorthMostAndAsksForTheListAfte
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(GearFleetWorld::label(*p, "txt_level"), "Level 2/8");
     w.clearSent();
-    GearFleetWorld::press(*p, "btn_feed");
+    press(p, "btn_feed");
     EXPECT_EQ(lastOpt(w).cmd(), 2);
     EXPECT_EQ(lastOpt(w).alloylist_size(), 2);
-    GearFleetWorld::press(*p, "btn_pool");
+    press(p, "btn_pool");
     EXPECT_EQ(lastOpt(w).cmd(), 6);
-    GearFleetWorld::press(*p, "btn_onekey");
+    press(p, "btn_onekey");
     EXPECT_EQ(lastOpt(w).cmd(), 3);
     w.clearSent();
     ASSERT_TRUE(w.deliverText("DseAlloyPartsOpt", "cmd: 3 res: 0 alloypartsid: '6002'"));

@@ -10,7 +10,6 @@
 #include "FleetWorld.h"
 #include "app/game/controllers/CampaignModules.h"
 #include "app/game/controllers/GearModules.h"
-#include "engine/Pressable.h"
 
 namespace kh::test {
 
@@ -21,15 +20,6 @@ public:
         addGearModules(set);
     }
 
-    // Presses the button or check box at `path` below a screen's layout, as a player does.
-    static void press(const BasePanel& p, const std::string& path) {
-        auto* b = dynamic_cast<engine::Pressable*>(find(p, path));
-        ASSERT_NE(b, nullptr) << path;
-        const auto size = b->getContentSize();
-        const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
-        ASSERT_TRUE(b->onTouchBegan(at)) << path;
-        b->onTouchEnded(at);
-    }
     static bool visible(const BasePanel& p, const std::string& path) {
         auto* n = find(p, path);
         return n != nullptr && n->isVisible();

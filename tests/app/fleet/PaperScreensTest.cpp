@@ -51,7 +51,7 @@ TEST(PaperScreens, TheSourceScreenOpensWhenTheEliteListArrivesAndShowsWhichStage
     auto paper = PaperPanel::panel();
     ASSERT_NE(paper, nullptr);
     w.clearSent();
-    GearFleetWorld::press(*paper, "list/piece_1/btn_from");
+    press(paper, "list/piece_1/btn_from");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID", "DceStageList", "DcePaperPieceList"}));
     ASSERT_TRUE(w.deliverText("DseAllLastID", "stagelist: [110101] laststageid: 110101"));
     ASSERT_TRUE(w.deliverText("DseStageList", "type: 4 stage { stageID: 110101 todayCount: 2 star: 3 }"));
@@ -87,7 +87,7 @@ TEST(PaperScreens, PickingAStageHandsItToTheCampaignMapAndEntersTheCampaign) {
     auto p = PaperPieceFromPanel::panel();
     ASSERT_NE(p, nullptr);
     w.clearSent();
-    GearFleetWorld::press(*p, "list/stage_1/btn_go");
+    press(p, "list/stage_1/btn_go");
     EXPECT_EQ(paper.Show_Normal_AreaID, 11);
     EXPECT_EQ(paper.Show_StageID, 110101);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID"})) << "the campaign entry";
@@ -99,7 +99,7 @@ TEST(PaperScreens, PickingAStageHandsItToTheCampaignMapAndEntersTheCampaign) {
     p = PaperPieceFromPanel::panel();
     ASSERT_NE(p, nullptr);
     w.clearSent();
-    GearFleetWorld::press(*p, "list/stage_3/btn_go");
+    press(p, "list/stage_3/btn_go");
     EXPECT_EQ(paper.Show_Special_AreaID, 11);
     EXPECT_TRUE(paper.Show_IsSpecialStage);
     EXPECT_EQ(paper.Show_SpecialStageID, 100001);
@@ -153,7 +153,7 @@ TEST(PaperScreens, TheGradeAndExchangeDialogs) {
     auto c = ChangePanel::panel();
     ASSERT_NE(c, nullptr);
     w.clearSent();
-    GearFleetWorld::press(*c, "btn_ok");
+    press(c, "btn_ok");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DcePaperChange"});
     EXPECT_EQ(w.map->GetPkg<msg::DcePaperChange>().mode(), 2);
     EXPECT_EQ(w.map->GetPkg<msg::DcePaperChange>().leftpaperid(), 1101);
@@ -172,13 +172,13 @@ void takeFirstPiece(GearFleetWorld& w, int kind) {
     EXPECT_EQ(d->choices.size(), static_cast<std::size_t>(Dialog::kChoices)) << "as many cells as the box holds";
     EXPECT_EQ(replyPorts().WarehouseSystem.ForBoxOpenType(), kind);
     w.clearSent();
-    GearFleetWorld::press(*d, "btn_ok");
+    press(d, "btn_ok");
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Choose a piece first."});
-    GearFleetWorld::press(*d, "cells/cell_1/btn");
+    press(d, "cells/cell_1/btn");
     EXPECT_TRUE(GearFleetWorld::visible(*d, "cells/cell_1/img_select"));
     EXPECT_FALSE(GearFleetWorld::visible(*d, "cells/cell_2/img_select"));
-    GearFleetWorld::press(*d, "btn_ok");
+    press(d, "btn_ok");
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().giftid(), 77);
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().selectid(), 110101);
     w.clearSent();

@@ -76,13 +76,13 @@ TEST(RefitScreens, TheSlotButtonsSendTheRefitOperationsAndAnUpgradeIntoANewBandI
     ASSERT_NE(p, nullptr);
     auto& refit = RefitSystem::instance();
     w.clearSent();
-    GearFleetWorld::press(*p, "slots/slot_2/btn_act");
+    press(p, "slots/slot_2/btn_act");
     EXPECT_TRUE(refit.ispromote) << "3 to 4 stars enters the orange band";
-    GearFleetWorld::press(*p, "slots/slot_1/btn_act");
+    press(p, "slots/slot_1/btn_act");
     EXPECT_FALSE(refit.ispromote) << "2 to 3 stars stays purple";
-    GearFleetWorld::press(*p, "slots/slot_3/btn_act");
+    press(p, "slots/slot_3/btn_act");
     EXPECT_EQ(w.map->GetPkg<msg::DceShipRefitOp>().op_type(), 1) << "slot 3 is unlocked, slot 2 having three stars";
-    GearFleetWorld::press(*p, "slots/slot_1/btn_reroll");
+    press(p, "slots/slot_1/btn_reroll");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipRefitOp", "DceShipRefitOp", "DceShipRefitOp", "DceShipRefitOp"}));
     const auto& last = w.map->GetPkg<msg::DceShipRefitOp>();
     EXPECT_EQ(last.op_type(), 3);
@@ -96,7 +96,7 @@ TEST(RefitScreens, TheSlotButtonsSendTheRefitOperationsAndAnUpgradeIntoANewBandI
                                                     gearworld::slots("star: 2 buff_unit_1: [1, 2] refresh_list: [5]", 3)));
     ASSERT_TRUE(GearFleetWorld::visible(*p, "slots/slot_1/btn_discard"));
     EXPECT_FALSE(GearFleetWorld::visible(*p, "slots/slot_1/btn_reroll"));
-    GearFleetWorld::press(*p, "slots/slot_1/btn_discard");
+    press(p, "slots/slot_1/btn_discard");
     EXPECT_EQ(w.map->GetPkg<msg::DceShipRefitOp>().op_type(), 4);
     EXPECT_FALSE(w.map->GetPkg<msg::DceShipRefitOp>().confirm());
     EXPECT_FALSE(refit.ifSureAttr);
@@ -132,7 +132,7 @@ TEST(RefitScreens, TheFinalRefitLocksDrawsExchangesAndPlaysTheGradeEffect) {
     ASSERT_TRUE(w.deliverText("DseShipList", gearworld::ships()));
     auto p = RefitPanel::open("s-1005");
     ASSERT_NE(p, nullptr);
-    GearFleetWorld::press(*p, "btn_final");
+    press(p, "btn_final");
     auto f = RefitGaiZaoPanel::panel();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(GearFleetWorld::label(*f, "lines/line_1/txt_grade"), "Fine") << "score 150 is grade 2";
@@ -140,9 +140,9 @@ TEST(RefitScreens, TheFinalRefitLocksDrawsExchangesAndPlaysTheGradeEffect) {
     EXPECT_EQ(GearFleetWorld::label(*f, "lines/line_1/btn_lock_txt"), "Unlock");
     EXPECT_EQ(GearFleetWorld::label(*f, "txt_cost"), "Locked lines: 1, draw cost: 1");
     w.clearSent();
-    GearFleetWorld::press(*f, "lines/line_1/btn_lock");
-    GearFleetWorld::press(*f, "lines/line_2/btn_lock");
-    GearFleetWorld::press(*f, "btn_change");
+    press(f, "lines/line_1/btn_lock");
+    press(f, "lines/line_2/btn_lock");
+    press(f, "btn_change");
     ASSERT_EQ(w.sentCount("DceShipRefitFinalOp"), 3);
     EXPECT_EQ(w.map->GetPkg<msg::DceShipRefitFinalOp>().opcode(), RefitSystem::kFinalDraw);
     EXPECT_EQ(w.map->GetPkg<msg::DceShipRefitFinalOp>().pos(), 0) << "a draw names no line";
@@ -156,7 +156,7 @@ TEST(RefitScreens, TheFinalRefitLocksDrawsExchangesAndPlaysTheGradeEffect) {
     EXPECT_EQ(GearFleetWorld::label(*g, "new/line_1/txt_attr"), "Fire defence +90");
     EXPECT_FALSE(GearFleetWorld::visible(*g, "new/line_1/btn_lock"));
     w.clearSent();
-    GearFleetWorld::press(*g, "btn_take");
+    press(g, "btn_take");
     EXPECT_EQ(w.map->GetPkg<msg::DceShipRefitFinalOp>().opcode(), RefitSystem::kFinalTake);
     // Taking them closes the view, redraws the lines and shows the best grade.
     ASSERT_TRUE(w.deliverText("DseShipRefitFinalOp",
