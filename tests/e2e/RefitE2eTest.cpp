@@ -13,8 +13,6 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/game/controllers/MarineSystem.h"
-#include "app/game/controllers/SceneSystem.h"
-#include "app/game/core/Alerts.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
@@ -27,12 +25,6 @@ using namespace kh;
 using nlohmann::json;
 
 namespace {
-
-bool toasted(const std::string& text) {
-    for (const auto& t : Alerts::instance().toasts())
-        if (t == text) return true;
-    return false;
-}
 
 int starOf(const std::string& shipId, int slot) {
     auto s = ShipOptData::instance().getShipDataByServerId(shipId);
@@ -72,13 +64,7 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(w.runUntil(
-        [] {
-            auto& s = SceneSystem::instance();
-            return SceneSystem::exists() && s.currentScene && s.currentScene->className() == "BaseScene";
-        },
-        20))
-        << w.status();
+    ASSERT_TRUE(w.runUntil(test::atHomePort, 20)) << w.status();
 
     // The fleet screen, then the first position's choice with its refit and alloy buttons.
     MarineSystem::instance().SetMarineSystem_Open(true);
@@ -95,7 +81,7 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     ASSERT_EQ(starOf("s-1005", 2), 1);
     ASSERT_TRUE(test::press(at(*refit, "slots/slot_2/btn_act")));
     ASSERT_TRUE(w.runUntil([] { return starOf("s-1005", 2) == 2; }, 10)) << w.status();
-    EXPECT_TRUE(toasted("Slot promoted.")) << "one to two stars enters the purple band";
+    EXPECT_TRUE(test::toasted("Slot promoted.")) << "one to two stars enters the purple band";
     ASSERT_NE(at(*refit, "slots/slot_2"), nullptr);
     EXPECT_TRUE(shows(*at(*refit, "slots/slot_2"), "Stars: 2"));
     const auto ops = test::received(control, "DceShipRefitOp");
@@ -118,7 +104,7 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     ASSERT_NE(alloys, nullptr);
     ASSERT_NE(at(*alloys, "list/alloy_1"), nullptr) << "a free alloy for the first slot";
     ASSERT_TRUE(test::press(at(*alloys, "list/alloy_1/btn_red/btn_red")));
-    ASSERT_TRUE(w.runUntil([] { return toasted("Alloy fitted."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Alloy fitted."); }, 10)) << w.status();
     auto* alert = UiLayers::instance().layer(UiLayers::Alert);
     ASSERT_TRUE(w.runUntil([alert] { return shows(*alert, "Hit points +120"); }, 10)) << w.status();
     const auto fits = test::received(control, "DceAlloyPartsOpt");
