@@ -19,6 +19,7 @@ nlohmann::json standardWorld() {
     world::addBattleWorld(world);
     world::addShipsWorld(world);
     world::addGearWorld(world);
+    world::addMedalWorld(world);
     world::addCampaignWorld(world);
     world::addPveWorld(world);
     return world;

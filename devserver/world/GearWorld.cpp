@@ -121,15 +121,9 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
 }
 
-// A handful of medals (one fitted) and alloys (one fitted to a part), with
-// the answers to their operations.
+// The answers to the medal operations other than the store, explorations and
+// upgrades (MedalWorld.cpp), and a handful of alloys (one fitted to a part).
 void addMedalsAndAlloys(nlohmann::json& w) {
-    set(w, "DceSoulList",
-        {reply("DseSoulList",
-               "soul { list { id: '5001' soulid: 1 point: 120 equipedshipid: '' } "
-               "list { id: '5002' soulid: 1 point: 40 } list { id: '5003' soulid: 1 point: 0 islocked: true } }")});
-    set(w, "DceSoul", {reply("DseSoul", "type: 1 res: 0 soullist: [1] point: 10 count: 1")});
-    set(w, "DceSoulEat", {reply("DseSoulEat", "op_type: 1 res: 0 add_soul_exp: 40 up_level: 1")});
     set(w, "DceEquipSoul", {reply("DseEquipSoul", "soulid: '5002' res: 0 pos: 1")});
     set(w, "DceUnEquipSoul", {reply("DseUnEquipSoul", "soulid: '5002' res: 0 pos: 1")});
     set(w, "DceAutoEquipSoul", {reply("DseAutoEquipSoul", "res: 0 pos: 1 newlist: ['5001']")});

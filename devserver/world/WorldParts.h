@@ -16,6 +16,7 @@ inline nlohmann::json reply(const char* message, const std::string& text = "") {
 void addBattleWorld(nlohmann::json& world);
 void addShipsWorld(nlohmann::json& world);
 void addGearWorld(nlohmann::json& world);
+void addMedalWorld(nlohmann::json& world);
 void addCampaignWorld(nlohmann::json& world);
 void addPveWorld(nlohmann::json& world);
 

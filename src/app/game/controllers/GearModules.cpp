@@ -5,6 +5,7 @@
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
 #include "app/game/controllers/JianZhangSystem.h"
+#include "app/game/controllers/MedalModules.h"
 #include "app/game/controllers/JingGongSystem.h"
 #include "app/game/controllers/PlaneSystem.h"
 #include "app/game/controllers/RefitSystem.h"
@@ -95,6 +96,7 @@ void addGearModules(ModuleSet& set) {
     bindName("DecorationListSystem.openPanel", [&list](const Args& a) { list.openPanel(false, argOr(a, 0, 1)); });
     bindName("DecorationListSystem.onEnterRequest", [](const Args&) { DecorationListSystem::onEnterRequest(); });
     set.add<DecorationChangeSystem>();
+    addMedalModules(set);
     if (ReplyPorts::exists()) {
         auto& m = ReplyPorts::instance().MedalScreens;
         m.listOpen.bind([](const msg::SoulList& l, int tab) { DecorationListPanel::open(l, tab); });

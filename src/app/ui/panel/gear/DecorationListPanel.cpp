@@ -1,7 +1,10 @@
 #include "app/ui/panel/gear/DecorationListPanel.h"
 
 #include "app/game/controllers/DecorationDataSystem.h"
+#include "app/game/controllers/DecorationGenerateSystem.h"
+#include "app/game/controllers/DecorationInfoSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
+#include "app/game/controllers/DecorationUpgradeSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 
 namespace kh {
@@ -10,13 +13,56 @@ std::shared_ptr<DecorationListPanel> DecorationListPanel::open(const msg::SoulLi
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->list_ = list;
-    p->tab_ = tab;
     std::weak_ptr<DecorationListPanel> weak = p;
-    p->rows_.wire(p->layout.get(), [weak] {
+    LayoutNode* root = p->layout.get();
+    p->rows_.wire(root, [weak] {
         if (auto s = weak.lock()) s->draw();
     });
+    for (int t : {kListTab, kExploreTab}) {
+        screen::label(root, "txt_tab_" + std::to_string(t), reply::text("panel_dec_tab_" + std::to_string(t)));
+        screen::onTap(root, "btn_tab_" + std::to_string(t), [weak, t] {
+            if (auto s = weak.lock()) s->showTab(t);
+        });
+    }
+    for (int i = 1; i <= GearRows::kRows; ++i) {
+        LayoutNode* row = root->getNode("row_" + std::to_string(i));
+        if (row == nullptr) continue;
+        screen::label(row, "txt_info", reply::text("panel_dec_btn_info"));
+        screen::onTap(row, "btn_info", [weak, i] {
+            if (auto s = weak.lock()) s->openInfo(i);
+        });
+    }
+    p->explore_ = std::make_shared<DecorationExploreView>(root->getNode("explore"));
     p->draw();
+    p->showTab(tab);
     return p;
+}
+
+void DecorationListPanel::showTab(int tab) {
+    tab_ = tab;
+    const bool exploring = tab == kExploreTab;
+    LayoutNode* root = layout.get();
+    for (const char* name : {"rows", "txt_count", "btn_prev", "btn_next", "txt_prev", "txt_next", "txt_page"})
+        if (auto n = root->getChild(name)) n->setVisible(!exploring);
+    if (auto n = root->getChild("explore")) n->setVisible(false);  // the controller shows it once initialised
+    if (!DecorationGenerateSystem::exists()) return;
+    auto& generate = DecorationGenerateSystem::instance();
+    if (!exploring) return generate.onClosePanel();
+    generate.openPanel(explore_);
+    if (generate.initialised()) explore_->setVisible(true);
+}
+
+void DecorationListPanel::openInfo(int row) {
+    const std::size_t at = static_cast<std::size_t>(rows_.page() * GearRows::kRows + row - 1);
+    if (row < 1 || at >= static_cast<std::size_t>(list_.list_size()) || !DecorationDataSystem::exists()) return;
+    auto record = DecorationDataSystem::instance().getDecDataBySid(list_.list(static_cast<int>(at)).id());
+    if (!record || !DecorationInfoSystem::exists()) return;
+    DecorationInfoSystem::instance().openPanel(
+        *record, panelName(),
+        [](const DecorationDataSystem::Record& r) {
+            if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().openPanel(r);
+        },
+        "panel_dec_btn_upgrade");
 }
 
 void DecorationListPanel::draw() {
@@ -46,6 +92,7 @@ void DecorationListPanel::lock_wind_word(int sucess) { reply::toastCode("panel_d
 
 void DecorationListPanel::closePanel() {
     if (DecorationListSystem::exists()) DecorationListSystem::instance().onClosePanel();
+    if (DecorationGenerateSystem::exists()) DecorationGenerateSystem::instance().onClosePanel();
     ReplyScreen::closePanel();
 }
 

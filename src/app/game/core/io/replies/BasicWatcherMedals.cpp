@@ -8,6 +8,7 @@
 #include "app/game/controllers/DecorationChangeSystem.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
+#include "app/game/controllers/DecorationUpgradeSystem.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/BasicWatcherFamilies.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
@@ -47,6 +48,8 @@ void onSoulList(msg::DseSoulList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* d = data()) d->onListResponse(pkg);
     if (DecorationListSystem::exists()) DecorationListSystem::instance().onListResponse(pkg.soul());
+    // The upgrade screen shows the levels the new list carries.
+    if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
     medals().generateEnter(pkg);
     BaseUI::ShowDecCanUse();
 }
@@ -68,7 +71,11 @@ void onSoulEat(msg::DseSoulEat& pkg) {
     auto& m = medals();
     switch (pkg.op_type()) {
         case 0:
-            if (pkg.res() == 0) {
+            // A feeding goes out as a conversion into one medal and comes back
+            // as one: its reply belongs to the upgrade screen that sent it.
+            if (DecorationUpgradeSystem::exists() && DecorationUpgradeSystem::instance().feeding()) {
+                DecorationUpgradeSystem::instance().onUpgrade(pkg);
+            } else if (pkg.res() == 0) {
                 m.zhuanHuaDescClose();
                 m.zhuanhuaCleanTab();
                 m.zhuanhuaRefresh();

@@ -5,12 +5,10 @@
 
 #include <google/protobuf/text_format.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "GameServer.h"
 #include "GearTables.h"
 #include "ScreenshotCompare.h"
+#include "ScreenshotWorld.h"
 #include "TempDir.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/JianZhangSystem.h"
@@ -36,62 +34,11 @@
 namespace kh::test {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-// The localised texts of a shipped "key<TAB>text" table.
-void loadTexts(const std::filesystem::path& path) {
-    std::istringstream in(readFile(path));
-    std::string line;
-    while (std::getline(in, line)) {
-        auto tab = line.find('\t');
-        if (tab != std::string::npos) Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
-    }
-}
-
 TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    std::string error;
-    auto backend = engine::Sdl2Backend::create(opts, error);
-    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    TempDir tmp;
-    auto eng = std::make_unique<engine::Engine>(std::move(backend));
-    auto scene = engine::Scene::create();
-    eng->director().runWithScene(scene);
+    ScreenshotStage stage;
+    if (!stage.eng) GTEST_SKIP() << "no SDL2 window: " << stage.error;
     {
-        ModuleSet set;
-        set.add<platform::Files>(tmp.path() / "w", std::string(KH_SOURCE_DIR) + "/res")
-            .setSearchPaths({std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
-        set.add<Config>();
-        set.add<Config_LocaleText>();
-        set.add<LayoutLoader>();
-        set.add<GlobalSystem>();
-        set.add<UiLayers>();
-        set.add<PanelStack>();
-        set.add<GuiManager>();
-        set.add<FileManager>();
-        set.add<AudioManager>();
-        set.add<AlertFrameData>();
-        set.add<Alerts>();
-        set.add<EventManager>();
-        set.add<ServerClock>();
-        set.add<ModelPorts>();
-        set.add<ModelTables>();
-        addAllModels(set);
-        GearTables tables(set);
-        tables.files["config/captainData.txt"] = readFile(std::string(KH_SOURCE_DIR) + "/res/config/captainData.txt");
-        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/configLocalText.txt");
-        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
-        UiLayers::instance().attach(scene.get());
-        AlertFrame::installView();
-        GuiManager::initStart();
-
+        ScreenshotWorld kit(stage.tmp.path() / "w", *stage.scene, {"captainData.txt"});
         // The captain list the devserver's standard world answers.
         const auto world = devserver::standardWorld();
         const auto& answer = world["replies"]["DceCaptainList"][0];
@@ -103,14 +50,8 @@ TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
 
         auto panel = JianzhangPanel::open();
         ASSERT_TRUE(panel);
-        eng->director().step(1.f / 30);
-        const std::string shot = (tmp.path() / "jianzhang_panel.png").string();
-        eng->director().requestScreenshot(shot);
-        eng->director().step(1.f / 30);
-        ASSERT_TRUE(eng->director().lastScreenshotOk());
-        compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/jianzhang_panel.png");
+        stage.shoot("jianzhang_panel");
     }
-    eng.reset();
 }
 
 }  // namespace

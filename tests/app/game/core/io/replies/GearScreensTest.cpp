@@ -118,7 +118,10 @@ TEST_F(GearScreens, TheMedalListOpensWithItsListAndPagesAndTheSeikoScreenRefresh
     EXPECT_EQ(p->tab(), 2);
     EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), "panel_dec_fitted");
     EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "1/2");
+    EXPECT_FALSE(p->layout->getChild("btn_next")->isVisible()) << "the exploration tab hides the list's paging";
     frame();
+    tap(centreOf(*p->layout->getChild("btn_tab_1")));
+    EXPECT_EQ(p->tab(), 1);
     tap(centreOf(*p->layout->getChild("btn_next")));
     EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "2/2");
     EXPECT_FALSE(p->layout->getNode("row_2")->isVisible());

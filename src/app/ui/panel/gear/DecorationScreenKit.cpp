@@ -1,0 +1,48 @@
+#include "app/ui/panel/gear/DecorationScreenKit.h"
+
+#include "app/game/controllers/DecorationGenerateSystem.h"
+#include "app/game/controllers/DecorationQuickSystem.h"
+#include "app/game/controllers/DecorationSeniorSystem.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/game/library/MedalSeikoTables.h"
+
+namespace kh::medalui {
+
+std::optional<ExploreKind> exploreKind(int type) {
+    static constexpr ExploreKind kKinds[] = {{1, 1, 2000},   {2, 10, 20000}, {3, 1, 100},  {4, 10, 1000},
+                                             {5, 50, 100000}, {6, 50, 5000},  {7, 1, 2000}};
+    for (const auto& k : kKinds)
+        if (k.type == type) return k;
+    return std::nullopt;
+}
+
+std::string kindName(int soulid) {
+    auto row = MedalDecDataLib::getDataById(soulid);
+    if (row && !row->name.empty()) return row->name;
+    return reply::text("panel_dec_kind", {static_cast<long long>(soulid)});
+}
+
+std::string levelText(const DecorationDataSystem::Record& r) {
+    return "Lv." + std::to_string(r.lvl) + "/" + std::to_string(DecorationDataSystem::getDecMaxLVL(r.soulid));
+}
+
+std::string propertyText(const DecorationDataSystem::Record& r) {
+    const std::string key = "panel_dec_prop_" + std::to_string(r.buff);
+    std::string name = reply::text(key);
+    if (name == key) name = reply::text("panel_dec_prop", {static_cast<long long>(r.buff)});
+    return name + " +" + DecorationDataSystem::getPropValue(r);
+}
+
+bool generateSucceeded(const msg::DseSoul& pkg) {
+    if (pkg.res() == 0) return true;
+    reply::toastCode("panel_dec_generate_res_", pkg.res());
+    return false;
+}
+
+void generate(int type) {
+    if (DecorationQuickSystem::ownsType(type)) return DecorationQuickSystem::generateQuick(type);
+    if (DecorationSeniorSystem::ownsType(type)) return DecorationSeniorSystem::generateSenior(type);
+    DecorationGenerateSystem::generate(type);
+}
+
+}  // namespace kh::medalui

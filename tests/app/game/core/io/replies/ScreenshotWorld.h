@@ -1,0 +1,120 @@
+#pragma once
+// What the screenshot tests of this folder share: the SDL2 engine on the
+// offscreen driver with one scene and the shot compared with a committed
+// reference, the kit, the models and the shipped texts in one module set, a
+// committed file read whole, and a shipped "key<TAB>text" localisation
+// table loaded.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GearTables.h"
+#include "ScreenshotCompare.h"
+#include "TempDir.h"
+#include "app/game/controllers/GlobalSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Config.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/ui/AudioManager.h"
+#include "app/game/managers/ui/FileManager.h"
+#include "app/game/managers/ui/GuiManager.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/ui/UiLayers.h"
+#include "app/ui/panel/alert/AlertFrame.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Sdl2Backend.h"
+#include "platform/Files.h"
+
+namespace kh::test {
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+inline void loadTexts(const std::filesystem::path& path) {
+    std::istringstream in(readFile(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        auto tab = line.find('\t');
+        if (tab != std::string::npos) Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+}
+
+// An SDL2 engine (hidden window, no audio) running one scene; no engine when
+// this machine cannot make a window (the test then skips).
+struct ScreenshotStage {
+    ScreenshotStage() {
+        engine::Sdl2Options opts;
+        opts.hidden = true;
+        opts.audio = false;
+        auto backend = engine::Sdl2Backend::create(opts, error);
+        if (!backend) return;
+        eng = std::make_unique<engine::Engine>(std::move(backend));
+        scene = engine::Scene::create();
+        eng->director().runWithScene(scene);
+    }
+    // Draws a frame, takes its shot and compares it with data/<name>.png of this folder.
+    void shoot(const std::string& name) {
+        eng->director().step(1.f / 30);
+        const std::string shot = (tmp.path() / (name + ".png")).string();
+        eng->director().requestScreenshot(shot);
+        eng->director().step(1.f / 30);
+        ASSERT_TRUE(eng->director().lastScreenshotOk());
+        compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/" + name + ".png");
+    }
+    TempDir tmp;
+    std::string error;
+    std::unique_ptr<engine::Engine> eng;
+    std::shared_ptr<engine::Scene> scene;
+};
+
+// The kit on the committed resources, the models, the data tables (filled
+// from `tables`: config file names under res/config) and the shipped texts,
+// attached to `scene`.
+struct ScreenshotWorld {
+    ScreenshotWorld(const std::filesystem::path& writable, engine::Scene& scene,
+                    std::initializer_list<const char*> tables) {
+        set.add<platform::Files>(writable, std::string(KH_SOURCE_DIR) + "/res")
+            .setSearchPaths({std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        set.add<Config>();
+        set.add<Config_LocaleText>();
+        set.add<LayoutLoader>();
+        set.add<GlobalSystem>();
+        set.add<UiLayers>();
+        set.add<PanelStack>();
+        set.add<GuiManager>();
+        set.add<FileManager>();
+        set.add<AudioManager>();
+        set.add<AlertFrameData>();
+        set.add<Alerts>();
+        set.add<EventManager>();
+        set.add<ServerClock>();
+        set.add<ModelPorts>();
+        set.add<ModelTables>();
+        addAllModels(set);
+        data = std::make_unique<GearTables>(set);
+        for (const char* t : tables)
+            data->files[std::string("config/") + t] = readFile(std::string(KH_SOURCE_DIR) + "/res/config/" + t);
+        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/configLocalText.txt");
+        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
+        UiLayers::instance().attach(&scene);
+        AlertFrame::installView();
+        GuiManager::initStart();
+    }
+    ModuleSet set;
+    std::unique_ptr<GearTables> data;
+};
+
+}  // namespace kh::test
