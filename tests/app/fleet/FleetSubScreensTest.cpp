@@ -176,11 +176,15 @@ TEST(FleetSubScreens, AFleetWideUpgradeResultNamesWhatRoseAndSkipsIdsWithoutALev
         {"DseUpgradeParts", "res: 0 alltactic: true ids: ['p-1', 'p-4'] levels: [13, 2] goldcost: '2400'", "Parts upgraded",
          {"Main gun Mk I", "p-4"}, "Gold spent 2400"},
         {"DseUpgradeShip", "res: 0 alltactic: true", "Ships upgraded", {}, "Gold spent 0"},
+        // Captains are named from the captain list by their table id, carried as text.
+        {"DseUpgradeCaptain", "res: 0 alltactic: true sucids: ['102', '909'] suclevels: [7, 3] goldcost: '900'", "Captains upgraded",
+         {"Captain Mora", "909"}, "Gold spent 900"},
     };
     for (const auto& c : cases) {
         FleetWorld w;
         fleetOf(w);
         w.deliverText("DsePartsList", "parts { list { id: 'p-1' partsid: 10101 } list { id: 'p-4' partsid: 99999 } }");
+        w.deliverText("DseCaptainList", "captainlist { id: 101 upgradelevel: 6 } captainlist { id: 102 upgradelevel: 6 }");
         ASSERT_TRUE(w.deliverText(c.type, c.text));
         auto p = MarineAllUpgradeResultPanel::panel();
         ASSERT_NE(p, nullptr) << c.text;
@@ -427,6 +431,7 @@ TEST(FleetSubScreens, EachFleetScreenReachesItsSubScreens) {
         {[] { return DockPanel::panel(); }, "btn_train", [] { return TrainPanel::isOpen() && TrainPanel::panel()->shipId == "s-1002"; }},
         {[] { return DockPanel::panel(); }, "btn_skill", [] { return SkillPanel::isOpen(); }},
         {[] { return MarinePanel::panel(); }, "btn_parts", [] { return PartsChangePanel::isOpen(); }},
+        {[] { return MarinePanel::panel(); }, "btn_upgrade_parts", [&w] { return lastSent<msg::DceUpgradeParts>(w).alltactic(); }},
         {[] { return AtlasMainPanel::panel(); }, "btn_collect", [] { return AtlasCollectUpgrade::isOpen(); }},
     };
     for (const auto& c : cases) {
