@@ -364,22 +364,37 @@ TEST(FleetSubScreens, UpgradeRemouldAndRevolveSendOnlyWhatThePartAllows) {
 
 TEST(FleetSubScreens, TheSetViewActsOnASetByItsStateAndAsksForTheListAfterEachChange) {
     FleetWorld w;
+    // The atlas holds the owned blueprints: both members of set 1, one of set 2.
+    AtlasSystem::instance().OpenTuJianSocket(1);
+    w.deliverText("DseOwnedPaper", "ownedpaper: [1101, 1201]");
     w.clearSent();
     auto v = AtlasCollectUpgrade::open();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(w.sentCount("DceCollectionSuitOp"), 1);
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_value"), "Not active");
-    // The table's sets, then an active set the table does not name.
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/upgrade_btn/txt_name"), "Activate");
+    // The table's sets, then an active set the table does not name; two to a page.
     w.deliverText("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 4 level: 2 } }");
     ASSERT_EQ(v->listed, (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_name"), "Battleship line Chosen");
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/btn_a_txt"), "Activate");
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_3/txt_name"), "Set 4");
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_3/txt_value"), "Lv. 2");
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_3/btn_a_txt"), "Upgrade");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_name"), "Battleship line");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/cap_2/comment_1"), "Kongo blueprint");
+    EXPECT_TRUE(visible(*v, "list/set_1/cap_2"));
+    EXPECT_FALSE(visible(*v, "list/set_1/cap_3")) << "a set of two members shows two cells";
+    EXPECT_TRUE(visible(*v, "list/set_1/collect_flag")) << "every member collected, not active yet";
+    EXPECT_FALSE(visible(*v, "list/set_2/collect_flag")) << "a member is missing";
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/attr_txt_lock_1/text"), "Life +2%") << "an inactive set's bonus in its locked place";
+    EXPECT_EQ(FleetWorld::find(*v, "list/set_1/attr_txt_unlock_1/text"), nullptr);
+    EXPECT_EQ(FleetWorld::label(*v, "txt_page"), "1/2");
     EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/index"), "1") << "the next level of an inactive set";
     EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/count_1"), "5000");
-    v->choose(4);
+    v->turn(1);
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_name"), "Set 4");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/attr_btn/txt_name"), "Lv. 2");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/upgrade_btn/txt_name"), "Upgrade");
+    EXPECT_EQ(FleetWorld::find(*v, "list/set_2"), nullptr);
+    v->turn(5);
+    EXPECT_EQ(v->page, 1) << "no page past the last";
+    press(v, "list/set_1/attr_btn/btn_blue");
+    EXPECT_EQ(v->chosen, 4);
     EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/index"), "3");
     w.clearSent();
     v->upgrade(1);
