@@ -12,6 +12,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "GameServer.h"
 #include "app/KeelHaven.h"
 #include "app/game/controllers/LoginSystem.h"
@@ -29,7 +30,6 @@
 #include "app/ui/panel/fleet/ShipChangePanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
-#include "engine/Button.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -46,16 +46,6 @@ bool toasted(const std::string& text) {
 int shipLevel(const std::string& id) {
     auto s = ShipOptData::instance().getShipDataByServerId(id);
     return s ? s->level() : -1;
-}
-
-// Presses a screen's button the way a player does.
-void press(const BasePanel& p, const std::string& name) {
-    auto* b = dynamic_cast<engine::Button*>(p.layout->getChild(name).get());
-    ASSERT_NE(b, nullptr) << name;
-    const auto size = b->getContentSize();
-    const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
-    ASSERT_TRUE(b->onTouchBegan(at));
-    b->onTouchEnded(at);
 }
 
 // Boots the client against the devserver and logs in until the home port shows.
@@ -157,7 +147,7 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     auto fleet = MarinePanel::panel();
     fleet->choosePosition(1);
     ShipChangePanel::close();
-    press(*fleet, "btn_parts");
+    ASSERT_TRUE(test::press(fleet->layout->getChild("btn_parts").get()));
     ASSERT_TRUE(PartsChangePanel::isOpen());
     auto fit = PartsChangePanel::panel();
     ASSERT_NE(std::find(fit->offered.begin(), fit->offered.end(), "p-4"), fit->offered.end()) << "p-4 is free";
@@ -177,7 +167,7 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     // Its detail, then its upgrade: the part push raises it by one level.
     PartsDetailPanel::open("p-4");
     ASSERT_TRUE(PartsDetailPanel::isOpen());
-    press(*PartsDetailPanel::panel(), "btn_upgrade");
+    ASSERT_TRUE(test::press(PartsDetailPanel::panel()->layout->getChild("btn_upgrade").get()));
     ASSERT_TRUE(PartsUpgradePanel::isOpen());
     PartsUpgradePanel::panel()->upgradeOnce();
     ASSERT_TRUE(w.runUntil([] { return PartsOptData::instance().GetPartByServerId("p-4")->serverData.upgradelevel() == 2; }, 10))
@@ -190,11 +180,9 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     PartsTransformPanel::open("p-4")->transform();
     ASSERT_TRUE(w.runUntil([] { return toasted("Not enough points"); }, 10)) << w.status();
 
-    auto r = control.Get("/control/received");
-    ASSERT_TRUE(r);
-    std::string texts;
-    for (const auto& m : json::parse(r->body, nullptr, false)) texts += m.dump() + "\n";
-    EXPECT_NE(texts.find("DceEquipParts"), std::string::npos) << texts;
-    EXPECT_NE(texts.find("DceUpgradeParts"), std::string::npos);
-    EXPECT_NE(texts.find("DceRemouldParts"), std::string::npos);
+    const auto fits = test::received(control, "DceEquipParts");
+    ASSERT_EQ(fits.size(), 1u);
+    EXPECT_NE(fits[0].find("p-4"), std::string::npos) << fits[0];
+    EXPECT_EQ(test::received(control, "DceUpgradeParts").size(), 1u);
+    EXPECT_EQ(test::received(control, "DceRemouldParts").size(), 1u);
 }
