@@ -1,8 +1,8 @@
 // The fleet end to end against the devserver, headless: after the login road
 // reaches the home port, the shipyard building opens the shipyard, a build
 // gives a new ship, the dock upgrades it, and the fleet screen places it in
-// a fleet position; from the fleet screen a free part is fitted, upgraded and
-// (refused by the server) remoulded. Every step goes over the wire and back.
+// a fleet position; from the fleet screen a free part is fitted (after a
+// refusal), upgraded and (refused by the server) remoulded. Every step goes over the wire and back.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/Alerts.h"
+#include "app/game/core/LoadingFrame.h"
 #include "app/game/models/PartsOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/BaseScene.h"
@@ -133,7 +134,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
     EXPECT_NE(texts.find("DceSetSoldier"), std::string::npos);
 }
 
-TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
+TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
@@ -151,6 +152,12 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     ASSERT_TRUE(PartsChangePanel::isOpen());
     auto fit = PartsChangePanel::panel();
     ASSERT_NE(std::find(fit->offered.begin(), fit->offered.end(), "p-4"), fit->offered.end()) << "p-4 is free";
+    // A refused fitting shows its text and leaves no loading frame up.
+    ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=1"));
+    fit->fit("p-4");
+    ASSERT_TRUE(w.runUntil([] { return toasted("The part cannot be fitted to this ship"); }, 10)) << w.status();
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=-1"));
     // The server's positions change with the fitting; the test tells the devserver what it now holds.
     json script = {{"request", "DceSoldierList"},
                    {"replies", json::array({{{"message", "DseSoldierList"},
@@ -181,8 +188,8 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     ASSERT_TRUE(w.runUntil([] { return toasted("Not enough points"); }, 10)) << w.status();
 
     const auto fits = test::received(control, "DceEquipParts");
-    ASSERT_EQ(fits.size(), 1u);
-    EXPECT_NE(fits[0].find("p-4"), std::string::npos) << fits[0];
+    ASSERT_EQ(fits.size(), 2u) << "the refused fitting and the accepted one";
+    EXPECT_NE(fits[1].find("p-4"), std::string::npos) << fits[1];
     EXPECT_EQ(test::received(control, "DceUpgradeParts").size(), 1u);
     EXPECT_EQ(test::received(control, "DceRemouldParts").size(), 1u);
 }
