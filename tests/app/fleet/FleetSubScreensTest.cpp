@@ -264,6 +264,10 @@ TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {
     EXPECT_FALSE(visible(*c, "slots/slot_3/btn_a"));
     EXPECT_EQ(c->offered, (std::vector<std::string>{"p-4", "p-5"})) << "parts carried by any position are not offered";
     w.clearSent();
+    MarineSystem::setOtherPlayerFlag(true);
+    c->fit("p-4");
+    EXPECT_TRUE(w.sent().empty()) << "a scouted fleet is only looked at";
+    MarineSystem::setOtherPlayerFlag(false);
     c->fit("p-4");
     auto m = lastSent<msg::DceEquipParts>(w);
     EXPECT_EQ(m.partsid(), "p-4");
