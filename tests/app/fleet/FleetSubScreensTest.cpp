@@ -134,6 +134,8 @@ TEST(FleetSubScreens, SkillsListTheThreeSlotsAndSendOnlyForASkillTheShipHas) {
     EXPECT_EQ(FleetWorld::label(*s, "list/skill_2/txt_value"), "No skill");
     EXPECT_FALSE(visible(*s, "list/skill_2/btn_a")) << "no buttons for an empty slot";
     EXPECT_TRUE(visible(*s, "list/skill_1/btn_a"));
+    EXPECT_TRUE(visible(*s, "btn_restore_1"));
+    EXPECT_FALSE(visible(*s, "btn_restore_2")) << "nothing to restore in an empty slot";
     w.clearSent();
     s->upgrade(2);
     s->upgradeAuto(3);
@@ -148,6 +150,9 @@ TEST(FleetSubScreens, SkillsListTheThreeSlotsAndSendOnlyForASkillTheShipHas) {
     s = SkillPanel::open("s-1001");
     EXPECT_EQ(FleetWorld::label(*s, "list/skill_1/txt_value"), "Lv. 1, 20") << "the table gives no ceiling";
     w.clearSent();
+    press(s, "btn_restore_3");
+    EXPECT_EQ(lastSent<msg::DceUpgradeSkill>(w).skillid(), 3);
+    EXPECT_TRUE(lastSent<msg::DceUpgradeSkill>(w).restore());
     s->upgradeAuto(2);
     EXPECT_TRUE(lastSent<msg::DceUpgradeSkill>(w).byauto());
     EXPECT_EQ(ShipSystem::instance().AutoSkillType, 2);
