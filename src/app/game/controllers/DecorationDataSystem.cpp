@@ -15,8 +15,10 @@ int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().g
 
 bool hundredths(int buff) { return buff == 21 || buff == 22; }
 
+double scaled(int buff, double value) { return hundredths(buff) ? value / 100.0 : value; }
+
 std::string valueText(int buff, double value) {
-    return library::numberText(hundredths(buff) ? value / 100.0 : value) + (hundredths(buff) ? "%" : "");
+    return library::numberText(value) + DecorationDataSystem::getPropUnit(buff);
 }
 
 bool listed(const google::protobuf::RepeatedPtrField<std::string>& ids, const std::string& id) {
@@ -88,12 +90,35 @@ int DecorationDataSystem::getDecMaxLVL(int medalKind) {
     return 20 + (level - 40) / 10 * 5;
 }
 
+double DecorationDataSystem::getPropNumValue(const Record& r, std::optional<int> level) {
+    return scaled(r.buff, static_cast<double>(r.buffValue) * level.value_or(r.lvl));
+}
+
+double DecorationDataSystem::getNewPropNumValue(const Record& r, std::optional<int> level) {
+    return scaled(r.buff, r.adv_update_value * level.value_or(r.lvl));
+}
+
+std::string DecorationDataSystem::getPropUnit(int buff) { return hundredths(buff) ? "%" : ""; }
+
 std::string DecorationDataSystem::getPropValue(const Record& r, std::optional<int> level) {
-    return valueText(r.buff, static_cast<double>(r.buffValue) * level.value_or(r.lvl));
+    return valueText(r.buff, getPropNumValue(r, level));
 }
 
 std::string DecorationDataSystem::getNewPropValue(const Record& r, std::optional<int> level) {
-    return valueText(r.buff, r.adv_update_value * level.value_or(r.lvl));
+    return valueText(r.buff, getNewPropNumValue(r, level));
+}
+
+std::string DecorationDataSystem::getAddPropNumValue(const Record& r) {
+    return valueText(r.buff, getNewPropNumValue(r) - getPropNumValue(r));
+}
+
+std::pair<int, std::vector<DecorationDataSystem::Record>> DecorationDataSystem::backQualityFourTips() const {
+    std::vector<Record> out;
+    if (cache_)
+        for (auto it = cache_->soul().list().rbegin(); it != cache_->soul().list().rend(); ++it)
+            if (it->equipedshipid().empty())
+                if (auto r = record(*it, true); r && r->quality == 4) out.push_back(std::move(*r));
+    return {out.empty() ? 0 : 1, std::move(out)};
 }
 
 msg::SoulData* DecorationDataSystem::find(const std::string& id) {

@@ -49,8 +49,19 @@ public:
     static bool unlock();
     static bool unlockTen();
     static int getDecMaxLVL(int medalKind);
+    // Property values at a level (the record's own when none is given):
+    // the ordinary and the advanced value, in hundredths for buffs 21 and 22
+    // (shown with "%"); the texts carry the unit.
+    static double getPropNumValue(const Record& r, std::optional<int> level = std::nullopt);
+    static double getNewPropNumValue(const Record& r, std::optional<int> level = std::nullopt);
+    static std::string getPropUnit(int buff);
     static std::string getPropValue(const Record& r, std::optional<int> level = std::nullopt);
     static std::string getNewPropValue(const Record& r, std::optional<int> level = std::nullopt);
+    // The advanced value minus the ordinary one at the record's level, with the unit.
+    static std::string getAddPropNumValue(const Record& r);
+    // (1, the records of the free medals of quality 4, from the end of the
+    // cached list towards its start) when there are any, else (0, none).
+    std::pair<int, std::vector<Record>> backQualityFourTips() const;
 
     // Cache patches after fittings (result 0 only).
     void onEquipChange(const std::string& shipId, const msg::DseEquipSoul& pkg);

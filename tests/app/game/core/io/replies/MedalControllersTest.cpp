@@ -205,5 +205,52 @@ TEST(MedalControllers, AFeedingsReplyGoesToTheUpgradeScreenNotToTheConversionScr
     EXPECT_EQ(m.w.toasts().back(), "panel_Decorationzhuanhua_wind_3");
 }
 
+TEST(MedalControllers, PropertyValuesAndTheQualityFourHint) {
+    struct Case {
+        int buff, buffValue;
+        double adv;
+        int level;
+        const char *now, *advanced, *added;
+    };
+    const Case cases[] = {
+        {21, 150, 250, 3, "4.5%", "7.5%", "3%"},  // hundredths with "%"
+        {22, 100, 100, 1, "1%", "1%", "0%"},
+        {7, 150, 200, 3, "450", "600", "150"},
+        {7, 150, 200, 0, "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        DecorationDataSystem::Record r;
+        r.buff = c.buff;
+        r.buffValue = c.buffValue;
+        r.adv_update_value = c.adv;
+        r.lvl = c.level;
+        EXPECT_EQ(DecorationDataSystem::getPropValue(r), c.now) << c.buff << "/" << c.level;
+        EXPECT_EQ(DecorationDataSystem::getNewPropValue(r), c.advanced) << c.buff << "/" << c.level;
+        EXPECT_EQ(DecorationDataSystem::getAddPropNumValue(r), c.added) << c.buff << "/" << c.level;
+    }
+
+    Medals m;
+    m.tables.file("medalData.txt", GearTables::row(26, {{1, "4"}, {4, "4"}}) + GearTables::row(26, {{1, "2"}, {4, "2"}}));
+    auto& data = DecorationDataSystem::instance();
+    EXPECT_EQ(data.backQualityFourTips().first, 0) << "no store yet";
+    msg::DseSoulList store;
+    auto add = [&](const char* id, int kind, const char* ship) {
+        auto* d = store.mutable_soul()->add_list();
+        d->set_id(id);
+        d->set_soulid(kind);
+        d->set_equipedshipid(ship);
+    };
+    add("a", 4, "");
+    add("b", 4, "s-1");  // fitted
+    add("c", 2, "");     // quality 2
+    add("d", 4, "");
+    data.onListResponse(store);
+    auto [found, records] = data.backQualityFourTips();
+    EXPECT_EQ(found, 1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].sid, "d") << "from the end of the list";
+    EXPECT_EQ(records[1].sid, "a");
+}
+
 }  // namespace
 }  // namespace kh::test
