@@ -6,6 +6,7 @@
 #include "app/game/library/TableText.h"
 #include "app/game/library/VipTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShipOptData.h"
 
 namespace kh {
 
@@ -167,6 +168,22 @@ DecorationDataSystem::Steps DecorationDataSystem::slotSteps(const std::vector<st
             filled.push_back(s);
     }
     return SlotSteps::around(filled, slot);
+}
+
+}  // namespace kh
+
+namespace kh {
+
+DecorationDataSystem::Steps DecorationDataSystem::calOneSoliderDecorationPreAndNextChangeState(
+    int slot, std::optional<int> position) const {
+    const int pos = position.value_or(shownPosition ? shownPosition() : 1);
+    std::vector<std::string> slots;
+    if (ShipOptData::exists()) {
+        const auto& fleet = ShipOptData::instance().getSoliderList();
+        if (pos >= 1 && static_cast<std::size_t>(pos) <= fleet.size())
+            slots = fleet[static_cast<std::size_t>(pos - 1)].soliderdata.soullist;
+    }
+    return slotSteps(slots, slot, playerLevel());
 }
 
 }  // namespace kh

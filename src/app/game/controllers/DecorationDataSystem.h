@@ -70,8 +70,16 @@ public:
     static void pkgsort(msg::DseAutoEquipSoul& pkg);
     static void unpkgsort(msg::DseUnAutoEquipSoul& pkg);
 
-    // Whether slot `slot` of a position has a filled, unlocked neighbour before and after it.
     using Steps = SlotSteps;
+    // The fleet position the fleet screen shows (1 when it is closed).
+    std::function<int()> shownPosition;
+
+    // Whether slot `slot` of fleet position `position` (the shown one when
+    // none is given) has a filled, unlocked neighbour before and after it.
+    // The position counts the placed ships of the models' fleet list (the
+    // scouted one while that is shown), in their order.
+    Steps calOneSoliderDecorationPreAndNextChangeState(int slot, std::optional<int> position = std::nullopt) const;
+    // The same on a slot list and a player level.
     static Steps slotSteps(const std::vector<std::string>& soullist, int slot, int playerLevel);
 
 private:

@@ -16,6 +16,8 @@
 #include "app/game/controllers/DecorationTenResultSystem.h"
 #include "app/game/controllers/DecorationUpgradeSystem.h"
 #include "app/game/controllers/MedalModules.h"
+#include "app/game/models/PlayerOptData.h"
+#include "fleet.pb.h"
 
 namespace kh::test {
 namespace {
@@ -250,6 +252,30 @@ TEST(MedalControllers, PropertyValuesAndTheQualityFourHint) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].sid, "d") << "from the end of the list";
     EXPECT_EQ(records[1].sid, "a");
+}
+
+TEST(MedalControllers, TheNeighbouringSlotsAreReadFromTheFleetPosition) {
+    Medals m;
+    PlayerOptData::instance().setLevel(55);
+    msg::DseShipList ships;
+    ships.add_shiplist()->set_id("s-1");
+    ships.add_shiplist()->set_id("s-2");
+    m.w.deliver(ships);
+    msg::DseSoldierList fleet;
+    auto* first = fleet.add_soldierlist();
+    first->set_shipid("s-1");
+    for (const char* id : {"a", "b", "c", "d", "0", "0", "0", "0"}) first->add_soullist(id);
+    fleet.add_soldierlist()->set_shipid("s-2");  // no medals
+    m.w.deliver(fleet);
+    auto& data = DecorationDataSystem::instance();
+    data.shownPosition = [] { return 1; };
+    using Steps = DecorationDataSystem::Steps;
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(2), (Steps{true, true, 1, 3}));
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(3, 1), (Steps{true, false, 2, std::nullopt}))
+        << "slot 4 opens at level 60";
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(4), Steps{});
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(1, 2), Steps{}) << "a position without medals";
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(1, 9), Steps{}) << "a position without a ship";
 }
 
 }  // namespace
