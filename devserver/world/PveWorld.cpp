@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "RecordedBattle.h"
 #include "WorldParts.h"
 
 namespace kh::devserver::world {
@@ -20,6 +21,33 @@ std::string dailyTasks(int score) {
                 (id == 3 ? "true" : "false") + " isopen: 0 } ";
     }
     text += "totalscore: " + std::to_string(score) + " hasgetscoregiftlist: [false, false, false, false, false]";
+    return text;
+}
+
+// The text between "<name> {" and its closing brace in a text form.
+std::string block(const std::string& text, const std::string& name) {
+    const auto at = text.find(name + " {");
+    if (at == std::string::npos) return {};
+    const auto open = text.find('{', at);
+    int depth = 0;
+    for (auto i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return text.substr(open + 1, i - open - 1);
+    }
+    return {};
+}
+
+// A page of gold islands: island 2 held by a rival with a helper; on sea 2,
+// page 1 also island 5, held by the player (uid 30001); the others free.
+std::string goldPage(int sea, int page) {
+    const int base = sea * 10000 + page * 100;
+    std::string text = "seatype: " + std::to_string(sea) + " subtype: " + std::to_string(page) +
+                       " occupyislandid: 20105 helpislandid: -1 lasttime: 5400 helptime: 0 ";
+    text += "occupyinfo { islandid: " + std::to_string(base + 2) +
+            " username: \"Tidewatch\" isoccupy: true ishelp: true helpername: \"Greywake\" lasttime: 3725 "
+            "ownerlevel: 41 helperlevel: 44 } ";
+    if (sea == 2 && page == 1)
+        text += "occupyinfo { islandid: 20105 username: \"Commander\" isoccupy: true lasttime: 5400 ownerlevel: 40 } ";
     return text;
 }
 
@@ -100,6 +128,41 @@ void addPveWorld(nlohmann::json& world) {
         {"week", "30002,2,Tidewatch,41,3,Harbour Watch,,,,880,;30003,1,Greywake,44,5,Iron Gulls,,,,910,;"
                  "30004,3,Saltmarsh,39,2,Harbour Watch,,,,760,;"},
         {"personal", "30001,12,Commander,12,1,,,,,420,"}};
+
+    // Gold islands: the pages of sea 2 and a search that finds island 4 of
+    // page 3; an occupation fought in two battles (the helper, then the owner)
+    // and won; two guild members to invite.
+    for (int sea = 1; sea <= 3; ++sea)
+        for (int page = 1; page <= 5; ++page)
+            r["DceGoldIslandOpen seatype=" + std::to_string(sea) + " subtype=" + std::to_string(page)] = {
+                reply("DseGoldIslandOpen", goldPage(sea, page))};
+    r["DceGoldIslandOpen"] = {reply("DseGoldIslandOpen", goldPage(2, 1))};
+    r["DceGoldIslandSearch"] = {reply("DseGoldIslandSearch", "islandid: 20304")};
+    {
+        const std::string start = kRecordedBattleStart;
+        const std::string battle = "battle {" + block(kRecordedBattleInfo, "info") + "}";
+        const std::string fight = "info { " + battle + " attc {" + block(start, "defTac") + "} } ";
+        r["DceGoldIslandOccupy"] = {
+            reply("DseGoldIslandOccupy", "sucess: 0 attacker {" + block(start, "atkTac") + "} " + fight + fight)};
+    }
+    r["DceGoldIslandInviteMemberlist"] = {reply(
+        "DseGoldIslandInviteMemberlist",
+        "list { uid: \"30002\" name: \"Tidewatch\" level: 41 pos: 2 totalcontribute: 1200 goldislandstate: 0 } "
+        "list { uid: \"30003\" name: \"Greywake\" level: 44 pos: 3 totalcontribute: 800 goldislandstate: 1 }")};
+    r["DceGoldIslandInviteHelp"] = {reply("DseGoldIslandInviteHelp", "suecss: 0")};
+    r["DceGoldIslandDelayTime"] = {reply("DseGoldIslandDelayTime", "sucess: 0")};
+    r["DceGoldIslandCancel"] = {reply("DseGoldIslandCancel", "sucess: 0")};
+    r["DceGoldIslandCancelHelped"] = {reply("DseGoldIslandCancelHelped", "sucess: 0")};
+    r["DceGoldIslandApplyHelp"] = {reply("DseGoldIslandApplyHelp", "sucess: 0")};
+
+    // The quiz: three questions of 20 seconds, none answered yet; every
+    // answer right; a ranking of two.
+    r["DceQuestionList"] = {reply("DseQuestionList", "questionlist: [1, 2, 3] second: 20 finishnum: 0")};
+    r["DceQuestionAnswer"] = {reply("DseQuestionAnswer", "result: true rightanswer: 1")};
+    r["DceQuestionRank"] = {reply("DseQuestionRank",
+                                  "score: 30 rank: 2 answernum: 3 finishnum: 0 ranklist { "
+                                  "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 40 } "
+                                  "list { uid: \"30001\" name: \"Commander\" rank: 2 level: 12 score: 30 } }")};
 }
 
 }  // namespace kh::devserver::world

@@ -2,7 +2,9 @@
 // positions and line-up, formations, parts and part pieces, blueprints and
 // their pieces, the atlas and its collection sets, and plausible answers to
 // every ship, blueprint and part request (scripted, no game rules: a build
-// always gives the same new ship, an upgrade always raises it by one level).
+// always gives the same new ship, an upgrade always raises it by one level,
+// a training always offers the same values, every collection-set operation
+// succeeds).
 
 #include <string>
 
@@ -44,11 +46,20 @@ std::string soldierList() {
 // The new ship of every build: a destroyer from its blueprint.
 const std::string kBuilt = "s-2001";
 
+// The flagship's skills and its training: what it has trained so far, and
+// the same with the offer of a training that waits to be kept or dropped.
+const std::string kNagatoExtras =
+    "skillid: 1 activeskillid: 2 circleskillid: 3 skilldata { skillprof: 20 activeskillprof: 5 circleskillprof: 0 } ";
+const std::string kTrained = "traindata { hp: 120 attack: 30 firedef: 12 expldef: 8 usepropcount: 4 }";
+const std::string kOffered =
+    "traindata { hp: 120 attack: 30 firedef: 12 expldef: 8 lasthp: 15 lastattack: -3 lastfiredef: 4 lastexpldef: 2 "
+    "usepropcount: 5 }";
+
 }  // namespace
 
 void addShipsWorld(nlohmann::json& world) {
     auto& r = world["replies"];
-    const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420) + " } shiplist { " +
+    const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kTrained) + " } shiplist { " +
                               ship("s-1002", 120100, "Kongo", 11, 1500, 380) + " } shiplist { " +
                               ship("s-1003", 130100, "Fubuki", 10, 900, 260) + " } shiplist { " +
                               ship("s-1004", 130100, "Shirayuki", 8, 860, 240) + " } shiplist { " +
@@ -73,7 +84,15 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceRetireShip"] = {reply("DseRetireShip", "id: \"s-1005\" res: 0 type: 1"), reply("DseDelShip", "shipid: \"s-1005\"")};
     r["DceRenameShip"] = {reply("DseRenameShip", "res: 0")};
     r["DceShipLockOperation"] = {reply("DseShipLockOperation", "sucess: 0")};
-    r["DceTrain"] = {reply("DseTrain", "type: 1 res: 0 shipid: \"s-1001\"")};
+    // A training leaves an offer on the ship; keeping or dropping it ends the offer.
+    r["DceTrain"] = {reply("DseTrain", "type: 1 res: 0 shipid: \"s-1001\""),
+                     reply("DseUpdateShip", "ships { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kOffered) + " }")};
+    r["DceSaveTrain"] = {reply("DseUpdateShip", "ships { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kTrained) + " }")};
+    r["DceUpgradeSkill byauto=true"] = {
+        reply("DseUpgradeSkill", "shipid: \"s-1001\" skillid: 1 byauto: true res: 0 costprop: 3 getprof: 40")};
+    r["DceUpgradeShip alltactic=true"] = {reply("DseUpgradeShip",
+                                                "res: 0 all: false alltactic: true sucids: [\"s-1001\", \"s-1002\", \"s-1003\"] "
+                                                "suclevels: [13, 12, 11] goldcost: \"3600\"")};
     r["DceTrainInherit"] = {reply("DseTrainInherit", "type: 1 res: 0")};
     r["DceUpgradeSkill"] = {reply("DseUpgradeSkill", "shipid: \"s-1001\" skillid: 1 byauto: false res: 0")};
     r["DceShipFormationInfo"] = {
@@ -91,6 +110,11 @@ void addShipsWorld(nlohmann::json& world) {
     r["DcePaperChange"] = {reply("DsePaperChange", "res: 0 mode: 3 changepaperleft: 2")};
     r["DceOwnedPaper"] = {reply("DseOwnedPaper", "ownedpaper: [1101, 1201] ownedsoulpaper: [] ownedcaptainpaper: [] ownedairplanepaper: []")};
     r["DceCollectionSuitOp"] = {reply("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 1 level: 1 } }")};
+    r["DceCollectionSuitOp op_type=1"] = {reply("DseCollectionSuitOp", "op_type: 1 res: 0")};
+    r["DceCollectionSuitOp op_type=2"] = {reply("DseCollectionSuitOp", "op_type: 2 res: 0")};
+    r["DceCollectionSuitOp op_type=3"] = {reply("DseCollectionSuitOp", "op_type: 3 res: 0 can_act_ship: true can_act_cap: false")};
+    r["DceCollectionSuitOp op_type=4"] = {
+        reply("DseCollectionSuitOp", "op_type: 4 res: 0 drop_list { droplist { type: 1 id: 1001 count: 2 } }")};
     r["DceSpyData"] = {reply("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800")};
     r["DceSpy"] = {reply("DseSpy", "id: 2 mode: 1 res: 0 tencount: false paperlist: [1301] score: 10 type: 0 hundred: false")};
     r["DceBuySpyItem"] = {reply("DseBuySpyItem", "id: 1 mode: 1 res: 0")};
@@ -103,6 +127,8 @@ void addShipsWorld(nlohmann::json& world) {
                                "list { id: \"p-3\" partsid: 10104 upgradelevel: 5 upgradegold: \"500\" } "
                                "list { id: \"p-4\" partsid: 10105 upgradelevel: 1 upgradegold: \"100\" } "
                                "list { id: \"p-5\" partsid: 10102 upgradelevel: 1 upgradegold: \"100\" islocked: true } }")};
+    r["DceUpgradeParts alltactic=true"] = {reply("DseUpgradeParts", "res: 0 all: false alltactic: true ids: [\"p-1\", \"p-2\", \"p-3\"] "
+                                                                    "levels: [13, 9, 6] goldcost: \"2400\"")};
     r["DceUpgradeParts"] = {reply("DseUpgradeParts", "id: \"p-4\" all: false res: 0 alltactic: false"),
                             reply("DseUpdateParts", "parts { id: \"p-4\" partsid: 10105 upgradelevel: 2 upgradegold: \"200\" }")};
     r["DceRemouldParts"] = {reply("DseRemouldParts", "id: \"p-1\" all: false res: 0")};

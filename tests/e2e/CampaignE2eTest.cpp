@@ -9,6 +9,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "app/KeelHaven.h"
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
@@ -18,6 +19,8 @@
 #include "app/scenes/MainWorldCampaignScene.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/ui/panel/battle/BattleOverPanels.h"
+#include "app/ui/panel/campaign/CampaignAwardScreens.h"
+#include "app/ui/panel/campaign/MainWorldCampaignUI.h"
 #include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/Button.h"
 
@@ -26,15 +29,7 @@ using nlohmann::json;
 
 namespace {
 
-// Presses a button through its own touch handling.
-bool press(engine::Node* node) {
-    auto* b = dynamic_cast<engine::Button*>(node);
-    if (!b) return false;
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    if (!b->onTouchBegan(p)) return false;
-    b->onTouchEnded(p);
-    return true;
-}
+using test::press;
 
 bool sceneIs(const std::string& scene, const std::string& ui) {
     auto& s = SceneSystem::instance();
@@ -48,14 +43,7 @@ struct CampaignRun {
         world.boot();
     }
     // The text forms of the requests the server received under a name.
-    std::vector<std::string> received(const std::string& name) {
-        std::vector<std::string> out;
-        auto r = control.Get("/control/received");
-        const json all = r ? json::parse(r->body, nullptr, false) : json::array();
-        for (const auto& m : all)
-            if (m.value("name", "") == name) out.push_back(m.value("text", ""));
-        return out;
-    }
+    std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
 
     test::DevServerProcess server;
     test::AppWorld world;
@@ -118,4 +106,44 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
         << w.status();
     EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->campaignId(), 1);
     EXPECT_FALSE(UnlockSystem::campaignOpen());
+}
+
+TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
+    CampaignRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
+    w.advance(0.1);
+
+    // The head-up display's award button opens the awards of area 11; the
+    // standard world's stage 110103 carries campaign 1's award, ready to claim.
+    auto* hud = MainWorldCampaignUI::current();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(press(hud->root()->findPath("btn_reward/btn").get()));
+    ASSERT_TRUE(NormalStageRewardPanel::isOpen());
+    auto awards = NormalStageRewardPanel::panel();
+    EXPECT_EQ(awards->area, 11);
+    ASSERT_EQ(awards->awards.size(), 1u);
+    EXPECT_EQ(awards->awards[0].state, 1);
+
+    w.advance(0.1);
+    engine::Node* claim = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        for (const auto& c : n->getChildren()) {
+            if (!claim && c->getName() == "btn_get") claim = c->getChildByName("btn_red");
+            walk(c.get());
+        }
+    };
+    walk(awards->layout.get());
+    ASSERT_TRUE(press(claim));
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceStageList").empty() &&
+                                        run.received("DceStageList").back().find("type: 5") != std::string::npos; },
+                           10))
+        << w.status();
+    EXPECT_NE(run.received("DceStageList").back().find("110103"), std::string::npos);
+    // The reply marks the award claimed and the open screen shows it.
+    ASSERT_TRUE(w.runUntil([] { return NormalStageRewardPanel::isOpen() && NormalStageRewardPanel::panel()->awards[0].state == 2; },
+                           10))
+        << w.status();
 }

@@ -1,7 +1,8 @@
 // The fleet end to end against the devserver, headless: after the login road
 // reaches the home port, the shipyard building opens the shipyard, a build
 // gives a new ship, the dock upgrades it, and the fleet screen places it in
-// a fleet position; every step goes over the wire and back.
+// a fleet position; from the fleet screen a free part is fitted, upgraded and
+// (refused by the server) remoulded. Every step goes over the wire and back.
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,17 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/Alerts.h"
+#include "app/game/models/PartsOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/BaseScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/DockPanel.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
+#include "app/ui/panel/fleet/PartScreens.h"
 #include "app/ui/panel/fleet/ShipChangePanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
+#include "engine/Button.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -44,16 +48,22 @@ int shipLevel(const std::string& id) {
     return s ? s->level() : -1;
 }
 
-}  // namespace
+// Presses a screen's button the way a player does.
+void press(const BasePanel& p, const std::string& name) {
+    auto* b = dynamic_cast<engine::Button*>(p.layout->getChild(name).get());
+    ASSERT_NE(b, nullptr) << name;
+    const auto size = b->getContentSize();
+    const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
+    ASSERT_TRUE(b->onTouchBegan(at));
+    b->onTouchEnded(at);
+}
 
-TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
-    test::DevServerProcess server({"--quiet"});
-    test::AppWorld w(true);
-    httplib::Client control("127.0.0.1", server.port());
+// Boots the client against the devserver and logs in until the home port shows.
+void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
     w.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
                     {"update", {{"platform", ""}}},
                     {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
-    // The packaged data tables (plain text reads as it is): the blueprints and ships.
+    // The packaged data tables (plain text reads as it is): the blueprints, ships and parts.
     std::filesystem::copy(std::filesystem::path(KH_SOURCE_DIR) / "res" / "config", w.app / "res" / "config",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     w.boot();
@@ -68,6 +78,16 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
         },
         20))
         << w.status();
+}
+
+}  // namespace
+
+TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
 
     // The shipyard building: pieces, counters, conversions, then the lists; the ship list opens it.
     BaseBuildingDIO::openFeature(BUILD_SHIPFACTORY);
@@ -121,4 +141,60 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
     EXPECT_NE(texts.find("DceUpgradeShip"), std::string::npos);
     EXPECT_NE(texts.find("s-2001"), std::string::npos);
     EXPECT_NE(texts.find("DceSetSoldier"), std::string::npos);
+}
+
+TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+
+    // The fleet screen's parts button: the flagship's slots and the free parts.
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && PartsOptData::instance().GetPartByServerId("p-4"); }, 10))
+        << w.status();
+    auto fleet = MarinePanel::panel();
+    fleet->choosePosition(1);
+    ShipChangePanel::close();
+    press(*fleet, "btn_parts");
+    ASSERT_TRUE(PartsChangePanel::isOpen());
+    auto fit = PartsChangePanel::panel();
+    ASSERT_NE(std::find(fit->offered.begin(), fit->offered.end(), "p-4"), fit->offered.end()) << "p-4 is free";
+    // The server's positions change with the fitting; the test tells the devserver what it now holds.
+    json script = {{"request", "DceSoldierList"},
+                   {"replies", json::array({{{"message", "DseSoldierList"},
+                                             {"text", "soldierlist { shipid: \"s-1001\" partslist: [\"p-1\", \"p-2\", \"p-4\", \"0\"] } "
+                                                      "captionid: \"s-1001\""}}})}};
+    ASSERT_TRUE(control.Post("/control/script", script.dump(), "application/json"));
+    fit->fit("p-4");
+    ASSERT_TRUE(w.runUntil([] { return toasted("The part was fitted") && fleetui::partPosition("p-4") == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] {
+        auto f = PartsChangePanel::panel();
+        return f && std::find(f->offered.begin(), f->offered.end(), "p-4") == f->offered.end();
+    }, 10)) << "the fitted part is offered no more";
+
+    // Its detail, then its upgrade: the part push raises it by one level.
+    PartsDetailPanel::open("p-4");
+    ASSERT_TRUE(PartsDetailPanel::isOpen());
+    press(*PartsDetailPanel::panel(), "btn_upgrade");
+    ASSERT_TRUE(PartsUpgradePanel::isOpen());
+    PartsUpgradePanel::panel()->upgradeOnce();
+    ASSERT_TRUE(w.runUntil([] { return PartsOptData::instance().GetPartByServerId("p-4")->serverData.upgradelevel() == 2; }, 10))
+        << w.status();
+    EXPECT_TRUE(toasted("The part was upgraded"));
+    PartsUpgradePanel::close();
+
+    // A remould the server refuses shows the remould screen's text for the code.
+    ASSERT_TRUE(control.Get("/control/result?request=DceRemouldParts&code=1"));
+    PartsTransformPanel::open("p-4")->transform();
+    ASSERT_TRUE(w.runUntil([] { return toasted("Not enough points"); }, 10)) << w.status();
+
+    auto r = control.Get("/control/received");
+    ASSERT_TRUE(r);
+    std::string texts;
+    for (const auto& m : json::parse(r->body, nullptr, false)) texts += m.dump() + "\n";
+    EXPECT_NE(texts.find("DceEquipParts"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("DceUpgradeParts"), std::string::npos);
+    EXPECT_NE(texts.find("DceRemouldParts"), std::string::npos);
 }

@@ -1,6 +1,6 @@
 -- atlas_main_panel: the collection atlas (AtlasMainPanel): pages ships, medals, captains and aircraft; collected entries are marked.
 -- Cells are atlas_main_item under "grid", eight to a row.
--- names: background top_bar bottom_bar txt_title btn_close tab_1 tab_2 tab_3 tab_4 tab_1_txt tab_2_txt tab_3_txt tab_4_txt grid txt_count txt_collect txt_notice
+-- names: background top_bar bottom_bar txt_title btn_close tab_1 tab_2 tab_3 tab_4 tab_1_txt tab_2_txt tab_3_txt tab_4_txt grid txt_count txt_collect txt_notice btn_collect
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -20,6 +20,8 @@ local layout = {
     { name = "txt_count", type = "label", text = "", size = 20, align = "right", color = 0xFFFFFFFF, x = 200, y = 200, width = 330, height = 30 },
     { name = "txt_collect", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 600, height = 30 },
     { name = "txt_notice", type = "label", text = "", size = 20, align = "center", color = 0xFFE6B422, x = -300, y = -225, width = 600, height = 30 },
+    { name = "btn_collect", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 450, y = -292 },
+    { name = "btn_collect_txt", type = "label", text = "Sets", size = 20, align = "center", color = 0xFFFFFFFF, x = 350, y = -292, width = 200, height = 30 },
   },
 }
 return layout

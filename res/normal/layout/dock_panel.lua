@@ -1,5 +1,5 @@
 -- dock_panel: the dock (DockPanel): the ship cards (dock_myships) four to a page, and the selected ship's upgrade, remould, rename and retire.
--- names: background top_bar bottom_bar txt_title btn_close cards btn_prev btn_next txt_page txt_selected btn_upgrade btn_remould btn_rename btn_retire
+-- names: background top_bar bottom_bar txt_title btn_close cards btn_prev btn_next txt_page txt_selected btn_upgrade btn_remould btn_rename btn_retire btn_train btn_skill
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -20,6 +20,10 @@ local layout = {
     { name = "btn_rename_txt", type = "label", text = "Rename", size = 20, align = "center", color = 0xFFFFFFFF, x = 300, y = -292, width = 200, height = 30 },
     { name = "btn_retire", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 530, y = -292 },
     { name = "btn_retire_txt", type = "label", text = "Retire", size = 20, align = "center", color = 0xFFFFFFFF, x = 430, y = -292, width = 200, height = 30 },
+    { name = "btn_train", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 400, y = -232 },
+    { name = "btn_train_txt", type = "label", text = "Train", size = 20, align = "center", color = 0xFFFFFFFF, x = 300, y = -232, width = 200, height = 30 },
+    { name = "btn_skill", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 530, y = -232 },
+    { name = "btn_skill_txt", type = "label", text = "Skills", size = 20, align = "center", color = 0xFFFFFFFF, x = 430, y = -232, width = 200, height = 30 },
   },
 }
 return layout

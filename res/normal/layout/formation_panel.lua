@@ -1,5 +1,5 @@
 -- formation_panel: the line-up screen (FormationPanel): battle slots 1-8, reserve slots 9-10, the formations learnt.
--- names: background top_bar bottom_bar txt_title btn_close slots txt_formation txt_star btn_auto btn_save flag
+-- names: background top_bar bottom_bar txt_title btn_close slots txt_formation txt_star btn_auto btn_save flag btn_upgrade
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -15,6 +15,8 @@ local layout = {
     { name = "btn_save", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 450, y = -292 },
     { name = "btn_save_txt", type = "label", text = "Save", size = 20, align = "center", color = 0xFFFFFFFF, x = 350, y = -292, width = 200, height = 30 },
     { name = "flag", type = "sprite", img = "ui_common/Indication-marks_03.png", x = 520, y = -272 },
+    { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 450, y = -232 },
+    { name = "btn_upgrade_txt", type = "label", text = "Upgrade", size = 20, align = "center", color = 0xFFFFFFFF, x = 350, y = -232, width = 200, height = 30 },
   },
 }
 return layout

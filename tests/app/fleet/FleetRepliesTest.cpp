@@ -48,13 +48,16 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeShip", "res: 3 alltactic: true", {}, {"Not enough gold"}, true},
         {"DseUpgradeShip", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
         {"DseRetireShip", "res: 1 type: 1", {}, {"A ship in the fleet cannot be retired"}, false},
-        {"DseTrain", "res: 4 type: 2", {"TrainPanel.Wind_Words(4, 2)"}, {}, false},
+        {"DseTrain", "res: 1 type: 2", {"TrainPanel.Wind_Words(1, 2)"}, {"Not enough training items"}, false},
         {"DseTrainInherit", "res: 0", {}, {"panel_train_txt_windword_113"}, true},
         {"DseTrainInherit", "res: 5", {}, {"ERROR 5"}, true},
         {"DseRenameShip", "res: 0", {"RenamePanel.Wind_Words(0)"}, {"panel_rename_txt_0"}, true},
         {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
         {"DseUpgradeSkill", "res: 0 byauto: true", {"TutorialManager.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {}, true},
-        {"DseUpgradeSkill", "res: 2 restore: true", {"TutorialManager.RunStep", "SkillPanel.Wind_Words(2, true)"}, {}, true},
+        {"DseUpgradeSkill", "res: 1 restore: true", {"TutorialManager.RunStep", "SkillPanel.Wind_Words(1, true)"}, {"The skill cannot be restored"}, true},
+        {"DseUpgradeSkill", "res: 1", {"TutorialManager.RunStep", "SkillPanel.Wind_Words(1, false)"}, {"Not enough skill items"}, true},
+        // An automatic upgrade that failed shows its text and no result dialog.
+        {"DseUpgradeSkill", "res: 2 byauto: true", {"TutorialManager.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {"The skill is at its highest level"}, true},
         {"DseGetTactic", "tactic { captionid: 's-1' }", {"ZonghengSystem.setFightShipData(DseGetTactic)"}, {}, false},
         {"DseSetSoldier", "res: 0", {}, {}, false},
         // The placing's result is never read by the described behaviour; a failure shows its text.
@@ -223,10 +226,10 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
 
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
-        {"DseEquipParts", "res: 0", {"PartsChangePanel.ChangeSuccess"}, {}, false},
-        {"DseEquipParts", "res: 3", {"PartsChangePanel.Wind_Words(3)"}, {}, false},
-        {"DseUnEquipParts", "res: 0", {"PartsDetailPanel.UnequipSuccess(DseUnEquipParts)"}, {}, false},
-        {"DseUnEquipParts", "res: 2", {"PartsDetailPanel.Wind_Words(2)"}, {}, false},
+        {"DseEquipParts", "res: 0", {"PartsChangePanel.ChangeSuccess"}, {"The part was fitted"}, false},
+        {"DseEquipParts", "res: 1", {"PartsChangePanel.Wind_Words(1)"}, {"The part cannot be fitted to this ship"}, false},
+        {"DseUnEquipParts", "res: 0", {"PartsDetailPanel.UnequipSuccess(DseUnEquipParts)"}, {"The part was taken off"}, false},
+        {"DseUnEquipParts", "res: 1", {"PartsDetailPanel.Wind_Words(1)"}, {"The part cannot be taken off"}, false},
         {"DseUpgradeParts", "res: 1 alltactic: false", {"PartsUpgradePanel.Wind_Words(1)"}, {"Not enough gold"}, true},
         {"DseUpgradeParts", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
         {"DseUpgradeParts", "res: 2 alltactic: true", {}, {"panel_part_all_upgrade_parts_wind_1"}, true},
@@ -234,7 +237,7 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeParts", "res: 0 alltactic: true", {"MarineAllUpgradeResultForPartsPanel.new(DseUpgradeParts)"}, {}, true},
         {"DseRemouldParts", "res: 0", {"PartsTransformPanel.Wind_Words(0)", "TutorialManager.RunStep"},
          {"The part was remoulded"}, false},
-        {"DsePartsOperation", "res: 0 optype: 0", {"PartsRevolvePanel.Wind_Words_Revolve(0)"}, {}, false},
+        {"DsePartsOperation", "res: 0 optype: 0", {"PartsRevolvePanel.Wind_Words_Revolve(0)"}, {"The part was revolved"}, false},
         {"DsePartsOperation", "res: 2 optype: 0", {}, {}, false},
         {"DsePartsOperation", "res: 0 optype: 1", {}, {}, false},
         {"DseDecomposeParts", "res: 1 partsidlist: ['p-1']", {}, {}, false},

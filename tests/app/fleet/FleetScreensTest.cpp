@@ -24,16 +24,6 @@
 namespace kh::test {
 namespace {
 
-// Presses the button `name` of a screen the way a player does.
-void press(const std::shared_ptr<BasePanel>& p, const std::string& name) {
-    auto* b = dynamic_cast<engine::Button*>(FleetWorld::find(*p, name));
-    ASSERT_NE(b, nullptr) << name;
-    const auto size = b->getContentSize();
-    const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
-    ASSERT_TRUE(b->onTouchBegan(at));
-    b->onTouchEnded(at);
-}
-
 TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
     FleetWorld w;
     EXPECT_FALSE(DockPanel::isOpen());

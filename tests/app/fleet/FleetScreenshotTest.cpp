@@ -1,4 +1,4 @@
-// The fleet screen and the shipyard drawn with the placeholder art by the
+// The fleet screen, the shipyard and the training screen drawn with the placeholder art by the
 // SDL2 backend (offscreen driver), filled from the devserver's standard world
 // (its list answers delivered as the server sends them), and compared with
 // the committed references in data/. KH_UPDATE_REFERENCE=1 rewrites them.
@@ -7,7 +7,9 @@
 #include "ScreenshotCompare.h"
 #include "GameServer.h"
 #include "engine/Sdl2Backend.h"
+#include "app/ui/panel/fleet/DockPanel.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
+#include "app/ui/panel/fleet/ShipScreens.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 
 namespace kh::test {
@@ -60,6 +62,26 @@ TEST(FleetScreenshot, TheShipyardWithTheStandardWorldsBlueprints) {
     answer(w, {"DcePaperList", "DceShipList"});
     ASSERT_TRUE(ShipyardPanel::isOpen());
     shoot(w, "shipyard");
+}
+
+// The flagship's training over the dock, with the offer that the standard
+// world's answer to a training leaves.
+TEST(FleetScreenshot, TheTrainingOfTheStandardWorldsFlagshipWithAnOffer) {
+    KH_FLEET_SHOT(w);
+    w.setPlayer(12);
+    ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
+    answer(w, {"DceShipList", "DceSoldierList"});
+    auto dock = DockPanel::panel();
+    ASSERT_NE(dock, nullptr);
+    dock->choose("s-1001");
+    press(dock, "btn_train");
+    auto train = TrainPanel::panel();
+    ASSERT_NE(train, nullptr);
+    ASSERT_EQ(train->shipId, "s-1001");
+    answer(w, {"DceTrain"});
+    ASSERT_TRUE(train->hasOffer());
+    w.run(4);  // the result's toast has gone
+    shoot(w, "train_screen");
 }
 
 }  // namespace

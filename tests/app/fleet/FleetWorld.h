@@ -66,6 +66,7 @@
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
 #include "app/ui/panel/player/PlayerScreens.h"
+#include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -240,6 +241,16 @@ private:
     std::size_t sentFrom_ = 0;
     std::size_t toastFrom_ = 0;
 };
+
+// Presses the button `name` of a screen the way a player does.
+inline void press(const std::shared_ptr<BasePanel>& p, const std::string& name) {
+    auto* b = dynamic_cast<engine::Button*>(FleetWorld::find(*p, name));
+    ASSERT_NE(b, nullptr) << name;
+    const auto size = b->getContentSize();
+    const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
+    ASSERT_TRUE(b->onTouchBegan(at));
+    b->onTouchEnded(at);
+}
 
 // The standard world's fleet, as the devserver answers the list requests.
 namespace fleetworld {

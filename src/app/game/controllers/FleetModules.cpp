@@ -9,7 +9,7 @@
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/scenes/SceneKit.h"
-#include "app/ui/panel/fleet/PartsPanel.h"
+#include "app/ui/panel/fleet/FleetScreenState.h"
 #include "app/ui/panel/fleet/ShopSpyHavOnePanel.h"
 
 namespace kh {
@@ -27,6 +27,8 @@ long long arg(const ScenePorts::Args& a, std::size_t i, long long fallback = 0) 
 
 void addFleetModules(ModuleSet& set) {
     bindFleetScreens(set.add<FleetPorts>());
+    bindFleetSubScreens(FleetPorts::instance());
+    set.add<FleetScreenState>();
     set.add<ShipSystem>();
     set.add<RenameSystem>();
     set.add<MarineSystem>();
@@ -34,7 +36,9 @@ void addFleetModules(ModuleSet& set) {
     set.add<PaperSystem>();
     set.add<AtlasSystem>();
     if (ScenePorts::exists()) bindFleetScenePorts(ScenePorts::instance());
+    if (ScenePorts::exists()) bindFleetSubScreenScenePorts(ScenePorts::instance());
     if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
+    if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
 }
 
 void bindFleetReplyPorts(ReplyPorts& p) {
@@ -92,10 +96,6 @@ void bindFleetScenePorts(ScenePorts& p) {
 }
 
 void bindFleetScreens(FleetPorts& p) {
-    // Until the part upgrade and remould screens exist, the parts screen, from
-    // which those actions are made, shows their results.
-    p.PartsUpgradePanel.Wind_Words.bind(PartsPanel::upgradeWindWords);
-    p.PartsTransformPanel.Wind_Words.bind(PartsPanel::transformWindWords);
     // The draw results: one screen for single and ten draws, ordinary or march,
     // until the shop's own draw screens exist.
     auto keep = [](const std::vector<int>& list, bool ten) {

@@ -18,5 +18,9 @@ void bindFleetScenePorts(ScenePorts& ports);
 void bindFleetReplyPorts(ReplyPorts& ports);
 // The fleet ports whose screens exist.
 void bindFleetScreens(FleetPorts& ports);
+// The fleet's smaller screens (ship, formation, profile, part and atlas screens).
+void bindFleetSubScreens(FleetPorts& ports);
+void bindFleetSubScreenReplyPorts(ReplyPorts& ports);
+void bindFleetSubScreenScenePorts(ScenePorts& ports);
 
 }  // namespace kh

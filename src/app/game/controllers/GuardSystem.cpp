@@ -21,6 +21,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/player/OilSupplyPanel.h"
 #include "app/ui/panel/pve/GuardScreens.h"
+#include "app/ui/panel/pve/QuizScreens.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -240,19 +241,43 @@ void GuardSystem::setOilRankList(const msg::DseRankList& pkg) { GuardOilRankShow
 void GuardSystem::openGuardQuestionPanel() {
     if (!questionPanelFlag_) return;
     questionPanelFlag_ = false;
-    scenekit::port("GuardQuestionPanel.new");
+    GuardQuestionPanel::open();
 }
 
-void GuardSystem::openGuardQuestionShowPanel(const msg::DseQuestionRank&) {
+void GuardSystem::openGuardQuestionShowPanel(const msg::DseQuestionRank& pkg) {
     if (!questionShowFlag_) return;
     questionShowFlag_ = false;
-    scenekit::port("GuardQuestionShowPanel.new");
+    GuardQuestionShowPanel::open(pkg);
 }
+
+void GuardSystem::openQuestion() {
+    setGuardQuestionPanelFlag(true);
+    pve::send([](SocketSender& s) { s.GetQuestionRank(); });
+}
+
+void GuardSystem::setRankList(const msg::DseQuestionRank& pkg) {
+    GuardQuestionPanel::setRankList(pkg.ranklist());
+    GuardQuestionPanel::setScore(pkg.score());
+    GuardQuestionPanel::setRank(pkg.rank());
+    GuardQuestionPanel::setAnswernum(pkg.finishnum());
+    GuardQuestionPanel::refresRankShow();
+}
+
+void GuardSystem::setGuradQuestionList(const msg::DseQuestionList& pkg) {
+    if (pkg.questionlist_size() == 0) {
+        reply::toast("panel_jinpailingxiu_comment_22");
+        return;
+    }
+    GuardQuestionPanel::setQuestionList({pkg.questionlist().begin(), pkg.questionlist().end()}, pkg.second());
+    GuardQuestionPanel::beginAnswer();
+}
+
+void GuardSystem::setMainWorldRankList(const msg::DseRankList& pkg) { mainWorldRank = pkg; }
 
 void GuardSystem::openMainWorldRankPanel(int rankType) {
     if (!mainWorldRankFlag_) return;
     mainWorldRankFlag_ = false;
-    scenekit::port("MainWorldRankPanel.new", {rankType});
+    MainWorldRankPanel::open(rankType);
 }
 
 void GuardSystem::openMainWorldTop10Panel() {

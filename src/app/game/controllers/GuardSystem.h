@@ -40,6 +40,24 @@ public:
     bool FromChatForRefit = false;
     std::string RefitShipId;
 
+    // What the quiz screen was given before it was built, and the answering
+    // under way: the question ids, the seconds for each, the position of the
+    // question shown, and the ranking of the last rank reply.
+    struct Quiz {
+        int finished = 0;  // questions answered so far today
+        std::vector<int> questions;
+        int second = 0;
+        int current = 0;    // position in `questions` of the question shown
+        int right = 0;      // answers right in this run
+        bool answering = false;
+        long long timeLeft = 0;
+        std::optional<msg::DseQuestionAnswer> lastAnswer;
+        msg::RankPlayerList ranks;
+        int score = 0, rank = 0, answernum = 0;
+    } quiz;
+    // The campaign ranking's last rank-list reply (type 2 normal, 3 elite).
+    std::optional<msg::DseRankList> mainWorldRank;
+
     // What the modes need of modules built elsewhere; unbound, the lines have
     // their two attempts, the bag holds nothing and the hub is not told.
     struct Hooks {
@@ -89,6 +107,14 @@ public:
     void openGuardQuestionPanel();
     void setGuardQuestionShowPanelFlag(bool flag) { questionShowFlag_ = flag; }
     void openGuardQuestionShowPanel(const msg::DseQuestionRank& pkg);
+    // The hub's quiz card: the rank reply opens the quiz screen.
+    void openQuestion();
+    // Hands a rank reply's ranking, score, rank and answered count to the quiz screen.
+    void setRankList(const msg::DseQuestionRank& pkg);
+    // Starts the answering of a question list (a toast for an empty one).
+    void setGuradQuestionList(const msg::DseQuestionList& pkg);
+    // Keeps a campaign rank-list reply for the campaign ranking screen.
+    void setMainWorldRankList(const msg::DseRankList& pkg);
     void setMainWorldRankFlag(bool flag) { mainWorldRankFlag_ = flag; }
     bool getMainWorldRankFlag() const { return mainWorldRankFlag_; }
     void openMainWorldRankPanel(int rankType);

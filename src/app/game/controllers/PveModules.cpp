@@ -22,6 +22,7 @@
 #include "app/ui/panel/pve/DayMissionTaskScreens.h"
 #include "app/ui/panel/pve/GuardScreens.h"
 #include "app/ui/panel/pve/OffshoreExerciseScreens.h"
+#include "app/ui/panel/pve/PveScreenPorts.h"
 #include "app/ui/panel/pve/ZonghengScreens.h"
 
 namespace kh {
@@ -296,6 +297,7 @@ void bindPveReplyPorts(ReplyPorts& r) {
     r.GuardSystem.RequestNormalData.bind([] {
         if (auto* g = live<GuardSystem>()) g->RequestNormalData();
     });
+    bindPveScreenPorts();
 }
 
 }  // namespace kh

@@ -1,15 +1,15 @@
 #include "app/ui/panel/campaign/CampaignScreens.h"
 
 #include "app/game/controllers/BattleSweepSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/game/library/StageTables.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/campaign/BattleSweepPanel.h"
 #include "app/ui/panel/campaign/BattleSweepResultPanel.h"
 #include "app/ui/panel/campaign/BuyStageCountPanel.h"
+#include "app/ui/panel/campaign/CampaignAwardScreens.h"
+#include "app/ui/panel/campaign/QuickSweepScreens.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
 #include "app/ui/panel/campaign/LimitWarPanel.h"
 #include "app/ui/panel/campaign/MainWorldCampaignUI.h"
@@ -26,19 +26,6 @@ namespace {
 using Args = ScenePorts::Args;
 
 int iarg(const Args& a, std::size_t i, long long fallback = 0) { return static_cast<int>(i < a.size() ? a[i] : fallback); }
-
-// The world campaign's attempt purchase: a confirm dialog with the price of the next purchase.
-void askBuyWorldAttempt(int stage) {
-    if (!MainWorldSystem::exists()) return;
-    auto& w = MainWorldSystem::instance();
-    const auto& stages = w.getWorldCampaignData().stages;
-    auto it = stages.find(stage);
-    const int bought = it == stages.end() ? 0 : it->second.todaybuyCnt;
-    const int cost = StageWorldCostDataLib::getCostByTime(bought + 1);
-    GlobalSystem::alertNormal(campaignkit::text("ui_world_battle_buy_times_ask", {cost}), [stage] {
-        if (MainWorldSystem::exists()) MainWorldSystem::instance().sendBuyTimes(stage);
-    });
-}
 
 }  // namespace
 
@@ -77,16 +64,21 @@ void bindCampaignScreens() {
     act("BattleSweepSpePanel.new", [](const Args& a) { BattleSweepPanel::open(iarg(a, 0), 0, true); });
     act("BattleSweepPanel.panelClose", [](const Args&) { BattleSweepPanel::panelClose(); });
     act("BattleSweepSpePanel.panelClose", [](const Args&) { BattleSweepPanel::panelClose(); });
-    act("BattleSweepResultPanel.new", [](const Args&) {
+    // A sweep from the quick sweep counts its fights on the quick sweep's
+    // stage, not on the stage of the last sweep screen.
+    act("BattleSweepResultPanel.new", [](const Args& a) {
         if (!BattleSweepSystem::exists()) return;
         auto& sweeps = BattleSweepSystem::instance();
-        sweeps.RefreshItem();
+        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(iarg(a, 0));
+        else sweeps.RefreshItem();
         BattleSweepResultPanel::open(sweeps.lastSweep());
     });
-    act("BattleSweepSpeResultPanel.new", [](const Args&) {
+    act("BattleSweepSpeResultPanel.new", [](const Args& a) {
+        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(iarg(a, 0));
         if (BattleSweepSystem::exists()) BattleSweepResultPanel::open(BattleSweepSystem::instance().lastSweep());
     });
     act("WorldCampaignSweepResultPanel.new", [](const Args&) {
+        QuickWorldSweepPanel::refreshCurItem();
         if (MainWorldSystem::exists()) BattleSweepResultPanel::open(MainWorldSystem::instance().lastSweep());
     });
     act("BuyStageCountPanel.new", [](const Args& a) { BuyStageCountPanel::open(iarg(a, 0)); });
@@ -95,8 +87,8 @@ void bindCampaignScreens() {
     act("WorldCampaignPanel.refreshPage", [](const Args&) { WorldCampaignPanel::refreshPage(); });
     act("WorldCampaignPanel.refreshBuff", [](const Args&) { WorldCampaignPanel::refreshBuff(); });
     act("WorldCampaignPanel.closePanelByBattleSystem", [](const Args&) { WorldCampaignPanel::closePanelByBattleSystem(); });
-    act("WorldCampaignBuyTimesPanel.new", [](const Args& a) { askBuyWorldAttempt(iarg(a, 0)); });
     act("WorldBattleUI.ResetOneKeyBtn", [](const Args&) { WorldBattleUI::ResetOneKeyBtn(); });
+    bindCampaignAwardScreens(p);
     if (!p.bound("OilSupplyPanel.new")) act("OilSupplyPanel.new", [](const Args&) { OilSupplyPanel::open(); });
 }
 

@@ -8,6 +8,7 @@
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
+#include "app/ui/panel/campaign/QuickSweepScreens.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "engine/Pressable.h"
 #include "platform/Log.h"
@@ -55,6 +56,16 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
         scenekit::port(normal ? "NormalStageRewardPanel.new" : "SpecialStageRewardPanel.new",
                        {world() ? world()->getLookArea() : 0});
     });
+    onTap(r, "btn_quick/btn", [] {
+        QuickSweepPanel::tryOpen(!world() || world()->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL);
+    });
+    // The campaign ranking: type 3 on the elite campaign, else 2.
+    onTap(r, "btn_rank/btn", [] {
+        const bool elite = world() && world()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
+        scenekit::port("GuardSystem.openMainWorldRank", {elite ? 3 : 2});
+    });
+    setText(r, "btn_quick/txt_name", text("ui_mainworld_campaign_btn_quick"));
+    setText(r, "btn_rank/txt_name", text("ui_mainworld_campaign_btn_rank"));
     setText(r, "tab_normal/txt_name", text("ui_mainworld_campaign_tab_normal"));
     setText(r, "tab_special/txt_name", text("ui_mainworld_campaign_tab_special"));
     setText(r, "btn_reward/txt_name", text("ui_mainworld_campaign_btn_reward"));

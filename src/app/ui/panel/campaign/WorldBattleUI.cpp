@@ -6,6 +6,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
+#include "app/ui/panel/campaign/QuickSweepScreens.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "engine/Pressable.h"
 #include "platform/Log.h"
@@ -32,6 +33,8 @@ WorldBattleUI::WorldBattleUI() {
     onTap(root_.get(), "btn_onekey/btn", [] {
         if (oneKeyAllowed() && MainWorldSystem::exists()) MainWorldSystem::instance().OneKeyFight();
     });
+    setText(root_.get(), "btn_quick/txt_name", text("ui_world_battle_btn_quick"));
+    onTap(root_.get(), "btn_quick/btn", [] { QuickWorldSweepPanel::tryOpen(); });
     ResetOneKeyBtn();
 }
 

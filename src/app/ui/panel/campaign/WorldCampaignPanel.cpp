@@ -4,6 +4,7 @@
 #include "app/game/library/StageTables.h"
 #include "app/scenes/CampaignMapData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/campaign/CampaignAwardScreens.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
 
 namespace kh {
@@ -34,15 +35,9 @@ std::shared_ptr<WorldCampaignPanel> WorldCampaignPanel::open(int stageId) {
             w->sendSweepRequest(stageId, 1);
         }
     });
-    onTap(r, "btn_buy/btn", [stageId] {
-        if (auto* w = world()) w->sendBuyTimes(stageId);
-    });
-    onTap(r, "btn_buff_attack/btn", [stageId] {
-        if (auto* w = world()) w->sendBuyBuff(stageId, 0);
-    });
-    onTap(r, "btn_buff_hurt/btn", [stageId] {
-        if (auto* w = world()) w->sendBuyBuff(stageId, 1);
-    });
+    onTap(r, "btn_buy/btn", [stageId] { WorldCampaignBuyTimesPanel::open(stageId, false); });
+    onTap(r, "btn_buff_attack/btn", [stageId] { WorldCampaignBuyBuffPanel::open(stageId); });
+    onTap(r, "btn_buff_hurt/btn", [stageId] { WorldCampaignBuyBuffPanel::open(stageId); });
     onTap(r, "btn_gift/btn", [stageId] {
         if (auto* w = world()) w->sendGetItem(stageId);
     });

@@ -6,6 +6,7 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/library/CaptainTables.h"
 #include "app/game/library/PaperPartTables.h"
+#include "app/ui/panel/fleet/AtlasScreens.h"
 
 namespace kh {
 
@@ -48,6 +49,8 @@ std::shared_ptr<AtlasMainPanel> AtlasMainPanel::open(const msg::DseOwnedPaper* p
             if (auto s = weak.lock()) s->choosePage(t);
         });
     }
+    screen::label(p->layout.get(), "btn_collect_txt", fleetui::text("panel_atlas_set_title"));
+    screen::onTap(p->layout.get(), "btn_collect", [] { AtlasCollectUpgrade::open(); });
     p->fill();
     showPending();
     return p;
@@ -126,6 +129,11 @@ void AtlasMainPanel::showPending() {
     AtlasSystem::instance().pendingNotices.clear();
     for (const auto& p : pending)
         reply::toast("panel_atlas_new_paper", {paperName(p.paperid()), static_cast<long long>(p.newpower())});
+}
+
+void AtlasMainPanel::refreshCollect() {
+    refresh();
+    AtlasCollectUpgrade::refresh();
 }
 
 }  // namespace kh

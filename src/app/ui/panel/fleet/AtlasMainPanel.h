@@ -27,7 +27,7 @@ public:
     // Shows the notices kept during a battle.
     static void showPending();
     // The collection-set view after a set list, activation, upgrade or reset.
-    static void refreshCollect() { refresh(); }
+    static void refreshCollect();
     std::string panelName() const override { return "AtlasMainPanel"; }
 
     int page = 1;

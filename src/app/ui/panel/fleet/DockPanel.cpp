@@ -7,6 +7,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/ShipScreens.h"
 #include "app/ui/panel/player/RenamePanel.h"
 
 namespace kh {
@@ -41,6 +42,12 @@ std::shared_ptr<DockPanel> DockPanel::open(bool trainFlag) {
     screen::onTap(root, "btn_remould", [weak] {
         if (auto s = weak.lock()) s->remould(s->chosen);
     });
+    screen::onTap(root, "btn_train", [weak] {
+        if (auto s = weak.lock(); s && !s->chosen.empty()) TrainPanel::open(s->chosen);
+    });
+    screen::onTap(root, "btn_skill", [weak] {
+        if (auto s = weak.lock(); s && !s->chosen.empty()) SkillPanel::open(s->chosen);
+    });
     screen::onTap(root, "btn_prev", [weak] {
         if (auto s = weak.lock()) s->turn(-1);
     });
@@ -48,11 +55,14 @@ std::shared_ptr<DockPanel> DockPanel::open(bool trainFlag) {
         if (auto s = weak.lock()) s->turn(1);
     });
     for (auto [name, key] : {std::pair{"btn_upgrade_txt", "panel_dock_upgrade"}, {"btn_remould_txt", "panel_dock_remould"},
-                             {"btn_rename_txt", "panel_dock_rename"}, {"btn_retire_txt", "panel_dock_retire"}})
+                             {"btn_rename_txt", "panel_dock_rename"}, {"btn_retire_txt", "panel_dock_retire"},
+                             {"btn_train_txt", "panel_dock_train"}, {"btn_skill_txt", "panel_dock_skill"}})
         screen::label(root, name, fleetui::text(key));
     if (!ships().empty()) p->chosen = ships().front()->id();
     p->follow({EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MARINE_REFRESH});
     p->fill();
+    // Opened for training: the chosen ship's training comes up over the dock.
+    if (trainFlag && !p->chosen.empty()) TrainPanel::open(p->chosen);
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/ui/panel/fleet/ShipScreens.h"
 
 namespace kh {
 
@@ -22,6 +23,8 @@ std::shared_ptr<FormationPanel> FormationPanel::open(bool zongHeng) {
     screen::onTap(p->layout.get(), "btn_save", [weak] {
         if (auto s = weak.lock()) s->store(s->shown());
     });
+    screen::label(p->layout.get(), "btn_upgrade_txt", fleetui::text("panel_formation_upgrade"));
+    screen::onTap(p->layout.get(), "btn_upgrade", [] { FormationUpdatePanel::open(); });
     p->follow({EventDefines::EVENT_MARINE_REFRESH});
     p->fill();
     return p;

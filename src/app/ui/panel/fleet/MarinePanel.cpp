@@ -8,6 +8,7 @@
 #include "app/game/models/FormationOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/ui/panel/fleet/PartScreens.h"
 #include "app/ui/panel/fleet/ShipChangePanel.h"
 
 namespace kh {
@@ -40,6 +41,10 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     });
     screen::onTap(root, "btn_quick_equip", [weak] {
         if (auto s = weak.lock(); s && ShipSystem::exists()) ShipSystem::instance().SetAutoEquipSoldier(s->chosenPos);
+    });
+    screen::label(root, "btn_parts_txt", fleetui::text("panel_marine_parts"));
+    screen::onTap(root, "btn_parts", [weak] {
+        if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);
     });
     if (MarineSystem::exists()) {
         auto& m = MarineSystem::instance();

@@ -5,6 +5,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/PaperPartTables.h"
 #include "app/game/models/PartsOptData.h"
+#include "app/ui/panel/fleet/PartScreens.h"
 
 namespace kh {
 
@@ -34,6 +35,10 @@ std::shared_ptr<PartsPanel> PartsPanel::open() {
     screen::onTap(root, "btn_decompose", [weak] {
         if (auto s = weak.lock()) s->decompose();
     });
+    screen::label(root, "btn_detail_txt", fleetui::text("panel_parts_detail"));
+    screen::onTap(root, "btn_detail", [weak] {
+        if (auto s = weak.lock()) s->detail();
+    });
     p->follow({EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
     p->fill();
     return p;
@@ -57,6 +62,10 @@ void PartsPanel::decompose() {
     auto p = part(chosen);
     if (!p || p->serverData.islocked() || !PartsSystem::exists()) return;
     PartsSystem::instance().DecomposeParts({chosen});
+}
+
+void PartsPanel::detail() {
+    if (part(chosen)) PartsDetailPanel::open(chosen);
 }
 
 void PartsPanel::fill() {
@@ -115,9 +124,5 @@ void PartsPanel::preRestoreParts(const msg::DseReductionPartsInfo& pkg) {
 }
 
 void PartsPanel::lock_Wind_Words(int sucess) { screen::toastCode("panel_parts_lock_res_", sucess); }
-
-void PartsPanel::upgradeWindWords(int res) { screen::toastCode("panel_parts_upgrade_res_", res); }
-
-void PartsPanel::transformWindWords(int res) { screen::toastCode("panel_parts_transform_res_", res); }
 
 }  // namespace kh

@@ -1,7 +1,7 @@
 #pragma once
 // The parts screen: the player's parts with grade, level, the ship types
 // they fit and their lock; the chosen part can be upgraded, locked and
-// decomposed (long decompositions go out in chunks, and each chunk's reply
+// decomposed, or opened in its detail screen (long decompositions go out in chunks, and each chunk's reply
 // drops its ids from the screen). It opens on the parts list after a caller
 // armed it and redraws on every part event.
 
@@ -23,9 +23,6 @@ public:
     static void restoreParts(const msg::DseReductionParts& pkg);
     static void preRestoreParts(const msg::DseReductionPartsInfo& pkg);
     static void lock_Wind_Words(int sucess);
-    // The result of upgrading or remoulding one part ("panel_parts_upgrade_res_" + code).
-    static void upgradeWindWords(int res);
-    static void transformWindWords(int res);
     std::string panelName() const override { return "PartsPanel"; }
 
     std::string chosen;                 // the chosen part's instance id
@@ -35,6 +32,8 @@ public:
     void upgrade();
     void lock();
     void decompose();
+    // Opens the chosen part's detail (fitting ship, upgrade, remould, revolve).
+    void detail();
 
     // Redraws from the models.
     void fill() override;

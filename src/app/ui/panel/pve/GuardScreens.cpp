@@ -242,12 +242,7 @@ void GuardOilRankShowPanel::buildList() {
     list_ = pvescreen::rowList(layout.get(), "huadong", kTodayRow, 864, 113, count, [count](LayoutNode& row, int index) {
         if (index < 1 || index > count()) return;
         const auto& r = rankData()->data().list(index - 1);
-        pvescreen::label(&row, "level_comment", std::to_string(r.rank()));
-        pvescreen::label(&row, "player_name", r.name());
-        pvescreen::label(&row, "player_level", pvescreen::text("panel_oilfiled_rank_level", {static_cast<long long>(r.level())}));
-        pvescreen::label(&row, "guild", r.guildname());
-        pvescreen::label(&row, "stage", pvescreen::text("panel_oilfiled_rank_stage"));
-        pvescreen::label(&row, "stageV", std::to_string(r.score()));
+        pvescreen::rankRow(&row, r, pvescreen::text("panel_oilfiled_rank_stage"), std::to_string(r.score()));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/library/CruiseTaskTables.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/OceanCruiseChoosePanel.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
 
 namespace kh {
@@ -129,6 +130,9 @@ std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {
         pvescreen::onTap(p->layout.get(), "btn_pirate/btn_red", [weak] {
             if (auto self = weak.lock(); self && cruise()) cruise()->ReqeustEnterBattle(self->island);
         });
+        pvescreen::onTap(p->layout.get(), "btn_send/btn_blue", [weak] {
+            if (auto self = weak.lock()) OceanCruiseChoosePanel::open(self->island);
+        });
     }
     p->island = island;
     p->redraw();
@@ -143,6 +147,9 @@ void OceanIslandPanel::redraw() {
     pvescreen::label(root, "txt_pirate", i && i->baseData ? i->baseData->pirateNam : std::string{});
     pvescreen::label(root, "btn_get/txt_name", pvescreen::text("panel_ocean_cruise_btn_get"));
     pvescreen::label(root, "btn_pirate/txt_name", pvescreen::text("panel_ocean_cruise_btn_pirate"));
+    // Only a held, idle island takes a cruise.
+    pvescreen::show(root, "btn_send", i && i->held() && i->idle());
+    pvescreen::label(root, "btn_send/txt_name", pvescreen::text("panel_ocean_cruise_btn_send"));
     if (list_) list_->reset();
 }
 

@@ -95,3 +95,16 @@ std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listNam
 }
 
 }  // namespace kh::pvescreen
+
+namespace kh::pvescreen {
+
+void rankRow(const LayoutNode* row, const msg::RankPlayer& r, const std::string& caption, const std::string& value) {
+    label(row, "level_comment", std::to_string(r.rank()));
+    label(row, "player_name", r.name());
+    label(row, "player_level", text("panel_oilfiled_rank_level", {static_cast<long long>(r.level())}));
+    label(row, "guild", r.guildname());
+    label(row, "stage", caption);
+    label(row, "stageV", value);
+}
+
+}  // namespace kh::pvescreen

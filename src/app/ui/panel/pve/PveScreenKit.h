@@ -54,3 +54,11 @@ std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listNam
                               std::optional<int> direction = std::nullopt);
 
 }  // namespace kh::pvescreen
+
+namespace kh::pvescreen {
+
+// Fills a ranking row (guard_oilfield_rank_today_item) with a ranked player
+// and the caption and value of what the ranking counts.
+void rankRow(const LayoutNode* row, const msg::RankPlayer& player, const std::string& caption, const std::string& value);
+
+}  // namespace kh::pvescreen

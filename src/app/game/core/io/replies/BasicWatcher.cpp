@@ -77,7 +77,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"militaryGoods", nullptr},
         //
-        {"festival", nullptr},
+        {"festival", replies::registerFestival},
         //
         {"limitedEvents", nullptr},
         //

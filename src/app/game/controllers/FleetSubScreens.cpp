@@ -1,0 +1,68 @@
+// The bindings of the fleet's smaller screens: the ship, formation, profile,
+// part and atlas screens answer the fleet ports, the reply ports and the
+// home port's names that the replies and the tick call them by.
+
+#include "app/game/controllers/FleetModules.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/AtlasScreens.h"
+#include "app/ui/panel/fleet/PartScreens.h"
+#include "app/ui/panel/fleet/PersonInfPanel.h"
+#include "app/ui/panel/fleet/ShipScreens.h"
+
+namespace kh {
+
+void bindFleetSubScreens(FleetPorts& p) {
+    p.TrainPanel.refresh.bind([] { TrainPanel::refresh(); });
+    p.TrainPanel.Wind_Words.bind(TrainPanel::Wind_Words);
+    p.SkillPanel.Wind_Words.bind(SkillPanel::Wind_Words);
+    p.SkillUpResultPanel.new_.bind([](const msg::DseUpgradeSkill& pkg) { SkillUpResultPanel::new_(pkg); });
+    p.MarineAllUpgradeResultPanel.new_.bind(
+        [](int kind, const msg::DseUpgradeShip& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
+    p.MarineAllUpgradeResultForPartsPanel.new_.bind(MarineAllUpgradeResultForPartsPanel::new_);
+    p.FormationUpdatePanel.updateUI.bind(FormationUpdatePanel::updateUI);
+    p.FormationUpdatePanel.showParticle.bind(FormationUpdatePanel::showParticle);
+    p.FormationUpgrade.new_.bind([](int level) { FormationUpgrade::new_(level); });
+    p.PersonInfPanel.new_.bind(PersonInfPanel::new_);
+
+    p.PartsChangePanel.ShowWord.bind(PartsChangePanel::ShowWord);
+    p.PartsChangePanel.ChangeSuccess.bind(PartsChangePanel::ChangeSuccess);
+    p.PartsChangePanel.Wind_Words.bind(PartsChangePanel::Wind_Words);
+    p.PartsDetailPanel.ShowWord.bind(PartsDetailPanel::ShowWord);
+    p.PartsDetailPanel.UnequipSuccess.bind(PartsDetailPanel::UnequipSuccess);
+    p.PartsDetailPanel.Wind_Words.bind(PartsDetailPanel::Wind_Words);
+    p.PartsUpgradePanel.Wind_Words.bind(PartsUpgradePanel::Wind_Words);
+    p.PartsTransformPanel.Wind_Words.bind(PartsTransformPanel::Wind_Words);
+    p.PartsRevolvePanel.Wind_Words_Revolve.bind(PartsRevolvePanel::Wind_Words_Revolve);
+
+    p.AtlasScreens.upgradeParticle.bind(AtlasCollectUpgrade::showParticle);
+    p.AtlasScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
+}
+
+void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
+    p.PersonInfPanel.refresh.bind([] { PersonInfPanel::refresh(); });
+    p.MarineSystem.allUpgradeResult.bind(
+        [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
+}
+
+void bindFleetSubScreenScenePorts(ScenePorts& p) {
+    p.bind("PersonInfPanel.SetPersonInfPanel_baseui", [](const ScenePorts::Args& a) -> long long {
+        PersonInfPanel::SetPersonInfPanel_baseui(!a.empty() && a[0] != 0);
+        return 0;
+    });
+    p.bind("PersonInfPanel.SetPersonInfPanel_Open", [](const ScenePorts::Args& a) -> long long {
+        PersonInfPanel::SetPersonInfPanel_Open(!a.empty() && a[0] != 0);
+        return 0;
+    });
+    p.bind("PersonInfPanel.update", [](const ScenePorts::Args&) -> long long {
+        PersonInfPanel::update();
+        return 0;
+    });
+    p.bind("SkillPanel.refresSkillTimes", [](const ScenePorts::Args&) -> long long {
+        SkillPanel::refresSkillTimes();
+        return 0;
+    });
+}
+
+}  // namespace kh

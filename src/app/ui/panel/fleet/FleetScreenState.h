@@ -1,0 +1,19 @@
+#pragma once
+// What the fleet's smaller screens keep while they are closed: the request to
+// open the profile on the next fleet-position reply, and where it was asked
+// from. One module, added with the fleet's controllers.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class FleetScreenState : public Module<FleetScreenState> {
+public:
+    bool personPending = false;
+    bool personFromBase = false;
+};
+
+// The live state, or nullptr when the set has none.
+inline FleetScreenState* fleetScreenState() { return FleetScreenState::exists() ? &FleetScreenState::instance() : nullptr; }
+
+}  // namespace kh

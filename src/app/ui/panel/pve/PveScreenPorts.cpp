@@ -1,0 +1,20 @@
+#include "app/ui/panel/pve/PveScreenPorts.h"
+
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/GoldIslandScreens.h"
+#include "app/ui/panel/pve/OceanCruiseChoosePanel.h"
+#include "app/ui/panel/pve/QuizScreens.h"
+
+namespace kh {
+
+void bindPveScreenPorts() {
+    bindGoldIslandScreens();
+    bindQuizScreens();
+    if (ScenePorts::exists())
+        ScenePorts::instance().bind("OceanCruiseChoosePanel.onCloseBtnClicked", [](const ScenePorts::Args&) -> long long {
+            OceanCruiseChoosePanel::onCloseBtnClicked();
+            return 0;
+        });
+}
+
+}  // namespace kh

@@ -1,0 +1,429 @@
+// The fleet's smaller screens headless on their real layouts, fed with
+// recorded messages: what each shows, which requests its controls send (and
+// which they hold back), and what the replies do to it while it is open or
+// closed.
+
+#include "FleetWorld.h"
+#include "app/ui/panel/fleet/AtlasMainPanel.h"
+#include "app/ui/panel/fleet/AtlasScreens.h"
+#include "app/ui/panel/fleet/DockPanel.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
+#include "app/ui/panel/fleet/PartScreens.h"
+#include "app/ui/panel/fleet/PersonInfPanel.h"
+#include "app/ui/panel/fleet/ShipScreens.h"
+
+namespace kh::test {
+namespace {
+
+// The last queued request of type M.
+template <class M>
+M lastSent(FleetWorld& w) {
+    M m;
+    const int id = w.map->IdOf(M::descriptor()).value_or(0);
+    const auto ids = w.transport->queuedIds();
+    for (std::size_t i = ids.size(); i-- > 0;)
+        if (ids[i] == id) {
+            m.ParsePartialFromString(w.transport->queuedPayload(i));
+            break;
+        }
+    return m;
+}
+
+bool visible(const BasePanel& p, const std::string& path) {
+    auto* n = FleetWorld::find(p, path);
+    return n != nullptr && n->isVisible();
+}
+
+// The flagship with its skills and training, two more ships; the parts p-1
+// and p-2 fitted at position 1, p-3 at position 2, p-4 free, p-5 free and locked.
+const char* kTrainedShips =
+    "shiplist { id: 's-1001' shipid: 110100 name: 'Nagato' level: 12 skillid: 1 activeskillid: 2 circleskillid: 3 "
+    "skilldata { skillprof: 20 activeskillprof: 5 } traindata { hp: 120 attack: 30 firedef: 12 expldef: 8 usepropcount: 4 } } "
+    "shiplist { id: 's-1002' shipid: 120100 name: 'Kongo' level: 11 skillid: 1 } "
+    "shiplist { id: 's-1003' shipid: 130100 name: 'Fubuki' level: 10 }";
+const char* kSoldiers =
+    "soldierlist { shipid: 's-1001' partslist: ['p-1', 'p-2', '0', '0'] } "
+    "soldierlist { shipid: 's-1002' partslist: ['p-3', '0', '0', '0'] } soldierlist { shipid: '0' } captionid: 's-1001'";
+const char* kParts =
+    "parts { list { id: 'p-1' partsid: 10101 upgradelevel: 12 remouldlevel: 2 point: 7 } "
+    "list { id: 'p-2' partsid: 10103 upgradelevel: 8 } list { id: 'p-3' partsid: 10104 upgradelevel: 5 } "
+    "list { id: 'p-4' partsid: 10105 upgradelevel: 1 upgradegold: '100' } "
+    "list { id: 'p-5' partsid: 10102 upgradelevel: 1 islocked: true } }";
+
+void fleetOf(FleetWorld& w, int level = 12) {
+    w.setPlayer(level);
+    w.deliverText("DseShipList", kTrainedShips);
+    w.deliverText("DseSoldierList", kSoldiers);
+    w.deliverText("DsePartsList", kParts);
+}
+
+TEST(FleetSubScreens, ClosedScreensIgnoreRefreshesAndStillShowTheTextOfACode) {
+    FleetWorld w;
+    w.clearSent();
+    struct Case {
+        std::function<void()> call;
+        std::vector<std::string> toasts;
+    };
+    const std::vector<Case> cases = {
+        {[] { TrainPanel::refresh(); }, {}},
+        {[] { TrainPanel::Wind_Words(0, 1); }, {"Training done"}},
+        {[] { SkillPanel::Wind_Words(2, false); }, {"The skill is at its highest level"}},
+        {[] { SkillPanel::Wind_Words(0, true); }, {"The skill was restored"}},
+        {[] { SkillPanel::refresSkillTimes(); }, {}},
+        {[] { FormationUpdatePanel::updateUI(); }, {}},
+        {[] { FormationUpdatePanel::showParticle(); }, {}},
+        {[] { PersonInfPanel::new_(); }, {}},
+        {[] { PersonInfPanel::update(); }, {}},
+        {[] { PartsChangePanel::ShowWord(); }, {}},
+        {[] { PartsChangePanel::Wind_Words(2); }, {"The part is fitted elsewhere"}},
+        {[] { PartsDetailPanel::ShowWord(); }, {}},
+        {[] { PartsDetailPanel::UnequipSuccess(msg::DseUnEquipParts{}); }, {"The part was taken off"}},
+        {[] { PartsUpgradePanel::Wind_Words(2); }, {"The part has reached its limit"}},
+        {[] { PartsTransformPanel::Wind_Words(1); }, {"Not enough points"}},
+        {[] { PartsRevolvePanel::Wind_Words_Revolve(0); }, {"The part was revolved"}},
+        {[] { AtlasCollectUpgrade::showParticle(); }, {}},
+        {[] { AtlasCollectUpgrade::refresh(); }, {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        w.clearSent();
+        cases[i].call();
+        EXPECT_EQ(w.toasts(), cases[i].toasts) << "case " << i;
+        EXPECT_EQ(BasePanel::getPanelCount(), 0) << "case " << i;
+    }
+    EXPECT_TRUE(w.sent().empty());
+}
+
+TEST(FleetSubScreens, TrainingShowsTheOfferOfTheLastTrainingAndOnlyThenKeepsOrDropsIt) {
+    FleetWorld w;
+    fleetOf(w);
+    auto t = TrainPanel::open("s-1001");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(FleetWorld::label(*t, "txt_ship"), "Nagato, Lv. 12");
+    EXPECT_EQ(FleetWorld::label(*t, "list/value_1/txt_value"), "120");
+    EXPECT_FALSE(t->hasOffer());
+    EXPECT_FALSE(visible(*t, "btn_save"));
+    w.clearSent();
+    t->save(true);
+    EXPECT_TRUE(w.sent().empty()) << "nothing to keep";
+    t->train(2);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceTrain"}));
+    EXPECT_EQ(lastSent<msg::DceTrain>(w).type(), 2);
+    EXPECT_EQ(ShipSystem::instance().trainType, 2);
+    // The ship push after the training carries the offer.
+    w.deliverText("DseUpdateShip",
+                  "ships { id: 's-1001' shipid: 110100 name: 'Nagato' level: 12 "
+                  "traindata { hp: 120 attack: 30 firedef: 12 expldef: 8 lasthp: 15 lastattack: -3 } }");
+    EXPECT_TRUE(t->hasOffer());
+    EXPECT_EQ(FleetWorld::label(*t, "list/value_1/txt_value"), "120  +15");
+    EXPECT_EQ(FleetWorld::label(*t, "list/value_2/txt_value"), "30  -3");
+    EXPECT_EQ(FleetWorld::label(*t, "list/value_3/txt_value"), "12");
+    EXPECT_TRUE(visible(*t, "btn_save"));
+    w.clearSent();
+    t->save(false);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSaveTrain"}));
+    EXPECT_FALSE(lastSent<msg::DceSaveTrain>(w).save());
+    w.deliverText("DseTrain", "res: 2 type: 1");
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"Not enough gold"}));
+}
+
+TEST(FleetSubScreens, SkillsListTheThreeSlotsAndSendOnlyForASkillTheShipHas) {
+    FleetWorld w;
+    fleetOf(w);
+    auto s = SkillPanel::open("s-1002");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(FleetWorld::label(*s, "list/skill_2/txt_value"), "No skill");
+    EXPECT_FALSE(visible(*s, "list/skill_2/btn_a")) << "no buttons for an empty slot";
+    EXPECT_TRUE(visible(*s, "list/skill_1/btn_a"));
+    w.clearSent();
+    s->upgrade(2);
+    s->upgradeAuto(3);
+    s->restore(2);
+    EXPECT_TRUE(w.sent().empty());
+    s->upgrade(1);
+    auto m = lastSent<msg::DceUpgradeSkill>(w);
+    EXPECT_EQ(m.skillid(), 1);
+    EXPECT_FALSE(m.byauto());
+    s->close();
+
+    s = SkillPanel::open("s-1001");
+    EXPECT_EQ(FleetWorld::label(*s, "list/skill_1/txt_value"), "Lv. 1, 20") << "the table gives no ceiling";
+    w.clearSent();
+    s->upgradeAuto(2);
+    EXPECT_TRUE(lastSent<msg::DceUpgradeSkill>(w).byauto());
+    EXPECT_EQ(ShipSystem::instance().AutoSkillType, 2);
+    w.deliverText("DseUpgradeSkill", "shipid: 's-1001' skillid: 2 byauto: true res: 0 costprop: 3 getprof: 40");
+    auto result = SkillUpResultPanel::panel();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(FleetWorld::label(*result, "txt_cost"), "Items used 3");
+    EXPECT_EQ(FleetWorld::label(*result, "txt_prof"), "Proficiency +40");
+    EXPECT_EQ(FleetWorld::label(*result, "txt_skill").rfind("Active ", 0), 0u);
+}
+
+TEST(FleetSubScreens, AFleetWideUpgradeResultNamesWhatRoseAndSkipsIdsWithoutALevel) {
+    struct Case {
+        const char* type;
+        const char* text;
+        std::string title;
+        std::vector<std::string> names;  // txt_name of the lines, in order
+        std::string gold;
+    };
+    const std::vector<Case> cases = {
+        // Three ids and two levels: the third id has no level and no line.
+        {"DseUpgradeShip", "res: 0 alltactic: true sucids: ['s-1001', 's-1003', 's-1002'] suclevels: [13, 11] goldcost: '3600'",
+         "Ships upgraded", {"Nagato", "Fubuki"}, "Gold spent 3600"},
+        // An id the list does not hold is shown as it came.
+        {"DseUpgradeShip", "res: 0 alltactic: true sucids: ['s-77'] suclevels: [4]", "Ships upgraded", {"s-77"}, "Gold spent 0"},
+        {"DseUpgradeParts", "res: 0 alltactic: true ids: ['p-1', 'p-4'] levels: [13, 2] goldcost: '2400'", "Parts upgraded",
+         {"Main gun Mk I", "p-4"}, "Gold spent 2400"},
+        {"DseUpgradeShip", "res: 0 alltactic: true", "Ships upgraded", {}, "Gold spent 0"},
+    };
+    for (const auto& c : cases) {
+        FleetWorld w;
+        fleetOf(w);
+        w.deliverText("DsePartsList", "parts { list { id: 'p-1' partsid: 10101 } list { id: 'p-4' partsid: 99999 } }");
+        ASSERT_TRUE(w.deliverText(c.type, c.text));
+        auto p = MarineAllUpgradeResultPanel::panel();
+        ASSERT_NE(p, nullptr) << c.text;
+        EXPECT_EQ(FleetWorld::label(*p, "txt_title"), c.title);
+        std::vector<std::string> names;
+        for (std::size_t i = 1; FleetWorld::find(*p, "list/item_" + std::to_string(i)) != nullptr; ++i)
+            names.push_back(FleetWorld::label(*p, "list/item_" + std::to_string(i) + "/txt_name"));
+        EXPECT_EQ(names, c.names) << c.text;
+        EXPECT_EQ(visible(*p, "txt_none"), c.names.empty());
+        EXPECT_EQ(FleetWorld::label(*p, "txt_gold"), c.gold);
+    }
+}
+
+TEST(FleetSubScreens, FormationUpgradesSendTheChosenFormationAndPlayTheEffectOnlyOnSuccess) {
+    FleetWorld w;
+    w.deliverText("DseShipFormationInfo", "data { id: 1 level: 2 } data { id: 3 level: 1 } starlevel: 2 selectformation: 3");
+    auto f = FormationUpdatePanel::open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(FleetWorld::label(*f, "list/formation_2/txt_name"), "Wedge (in use)");
+    EXPECT_EQ(FleetWorld::label(*f, "txt_star"), "Formation stars 2");
+    w.clearSent();
+    f->upgrade(3);
+    EXPECT_EQ(lastSent<msg::DceShipFormationLevelUp>(w).id(), 3);
+    w.deliverText("DseShipFormationLevelUp", "errorcode: 0");
+    EXPECT_EQ(f->effectsPlayed, 0) << "errorcode 0 is a failure";
+    EXPECT_FALSE(visible(*f, "txt_effect"));
+    w.deliverText("DseShipFormationLevelUp", "errorcode: -1");
+    EXPECT_EQ(f->effectsPlayed, 1);
+    EXPECT_TRUE(visible(*f, "txt_effect"));
+    w.deliverText("DseShipFormationInfo", "data { id: 1 level: 2 } data { id: 3 level: 2 } starlevel: 3 selectformation: 3");
+    EXPECT_EQ(FleetWorld::label(*f, "list/formation_2/txt_value"), "Lv. 2");
+
+    // The star-up display: one star per level, no more than its row holds.
+    for (auto [level, stars] : {std::pair{3, 3}, {0, 0}, {25, FormationUpgrade::kMaxStars}}) {
+        w.deliverText("DseShipFormationStarUp", "level: " + std::to_string(level));
+        auto up = FormationUpgrade::panel();
+        ASSERT_NE(up, nullptr);
+        EXPECT_EQ(static_cast<int>(FleetWorld::find(*up, "stars")->getChildren().size()), stars) << level;
+        EXPECT_EQ(FleetWorld::label(*up, "txt_level"), "Formation stars " + std::to_string(level));
+    }
+}
+
+TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfterThat) {
+    FleetWorld w;
+    w.setPlayer(12);
+    w.deliverText("DseShipList", kTrainedShips);
+    w.deliverText("DseSoldierList", kSoldiers);
+    EXPECT_FALSE(PersonInfPanel::isOpen()) << "a fleet-position list that nobody asked for opens nothing";
+    w.clearSent();
+    ScenePorts::instance().call("PersonInfPanel.SetPersonInfPanel_baseui", {1});
+    ScenePorts::instance().call("PersonInfPanel.SetPersonInfPanel_Open", {1});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoldierList"}));
+    EXPECT_FALSE(PersonInfPanel::isOpen());
+    w.deliverText("DseSoldierList", kSoldiers);
+    auto p = PersonInfPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->fromBase);
+    EXPECT_EQ(FleetWorld::label(*p, "txt_name"), "Commander");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 2/3");
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1003' } captionid: 's-1003'");
+    EXPECT_EQ(PersonInfPanel::panel(), p) << "a later list redraws the open profile";
+    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/3");
+    p->close();
+    w.deliverText("DseSoldierList", kSoldiers);
+    EXPECT_FALSE(PersonInfPanel::isOpen()) << "the request is taken by the first reply";
+}
+
+TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {
+    FleetWorld w;
+    fleetOf(w);
+    auto c = PartsChangePanel::open(1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(FleetWorld::label(*c, "txt_ship"), "Position 1: Nagato");
+    EXPECT_EQ(FleetWorld::label(*c, "slots/slot_1/txt_value"), "Main gun Mk I");
+    EXPECT_EQ(FleetWorld::label(*c, "slots/slot_3/txt_value"), "Empty");
+    EXPECT_TRUE(visible(*c, "slots/slot_1/btn_a"));
+    EXPECT_FALSE(visible(*c, "slots/slot_3/btn_a"));
+    EXPECT_EQ(c->offered, (std::vector<std::string>{"p-4", "p-5"})) << "parts carried by any position are not offered";
+    w.clearSent();
+    c->fit("p-4");
+    auto m = lastSent<msg::DceEquipParts>(w);
+    EXPECT_EQ(m.partsid(), "p-4");
+    EXPECT_EQ(m.pos(), 1);
+    w.deliverText("DseEquipParts", "partsid: 'p-4' res: 0 pos: 1");
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The part was fitted"}));
+    EXPECT_TRUE(PartsChangePanel::isOpen());
+    c->close();
+
+    // A position without a ship offers nothing and sends nothing.
+    c = PartsChangePanel::open(3);
+    EXPECT_EQ(FleetWorld::label(*c, "txt_ship"), "Position 3 has no ship");
+    EXPECT_TRUE(c->offered.empty());
+    EXPECT_TRUE(visible(*c, "txt_empty"));
+    w.clearSent();
+    c->fit("p-4");
+    EXPECT_TRUE(w.sent().empty());
+}
+
+TEST(FleetSubScreens, ThePartDetailTakesAFittedPartOffItsPositionAndClosesOnSuccess) {
+    FleetWorld w;
+    fleetOf(w);
+    struct Case {
+        const char* part;
+        std::string ship;
+        bool unequip;
+        int pos;
+    };
+    for (const Case& k : {Case{"p-1", "Fitted to Nagato (position 1)", true, 1}, Case{"p-3", "Fitted to Kongo (position 2)", true, 2},
+                          Case{"p-4", "Not fitted", false, 0}}) {
+        auto d = PartsDetailPanel::open(k.part);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(FleetWorld::label(*d, "txt_ship"), k.ship);
+        EXPECT_EQ(visible(*d, "btn_unequip"), k.unequip);
+        w.clearSent();
+        d->unequip();
+        EXPECT_EQ(w.sentCount("DceUnEquipParts"), k.unequip ? 1 : 0) << k.part;
+        if (k.unequip) {
+            EXPECT_EQ(lastSent<msg::DceUnEquipParts>(w).pos(), k.pos);
+        }
+        d->close();
+    }
+    auto d = PartsDetailPanel::open("p-1");
+    EXPECT_EQ(FleetWorld::label(*d, "txt_remould"), "Remould level 2");
+    w.deliverText("DseUnEquipParts", "partsid: 'p-1' res: 1 pos: 1");
+    EXPECT_TRUE(PartsDetailPanel::isOpen()) << "a refusal keeps the screen";
+    w.deliverText("DseUnEquipParts", "partsid: 'p-1' res: 0 pos: 1");
+    EXPECT_FALSE(PartsDetailPanel::isOpen());
+
+    // A part that leaves the list leaves the screen without its actions.
+    d = PartsDetailPanel::open("p-4");
+    w.deliverText("DsePartsList", "parts { list { id: 'p-1' partsid: 10101 } }");
+    EXPECT_TRUE(visible(*d, "txt_gone"));
+    EXPECT_FALSE(visible(*d, "btn_upgrade"));
+}
+
+TEST(FleetSubScreens, UpgradeRemouldAndRevolveSendOnlyWhatThePartAllows) {
+    struct Case {
+        const char* part;
+        int playerLevel;
+        bool upgrade;  // under three times the player's level
+        bool revolve;  // not locked
+    };
+    for (const Case& k : {Case{"p-1", 4, false, true}, Case{"p-1", 5, true, true}, Case{"p-5", 30, true, false}}) {
+        FleetWorld w;
+        fleetOf(w, k.playerLevel);
+        auto u = PartsUpgradePanel::open(k.part);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(visible(*u, "btn_a"), k.upgrade) << k.part << " " << k.playerLevel;
+        w.clearSent();
+        u->upgradeOnce();
+        u->upgradeAll();
+        EXPECT_EQ(w.sentCount("DceUpgradeParts"), k.upgrade ? 2 : 0);
+        if (k.upgrade) {
+            EXPECT_TRUE(lastSent<msg::DceUpgradeParts>(w).all());
+        }
+        u->close();
+        auto r = PartsRevolvePanel::open(k.part);
+        w.clearSent();
+        r->revolve();
+        EXPECT_EQ(w.sentCount("DcePartsOperation"), k.revolve ? 1 : 0) << k.part;
+        r->close();
+        auto t = PartsTransformPanel::open(k.part);
+        w.clearSent();
+        t->transform();
+        EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceRemouldParts"}));
+    }
+    // A successful upgrade of the open screen's part redraws it from the part push.
+    FleetWorld w;
+    fleetOf(w, 30);
+    auto u = PartsUpgradePanel::open("p-4");
+    w.deliverText("DseUpgradeParts", "id: 'p-4' res: 0 alltactic: false");
+    w.deliverText("DseUpdateParts", "parts { id: 'p-4' partsid: 10105 upgradelevel: 2 upgradegold: '200' }");
+    EXPECT_EQ(FleetWorld::label(*u, "txt_level"), "Lv. 2");
+    EXPECT_EQ(FleetWorld::label(*u, "txt_line_2"), "Gold 200");
+    EXPECT_EQ(w.toasts().back(), "The part was upgraded");
+}
+
+TEST(FleetSubScreens, TheSetViewActsOnASetByItsStateAndAsksForTheListAfterEachChange) {
+    FleetWorld w;
+    w.clearSent();
+    auto v = AtlasCollectUpgrade::open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(w.sentCount("DceCollectionSuitOp"), 1);
+    EXPECT_TRUE(visible(*v, "txt_empty"));
+    w.deliverText("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 4 level: 2 } }");
+    ASSERT_EQ(v->listed, (std::vector<int>{4}));
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_value"), "Lv. 2");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/btn_a_txt"), "Upgrade");
+    EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/index"), "3") << "the next level";
+    w.clearSent();
+    v->activate(4);
+    EXPECT_TRUE(w.sent().empty()) << "an active set is not activated again";
+    v->upgrade(4);
+    EXPECT_EQ(w.sentCount("DceCollectionSuitOp"), 2);
+    EXPECT_EQ(lastSent<msg::DceCollectionSuitOp>(w).op_type(), 0) << "the list comes after the upgrade";
+    w.deliverText("DseCollectionSuitOp", "op_type: 2 res: 3");
+    EXPECT_EQ(v->effectsPlayed, 0);
+    w.deliverText("DseCollectionSuitOp", "op_type: 2 res: 0");
+    EXPECT_EQ(v->effectsPlayed, 1);
+
+    // Resetting (a set above level 1) refunds through the reward display.
+    ASSERT_TRUE(visible(*v, "btn_reset"));
+    w.clearSent();
+    v->reset();
+    EXPECT_EQ(w.sentCount("DceCollectionSuitOp"), 2);
+    w.deliverText("DseCollectionSuitOp",
+                  "op_type: 4 res: 0 drop_list { droplist { type: 1 id: 1001 count: 2 } droplist { type: 3 count: 500 } "
+                  "droplist { type: 77 id: 5 count: 1 } }");
+    auto r = BagTenOpenPanel::panel();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->kind, 19);
+    EXPECT_EQ(r->items, (std::vector<std::pair<std::string, int>>{{"Small Gold Pack", 2}, {"Gold", 500}, {"Item 77-5", 1}}));
+    w.deliverText("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 4 level: 1 } }");
+    EXPECT_FALSE(visible(*v, "btn_reset")) << "nothing above level 1 to reset";
+}
+
+TEST(FleetSubScreens, EachFleetScreenReachesItsSubScreens) {
+    FleetWorld w;
+    fleetOf(w);
+    auto dock = DockPanel::open();
+    ASSERT_NE(dock, nullptr);
+    dock->choose("s-1002");
+    struct Case {
+        std::function<std::shared_ptr<BasePanel>()> from;
+        const char* button;
+        std::function<bool()> opened;
+    };
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    w.deliverText("DseSoldierList", kSoldiers);
+    ASSERT_NE(AtlasMainPanel::open(nullptr, 1), nullptr);
+    const std::vector<Case> cases = {
+        {[] { return DockPanel::panel(); }, "btn_train", [] { return TrainPanel::isOpen() && TrainPanel::panel()->shipId == "s-1002"; }},
+        {[] { return DockPanel::panel(); }, "btn_skill", [] { return SkillPanel::isOpen(); }},
+        {[] { return MarinePanel::panel(); }, "btn_parts", [] { return PartsChangePanel::isOpen(); }},
+        {[] { return AtlasMainPanel::panel(); }, "btn_collect", [] { return AtlasCollectUpgrade::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        auto from = c.from();
+        ASSERT_NE(from, nullptr) << c.button;
+        press(from, c.button);
+        EXPECT_TRUE(c.opened()) << c.button;
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,66 @@
+// The gold island screen drawn with the placeholder art by the SDL2 backend
+// (offscreen driver) after an open reply of sea 2, page 1 (a rival's island
+// with its helper, the player's own island, four free ones), compared with
+// the committed reference in data/ (KH_UPDATE_REFERENCE=1 rewrites it).
+
+#include <fstream>
+
+#include "PveWorld.h"
+#include "ScreenshotCompare.h"
+#include "app/ui/panel/pve/GoldIslandScreens.h"
+#include "engine/Sdl2Backend.h"
+
+namespace kh::test {
+namespace {
+
+TEST(GoldIslandScreenshot, APageWithARivalAndTheOwnIsland) {
+    engine::Sdl2Options opts;
+    opts.hidden = true;
+    opts.audio = false;
+    std::string error;
+    auto backend = engine::Sdl2Backend::create(opts, error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    PveWorld w(std::move(backend));
+    GuiManager::initStart();
+    // The screen's shipped English texts.
+    std::ifstream texts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
+    for (std::string line; std::getline(texts, line);)
+        if (line.rfind("panel_guard_goldisland_", 0) == 0)
+            if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));
+    w.level(40);
+
+    msg::DseGoldIslandOpen pkg;
+    pkg.set_seatype(2);
+    pkg.set_subtype(1);
+    pkg.set_occupyislandid(20105);
+    pkg.set_helpislandid(-1);
+    pkg.set_lasttime(5400);
+    auto* rival = pkg.add_occupyinfo();
+    rival->set_islandid(20102);
+    rival->set_username("Tidewatch");
+    rival->set_ownerlevel(41);
+    rival->set_isoccupy(true);
+    rival->set_ishelp(true);
+    rival->set_helpername("Greywake");
+    rival->set_helperlevel(44);
+    rival->set_lasttime(3725);
+    auto* own = pkg.add_occupyinfo();
+    own->set_islandid(20105);
+    own->set_username("Commander");
+    own->set_ownerlevel(40);
+    own->set_isoccupy(true);
+    own->set_lasttime(5400);
+    w.deliver(pkg);
+    ASSERT_TRUE(GuardGoldIslandPanel::isOpen());
+    LoadingFrame::instance().LoadingFrame_Hide();
+
+    w.frame();
+    const std::string shot = (w.tmp.path() / "guard_goldisland_panel.png").string();
+    w.engine->director().requestScreenshot(shot);
+    w.frame();
+    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
+    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/guard_goldisland_panel.png");
+}
+
+}  // namespace
+}  // namespace kh::test

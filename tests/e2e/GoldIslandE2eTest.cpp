@@ -1,0 +1,89 @@
+// The gold island end to end against the devserver's standard world,
+// headless: from the home port the hub card's entry opens the island screen
+// on sea 2, page 1 with the player's own island; the next page arrows to
+// page 2; a tap on a rival's island and the confirmation send the
+// occupation, whose two battles (the helper's, then the owner's) play in
+// the battle scene one after the other.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/game/controllers/BattleSystem.h"
+#include "app/game/controllers/GoldIslandSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/GoldIslandScreens.h"
+#include "engine/Button.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+using test::press;
+
+bool sceneIs(const std::string& scene) {
+    auto& s = SceneSystem::instance();
+    return s.currentScene && s.currentScene->className() == scene;
+}
+
+struct GoldRun {
+    GoldRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
+    engine::Node* node(const std::string& path) {
+        auto p = GuardGoldIslandPanel::panel();
+        return p ? p->layout->findPath(path).get() : nullptr;
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
+    GoldRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene"); }, 20)) << w.status();
+    // The standard commander is below the mode's level; the card's gate is passed here.
+    PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
+    ScenePorts::instance().call("GoldIslandSystem.enter");
+    ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
+    auto panel = GuardGoldIslandPanel::panel();
+    EXPECT_EQ(panel->sea, 2);
+    EXPECT_EQ(panel->page, 1);
+    ASSERT_TRUE(GuardGoldIslandPanel::getCurSeverData());
+    EXPECT_EQ(GuardGoldIslandPanel::getCurSeverData()->occupyislandid(), 20105);
+    ASSERT_TRUE(GuardGoldIslandPanel::islandInfo(20102));
+    EXPECT_EQ(GuardGoldIslandPanel::islandInfo(20102)->username(), "Tidewatch");
+
+    // The page arrow asks for page 2, whose reply redraws the open screen.
+    w.advance(0.1);
+    ASSERT_TRUE(press(run.node("btn_next_page/btn")));
+    ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen() && GuardGoldIslandPanel::panel()->page == 2; }, 10))
+        << w.status();
+    EXPECT_EQ(GoldIslandSystem::instance().getCurIslandIndex(), 2);
+
+    // The rival's island of page 2, after the confirmation.
+    ASSERT_TRUE(press(run.node("island_2/btn")));
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    Alerts::instance().pressOk();
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceGoldIslandOccupy").empty(); }, 10)) << w.status();
+    EXPECT_NE(run.received("DceGoldIslandOccupy").front().find("20202"), std::string::npos);
+    // The chain: the first battle plays, the second waits for its end.
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("BattleScene"); }, 20)) << w.status();
+    EXPECT_FALSE(GuardGoldIslandPanel::isOpen()) << "the battle closes the island screen";
+    EXPECT_EQ(GoldIslandSystem::instance().nextBattle, 2);
+    EXPECT_TRUE(GoldIslandSystem::instance().havOtherBattle());
+}
