@@ -143,6 +143,16 @@ TEST(MedalControllers, TheViewIsInitialisedOnTheFirstListAndRefreshedFromTheCach
     EXPECT_EQ(view->calls, (std::vector<std::string>{"init 1", "visible"}));
 }
 
+TEST(MedalControllers, AMarkWithNothingCachedToRefreshFromAsksForTheLists) {
+    Medals m;
+    auto view = std::make_shared<FakeView>();
+    m.generate().openPanel(view, true);
+    EXPECT_EQ(m.w.sent(), (std::vector<std::string>{"DceSoulList", "DceShipList", "DceSoldierList"}));
+    EXPECT_TRUE(view->calls.empty());
+    m.deliverList(2);
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"init 2", "visible"}));
+}
+
 // The three result controllers: one screen each, refreshed by a second open.
 template <class System>
 void checkResultKind(const char* name) {
