@@ -168,7 +168,7 @@ TEST_F(MedalScreens, TheUpgradeScreenOffersOnlyFreeUnlockedMedalsAndFeedsThePick
     auto up = DecorationUpgradeNewPanel::panel();
     ASSERT_TRUE(up);
     EXPECT_EQ(up->candidates(), (std::vector<std::string>{"5003", "5005"}));
-    EXPECT_EQ(labelText(*up, "txt_prop_next"), "15");
+    EXPECT_EQ(labelText(*up, "txt_prop_next"), "+15");
 
     const auto before = sent().size();
     press(*up, "btn_feed");
