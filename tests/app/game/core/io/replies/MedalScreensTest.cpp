@@ -198,6 +198,21 @@ TEST_F(MedalScreens, TheUpgradeScreenOffersOnlyFreeUnlockedMedalsAndFeedsThePick
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_dec_max_level") << "below level 40 the cap is 0";
 }
 
+TEST_F(MedalScreens, TheInformationOfAFreeMedalWithoutActionShowsNeitherButton) {
+    auto record = DecorationDataSystem::instance().getDecDataBySid("5003");
+    ASSERT_TRUE(record);
+    DecorationInfoSystem::instance().openPanel(*record, "fleet", nullptr, "panel_dec_btn_upgrade");
+    auto info = DecorationInfoPanel::panel();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->layout->getChild("btn_action")->isVisible());
+    EXPECT_FALSE(info->layout->getChild("btn_ship")->isVisible());
+    EXPECT_EQ(labelText(*info, "txt_ship"), "panel_dec_free");
+    EXPECT_TRUE(info->shipMedals().empty());
+    EXPECT_EQ(DecorationInfoSystem::instance().host(), "fleet");
+    info->closePanel();
+    EXPECT_FALSE(DecorationInfoSystem::instance().open);
+}
+
 TEST_F(MedalScreens, TheHomePortReachesTheMedalScreensByName) {
     auto& names = ScenePorts::instance();
     EXPECT_EQ(names.call("DecorationDataSystem.unlock"), 1) << "level 55";
