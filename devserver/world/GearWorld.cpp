@@ -48,7 +48,9 @@ void addCaptains(nlohmann::json& w) {
     set(w, "DceBuyRecruitItem", {reply("DseBuyRecruitItem", "res: 0")});
     set(w, "DceEquipCaptain", {reply("DseEquipCaptain", "res: 0 captainid: 101 pos: 1")});
     set(w, "DceCaptainLockOpt", {reply("DseCaptainLockOpt", "sucess: 0")});
-    set(w, "DceCaptainPieceSale", {reply("DseCaptainPieceSale", "res: 0")});
+    // A sale takes the first kind's pieces: the piece list comes before the result.
+    set(w, "DceCaptainPieceSale",
+        {reply("DseCaptainPieceList", "captainpiecelist { id: 2104 count: 3 }"), reply("DseCaptainPieceSale", "res: 0")});
     set(w, "DceUseSuperCaptainGift", {reply("DseUseSuperCaptainGift", "sucess: true changepice: false")});
     set(w, "DceCaptainExchange", {reply("DseCaptainExchange", "res: 0 mode: 3 free_reset: 1 cap_list: [101, 102, 103]")});
 }

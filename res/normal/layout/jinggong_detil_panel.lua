@@ -2,7 +2,7 @@
 -- levels, trained values and where it is fitted; the ways to its upgrade, remould, training,
 -- reduction and the fitted ship's totals; a fitted piece steps between the filled slots of its
 -- ship. Full-screen window. Atlases: ui_common.
--- names: txt_title btn_close img_icon txt_name txt_type txt_quality txt_level txt_remould txt_train txt_state txt_lock btn_upgrade txt_upgrade btn_remould txt_remould btn_train txt_train btn_retire txt_retire btn_total txt_total btn_prev txt_prev btn_next txt_next
+-- names: txt_title btn_close img_icon txt_name txt_type txt_quality txt_level txt_remould_lv txt_trained txt_state txt_lock btn_upgrade txt_upgrade btn_remould txt_remould btn_train txt_train btn_retire txt_retire btn_total txt_total btn_prev txt_prev btn_next txt_next
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -13,8 +13,8 @@ local layout = {
     { name = "txt_type", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -150, y = 170, width = 400, height = 28 },
     { name = "txt_quality", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 200, y = 170, width = 260, height = 28 },
     { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -150, y = 130, width = 400, height = 28 },
-    { name = "txt_remould", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = 200, y = 130, width = 260, height = 28 },
-    { name = "txt_train", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -150, y = 90, width = 650, height = 28 },
+    { name = "txt_remould_lv", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = 200, y = 130, width = 260, height = 28 },
+    { name = "txt_trained", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -150, y = 90, width = 650, height = 28 },
     { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -150, y = 50, width = 650, height = 28 },
     { name = "txt_lock", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -150, y = 10, width = 300, height = 28 },
     { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -100, y = -150 },

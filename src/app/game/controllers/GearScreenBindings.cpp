@@ -10,6 +10,7 @@
 #include "app/ui/panel/gear/JianZhangJinShengPanel.h"
 #include "app/ui/panel/gear/JianZhangRetiredPanel.h"
 #include "app/ui/panel/gear/JianZhangUpgradePanel.h"
+#include "app/ui/panel/gear/JianzhangPieceExchangePanel.h"
 #include "app/ui/panel/gear/JingGongDetilPanel.h"
 #include "app/ui/panel/gear/JingGongGZPanel.h"
 #include "app/ui/panel/gear/JingGongHCPanel.h"
@@ -51,7 +52,12 @@ void bindAircraft(ReplyPorts& r) {
 
 void bindCaptains(ReplyPorts& r) {
     auto& c = r.CaptainScreens;
-    c.Fresh.bind(JianZhangDetailPanel::Fresh);
+    // The piece list and the captain updates call it: the pieces redraw too.
+    c.Fresh.bind([] {
+        JianZhangDetailPanel::Fresh();
+        JianzhangPieceExchangePanel::refresh();
+    });
+    c.pieceExchangeWind.bind(JianzhangPieceExchangePanel::Wind_Words);
     c.upgradeWind.bind(JianZhangUpgradePanel::Wind_Words);
     c.retiredClose.bind(JianZhangRetiredPanel::Close);
     c.huanYuanClose.bind(JianZhangHuanYuanPanel::Close);

@@ -8,6 +8,7 @@
 namespace kh {
 
 std::shared_ptr<AllCaptainPanel> AllCaptainPanel::open() {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<AllCaptainPanel> weak = p;

@@ -19,9 +19,11 @@ public:
     }
 
 protected:
-    // Builds the screen on the thing (the open one when it is open) and draws
-    // it; nullptr when the thing is unknown (nothing stays open then).
+    // Builds the screen on the thing and draws it; an open one is closed first,
+    // so a second open builds afresh (its buttons wired once). nullptr when
+    // the thing is unknown (nothing stays open then).
     static std::shared_ptr<Self> openOn(const char* layoutName, Key key) {
+        ReplyScreen<Self>::close();
         auto p = ReplyScreen<Self>::build(layoutName);
         if (!p) return nullptr;
         p->id_ = std::move(key);

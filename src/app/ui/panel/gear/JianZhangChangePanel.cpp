@@ -21,6 +21,7 @@ const ShipOptData::RosterEntry* slotAt(int position) {
 }  // namespace
 
 std::shared_ptr<JianZhangChangePanel> JianZhangChangePanel::open(int position) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->pos_ = position;

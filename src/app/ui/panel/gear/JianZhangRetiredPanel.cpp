@@ -7,6 +7,7 @@
 namespace kh {
 
 std::shared_ptr<JianZhangRetiredPanel> JianZhangRetiredPanel::open(const std::vector<int>& captainIds) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = buildWithConfirm(kLayout);
     if (!p) return nullptr;
     p->ids_ = captainIds;

@@ -7,6 +7,7 @@
 #include "app/ui/panel/gear/AllCaptainPanel.h"
 #include "app/ui/panel/gear/CaptainTexts.h"
 #include "app/ui/panel/gear/JianZhangDetailPanel.h"
+#include "app/ui/panel/gear/JianzhangPieceExchangePanel.h"
 #include "engine/Sprite.h"
 
 namespace kh {
@@ -28,6 +29,10 @@ void frame(LayoutNode* card, const std::string& name, const std::optional<std::s
 }  // namespace
 
 std::shared_ptr<JianzhangPanel> JianzhangPanel::open() {
+    if (auto open = panel()) {  // a second open shows the open screen
+        open->showPage(open->page());
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<JianzhangPanel> weak = p;
@@ -56,6 +61,7 @@ std::shared_ptr<JianzhangPanel> JianzhangPanel::open() {
         });
     }
     screen::onTap(p->layout.get(), "btn_peizhi", [] { AllCaptainPanel::open(); });
+    screen::onTap(p->layout.get(), "btn_piece", [] { JianzhangPieceExchangePanel::open(); });
     if (EventManager::exists() && !p->itemsChanged_) {
         p->itemsChanged_ = makeListener([weak](const EventData&) {
             if (auto s = weak.lock()) s->showPage(s->page());

@@ -58,15 +58,20 @@ void JingGongDetilPanel::draw(const JinggongOptData::Entry& e) {
     screen::label(root, "txt_type", reply::text("panel_jinggong_type_" + std::to_string(e.type())));
     screen::label(root, "txt_quality", reply::text("panel_jinggong_quality", {static_cast<long long>(e.baseData ? e.baseData->quality : 0)}));
     screen::label(root, "txt_level", "Lv." + std::to_string(d.upgradelevel()));
-    screen::label(root, "txt_remould", "+" + std::to_string(seikotext::remould(e)));
-    screen::label(root, "txt_train", reply::text("panel_jinggong_trained", {seikotext::values(d.buffvaluelist())}));
+    screen::label(root, "txt_remould_lv", "+" + std::to_string(seikotext::remould(e)));
+    screen::label(root, "txt_trained", reply::text("panel_jinggong_trained", {seikotext::values(d.buffvaluelist())}));
     screen::label(root, "txt_state", position_ ? reply::text("panel_jinggong_fitted_at", {static_cast<long long>(position_)})
                                                : reply::text("panel_jinggong_free"));
     screen::label(root, "txt_lock", d.islocked() ? reply::text("panel_jinggong_locked_mark") : "");
     const auto steps = JingGongSystem::calOneSoliderPreAndNextJGState(position_ ? std::optional<int>(position_) : std::nullopt, e.type());
-    if (auto b = root->getChild("btn_prev")) b->setVisible(steps.hasPrev);
-    if (auto b = root->getChild("btn_next")) b->setVisible(steps.hasNext);
-    if (auto b = root->getChild("btn_total")) b->setVisible(position_ != 0);
+    // A button and its caption show together.
+    auto show = [root](const char* button, const char* caption, bool on) {
+        for (const char* name : {button, caption})
+            if (auto n = root->getChild(name)) n->setVisible(on);
+    };
+    show("btn_prev", "txt_prev", steps.hasPrev);
+    show("btn_next", "txt_next", steps.hasNext);
+    show("btn_total", "txt_total", position_ != 0);
 }
 
 }  // namespace kh

@@ -6,6 +6,7 @@
 namespace kh {
 
 std::shared_ptr<JingGongHCPanel> JingGongHCPanel::open(const msg::DseComposeSeiko& pkg) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->rows_.clear();

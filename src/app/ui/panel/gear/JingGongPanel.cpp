@@ -8,6 +8,10 @@
 namespace kh {
 
 std::shared_ptr<JingGongPanel> JingGongPanel::open() {
+    if (auto open = panel()) {  // a second open shows the open screen
+        open->draw();
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<JingGongPanel> weak = p;

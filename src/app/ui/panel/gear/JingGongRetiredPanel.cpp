@@ -7,6 +7,7 @@
 namespace kh {
 
 std::shared_ptr<JingGongRetiredPanel> JingGongRetiredPanel::open(const msg::DseReductionSeikoInfo& preview) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = buildWithConfirm(kLayout);
     if (!p) return nullptr;
     auto detail = JingGongDetilPanel::panel();

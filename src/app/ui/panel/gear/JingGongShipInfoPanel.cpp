@@ -5,6 +5,7 @@
 namespace kh {
 
 std::shared_ptr<JingGongShipInfoPanel> JingGongShipInfoPanel::open(const Rows& rows) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->rows_.clear();

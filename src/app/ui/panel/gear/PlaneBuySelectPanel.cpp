@@ -16,6 +16,7 @@ std::string cost(int type, int times) {
 }  // namespace
 
 std::shared_ptr<PlaneBuySelectPanel> PlaneBuySelectPanel::open(int buildType) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->type_ = buildType;

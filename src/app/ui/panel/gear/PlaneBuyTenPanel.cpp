@@ -7,6 +7,7 @@
 namespace kh {
 
 std::shared_ptr<PlaneBuyTenPanel> PlaneBuyTenPanel::open(int buildType, const std::vector<int>& built) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->type_ = buildType;

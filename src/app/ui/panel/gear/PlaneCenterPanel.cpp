@@ -24,6 +24,13 @@ std::string waiting(long long last, long long cd) {
 }  // namespace
 
 std::shared_ptr<PlaneCenterPanel> PlaneCenterPanel::open() {
+    if (auto open = panel()) {  // a second open shows the open screen
+        open->drawCount();
+        open->drawBuilds();
+        open->drawFreeTimes();
+        open->drawHangar();
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     for (int type = 1; type <= 4; ++type) {

@@ -18,6 +18,10 @@ std::vector<PlaneOptData::EntryPtr> teamOf(int team) {
 }  // namespace
 
 std::shared_ptr<PlaneFormationPanel> PlaneFormationPanel::open() {
+    if (auto open = panel()) {  // a second open shows the open screen
+        open->draw();
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<PlaneFormationPanel> weak = p;

@@ -27,6 +27,7 @@ long long held(int itemId) {
 }  // namespace
 
 std::shared_ptr<PlaneStarupPanel> PlaneStarupPanel::open(const std::string& instanceId) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->id_ = instanceId;

@@ -8,6 +8,7 @@
 namespace kh {
 
 std::shared_ptr<PlaneTeamFormPanel> PlaneTeamFormPanel::open() {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     if (PlaneSystem::exists()) PlaneSystem::instance().openTeamFormPanel = true;

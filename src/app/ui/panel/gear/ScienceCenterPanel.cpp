@@ -13,6 +13,10 @@ LayoutNode* row(ScienceCenterPanel& p, int i) { return p.layout->getNode("row_" 
 }  // namespace
 
 std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
+    if (auto open = panel()) {  // a second open shows the open screen on its tab
+        open->showTab(tab);
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     std::weak_ptr<ScienceCenterPanel> weak = p;

@@ -19,6 +19,7 @@ std::string tacticName(int base) { return reply::text("panel_science_tactic_" + 
 }  // namespace
 
 std::shared_ptr<ZhanshuOtherPanel> ZhanshuOtherPanel::open(int index) {
+    close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->index_ = index;

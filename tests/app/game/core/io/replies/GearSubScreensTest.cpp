@@ -26,6 +26,8 @@
 #include "app/ui/panel/gear/JianZhangJinShengPanel.h"
 #include "app/ui/panel/gear/JianZhangRetiredPanel.h"
 #include "app/ui/panel/gear/JianZhangUpgradePanel.h"
+#include "app/ui/panel/gear/JianzhangPanel.h"
+#include "app/ui/panel/gear/JianzhangPieceExchangePanel.h"
 #include "app/ui/panel/gear/JingGongDetilPanel.h"
 #include "app/ui/panel/gear/JingGongGZPanel.h"
 #include "app/ui/panel/gear/JingGongHCPanel.h"
@@ -186,6 +188,78 @@ TEST_F(GearSubScreens, TheAssignmentListsThePositionsAndAssignsAFreeCaptain) {
     EXPECT_EQ(labelText(all->layout->getNode("row_2"), "txt_level"), "Config_captainData_1_103");
 }
 
+TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePieceList) {
+    captains("captainlist { id: 101 }");
+    JianZhangOptData::instance().addPieceData(
+        parse<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 } captainpiecelist { id: 2104 count: 3 } "
+                                        "captainpiecelist { id: 9999 count: 5 }")
+            .captainpiecelist());
+    auto p = JianzhangPieceExchangePanel::open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->kinds().size(), 2u) << "a piece without its captain is left out";
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_level"), "50/50");
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), "panel_jianzhang_piece_owned");
+    auto m = mark();
+    p->composeRow(2);
+    EXPECT_EQ(toastSince(m), "panel_jianzhang_piece_short");
+    EXPECT_TRUE(sentSince(m).empty());
+    p->composeRow(1);
+    EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceComposeCaptain"});
+    EXPECT_EQ(map->GetPkg<msg::DceComposeCaptain>().id(), 101);
+    m = mark();
+    p->sellRow(2);
+    EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceCaptainPieceSale"});
+    EXPECT_EQ(map->GetPkg<msg::DceCaptainPieceSale>().captainid(), 104);
+    // The piece list after the sale redraws the rows.
+    JianZhangOptData::instance().addPieceData(
+        parse<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 }").captainpiecelist());
+    ports->CaptainScreens.Fresh();
+    EXPECT_EQ(p->kinds().size(), 1u);
+    EXPECT_FALSE(p->layout->getNode("row_2")->isVisible());
+    ports->CaptainScreens.pieceExchangeWind(parse<msg::DseCaptainPieceSale>("res: 0"));
+    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_piece_sale_wind_0");
+}
+
+// The captain screen opens twice on its own road (at once and on the captain
+// data); a sub-screen may be opened again while open. A tap must still send once.
+TEST_F(GearSubScreens, AScreenOpenedTwiceSendsOncePerTap) {
+    captains("captainlist { id: 101 }");
+    pieces("list { id: 'p' seikoid: 1 remouldlevel: 1 }");
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<BasePanel>()> openTwice;
+        const char* button;  // a node path below the screen's root
+        const char* sent;
+    };
+    const std::vector<Case> cases = {
+        {"the captain screen",
+         [] {
+             JianZhangSystem::instance().OpenPanelSocket();
+             JianZhangSystem::instance().OpenPanel();  // the captain data arrived
+             return JianzhangPanel::panel();
+         },
+         "item_1/btn_upgrade", "DceUpgradeCaptain"},
+        {"the remould",
+         [] {
+             JingGongGZPanel::open("p");
+             return JingGongGZPanel::open("p");
+         },
+         "btn_ok", "DceRemouldSeiko"},
+    };
+    for (const auto& c : cases) {
+        auto p = c.openTwice();
+        ASSERT_NE(p, nullptr) << c.what;
+        auto button = p->layout->findPath(c.button);
+        ASSERT_NE(button, nullptr) << c.what;
+        frame();
+        const auto m = mark();
+        tap(centreOf(*button));
+        EXPECT_EQ(sentSince(m), std::vector<std::string>{c.sent}) << c.what;
+        BasePanel::CloseAllPanel();
+        frame();
+    }
+}
+
 TEST_F(GearSubScreens, TheSeikoDetailStepsBetweenTheFilledSlotsOfItsShip) {
     pieces("list { id: 'a' seikoid: 1 upgradelevel: 1 } list { id: 'c' seikoid: 3 upgradelevel: 2 } "
            "list { id: 'd' seikoid: 4 upgradelevel: 1 } list { id: 'x' seikoid: 2 upgradelevel: 1 }");
@@ -193,6 +267,8 @@ TEST_F(GearSubScreens, TheSeikoDetailStepsBetweenTheFilledSlotsOfItsShip) {
     auto p = JingGongDetilPanel::open("c");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(labelText(*p, "txt_state"), "panel_jinggong_fitted_at");
+    EXPECT_EQ(labelText(*p, "txt_remould_lv"), "+0");
+    EXPECT_EQ(labelText(*p, "txt_remould"), "Remould") << "the button keeps its caption";
     EXPECT_TRUE(p->layout->getChild("btn_prev")->isVisible());
     EXPECT_TRUE(p->layout->getChild("btn_next")->isVisible());
     p->step(-1);
@@ -202,9 +278,10 @@ TEST_F(GearSubScreens, TheSeikoDetailStepsBetweenTheFilledSlotsOfItsShip) {
     EXPECT_EQ(p->piece(), "a") << "nothing before the first";
     p->step(1);
     EXPECT_EQ(p->piece(), "c") << "the empty slot 2 is skipped";
-    // A second open shows its piece in the open screen; an unfitted piece has
-    // no slots to step through and no ship totals.
-    EXPECT_EQ(JingGongDetilPanel::open("x"), p);
+    // A second open shows its piece; an unfitted piece has no slots to step
+    // through and no ship totals.
+    p = JingGongDetilPanel::open("x");
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->piece(), "x");
     EXPECT_FALSE(p->layout->getChild("btn_next")->isVisible());
     EXPECT_FALSE(p->layout->getChild("btn_total")->isVisible());
