@@ -17,6 +17,7 @@
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/JingGongPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/RefitAlloyPaperScreens.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 
 namespace kh {
@@ -107,6 +108,7 @@ void addGearModules(ModuleSet& set) {
     }
     set.add<AlloySystem>();
     bindGearSubScreens();
+    bindRefitAlloyPaperScreens();
 }
 
 }  // namespace kh
