@@ -62,7 +62,7 @@ local layout = {
         { name = "txt_name", type = "label", text = "Bet", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = 0, width = 120, height = 34 },
       } },
     } },
-    { name = "txt_bet", type = "label", text = "Bet", size = 20, align = "left", color = 0xFF00FF00, shadow = 1, x = -410, y = -240, width = 500, height = 30 },
+    { name = "txt_bet", type = "label", text = "Bet", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -410, y = -240, width = 500, height = 30 },
     { name = "txt_last", type = "label", text = "Last", size = 18, align = "left", color = 0xFFFFFFFF, x = -410, y = -270, width = 600, height = 28 },
     { name = "btn_race", type = "node", x = 330, y = -255, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },

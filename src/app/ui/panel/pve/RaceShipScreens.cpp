@@ -7,6 +7,7 @@
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
+#include "engine/Label.h"
 
 namespace kh {
 
@@ -131,6 +132,9 @@ void RaceShipGuessPanel::drawLabels() {
     const int mine = r ? r->myShipId : 0;
     pvescreen::label(root, "txt_bet", mine ? pvescreen::text("panel_raceship_question_yixiazhu") + " " + fleetName(mine)
                                            : pvescreen::text("panel_raceship_question_weixiazhu"));
+    // A placed bet reads green, as on the hub's card.
+    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath("txt_bet")))
+        l->setTextColor(mine ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 255, 255});
     std::string last;
     if (r && !r->raceRank.empty()) {
         for (std::size_t i = 0; i < r->raceRank.size(); ++i) last += (i ? ", " : "") + fleetName(r->raceRank[i]);
