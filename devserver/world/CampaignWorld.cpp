@@ -1,8 +1,9 @@
 // The standard world's part for the campaign: a commander who completed the
 // first campaign (three stages, with stars and the day's fights), stands at
 // the first stage of the second, holds one elite stage, and may sweep and buy
-// fights. The lists answer by the request's type and campaign; the replies
-// stay the same after a fight (the world keeps no game rules).
+// fights; the chapter award of its first campaign waits to be claimed. The
+// lists answer by the request's type and campaign; the replies stay the same
+// after a fight (the world keeps no game rules).
 
 #include <string>
 
@@ -49,6 +50,17 @@ void addCampaignWorld(nlohmann::json& world) {
         r["DceBattleStart type=1 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(1, n))};
     for (int n = 1; n <= 3; ++n)
         r["DceBattleStart type=2 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(2, n))};
+    for (int n = 1; n <= 5; ++n)
+        r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(40, n))};
+    // The campaign rankings: the commander ranks fourth of three shown players.
+    for (int type : {2, 3})
+        r["DceRankList type=" + std::to_string(type)] = {reply(
+            "DseRankList", "type: " + std::to_string(type) +
+                               " rank: 4 score: 57 data { list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 120 } "
+                               "list { uid: \"30002\" name: \"Tidewatch\" rank: 2 level: 41 score: 96 } "
+                               "list { uid: \"30004\" name: \"Saltmarsh\" rank: 3 level: 39 score: 88 } }")};
+    // An oil pack used from the oil-pack alert.
+    r["DceUseProp"] = {reply("DseUseProp", "id: 1076 res: 0")};
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
     r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
     for (int cmd : {0, 1, 3})

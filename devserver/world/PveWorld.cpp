@@ -155,6 +155,9 @@ void addPveWorld(nlohmann::json& world) {
     r["DceGoldIslandCancelHelped"] = {reply("DseGoldIslandCancelHelped", "sucess: 0")};
     r["DceGoldIslandApplyHelp"] = {reply("DseGoldIslandApplyHelp", "sucess: 0")};
 
+    // The ocean cruise's dispatch is accepted.
+    r["DceOceanCruisePort"] = {reply("DseOceanCruisePort", "ret: 0")};
+
     // The quiz: three questions of 20 seconds, none answered yet; every
     // answer right; a ranking of two.
     r["DceQuestionList"] = {reply("DseQuestionList", "questionlist: [1, 2, 3] second: 20 finishnum: 0")};

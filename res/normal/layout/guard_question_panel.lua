@@ -18,15 +18,15 @@ local layout = {
       { name = "txt_time", type = "label", text = "20", size = 22, align = "right", color = 0x7CFC00FF, x = 220, y = 140, width = 200, height = 30 },
       { name = "txt_question", type = "label", text = "Question", size = 22, align = "left", color = 0xFFFFFFFF, x = -420, y = 80, width = 840, height = 70 },
       { name = "btn_answer_1", type = "node", x = 0, y = -30, children = {
-      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "btn_blue", type = "btn", img_normal = "guard/guard_answer_btn.png", img_down = "guard/guard_answer_btn_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Answer", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -280, y = -20, width = 560, height = 40 },
     } },
       { name = "btn_answer_2", type = "node", x = 0, y = -100, children = {
-      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "btn_blue", type = "btn", img_normal = "guard/guard_answer_btn.png", img_down = "guard/guard_answer_btn_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Answer", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -280, y = -20, width = 560, height = 40 },
     } },
       { name = "btn_answer_3", type = "node", x = 0, y = -170, children = {
-      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "btn_blue", type = "btn", img_normal = "guard/guard_answer_btn.png", img_down = "guard/guard_answer_btn_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Answer", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -280, y = -20, width = 560, height = 40 },
     } },
       { name = "txt_result", type = "label", text = "", size = 22, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 140, width = 400, height = 30 },

@@ -11,35 +11,35 @@ local layout = {
     { name = "txt_island", type = "label", text = "Island", size = 24, align = "center", color = 0xFFE9A5FF, x = -300, y = 175, width = 600, height = 30 },
     { name = "txt_type_caption", type = "label", text = "Type", size = 20, align = "right", color = 0xFFE9A5FF, x = -440, y = 95, width = 200, height = 30 },
     { name = "btn_type_prev", type = "node", x = -180, y = 110, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_cut.png", img_down = "ui_common/common_btn_cut_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_left.png", img_down = "ocean_cruise/ocean_cruise_arrow_left_press.png", x = 0, y = 0 },
     } },
     { name = "txt_type", type = "label", text = "type", size = 22, align = "center", color = 0xFFFFFFFF, x = -150, y = 95, width = 300, height = 30 },
     { name = "btn_type_next", type = "node", x = 180, y = 110, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_add.png", img_down = "ui_common/common_btn_add_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_right.png", img_down = "ocean_cruise/ocean_cruise_arrow_right_press.png", x = 0, y = 0 },
     } },
     { name = "txt_hours_caption", type = "label", text = "Hours", size = 20, align = "right", color = 0xFFE9A5FF, x = -440, y = 25, width = 200, height = 30 },
     { name = "btn_hours_prev", type = "node", x = -180, y = 40, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_cut.png", img_down = "ui_common/common_btn_cut_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_left.png", img_down = "ocean_cruise/ocean_cruise_arrow_left_press.png", x = 0, y = 0 },
     } },
     { name = "txt_hours", type = "label", text = "hours", size = 22, align = "center", color = 0xFFFFFFFF, x = -150, y = 25, width = 300, height = 30 },
     { name = "btn_hours_next", type = "node", x = 180, y = 40, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_add.png", img_down = "ui_common/common_btn_add_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_right.png", img_down = "ocean_cruise/ocean_cruise_arrow_right_press.png", x = 0, y = 0 },
     } },
     { name = "txt_item_caption", type = "label", text = "Item", size = 20, align = "right", color = 0xFFE9A5FF, x = -440, y = -45, width = 200, height = 30 },
     { name = "btn_item_prev", type = "node", x = -180, y = -30, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_cut.png", img_down = "ui_common/common_btn_cut_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_left.png", img_down = "ocean_cruise/ocean_cruise_arrow_left_press.png", x = 0, y = 0 },
     } },
     { name = "txt_item", type = "label", text = "item", size = 22, align = "center", color = 0xFFFFFFFF, x = -150, y = -45, width = 300, height = 30 },
     { name = "btn_item_next", type = "node", x = 180, y = -30, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_add.png", img_down = "ui_common/common_btn_add_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_right.png", img_down = "ocean_cruise/ocean_cruise_arrow_right_press.png", x = 0, y = 0 },
     } },
     { name = "txt_captain_caption", type = "label", text = "Captain", size = 20, align = "right", color = 0xFFE9A5FF, x = -440, y = -115, width = 200, height = 30 },
     { name = "btn_captain_prev", type = "node", x = -180, y = -100, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_cut.png", img_down = "ui_common/common_btn_cut_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_left.png", img_down = "ocean_cruise/ocean_cruise_arrow_left_press.png", x = 0, y = 0 },
     } },
     { name = "txt_captain", type = "label", text = "captain", size = 22, align = "center", color = 0xFFFFFFFF, x = -150, y = -115, width = 300, height = 30 },
     { name = "btn_captain_next", type = "node", x = 180, y = -100, children = {
-      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_add.png", img_down = "ui_common/common_btn_add_press.png", x = 0, y = 0 },
+      { name = "btn", type = "btn", img_normal = "ocean_cruise/ocean_cruise_arrow_right.png", img_down = "ocean_cruise/ocean_cruise_arrow_right_press.png", x = 0, y = 0 },
     } },
     { name = "txt_cost", type = "label", text = "Cost", size = 20, align = "center", color = 0x7CFC00FF, x = -300, y = -170, width = 600, height = 30 },
     { name = "btn_plan", type = "node", x = -160, y = -225, children = {

@@ -1,12 +1,14 @@
 // The campaign drawn by the SDL2 backend (offscreen driver) with the
 // placeholder art and the shipped tables: the campaign map with its head-up
-// display after the cleared-stages reply, a campaign's stage screen, and a
-// stage's sweep result, compared with committed references.
+// display after the cleared-stages reply, a campaign's stage screen, a
+// stage's sweep result and the area's chapter awards, compared with
+// committed references.
 // KH_UPDATE_REFERENCE=1 rewrites the references.
 #include <gtest/gtest.h>
 
 #include "CampaignSceneWorld.h"
 #include "app/ui/panel/campaign/BattleSweepResultPanel.h"
+#include "app/ui/panel/campaign/CampaignAwardScreens.h"
 #include "engine/Director.h"
 
 namespace kh::test {
@@ -52,6 +54,15 @@ TEST_F(CampaignScreenshot, AStagesSweepResult) {
         fights += "battlelist { type: 1 result: 0 star: 3 gold: 200 exp: 100 droplist { droplist { type: 1 id: 1001 count: 2 } } } ";
     ASSERT_NE(BattleSweepResultPanel::open(parsed<msg::DseBattleStartBySweep>(fights)), nullptr);
     shoot("campaign_sweep_result");
+}
+
+TEST_F(CampaignScreenshot, TheAreasChapterAwardReadyToClaim) {
+    MainStageOptData::instance().processALLData(
+        parsed<msg::DseStageList>("stage { stageID: 110101 todayCount: 1 star: 3 } stage { stageID: 110103 star: 3 iftakenaward: 1 }")
+            .stage());
+    ScenePorts::instance().call("NormalStageRewardPanel.new", {11});
+    ASSERT_TRUE(NormalStageRewardPanel::isOpen());
+    shoot("campaign_stage_reward");
 }
 
 }  // namespace

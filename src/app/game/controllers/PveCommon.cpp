@@ -8,6 +8,7 @@
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/GiftTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/utils/Config_LocaleText.h"
 
 namespace kh::pve {
 
@@ -75,6 +76,9 @@ std::string rewardName(int type, int item) {
     if (!GlobalSystem::exists()) return {};
     auto shown = GlobalSystem::getDropDataByTypeAndId(type, item);
     if (const auto* record = std::get_if<DropRecord>(&shown)) return record->name;
+    // A bare resource (gold, gems, science points) is named by its type.
+    if (const auto* resource = std::get_if<int>(&shown); resource && Config_LocaleText::exists())
+        return Config_LocaleText::instance().lang("panel_bag_ten_resource_" + std::to_string(*resource));
     return {};
 }
 

@@ -41,7 +41,8 @@ void waitFramed(int flag);
 // Runs fn on the request functions; nothing without a connection.
 void send(const std::function<void(SocketSender&)>& fn);
 
-// The display name of a reward (empty when the drop lookup has none).
+// The display name of a reward: the drop lookup's, a bare resource's by its
+// type; empty when neither names it.
 std::string rewardName(int type, int item);
 
 // One entry of a reward list: a drop type, an item and its count.

@@ -3,6 +3,7 @@
 #include "CampaignWorld.h"
 
 #include "app/game/models/ServerClock.h"
+#include "app/ui/panel/campaign/CampaignAwardScreens.h"
 
 namespace kh::test {
 namespace {
@@ -217,6 +218,31 @@ TEST(WorldSweeps, ARefusedOneKeyFightLeavesNoFlagBehind) {
     w.world().dealDseWorldWar(refused);
     EXPECT_FALSE(w.world().isOneKeyFight.isSet());
     EXPECT_TRUE(w.calls().empty()) << "a one-key reply shows nothing";
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(WorldBuffPrice, FreeBuffsComeFirstThenThePriceListWhoseLastPriceRepeats) {
+    struct Case {
+        int bought, cost;
+    } cases[] = {{0, 0}, {1, 0}, {2, 10}, {3, 25}, {6, 25}};
+    for (const auto& c : cases) {
+        CampaignWorld w;
+        worldTables(w);
+        // Two free buffs a period, then 10 and 25 gems.
+        w.tables.file("stageWorldBaseData.txt",
+                      cells(10, {{1, "1"}, {2, "30"}, {4, std::to_string(kDays)}, {5, "2"}, {8, "2"}, {9, "10|25"}}));
+        w.player().setServerTime(kStart + 60);
+        w.world().setIfOpenWorldCampaign(true);
+        auto reply = worldReply(0, {worldStage(10001, 3)});
+        reply.set_buff_buy(c.bought);
+        w.world().setDataPkg(reply);
+        EXPECT_EQ(WorldCampaignBuyBuffPanel::nextBuffCost(), c.cost) << c.bought << " bought";
+    }
 }
 
 }  // namespace
