@@ -71,24 +71,39 @@ void addProgress(nlohmann::json& w) {
                "strategys { shareid: 2000 isopen: false } }")});
 }
 
+// The hangar's four aircraft.
+constexpr const char* kHangar =
+    "planelist { id: '9001' planeid: 100100 } planelist { id: '9002' planeid: 100101 } "
+    "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }";
+
 // A small hangar: four aircraft, two of them in the first team, build timers
 // an hour old, one build of each mode and a star-up.
 void addAircraft(nlohmann::json& w) {
-    set(w, "DceAirPlaneList",
-        {reply("DseAirPlaneList",
-               "planelist { id: '9001' planeid: 100100 } planelist { id: '9002' planeid: 100101 } "
-               "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }")});
+    set(w, "DceAirPlaneList", {reply("DseAirPlaneList", kHangar)});
     set(w, "DceAirPlanePieceList", {reply("DseAirPlanePieceList", "planepiecelist { id: 1001 count: 6 }")});
     set(w, "DceAirPlaneTeamList",
         {reply("DseAirPlaneTeamList",
                "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }")});
     set(w, "DceAirPlaneData", {reply("DseAirPlaneData", "juniorlasttime: 1698300000 seniorlasttime: 1698300000")});
     set(w, "DceAirPlaneFreeItem", {reply("DseAirPlaneFreeItem", "res: 0 id: 1")});
-    set(w, "DceAirPlaneRnd", {reply("DseAirPlaneRnd", "res: 0 id: 1 mode: 1 randlist: [100100]")});
+    // A build adds one aircraft to the hangar: the list comes before the result.
+    set(w, "DceAirPlaneRnd",
+        {reply("DseAirPlaneList", std::string(kHangar) + " planelist { id: '9005' planeid: 100100 }"),
+         reply("DseAirPlaneRnd", "res: 0 id: 1 mode: 1 randlist: [100100]")});
     set(w, "DceAirPlaneRetire", {reply("DseAirPlaneRetire", "res: 0 type: 1 id: ['9003']")});
     set(w, "DceAirPlaneCompose", {reply("DseAirPlaneCompose", "res: 5 id: 1001")});
-    set(w, "DceAirPlaneRemould", {reply("DseAirPlaneRemould", "res: 0 id: '9001'")});
-    set(w, "DceAirPlaneSetPos", {reply("DseAirPlaneSetPos", "res: 0 team: 1 id: ['9001', '9002']")});
+    // A star-up raises the first aircraft one star.
+    set(w, "DceAirPlaneRemould",
+        {reply("DseAirPlaneList",
+               "planelist { id: '9001' planeid: 100101 } planelist { id: '9002' planeid: 100101 } "
+               "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }"),
+         reply("DseAirPlaneRemould", "res: 0 id: '9001'")});
+    // A placement stores the first team with a third aircraft (the one built
+    // above); the team list comes before the result, which redraws the formation.
+    set(w, "DceAirPlaneSetPos",
+        {reply("DseAirPlaneTeamList",
+               "teamlist { soldierlist: ['9001', '9002', '9005'] } teamlist { } teamlist { } teamlist { } teamlist { }"),
+         reply("DseAirPlaneSetPos", "res: 0 team: 1 id: ['9001', '9002', '9005']")});
     set(w, "DceAirPlaneSwitchTeam", {reply("DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]")});
     set(w, "DceUseAirPlaneGift", {reply("DseUseAirPlaneGift", "sucess: true")});
     addRefits(w);
