@@ -212,9 +212,18 @@ TEST(PaperScreens, TheEliteMapsPointerNameFindsTheCampaignsIcon) {
     const auto before = alert->getChildren().size();
     scenekit::port("PaperSystem.onStepSpecialStage", {8});
     EXPECT_EQ(alert->getChildren().size(), before) << "no icon of campaign 8: no pointer";
+    w.run(0.2);
+    EXPECT_EQ(alert->getChildren().size(), before) << "nor a frame later";
     scenekit::port("PaperSystem.onStepSpecialStage", {7});
     ASSERT_EQ(alert->getChildren().size(), before + 1);
     EXPECT_EQ(alert->getChildren().back()->getName(), "stage_pointer");
+    // An icon that joins the scene after the call (a map still being built) is pointed at a frame later.
+    scenekit::port("PaperSystem.onStepSpecialStage", {9});
+    auto late = engine::Node::create();
+    late->setName("icon_9");
+    w.scene->addChild(late);
+    w.run(0.1);
+    EXPECT_EQ(alert->getChildren().size(), before + 2);
 }
 
 TEST(PaperScreens, OperationsOfClosedSourceScreensAndDialogsDoNothing) {
