@@ -73,6 +73,8 @@ TEST(PaperScreens, TheSourceScreenOpensWhenTheEliteListArrivesAndShowsWhichStage
     EXPECT_FALSE(GearFleetWorld::visible(*p, "list/stage_2/btn_go"));
     EXPECT_EQ(GearFleetWorld::label(*p, "list/stage_2/txt_state"), "Not reached yet");
     EXPECT_EQ(GearFleetWorld::label(*p, "list/stage_3/txt_kind"), "Elite");
+    EXPECT_EQ(GearFleetWorld::label(*p, "stages_txt_page"), "1/1") << "six stages a page";
+    EXPECT_FALSE(GearFleetWorld::visible(*p, "stages_btn_next"));
     // While it is open, the campaign's lists do not enter the campaign map.
     ASSERT_TRUE(w.deliverText("DseStageList", "type: 1 campaignID: 1 stage { stageID: 110101 todayCount: 3 star: 3 }"));
     EXPECT_TRUE(PaperPieceFromPanel::isOpen());
