@@ -108,7 +108,11 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceShipFormationInfo"] = {
         reply("DseShipFormationInfo", "data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1")};
     r["DceShipFormationChoose"] = {reply("DseShipFormationChoose", "errorcode: 1")};
-    r["DceShipFormationLevelUp"] = {reply("DseShipFormationLevelUp", "errorcode: -1")};
+    // An upgrade raises the first formation, and with it the star level, which the server announces.
+    r["DceShipFormationLevelUp"] = {
+        reply("DseShipFormationLevelUp", "errorcode: -1"),
+        reply("DseShipFormationInfo", "data { id: 1 level: 3 } data { id: 2 level: 1 } starlevel: 2 selectformation: 1"),
+        reply("DseShipFormationStarUp", "level: 2")};
 
     // Blueprints, their pieces and draws.
     r["DcePaperList"] = {reply("DsePaperList", "paperlist { id: 1101 count: 1 islock: false } paperlist { id: 1201 count: 2 islock: false }")};

@@ -10,6 +10,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationGenerateSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
@@ -20,7 +21,6 @@
 #include "app/ui/panel/gear/DecorationListPanel.h"
 #include "app/ui/panel/gear/DecorationResultPanel.h"
 #include "app/ui/panel/gear/DecorationUpgradeNewPanel.h"
-#include "engine/Button.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -65,7 +65,7 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     EXPECT_EQ(DecorationDataSystem::instance().Count(), 5);
 
     // One exploration: its result screen names the medal drawn, the store has one more.
-    DecorationGenerateSystem::generate(1);
+    ASSERT_TRUE(test::press(list->layout->getNode("explore")->getChild("btn_explore").get()));
     ASSERT_TRUE(w.runUntil([] { return DecorationResultPanel::isOpen() && DecorationDataSystem::instance().Count() == 6; }, 10))
         << w.status();
     EXPECT_EQ(labelOf(DecorationResultPanel::panel()->layout->getNode("item_1"), "txt_name"), "Iron Anchor");
@@ -77,12 +77,7 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     list->openInfo(1);
     ASSERT_TRUE(DecorationInfoPanel::isOpen());
     EXPECT_EQ(DecorationInfoPanel::panel()->record().sid, "5001");
-    auto info = DecorationInfoPanel::panel();
-    auto action = info->layout->getChildAs<engine::Button>("btn_action");
-    ASSERT_TRUE(action);
-    const engine::Vec2 p = action->convertToWorldSpace({action->getContentSize().width / 2, action->getContentSize().height / 2});
-    ASSERT_TRUE(action->onTouchBegan(p));
-    action->onTouchEnded(p);
+    ASSERT_TRUE(test::press(DecorationInfoPanel::panel()->layout->getChild("btn_action").get()));
     ASSERT_TRUE(DecorationUpgradeNewPanel::isOpen());
     auto up = DecorationUpgradeNewPanel::panel();
     ASSERT_FALSE(up->candidates().empty());
@@ -92,9 +87,9 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     const nlohmann::json refusal = {{"request", "DceSoulEat"},
                                     {"replies", {{{"message", "DseSoulEat"}, {"text", "op_type: 0 res: 1"}}}}};
     control.Post("/control/script", refusal.dump(), "application/json");
-    up->pick(1);
+    ASSERT_TRUE(test::press(up->layout->getNode("row_1")->getChild("btn_pick").get()));
     std::size_t before = Alerts::instance().toasts().size();
-    up->feed();
+    ASSERT_TRUE(test::press(up->layout->getChild("btn_feed").get()));
     ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10)) << w.status();
     EXPECT_EQ(Alerts::instance().toasts().back(), text("panel_dec_feed_wind_1"));
     w.advance(0.5);
@@ -103,7 +98,7 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     control.Get("/control/unscript");
 
     // The feeding is accepted: the pushed store shows 5001's new experience, 5003 is gone.
-    up->feed();
+    ASSERT_TRUE(test::press(up->layout->getChild("btn_feed").get()));
     ASSERT_TRUE(w.runUntil(
         [&] {
             const auto& toasts = Alerts::instance().toasts();

@@ -1,9 +1,9 @@
 -- decoration_fifty_result_panel: the result of fifty explorations (DecorationFiftyResultPanel): the medals drawn (ten named, the rest counted), the figures and the cost, again and OK, repeat.
--- Full-screen window. Atlases: ui_common.
+-- Full-screen window. Atlases: ui_common, decoration_dialog.
 -- names: bg txt_title btn_close item_1/txt_name item_2/txt_name item_3/txt_name item_4/txt_name item_5/txt_name item_6/txt_name item_7/txt_name item_8/txt_name item_9/txt_name item_10/txt_name txt_more txt_count txt_point txt_exp txt_cost btn_again btn_ok btn_repeat txt_repeat
 local layout = {
   children = {
-    { name = "bg", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+    { name = "bg", type = "sprite", img = "decoration_dialog/dec_dialog_bg.png", x = 0, y = 0, width = 1100, height = 600 },
     { name = "txt_title", type = "label", text = "Fifty explorations", size = 28, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 270, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
     { name = "item_1", type = "node", x = -230, y = 190, children = {

@@ -1,9 +1,9 @@
 -- decoration_info_panel: one medal (DecorationInfoPanel): name, level and cap, quality, experience, property, where it is fitted; the action button its opener names and the ship button.
--- Full-screen window. Atlases: ui_common.
+-- Full-screen window. Atlases: ui_common, decoration_dialog.
 -- names: bg txt_title btn_close txt_name txt_level txt_quality txt_exp txt_prop txt_ship btn_action txt_action btn_ship txt_ship_btn
 local layout = {
   children = {
-    { name = "bg", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+    { name = "bg", type = "sprite", img = "decoration_dialog/dec_dialog_bg.png", x = 0, y = 0, width = 1100, height = 600 },
     { name = "txt_title", type = "label", text = "Medal", size = 28, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 270, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
     { name = "txt_name", type = "label", text = "", size = 26, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -300, y = 170, width = 600, height = 34 },

@@ -1,9 +1,9 @@
 -- decoration_quick_panel: the quick exploration screen (DecorationQuickPanel): three explorations, each with its count, button and cost.
--- Full-screen window. Atlases: ui_common.
+-- Full-screen window. Atlases: ui_common, decoration_dialog.
 -- names: bg txt_title btn_close txt_type_1 btn_type_1 txt_btn_1 txt_cost_1 txt_type_2 btn_type_2 txt_btn_2 txt_cost_2 txt_type_3 btn_type_3 txt_btn_3 txt_cost_3
 local layout = {
   children = {
-    { name = "bg", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+    { name = "bg", type = "sprite", img = "decoration_dialog/dec_dialog_bg.png", x = 0, y = 0, width = 1100, height = 600 },
     { name = "txt_title", type = "label", text = "Quick exploration", size = 28, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 270, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
     { name = "txt_type_1", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -400, y = 60, width = 200, height = 30 },

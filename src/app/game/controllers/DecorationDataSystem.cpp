@@ -6,6 +6,7 @@
 #include "app/game/library/TableText.h"
 #include "app/game/library/VipTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShipOptData.h"
 
 namespace kh {
 
@@ -15,8 +16,10 @@ int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().g
 
 bool hundredths(int buff) { return buff == 21 || buff == 22; }
 
+double scaled(int buff, double value) { return hundredths(buff) ? value / 100.0 : value; }
+
 std::string valueText(int buff, double value) {
-    return library::numberText(hundredths(buff) ? value / 100.0 : value) + (hundredths(buff) ? "%" : "");
+    return library::numberText(value) + DecorationDataSystem::getPropUnit(buff);
 }
 
 bool listed(const google::protobuf::RepeatedPtrField<std::string>& ids, const std::string& id) {
@@ -88,12 +91,35 @@ int DecorationDataSystem::getDecMaxLVL(int medalKind) {
     return 20 + (level - 40) / 10 * 5;
 }
 
+double DecorationDataSystem::getPropNumValue(const Record& r, std::optional<int> level) {
+    return scaled(r.buff, static_cast<double>(r.buffValue) * level.value_or(r.lvl));
+}
+
+double DecorationDataSystem::getNewPropNumValue(const Record& r, std::optional<int> level) {
+    return scaled(r.buff, r.adv_update_value * level.value_or(r.lvl));
+}
+
+std::string DecorationDataSystem::getPropUnit(int buff) { return hundredths(buff) ? "%" : ""; }
+
 std::string DecorationDataSystem::getPropValue(const Record& r, std::optional<int> level) {
-    return valueText(r.buff, static_cast<double>(r.buffValue) * level.value_or(r.lvl));
+    return valueText(r.buff, getPropNumValue(r, level));
 }
 
 std::string DecorationDataSystem::getNewPropValue(const Record& r, std::optional<int> level) {
-    return valueText(r.buff, r.adv_update_value * level.value_or(r.lvl));
+    return valueText(r.buff, getNewPropNumValue(r, level));
+}
+
+std::string DecorationDataSystem::getAddPropNumValue(const Record& r) {
+    return valueText(r.buff, getNewPropNumValue(r) - getPropNumValue(r));
+}
+
+std::pair<int, std::vector<DecorationDataSystem::Record>> DecorationDataSystem::backQualityFourTips() const {
+    std::vector<Record> out;
+    if (cache_)
+        for (auto it = cache_->soul().list().rbegin(); it != cache_->soul().list().rend(); ++it)
+            if (it->equipedshipid().empty())
+                if (auto r = record(*it, true); r && r->quality == 4) out.push_back(std::move(*r));
+    return {out.empty() ? 0 : 1, std::move(out)};
 }
 
 msg::SoulData* DecorationDataSystem::find(const std::string& id) {
@@ -142,6 +168,22 @@ DecorationDataSystem::Steps DecorationDataSystem::slotSteps(const std::vector<st
             filled.push_back(s);
     }
     return SlotSteps::around(filled, slot);
+}
+
+}  // namespace kh
+
+namespace kh {
+
+DecorationDataSystem::Steps DecorationDataSystem::calOneSoliderDecorationPreAndNextChangeState(
+    int slot, std::optional<int> position) const {
+    const int pos = position.value_or(shownPosition ? shownPosition() : 1);
+    std::vector<std::string> slots;
+    if (ShipOptData::exists()) {
+        const auto& fleet = ShipOptData::instance().getSoliderList();
+        if (pos >= 1 && static_cast<std::size_t>(pos) <= fleet.size())
+            slots = fleet[static_cast<std::size_t>(pos - 1)].soliderdata.soullist;
+    }
+    return slotSteps(slots, slot, playerLevel());
 }
 
 }  // namespace kh

@@ -49,8 +49,19 @@ public:
     static bool unlock();
     static bool unlockTen();
     static int getDecMaxLVL(int medalKind);
+    // Property values at a level (the record's own when none is given):
+    // the ordinary and the advanced value, in hundredths for buffs 21 and 22
+    // (shown with "%"); the texts carry the unit.
+    static double getPropNumValue(const Record& r, std::optional<int> level = std::nullopt);
+    static double getNewPropNumValue(const Record& r, std::optional<int> level = std::nullopt);
+    static std::string getPropUnit(int buff);
     static std::string getPropValue(const Record& r, std::optional<int> level = std::nullopt);
     static std::string getNewPropValue(const Record& r, std::optional<int> level = std::nullopt);
+    // The advanced value minus the ordinary one at the record's level, with the unit.
+    static std::string getAddPropNumValue(const Record& r);
+    // (1, the records of the free medals of quality 4, from the end of the
+    // cached list towards its start) when there are any, else (0, none).
+    std::pair<int, std::vector<Record>> backQualityFourTips() const;
 
     // Cache patches after fittings (result 0 only).
     void onEquipChange(const std::string& shipId, const msg::DseEquipSoul& pkg);
@@ -59,8 +70,16 @@ public:
     static void pkgsort(msg::DseAutoEquipSoul& pkg);
     static void unpkgsort(msg::DseUnAutoEquipSoul& pkg);
 
-    // Whether slot `slot` of a position has a filled, unlocked neighbour before and after it.
     using Steps = SlotSteps;
+    // The fleet position the fleet screen shows (1 when it is closed).
+    std::function<int()> shownPosition;
+
+    // Whether slot `slot` of fleet position `position` (the shown one when
+    // none is given) has a filled, unlocked neighbour before and after it.
+    // The position counts the placed ships of the models' fleet list (the
+    // scouted one while that is shown), in their order.
+    Steps calOneSoliderDecorationPreAndNextChangeState(int slot, std::optional<int> position = std::nullopt) const;
+    // The same on a slot list and a player level.
     static Steps slotSteps(const std::vector<std::string>& soullist, int slot, int playerLevel);
 
 private:

@@ -19,6 +19,7 @@
 #include "app/ui/panel/gear/DecorationShipInfoPanel.h"
 #include "app/ui/panel/gear/DecorationTenResultPanel.h"
 #include "app/ui/panel/gear/DecorationUpgradeNewPanel.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
 
 namespace kh {
 
@@ -34,6 +35,7 @@ void bindResult(ModuleSet& set) {
 }  // namespace
 
 void addMedalModules(ModuleSet& set) {
+    if (DecorationDataSystem::exists()) DecorationDataSystem::instance().shownPosition = MarinePanel::GetShipPos;
     auto& generate = set.add<DecorationGenerateSystem>();
     auto& quick = set.add<DecorationQuickSystem>();
     quick.screen = {[] { DecorationQuickPanel::open(); }, DecorationQuickPanel::onGenerateQuickResult};

@@ -58,8 +58,8 @@ void DecorationUpgradeNewPanel::draw() {
     screen::label(root, "txt_name", r.name.empty() ? medalui::kindName(r.soulid) : r.name);
     screen::label(root, "txt_level", medalui::levelText(r));
     screen::label(root, "txt_exp", reply::text("panel_dec_exp", {r.exp}));
-    screen::label(root, "txt_prop_now", DecorationDataSystem::getPropValue(r));
-    screen::label(root, "txt_prop_next", DecorationDataSystem::getPropValue(r, r.lvl + 1));
+    screen::label(root, "txt_prop_now", medalui::propertyText(r));
+    screen::label(root, "txt_prop_next", "+" + DecorationDataSystem::getPropValue(r, r.lvl + 1));
     screen::label(root, "txt_picked", reply::text("panel_dec_picked", {static_cast<long long>(picked_.size())}));
     const auto* data = DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr;
     std::vector<GearRow> rows;

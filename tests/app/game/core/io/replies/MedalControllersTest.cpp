@@ -16,6 +16,8 @@
 #include "app/game/controllers/DecorationTenResultSystem.h"
 #include "app/game/controllers/DecorationUpgradeSystem.h"
 #include "app/game/controllers/MedalModules.h"
+#include "app/game/models/PlayerOptData.h"
+#include "fleet.pb.h"
 
 namespace kh::test {
 namespace {
@@ -141,6 +143,16 @@ TEST(MedalControllers, TheViewIsInitialisedOnTheFirstListAndRefreshedFromTheCach
     EXPECT_EQ(view->calls, (std::vector<std::string>{"init 1", "visible"}));
 }
 
+TEST(MedalControllers, AMarkWithNothingCachedToRefreshFromAsksForTheLists) {
+    Medals m;
+    auto view = std::make_shared<FakeView>();
+    m.generate().openPanel(view, true);
+    EXPECT_EQ(m.w.sent(), (std::vector<std::string>{"DceSoulList", "DceShipList", "DceSoldierList"}));
+    EXPECT_TRUE(view->calls.empty());
+    m.deliverList(2);
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"init 2", "visible"}));
+}
+
 // The three result controllers: one screen each, refreshed by a second open.
 template <class System>
 void checkResultKind(const char* name) {
@@ -203,6 +215,77 @@ TEST(MedalControllers, AFeedingsReplyGoesToTheUpgradeScreenNotToTheConversionScr
     m.w.deliver(reply);
     EXPECT_TRUE(m.notes.empty());
     EXPECT_EQ(m.w.toasts().back(), "panel_Decorationzhuanhua_wind_3");
+}
+
+TEST(MedalControllers, PropertyValuesAndTheQualityFourHint) {
+    struct Case {
+        int buff, buffValue;
+        double adv;
+        int level;
+        const char *now, *advanced, *added;
+    };
+    const Case cases[] = {
+        {21, 150, 250, 3, "4.5%", "7.5%", "3%"},  // hundredths with "%"
+        {22, 100, 100, 1, "1%", "1%", "0%"},
+        {7, 150, 200, 3, "450", "600", "150"},
+        {7, 150, 200, 0, "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        DecorationDataSystem::Record r;
+        r.buff = c.buff;
+        r.buffValue = c.buffValue;
+        r.adv_update_value = c.adv;
+        r.lvl = c.level;
+        EXPECT_EQ(DecorationDataSystem::getPropValue(r), c.now) << c.buff << "/" << c.level;
+        EXPECT_EQ(DecorationDataSystem::getNewPropValue(r), c.advanced) << c.buff << "/" << c.level;
+        EXPECT_EQ(DecorationDataSystem::getAddPropNumValue(r), c.added) << c.buff << "/" << c.level;
+    }
+
+    Medals m;
+    m.tables.file("medalData.txt", GearTables::row(26, {{1, "4"}, {4, "4"}}) + GearTables::row(26, {{1, "2"}, {4, "2"}}));
+    auto& data = DecorationDataSystem::instance();
+    EXPECT_EQ(data.backQualityFourTips().first, 0) << "no store yet";
+    msg::DseSoulList store;
+    auto add = [&](const char* id, int kind, const char* ship) {
+        auto* d = store.mutable_soul()->add_list();
+        d->set_id(id);
+        d->set_soulid(kind);
+        d->set_equipedshipid(ship);
+    };
+    add("a", 4, "");
+    add("b", 4, "s-1");  // fitted
+    add("c", 2, "");     // quality 2
+    add("d", 4, "");
+    data.onListResponse(store);
+    auto [found, records] = data.backQualityFourTips();
+    EXPECT_EQ(found, 1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].sid, "d") << "from the end of the list";
+    EXPECT_EQ(records[1].sid, "a");
+}
+
+TEST(MedalControllers, TheNeighbouringSlotsAreReadFromTheFleetPosition) {
+    Medals m;
+    PlayerOptData::instance().setLevel(55);
+    msg::DseShipList ships;
+    ships.add_shiplist()->set_id("s-1");
+    ships.add_shiplist()->set_id("s-2");
+    m.w.deliver(ships);
+    msg::DseSoldierList fleet;
+    auto* first = fleet.add_soldierlist();
+    first->set_shipid("s-1");
+    for (const char* id : {"a", "b", "c", "d", "0", "0", "0", "0"}) first->add_soullist(id);
+    fleet.add_soldierlist()->set_shipid("s-2");  // no medals
+    m.w.deliver(fleet);
+    auto& data = DecorationDataSystem::instance();
+    data.shownPosition = [] { return 1; };
+    using Steps = DecorationDataSystem::Steps;
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(2), (Steps{true, true, 1, 3}));
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(3, 1), (Steps{true, false, 2, std::nullopt}))
+        << "slot 4 opens at level 60";
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(4), Steps{});
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(1, 2), Steps{}) << "a position without medals";
+    EXPECT_EQ(data.calOneSoliderDecorationPreAndNextChangeState(1, 9), Steps{}) << "a position without a ship";
 }
 
 }  // namespace

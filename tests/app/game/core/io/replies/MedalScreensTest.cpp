@@ -14,11 +14,13 @@
 #include "app/game/controllers/GearModules.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/scenes/SceneKit.h"
 #include "app/ui/panel/gear/DecorationFiftyResultPanel.h"
 #include "app/ui/panel/gear/DecorationInfoPanel.h"
 #include "app/ui/panel/gear/DecorationListPanel.h"
 #include "app/ui/panel/gear/DecorationQuickPanel.h"
 #include "app/ui/panel/gear/DecorationResultPanel.h"
+#include "app/ui/panel/gear/DecorationSeniorPanel.h"
 #include "app/ui/panel/gear/DecorationShipInfoPanel.h"
 #include "app/ui/panel/gear/DecorationUpgradeNewPanel.h"
 
@@ -29,6 +31,7 @@ class MedalScreens : public ReplyScreenTest {
 protected:
     MedalScreens() : tables(*modules) {
         modules->add<EventManager>();
+        modules->add<ScenePorts>();
         addGearModules(*modules);
         // Kinds 1 and 2 (quality 2, the second a percentage bonus).
         tables.file("medalData.txt", GearTables::row(26, {{1, "1"}, {2, "Iron Anchor"}, {4, "2"}, {5, "1"}, {6, "1"}, {7, "5"}}) +
@@ -165,7 +168,7 @@ TEST_F(MedalScreens, TheUpgradeScreenOffersOnlyFreeUnlockedMedalsAndFeedsThePick
     auto up = DecorationUpgradeNewPanel::panel();
     ASSERT_TRUE(up);
     EXPECT_EQ(up->candidates(), (std::vector<std::string>{"5003", "5005"}));
-    EXPECT_EQ(labelText(*up, "txt_prop_next"), "15");
+    EXPECT_EQ(labelText(*up, "txt_prop_next"), "+15");
 
     const auto before = sent().size();
     press(*up, "btn_feed");
@@ -193,6 +196,36 @@ TEST_F(MedalScreens, TheUpgradeScreenOffersOnlyFreeUnlockedMedalsAndFeedsThePick
     up->levelUp();
     EXPECT_EQ(sent().size(), before + 2);
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_dec_max_level") << "below level 40 the cap is 0";
+}
+
+TEST_F(MedalScreens, TheInformationOfAFreeMedalWithoutActionShowsNeitherButton) {
+    auto record = DecorationDataSystem::instance().getDecDataBySid("5003");
+    ASSERT_TRUE(record);
+    DecorationInfoSystem::instance().openPanel(*record, "fleet", nullptr, "panel_dec_btn_upgrade");
+    auto info = DecorationInfoPanel::panel();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->layout->getChild("btn_action")->isVisible());
+    EXPECT_FALSE(info->layout->getChild("btn_ship")->isVisible());
+    EXPECT_EQ(labelText(*info, "txt_ship"), "panel_dec_free");
+    EXPECT_TRUE(info->shipMedals().empty());
+    EXPECT_EQ(DecorationInfoSystem::instance().host(), "fleet");
+    info->closePanel();
+    EXPECT_FALSE(DecorationInfoSystem::instance().open);
+}
+
+TEST_F(MedalScreens, TheHomePortReachesTheMedalScreensByName) {
+    auto& names = ScenePorts::instance();
+    EXPECT_EQ(names.call("DecorationDataSystem.unlock"), 1) << "level 55";
+    PlayerOptData::instance().setLevel(39);
+    EXPECT_EQ(names.call("DecorationDataSystem.unlock", {}, 1), 0);
+    names.call("DecorationGenerateSystem.openTansuoDecorationPanel");
+    auto list = DecorationListPanel::panel();
+    ASSERT_TRUE(list) << "opened from the cached store";
+    EXPECT_EQ(list->tab(), DecorationListPanel::kExploreTab);
+    names.call("DecorationQuickSystem.openPanel");
+    EXPECT_TRUE(DecorationQuickPanel::isOpen());
+    names.call("DecorationSeniorSystem.openPanel");
+    EXPECT_TRUE(DecorationSeniorPanel::isOpen());
 }
 
 }  // namespace
