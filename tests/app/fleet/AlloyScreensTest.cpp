@@ -132,6 +132,16 @@ TEST(AlloyScreens, OneTouchFittingRunsOnceAtATimeAndNothingToDoSendsNothing) {
     EXPECT_TRUE(alloys.IfInProcess);
     ASSERT_TRUE(w.deliverText("DseAlloyPartsOpt", "cmd: 4 res: 0 partsid: 'p-1'"));
     EXPECT_FALSE(alloys.IfInProcess);
+    // A refused run leaves the controller's flag set; the buttons wait a while, then take taps again.
+    press(p, "btn_onekey_up");
+    ASSERT_TRUE(w.deliverText("DseAlloyPartsOpt", "cmd: 4 res: 2 partsid: 'p-1'"));
+    EXPECT_TRUE(alloys.IfInProcess);
+    w.clearSent();
+    w.run(AlloyChangePanel::kRunWait + 0.5);
+    EXPECT_FALSE(alloys.IfInProcess);
+    press(p, "btn_onekey_up");
+    EXPECT_EQ(w.sentCount("DceAlloyPartsOpt"), 1);
+    ASSERT_TRUE(w.deliverText("DseAlloyPartsOpt", "cmd: 4 res: 0 partsid: 'p-1'"));
 
     // The second part holds no alloy: removing all is refused here.
     press(p, "part_2/btn");

@@ -73,6 +73,8 @@ TEST(PaperScreens, TheSourceScreenOpensWhenTheEliteListArrivesAndShowsWhichStage
     EXPECT_FALSE(GearFleetWorld::visible(*p, "list/stage_2/btn_go"));
     EXPECT_EQ(GearFleetWorld::label(*p, "list/stage_2/txt_state"), "Not reached yet");
     EXPECT_EQ(GearFleetWorld::label(*p, "list/stage_3/txt_kind"), "Elite");
+    EXPECT_EQ(GearFleetWorld::label(*p, "stages_txt_page"), "1/1") << "six stages a page";
+    EXPECT_FALSE(GearFleetWorld::visible(*p, "stages_btn_next"));
     // While it is open, the campaign's lists do not enter the campaign map.
     ASSERT_TRUE(w.deliverText("DseStageList", "type: 1 campaignID: 1 stage { stageID: 110101 todayCount: 3 star: 3 }"));
     EXPECT_TRUE(PaperPieceFromPanel::isOpen());
@@ -212,9 +214,18 @@ TEST(PaperScreens, TheEliteMapsPointerNameFindsTheCampaignsIcon) {
     const auto before = alert->getChildren().size();
     scenekit::port("PaperSystem.onStepSpecialStage", {8});
     EXPECT_EQ(alert->getChildren().size(), before) << "no icon of campaign 8: no pointer";
+    w.run(0.2);
+    EXPECT_EQ(alert->getChildren().size(), before) << "nor a frame later";
     scenekit::port("PaperSystem.onStepSpecialStage", {7});
     ASSERT_EQ(alert->getChildren().size(), before + 1);
     EXPECT_EQ(alert->getChildren().back()->getName(), "stage_pointer");
+    // An icon that joins the scene after the call (a map still being built) is pointed at a frame later.
+    scenekit::port("PaperSystem.onStepSpecialStage", {9});
+    auto late = engine::Node::create();
+    late->setName("icon_9");
+    w.scene->addChild(late);
+    w.run(0.1);
+    EXPECT_EQ(alert->getChildren().size(), before + 2);
 }
 
 TEST(PaperScreens, OperationsOfClosedSourceScreensAndDialogsDoNothing) {

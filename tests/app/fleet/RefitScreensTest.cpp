@@ -175,6 +175,24 @@ TEST(RefitScreens, TheFinalRefitLocksDrawsExchangesAndPlaysTheGradeEffect) {
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"The operation failed (code 12)."});
 }
 
+TEST(RefitScreens, ShipsBeyondTheFirstPageAreReachedByPaging) {
+    GearFleetWorld w;
+    std::string ships;
+    for (int i = 1; i <= 9; ++i) ships += "shiplist { id: 's-" + std::to_string(i) + "' shipid: 110105 } ";
+    ASSERT_TRUE(w.deliverText("DseShipList", ships));
+    const std::string last = RefitPanel::refittable().back()->id();
+    auto p = RefitPanel::open(last);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->shipId, last);
+    EXPECT_EQ(GearFleetWorld::label(*p, "ships_txt_page"), "2/2") << "opened on the chosen ship's page";
+    EXPECT_TRUE(GearFleetWorld::visible(*p, "ships/ship_2/chosen")) << "the ninth ship is the second of its page";
+    press(p, "ships_btn_prev");
+    EXPECT_EQ(GearFleetWorld::label(*p, "ships_txt_page"), "1/2");
+    ASSERT_NE(GearFleetWorld::find(*p, "ships/ship_7"), nullptr);
+    press(p, "ships/ship_7/btn");
+    EXPECT_EQ(p->shipId, RefitPanel::refittable()[6]->id());
+}
+
 TEST(RefitScreens, TheDetailsShowTheStatsAndRefitSkillValues) {
     GearFleetWorld w;
     ASSERT_TRUE(w.deliverText("DseShipList", gearworld::ships()));

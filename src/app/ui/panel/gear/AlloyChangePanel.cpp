@@ -9,6 +9,8 @@
 #include "app/game/models/PartsOptData.h"
 #include "app/ui/panel/gear/AlloyDetailPanel.h"
 #include "app/ui/panel/gear/AlloyResolvePanel.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
 
 namespace kh {
 
@@ -129,6 +131,18 @@ void AlloyChangePanel::oneTouch(bool fitting) {
     a->IfInProcess = true;
     if (fitting) a->OnekeyEquipAlloyEx(partId);
     else a->OnekeyUnequipAlloyEx(partId);
+    if (!a->IfInProcess) return;  // nothing to do: refused here
+    // A refused run keeps the controller's flag set; after kRunWait the
+    // buttons take taps again.
+    const int run = ++runs_;
+    std::weak_ptr<AlloyChangePanel> weak = std::static_pointer_cast<AlloyChangePanel>(shared_from_this());
+    if (auto* e = engine::Engine::currentOrNull())
+        e->scheduler().scheduleOnce(
+            [weak, run](float) {
+                auto s = weak.lock();
+                if (s && s->runs_ == run && AlloySystem::exists()) AlloySystem::instance().IfInProcess = false;
+            },
+            kRunWait, layout.get());
 }
 
 void AlloyChangePanel::fill() {

@@ -21,6 +21,8 @@ public:
     static constexpr const char* kRow = "item_alloy_change";
     static constexpr int kRows = 3;
     static constexpr int kParts = 4;
+    // How long a one-touch run on the server blocks the next one when its reply never ends it.
+    static constexpr float kRunWait = 5.0f;
 
     // Opens on the ship at a fleet position 1-14, on its first part (or
     // `partId` when fitted to that ship) and slot 1-4; nullptr (with a toast)
@@ -51,6 +53,7 @@ public:
 private:
     void recordStats();
     alloyui::Pages pages_{kRows};
+    int runs_ = 0;
 };
 
 }  // namespace kh

@@ -52,11 +52,11 @@ void anchorLabel(LayoutNode* parent, const std::string& name, const std::string&
 }
 
 void Pages::wire(LayoutNode* root, std::function<void()> redraw) {
-    screen::onTap(root, "btn_prev", [this, redraw] {
+    screen::onTap(root, prefix_ + "btn_prev", [this, redraw] {
         page_ = std::max(0, page_ - 1);
         redraw();
     });
-    screen::onTap(root, "btn_next", [this, redraw] {
+    screen::onTap(root, prefix_ + "btn_next", [this, redraw] {
         ++page_;
         redraw();
     });
@@ -82,9 +82,9 @@ LayoutNode* Pages::begin(LayoutNode* root, std::size_t total, std::size_t& first
 
 void Pages::show(LayoutNode* root, std::size_t total) const {
     const int pages = std::max<int>(1, static_cast<int>((total + static_cast<std::size_t>(per_) - 1) / static_cast<std::size_t>(per_)));
-    screen::label(root, "txt_page", std::to_string(page_ + 1) + "/" + std::to_string(pages));
-    fleetui::show(root, "btn_prev", page_ > 0);
-    fleetui::show(root, "btn_next", page_ + 1 < pages);
+    screen::label(root, prefix_ + "txt_page", std::to_string(page_ + 1) + "/" + std::to_string(pages));
+    for (const char* part : {"btn_prev", "btn_prev_txt"}) fleetui::show(root, prefix_ + part, page_ > 0);
+    for (const char* part : {"btn_next", "btn_next_txt"}) fleetui::show(root, prefix_ + part, page_ + 1 < pages);
 }
 
 }  // namespace kh::alloyui

@@ -103,11 +103,14 @@ bool PaperPieceFromPanel::goTo(const PieceSource& s) {
     return true;
 }
 
-void PaperPieceFromPanel::drawSources(LayoutNode* list, const std::vector<PieceSource>& sources,
+void PaperPieceFromPanel::drawSources(LayoutNode* root, alloyui::Pages& pages, const std::vector<PieceSource>& sources,
                                       std::function<void()> leave) {
+    LayoutNode* list = root ? root->getNode("list") : nullptr;
     if (list == nullptr) return;
     list->removeAllChildren();
-    for (std::size_t i = 0; i < sources.size() && i < kRows; ++i) {
+    const auto [first, last] = pages.range(sources.size());
+    pages.show(root, sources.size());
+    for (std::size_t i = first; i < last; ++i) {
         const auto s = sources[i];
         auto r = fleetui::row(kRow);
         if (!r) return;
@@ -124,8 +127,8 @@ void PaperPieceFromPanel::drawSources(LayoutNode* list, const std::vector<PieceS
         screen::onTap(r.get(), "btn_go", [s, leave] {
             if (goTo(s) && leave) leave();
         });
-        r->setName("stage_" + std::to_string(i + 1));
-        r->setPosition(0, -static_cast<float>(i) * 66.0f);
+        r->setName("stage_" + std::to_string(i - first + 1));
+        r->setPosition(0, -static_cast<float>(i - first) * 66.0f);
         list->addChild(r);
     }
 }
@@ -135,6 +138,10 @@ std::shared_ptr<PaperPieceFromPanel> PaperPieceFromPanel::open(int id, bool capt
     if (!p) return nullptr;
     p->id = id;
     p->captain = captain;
+    std::weak_ptr<PaperPieceFromPanel> weak = p;
+    p->pages_.wire(p->layout.get(), [weak] {
+        if (auto s = weak.lock()) s->fill();
+    });
     p->fill();
     return p;
 }
@@ -165,7 +172,7 @@ void PaperPieceFromPanel::fill() {
     const auto sources = sourcesOf(id, captain);
     fleetui::show(root, "txt_empty", sources.empty());
     screen::label(root, "txt_empty", fleetui::text("panel_piece_from_none"));
-    drawSources(root->getNode("list"), sources, [] { close(); });
+    drawSources(root, pages_, sources, [] { close(); });
 }
 
 }  // namespace kh

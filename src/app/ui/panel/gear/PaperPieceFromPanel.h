@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/panel/gear/AlloyScreenKit.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 
 namespace kh {
@@ -45,14 +46,19 @@ public:
     // Publishes the stage to the campaign map and enters the campaign; false
     // (with a toast) for a stage not reached yet.
     static bool goTo(const PieceSource& source);
-    // Draws rows of sources under `list`; `leave` closes the screen that shows them.
-    static void drawSources(LayoutNode* list, const std::vector<PieceSource>& sources, std::function<void()> leave);
+    // Draws the page of sources in force under the root's "list" (six a page,
+    // paged by "stages_btn_prev" and "stages_btn_next"); `leave` closes the
+    // screen that shows them.
+    static void drawSources(LayoutNode* root, alloyui::Pages& pages, const std::vector<PieceSource>& sources,
+                            std::function<void()> leave);
 
     int id = 0;
     bool captain = false;
 
-private:
     void fill();
+
+private:
+    alloyui::Pages pages_{kRows, "stages_"};
 };
 
 }  // namespace kh

@@ -13,6 +13,10 @@ std::shared_ptr<PaperPieceOutComePanel> PaperPieceOutComePanel::open(int paperId
     if (!p) return nullptr;
     p->paperId = paperId;
     p->ship = std::move(ship);
+    std::weak_ptr<PaperPieceOutComePanel> weak = p;
+    p->pages_.wire(p->layout.get(), [weak] {
+        if (auto s = weak.lock()) s->fill();
+    });
     p->fill();
     return p;
 }
@@ -44,7 +48,7 @@ void PaperPieceOutComePanel::fill() {
     const auto sources = PaperPieceFromPanel::sourcesOf(paperId, false);
     fleetui::show(root, "txt_empty", sources.empty());
     screen::label(root, "txt_empty", fleetui::text("panel_piece_from_none"));
-    PaperPieceFromPanel::drawSources(root->getNode("list"), sources, [] { close(); });
+    PaperPieceFromPanel::drawSources(root, pages_, sources, [] { close(); });
 }
 
 }  // namespace kh

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game/models/ShipOptData.h"
+#include "app/ui/panel/gear/AlloyScreenKit.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 
 namespace kh {
@@ -22,8 +23,10 @@ public:
     int paperId = 0;
     ShipOptData::EntryPtr ship;
 
-private:
     void fill();
+
+private:
+    alloyui::Pages pages_{6, "stages_"};
 };
 
 }  // namespace kh

@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "app/ui/panel/gear/RefitGaiZaoPanel.h"
 #include "app/ui/panel/gear/RefitGengHuanPanel.h"
 #include "app/ui/panel/gear/RefitPanel.h"
@@ -125,11 +126,19 @@ void bindPaper(ReplyPorts& r) {
     bindName("PaperPieceOutComePanel.refreshList", [](const Args&) { PaperPieceOutComePanel::refreshList(); });
     // The campaign map names the elite campaign it built; the pointer needs
     // that campaign's icon ("icon_<id>") in the running scene.
+    // A map that is still being built is in the scene by the next frame.
     bindName("PaperSystem.onStepSpecialStage", [](const Args& a) {
-        auto* e = engine::Engine::currentOrNull();
-        engine::Scene* scene = e ? e->director().getRunningScene() : nullptr;
-        if (a.empty() || !scene) return;
-        if (auto* icon = findNamed(*scene, "icon_" + std::to_string(a[0]))) PaperSystem::onStepSpecialStage(*icon);
+        if (a.empty()) return;
+        const std::string name = "icon_" + std::to_string(a[0]);
+        auto point = [name] {
+            auto* e = engine::Engine::currentOrNull();
+            engine::Scene* scene = e ? e->director().getRunningScene() : nullptr;
+            engine::Node* icon = scene ? findNamed(*scene, name) : nullptr;
+            if (icon) PaperSystem::onStepSpecialStage(*icon);
+            return icon != nullptr;
+        };
+        if (point()) return;
+        if (auto* e = engine::Engine::currentOrNull()) e->scheduler().scheduleOnce([point](float) { point(); }, 0.0f);
     });
 }
 

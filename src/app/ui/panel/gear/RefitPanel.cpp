@@ -89,8 +89,14 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
         scenekit::port("ActiveGamePanel.new");
     });
     p->shipId = ships.front()->id();
-    for (const auto& e : ships)
-        if (e->id() == shipId) p->shipId = shipId;
+    for (std::size_t i = 0; i < ships.size(); ++i)
+        if (ships[i]->id() == shipId) {
+            p->shipId = shipId;
+            p->shipPages_.setPage(static_cast<int>(i) / kShipRows);  // the chosen ship's page
+        }
+    p->shipPages_.wire(root, [weak] {
+        if (auto s = weak.lock()) s->fill();
+    });
     p->follow({EventDefines::EVENT_MARINE_REFRESH});
     p->fill();
     return p;
@@ -131,7 +137,9 @@ void RefitPanel::fillShips() {
     list->removeAllChildren();
     std::weak_ptr<RefitPanel> weak = std::static_pointer_cast<RefitPanel>(shared_from_this());
     const auto ships = refittable();
-    for (std::size_t i = 0; i < ships.size() && i < kShipRows; ++i) {
+    const auto [first, last] = shipPages_.range(ships.size());
+    shipPages_.show(layout.get(), ships.size());
+    for (std::size_t i = first; i < last; ++i) {
         auto r = fleetui::row(kShipRow);
         if (!r) return;
         const auto& e = ships[i];
@@ -144,8 +152,8 @@ void RefitPanel::fillShips() {
         screen::onTap(r.get(), "btn", [weak, id] {
             if (auto s = weak.lock()) s->choose(id);
         });
-        r->setName("ship_" + std::to_string(i + 1));
-        r->setPosition(0, -static_cast<float>(i) * 66.0f);
+        r->setName("ship_" + std::to_string(i - first + 1));
+        r->setPosition(0, -static_cast<float>(i - first) * 66.0f);
         list->addChild(r);
     }
 }

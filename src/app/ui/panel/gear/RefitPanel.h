@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ui/panel/fleet/FleetScreen.h"
+#include "app/ui/panel/gear/AlloyScreenKit.h"
 
 namespace kh {
 
@@ -61,6 +62,7 @@ public:
 private:
     void fillShips();
     void fillSlots(const ShipOptData::Entry& ship);
+    alloyui::Pages shipPages_{kShipRows, "ships_"};
 };
 
 }  // namespace kh
