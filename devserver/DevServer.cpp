@@ -54,9 +54,13 @@ bool DevServer::start(std::string& error) {
     }
     if (options_.gamePort >= 0) {
         GameWorld world;
-        if (options_.world.empty() ? !GameWorld::fromJson(standardWorld(), world, error)
-                                   : !GameWorld::load(options_.world, world, error))
+        if (options_.world.empty()) {
+            nlohmann::json standard = standardWorld();
+            if (options_.playerLevel > 0) setPlayerLevel(standard, options_.playerLevel);
+            if (!GameWorld::fromJson(standard, world, error)) return false;
+        } else if (!GameWorld::load(options_.world, world, error)) {
             return false;
+        }
         game_ = std::make_unique<GameServer>(std::move(world));
         if (!game_->start(options_.gamePort, error)) {
             game_.reset();

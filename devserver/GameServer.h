@@ -54,6 +54,9 @@ struct GameWorld {
 
 // The world played without a world file (StandardWorld.cpp).
 nlohmann::json standardWorld();
+// Sets the commander's level in a world's login burst (the "level" of every
+// DseUserData answer to DceUserData); other replies are left as they are.
+void setPlayerLevel(nlohmann::json& world, int level);
 
 class GameServer {
 public:

@@ -24,6 +24,7 @@ bool isLoopbackHost(std::string_view host) {
 std::string usage() {
     return "usage: keelhaven-devserver [--port N] [--host ADDRESS] [--root DIR] [--allow-non-loopback]\n"
            "                           [--stop-on-eof] [--quiet] [--game-port N | --no-game] [--world FILE]\n"
+           "                           [--player-level N]\n"
            "  --port N              port to listen on; 0 (default) picks a free one\n"
            "  --host ADDRESS        address to bind (default 127.0.0.1); loopback only unless\n"
            "                        --allow-non-loopback is given\n"
@@ -32,7 +33,8 @@ std::string usage() {
            "  --quiet               no request log\n"
            "  --game-port N         game protocol port on 127.0.0.1 and [::1]; 0 (default) picks one\n"
            "  --no-game             no game protocol\n"
-           "  --world FILE          world description of the game side (JSON)\n";
+           "  --world FILE          world description of the game side (JSON)\n"
+           "  --player-level N      the standard world's commander at level N (1-200)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -47,24 +49,24 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             return true;
         };
         std::string_view v;
+        // A whole number in [lo, hi] as the option's value.
+        auto number = [&](const char* what, int lo, int hi, int& out) {
+            if (!value(v)) return false;
+            int n = lo - 1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || end != v.data() + v.size() || n < lo || n > hi) {
+                error = std::string("bad ") + what + ": " + std::string(v);
+                return false;
+            }
+            out = n;
+            return true;
+        };
         if (arg == "--port") {
-            if (!value(v)) return false;
-            int port = -1;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), port);
-            if (ec != std::errc() || end != v.data() + v.size() || port < 0 || port > 65535) {
-                error = "bad port: " + std::string(v);
-                return false;
-            }
-            options.port = port;
+            if (!number("port", 0, 65535, options.port)) return false;
         } else if (arg == "--game-port") {
-            if (!value(v)) return false;
-            int port = -1;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), port);
-            if (ec != std::errc() || end != v.data() + v.size() || port < 0 || port > 65535) {
-                error = "bad game port: " + std::string(v);
-                return false;
-            }
-            options.gamePort = port;
+            if (!number("game port", 0, 65535, options.gamePort)) return false;
+        } else if (arg == "--player-level") {
+            if (!number("player level", 1, 200, options.playerLevel)) return false;
         } else if (arg == "--no-game") {
             options.gamePort = -1;
         } else if (arg == "--world") {

@@ -23,6 +23,10 @@ struct Options {
     int gamePort = 0;
     // The world description of the game side; empty uses a minimal one.
     std::filesystem::path world;
+    // The commander's level in the standard world's login burst (1-200); 0
+    // keeps the world's own. Features behind a level gate (the airport, the
+    // medals, the precision equipment) can then be tried in a run.
+    int playerLevel = 0;
 };
 
 // Parses argv into options. Gives false with a message in error on an unknown

@@ -5,6 +5,9 @@
 // two servers and makes a visitor account for a new device.
 
 #include "GameServer.h"
+
+#include <regex>
+#include <string>
 #include "world/WorldParts.h"
 
 namespace kh::devserver {
@@ -23,6 +26,19 @@ nlohmann::json standardWorld() {
     world::addCampaignWorld(world);
     world::addPveWorld(world);
     return world;
+}
+
+void setPlayerLevel(nlohmann::json& world, int level) {
+    if (!world.contains("replies") || !world["replies"].contains("DceUserData")) return;
+    static const std::regex levelField(R"((^|\s)level: *\d+)");
+    for (auto& r : world["replies"]["DceUserData"]) {
+        if (r.value("message", "") != "DseUserData") continue;
+        const std::string text = r.value("text", "");
+        r["text"] = std::regex_search(text, levelField)
+                        ? std::regex_replace(text, levelField, "$1level: " + std::to_string(level),
+                                             std::regex_constants::format_first_only)
+                        : text + " level: " + std::to_string(level);
+    }
 }
 
 namespace {

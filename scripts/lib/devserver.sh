@@ -2,10 +2,13 @@
 # server and points a client's writable folder at it.
 
 # start_devserver BUILD_DIR LOG: starts the devserver serving res/ on free ports
+# (with --player-level $KH_LEVEL when KH_LEVEL is set)
 # and sets $server (its pid), $port (http) and $game_port; the caller stops it.
 start_devserver() {
   local build_dir=$1 log=$2
-  "$build_dir/devserver/keelhaven-devserver" --port 0 --root "$PWD/res" >"$log" 2>&1 &
+  # KH_LEVEL=<n> starts the standard world's commander at that level, so the
+  # features behind a level gate can be tried.
+  "$build_dir/devserver/keelhaven-devserver" --port 0 --root "$PWD/res" ${KH_LEVEL:+--player-level "$KH_LEVEL"} >"$log" 2>&1 &
   server=$!
   port=""
   game_port=""

@@ -152,6 +152,10 @@ TEST(Options, LoopbackOnlyUnlessAllowed) {
         {{"x", "--port", "70000"}, false},
         {{"x", "--port"}, false},
         {{"x", "--bogus"}, false},
+        {{"x", "--player-level", "140"}, true},
+        {{"x", "--player-level", "0"}, false},
+        {{"x", "--player-level", "201"}, false},
+        {{"x", "--player-level", "12x"}, false},
     };
     for (const auto& c : cases) {
         Options options;

@@ -8,6 +8,7 @@
 
 #include "GameServer.h"
 #include "MessageTable.h"
+#include "login.pb.h"
 
 namespace {
 
@@ -29,6 +30,23 @@ TEST(StandardWorld, EveryScriptedReplyParsesAsItsMessage) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The run's level option changes the commander's level and nothing else of the
+// record (the VIP level shares the field name's tail).
+TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
+    auto world = kh::devserver::standardWorld();
+    kh::devserver::setPlayerLevel(world, 140);
+    int records = 0;
+    for (const auto& r : world["replies"]["DceUserData"]) {
+        if (r["message"] != "DseUserData") continue;
+        kh::msg::DseUserData m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(r.value("text", ""), &m));
+        EXPECT_EQ(m.level(), 140);
+        EXPECT_EQ(m.viplevel(), 1);
+        ++records;
+    }
+    EXPECT_EQ(records, 1);
 }
 
 }  // namespace
