@@ -339,8 +339,8 @@ void AlertComment::fillCard(Hooks* hooks) {
     if (auto light = card->getChild("light_box");
         light && GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
         auto c = GlobalSystem::instance().hooks.colorByQuality(paper->quality);
-        light->setColor(Color3B(static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
-                                static_cast<std::uint8_t>(c[2])));
+        light->setColor(Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                                static_cast<std::uint8_t>(c[2])});
     }
     if (auto shipImg = card->getChild("ship_img"); shipImg && ship) {
         if (auto model = lookupRow(tables().ShipModelDataLib.getModelById, ship->modelId)) {
