@@ -117,7 +117,8 @@ void listElement(V& out, std::string_view p, const LoadContext& ctx, int column)
             ctx.issues->add(ctx.line, column, "list element is not a whole number: '" + std::string(p) + "'");
         out = static_cast<V>(toint(p));
     } else {
-        auto n = tonumber(p);
+        if (detail::shortDecimal(p, out)) return;
+        auto n = tonumberSlow(p);
         if (ctx.issues != nullptr && !n)
             ctx.issues->add(ctx.line, column, "list element is not a number: '" + std::string(p) + "'");
         out = n.value_or(0);
@@ -134,10 +135,21 @@ void convertList(std::vector<V>* vector, List<V>* view, const Field& f, const Lo
     constexpr std::size_t kShort = 32;
     std::string_view shortPieces[kShort];
     std::size_t n = 0;
-    f.forEachPiece([&](std::string_view p) {
-        if (n < kShort) shortPieces[n] = p;
-        ++n;
-    });
+    if (f.isList()) {
+        // The pieces between the bars, empty ones kept.
+        const char* start = f.text.data() + 1;
+        const char* const end = f.text.data() + f.text.size();
+        for (const char* q = start;; ++q) {
+            if (q == end || *q == '|') {
+                if (n < kShort) shortPieces[n] = std::string_view(start, static_cast<std::size_t>(q - start));
+                ++n;
+                if (q == end) break;
+                start = q + 1;
+            }
+        }
+    } else if (!f.text.empty()) {
+        shortPieces[n++] = f.text;
+    }
     V* into = nullptr;
     std::vector<V> own;
     if (view != nullptr && ctx.lists != nullptr && n > 0) {
