@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace kh::bench {
 
 using RatioPairs = std::vector<std::pair<std::string, std::string>>;
@@ -24,7 +26,11 @@ using RatioPairs = std::vector<std::pair<std::string, std::string>>;
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // manualTime: the runs time themselves (child processes); their CPU time means nothing.
-    explicit RatioReporter(RatioPairs pairs, bool manualTime = false) : pairs_(std::move(pairs)), manualTime_(manualTime) {}
+    // Colours only on a terminal, as the library's own reporter does.
+    explicit RatioReporter(RatioPairs pairs, bool manualTime = false)
+        : benchmark::ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular),
+          pairs_(std::move(pairs)),
+          manualTime_(manualTime) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         // With --benchmark_repetitions the median stands for the run.

@@ -11,11 +11,13 @@
 #include <fstream>
 #include <string>
 
+#include "../RatioReporter.h"
 #include "TempDir.h"
 #include "app/game/library/TableEngine.h"
 #include "app/game/library/TableRegistry.h"
 #include "app/game/managers/ConfigReaders.h"
 #include "app/game/managers/LibraryManager.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -46,49 +48,59 @@ std::string generatedTable(int rows, int columns) {
     return text;
 }
 
-// Every column converted through the schema, by its field's type.
+// Every column converted through the schema, by its field's type: whole
+// numbers (long long, int, bool), texts (text, optional text, text or list),
+// numbers (plain and optional), and lists of whole numbers, numbers and
+// texts; besides, a localised name (keyed by column 1) and a flag.
 class WideRow : public library::TableClass<WideRow> {
 public:
+    using IntList = library::List<int>;
+    using LongList = library::List<long long>;
+    using NumberList = library::List<double>;
+    using TextList = library::List<std::string>;
+
     long long c1{};
     std::string c2;
     double c3{};
-    std::vector<int> c4;
-    long long c5{};
+    IntList c4;
+    int c5{};
     std::string c6;
-    double c7{};
-    std::vector<int> c8;
-    long long c9{};
-    std::string c10;
+    std::optional<double> c7;
+    NumberList c8;
+    bool c9{};
+    std::optional<std::string> c10;
     double c11{};
-    std::vector<int> c12;
+    TextList c12;
     long long c13{};
-    std::string c14;
-    double c15{};
-    std::vector<int> c16;
-    long long c17{};
+    ConfigField c14;
+    std::optional<double> c15;
+    LongList c16;
+    int c17{};
     std::string c18;
     double c19{};
-    std::vector<int> c20;
-    long long c21{};
+    IntList c20;
+    bool c21{};
     std::string c22;
-    double c23{};
-    std::vector<int> c24;
+    std::optional<double> c23;
+    NumberList c24;
     long long c25{};
-    std::string c26;
+    std::optional<std::string> c26;
     double c27{};
-    std::vector<int> c28;
-    long long c29{};
-    std::string c30;
-    double c31{};
-    std::vector<int> c32;
-    long long c33{};
+    TextList c28;
+    int c29{};
+    ConfigField c30;
+    std::optional<double> c31;
+    LongList c32;
+    bool c33{};
     std::string c34;
     double c35{};
-    std::vector<int> c36;
+    IntList c36;
     long long c37{};
     std::string c38;
-    double c39{};
-    std::vector<int> c40;
+    std::optional<double> c39;
+    NumberList c40;
+    std::string name;
+    bool even = false;
 
     static const library::Schema<WideRow>& schema() {
         using T = WideRow;
@@ -132,7 +144,9 @@ public:
             .col(37, &T::c37)
             .col(38, &T::c38)
             .col(39, &T::c39)
-            .col(40, &T::c40);
+            .col(40, &T::c40)
+            .localised(2, &T::name)
+            .flag(5, &T::even, [](const library::Field& f) { return library::toint(f) % 2 == 0; });
         return s;
     }
 };
@@ -141,9 +155,14 @@ void BM_TableEngineParseAndConvert(benchmark::State& state) {
     const std::string text = generatedTable(5000, 40);
     ModuleSet set;
     set.add<library::DataTables>();
+    // Every row's localised name exists, as in the shipped data.
+    auto& locale = set.add<Config_LocaleText>();
+    for (int r = 1; r <= 5000; ++r)
+        locale.data[Config_LocaleText::getKey("wide", 2, r)] = "The name of wide row number " + std::to_string(r);
     for (auto _ : state) {
         library::LoadContext ctx;
         ctx.fileName = "wide";
+        ctx.locale = &locale;
         auto rows = library::buildRows(WideRow::schema(), text, ctx);
         if (rows.size() != 5000) state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(rows);
@@ -208,3 +227,13 @@ void BM_LoadEagerSetFromTheEncipheredPackage(benchmark::State& state) {
 BENCHMARK(BM_LoadEagerSetFromTheEncipheredPackage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The parser's time over `wc -l`'s on the same file, printed after the run.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    kh::bench::RatioReporter reporter({{"BM_TableEngineParseAndConvert", "BM_WcLinesOnTheSameTable/manual_time"}}, true);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

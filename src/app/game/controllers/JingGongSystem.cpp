@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "app/game/controllers/BuffSystem.h"
 #include "app/game/core/io/SocketSender.h"
@@ -126,13 +127,13 @@ JingGongSystem::Steps JingGongSystem::calOneSoliderPreAndNextJGState(std::option
 namespace {
 
 // Entry `i` (from 1) of a "|" list as a number; nothing when absent.
-std::optional<double> entry(const std::vector<std::string>& list, int i) {
+std::optional<double> entry(std::span<const std::string> list, int i) {
     if (i < 1 || i > static_cast<int>(list.size())) return std::nullopt;
     return std::atof(list[static_cast<std::size_t>(i - 1)].c_str());
 }
 
 // A set bonus column: an attribute id, then its value.
-void addBonus(std::map<int, double>& totals, const std::vector<std::string>& column) {
+void addBonus(std::map<int, double>& totals, std::span<const std::string> column) {
     if (column.size() >= 2) totals[std::atoi(column[0].c_str())] += std::atof(column[1].c_str());
 }
 
@@ -168,8 +169,8 @@ std::map<int, double> JingGongSystem::calJingGongAddProperty(const std::vector<P
         auto set = SeikogroupDataLib::getItemById(id);
         if (!set) continue;
         const auto [n, r] = counts;
-        const std::vector<std::string>* plain[5] = {nullptr, nullptr, &set->inspire1, &set->inspire2, &set->inspire3};
-        const std::vector<std::string>* red[5] = {nullptr, nullptr, &set->inspire4, &set->inspire5, &set->inspire6};
+        const library::List<std::string>* plain[5] = {nullptr, nullptr, &set->inspire1, &set->inspire2, &set->inspire3};
+        const library::List<std::string>* red[5] = {nullptr, nullptr, &set->inspire4, &set->inspire5, &set->inspire6};
         for (int tier = std::min(n, 4); tier >= std::max(r, 1) + 1; --tier) addBonus(totals, *plain[tier]);
         for (int tier = std::min(r, 4); tier >= 2; --tier) addBonus(totals, *red[tier]);
     }

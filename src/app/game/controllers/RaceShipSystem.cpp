@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr long long kDay = 86400;
 
 // Seconds after the server's midnight of an edge written as hour and minute.
-long long edgeOfDay(const std::vector<std::string>& hm) {
+long long edgeOfDay(std::span<const std::string> hm) {
     auto part = [&hm](std::size_t i) -> long long {
         if (i >= hm.size()) return 0;
         try {
@@ -31,7 +32,7 @@ long long edgeOfDay(const std::vector<std::string>& hm) {
 }
 
 // The server time of today's edge (second 0 of its minute).
-long long today(const std::vector<std::string> FleetGuessBaseDataLib::*edge) {
+long long today(const library::List<std::string> FleetGuessBaseDataLib::*edge) {
     auto row = FleetGuessBaseDataLib::getData();
     const long long midnight = pve::serverTime() - pve::secondsOfDay();
     return midnight + (row ? edgeOfDay((*row).*edge) : 0);

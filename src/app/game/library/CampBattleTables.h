@@ -19,15 +19,15 @@ public:
     int id = 0;
     int reqLevel = 0;
     int beginDay = 0;
-    std::vector<std::string> startTime;  // hour, minute
-    std::vector<std::string> endTime;
+    library::List<std::string> startTime;  // hour, minute
+    library::List<std::string> endTime;
     std::string produceRewardTime;
     int produceRewardCount = 0;
     int battleCD = 0;
     int moveCD = 0;
     int deadCD = 0;
     int clearCDCost = 0;
-    std::vector<std::string> openDay;  // weekdays, 0 = Sunday
+    library::List<std::string> openDay;  // weekdays, 0 = Sunday
     int detectTime = 0;
     int detectCost = 0;
     int bloodTimes = 0;
@@ -45,14 +45,14 @@ class CampBattleMapDataLib : public library::TableClass<CampBattleMapDataLib> {
 public:
     int id = 0;  // 1, 2, 3: the home ports of camps 1, 2, 3
     std::string name;
-    std::vector<std::string> position;  // x, y
+    library::List<std::string> position;  // x, y
     int portType = 0;                   // 1 centre, 2 army, 3 oil, 4 normal
     int canAtk = 0;
     int canMov = 0;
     int oilReward = 0;
     int moraleReward = 0;
     int produce = 0;
-    std::vector<std::string> nearList;
+    library::List<std::string> nearList;
 
     static const library::Schema<CampBattleMapDataLib>& schema();
     static Ptr getDataById(long long id) { return get(static_cast<int>(id)); }

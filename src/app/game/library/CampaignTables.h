@@ -39,7 +39,7 @@ public:
     double angle = 0;
     int count = 0;
     // Speaker of each line of the unlock dialogue ("1" the guide); empty: none.
-    std::vector<std::string> unlockpicture;
+    library::List<std::string> unlockpicture;
     std::vector<std::string> unlocktalk;
 
     static const library::Schema<CampaignDataLib>& schema();
@@ -55,8 +55,8 @@ public:
     std::string roundname;
     int pos1 = 0, pos2 = 0, pos3 = 0, pos4 = 0, pos5 = 0, pos6 = 0, pos7 = 0, pos8 = 0;
     int points = 0;
-    std::vector<std::string> buff1;  // buff id, value
-    std::vector<std::string> buff2;
+    library::List<std::string> buff1;  // buff id, value
+    library::List<std::string> buff2;
     int ChapterReward = 0;
     int paperid = 0;
     std::string finalBuff;

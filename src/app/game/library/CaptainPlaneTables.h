@@ -33,8 +33,8 @@ public:
     int planeskill = 0;
     int remouldId = 0;
     int remouldLv = 0;
-    std::vector<int> remouldAddId;
-    std::vector<int> remouldAddValue;
+    library::List<int> remouldAddId;
+    library::List<int> remouldAddValue;
     int modelId = 0;
     int dirId = 0;
     std::string desc;
@@ -132,8 +132,8 @@ class PlaneTeamTitleDataLib : public library::TableClass<PlaneTeamTitleDataLib> 
 public:
     int id = 0;
     int remouldLv = 0;
-    std::vector<int> addBuffId;
-    std::vector<int> addBuffValue;
+    library::List<int> addBuffId;
+    library::List<int> addBuffValue;
     std::string name;
     int quality = 0;
 
@@ -154,7 +154,7 @@ public:
     std::string titleicon;
     int rankstart = 0;
     std::string captainname;
-    std::vector<int> score;
+    library::List<int> score;
     std::vector<int> scoreAward;
 
     static const library::Schema<captainActivityDataLib>& schema();

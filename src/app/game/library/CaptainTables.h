@@ -33,7 +33,7 @@ public:
     int activeLvLimit1 = 0, activeLvLimit2 = 0;
     std::string pictureSmall;
     // AdvancedBuffLib ids: entry i is in force from promotion level i + 1.
-    std::vector<int> promoteType2;
+    library::List<int> promoteType2;
     std::string matchShip, promoteCostCaptainSoul, promoteCostMaterial;
     int captainSkill = 0;
 
@@ -51,7 +51,7 @@ class AdvancedBuffLib : public library::TableClass<AdvancedBuffLib> {
 public:
     int id = 0;
     int buffType1 = 0;
-    std::vector<std::string> buffValue1;  // skill type id, then the raise in hundredths of a percent
+    library::List<std::string> buffValue1;  // skill type id, then the raise in hundredths of a percent
     std::string des;
 
     static const library::Schema<AdvancedBuffLib>& schema();

@@ -26,7 +26,7 @@ public:
     int dayLimit = 0;
     int activitySwitch = 0;
     // Login channels offering the product; empty or "-1": every channel.
-    std::vector<std::string> platform;
+    library::List<std::string> platform;
     std::string giftidlist;
     std::string spGiftID;
     std::string giftidlist1;

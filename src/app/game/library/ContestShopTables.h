@@ -47,8 +47,8 @@ public:
     int id = 0;
     int level = 0;
     int delayDay = 0;
-    std::vector<std::string> openDay;
-    std::vector<std::string> openTime;
+    library::List<std::string> openDay;
+    library::List<std::string> openTime;
     int continueDays = 0;
     int challengeLimits = 0;
     int freeTimes = 0;

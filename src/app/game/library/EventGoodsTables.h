@@ -173,8 +173,8 @@ public:
     int Instance = 0;
     int InstanceReward = 0;
     int timeschance = 0;
-    std::vector<std::string> addtimes;
-    std::vector<std::string> costs;
+    library::List<std::string> addtimes;
+    library::List<std::string> costs;
 
     static const library::Schema<MonopolyeventDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }

@@ -15,10 +15,10 @@ public:
     int id = 0;
     int enabled = 0;  // 1: switched on
     int reqLevel = 0;
-    std::vector<std::string> startGuessTime;  // hour, minute
-    std::vector<std::string> startRaceTime;
-    std::vector<std::string> startDashTime;
-    std::vector<std::string> endRaceTime;
+    library::List<std::string> startGuessTime;  // hour, minute
+    library::List<std::string> startRaceTime;
+    library::List<std::string> startDashTime;
+    library::List<std::string> endRaceTime;
     int maxhp = 0;
     int minhp = 0;
     int fireTimes = 0;

@@ -42,8 +42,8 @@ class GlobalArenaStepDataLib : public library::TableClass<GlobalArenaStepDataLib
 public:
     int id = 0;
     std::string desc;
-    std::vector<std::string> stepDay;    // the contest days of the step
-    std::vector<std::string> startTime;  // hour, minute
+    library::List<std::string> stepDay;    // the contest days of the step
+    library::List<std::string> startTime;  // hour, minute
     int roundTimes = 0;
 
     static const library::Schema<GlobalArenaStepDataLib>& schema();
@@ -83,7 +83,7 @@ class GlobalArenaServerDataLib : public library::TableClass<GlobalArenaServerDat
 public:
     int id = 0;
     int serverid = 0;
-    std::vector<std::string> Regions;
+    library::List<std::string> Regions;
 
     static const library::Schema<GlobalArenaServerDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }

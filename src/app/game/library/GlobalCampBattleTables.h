@@ -16,8 +16,8 @@ public:
     int id = 0;
     int reqLevel = 0;
     int beginDay = 0;
-    std::vector<std::string> startTime;  // hour, minute
-    std::vector<std::string> endTime;
+    library::List<std::string> startTime;  // hour, minute
+    library::List<std::string> endTime;
     std::string produceRewardTime;
     int produceRewardCount = 0;
     int battleCD = 0;
@@ -25,7 +25,7 @@ public:
     int deadCD = 0;
     int clearCDCost = 0;
     std::string rankreward;
-    std::vector<std::string> openDay;  // weekdays, 0 = Sunday
+    library::List<std::string> openDay;  // weekdays, 0 = Sunday
     int killTimeBuff = 0;
     int detectTime = 0;
     int detectCost = 0;
@@ -59,14 +59,14 @@ class GlobalCampBattleMapDataLib : public library::TableClass<GlobalCampBattleMa
 public:
     int id = 0;
     std::string name;
-    std::vector<std::string> position;
+    library::List<std::string> position;
     int portType = 0;  // 1 centre, 2 army, 3 oil, 4 normal
     int canAtk = 0;
     int canMov = 0;
     int oilReward = 0;
     int moraleReward = 0;
     int produce = 0;
-    std::vector<std::string> nearList;
+    library::List<std::string> nearList;
 
     static const library::Schema<GlobalCampBattleMapDataLib>& schema();
     static Ptr getDataById(long long id) { return get(static_cast<int>(id)); }
@@ -81,7 +81,7 @@ public:
 class GlobalCampBattleLevelDataLib : public library::TableClass<GlobalCampBattleLevelDataLib> {
 public:
     int id = 0;
-    std::vector<std::string> serverid;  // centre ids; the first decides the server type
+    library::List<std::string> serverid;  // centre ids; the first decides the server type
     int startLevel = 0;
     int endLevel = 0;
     int rewardcoefficient = 0;
@@ -131,8 +131,8 @@ public:
 class GlobalCampBattleScoreDataLib : public library::TableClass<GlobalCampBattleScoreDataLib> {
 public:
     int id = 0;
-    std::vector<std::string> gold;  // by battlefield type
-    std::vector<std::string> score;
+    library::List<std::string> gold;  // by battlefield type
+    library::List<std::string> score;
 
     static const library::Schema<GlobalCampBattleScoreDataLib>& schema();
     static Ptr getDataById(long long id) { return get(static_cast<int>(id)); }

@@ -14,8 +14,8 @@ public:
     int id = 0;
     int reqLevel = 0;
     int beginDay = 0;
-    std::vector<std::string> battleStartTime;  // hour, minute
-    std::vector<std::string> battleEndTime;
+    library::List<std::string> battleStartTime;  // hour, minute
+    library::List<std::string> battleEndTime;
     std::string signTimes;
     std::string prepareTimes;
     int battleCD = 0;
@@ -24,7 +24,7 @@ public:
     int clearCDCost = 0;
     int produceElapse = 0;
     int moraleLimit = 0;
-    std::vector<std::string> openDay;
+    library::List<std::string> openDay;
     int bloodTimes = 0;
     int bloodCost = 0;
     int bloodCostPlus = 0;
@@ -44,7 +44,7 @@ public:
     int posY = 0;  // the second position entry, negated
     int canAtk = 0;
     int produce = 0;
-    std::vector<std::string> nearList;
+    library::List<std::string> nearList;
 
     static const library::Schema<GuildBattleMapDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
@@ -83,9 +83,9 @@ public:
     int enable = 0;
     int reqLevel = 0;
     int beginDay = 0;
-    std::vector<std::string> openDay;  // first: the opening day, last: the closing day
-    std::vector<std::string> startTime;
-    std::vector<std::string> endTime;
+    library::List<std::string> openDay;  // first: the opening day, last: the closing day
+    library::List<std::string> startTime;
+    library::List<std::string> endTime;
     int countingtime = 0;
     std::string doubletime;
     int dismatch = 0;

@@ -20,7 +20,7 @@ public:
     int version = 0;
     int startTime = 0;
     int reqLevel = 0;
-    std::vector<std::string> guildMember;
+    library::List<std::string> guildMember;
     int maxWin = 0;
     int auditionlose = 0;
     int roundCD = 0;
@@ -49,8 +49,8 @@ class globalGuildBattleStepDataLib : public library::TableClass<globalGuildBattl
 public:
     int id = 0;
     std::string name;
-    std::vector<std::string> stepDay;
-    std::vector<std::string> startTime;
+    library::List<std::string> stepDay;
+    library::List<std::string> startTime;
 
     static const library::Schema<globalGuildBattleStepDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
@@ -66,15 +66,15 @@ public:
     int reqLevel = 0;
     int startDay = 0;
     int firstStarTime = 0;
-    std::vector<std::string> signTime;
-    std::vector<std::string> autoGroupTime;
-    std::vector<std::string> rankTime;
-    std::vector<std::string> rankTime_div;
-    std::vector<std::string> encourageTime;
-    std::vector<std::string> allRankTime;
-    std::vector<std::string> allRankTime_div;
-    std::vector<std::string> allFinalTime;
-    std::vector<std::string> allFinalTime_div;
+    library::List<std::string> signTime;
+    library::List<std::string> autoGroupTime;
+    library::List<std::string> rankTime;
+    library::List<std::string> rankTime_div;
+    library::List<std::string> encourageTime;
+    library::List<std::string> allRankTime;
+    library::List<std::string> allRankTime_div;
+    library::List<std::string> allFinalTime;
+    library::List<std::string> allFinalTime_div;
     int centerSvcId = 0;
     int cut = 0;
     int member = 0;

@@ -78,7 +78,7 @@ public:
     int priority = 0;
     int instant = 0;
     std::string content;
-    std::vector<std::string> color;
+    library::List<std::string> color;
 
     // The split contents of broadcasts 1 ... n (by position), built on load.
     struct Derived {

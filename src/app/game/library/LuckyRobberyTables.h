@@ -17,9 +17,9 @@ public:
     std::string costCountOne;
     int luckyadd = 0;
     int luckyMax = 0;
-    std::vector<std::string> goldAwardOne;  // single, five-fold
+    library::List<std::string> goldAwardOne;  // single, five-fold
     std::string freeTime;
-    std::vector<std::string> score;  // the score boxes' numbers
+    library::List<std::string> score;  // the score boxes' numbers
     std::string scoreGiftID;
 
     static const library::Schema<LuckyRobberyTypeDataLib>& schema();

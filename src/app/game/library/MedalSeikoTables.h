@@ -146,10 +146,10 @@ public:
     int quality = 0;
     int equipfor = 0;
     int upgradeType = 0;
-    std::vector<std::string> basicValue;
-    std::vector<std::string> upgradeValue;
-    std::vector<std::string> remouldType;
-    std::vector<std::string> remouldValue;
+    library::List<std::string> basicValue;
+    library::List<std::string> upgradeValue;
+    library::List<std::string> remouldType;
+    library::List<std::string> remouldValue;
     std::string remouldcostpoint;
     std::string remouldcostseiko;
     int traintype = 0;
@@ -178,14 +178,14 @@ public:
     std::string name;
     int quality = 0;
     std::string seikoid;
-    std::vector<std::string> inspire1;
-    std::vector<std::string> inspire2;
-    std::vector<std::string> inspire3;
+    library::List<std::string> inspire1;
+    library::List<std::string> inspire2;
+    library::List<std::string> inspire3;
     std::string groupname;
     std::string groupIcon;
-    std::vector<std::string> inspire4;
-    std::vector<std::string> inspire5;
-    std::vector<std::string> inspire6;
+    library::List<std::string> inspire4;
+    library::List<std::string> inspire5;
+    library::List<std::string> inspire6;
 
     static const library::Schema<SeikogroupDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }
@@ -220,7 +220,7 @@ public:
     int costItemCount = 0;
     int costType = 0;
     int costCredit = 0;
-    std::vector<std::string> valuebuffid;
+    library::List<std::string> valuebuffid;
     int hpLmt = 0;
     int atkLmt = 0;
     int fireDefLmt = 0;

@@ -46,19 +46,19 @@ public:
 class NewGuildBattleDataLib : public library::TableClass<NewGuildBattleDataLib> {
 public:
     int id = 0;
-    std::vector<std::string> applyStartDate;
-    std::vector<std::string> applyEndDate;
-    std::vector<std::string> regularStartDate;
-    std::vector<std::string> regularEndDate;
-    std::vector<std::string> playoffStartDate;
-    std::vector<std::string> playoffEndDate;
-    std::vector<std::string> regularStartDateAll;
-    std::vector<std::string> regularEndDateAll;
-    std::vector<std::string> playoffStartDateAll;
+    library::List<std::string> applyStartDate;
+    library::List<std::string> applyEndDate;
+    library::List<std::string> regularStartDate;
+    library::List<std::string> regularEndDate;
+    library::List<std::string> playoffStartDate;
+    library::List<std::string> playoffEndDate;
+    library::List<std::string> regularStartDateAll;
+    library::List<std::string> regularEndDateAll;
+    library::List<std::string> playoffStartDateAll;
     int playoffnum = 0;
-    std::vector<std::string> startTime;
-    std::vector<std::string> awardTime;
-    std::vector<std::string> rematchTime;
+    library::List<std::string> startTime;
+    library::List<std::string> awardTime;
+    library::List<std::string> rematchTime;
 
     static const library::Schema<NewGuildBattleDataLib>& schema();
     static Ptr getItemById(int id) { return get(id); }

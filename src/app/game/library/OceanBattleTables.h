@@ -24,12 +24,12 @@ public:
     int endTime = 0;
     int battleDay = 0;
     int relaxDay = 0;
-    std::vector<std::string> ContinueTime;
-    std::vector<std::string> baomingStartTime1;
-    std::vector<std::string> baomingEndTime1;
-    std::vector<std::string> baomingStartTime2;
-    std::vector<std::string> baomingEndTime2;
-    std::vector<std::string> protectTime;
+    library::List<std::string> ContinueTime;
+    library::List<std::string> baomingStartTime1;
+    library::List<std::string> baomingEndTime1;
+    library::List<std::string> baomingStartTime2;
+    library::List<std::string> baomingEndTime2;
+    library::List<std::string> protectTime;
     int centerSvcId = 0;
     std::string worldid;
     int chuanYuan = 0;
@@ -40,11 +40,11 @@ public:
     int loseExp = 0;
     int cleanCD = 0;
     int zhenCha = 0;
-    std::vector<std::string> firstStartDayClient;
+    library::List<std::string> firstStartDayClient;
     int zhuanHua = 0;
     int times = 0;
-    std::vector<std::string> baomingStartTime3;
-    std::vector<std::string> baomingEndTime3;
+    library::List<std::string> baomingStartTime3;
+    library::List<std::string> baomingEndTime3;
     int baomingTimes = 0;
     std::string holiday;
     int gift1 = 0;
@@ -60,7 +60,7 @@ class oceanBattleMapDataLib : public library::TableClass<oceanBattleMapDataLib> 
 public:
     int id = 0;
     std::string name;
-    std::vector<std::string> near;
+    library::List<std::string> near;
     int ifBig = 0;
     int posX = 0;
     int posY = 0;

@@ -166,12 +166,12 @@ public:
 class PartsUpgradeDataLib : public library::TableClass<PartsUpgradeDataLib> {
 public:
     int level = 0;
-    std::vector<std::string> upCost1;
-    std::vector<std::string> upCost2;
-    std::vector<std::string> upCost3;
-    std::vector<std::string> upCost4;
-    std::vector<std::string> upCost5;
-    std::vector<std::string> upCost6;
+    library::List<std::string> upCost1;
+    library::List<std::string> upCost2;
+    library::List<std::string> upCost3;
+    library::List<std::string> upCost4;
+    library::List<std::string> upCost5;
+    library::List<std::string> upCost6;
 
     static const library::Schema<PartsUpgradeDataLib>& schema();
     // Element `kind` (from 1) of upCost<quality> of the level's row: nothing when the

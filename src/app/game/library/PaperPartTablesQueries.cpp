@@ -70,7 +70,7 @@ int PartspiecesDataLib::getPiecesCount(int group) {
 std::optional<std::string> PartsUpgradeDataLib::getUpCostByLevelAndQuiality(int level, int quality, int kind) {
     auto row = get(level);
     if (!row) return std::string("0");
-    const std::vector<std::string>* lists[] = {&row->upCost1, &row->upCost2, &row->upCost3,
+    const library::List<std::string>* lists[] = {&row->upCost1, &row->upCost2, &row->upCost3,
                                                &row->upCost4, &row->upCost5, &row->upCost6};
     if (quality < 1 || quality > 6) return std::nullopt;
     const auto& list = *lists[quality - 1];

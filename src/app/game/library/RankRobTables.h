@@ -19,11 +19,11 @@ public:
     int enable = 0;
     int reqLevel = 0;
     int startDay = 0;
-    std::vector<std::string> startTime;
+    library::List<std::string> startTime;
     int firstStarTime = 0;
     int ranktime_1 = 0;
     int ranktime_2 = 0;
-    std::vector<std::string> endTime;
+    library::List<std::string> endTime;
     int costRefresh = 0;
     int rankChallengeTimes = 0;
     int buyRankChallengeTimes = 0;
@@ -184,7 +184,7 @@ public:
     int startDay = 0;
     std::string startTime;
     int endDay = 0;
-    std::vector<std::string> endTime;
+    library::List<std::string> endTime;
     std::string captureStart;
     std::string captureEnd;
     std::string goldHalfStart;

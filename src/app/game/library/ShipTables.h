@@ -93,7 +93,7 @@ public:
     int country = 0;
     int deadType = 0;
     std::string firePos;
-    std::vector<std::string> maskRes;
+    library::List<std::string> maskRes;
     std::optional<double> scale;
     std::string urlsmall;
     struct Point {
@@ -197,7 +197,7 @@ public:
     int profMax = 0;
     int atkType = 0;
     std::string skillNameRes;
-    std::vector<std::string> skillShake;
+    library::List<std::string> skillShake;
     int plantUp = 0;
     int bulletCount = 0;
     std::string sound;
@@ -317,7 +317,7 @@ public:
     int gold = 0;
     int diamond = 0;
     int quality = 0;
-    std::vector<std::string> privilege;
+    library::List<std::string> privilege;
 
     static const library::Schema<MilitaryRankDataLib>& schema();
     static Ptr getDataByindex(int id) { return get(id); }

@@ -43,9 +43,9 @@ public:
     int pos6 = 0;
     int pos7 = 0;
     int pos8 = 0;
-    std::vector<std::string> unlockpicture;
+    library::List<std::string> unlockpicture;
     std::string unlocktalk;
-    std::vector<std::string> weather;
+    library::List<std::string> weather;
     int background = 0;
     int starRewardFlag = 0;
     int starReward = 0;
@@ -117,7 +117,7 @@ public:
     int quality = 0;
     std::string desc;
     int dayAtkCount = 0;
-    std::vector<std::string> weather;
+    library::List<std::string> weather;
     int background = 0;
     int country = 0;
     int starRewardFlag = 0;
@@ -145,8 +145,8 @@ public:
 class PlayGameStageDataLib : public library::TableClass<PlayGameStageDataLib> {
 public:
     int id = 0;
-    std::vector<std::string> stage;
-    std::vector<std::string> weight;
+    library::List<std::string> stage;
+    library::List<std::string> weight;
 
     static const library::Schema<PlayGameStageDataLib>& schema();
     // The first stage id of the mode, as written; nothing for an unknown mode.
@@ -174,7 +174,7 @@ public:
     std::string name;
     std::string buffRndID;
     std::string desc;
-    std::vector<std::string> weather;
+    library::List<std::string> weather;
     int background = 0;
     std::string dropID;
     int campaign = 0;

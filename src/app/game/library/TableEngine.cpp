@@ -73,42 +73,8 @@ long long tointSlow(std::string_view text) {
 }
 
 
-namespace {
-// Short plain decimals ("12", "-3.25"): digits as one exact integer divided
-// by an exact power of ten, which rounds correctly (up to 15 digits).
-std::optional<double> shortDecimal(std::string_view t) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
-    bool negative = false;
-    if (t[0] == '-') {
-        negative = true;
-        i = 1;
-    }
-    long long digits = 0;
-    int count = 0, fraction = -1;
-    for (; i < t.size(); ++i) {
-        char c = t[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10 + (c - '0');
-            if (++count > 15) return std::nullopt;
-            if (fraction >= 0) ++fraction;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (count == 0) return std::nullopt;
-    double v = static_cast<double>(digits);
-    if (fraction > 0) v /= kPow10[fraction];
-    return negative ? -v : v;
-}
-}  // namespace
-
-std::optional<double> tonumber(std::string_view text) {
+std::optional<double> tonumberSlow(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if (text.size() <= 17)
-        if (auto v = shortDecimal(text)) return v;
     std::string_view t = text;
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
@@ -127,8 +93,142 @@ std::optional<double> tonumber(std::string_view text) {
     return v;
 }
 
-std::optional<double> tonumber(const Field& field) {
-    return field.isList() ? std::nullopt : tonumber(field.text);
+namespace {
+
+void intIssue(const Field& f, const LoadContext& ctx, int column) {
+    if (ctx.issues != nullptr && f.present && !f.text.empty() && !isWholeNumber(f.text))
+        ctx.issues->add(ctx.line, column, "not a whole number: '" + std::string(f.text) + "'");
+}
+void numberIssue(const Field& f, const LoadContext& ctx, int column) {
+    if (ctx.issues != nullptr && f.present && !f.text.empty() && !tonumber(f.text))
+        ctx.issues->add(ctx.line, column, "not a number: '" + std::string(f.text) + "'");
+}
+void listIssue(const Field& f, const LoadContext& ctx, int column) {
+    if (ctx.issues != nullptr && f.present && !f.text.empty() && !f.isList())
+        ctx.issues->add(ctx.line, column, "list field without a leading '|': '" + std::string(f.text) + "'");
+}
+
+template <class V>
+void listElement(V& out, std::string_view p, const LoadContext& ctx, int column) {
+    if constexpr (std::is_same_v<V, std::string>) {
+        out.assign(p.data(), p.size());
+    } else if constexpr (std::is_integral_v<V>) {
+        if (ctx.issues != nullptr && !isWholeNumber(p))
+            ctx.issues->add(ctx.line, column, "list element is not a whole number: '" + std::string(p) + "'");
+        out = static_cast<V>(toint(p));
+    } else {
+        if (detail::shortDecimal(p, out)) return;
+        auto n = tonumberSlow(p);
+        if (ctx.issues != nullptr && !n)
+            ctx.issues->add(ctx.line, column, "list element is not a number: '" + std::string(p) + "'");
+        out = n.value_or(0);
+    }
+}
+
+// A "|" list into a vector (`List<V>* view` null) or into a list that views
+// the table's storage (a list of its own without a storage).
+template <class V>
+void convertList(std::vector<V>* vector, List<V>* view, const Field& f, const LoadContext& ctx, int column) {
+    listIssue(f, ctx, column);
+    // One pass finds the pieces (most lists are short), then the elements
+    // are converted straight into their storage.
+    constexpr std::size_t kShort = 32;
+    std::string_view shortPieces[kShort];
+    std::size_t n = 0;
+    if (f.isList()) {
+        // The pieces between the bars, empty ones kept.
+        const char* start = f.text.data() + 1;
+        const char* const end = f.text.data() + f.text.size();
+        for (const char* q = start;; ++q) {
+            if (q == end || *q == '|') {
+                if (n < kShort) shortPieces[n] = std::string_view(start, static_cast<std::size_t>(q - start));
+                ++n;
+                if (q == end) break;
+                start = q + 1;
+            }
+        }
+    } else if (!f.text.empty()) {
+        shortPieces[n++] = f.text;
+    }
+    V* into = nullptr;
+    std::vector<V> own;
+    if (view != nullptr && ctx.lists != nullptr && n > 0) {
+        into = ctx.lists->take<V>(n);
+    } else {
+        own.resize(n);
+        into = own.data();
+    }
+    if (n <= kShort) {
+        for (std::size_t k = 0; k < n; ++k) listElement(into[k], shortPieces[k], ctx, column);
+    } else {
+        std::size_t k = 0;
+        f.forEachPiece([&](std::string_view p) { listElement(into[k++], p, ctx, column); });
+    }
+    if (vector != nullptr) *vector = std::move(own);
+    else if (n == 0) *view = List<V>();
+    else if (ctx.lists != nullptr) view->setView(into, n);
+    else *view = List<V>(std::move(own));
+}
+
+}  // namespace
+
+void convertCell(bool& out, const Field& f, const LoadContext& ctx, int column) {
+    intIssue(f, ctx, column);
+    out = toint(f) != 0;
+}
+void convertCell(int& out, const Field& f, const LoadContext& ctx, int column) {
+    intIssue(f, ctx, column);
+    out = static_cast<int>(toint(f));
+}
+void convertCell(long long& out, const Field& f, const LoadContext& ctx, int column) {
+    intIssue(f, ctx, column);
+    out = toint(f);
+}
+void convertCell(double& out, const Field& f, const LoadContext& ctx, int column) {
+    numberIssue(f, ctx, column);
+    out = tonumber(f).value_or(0);
+}
+void convertCell(std::optional<double>& out, const Field& f, const LoadContext& ctx, int column) {
+    numberIssue(f, ctx, column);
+    out = tonumber(f);
+}
+void convertCell(std::string& out, const Field& f, const LoadContext&, int) { out.assign(f.text.data(), f.text.size()); }
+void convertCell(std::optional<std::string>& out, const Field& f, const LoadContext&, int) {
+    if (f.present) out.emplace(f.text);
+    else out.reset();
+}
+void convertCell(ConfigField& out, const Field& f, const LoadContext&, int) {
+    if (f.isList()) {
+        ConfigList list;
+        forEachListPiece(f.text, [&](std::string_view p) { list.emplace_back(p); });
+        out = std::move(list);
+    } else {
+        out = std::string(f.text);
+    }
+}
+void convertCell(std::vector<std::string>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<std::string>(&out, nullptr, f, ctx, column);
+}
+void convertCell(std::vector<int>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<int>(&out, nullptr, f, ctx, column);
+}
+void convertCell(std::vector<long long>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<long long>(&out, nullptr, f, ctx, column);
+}
+void convertCell(std::vector<double>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<double>(&out, nullptr, f, ctx, column);
+}
+void convertCell(List<std::string>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<std::string>(nullptr, &out, f, ctx, column);
+}
+void convertCell(List<int>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<int>(nullptr, &out, f, ctx, column);
+}
+void convertCell(List<long long>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<long long>(nullptr, &out, f, ctx, column);
+}
+void convertCell(List<double>& out, const Field& f, const LoadContext& ctx, int column) {
+    convertList<double>(nullptr, &out, f, ctx, column);
 }
 
 void LoadIssues::add(int line, int column, const std::string& what) {
@@ -136,26 +236,46 @@ void LoadIssues::add(int line, int column, const std::string& what) {
 }
 
 namespace {
-std::string localeKey(const LoadContext& ctx, int column, const Field& first) {
-    return Config_LocaleText::getKey(ctx.fileName, column, first.text);
+// The locale key of a cell, built in the context's reused buffer.
+const std::string& localeKey(const LoadContext& ctx, int column, const Field& first) {
+    Config_LocaleText::getKeyInto(ctx.keyBuffer, ctx.fileName, column, first.text);
+    return ctx.keyBuffer;
 }
-void checkLocaleKey(const LoadContext& ctx, const std::string& key) {
-    if (ctx.issues == nullptr) return;
-    if (ctx.locale == nullptr || ctx.locale->data.find(key) == ctx.locale->data.end())
-        ctx.issues->missingLocaleKeys.push_back(key);
+void checkLocaleKey(const LoadContext& ctx, const std::string& key, const ConfigField* entry) {
+    if (ctx.issues != nullptr && entry == nullptr) ctx.issues->missingLocaleKeys.push_back(key);
+}
+// The entry of a localised cell through the load's index of its column.
+const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_view id) {
+    LoadContext::LocaleColumn* index = nullptr;
+    for (auto& c : ctx.localeColumns)
+        if (c.column == column) index = &c;
+    if (index == nullptr) {
+        index = &ctx.localeColumns.emplace_back();
+        index->column = column;
+        Config_LocaleText::getKeyInto(ctx.keyBuffer, ctx.fileName, column, {});
+        const std::string_view prefix = ctx.keyBuffer;
+        const auto& data = ctx.locale->data;
+        for (auto it = data.lower_bound(prefix); it != data.end() && it->first.starts_with(prefix); ++it)
+            index->byId.emplace(std::string_view(it->first).substr(prefix.size()), &it->second);
+    }
+    auto it = index->byId.find(id);
+    return it == index->byId.end() ? nullptr : it->second;
 }
 }  // namespace
 
 std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
-    std::string key = localeKey(ctx, column, first);
-    checkLocaleKey(ctx, key);
+    if (ctx.locale != nullptr) {
+        if (const ConfigField* entry = localeEntry(ctx, column, first.text)) return Config_LocaleText::text(*entry);
+    }
+    const std::string& key = localeKey(ctx, column, first);
+    checkLocaleKey(ctx, key, nullptr);
     if (ctx.locale == nullptr) return key;
     return ctx.locale->lang(key);
 }
 
 std::vector<std::string> localisedList(const LoadContext& ctx, int column, const Field& first) {
-    std::string key = localeKey(ctx, column, first);
-    checkLocaleKey(ctx, key);
+    const std::string key = localeKey(ctx, column, first);
+    checkLocaleKey(ctx, key, ctx.locale != nullptr ? ctx.locale->entry(key) : nullptr);
     if (ctx.locale != nullptr) {
         auto list = ctx.locale->langList(key);
         if (!list.empty()) return list;
@@ -164,15 +284,19 @@ std::vector<std::string> localisedList(const LoadContext& ctx, int column, const
     return {key};
 }
 
-void scanTableBlocks(std::string_view text, std::size_t blockLines, const BlockSink& sink) {
+void scanTableBlocks(std::string_view input, std::size_t blockLines, const BlockSink& sink) {
+    std::string storage;
+    const std::string_view text = withoutCarriageReturns(input, storage);
     LineBlock block;
-    forEachConfigLine(text, [&](const std::vector<std::string_view>& fields, int line) {
-        block.add(fields, line);
-        if (block.size() >= blockLines) {
-            sink(block);
-            block.clear();
-        }
-    });
+    scanConfigFields(
+        text, [&](const char* first, const char* last) { block.addField(first, last); },
+        [&](int line) {
+            block.endLine(line);
+            if (block.size() >= blockLines) {
+                sink(block);
+                block.clear();
+            }
+        });
     if (block.size() > 0) sink(block);
 }
 

@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game/library/TableList.h"
 #include "app/game/managers/ConfigTable.h"
 #include "platform/ModuleSet.h"
 
@@ -98,10 +99,16 @@ public:
     void clear() {
         fields_.clear();
         lines_.clear();
+        lineStart_ = 0;
     }
-    void add(const std::vector<std::string_view>& fields, int number) {
-        lines_.push_back({static_cast<std::uint32_t>(fields_.size()), static_cast<std::uint32_t>(fields.size()), number});
-        fields_.insert(fields_.end(), fields.begin(), fields.end());
+    // The scanner's side: the fields of a line, then its end.
+    void addField(const char* first, const char* last) {
+        fields_.emplace_back(first, static_cast<std::size_t>(last - first));
+    }
+    void endLine(int number) {
+        const auto now = static_cast<std::uint32_t>(fields_.size());
+        lines_.push_back({lineStart_, now - lineStart_, number});
+        lineStart_ = now;
     }
 
 private:
@@ -111,6 +118,7 @@ private:
     };
     std::vector<std::string_view> fields_;
     std::vector<Line> lines_;
+    std::uint32_t lineStart_ = 0;
 };
 
 // ---------------------------------------------------------------- [Convert]
@@ -118,7 +126,12 @@ private:
 // The whole number a text holds: an optional sign and digits, else the
 // truncated decimal number; 0 for an empty or non-numeric text.
 long long tointSlow(std::string_view text);
-inline long long toint(std::string_view text) {
+#if defined(__GNUC__)
+#define KH_TABLE_INLINE [[gnu::always_inline]] inline
+#else
+#define KH_TABLE_INLINE inline
+#endif
+KH_TABLE_INLINE long long toint(std::string_view text) {
     // The common case, inline: an optional sign and at most 18 digits.
     if (!text.empty() && text.size() <= 19) {
         std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
@@ -137,9 +150,47 @@ inline long long toint(std::string_view text) {
 }
 // toint of a field: 0 for an absent field and for a "|" list.
 inline long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
+namespace detail {
+// Short plain decimals ("12", "-3.25"): the digits as one exact integer
+// divided by an exact power of ten, which rounds correctly (up to 15 digits);
+// false for anything else.
+KH_TABLE_INLINE bool shortDecimal(std::string_view t, double& out) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (t.empty() || t.size() > 17) return false;
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    long long digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < t.size(); ++i) {
+        const unsigned d = static_cast<unsigned>(t[i] - '0');
+        if (d <= 9) {
+            digits = digits * 10 + static_cast<long long>(d);
+            if (++count > 15) return false;
+            if (fraction >= 0) ++fraction;
+        } else if (t[i] == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    double v = static_cast<double>(digits);
+    if (fraction > 0) v /= kPow10[fraction];
+    out = t[0] == '-' ? -v : v;
+    return true;
+}
+}  // namespace detail
+
 // The decimal number a text holds, or none for an empty or non-numeric text.
-std::optional<double> tonumber(std::string_view text);
-std::optional<double> tonumber(const Field& field);
+std::optional<double> tonumberSlow(std::string_view text);
+KH_TABLE_INLINE std::optional<double> tonumber(std::string_view text) {
+    double v = 0;
+    if (detail::shortDecimal(text, v)) return v;
+    return tonumberSlow(text);
+}
+inline std::optional<double> tonumber(const Field& field) {
+    return field.isList() ? std::nullopt : tonumber(field.text);
+}
 // Whether a text is exactly a whole number (what the lint expects of an
 // integer column).
 bool isWholeNumber(std::string_view text);
@@ -160,12 +211,44 @@ struct LoadContext {
     const Config_LocaleText* locale = nullptr;
     LoadIssues* issues = nullptr;
     int line = 0;  // the line being read, for issues
+    // Where the rows' lists keep their elements; without it a list owns them.
+    ListStorage* lists = nullptr;
+    // The locale key being looked up, reused from row to row.
+    mutable std::string keyBuffer;
+    // The localisation entries of a localised column by row id, gathered
+    // once per load from the column's run of keys (the keys of a column
+    // share their start, so they stand together in the sorted texts).
+    struct LocaleColumn {
+        int column = 0;
+        std::unordered_map<std::string_view, const ConfigField*> byId;
+    };
+    mutable std::vector<LocaleColumn> localeColumns;
 };
 
 // The locale key of a localised cell and its text (the key when the
 // localisation tables lack it, or no locale module exists).
 std::string localisedText(const LoadContext& ctx, int column, const Field& first);
 std::vector<std::string> localisedList(const LoadContext& ctx, int column, const Field& first);
+
+// One cell converted into a field of each type a column may have, with the
+// issues of a strict load noted (TableEngine.cpp: the conversions are
+// compiled once, not with every table).
+void convertCell(bool& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(int& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(long long& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(double& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(std::optional<double>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(std::string& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(std::optional<std::string>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(ConfigField& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(std::vector<std::string>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(std::vector<int>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(std::vector<long long>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(std::vector<double>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(List<std::string>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(List<int>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(List<long long>& out, const Field& f, const LoadContext& ctx, int column);
+void convertCell(List<double>& out, const Field& f, const LoadContext& ctx, int column);
 
 // ---------------------------------------------------------------- [Schema]
 
@@ -219,8 +302,9 @@ public:
     // double (number, 0 when empty), std::optional<double> (number or none),
     // bool (toint != 0), std::string (the text; a list keeps its raw "|" text),
     // std::optional<std::string> (none when absent), ConfigField (text or list
-    // as the loader gives it), std::vector<std::string> / <int> / <long long> /
-    // <double> (a "|" list, elements converted).
+    // as the loader gives it), List<std::string> / <int> / <long long> /
+    // <double> (a "|" list, elements converted, kept in the table's storage)
+    // and the same as std::vector (each list allocated on its own).
     // The field may belong to a base of the row (tables that share a row shape).
     template <class M, class C>
         requires std::is_base_of_v<C, Row>
@@ -238,13 +322,18 @@ public:
     // + "_" + column 1's text; the cell itself is not read.
     Schema& localised(int column, std::string Row::*member) {
         localisedColumns_.push_back(column);
-        rowStep([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
-            row.*member = localisedText(ctx, column, f[1]);
+        steps_.push_back([column, member](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ctx.line = lines.lineNumber(i);
+                rows[i].*member = localisedText(ctx, column, lines.field(i, 1));
+            }
         });
         return *this;
     }
     // A localised column whose entry is written as a "|" list.
-    Schema& localised(int column, std::vector<std::string> Row::*member) {
+    template <class L>
+        requires std::is_same_v<L, std::vector<std::string>> || std::is_same_v<L, List<std::string>>
+    Schema& localised(int column, L Row::*member) {
         localisedColumns_.push_back(column);
         rowStep([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
             row.*member = localisedList(ctx, column, f[1]);
@@ -390,80 +479,18 @@ private:
     int lastColumn_ = 1;
     bool lazy_ = true;
 
-    static void intIssue(const Field& f, const LoadContext& ctx, int column) {
-        if (ctx.issues != nullptr && f.present && !f.text.empty() && !isWholeNumber(f.text))
-            ctx.issues->add(ctx.line, column, "not a whole number: '" + std::string(f.text) + "'");
-    }
-    static void numberIssue(const Field& f, const LoadContext& ctx, int column) {
-        if (ctx.issues != nullptr && f.present && !f.text.empty() && !tonumber(f.text))
-            ctx.issues->add(ctx.line, column, "not a number: '" + std::string(f.text) + "'");
-    }
-    static void listIssue(const Field& f, const LoadContext& ctx, int column) {
-        if (ctx.issues != nullptr && f.present && !f.text.empty() && !f.isList())
-            ctx.issues->add(ctx.line, column, "list field without a leading '|': '" + std::string(f.text) + "'");
-    }
-
     template <class T>
     static void convertInto(T& out, const Field& f, const LoadContext& ctx, int column) {
-        if constexpr (std::is_same_v<T, bool>) {
-            intIssue(f, ctx, column);
-            out = toint(f) != 0;
+        if constexpr (requires { convertCell(out, f, ctx, column); }) {
+            convertCell(out, f, ctx, column);
         } else if constexpr (std::is_integral_v<T>) {
-            intIssue(f, ctx, column);
-            out = static_cast<T>(toint(f));
+            long long v = 0;
+            convertCell(v, f, ctx, column);
+            out = static_cast<T>(v);
         } else if constexpr (std::is_floating_point_v<T>) {
-            numberIssue(f, ctx, column);
-            out = static_cast<T>(tonumber(f).value_or(0));
-        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
-            numberIssue(f, ctx, column);
-            out = tonumber(f);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            out.assign(f.text.data(), f.text.size());
-        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-            if (f.present) out = std::string(f.text);
-            else out.reset();
-        } else if constexpr (std::is_same_v<T, ConfigField>) {
-            if (f.isList()) {
-                ConfigList list;
-                forEachListPiece(f.text, [&](std::string_view p) { list.emplace_back(p); });
-                out = std::move(list);
-            } else {
-                out = std::string(f.text);
-            }
-        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-            listIssue(f, ctx, column);
-            out.clear();
-            f.forEachPiece([&](std::string_view p) { out.emplace_back(p); });
-        } else if constexpr (std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<long long>>) {
-            listIssue(f, ctx, column);
-            // Short lists are converted on the stack and copied in with one
-            // allocation of the exact size; longer ones are sized by their bars.
-            using V = typename T::value_type;
-            constexpr std::size_t kShort = 16;
-            const std::size_t n = f.isList() ? static_cast<std::size_t>(std::count(f.text.begin(), f.text.end(), '|'))
-                                  : f.text.empty() ? 0 : 1;
-            V shortList[kShort]{};
-            V* into = shortList;
-            if (n > kShort) {
-                out.resize(n);
-                into = out.data();
-            }
-            std::size_t k = 0;
-            f.forEachPiece([&](std::string_view p) {
-                if (ctx.issues != nullptr && !isWholeNumber(p))
-                    ctx.issues->add(ctx.line, column, "list element is not a whole number: '" + std::string(p) + "'");
-                into[k++] = static_cast<V>(toint(p));
-            });
-            if (n <= kShort) out.assign(shortList, shortList + k);
-        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
-            listIssue(f, ctx, column);
-            out.clear();
-            f.forEachPiece([&](std::string_view p) {
-                auto n = tonumber(p);
-                if (ctx.issues != nullptr && !n)
-                    ctx.issues->add(ctx.line, column, "list element is not a number: '" + std::string(p) + "'");
-                out.push_back(n.value_or(0));
-            });
+            double v = 0;
+            convertCell(v, f, ctx, column);
+            out = static_cast<T>(v);
         } else {
             static_assert(sizeof(T) == 0, "no conversion for this field type");
         }
@@ -595,7 +622,16 @@ template <class Row>
 typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_view text, LoadContext& ctx) {
     using Key = typename Row::KeyType;
     using Map = typename TableStore<Row>::Map;
-    auto block = std::make_shared<std::vector<Row>>();
+    // The rows and the elements of their lists, owned together: a row handed
+    // out keeps the whole block alive.
+    struct Block {
+        ListStorage lists;
+        std::vector<Row> rows;
+    };
+    auto whole = std::make_shared<Block>();
+    std::vector<Row>* block = &whole->rows;
+    ctx.lists = &whole->lists;
+    ctx.localeColumns.clear();
     // An upper bound of the rows, so that the rows never move while filled.
     block->reserve(lineCount(text));
     int rowNumber = 0;
@@ -621,7 +657,9 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
     const auto standing = standingRows(keys, ctx);
     entries.reserve(standing.size());
     for (std::size_t i : standing)
-        entries.emplace_back((*block)[i].key, std::shared_ptr<const Row>(block, &(*block)[i]));
+        entries.emplace_back((*block)[i].key, std::shared_ptr<const Row>(whole, &(*block)[i]));
+    ctx.lists = nullptr;
+    ctx.localeColumns.clear();
     return Map(std::move(entries));
 }
 

@@ -26,15 +26,15 @@ public:
     int activateType = 0;
     int activateLevel = 0;
     int levelUpType = 0;
-    std::vector<std::string> levelUpLimit;
-    std::vector<std::string> needTalentPoint;
-    std::vector<std::string> needgold;
+    library::List<std::string> levelUpLimit;
+    library::List<std::string> needTalentPoint;
+    library::List<std::string> needgold;
     int addBuff1 = 0;
-    std::vector<std::string> addValues1;
+    library::List<std::string> addValues1;
     int addBuff2 = 0;
-    std::vector<std::string> addValues2;
+    library::List<std::string> addValues2;
     int addBuff3 = 0;
-    std::vector<std::string> addValues3;
+    library::List<std::string> addValues3;
     int getType = 0;
     int getValue = 0;
 
@@ -75,8 +75,8 @@ public:
     std::string icon;
     int num = 0;
     int level = 0;
-    std::vector<std::string> buffers;
-    std::vector<std::string> buffValues;
+    library::List<std::string> buffers;
+    library::List<std::string> buffValues;
 
     static const library::Schema<TacticTrainAchieveDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }

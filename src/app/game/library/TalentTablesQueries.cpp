@@ -92,7 +92,7 @@ std::pair<TelentDataLib::Totals, std::map<int, TelentDataLib::Totals>> buildTota
     TelentDataLib::walkFromOne([&](const TelentDataLib::Ptr& row) {
         auto mine = zeroTotals();
         const int lv = row->level();
-        const std::pair<int, const std::vector<std::string>*> slots[] = {
+        const std::pair<int, const library::List<std::string>*> slots[] = {
             {row->addBuff1, &row->addValues1}, {row->addBuff2, &row->addValues2}, {row->addBuff3, &row->addValues3}};
         for (int s = 0; s < 3; ++s) {
             const Bonus* b = bonusOf(slots[s].first);

@@ -43,7 +43,7 @@ public:
     int id = 0;
     std::string content;
     std::string param;
-    std::vector<std::string> color;
+    library::List<std::string> color;
     int isSys = 0;
 
     static const library::Schema<SystemCastDataLib>& schema();

@@ -55,7 +55,7 @@ public:
 class StageTowerBoxDataLib : public library::TableClass<StageTowerBoxDataLib> {
 public:
     int time = 0;
-    std::vector<std::string> priceStage;
+    library::List<std::string> priceStage;
 
     static const library::Schema<StageTowerBoxDataLib>& schema();
     static const Map& getItemList() { return all(); }
@@ -72,7 +72,7 @@ public:
     int beginDay = 0;
     std::string startTime;
     std::string endTime;
-    std::vector<std::string> openDay;
+    library::List<std::string> openDay;
     int openPerDay = 0;
     int freeTimes = 0;
     int firstPay = 0;
@@ -97,10 +97,10 @@ class PlotInstanceMidwayMapDatalib : public library::TableClass<PlotInstanceMidw
 public:
     int id = 0;
     int plot = 0;
-    std::vector<std::string> siteNearby;
+    library::List<std::string> siteNearby;
     int type = 0;
     int typeId = 0;
-    std::vector<std::string> position;
+    library::List<std::string> position;
     int isBoss = 0;
 
     static const library::Schema<PlotInstanceMidwayMapDatalib>& schema();

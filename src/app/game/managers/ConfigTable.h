@@ -5,18 +5,24 @@
 // the bars, and reading stops at the first empty line. A last line without a
 // line feed is read like any other.
 //
-// forEachConfigLine is the one scanner of the format: it hands each data line
-// to its callback as views of the fields, without copying or allocating per
-// field (the data tables convert straight from the views). parseConfigTable
-// builds the generic rows on top of it.
+// scanConfigFields is the one scanner of the format: it hands out the fields
+// as views into the text, without copying or allocating per field (the data
+// tables convert straight from the views). forEachConfigLine gives them a
+// line at a time; parseConfigTable builds the generic rows on top of it.
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kh {
 
@@ -35,43 +41,65 @@ std::string fieldText(const ConfigField& field);
 std::string_view withoutCarriageReturns(std::string_view text, std::string& storage);
 
 namespace detail {
-// The first tab or line feed in [p, end), or end: eight bytes at a time.
-inline const char* nextTabOrLineFeed(const char* p, const char* end) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    constexpr std::uint64_t tabs = ones * '\t', feeds = ones * '\n';
-    while (end - p >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        std::uint64_t a = w ^ tabs, b = w ^ feeds;
-        std::uint64_t hit = ((a - ones) & ~a & highs) | ((b - ones) & ~b & highs);
-        if (hit != 0) {
-            // The lowest flagged byte is always a real match (a false flag
-            // only ever sits above one), so on little-endian machines the
-            // trailing zero count finds it; otherwise test the bytes in order.
-            if constexpr (std::endian::native == std::endian::little)
-                return p + (std::countr_zero(hit) >> 3);
-            for (int i = 0; i < 8; ++i)
-                if (p[i] == '\t' || p[i] == '\n') return p + i;
-        }
-        p += 8;
+// The tabs and line feeds of a text, found 64 bytes at a time: a bit mask
+// per run of 64 bytes, handed out one separator at a time.
+class Separators {
+public:
+    Separators(const char* from, const char* end) : end_(end) { seek(from); }
+    // Restarts the search at `from` (after a skipped line).
+    void seek(const char* from) {
+        base_ = from;
+        load();
     }
-    while (p < end && *p != '\t' && *p != '\n') ++p;
-    return p;
-}
+    // The next tab or line feed, or the end of the text.
+    const char* next() {
+        while (mask_ == 0) {
+            if (end_ - base_ <= 64) return end_;  // the last run was searched
+            base_ += 64;
+            load();
+        }
+        const char* at = base_ + std::countr_zero(mask_);
+        mask_ &= mask_ - 1;
+        return at;
+    }
+
+private:
+    void load() {
+        if (end_ - base_ >= 64) {
+#if defined(__SSE2__)
+            const __m128i tab = _mm_set1_epi8('\t'), feed = _mm_set1_epi8('\n');
+            std::uint64_t m = 0;
+            for (int i = 0; i < 4; ++i) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base_ + 16 * i));
+                const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, feed)));
+                m |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(hit)) << (16 * i);
+            }
+            mask_ = m;
+            return;
+#endif
+        }
+        std::uint64_t m = 0;
+        const std::ptrdiff_t n = std::min<std::ptrdiff_t>(64, end_ - base_);
+        for (std::ptrdiff_t i = 0; i < n; ++i)
+            if (base_[i] == '\t' || base_[i] == '\n') m |= std::uint64_t{1} << i;
+        mask_ = m;
+    }
+
+    const char* base_ = nullptr;
+    const char* end_;
+    std::uint64_t mask_ = 0;
+};
 }  // namespace detail
 
-// Calls onLine(fields, lineNumber) for every data line of `text` (line
-// numbers count from 1, header lines included). `fields` is a reused vector of
-// views into the text, in column order; it is valid during the call only.
-// One pass over the text finds tabs and line feeds together.
-template <class OnLine>
-void forEachConfigLine(std::string_view input, OnLine&& onLine) {
-    std::string storage;
-    const std::string_view text = withoutCarriageReturns(input, storage);
-    std::vector<std::string_view> fields;
-    fields.reserve(64);
+// The one scanner of the format. Calls onField(first, last) for every field
+// of every data line, in order, then onLine(lineNumber) at the end of the
+// line (line numbers count from 1, header lines included). The fields are
+// views into `text`, which must be free of carriage returns.
+template <class OnField, class OnLine>
+void scanConfigFields(std::string_view text, OnField&& onField, OnLine&& onLine) {
     const char* p = text.data();
     const char* const end = p + text.size();
+    detail::Separators seps(p, end);
     int lineNo = 0;
     while (p < end) {
         ++lineNo;
@@ -79,14 +107,14 @@ void forEachConfigLine(std::string_view input, OnLine&& onLine) {
         if (lineNo <= 2 || *p == '#') {
             const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             p = nl != nullptr ? nl + 1 : end;
+            if (p < end) seps.seek(p);
             continue;
         }
         if (*p == '\n') break;  // the first empty line ends the table
-        fields.clear();
         const char* f = p;
         for (;;) {
-            const char* q = detail::nextTabOrLineFeed(f, end);
-            fields.emplace_back(f, static_cast<std::size_t>(q - f));
+            const char* q = seps.next();
+            onField(f, q);
             if (q == end) {
                 // A last line without a line feed is still a row.
                 p = end;
@@ -98,8 +126,25 @@ void forEachConfigLine(std::string_view input, OnLine&& onLine) {
             }
             f = q + 1;
         }
-        onLine(static_cast<const std::vector<std::string_view>&>(fields), lineNo);
+        onLine(lineNo);
     }
+}
+
+// Calls onLine(fields, lineNumber) for every data line of `input`. `fields`
+// is a reused vector of views into the text, in column order; it is valid
+// during the call only.
+template <class OnLine>
+void forEachConfigLine(std::string_view input, OnLine&& onLine) {
+    std::string storage;
+    const std::string_view text = withoutCarriageReturns(input, storage);
+    std::vector<std::string_view> fields;
+    fields.reserve(64);
+    scanConfigFields(
+        text, [&](const char* first, const char* last) { fields.emplace_back(first, static_cast<std::size_t>(last - first)); },
+        [&](int lineNo) {
+            onLine(static_cast<const std::vector<std::string_view>&>(fields), lineNo);
+            fields.clear();
+        });
 }
 
 // The pieces of a "|" list field (the field less its leading bar, split at

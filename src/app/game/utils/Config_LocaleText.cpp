@@ -1,5 +1,6 @@
 #include "app/game/utils/Config_LocaleText.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "app/game/core/Config.h"
@@ -93,19 +94,27 @@ void Config_LocaleText::init() {
 }
 
 std::string Config_LocaleText::process(std::string text, std::initializer_list<LangArg> args) {
+    const bool filled = args.size() > 0 && present(*args.begin());
+    // Most texts have no markup, no line break and no argument: as they stand.
+    if (!filled && text.find('<') == std::string::npos && text.find("{n}") == std::string::npos) return text;
     // The template's markup and line breaks are processed first, so that an
     // argument (a player's name, a chat text) reaches the player unchanged.
     text = makeLineBreaks(removeTags(text));
-    if (args.size() > 0 && present(*args.begin())) text = fillPlaceholders(text, args);
+    if (filled) text = fillPlaceholders(text, args);
     return text;
 }
 
 std::string Config_LocaleText::lang(std::string_view key, std::initializer_list<LangArg> args) const {
     if (key.empty()) return {};
-    auto it = data.find(key);
-    if (it == data.end()) return process(std::string(key), args);
-    if (std::holds_alternative<ConfigList>(it->second)) return fieldText(it->second);
-    return process(std::get<std::string>(it->second), args);
+    const ConfigField* e = entry(key);
+    if (e == nullptr) return process(std::string(key), args);
+    if (std::holds_alternative<ConfigList>(*e)) return fieldText(*e);
+    return process(std::get<std::string>(*e), args);
+}
+
+std::string Config_LocaleText::text(const ConfigField& entry) {
+    if (std::holds_alternative<ConfigList>(entry)) return fieldText(entry);
+    return process(std::get<std::string>(entry), {});
 }
 
 ConfigList Config_LocaleText::langList(std::string_view key) const {
@@ -116,7 +125,20 @@ ConfigList Config_LocaleText::langList(std::string_view key) const {
 }
 
 std::string Config_LocaleText::getKey(std::string_view tableName, int column, std::string_view rowId) {
-    return "Config_" + std::string(tableName) + "_" + std::to_string(column - 1) + "_" + std::string(rowId);
+    std::string key;
+    getKeyInto(key, tableName, column, rowId);
+    return key;
+}
+
+void Config_LocaleText::getKeyInto(std::string& out, std::string_view tableName, int column, std::string_view rowId) {
+    char number[16];
+    const auto [end, ec] = std::to_chars(number, number + sizeof number, column - 1);
+    out.assign("Config_");
+    out.append(tableName);
+    out.push_back('_');
+    out.append(number, ec == std::errc{} ? end : number);
+    out.push_back('_');
+    out.append(rowId);
 }
 
 }  // namespace kh

@@ -29,7 +29,17 @@ public:
     // The list value of a key whose text began with "|"; empty for other keys.
     ConfigList langList(std::string_view key) const;
 
+    // The entry of a key, or null.
+    const ConfigField* entry(std::string_view key) const {
+        auto it = data.find(key);
+        return it == data.end() ? nullptr : &it->second;
+    }
+    // The text lang gives for an entry, without arguments.
+    static std::string text(const ConfigField& entry);
+
     static std::string getKey(std::string_view tableName, int column, std::string_view rowId);
+    // getKey written into `out` (a buffer reused from key to key).
+    static void getKeyInto(std::string& out, std::string_view tableName, int column, std::string_view rowId);
     static std::string getKey(std::string_view tableName, int column, long long rowId) {
         return getKey(tableName, column, std::to_string(rowId));
     }

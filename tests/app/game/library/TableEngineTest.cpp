@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "TableWorld.h"
 #include "app/game/library/TableRegistry.h"
@@ -24,6 +25,11 @@ public:
     std::vector<std::string> words;
     std::vector<int> ints;
     std::vector<double> nums;
+    // The same lists kept in the table's storage.
+    List<std::string> wordList;
+    List<int> intList;
+    List<long long> bigList;
+    List<double> numList;
     std::string title;
     bool on = false;
     bool yes = false;
@@ -41,6 +47,10 @@ public:
                                   .col(8, &T::words)
                                   .col(9, &T::ints)
                                   .col(10, &T::nums)
+                                  .col(8, &T::wordList)
+                                  .col(9, &T::intList)
+                                  .col(9, &T::bigList)
+                                  .col(10, &T::numList)
                                   .localised(11, &T::title)
                                   .col(12, &T::on)
                                   .flag(13, &T::yes, [](const Field& f) { return f.text == "Y"; });
@@ -125,6 +135,12 @@ TEST(TableEngine, ConvertsEachColumnByItsFieldType) {
     EXPECT_EQ(a->words, (std::vector<std::string>{"x", "", "y"}));
     EXPECT_EQ(a->ints, (std::vector<int>{3, -4, 0}));
     EXPECT_EQ(a->nums, (std::vector<double>{1.5, 0}));
+    for (const auto* row : {a.get(), Probe::get(8).get(), Probe::get(9).get()}) {
+        EXPECT_EQ(row->wordList, row->words) << "a kept list reads as its own list does, row " << row->id;
+        EXPECT_EQ(row->intList, row->ints) << row->id;
+        EXPECT_EQ(row->bigList, std::vector<long long>(row->ints.begin(), row->ints.end())) << row->id;
+        EXPECT_EQ(row->numList, row->nums) << row->id;
+    }
     EXPECT_EQ(a->title, "Seven");
     EXPECT_TRUE(a->on);
     EXPECT_TRUE(a->yes);
@@ -273,6 +289,77 @@ TEST(TableEngine, DerivedStateIsRebuiltOnEveryLoad) {
     WithMax::processData("config/", "withMax.txt");
     EXPECT_EQ(WithMax::derived().maxV, 3);
     EXPECT_EQ(WithMax::derived().rowsSeen, 1);
+}
+
+TEST(TableEngine, ListsKeptInTheTableAndTheirCopies) {
+    TableWorld w;
+    w.file("probe.txt", "1\t\t\t\t\t\t\t|a|b\t|1|2|3\n2\t\t\t\t\t\t\t|c\t|4\n");
+    auto one = Probe::get(1);
+    auto two = Probe::get(2);
+    ASSERT_TRUE(one && two);
+    // A copy made from a row owns its elements: it does not point into the
+    // table, so it outlives a reload and the last row handed out.
+    Probe copiedRow = *one;
+    List<int> copiedList = one->intList;
+    std::vector<int> asVector = one->intList;
+    EXPECT_NE(copiedRow.intList.data(), one->intList.data());
+    EXPECT_NE(copiedList.data(), one->intList.data());
+    w.file("probe.txt", "1\t\t\t\t\t\t\t|z\t|9\n");
+    Probe::processData("config/", "probe.txt");
+    one.reset();
+    two.reset();
+    EXPECT_EQ(copiedRow.intList, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(copiedRow.wordList, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(copiedList, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(asVector, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Probe::get(1)->intList, std::vector<int>{9});
+
+    // Lists built by hand (steps, rows made in tests) own their elements.
+    List<std::string> built = {"x"};
+    List<std::string> grown = built;
+    grown.push_back("y");
+    EXPECT_EQ(built, std::vector<std::string>{"x"}) << "a change to a copy leaves the original";
+    EXPECT_EQ(grown, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(std::vector<std::string>(grown.begin(), grown.end()), grown.vector());
+    EXPECT_THROW((void)grown.at(2), std::out_of_range);
+    grown.clear();
+    EXPECT_TRUE(grown.empty());
+}
+
+TEST(TableEngine, ListsOfManyElementsAndManyRows) {
+    // Past the short-list path and past the first block of the storage.
+    std::string longList, rows;
+    std::vector<int> want;
+    for (int i = 0; i < 40; ++i) {
+        longList += "|" + std::to_string(i);
+        want.push_back(i);
+    }
+    for (int r = 1; r <= 800; ++r) rows += std::to_string(r) + "\t\t\t\t\t\t\t\t|" + std::to_string(r) + "|" + std::to_string(-r) + "\n";
+    TableWorld w;
+    w.file("probe.txt", "1000\t\t\t\t\t\t\t\t" + longList + "\n" + rows);
+    EXPECT_EQ(Probe::get(1000)->intList, want);
+    EXPECT_EQ(Probe::get(1000)->ints, want);
+    for (int r : {1, 400, 513, 800}) EXPECT_EQ(Probe::get(r)->intList, (std::vector<int>{r, -r})) << r;
+}
+
+TEST(TableEngine, LocalisedColumnsFindTheirOwnKeys) {
+    TableWorld w;
+    w.file("probe.txt", "1\n2\n12\n3\n");
+    // Keys of another column, another table and a longer id share the start
+    // of the column's keys; each cell finds only its own.
+    w.text("Config_probe_10_1", "One");
+    w.text("Config_probe_10_12", "Twelve <b>bold</b>{n}next");
+    w.locale.data["Config_probe_10_3"] = ConfigList{"a", "b"};
+    w.text("Config_probe_1_2", "column 2");
+    w.text("Config_probe2_10_2", "other table");
+    EXPECT_EQ(Probe::get(1)->title, "One");
+    EXPECT_EQ(Probe::get(2)->title, "Config_probe_10_2");
+    EXPECT_EQ(Probe::get(12)->title, w.locale.lang("Config_probe_10_12")) << "the text is processed as lang does";
+    EXPECT_EQ(Probe::get(12)->title.substr(0, 12), "Twelve bold\n");
+    EXPECT_EQ(Probe::get(3)->title, "|a|b") << "a list entry reads as its text";
+    w.text("Config_probe_10_2", "Two");
+    Probe::processData("config/", "probe.txt");
+    EXPECT_EQ(Probe::get(2)->title, "Two") << "a new load sees the texts as they are now";
 }
 
 TEST(TableEngine, RowsKeptAcrossAReloadStayValid) {

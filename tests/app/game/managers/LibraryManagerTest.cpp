@@ -40,6 +40,23 @@ TEST(ConfigTable, Format) {
     for (const auto& c : cases) EXPECT_EQ(parseConfigTable(c.text), c.rows) << c.what;
 }
 
+// The scanner looks for separators 64 bytes at a time: fields, lines and
+// skipped lines that end just before, on and just after such a boundary.
+TEST(ConfigTable, FieldsOnEitherSideOfTheScannersBoundaries) {
+    for (std::size_t length : {1u, 55u, 56u, 57u, 58u, 59u, 60u, 63u, 64u, 65u, 119u, 120u, 121u, 127u, 128u, 200u}) {
+        const std::string a(length, 'a'), b(length, 'b');
+        const std::string head = "h\nh\n";  // 4 bytes, so the data starts off the boundary
+        const std::vector<ConfigRow> two = {{text(a.c_str()), text("x")}, {text(b.c_str())}};
+        EXPECT_EQ(parseConfigTable(head + a + "\tx\n" + b + "\n"), two) << length;
+        EXPECT_EQ(parseConfigTable(head + a + "\tx\n" + b), two) << "no last line feed, " << length;
+        EXPECT_EQ(parseConfigTable(head + "#" + a + "\t\n" + a + "\tx\n" + b), two) << "after a comment, " << length;
+        EXPECT_EQ(parseConfigTable(a + "\t\t\nh\n" + a + "\tx\n" + b), two) << "after a long header, " << length;
+        EXPECT_EQ(parseConfigTable(head + a + "\tx\n\n" + b), (std::vector<ConfigRow>{two[0]})) << "empty line, " << length;
+        EXPECT_EQ(parseConfigTable(head + a + "\t\t\n"), (std::vector<ConfigRow>{{text(a.c_str()), text(""), text("")}}))
+            << "empty last fields, " << length;
+    }
+}
+
 TEST(LibraryManager, LoadBuildsRowsAndTheLaterRepeatedKeyStands) {
     std::string read;
     ModuleSet set;
