@@ -165,8 +165,13 @@ std::vector<std::string> localisedList(const LoadContext& ctx, int column, const
 }
 
 void scanTableBlocks(std::string_view text, std::size_t blockLines, const BlockSink& sink) {
+    // A block keeps views of its lines past the scanner's callback (the last
+    // block is handed over after the scan), so a text with carriage returns is
+    // cleaned here, into a copy that outlives every block, not in the scanner.
+    std::string storage;
+    const std::string_view clean = withoutCarriageReturns(text, storage);
     LineBlock block;
-    forEachConfigLine(text, [&](const std::vector<std::string_view>& fields, int line) {
+    forEachConfigLine(clean, [&](const std::vector<std::string_view>& fields, int line) {
         block.add(fields, line);
         if (block.size() >= blockLines) {
             sink(block);

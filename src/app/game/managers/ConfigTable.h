@@ -7,7 +7,10 @@
 //
 // forEachConfigLine is the one scanner of the format: it hands each data line
 // to its callback as views of the fields, without copying or allocating per
-// field (the data tables convert straight from the views). parseConfigTable
+// field (the data tables convert straight from the views). The views last
+// only for the callback when the text has carriage returns (the scanner reads
+// a cleaned copy of its own); a caller that keeps them longer cleans the text
+// first (withoutCarriageReturns). parseConfigTable
 // builds the generic rows on top of it.
 
 #include <bit>
