@@ -13,6 +13,8 @@ void set(nlohmann::json& world, const char* request, nlohmann::json replies) {
     world["replies"][request] = std::move(replies);
 }
 
+void addRefits(nlohmann::json& w);
+
 // Six captains of the sample captain table, the first two trained a while.
 void addCaptains(nlohmann::json& w) {
     set(w, "DceCaptainList",
@@ -69,28 +71,79 @@ void addProgress(nlohmann::json& w) {
                "strategys { shareid: 2000 isopen: false } }")});
 }
 
+// The hangar's four aircraft.
+constexpr const char* kHangar =
+    "planelist { id: '9001' planeid: 100100 } planelist { id: '9002' planeid: 100101 } "
+    "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }";
+
 // A small hangar: four aircraft, two of them in the first team, build timers
 // an hour old, one build of each mode and a star-up.
 void addAircraft(nlohmann::json& w) {
-    set(w, "DceAirPlaneList",
-        {reply("DseAirPlaneList",
-               "planelist { id: '9001' planeid: 100100 } planelist { id: '9002' planeid: 100101 } "
-               "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }")});
+    set(w, "DceAirPlaneList", {reply("DseAirPlaneList", kHangar)});
     set(w, "DceAirPlanePieceList", {reply("DseAirPlanePieceList", "planepiecelist { id: 1001 count: 6 }")});
     set(w, "DceAirPlaneTeamList",
         {reply("DseAirPlaneTeamList",
                "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }")});
     set(w, "DceAirPlaneData", {reply("DseAirPlaneData", "juniorlasttime: 1698300000 seniorlasttime: 1698300000")});
     set(w, "DceAirPlaneFreeItem", {reply("DseAirPlaneFreeItem", "res: 0 id: 1")});
-    set(w, "DceAirPlaneRnd", {reply("DseAirPlaneRnd", "res: 0 id: 1 mode: 1 randlist: [100100]")});
+    // A build adds one aircraft to the hangar: the list comes before the result.
+    set(w, "DceAirPlaneRnd",
+        {reply("DseAirPlaneList", std::string(kHangar) + " planelist { id: '9005' planeid: 100100 }"),
+         reply("DseAirPlaneRnd", "res: 0 id: 1 mode: 1 randlist: [100100]")});
     set(w, "DceAirPlaneRetire", {reply("DseAirPlaneRetire", "res: 0 type: 1 id: ['9003']")});
     set(w, "DceAirPlaneCompose", {reply("DseAirPlaneCompose", "res: 5 id: 1001")});
-    set(w, "DceAirPlaneRemould", {reply("DseAirPlaneRemould", "res: 0 id: '9001'")});
-    set(w, "DceAirPlaneSetPos", {reply("DseAirPlaneSetPos", "res: 0 team: 1 id: ['9001', '9002']")});
+    // A star-up raises the first aircraft one star.
+    set(w, "DceAirPlaneRemould",
+        {reply("DseAirPlaneList",
+               "planelist { id: '9001' planeid: 100101 } planelist { id: '9002' planeid: 100101 } "
+               "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }"),
+         reply("DseAirPlaneRemould", "res: 0 id: '9001'")});
+    // A placement stores the first team with a third aircraft (the one built
+    // above); the team list comes before the result, which redraws the formation.
+    set(w, "DceAirPlaneSetPos",
+        {reply("DseAirPlaneTeamList",
+               "teamlist { soldierlist: ['9001', '9002', '9005'] } teamlist { } teamlist { } teamlist { } teamlist { }"),
+         reply("DseAirPlaneSetPos", "res: 0 team: 1 id: ['9001', '9002', '9005']")});
     set(w, "DceAirPlaneSwitchTeam", {reply("DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]")});
     set(w, "DceUseAirPlaneGift", {reply("DseUseAirPlaneGift", "sucess: true")});
+    addRefits(w);
+}
+
+// The refit slots of the fifth ship (see the ships' part) after each
+// operation: an unlock opens slot 3, an upgrade raises slot 2, a re-roll
+// draws new attributes on slot 1 and a confirmation settles them. The final
+// refit locks and unlocks a line, draws two new lines and takes them.
+std::string refitSlots(int star2, int star3, bool drawn) {
+    std::string s = std::string("refit_slot_list { id: 1 star: 3 buff_unit_1: [1, 2]") + (drawn ? " refresh_list: [3, 4]" : "") +
+                    " } refit_slot_list { id: 2 star: " + std::to_string(star2) + " } refit_slot_list { id: 3 star: " +
+                    std::to_string(star3) + " } ";
+    for (int i = 4; i <= 7; ++i) s += "refit_slot_list { id: " + std::to_string(i) + " star: -1 } ";
+    return s;
+}
+
+std::string finalLines(bool firstLocked, bool drawn) {
+    std::string s = std::string("finaldatas { costitem1: 2 costitem2: '500' buffers { pos: 1 bufftype: 1 value: 120 lock: ") +
+                    (firstLocked ? "true" : "false") + " score: 150 } buffers { pos: 2 bufftype: 2 value: 40 score: 60 } ";
+    if (drawn) s += "randombuffers { pos: 2 bufftype: 3 value: 90 score: 240 } ";
+    return s + "}";
+}
+
+void addRefits(nlohmann::json& w) {
+    const std::string ship = "ship_id: 's-1005' ";
     set(w, "DceShipRefitOp", {reply("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 1")});
-    set(w, "DceShipRefitFinalOp", {reply("DseShipRefitFinalOp", "opcode: 4 res: 0")});
+    set(w, "DceShipRefitOp op_type=1", {reply("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 3 " + ship + refitSlots(1, 0, false))});
+    set(w, "DceShipRefitOp op_type=2", {reply("DseShipRefitOp", "op_type: 2 res: 0 slot_id: 2 " + ship + refitSlots(2, -1, false))});
+    set(w, "DceShipRefitOp op_type=3", {reply("DseShipRefitOp", "op_type: 3 res: 0 slot_id: 1 " + ship + refitSlots(1, -1, true))});
+    set(w, "DceShipRefitOp op_type=4", {reply("DseShipRefitOp", "op_type: 4 res: 0 slot_id: 1 " + ship + refitSlots(1, -1, false))});
+    const std::string final = "shipid: 's-1005' ";
+    set(w, "DceShipRefitFinalOp", {reply("DseShipRefitFinalOp", "opcode: 4 res: 0 " + final + finalLines(true, false))});
+    set(w, "DceShipRefitFinalOp opcode=5", {reply("DseShipRefitFinalOp", "opcode: 5 res: 0 " + final + finalLines(false, false))});
+    set(w, "DceShipRefitFinalOp opcode=2", {reply("DseShipRefitFinalOp", "opcode: 2 res: 0 " + final + finalLines(true, true))});
+    set(w, "DceShipRefitFinalOp opcode=3",
+        {reply("DseShipRefitFinalOp",
+               "opcode: 3 res: 0 " + final +
+                   "finaldatas { costitem1: 2 costitem2: '500' buffers { pos: 1 bufftype: 1 value: 120 lock: true score: 150 } "
+                   "buffers { pos: 2 bufftype: 3 value: 90 score: 240 } }")});
 }
 
 // Four pieces of precision equipment, one of each type, and the answers to
@@ -136,7 +189,21 @@ void addMedalsAndAlloys(nlohmann::json& w) {
         {reply("DseAlloyPartsList",
                "datalist { id: '6001' alloypartsid: 101 point: 10 partsid: '0' } "
                "datalist { id: '6002' alloypartsid: 102 point: 0 partsid: '0' } autoexp: 0")});
+    // Each command answered as it succeeds; the lists the client asks for
+    // afterwards stay those above (no rules are played).
     set(w, "DceAlloyPartsOpt", {reply("DseAlloyPartsOpt", "cmd: 2 res: 0 alloypartsid: '6001'")});
+    set(w, "DceAlloyPartsOpt cmd=0", {reply("DseAlloyPartsOpt", "cmd: 0 res: 0 alloypartsid: '6002' partsid: 'p-1'")});
+    set(w, "DceAlloyPartsOpt cmd=1", {reply("DseAlloyPartsOpt", "cmd: 1 res: 0 alloypartsid: '6002' partsid: 'p-1'")});
+    set(w, "DceAlloyPartsOpt cmd=3", {reply("DseAlloyPartsOpt", "cmd: 3 res: 0 alloypartsid: '6001'")});
+    set(w, "DceAlloyPartsOpt cmd=4", {reply("DseAlloyPartsOpt", "cmd: 4 res: 0 partsid: 'p-1'")});
+    set(w, "DceAlloyPartsOpt cmd=5", {reply("DseAlloyPartsOpt", "cmd: 5 res: 0 partsid: 'p-1'")});
+    set(w, "DceAlloyPartsOpt cmd=6",
+        {reply("DseAlloyPartsOpt", "cmd: 6 res: 0 alloypartsid: '6001'"),
+         reply("DseAlloyPointList", "pointlist { location: 1 point: 0 }")});
+    set(w, "DceAlloyPartsOpt cmd=7",
+        {reply("DseAlloyPartsOpt", "cmd: 7 res: 0 point: 50"),
+         reply("DseAlloyPointList", "pointlist { location: 1 point: 50 }")});
+    set(w, "DceAlloyPartsOpt cmd=8", {reply("DseAlloyPartsOpt", "cmd: 8 res: 0 autoexp: 1")});
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ void addPveWorld(nlohmann::json& world) {
                                   "score: 30 rank: 2 answernum: 3 finishnum: 0 ranklist { "
                                   "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 40 } "
                                   "list { uid: \"30001\" name: \"Commander\" rank: 2 level: 12 score: 30 } }")};
+
+    addPveBoardWorld(world);
 }
 
 }  // namespace kh::devserver::world

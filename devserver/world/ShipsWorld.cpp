@@ -43,6 +43,16 @@ std::string soldierList() {
     return s + "captionid: \"s-1001\"";
 }
 
+// The refit state of the fifth ship, a grade-S ship at remould level 5
+// (slots 1-3 open to it): slot 1 at three stars with attributes, slot 2 at
+// one star, slot 3 still locked; and two final-refit lines, one locked.
+std::string refitted() {
+    std::string s = "refit_slot_list { id: 1 star: 3 buff_unit_1: [1, 2] } refit_slot_list { id: 2 star: 1 } ";
+    for (int i = 3; i <= 7; ++i) s += "refit_slot_list { id: " + std::to_string(i) + " star: -1 } ";
+    return s + "finaldata { costitem1: 2 costitem2: \"500\" buffers { pos: 1 bufftype: 1 value: 120 lock: true score: 150 } "
+               "buffers { pos: 2 bufftype: 2 value: 40 score: 60 } }";
+}
+
 // The new ship of every build: a destroyer from its blueprint.
 const std::string kBuilt = "s-2001";
 
@@ -63,7 +73,7 @@ void addShipsWorld(nlohmann::json& world) {
                               ship("s-1002", 120100, "Kongo", 11, 1500, 380) + " } shiplist { " +
                               ship("s-1003", 130100, "Fubuki", 10, 900, 260) + " } shiplist { " +
                               ship("s-1004", 130100, "Shirayuki", 8, 860, 240) + " } shiplist { " +
-                              ship("s-1005", 110101, "Mutsu", 6, 1700, 400) + " }";
+                              ship("s-1005", 110105, "Mutsu", 6, 1700, 400, refitted()) + " }";
     r["DceShipList"] = {reply("DseShipList", ships)};
     r["DceSoldierList"] = {reply("DseSoldierList", soldierList())};
     r["DceGetTactic"] = {reply("DseGetTactic", "tactic { uid: \"30001\" captionid: \"s-1001\" shiplist " +
@@ -98,7 +108,11 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceShipFormationInfo"] = {
         reply("DseShipFormationInfo", "data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1")};
     r["DceShipFormationChoose"] = {reply("DseShipFormationChoose", "errorcode: 1")};
-    r["DceShipFormationLevelUp"] = {reply("DseShipFormationLevelUp", "errorcode: -1")};
+    // An upgrade raises the first formation, and with it the star level, which the server announces.
+    r["DceShipFormationLevelUp"] = {
+        reply("DseShipFormationLevelUp", "errorcode: -1"),
+        reply("DseShipFormationInfo", "data { id: 1 level: 3 } data { id: 2 level: 1 } starlevel: 2 selectformation: 1"),
+        reply("DseShipFormationStarUp", "level: 2")};
 
     // Blueprints, their pieces and draws.
     r["DcePaperList"] = {reply("DsePaperList", "paperlist { id: 1101 count: 1 islock: false } paperlist { id: 1201 count: 2 islock: false }")};

@@ -19,5 +19,7 @@ void addGearWorld(nlohmann::json& world);
 void addMedalWorld(nlohmann::json& world);
 void addCampaignWorld(nlohmann::json& world);
 void addPveWorld(nlohmann::json& world);
+// The fleet race and the plot encounter board (called by addPveWorld).
+void addPveBoardWorld(nlohmann::json& world);
 
 }  // namespace kh::devserver::world

@@ -1,6 +1,7 @@
 #pragma once
 // What the end-to-end cases share: a button pressed through its own touch
-// handling, and the requests the devserver received under a name.
+// handling, the requests the devserver received under a name, whether the
+// home port is shown and whether a toast was shown.
 
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/game/controllers/SceneSystem.h"
+#include "app/game/core/Alerts.h"
 #include "engine/Button.h"
 
 namespace kh::test {
@@ -31,6 +34,20 @@ inline std::vector<std::string> received(httplib::Client& control, const std::st
     for (const auto& m : all)
         if (m.value("name", "") == name) out.push_back(m.value("text", ""));
     return out;
+}
+
+// The home port is the scene shown (after the login burst).
+inline bool atHomePort() {
+    if (!SceneSystem::exists()) return false;
+    auto& s = SceneSystem::instance();
+    return s.currentScene && s.currentScene->className() == "BaseScene";
+}
+
+// A toast of this text was shown (of the latest the queue keeps).
+inline bool toasted(const std::string& text) {
+    for (const auto& t : Alerts::instance().toasts())
+        if (t == text) return true;
+    return false;
 }
 
 }  // namespace kh::test

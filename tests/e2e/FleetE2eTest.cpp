@@ -1,8 +1,8 @@
 // The fleet end to end against the devserver, headless: after the login road
 // reaches the home port, the shipyard building opens the shipyard, a build
 // gives a new ship, the dock upgrades it, and the fleet screen places it in
-// a fleet position; from the fleet screen a free part is fitted, upgraded and
-// (refused by the server) remoulded. Every step goes over the wire and back.
+// a fleet position; from the fleet screen a free part is fitted (after a
+// refusal), upgraded and (refused by the server) remoulded. Every step goes over the wire and back.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "GameServer.h"
 #include "app/KeelHaven.h"
 #include "app/game/controllers/LoginSystem.h"
@@ -19,6 +20,7 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/Alerts.h"
+#include "app/game/core/LoadingFrame.h"
 #include "app/game/models/PartsOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/BaseScene.h"
@@ -29,7 +31,6 @@
 #include "app/ui/panel/fleet/ShipChangePanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
-#include "engine/Button.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -46,16 +47,6 @@ bool toasted(const std::string& text) {
 int shipLevel(const std::string& id) {
     auto s = ShipOptData::instance().getShipDataByServerId(id);
     return s ? s->level() : -1;
-}
-
-// Presses a screen's button the way a player does.
-void press(const BasePanel& p, const std::string& name) {
-    auto* b = dynamic_cast<engine::Button*>(p.layout->getChild(name).get());
-    ASSERT_NE(b, nullptr) << name;
-    const auto size = b->getContentSize();
-    const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
-    ASSERT_TRUE(b->onTouchBegan(at));
-    b->onTouchEnded(at);
 }
 
 // Boots the client against the devserver and logs in until the home port shows.
@@ -143,7 +134,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
     EXPECT_NE(texts.find("DceSetSoldier"), std::string::npos);
 }
 
-TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
+TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
@@ -157,10 +148,16 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     auto fleet = MarinePanel::panel();
     fleet->choosePosition(1);
     ShipChangePanel::close();
-    press(*fleet, "btn_parts");
+    ASSERT_TRUE(test::press(fleet->layout->getChild("btn_parts").get()));
     ASSERT_TRUE(PartsChangePanel::isOpen());
     auto fit = PartsChangePanel::panel();
     ASSERT_NE(std::find(fit->offered.begin(), fit->offered.end(), "p-4"), fit->offered.end()) << "p-4 is free";
+    // A refused fitting shows its text and leaves no loading frame up.
+    ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=1"));
+    fit->fit("p-4");
+    ASSERT_TRUE(w.runUntil([] { return toasted("The part cannot be fitted to this ship"); }, 10)) << w.status();
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=-1"));
     // The server's positions change with the fitting; the test tells the devserver what it now holds.
     json script = {{"request", "DceSoldierList"},
                    {"replies", json::array({{{"message", "DseSoldierList"},
@@ -177,7 +174,7 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     // Its detail, then its upgrade: the part push raises it by one level.
     PartsDetailPanel::open("p-4");
     ASSERT_TRUE(PartsDetailPanel::isOpen());
-    press(*PartsDetailPanel::panel(), "btn_upgrade");
+    ASSERT_TRUE(test::press(PartsDetailPanel::panel()->layout->getChild("btn_upgrade").get()));
     ASSERT_TRUE(PartsUpgradePanel::isOpen());
     PartsUpgradePanel::panel()->upgradeOnce();
     ASSERT_TRUE(w.runUntil([] { return PartsOptData::instance().GetPartByServerId("p-4")->serverData.upgradelevel() == 2; }, 10))
@@ -190,11 +187,9 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeARefusedRemould) {
     PartsTransformPanel::open("p-4")->transform();
     ASSERT_TRUE(w.runUntil([] { return toasted("Not enough points"); }, 10)) << w.status();
 
-    auto r = control.Get("/control/received");
-    ASSERT_TRUE(r);
-    std::string texts;
-    for (const auto& m : json::parse(r->body, nullptr, false)) texts += m.dump() + "\n";
-    EXPECT_NE(texts.find("DceEquipParts"), std::string::npos) << texts;
-    EXPECT_NE(texts.find("DceUpgradeParts"), std::string::npos);
-    EXPECT_NE(texts.find("DceRemouldParts"), std::string::npos);
+    const auto fits = test::received(control, "DceEquipParts");
+    ASSERT_EQ(fits.size(), 2u) << "the refused fitting and the accepted one";
+    EXPECT_NE(fits[1].find("p-4"), std::string::npos) << fits[1];
+    EXPECT_EQ(test::received(control, "DceUpgradeParts").size(), 1u);
+    EXPECT_EQ(test::received(control, "DceRemouldParts").size(), 1u);
 }

@@ -1,7 +1,9 @@
-// The captain screen end to end against the devserver, headless: after the
-// login the command centre's call opens the captain screen on the captain
-// data, the cards show the world's captains, an upgrade shows the raised
-// level in the list, and a refused upgrade shows its text and changes nothing.
+// The equipment features end to end against the devserver, headless: after
+// the login the command centre's call opens the captain screen on the
+// captain data, the cards show the world's captains, an upgrade shows the
+// raised level in the list, and a refused upgrade shows its text and changes
+// nothing; the airport opens the aircraft centre, a build shows its result
+// and joins the hangar, and the formation fits the new aircraft to a team.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,15 @@
 #include "app/game/models/JianZhangOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/scenes/SceneKit.h"
+#include "GameServer.h"
+#include "app/game/controllers/PlaneSystem.h"
+#include "app/game/models/PlaneOptData.h"
+#include "app/scenes/BaseScene.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
+#include "app/ui/panel/gear/PlaneBuyOnePanel.h"
+#include "app/ui/panel/gear/PlaneBuySelectPanel.h"
+#include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/PlaneFormationPanel.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -47,6 +57,18 @@ struct GearRun {
                 return scenes.currentScene && scenes.currentScene->className() == "BaseScene";
             },
             20);
+    }
+    // The player of the login burst at `level` (the standard world's player is below the airport's gate).
+    void playerAtLevel(int level) {
+        auto replies = devserver::standardWorld()["replies"]["DceUserData"];
+        for (auto& r : replies)
+            if (r["message"] == "DseUserData") {
+                std::string text = r["text"];
+                const auto at = text.find("level: ");
+                text.replace(at, text.find(' ', at + 7) - at, "level: " + std::to_string(level));
+                r["text"] = text;
+            }
+        control.Post("/control/script", json{{"request", "DceUserData"}, {"replies", replies}}.dump(), "application/json");
     }
     int levelOf(int captainId) {
         const auto* e = JianZhangOptData::instance().getDataById(captainId);
@@ -102,4 +124,46 @@ TEST(GearE2e, ACaptainUpgradeShowsInTheCaptainList) {
         << w.status();
     EXPECT_EQ(run.cardLevel("Admiral Hale"), "Lv.13");
     EXPECT_EQ(Alerts::instance().toasts().back(), Config_LocaleText::instance().lang("panel_jianzhang_upgrade_wind_0"));
+}
+
+TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
+    GearRun run;
+    auto& w = run.world;
+    run.playerAtLevel(kAirportLevel);
+    ASSERT_TRUE(run.reachHomePort()) << w.status();
+
+    BaseBuildingDIO::openFeature(BUILD_AIRPORT);
+    ASSERT_TRUE(w.runUntil([] { return PlaneCenterPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(PlaneOptData::instance().getPlaneList().size(), 4u);
+
+    // One build of type 1, paid in gems: the result shows and the hangar holds it.
+    ASSERT_TRUE(PlaneBuySelectPanel::open(1));
+    ASSERT_TRUE(PlaneBuySelectPanel::tryBuild(1, 1));
+    ASSERT_TRUE(w.runUntil([] { return PlaneBuyOnePanel::isOpen(); }, 10)) << w.status();
+    EXPECT_FALSE(PlaneBuySelectPanel::isOpen()) << "the build closes the choice";
+    EXPECT_TRUE(PlaneOptData::instance().getDataByPlaneId("9005"));
+    PlaneBuyOnePanel::close();
+
+    // The scripted server keeps no state: from now on its hangar answers with the new aircraft.
+    const auto built = devserver::standardWorld()["replies"]["DceAirPlaneRnd"];
+    ASSERT_EQ(built[0]["message"], "DseAirPlaneList");
+    run.control.Post("/control/script", json{{"request", "DceAirPlaneList"}, {"replies", {built[0]}}}.dump(),
+                     "application/json");
+
+    // The formation from the centre: the new aircraft goes to the first team's free slot.
+    PlaneSystem::instance().requestOpenPlaneFormation();
+    ASSERT_TRUE(w.runUntil([] { return PlaneFormationPanel::isOpen(); }, 10)) << w.status();
+    auto formation = PlaneFormationPanel::panel();
+    const auto& free = formation->hangar();
+    const auto at = std::find(free.begin(), free.end(), "9005");
+    ASSERT_NE(at, free.end());
+    ASSERT_LT(at - free.begin(), 8);
+    formation->fitRow(static_cast<int>(at - free.begin()) + 1);
+    // The placement reply redraws the formation from the stored team.
+    auto slot = formation->layout->getNode("slot_3")->getChildAs<engine::Label>("txt_name");
+    ASSERT_TRUE(w.runUntil([&] { return slot->getString() == "Petrel"; }, 10)) << w.status();
+    ASSERT_EQ(PlaneOptData::instance().getTeamPlaneList(1).size(), 3u);
+    EXPECT_EQ(PlaneOptData::instance().getTeamPlaneList(1)[2]->serverData.id(), "9005");
+    EXPECT_EQ(formation->hangar(), (std::vector<std::string>{"9004", "9003"})) << "the higher star first";
+    EXPECT_TRUE(PlaneCenterPanel::isOpen()) << "the centre stays below the formation";
 }

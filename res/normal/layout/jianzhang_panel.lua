@@ -1,12 +1,14 @@
 -- jianzhang_panel: the captain screen (JianzhangPanel): the owned captains as cards, eight a page,
 -- each with its quality background, country, name, level and military rank, and an
--- upgrade button. Full-screen window. Atlases: ui_common, jianzhang.
--- names: bg txt_title btn_close txt_count txt_page btn_prev btn_next item_1/img_bg item_1/img_country item_1/txt_name item_1/txt_level item_1/txt_rank item_1/btn_upgrade item_2/img_bg item_2/img_country item_2/txt_name item_2/txt_level item_2/txt_rank item_2/btn_upgrade item_3/img_bg item_3/img_country item_3/txt_name item_3/txt_level item_3/txt_rank item_3/btn_upgrade item_4/img_bg item_4/img_country item_4/txt_name item_4/txt_level item_4/txt_rank item_4/btn_upgrade item_5/img_bg item_5/img_country item_5/txt_name item_5/txt_level item_5/txt_rank item_5/btn_upgrade item_6/img_bg item_6/img_country item_6/txt_name item_6/txt_level item_6/txt_rank item_6/btn_upgrade item_7/img_bg item_7/img_country item_7/txt_name item_7/txt_level item_7/txt_rank item_7/btn_upgrade item_8/img_bg item_8/img_country item_8/txt_name item_8/txt_level item_8/txt_rank item_8/btn_upgrade
+-- upgrade button and the way to its detail; the way to the captain assignment. Full-screen window. Atlases: ui_common, jianzhang.
+-- names: bg txt_title btn_close txt_count txt_page btn_prev btn_next item_1/img_bg item_1/img_country item_1/txt_name item_1/txt_level item_1/txt_rank item_1/btn_upgrade item_1/btn_detail item_2/img_bg item_2/img_country item_2/txt_name item_2/txt_level item_2/txt_rank item_2/btn_upgrade item_2/btn_detail item_3/img_bg item_3/img_country item_3/txt_name item_3/txt_level item_3/txt_rank item_3/btn_upgrade item_3/btn_detail item_4/img_bg item_4/img_country item_4/txt_name item_4/txt_level item_4/txt_rank item_4/btn_upgrade item_4/btn_detail item_5/img_bg item_5/img_country item_5/txt_name item_5/txt_level item_5/txt_rank item_5/btn_upgrade item_5/btn_detail item_6/img_bg item_6/img_country item_6/txt_name item_6/txt_level item_6/txt_rank item_6/btn_upgrade item_6/btn_detail item_7/img_bg item_7/img_country item_7/txt_name item_7/txt_level item_7/txt_rank item_7/btn_upgrade item_7/btn_detail item_8/img_bg item_8/img_country item_8/txt_name item_8/txt_level item_8/txt_rank item_8/btn_upgrade item_8/btn_detail btn_peizhi txt_peizhi
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "txt_title", type = "label", text = "Captains", size = 28, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 270, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
+    { name = "btn_peizhi", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 330, y = 280 },
+    { name = "txt_peizhi", type = "label", text = "Assignment", size = 18, align = "center", color = 0xFFFFFFFF, x = 255, y = 267, width = 150, height = 26 },
     { name = "txt_count", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -520, y = 270, width = 260, height = 30 },
     { name = "item_1", type = "node", x = -390, y = 145, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -16,6 +18,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "item_2", type = "node", x = -130, y = 145, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -25,6 +29,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "item_3", type = "node", x = 130, y = 145, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -34,6 +40,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "item_4", type = "node", x = 390, y = 145, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -43,6 +51,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "item_5", type = "node", x = -390, y = -105, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -52,6 +62,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "item_6", type = "node", x = -130, y = -105, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -61,6 +73,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "item_7", type = "node", x = 130, y = -105, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -70,6 +84,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "item_8", type = "node", x = 390, y = -105, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
@@ -79,6 +95,8 @@ local layout = {
       { name = "txt_rank", type = "label", text = "", size = 16, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -24, y = -55, width = 110, height = 24 },
       { name = "btn_upgrade", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -118 },
       { name = "txt_upgrade", type = "label", text = "Upgrade", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -131, width = 150, height = 26 },
+      { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 25 },
+      { name = "txt_detail", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = 12, width = 150, height = 26 },
     } },
     { name = "btn_prev", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -200, y = -292 },
     { name = "txt_prev", type = "label", text = "Previous", size = 18, align = "center", color = 0xFFFFFFFF, x = -275, y = -303, width = 150, height = 26 },

@@ -1,7 +1,7 @@
 -- plane_center_panel: the aircraft centre (PlaneCenterPanel): the hangar's count and its first
 -- aircraft, the four build types with their cost (build items or gems), and the free build items'
--- waiting times. Full-screen window. Atlases: ui_common.
--- names: bg txt_title btn_close txt_count txt_free_zj txt_free_gj txt_plane_1 txt_plane_2 txt_plane_3 txt_plane_4 txt_plane_5 txt_plane_6 txt_plane_7 txt_plane_8 build_1/btn_build build_1/txt_name build_1/txt_cost build_2/btn_build build_2/txt_name build_2/txt_cost build_3/btn_build build_3/txt_name build_3/txt_cost build_4/btn_build build_4/txt_name build_4/txt_cost
+-- waiting times; the ways to the formation and the star-up. Full-screen window. Atlases: ui_common.
+-- names: bg txt_title btn_close txt_count txt_free_zj txt_free_gj txt_plane_1 txt_plane_2 txt_plane_3 txt_plane_4 txt_plane_5 txt_plane_6 txt_plane_7 txt_plane_8 build_1/btn_build build_1/txt_name build_1/txt_cost build_2/btn_build build_2/txt_name build_2/txt_cost build_3/btn_build build_3/txt_name build_3/txt_cost build_4/btn_build build_4/txt_name build_4/txt_cost btn_formation txt_formation btn_starup txt_starup
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -37,6 +37,10 @@ local layout = {
       { name = "txt_cost", type = "label", text = "", size = 16, align = "center", color = 0xFFE032FF, shadow = 1, x = -65, y = -60, width = 130, height = 24 },
     } },
     { name = "txt_free_zj", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 20, y = -60, width = 480, height = 28 },
+    { name = "btn_formation", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 100, y = -200 },
+    { name = "txt_formation", type = "label", text = "Formation", size = 18, align = "center", color = 0xFFFFFFFF, x = 25, y = -213, width = 150, height = 26 },
+    { name = "btn_starup", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 300, y = -200 },
+    { name = "txt_starup", type = "label", text = "Star up", size = 18, align = "center", color = 0xFFFFFFFF, x = 225, y = -213, width = 150, height = 26 },
     { name = "txt_free_gj", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 20, y = -100, width = 480, height = 28 },
   },
 }

@@ -39,6 +39,7 @@ const std::map<int, Placement> kPlacement = {
     {BUILD_CENTER, {{207.5f, -85.5f}, 0}},  {BUILD_STAFF, {{25.5f, 35.5f}, 1000}},
     {BUILD_TECH, {{293, 72.5f}, 1000}},     {BUILD_SHIPFACTORY, {{-327.5f, 97}, 1000}},
     {BUILD_YARD, {{293.5f, 160}, 0}},        {BUILD_OILFACTORY, {{-244.5f, -74}, 0}},
+    {BUILD_AIRPORT, {{-40, -190}, 0}},
 };
 
 // Reference screen positions of buildings 4, 6, 3 and 5 (the picture as laid out).
@@ -178,6 +179,10 @@ void BaseBuildingDIO::openFeature(int id) {
         case BUILD_OILFACTORY:
             port("OilSupplyPanel.new", {3});
             return;
+        case BUILD_AIRPORT:
+            if (level < kAirportLevel) return levelToast(kAirportLevel);
+            port("PlaneSystem.requestOpenPlaneCenter");
+            return;
         default:
             return;
     }
@@ -276,7 +281,9 @@ BaseScene::BaseScene() {
         container->addChild(radar);
     }
     if (BuildingOptData::exists()) {
-        for (const auto& record : BuildingOptData::instance().getBuildingList()) {
+        auto records = BuildingOptData::instance().getBuildingList();
+        if (auto airport = BuildingOptData::newEntry(BUILD_AIRPORT); airport && airport->baseData) records.push_back(airport);
+        for (const auto& record : records) {
             if (!record || !record->baseData) continue;
             const int id = record->baseData->id;
             auto view = std::make_unique<BaseBuildingDIO>(record);
@@ -360,6 +367,7 @@ void BaseScene::showBuildFlag() {
                          c.getGuildJinkuFlag() || c.getGuildYanhuiFlag() || c.getGuildShaiziFlag() ||
                          c.getguildtransformFlag());
     set(BUILD_OILFACTORY, c.getSupplyUseFlag());
+    set(BUILD_AIRPORT, playerLevel() >= kAirportLevel && c.getAirplaneBuildItemFlag());
     port("GuildNewPanel.update");
     port("GuildNewHouqinPanel.refresh");
 }

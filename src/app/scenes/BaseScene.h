@@ -1,6 +1,7 @@
 #pragma once
 // The home port: the animated picture of the port with six tappable
-// buildings, each with a name plate and a hint flag. Buildings overlap in the
+// buildings and, when the building table has its row, the airport; each
+// has a name plate and a hint flag. Buildings overlap in the
 // picture, so the shipyard and the oil refinery, and the technology building
 // and the dock, split presses along fixed dividing lines.
 
@@ -21,6 +22,10 @@ inline constexpr int BUILD_TECH = 3;
 inline constexpr int BUILD_SHIPFACTORY = 4;
 inline constexpr int BUILD_YARD = 5;
 inline constexpr int BUILD_OILFACTORY = 6;
+// The airport opens the aircraft centre; it stands outside the six records
+// of the building model and is shown when the building table has row 7.
+inline constexpr int BUILD_AIRPORT = 7;
+inline constexpr int kAirportLevel = 140;
 
 // A building's view: its touchable node and the highlight image shown while
 // a finger is on it.

@@ -227,7 +227,8 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
         {"DseEquipParts", "res: 0", {"PartsChangePanel.ChangeSuccess"}, {"The part was fitted"}, false},
-        {"DseEquipParts", "res: 1", {"PartsChangePanel.Wind_Words(1)"}, {"The part cannot be fitted to this ship"}, false},
+        // A refusal is followed by no alloy list: the fitting's frame ends with it.
+        {"DseEquipParts", "res: 1", {"PartsChangePanel.Wind_Words(1)"}, {"The part cannot be fitted to this ship"}, true},
         {"DseUnEquipParts", "res: 0", {"PartsDetailPanel.UnequipSuccess(DseUnEquipParts)"}, {"The part was taken off"}, false},
         {"DseUnEquipParts", "res: 1", {"PartsDetailPanel.Wind_Words(1)"}, {"The part cannot be taken off"}, false},
         {"DseUpgradeParts", "res: 1 alltactic: false", {"PartsUpgradePanel.Wind_Words(1)"}, {"Not enough gold"}, true},

@@ -1,4 +1,4 @@
-// The fleet screen, the shipyard and the training screen drawn with the placeholder art by the
+// The fleet screen, the shipyard, the training screen and the refit screen drawn with the placeholder art by the
 // SDL2 backend (offscreen driver), filled from the devserver's standard world
 // (its list answers delivered as the server sends them), and compared with
 // the committed references in data/. KH_UPDATE_REFERENCE=1 rewrites them.
@@ -11,6 +11,8 @@
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/ShipScreens.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
+#include "app/game/controllers/GearModules.h"
+#include "app/ui/panel/gear/RefitPanel.h"
 
 namespace kh::test {
 namespace {
@@ -82,6 +84,15 @@ TEST(FleetScreenshot, TheTrainingOfTheStandardWorldsFlagshipWithAnOffer) {
     ASSERT_TRUE(train->hasOffer());
     w.run(4);  // the result's toast has gone
     shoot(w, "train_screen");
+}
+
+TEST(FleetScreenshot, TheRefitScreenWithTheStandardWorldsRefittedShip) {
+    KH_FLEET_SHOT(w);
+    addGearModules(w.set);
+    w.setPlayer(130);
+    answer(w, {"DceShipList", "DceSoldierList"});
+    ASSERT_NE(RefitPanel::open("s-1005"), nullptr);
+    shoot(w, "refit_screen");
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ TEST(FleetSubScreens, SkillsListTheThreeSlotsAndSendOnlyForASkillTheShipHas) {
     EXPECT_EQ(FleetWorld::label(*s, "list/skill_2/txt_value"), "No skill");
     EXPECT_FALSE(visible(*s, "list/skill_2/btn_a")) << "no buttons for an empty slot";
     EXPECT_TRUE(visible(*s, "list/skill_1/btn_a"));
+    EXPECT_TRUE(visible(*s, "btn_restore_1"));
+    EXPECT_FALSE(visible(*s, "btn_restore_2")) << "nothing to restore in an empty slot";
     w.clearSent();
     s->upgrade(2);
     s->upgradeAuto(3);
@@ -148,6 +150,9 @@ TEST(FleetSubScreens, SkillsListTheThreeSlotsAndSendOnlyForASkillTheShipHas) {
     s = SkillPanel::open("s-1001");
     EXPECT_EQ(FleetWorld::label(*s, "list/skill_1/txt_value"), "Lv. 1, 20") << "the table gives no ceiling";
     w.clearSent();
+    press(s, "btn_restore_3");
+    EXPECT_EQ(lastSent<msg::DceUpgradeSkill>(w).skillid(), 3);
+    EXPECT_TRUE(lastSent<msg::DceUpgradeSkill>(w).restore());
     s->upgradeAuto(2);
     EXPECT_TRUE(lastSent<msg::DceUpgradeSkill>(w).byauto());
     EXPECT_EQ(ShipSystem::instance().AutoSkillType, 2);
@@ -176,11 +181,15 @@ TEST(FleetSubScreens, AFleetWideUpgradeResultNamesWhatRoseAndSkipsIdsWithoutALev
         {"DseUpgradeParts", "res: 0 alltactic: true ids: ['p-1', 'p-4'] levels: [13, 2] goldcost: '2400'", "Parts upgraded",
          {"Main gun Mk I", "p-4"}, "Gold spent 2400"},
         {"DseUpgradeShip", "res: 0 alltactic: true", "Ships upgraded", {}, "Gold spent 0"},
+        // Captains are named from the captain list by their table id, carried as text.
+        {"DseUpgradeCaptain", "res: 0 alltactic: true sucids: ['102', '909'] suclevels: [7, 3] goldcost: '900'", "Captains upgraded",
+         {"Captain Mora", "909"}, "Gold spent 900"},
     };
     for (const auto& c : cases) {
         FleetWorld w;
         fleetOf(w);
         w.deliverText("DsePartsList", "parts { list { id: 'p-1' partsid: 10101 } list { id: 'p-4' partsid: 99999 } }");
+        w.deliverText("DseCaptainList", "captainlist { id: 101 upgradelevel: 6 } captainlist { id: 102 upgradelevel: 6 }");
         ASSERT_TRUE(w.deliverText(c.type, c.text));
         auto p = MarineAllUpgradeResultPanel::panel();
         ASSERT_NE(p, nullptr) << c.text;
@@ -260,6 +269,10 @@ TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {
     EXPECT_FALSE(visible(*c, "slots/slot_3/btn_a"));
     EXPECT_EQ(c->offered, (std::vector<std::string>{"p-4", "p-5"})) << "parts carried by any position are not offered";
     w.clearSent();
+    MarineSystem::setOtherPlayerFlag(true);
+    c->fit("p-4");
+    EXPECT_TRUE(w.sent().empty()) << "a scouted fleet is only looked at";
+    MarineSystem::setOtherPlayerFlag(false);
     c->fit("p-4");
     auto m = lastSent<msg::DceEquipParts>(w);
     EXPECT_EQ(m.partsid(), "p-4");
@@ -360,16 +373,43 @@ TEST(FleetSubScreens, UpgradeRemouldAndRevolveSendOnlyWhatThePartAllows) {
 
 TEST(FleetSubScreens, TheSetViewActsOnASetByItsStateAndAsksForTheListAfterEachChange) {
     FleetWorld w;
+    // The atlas holds the owned blueprints: both members of set 1, one of set 2.
+    AtlasSystem::instance().OpenTuJianSocket(1);
+    w.deliverText("DseOwnedPaper", "ownedpaper: [1101, 1201]");
     w.clearSent();
     auto v = AtlasCollectUpgrade::open();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(w.sentCount("DceCollectionSuitOp"), 1);
-    EXPECT_TRUE(visible(*v, "txt_empty"));
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/upgrade_btn/txt_name"), "Activate");
+    // The table's sets, then an active set the table does not name; two to a page.
     w.deliverText("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 4 level: 2 } }");
-    ASSERT_EQ(v->listed, (std::vector<int>{4}));
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_value"), "Lv. 2");
-    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/btn_a_txt"), "Upgrade");
-    EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/index"), "3") << "the next level";
+    ASSERT_EQ(v->listed, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_name"), "Battleship line");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/cap_2/comment_1"), "Kongo blueprint");
+    EXPECT_TRUE(visible(*v, "list/set_1/cap_2"));
+    EXPECT_FALSE(visible(*v, "list/set_1/cap_3")) << "a set of two members shows two cells";
+    EXPECT_TRUE(visible(*v, "list/set_1/collect_flag")) << "every member collected, not active yet";
+    EXPECT_FALSE(visible(*v, "list/set_2/collect_flag")) << "a member is missing";
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/attr_txt_lock_1/text"), "Life +2%") << "an inactive set's bonus in its locked place";
+    EXPECT_EQ(FleetWorld::find(*v, "list/set_1/attr_txt_unlock_1/text"), nullptr);
+    EXPECT_EQ(FleetWorld::label(*v, "txt_page"), "1/2");
+    EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/index"), "1") << "the next level of an inactive set";
+    EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/count_1"), "5000");
+    v->turn(1);
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/txt_name"), "Set 4");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/attr_btn/txt_name"), "Lv. 2");
+    EXPECT_EQ(FleetWorld::label(*v, "list/set_1/upgrade_btn/txt_name"), "Upgrade");
+    EXPECT_EQ(FleetWorld::find(*v, "list/set_2"), nullptr);
+    v->turn(5);
+    EXPECT_EQ(v->page, 1) << "no page past the last";
+    press(v, "list/set_1/attr_btn/btn_blue");
+    EXPECT_EQ(v->chosen, 4);
+    EXPECT_EQ(FleetWorld::label(*v, "detail/level_row/index"), "3");
+    w.clearSent();
+    v->upgrade(1);
+    EXPECT_TRUE(w.sent().empty()) << "an inactive set is not upgraded";
+    v->activate(1);
+    EXPECT_EQ(w.sentCount("DceCollectionSuitOp"), 2);
     w.clearSent();
     v->activate(4);
     EXPECT_TRUE(w.sent().empty()) << "an active set is not activated again";
@@ -415,6 +455,7 @@ TEST(FleetSubScreens, EachFleetScreenReachesItsSubScreens) {
         {[] { return DockPanel::panel(); }, "btn_train", [] { return TrainPanel::isOpen() && TrainPanel::panel()->shipId == "s-1002"; }},
         {[] { return DockPanel::panel(); }, "btn_skill", [] { return SkillPanel::isOpen(); }},
         {[] { return MarinePanel::panel(); }, "btn_parts", [] { return PartsChangePanel::isOpen(); }},
+        {[] { return MarinePanel::panel(); }, "btn_upgrade_parts", [&w] { return lastSent<msg::DceUpgradeParts>(w).alltactic(); }},
         {[] { return AtlasMainPanel::panel(); }, "btn_collect", [] { return AtlasCollectUpgrade::isOpen(); }},
     };
     for (const auto& c : cases) {

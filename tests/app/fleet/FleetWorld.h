@@ -71,6 +71,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Label.h"
+#include "engine/Pressable.h"
 #include "engine/Scene.h"
 #include "login.pb.h"
 #include "platform/Files.h"
@@ -242,9 +243,9 @@ private:
     std::size_t toastFrom_ = 0;
 };
 
-// Presses the button `name` of a screen the way a player does.
+// Presses the button or check box `name` of a screen the way a player does.
 inline void press(const std::shared_ptr<BasePanel>& p, const std::string& name) {
-    auto* b = dynamic_cast<engine::Button*>(FleetWorld::find(*p, name));
+    auto* b = dynamic_cast<engine::Pressable*>(FleetWorld::find(*p, name));
     ASSERT_NE(b, nullptr) << name;
     const auto size = b->getContentSize();
     const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});

@@ -56,6 +56,8 @@ TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
           "SocketSender.DceCaptainList", "ShipSystem.SetShipSystem_Open(1)", "DecorationListSystem.onEnterRequest",
           "SocketSender.GetSeikoList"}},
         {BUILD_OILFACTORY, 1, {"OilSupplyPanel.new(3)"}},
+        {BUILD_AIRPORT, 139, {"toast:ui_main_function_scientific"}},
+        {BUILD_AIRPORT, 140, {"PlaneSystem.requestOpenPlaneCenter"}},
     };
     for (const auto& c : cases) {
         w.setPlayer(c.level);
@@ -102,6 +104,24 @@ TEST_F(HomePort, SixBuildingsWithPlatesInTheirLayer) {
     BuildingOptData::instance().processData();
     w.scenes().initBaseScene();
     EXPECT_EQ(BaseScene::current()->buildingTitleList.at(BUILD_TECH)->txt->getString(), "Laboratory");
+}
+
+TEST_F(HomePort, TheAirportStandsBesideTheSixWhenTheTableHasItsRow) {
+    w.models.rows.building[BUILD_AIRPORT] = {BUILD_AIRPORT, "Airport", "", "building_7.png"};
+    w.scenes().initBaseScene();
+    auto* scene = BaseScene::current();
+    ASSERT_EQ(scene->buildingList.size(), 7u);
+    EXPECT_EQ(BuildingOptData::instance().getBuildingList().size(), 6u) << "the model keeps its six records";
+    EXPECT_EQ(scene->buildingTitleList.at(BUILD_AIRPORT)->txt->getString(), "Airport");
+    // Its plate shows the free-build red dot from the airport's level on.
+    auto plate = [] { return BaseScene::current()->buildingTitleList.at(BUILD_AIRPORT)->flag_img->isVisible(); };
+    w.flags().setAirplaneBuildItemFlag(true);
+    w.setPlayer(kAirportLevel - 1);
+    BaseScene::showBuildFlag();
+    EXPECT_FALSE(plate());
+    w.setPlayer(kAirportLevel);
+    BaseScene::showBuildFlag();
+    EXPECT_TRUE(plate());
 }
 
 TEST_F(HomePort, ThePressSoundOnlyForTheBuildingThatTakesThePress) {

@@ -4,6 +4,10 @@
 #include <variant>
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/ui/UiLayers.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
@@ -163,12 +167,23 @@ void AlloySystem::ShowChangeNum() {
     const auto steps = changeSteps(recorded_, *now, fireAttack);
     if (steps.empty()) return;
     if (showSteps) return showSteps(steps);
-    for (const auto& s : steps)
-        GlobalSystem::Add_NumForPart(nullptr, s.text,
-                                     engine::Color3B{static_cast<std::uint8_t>(s.colour[0]),
-                                                     static_cast<std::uint8_t>(s.colour[1]),
-                                                     static_cast<std::uint8_t>(s.colour[2])},
-                                     0, 0);
+    runSteps(steps);
+}
+
+void AlloySystem::runSteps(const std::vector<Step>& steps) {
+    // One action sequence on the alert layer: the first number at once, each
+    // later one kStepSpacing after the one before.
+    engine::Node* layer = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Alert) : nullptr;
+    if (layer == nullptr || steps.empty()) return;
+    std::vector<engine::ActionPtr> actions;
+    for (const auto& s : steps) {
+        if (!actions.empty()) actions.push_back(engine::DelayTime::create(kStepSpacing));
+        const engine::Color3B colour{static_cast<std::uint8_t>(s.colour[0]), static_cast<std::uint8_t>(s.colour[1]),
+                                     static_cast<std::uint8_t>(s.colour[2])};
+        actions.push_back(engine::CallFunc::create(
+            [text = s.text, colour] { GlobalSystem::Add_NumForPart(nullptr, text, colour, 0, 0); }));
+    }
+    layer->runAction(engine::Sequence::create(std::move(actions)));
 }
 
 // Codes 1 to 7 have their own texts; any other refusal shows the general

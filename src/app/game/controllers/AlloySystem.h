@@ -23,9 +23,12 @@ public:
         std::array<int, 3> colour;
         bool operator==(const Step&) const = default;
     };
-    // Shows the steps 0.3 s apart (the first at once); the kit's rising
-    // numbers on the alert layer by default.
+    // Replaces how the steps are shown (tests); unset, runSteps shows them.
     std::function<void(const std::vector<Step>&)> showSteps;
+    // The kit's rising numbers on the alert layer, the first at once and each
+    // later one kStepSpacing seconds after the one before.
+    static constexpr float kStepSpacing = 0.3f;
+    static void runSteps(const std::vector<Step>& steps);
 
     bool IfShowChangeData = false;
     bool IfInProcess = false;

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "app/game/controllers/BattleResultSystem.h"
+#include "app/game/controllers/BattleSystem.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/ui/panel/pve/DramaEncounterScreens.h"
+#include "app/ui/panel/pve/PveScreenKit.h"
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
@@ -61,18 +66,48 @@ void DramaEncounterSystem::setGoldBattleData(const msg::DsePlotCopyWarMove* pkg)
     for (const auto& round : pkg->defs().battle().roundlist()) r.FreshDataByRound(round.actionlist());
 }
 
-void DramaEncounterSystem::startBattle() { scenekit::port("GuardDramaEncounterOverPanel.new"); }
+void DramaEncounterSystem::startBattle() { GuardDramaEncounterOverPanel::open(); }
+
+int DramaEncounterSystem::battleStars() const {
+    if (!battleData.has()) return 0;
+    if (battleData->hasbattle() == 1) return battleData->sucess() == 0 ? 3 : 0;
+    return battleData->hasbattle() >= 2 ? battleData->stars() : 0;
+}
+
+void DramaEncounterSystem::BattleEnd() {
+    if (!battleData.has() || battleData->hasbattle() <= 0) return;
+    const msg::DsePlotCopyWarMove battle = *battleData;
+    const int stars = battleStars();
+    battleLost = stars <= 0;
+    setValue(battle.defs().def().name(), battle.defs().def().power());
+    if (!BattleSystem::exists()) return;
+    BattleSystem::Drops drops(battle.drops().droplist().begin(), battle.drops().droplist().end());
+    BattleSystem::instance().initPoltBattleInit(battle.attc(), battle.defs().def(), stars, drops);
+    // The rounds of this battle, as a battle-info message would bring them.
+    msg::DseBattleInfo info;
+    *info.mutable_info() = battle.defs().battle();
+    if (EventManager::exists())
+        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&info));
+}
 
 void DramaEncounterSystem::showAlertBox(int eventType, int eventId, const msg::DropList& drops) {
     const bool hasDrops = drops.droplist_size() > 0;
+    // The chest display (kind 6); until the bag's chest screen exists the
+    // drops are named in a toast, so the player still sees what was found.
+    auto chest = [&drops] {
+        if (ScenePorts::exists() && ScenePorts::instance().bound("BagChestOpenPanel.new"))
+            scenekit::port("BagChestOpenPanel.new", {6});
+        else if (drops.droplist_size() > 0)
+            scenekit::toast(reply::text("panel_guard_drama_chest", {pvescreen::dropsText(drops.droplist())}));
+    };
     switch (eventType) {
-        case 1: scenekit::port("BagChestOpenPanel.new", {6}); break;
+        case 1: chest(); break;
         case 2:
-            if (hasDrops) scenekit::port("BagChestOpenPanel.new", {6});
+            if (hasDrops) chest();
             break;
-        case 3: scenekit::port("GuardDramaEncounterAlertPanel.new", {3, eventId}); break;
-        case 4: scenekit::port("GuardDramaEncounterAlertPanel.new", {2, eventId}); break;
-        case 5: scenekit::port("GuardDramaEncounterAlertPanel.new", {4, eventId}); break;
+        case 3: GuardDramaEncounterAlertPanel::open(3, eventId); break;
+        case 4: GuardDramaEncounterAlertPanel::open(2, eventId); break;
+        case 5: GuardDramaEncounterAlertPanel::open(4, eventId); break;
         default: break;
     }
 }

@@ -32,6 +32,10 @@ public:
     int opponentPower = 0;
     bool battleLost = false;
     int selectedPoint = 0;
+    // The board screen's two panels (nation bonus, bosses): open at first,
+    // kept when the screen goes until the client restarts.
+    bool shipPanelOpen = true;
+    bool bossPanelOpen = true;
 
     int getCurPolt() const { return curPolt; }
     PlotInstanceBaseDataLib::Ptr getCurPoltBaseData() const { return PlotInstanceBaseDataLib::getItemById(curPolt); }
@@ -40,8 +44,26 @@ public:
     void updateCurPoltSerData(const msg::DsePlotCopyWarRollStep& pkg);
     static void setCurPoltLastTimes(int n);
     static int getCurPoltLastTimes();
+    // The plot's server state (nothing before the first plot data) and its points.
+    const msg::DsePlotCopyWarData* getCurPoltSerData() const { return serData.has() ? &*serData : nullptr; }
+    const std::vector<Point>& getCurPoltMapData() const { return mapData; }
     void setGoldBattleData(const msg::DsePlotCopyWarMove* pkg);
+    const msg::DsePlotCopyWarMove* getBattleData() const { return battleData.has() ? &*battleData : nullptr; }
     void startBattle();
+    // Plays the kept battle in the battle replay (from the battle panel).
+    void BattleEnd();
+    // The stars of the kept battle: 3 or 0 by its result for a plain battle,
+    // the reply's stars for the larger ones.
+    int battleStars() const;
+    void setValue(std::string name, int power) {
+        opponentName = std::move(name);
+        opponentPower = power;
+    }
+    std::pair<std::string, int> getValue() const { return {opponentName, opponentPower}; }
+    void setBattleLostFlag(bool lost) { battleLost = lost; }
+    bool getBattleLostFlag() const { return battleLost; }
+    void setCurItemIndex(int id) { selectedPoint = id; }
+    int getCurItemIndex() const { return selectedPoint; }
     void showAlertBox(int eventType, int eventId, const msg::DropList& drops);
     // (open, reason text) of the current plot.
     std::pair<bool, std::string> PoltCopyIsOpen() const;

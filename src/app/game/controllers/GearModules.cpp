@@ -4,6 +4,7 @@
 #include "app/game/controllers/DecorationChangeSystem.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
+#include "app/game/controllers/GearScreenBindings.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/controllers/MedalModules.h"
 #include "app/game/controllers/JingGongSystem.h"
@@ -16,6 +17,7 @@
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/JingGongPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
+#include "app/ui/panel/gear/RefitAlloyPaperScreens.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 
 namespace kh {
@@ -57,9 +59,6 @@ void bindCaptains(JianZhangSystem& c) {
         p.Hecheng_wind_word.bind(JianzhangPanel::Hecheng_wind_word);
         p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
         p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
-        // The upgrade screen's result text, while that screen is not built.
-        auto& upgrade = ReplyPorts::instance().CaptainScreens.upgradeWind;
-        if (!upgrade.bound()) upgrade.bind([](int res) { reply::toastCode("panel_jianzhang_upgrade_wind_", res); });
     }
     bindName("JianZhangSystem.OpenPanelSocket", [&c](const Args&) { c.OpenPanelSocket(); });
     bindName("JianZhangSystem.OpenPanelfirstSendSocket", [&c](const Args&) { c.OpenPanelfirstSendSocket(); });
@@ -108,6 +107,8 @@ void addGearModules(ModuleSet& set) {
         j.lock_Wind_Words.bind(JingGongPanel::lock_Wind_Words);
     }
     set.add<AlloySystem>();
+    bindGearSubScreens();
+    bindRefitAlloyPaperScreens();
 }
 
 }  // namespace kh

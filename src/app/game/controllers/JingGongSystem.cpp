@@ -65,17 +65,21 @@ void JingGongSystem::updateCurShowJGPanel() {
     s.gzRefresh();
 }
 
-bool JingGongSystem::isEquipped(const JinggongOptData::Entry& piece) {
-    if (!ShipOptData::exists()) return false;
+int JingGongSystem::equippedPosition(const JinggongOptData::Entry& piece) {
+    if (!ShipOptData::exists()) return 0;
     const int type = piece.type();
-    if (type < 1 || type > 4) return false;
+    if (type < 1 || type > 4) return 0;
+    int position = 0;
     for (const auto& soldier : ShipOptData::instance().getSoliderList()) {
+        ++position;
         const auto& list = soldier.soliderdata.seikolist;
         if (static_cast<int>(list.size()) >= type && list[static_cast<std::size_t>(type - 1)] == piece.serverData.id())
-            return true;
+            return position;
     }
-    return false;
+    return 0;
 }
+
+bool JingGongSystem::isEquipped(const JinggongOptData::Entry& piece) { return equippedPosition(piece) != 0; }
 
 bool JingGongSystem::isUntouched(const JinggongOptData::Entry& piece) {
     const auto& d = piece.serverData;

@@ -30,6 +30,8 @@ public:
 
     // Whether some fleet position's slot of the piece's type holds it.
     static bool isEquipped(const JinggongOptData::Entry& piece);
+    // The fleet position (from 1) whose slot holds the piece, or 0.
+    static int equippedPosition(const JinggongOptData::Entry& piece);
     static bool isUntouched(const JinggongOptData::Entry& piece);
     static List equipsortList(const List& list);
     static List noEquipsortList(const List& list);

@@ -12,6 +12,7 @@
 #include "app/game/controllers/OceanCruiseSystem.h"
 #include "app/game/controllers/OffshoreExerciseSystem.h"
 #include "app/game/controllers/LeytebaySystem.h"
+#include "app/game/controllers/PveBoardModules.h"
 #include "app/game/controllers/ZonghengSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/GuardOptData.h"
@@ -67,6 +68,7 @@ void addPveModules(ModuleSet& set) {
     set.add<FullAssaultSystem>();
     set.add<GoldIslandSystem>();
     set.add<DramaEncounterSystem>();
+    addBoardModules(set);
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
@@ -185,6 +187,7 @@ void bindPveScenePorts(ScenePorts& p) {
     });
     p.bind("DayMissionTiaoZhanSystem.CanUseFlag",
            answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
+    bindBoardScenePorts(p);
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {
@@ -297,6 +300,7 @@ void bindPveReplyPorts(ReplyPorts& r) {
     r.GuardSystem.RequestNormalData.bind([] {
         if (auto* g = live<GuardSystem>()) g->RequestNormalData();
     });
+    bindBoardReplyPorts(r);
     bindPveScreenPorts();
 }
 

@@ -72,8 +72,29 @@ void RefitSystem::ShowError(int code) {
     if (code >= 1 && code <= 9) reply::toastCode("panel_refit_result_", code);
 }
 
+namespace {
+
+msg::ShipData* ownRecord(const std::string& id) {
+    if (!ShipOptData::exists() || id.empty()) return nullptr;
+    auto ship = ShipOptData::instance().getShipDataByServerId(id);
+    return ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
+}
+
+}  // namespace
+
+void RefitSystem::keepSlots(const msg::DseShipRefitOp& pkg) {
+    if (pkg.res() != 0 || pkg.refit_slot_list().empty()) return;
+    if (auto* record = ownRecord(pkg.ship_id())) *record->mutable_refit_slot_list() = pkg.refit_slot_list();
+}
+
+void RefitSystem::keepFinal(const msg::DseShipRefitFinalOp& pkg) {
+    if (pkg.res() != 0 || !pkg.has_finaldatas()) return;
+    if (auto* record = ownRecord(pkg.shipid())) *record->mutable_finaldata() = pkg.finaldatas();
+}
+
 void RefitSystem::DealData(const msg::DseShipRefitOp& pkg) const {
     const int res = pkg.res();
+    keepSlots(pkg);
     switch (pkg.op_type()) {
         case 1:
             if (res != 0) return ShowError(res);

@@ -29,6 +29,11 @@ public:
     static void RequestRefreshAttr(const std::string& ship, int slot);
     void RequestConfirmAttr(const std::string& ship, int slot, bool confirm);
     void DealData(const msg::DseShipRefitOp& pkg) const;
+    // A successful reply's slots (or final-refit lines) become the ship's own
+    // record, so the refit screens and the fleet's red dot draw what the
+    // server now holds; a failed reply or an unknown ship changes nothing.
+    static void keepSlots(const msg::DseShipRefitOp& pkg);
+    static void keepFinal(const msg::DseShipRefitFinalOp& pkg);
     static void ShowError(int code);
 
     // Final refit.
@@ -48,6 +53,11 @@ public:
 
     // The eligibility rule on a ship's grade and remould level.
     static bool slotEligible(int quality, int remouldLv, int slot);
+
+    // The final-refit opcodes the screens send: lock and unlock a line, draw
+    // new lines (the reply opens the exchange view), take the drawn lines.
+    static constexpr int kFinalLock = 4, kFinalUnlock = 5, kFinalDraw = 2, kFinalTake = 3;
+    static constexpr int kMaxStar = 6;
 };
 
 }  // namespace kh

@@ -1,7 +1,9 @@
 #include "app/ui/panel/fleet/FleetLines.h"
 
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/FleetScreen.h"
+#include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 
 namespace kh::fleetui {
@@ -26,6 +28,17 @@ void lines(LayoutNode* list, const std::vector<Line>& rows, const std::string& p
         r->setPosition(0, -static_cast<float>(i) * step);
         list->addChild(r);
     }
+}
+
+void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size) {
+    LayoutNode* at = parent ? parent->getNode(anchor) : nullptr;
+    if (!at) return;
+    at->removeAllChildren();
+    if (value.empty()) return;
+    auto l = scenekit::label(value, size, {255, 255, 255}, {}, engine::TextHAlign::Left);
+    l->setName("text");
+    l->setAnchorPoint({0, 0.5f});
+    at->addChild(l);
 }
 
 void effect(LayoutNode* root, const std::string& textKey, const std::string& particle) {

@@ -31,6 +31,9 @@ inline constexpr const char* kLineRow = "fleet_line_item";
 void lines(LayoutNode* list, const std::vector<Line>& rows, const std::string& prefix, std::size_t max = 7,
            float step = 60.0f);
 
+// A text at the anchor node `anchor` below `parent` (replacing what it held); nothing when there is no such node.
+void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& text, float size = 18.0f);
+
 // A screen's success effect: its text in `txt_effect` and the particle
 // `particle` at the node `effect` (the text alone when the particle is missing).
 void effect(LayoutNode* root, const std::string& textKey, const std::string& particle);

@@ -43,6 +43,10 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
         if (auto s = weak.lock(); s && ShipSystem::exists()) ShipSystem::instance().SetAutoEquipSoldier(s->chosenPos);
     });
     screen::label(root, "btn_parts_txt", fleetui::text("panel_marine_parts"));
+    screen::label(root, "btn_upgrade_parts_txt", fleetui::text("panel_marine_upgrade_parts"));
+    screen::onTap(root, "btn_upgrade_parts", [] {
+        if (SocketSender::exists()) SocketSender::instance().UpgradeAllParts();
+    });
     screen::onTap(root, "btn_parts", [weak] {
         if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);
     });

@@ -21,6 +21,10 @@ std::shared_ptr<PaperPanel> PaperPanel::open() {
     screen::onTap(p->layout.get(), "btn_draw_ten", [] {
         if (SocketSender::exists()) SocketSender::instance().ShopSpy(kDrawId, 1, true);
     });
+    screen::label(p->layout.get(), "btn_quality_txt", fleetui::text("panel_paper_quality"));
+    screen::onTap(p->layout.get(), "btn_quality", [] {
+        if (PaperSystem::exists()) PaperSystem::instance().openQualityPanel();
+    });
     p->follow({EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_PAPER_REFRESH});
     p->fill();
     return p;
@@ -64,6 +68,11 @@ void PaperPanel::fill() {
         screen::label(r.get(), "btn_buy_txt", fleetui::text("panel_paper_buy"));
         screen::onTap(r.get(), "btn_buy", [weak, id] {
             if (auto s = weak.lock()) s->buy(id);
+        });
+        // Where the pieces drop: opens once the campaign state has arrived.
+        screen::label(r.get(), "btn_from_txt", fleetui::text("panel_paper_from"));
+        screen::onTap(r.get(), "btn_from", [id] {
+            if (PaperSystem::exists()) PaperSystem::instance().showPicecFromPanel(id);
         });
         r->setName("piece_" + std::to_string(i + 1));
         r->setPosition(0, -static_cast<float>(i) * 64.0f);

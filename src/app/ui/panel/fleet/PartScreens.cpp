@@ -87,6 +87,8 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
 }
 
 void PartsChangePanel::fit(const std::string& partId) {
+    // A scouted player's fleet is only looked at.
+    if (MarineSystem::isOtherPlayerFlag()) return;
     if (!shipAt(pos).empty() && part(partId) && PartsSystem::exists()) PartsSystem::instance().EquipParts(partId, pos);
 }
 
@@ -182,6 +184,7 @@ void PartsDetailPanel::openTransform() { PartsTransformPanel::open(partId); }
 void PartsDetailPanel::openRevolve() { PartsRevolvePanel::open(partId); }
 
 void PartsDetailPanel::unequip() {
+    if (MarineSystem::isOtherPlayerFlag()) return;
     const int pos = fleetui::partPosition(partId);
     if (pos != 0 && PartsSystem::exists()) PartsSystem::instance().UnEquipParts(partId, pos);
 }

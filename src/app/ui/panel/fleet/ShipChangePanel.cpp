@@ -7,6 +7,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/scenes/SceneKit.h"
 
 namespace kh {
 
@@ -16,6 +17,11 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     p->pos = pos;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_marine_choose_ship", {static_cast<long long>(pos)}));
     p->follow({EventDefines::EVENT_REFRESH_ITEM});
+    // The refit and the alloys of the ship at this position.
+    screen::label(p->layout.get(), "btn_refit_txt", fleetui::text("panel_marine_refit"));
+    screen::label(p->layout.get(), "btn_alloy_txt", fleetui::text("panel_marine_alloy"));
+    screen::onTap(p->layout.get(), "btn_refit", [pos] { scenekit::port("RefitPanel.new", {pos}); });
+    screen::onTap(p->layout.get(), "btn_alloy", [pos] { scenekit::port("AlloyChangePanel.new", {pos}); });
     p->fill();
     return p;
 }

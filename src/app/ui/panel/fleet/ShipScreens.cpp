@@ -183,10 +183,17 @@ void SkillPanel::fill() {
                          }});
     }
     fleetui::lines(root->getNode("list"), lines, "skill_");
-    screen::label(root, "btn_restore_txt", fleetui::text("panel_skill_restore"));
-    screen::onTap(root, "btn_restore", [weak] {
-        if (auto s = weak.lock()) s->restore(1);
-    });
+    // One restore per skill the ship has.
+    for (int slot = 1; slot <= kSkills; ++slot) {
+        const std::string btn = "btn_restore_" + std::to_string(slot);
+        fleetui::show(root, btn, skillOf(slot) != 0);
+        fleetui::show(root, btn + "_txt", skillOf(slot) != 0);
+        screen::label(root, btn + "_txt",
+                      fleetui::text("panel_skill_restore_kind", {fleetui::text("panel_skill_kind_" + std::to_string(slot))}));
+        screen::onTap(root, btn, [weak, slot] {
+            if (auto s = weak.lock()) s->restore(slot);
+        });
+    }
 }
 
 void SkillPanel::Wind_Words(int res, bool restore) {

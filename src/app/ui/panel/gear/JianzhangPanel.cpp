@@ -4,6 +4,9 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/JianZhangOptData.h"
+#include "app/ui/panel/gear/AllCaptainPanel.h"
+#include "app/ui/panel/gear/CaptainTexts.h"
+#include "app/ui/panel/gear/JianZhangDetailPanel.h"
 #include "engine/Sprite.h"
 
 namespace kh {
@@ -34,15 +37,25 @@ std::shared_ptr<JianzhangPanel> JianzhangPanel::open() {
     screen::onTap(p->layout.get(), "btn_next", [weak] {
         if (auto s = weak.lock()) s->showPage(s->page() + 1);
     });
+    // The captain of card i on the shown page, or nothing.
+    auto captainAt = [weak](int i) -> std::optional<int> {
+        auto s = weak.lock();
+        const auto* list = captains();
+        if (!s || !list) return std::nullopt;
+        const std::size_t at = static_cast<std::size_t>(s->page() * kCardsPerPage + i - 1);
+        if (at >= list->size()) return std::nullopt;
+        return (*list)[at].serverData.id();
+    };
     for (int i = 1; i <= kCardsPerPage; ++i) {
-        screen::onTap(p->layout->getNode("item_" + std::to_string(i)), "btn_upgrade", [weak, i] {
-            auto s = weak.lock();
-            const auto* list = captains();
-            if (!s || !list || !JianZhangSystem::exists()) return;
-            const std::size_t at = static_cast<std::size_t>(s->page() * kCardsPerPage + i - 1);
-            if (at < list->size()) JianZhangSystem::instance().DceUpgradeCaptain((*list)[at].serverData.id(), false);
+        LayoutNode* card = p->layout->getNode("item_" + std::to_string(i));
+        screen::onTap(card, "btn_upgrade", [captainAt, i] {
+            if (auto id = captainAt(i); id && JianZhangSystem::exists()) JianZhangSystem::instance().DceUpgradeCaptain(*id, false);
+        });
+        screen::onTap(card, "btn_detail", [captainAt, i] {
+            if (auto id = captainAt(i)) JianZhangDetailPanel::open(*id);
         });
     }
+    screen::onTap(p->layout.get(), "btn_peizhi", [] { AllCaptainPanel::open(); });
     if (EventManager::exists() && !p->itemsChanged_) {
         p->itemsChanged_ = makeListener([weak](const EventData&) {
             if (auto s = weak.lock()) s->showPage(s->page());
@@ -83,10 +96,9 @@ void JianzhangPanel::showPage(int page) {
         const int rank = e.serverData.promotelevel();
         frame(card, "img_bg", JianZhangSystem::GetQualityBG(quality));
         frame(card, "img_country", JianZhangSystem::GetCountryBG(e.baseData ? e.baseData->country : 0));
-        screen::label(card, "txt_name", e.baseData ? e.baseData->name : std::to_string(e.serverData.id()));
+        screen::label(card, "txt_name", captaintext::name(e));
         screen::label(card, "txt_level", "Lv." + std::to_string(e.serverData.upgradelevel()));
-        screen::label(card, "txt_rank",
-                      JianZhangSystem::getJunxian(rank).value_or("") + JianZhangSystem::getPromoteLevel(rank));
+        screen::label(card, "txt_rank", captaintext::rank(rank));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/game/controllers/JingGongSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/models/JinggongOptData.h"
+#include "app/ui/panel/gear/JingGongDetilPanel.h"
 
 namespace kh {
 
@@ -13,15 +14,24 @@ std::shared_ptr<JingGongPanel> JingGongPanel::open() {
     p->rows_.wire(p->layout.get(), [weak] {
         if (auto s = weak.lock()) s->draw();
     });
+    for (int i = 1; i <= GearRows::kRows; ++i)
+        screen::onTap(p->layout->getNode("row_" + std::to_string(i)), "btn_pick", [weak, i] {
+            auto s = weak.lock();
+            if (!s) return;
+            const std::size_t at = static_cast<std::size_t>(s->rows_.page() * GearRows::kRows + i - 1);
+            if (at < s->shown_.size()) JingGongDetilPanel::open(s->shown_[at]);
+        });
     p->draw();
     return p;
 }
 
 void JingGongPanel::draw() {
     std::vector<GearRow> rows;
+    shown_.clear();
     JingGongSystem::List all;
     if (JinggongOptData::exists()) all = JinggongOptData::instance().getAllList();
     for (const auto& e : JingGongSystem::equipsortList(all)) {
+        shown_.push_back(e->serverData.id());
         GearRow r;
         r.name = e->baseData && !e->baseData->name.empty() ? e->baseData->name : std::to_string(e->serverData.seikoid());
         r.level = "Lv." + std::to_string(e->serverData.upgradelevel()) + " +" +

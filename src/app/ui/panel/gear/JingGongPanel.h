@@ -1,6 +1,6 @@
 #pragma once
 // The precision equipment: the pieces eight a page, fitted ones first, with
-// their names, upgrade and remould levels. The seiko controller opens it on
+// their names, upgrade and remould levels, each with the way to its detail. The seiko controller opens it on
 // the seiko list and refreshes it on every later list and piece update; the
 // lock reply hands it its outcome.
 
@@ -21,6 +21,7 @@ public:
 private:
     void draw();
     GearRows rows_;
+    std::vector<std::string> shown_;  // instance ids of the rows, in list order
 };
 
 }  // namespace kh

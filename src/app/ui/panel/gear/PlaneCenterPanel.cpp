@@ -2,9 +2,11 @@
 
 #include "app/game/controllers/PlaneSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
-#include "app/game/library/CaptainPlaneTables.h"
 #include "app/game/models/PlaneOptData.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ui/panel/gear/PlaneBuySelectPanel.h"
+#include "app/ui/panel/gear/PlaneStarupPanel.h"
+#include "app/ui/panel/gear/PlaneTexts.h"
 
 namespace kh {
 
@@ -25,12 +27,17 @@ std::shared_ptr<PlaneCenterPanel> PlaneCenterPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     for (int type = 1; type <= 4; ++type) {
-        screen::onTap(p->layout->getNode("build_" + std::to_string(type)), "btn_build", [type] {
-            if (!PlaneSystem::showBuildResTip(type, 1) && !PlaneSystem::canBuy(type, 1)) return;
-            if (!PlaneSystem::canBuy(type, 1)) return reply::toast("panel_plane_build_cannot");
-            PlaneSystem::requestBuild(type, 1);
-        });
+        screen::onTap(p->layout->getNode("build_" + std::to_string(type)), "btn_build",
+                      [type] { PlaneBuySelectPanel::open(type); });
     }
+    screen::onTap(p->layout.get(), "btn_formation", [] {
+        if (PlaneSystem::exists()) PlaneSystem::instance().requestOpenPlaneFormation();
+    });
+    screen::onTap(p->layout.get(), "btn_starup", [] {
+        if (!PlaneOptData::exists() || PlaneOptData::instance().getPlaneList().empty())
+            return reply::toast("panel_plane_hangar_empty");
+        PlaneStarupPanel::open(PlaneOptData::instance().getPlaneList().front()->serverData.id());
+    });
     p->drawCount();
     p->drawBuilds();
     p->drawFreeTimes();
@@ -68,11 +75,7 @@ void PlaneCenterPanel::drawHangar() {
         std::string text;
         if (list && i <= static_cast<int>(list->size())) {
             const auto& e = (*list)[static_cast<std::size_t>(i - 1)];
-            const int id = e->serverData.planeid();
-            auto row = PlaneDataLib::getDataById(id);
-            const std::string name = row && !row->name.empty() ? row->name : std::to_string(id);
-            text = name + "  " + reply::text("panel_plane_star", {static_cast<long long>(id % 100)}) + "  " +
-                   PlaneSystem::QualityStr(row ? row->quality : 0);
+            text = planetext::line(e->serverData.planeid());
         }
         screen::label(layout.get(), "txt_plane_" + std::to_string(i), text);
     }

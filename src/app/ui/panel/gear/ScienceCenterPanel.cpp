@@ -29,7 +29,7 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
             auto s = weak.lock();
             if (!s) return;
             if (s->tab() == 1) ScienceSystem::UpgradeScience(i);
-            if (s->tab() == 4) ScienceSystem::useZhanshu(i);
+            if (s->tab() == 4) ScienceSystem::openZhanshu(i);
         });
     }
     p->showTab(tab);
@@ -69,8 +69,9 @@ void ScienceCenterPanel::drawTactics() {
         if (!r) continue;
         r->setVisible(true);
         screen::label(r, "txt_name", reply::text("panel_science_tactic_" + std::to_string(t.data)));
-        screen::label(r, "txt_level", std::to_string(t.curLevel) + "/" + std::to_string(t.maxLevel));
-        screen::label(r, "txt_action", reply::text(t.apply ? "panel_science_tactic_applied" : "panel_science_tactic_use"));
+        screen::label(r, "txt_level", std::to_string(t.curLevel) + "/" + std::to_string(t.maxLevel) +
+                                          (t.apply ? "  " + reply::text("panel_science_tactic_applied") : ""));
+        screen::label(r, "txt_action", reply::text("panel_science_tactic_detail"));
     }
 }
 

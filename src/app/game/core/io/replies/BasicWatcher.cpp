@@ -81,7 +81,7 @@ const std::vector<BasicWatcher::Family>& BasicWatcher::families() {
         //
         {"limitedEvents", nullptr},
         //
-        {"minigames", nullptr},
+        {"minigames", replies::registerMinigames},
     };
     return list;
 }

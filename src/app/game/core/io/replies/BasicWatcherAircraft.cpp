@@ -81,6 +81,7 @@ void onShipRefitOp(msg::DseShipRefitOp& pkg) {
 void onShipRefitFinalOp(msg::DseShipRefitFinalOp& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return RefitSystem::ErrorMsgShow(pkg.res());
+    RefitSystem::keepFinal(pkg);
     auto& r = replyPorts().RefitScreens;
     const int op = pkg.opcode();
     if (op == 4 || op == 5) r.gaiZaoUpdate();

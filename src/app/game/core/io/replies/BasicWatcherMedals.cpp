@@ -194,7 +194,8 @@ void onAlloyPartsList(msg::DseAlloyPartsList& pkg) {
     if (s.resolveIsOpen()) {
         s.resolveRefresh();
         s.refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
-    }
+    }    // The alloy screens other than the resolve screen redraw on the new list.
+    dispatch(EventDefines::EVENT_REFRESH_ALLOY);
 }
 
 void onAlloyPartsOpt(msg::DseAlloyPartsOpt& pkg) {

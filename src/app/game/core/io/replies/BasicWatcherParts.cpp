@@ -70,6 +70,9 @@ void onEquipParts(msg::DseEquipParts& pkg) {
         if (p) p->PartsChangePanel.ChangeSuccess();
         return;
     }
+    // A refused fitting is followed by no alloy list: its frame ends here, so
+    // the screen is not held for the frame's timeout.
+    reply::endWait(Wait::Framed);
     if (p) p->PartsChangePanel.Wind_Words(pkg.res());
 }
 

@@ -5,7 +5,9 @@
 // screens, the shop's draw screens, the plunder controller, the tutorial's
 // checkpoints and the campaign's stage lists. Each is a StandIn named
 // "Owner.operation" (see StandIn.h); the owner binds it when it is built.
-// The fleet's own screens and controllers are called directly.
+// The fleet's own screens and controllers are called directly; its smaller
+// screens (training, skills, results, formations, the profile, the part and
+// atlas sub-screens) bind their names in FleetSubScreens.cpp.
 
 #include <string>
 #include <vector>

@@ -44,6 +44,20 @@ protected:
         for (int id : transport->queuedIds()) out.push_back(pkgName(*map->GetPkg(id)));
         return out;
     }
+    // Requests and toasts from a mark on (the queue and the toasts only grow).
+    struct Mark {
+        std::size_t sent = 0, toasts = 0;
+    };
+    Mark mark() const { return {sent().size(), Alerts::instance().toasts().size()}; }
+    std::vector<std::string> sentSince(const Mark& m) const {
+        auto all = sent();
+        return {all.begin() + static_cast<std::ptrdiff_t>(m.sent), all.end()};
+    }
+    // The last toast since the mark, or "".
+    std::string toastSince(const Mark& m) const {
+        const auto& t = Alerts::instance().toasts();
+        return t.size() > m.toasts ? t.back() : "";
+    }
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     ReplyPorts* ports = nullptr;
     Transport* transport = nullptr;

@@ -1,0 +1,17 @@
+-- jianzhang_huanyuan_panel: the restore of a trained captain (JianZhangHuanYuanPanel): back to its first
+-- level and rank, confirmed or cancelled. Dialog. Atlases: ui_common.
+-- names: txt_title btn_close txt_desc txt_name btn_cancel txt_cancel btn_ok txt_ok
+local layout = {
+  children = {
+    { name = "bg", type = "sprite", img = "ui_common/common_bg_small_1.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "Restore captain", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 150, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 280, y = 170 },
+    { name = "txt_desc", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -260, y = 80, width = 520, height = 28 },
+    { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -260, y = 40, width = 520, height = 28 },
+    { name = "btn_cancel", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -150, y = -110 },
+    { name = "txt_cancel", type = "label", text = "Cancel", size = 18, align = "center", color = 0xFFFFFFFF, x = -225, y = -123, width = 150, height = 26 },
+    { name = "btn_ok", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 150, y = -110 },
+    { name = "txt_ok", type = "label", text = "Restore", size = 18, align = "center", color = 0xFFFFFFFF, x = 75, y = -123, width = 150, height = 26 },
+  },
+}
+return layout

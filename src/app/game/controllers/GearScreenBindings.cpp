@@ -1,0 +1,108 @@
+#include "app/game/controllers/GearScreenBindings.h"
+
+#include "app/game/controllers/PlaneSystem.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/ui/panel/gear/AllCaptainPanel.h"
+#include "app/ui/panel/gear/JianZhangChangePanel.h"
+#include "app/ui/panel/gear/JianZhangDetailPanel.h"
+#include "app/ui/panel/gear/JianZhangHuanYuanPanel.h"
+#include "app/ui/panel/gear/JianZhangJinShengPanel.h"
+#include "app/ui/panel/gear/JianZhangRetiredPanel.h"
+#include "app/ui/panel/gear/JianZhangUpgradePanel.h"
+#include "app/ui/panel/gear/JingGongDetilPanel.h"
+#include "app/ui/panel/gear/JingGongGZPanel.h"
+#include "app/ui/panel/gear/JingGongHCPanel.h"
+#include "app/ui/panel/gear/JingGongKFPanel.h"
+#include "app/ui/panel/gear/JingGongRetiredPanel.h"
+#include "app/ui/panel/gear/JingGongSJPanel.h"
+#include "app/ui/panel/gear/JingGongShipInfoPanel.h"
+#include "app/ui/panel/gear/PlaneBuyOnePanel.h"
+#include "app/ui/panel/gear/PlaneBuySelectPanel.h"
+#include "app/ui/panel/gear/PlaneBuyTenPanel.h"
+#include "app/ui/panel/gear/PlaneFormationPanel.h"
+#include "app/ui/panel/gear/PlaneStarupPanel.h"
+#include "app/ui/panel/gear/PlaneTeamFormPanel.h"
+#include "app/ui/panel/gear/RedJianZhangGetPanel.h"
+#include "app/ui/panel/gear/ScienceCenterPanel.h"
+#include "app/ui/panel/gear/ShenZaoJianZhangGetPanel.h"
+#include "app/ui/panel/gear/ZhanshuOtherPanel.h"
+
+namespace kh {
+
+namespace {
+
+void bindAircraft(ReplyPorts& r) {
+    auto& f = r.PlaneFormationPanel;
+    f.open.bind([] { PlaneFormationPanel::open(); });
+    f.close.bind(PlaneFormationPanel::onCloseBtnClicked);
+    f.refreshPlane.bind(PlaneFormationPanel::refreshPlane);
+    auto& s = r.PlaneScreens;
+    s.buySelectClose.bind(PlaneBuySelectPanel::onCloseBtnClicked);
+    s.buyOneOpen.bind([](int type, const std::vector<int>& got) { PlaneBuyOnePanel::open(type, got); });
+    s.buyTenOpen.bind([](int type, const std::vector<int>& got) { PlaneBuyTenPanel::open(type, got); });
+    s.buyOneRefresh.bind(PlaneBuyOnePanel::refreshGet);
+    s.buyTenRefresh.bind(PlaneBuyTenPanel::refreshGet);
+    s.buyTenShowOne.bind(PlaneBuyTenPanel::showGetOne);
+    s.starupRefresh.bind(PlaneStarupPanel::refreshPlane);
+    s.starupParticle.bind(PlaneStarupPanel::showParticle);
+    s.teamFormRefresh.bind(PlaneTeamFormPanel::refresh);
+}
+
+void bindCaptains(ReplyPorts& r) {
+    auto& c = r.CaptainScreens;
+    c.Fresh.bind(JianZhangDetailPanel::Fresh);
+    c.upgradeWind.bind(JianZhangUpgradePanel::Wind_Words);
+    c.retiredClose.bind(JianZhangRetiredPanel::Close);
+    c.huanYuanClose.bind(JianZhangHuanYuanPanel::Close);
+    c.redNew.bind([](int id) { RedJianZhangGetPanel::open(id); });
+    c.redWind.bind(RedJianZhangGetPanel::Wind_Words);
+    c.shenZaoNew.bind([](int id) { ShenZaoJianZhangGetPanel::open(id); });
+    c.jinShengWind.bind(JianZhangJinShengPanel::Wind_Words);
+    c.changeWind.bind(JianZhangChangePanel::wind);
+    c.changeClose.bind(JianZhangChangePanel::CloseWindow);
+}
+
+void bindSeiko(ReplyPorts& r) {
+    auto& s = r.SeikoScreens;
+    s.detilRefresh.bind(JingGongDetilPanel::refreshCurItem);
+    s.sjRefresh.bind(JingGongSJPanel::refresCurPanel);
+    s.gzRefresh.bind(JingGongGZPanel::refresCurPanel);
+    s.gzItemCount.bind(JingGongGZPanel::refreshHavItemCount);
+    s.kfRefresh.bind(JingGongKFPanel::refreshCurPanel);
+    s.hcOpen.bind([](const msg::DseComposeSeiko& pkg) { JingGongHCPanel::open(pkg); });
+    s.retiredOpen.bind([](const msg::DseReductionSeikoInfo& pkg) { JingGongRetiredPanel::open(pkg); });
+    s.shipInfoOpen.bind([](const JingGongShipInfoPanel::Rows& rows) { JingGongShipInfoPanel::open(rows); });
+}
+
+void bindTactics(ReplyPorts& r) {
+    auto& c = r.ScienceCenterPanel;
+    c.openZhanshuOther.bind([](int index) { ZhanshuOtherPanel::open(index); });
+    // Every tactic reply redraws the tactics tab and the open detail.
+    c.refreshZhanshuPanel.bind([](const msg::DseStrategyOpt& pkg) {
+        ScienceCenterPanel::refreshZhanshuPanel(pkg);
+        ZhanshuOtherPanel::refresh();
+    });
+}
+
+void bindFleetCalls(FleetPorts& f) {
+    // The fleet screen closes the aircraft formation when it takes over.
+    f.PlaneSystem.openFormationPanel.bind([] { return PlaneSystem::exists() && PlaneSystem::instance().openFormationPanel; });
+    f.PlaneSystem.closeFormationPanel.bind(PlaneFormationPanel::onCloseBtnClicked);
+    f.AllCaptainPanel.addItemToJianzhangPeizhiList.bind(AllCaptainPanel::addItemToJianzhangPeizhiList);
+    f.JingGongDetilPanel.refreshCurItem.bind(JingGongDetilPanel::refreshCurItem);
+}
+
+}  // namespace
+
+void bindGearSubScreens() {
+    if (ReplyPorts::exists()) {
+        bindAircraft(ReplyPorts::instance());
+        bindCaptains(ReplyPorts::instance());
+        bindSeiko(ReplyPorts::instance());
+        bindTactics(ReplyPorts::instance());
+    }
+    if (FleetPorts::exists()) bindFleetCalls(FleetPorts::instance());
+}
+
+}  // namespace kh

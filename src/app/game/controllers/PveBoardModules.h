@@ -1,0 +1,19 @@
+#pragma once
+// The fleet race and the plot encounter board as the module order adds
+// them (called from the side modes' own adders).
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class ScenePorts;
+class ReplyPorts;
+
+void addBoardModules(ModuleSet& set);
+// Registers the board's scene and screen and binds the race's and the
+// board's "Module.operation" names.
+void bindBoardScenePorts(ScenePorts& ports);
+// Binds the plot-copy replies' stand-ins to the board's scene and screens.
+void bindBoardReplyPorts(ReplyPorts& ports);
+
+}  // namespace kh

@@ -1,0 +1,146 @@
+#include "app/ui/panel/gear/RefitAlloyPaperScreens.h"
+
+#include "app/game/controllers/AlloySystem.h"
+#include "app/game/controllers/MarineSystem.h"
+#include "app/game/controllers/PaperSystem.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/gear/AlloyChangePanel.h"
+#include "app/ui/panel/gear/AlloyDetailPanel.h"
+#include "app/ui/panel/gear/AlloyResolvePanel.h"
+#include "app/ui/panel/gear/ChangePanel.h"
+#include "app/ui/panel/gear/PaperPieceFromPanel.h"
+#include "app/ui/panel/gear/PaperPieceOutComePanel.h"
+#include "app/ui/panel/gear/PieceSelectPanel.h"
+#include "app/ui/panel/gear/QualityPanel.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "app/ui/panel/gear/RefitGaiZaoPanel.h"
+#include "app/ui/panel/gear/RefitGengHuanPanel.h"
+#include "app/ui/panel/gear/RefitPanel.h"
+
+namespace kh {
+
+namespace {
+
+using Args = ScenePorts::Args;
+
+void bindName(const std::string& name, std::function<void(const Args&)> fn) {
+    if (!ScenePorts::exists()) return;
+    ScenePorts::instance().bind(name, [fn = std::move(fn)](const Args& a) {
+        fn(a);
+        return 0LL;
+    });
+}
+
+// The ship of a fleet position 1-14 ("" when empty or out of range).
+std::string shipAt(long long position) {
+    if (!MarineSystem::exists() || position < 1 || position > MarineSystem::kPositions) return {};
+    const auto& id = MarineSystem::instance().positions()[static_cast<std::size_t>(position - 1)];
+    return id == "0" ? std::string() : id;
+}
+
+void bindRefit(ReplyPorts& r) {
+    auto& s = r.RefitScreens;
+    s.refresh.bind([] { RefitPanel::refresh(); });
+    s.refreshPromoted.bind([](bool) { RefitPanel::refresh(); });
+    s.gaiZaoUpdate.bind(RefitGaiZaoPanel::update);
+    s.gaiZaoEffect.bind(RefitGaiZaoPanel::ShowPinZhiTeXiao);
+    s.gengHuanOpen.bind([] { RefitGengHuanPanel::open(); });
+    s.gengHuanUpdate.bind(RefitGengHuanPanel::update);
+    s.gengHuanClose.bind(RefitGengHuanPanel::close);
+    // From the fleet screen: the refit of the ship at a fleet position (the
+    // first refittable ship when that position holds none).
+    bindName("RefitPanel.new", [](const Args& a) { RefitPanel::open(a.empty() ? std::string() : shipAt(a[0])); });
+}
+
+void bindAlloys(ReplyPorts& r) {
+    auto& s = r.AlloyScreens;
+    s.ChangeSuccess.bind(AlloyChangePanel::ChangeSuccess);
+    s.upgradeSuc.bind(AlloyDetailPanel::upgradeSuc);
+    s.refreshExpPool.bind(AlloyDetailPanel::refreshExpPool);
+    s.resolveIsOpen.bind([] { return AlloyResolvePanel::isOpen(); });
+    s.showFusionSucc.bind(AlloyResolvePanel::showFusionSucc);
+    s.clearSelected.bind(AlloyResolvePanel::clearSelected);
+    s.resolveRefresh.bind([] { AlloyResolvePanel::refresh(); });
+    s.resolveExpPool.bind(AlloyResolvePanel::refreshExpPool);
+    s.refreshCheckAutoResolve.bind(AlloyResolvePanel::refreshCheckAutoResolve);
+    // Every fleet list shows the stat changes that a fitting change recorded.
+    if (FleetPorts::exists())
+        FleetPorts::instance().AlloySystem.ShowChangeNum.bind([] {
+            if (AlloySystem::exists()) AlloySystem::instance().ShowChangeNum();
+        });
+    // From the fleet screen: the alloys of the ship at a fleet position.
+    bindName("AlloyChangePanel.new", [](const Args& a) { AlloyChangePanel::open(a.empty() ? 1 : static_cast<int>(a[0])); });
+    bindName("AlloyResolvePanel.new", [](const Args&) { AlloyResolvePanel::open(); });
+}
+
+// The node named `name` below `root`, depth first; nullptr when none is.
+engine::Node* findNamed(engine::Node& root, const std::string& name) {
+    if (root.getName() == name) return &root;
+    for (const auto& c : root.getChildren())
+        if (auto* n = c ? findNamed(*c, name) : nullptr) return n;
+    return nullptr;
+}
+
+template <class Dialog>
+void bindPieceDialog(const std::string& name) {
+    // (box id, piece ids ...): the bag opens a box.
+    bindName(name + ".new", [](const Args& a) {
+        if (a.empty()) return;
+        std::vector<int> pieces;
+        for (std::size_t i = 1; i < a.size(); ++i) pieces.push_back(static_cast<int>(a[i]));
+        Dialog::open(static_cast<int>(a[0]), std::move(pieces));
+    });
+}
+
+void bindPaper(ReplyPorts& r) {
+    if (FleetPorts::exists()) {
+        auto& f = FleetPorts::instance();
+        f.PaperPieceFromPanel.new_.bind([](int id, bool captain) { PaperPieceFromPanel::open(id, captain); });
+        f.PaperPieceOutComePanel.new_.bind([](int id) {
+            PaperPieceOutComePanel::open(id, PaperSystem::exists() ? PaperSystem::instance().showShipItem : nullptr);
+        });
+        f.QualityPanel.new_.bind([] { QualityPanel::open(); });
+        f.ChangePanel.new_.bind([](int item, int type) { ChangePanel::open(item, type); });
+        f.SelectResult.eight.bind(EightSelectOnePanel::selectResult);
+        f.SelectResult.twoToOne.bind(ShipAndCpS2to1Panel::selectResult);
+        f.SelectResult.sixteen.bind(SixteenSelectOnePanel::selectResult);
+        f.SelectResult.four.bind(FourSelectOnePanel::selectResult);
+    }
+    // While a source screen is open, the campaign's lists update what it shows
+    // instead of entering the campaign map.
+    r.PaperSystem.pieceFromPanelOpen.bind([] { return PaperPieceFromPanel::isOpen(); });
+    r.PaperSystem.pieceOutComePanelOpen.bind([] { return PaperPieceOutComePanel::isOpen(); });
+    // Until the bag records the kind of the box it opened, the open piece
+    // dialog tells it.
+    if (!r.WarehouseSystem.ForBoxOpenType.bound()) r.WarehouseSystem.ForBoxOpenType.bind([] { return openPieceBoxKind(); });
+    bindPieceDialog<EightSelectOnePanel>("EightSelectOnePanel");
+    bindPieceDialog<ShipAndCpS2to1Panel>("ShipAndCpS2to1Panel");
+    bindPieceDialog<SixteenSelectOnePanel>("SixteenSelectOnePanel");
+    bindPieceDialog<FourSelectOnePanel>("FourSelectOnePanel");
+    bindName("PaperPieceFromPanel.refreshList", [](const Args&) { PaperPieceFromPanel::refreshList(); });
+    bindName("PaperPieceOutComePanel.refreshList", [](const Args&) { PaperPieceOutComePanel::refreshList(); });
+    // The campaign map names the elite campaign it built; the pointer needs
+    // that campaign's icon ("icon_<id>") in the running scene.
+    bindName("PaperSystem.onStepSpecialStage", [](const Args& a) {
+        auto* e = engine::Engine::currentOrNull();
+        engine::Scene* scene = e ? e->director().getRunningScene() : nullptr;
+        if (a.empty() || !scene) return;
+        if (auto* icon = findNamed(*scene, "icon_" + std::to_string(a[0]))) PaperSystem::onStepSpecialStage(*icon);
+    });
+}
+
+}  // namespace
+
+void bindRefitAlloyPaperScreens() {
+    if (!ReplyPorts::exists()) return;
+    auto& r = ReplyPorts::instance();
+    bindRefit(r);
+    bindAlloys(r);
+    bindPaper(r);
+}
+
+}  // namespace kh

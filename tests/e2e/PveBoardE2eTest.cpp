@@ -1,0 +1,145 @@
+// The plot encounter board end to end against the devserver's standard
+// world, headless: from the home port the hub's plot card opens the entry
+// screen, the way in switches to the board, a roll bought with the free rolls
+// gives steps, a move onto an event point finds a chest and moves the
+// flagship, and a move onto a computer fleet plays its battle and comes back
+// to the board. The fleet race opens from its hub card and takes a bet.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "app/KeelHaven.h"
+#include "app/game/controllers/BattleSystem.h"
+#include "app/game/controllers/DramaEncounterSystem.h"
+#include "app/game/controllers/RaceShipSystem.h"
+#include "app/game/controllers/SceneSystem.h"
+#include "app/scenes/BattleScene.h"
+#include "app/scenes/DramaEncounterScene.h"
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/ui/DramaEncounterUI.h"
+#include "app/ui/panel/battle/BattleOverPanels.h"
+#include "app/ui/panel/pve/AddCountNormalPanel.h"
+#include "app/ui/panel/pve/DramaEncounterScreens.h"
+#include "app/ui/panel/pve/RaceShipScreens.h"
+#include "engine/Button.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+bool press(const engine::Node::Ptr& node) {
+    auto* b = dynamic_cast<engine::Button*>(node.get());
+    if (!b) return false;
+    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    if (!b->onTouchBegan(p)) return false;
+    b->onTouchEnded(p);
+    return true;
+}
+
+bool sceneIs(const std::string& scene, const std::string& ui) {
+    auto& s = SceneSystem::instance();
+    return s.currentScene && s.currentScene->className() == scene && s.currentUI && s.currentUI->className() == ui;
+}
+
+// Taps the board point `id` where the screen shows it.
+void tapPoint(int id) {
+    auto* scene = DramaEncounterScene::current();
+    ASSERT_NE(scene, nullptr);
+    for (const auto& p : scene->portList)
+        if (p.id == id) return scene->tapAt(scene->container->convertToWorldSpace(p.node->getPosition()));
+    FAIL() << "no point " << id;
+}
+
+struct BoardRun {
+    BoardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    std::vector<std::string> received(const std::string& name) {
+        std::vector<std::string> out;
+        auto r = control.Get("/control/received");
+        const json all = r ? json::parse(r->body, nullptr, false) : json::array();
+        for (const auto& m : all)
+            if (m.value("name", "") == name) out.push_back(m.value("text", ""));
+        return out;
+    }
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    auto& board = DramaEncounterSystem::instance();
+
+    // The hub's plot card opens the entry screen; its button enters.
+    scenekit::port("DramaEncounterSystem.enter");
+    ASSERT_TRUE(GuardDramaEncounterPanel::isOpen()) << board.PoltCopyIsOpen().second;
+    ASSERT_TRUE(press(GuardDramaEncounterPanel::panel()->layout->findPath("btn_enter/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 10)) << w.status();
+    EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
+    ASSERT_NE(board.getCurPoltSerData(), nullptr);
+    EXPECT_EQ(board.getCurPoltSerData()->lastroll(), 3);
+    EXPECT_TRUE(board.getCurPoltMapData().front().isPlayer);
+
+    // A roll: the free rolls cover it; the server gives four steps.
+    ASSERT_TRUE(press(DramaEncounterUI::getInstance()->root()->findPath("bottomRight/addBtn/btn_red")));
+    auto dialog = AddCountNormalPanel::panel();
+    ASSERT_NE(dialog, nullptr);
+    dialog->confirm();
+    ASSERT_TRUE(w.runUntil([&] { return board.getCurPoltSerData()->laststeps() == 4; }, 10)) << w.status();
+    EXPECT_NE(run.received("DcePlotCopyWarRollStep").front().find("instructnum: 1"), std::string::npos);
+
+    // A move onto the event point next to the start: a chest, and the
+    // flagship stands on the point.
+    tapPoint(2);
+    ASSERT_TRUE(w.runUntil([&] { return board.getCurPoltMapData()[1].isPlayer; }, 10)) << w.status();
+    EXPECT_NE(run.received("DcePlotCopyWarMove").front().find("pos: 2"), std::string::npos);
+    EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), 2);
+    ASSERT_NE(DramaEncounterScene::current(), nullptr);
+    EXPECT_EQ(DramaEncounterScene::current()->plyerNode, DramaEncounterScene::current()->portList[1].node.get());
+
+    // A move onto the computer fleet: its battle panel, the replay, the
+    // result, and back on the board.
+    tapPoint(3);
+    ASSERT_TRUE(w.runUntil([] { return GuardDramaEncounterOverPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(press(GuardDramaEncounterOverPanel::panel()->layout->findPath("main_panel/btn_2/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
+    EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_POLT);
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    EXPECT_EQ(battleover::openName(), "BattleOverQiangduoWinPanel");
+    EXPECT_FALSE(board.getBattleLostFlag());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok")));
+    ASSERT_TRUE(w.runUntil([] { return sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 30)) << w.status();
+}
+
+TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    auto& race = RaceShipSystem::instance();
+    ASSERT_TRUE(scenekit::port("RaceShipSystem.isEnabled"));
+    scenekit::port("RaceShipSystem.enter");
+    ASSERT_TRUE(w.runUntil([] { return RaceShipGuessPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(race.shipStatus.size(), 5u);
+    EXPECT_EQ(race.raceRank, (std::vector<int>{3, 1, 2, 5, 4}));
+    EXPECT_FALSE(RaceShipSystem::isGuessed());
+    race.sendGuess(2);
+    ASSERT_TRUE(w.runUntil([&] { return race.myShipId == 2; }, 10)) << w.status();
+    EXPECT_TRUE(RaceShipSystem::isGuessed());
+    EXPECT_NE(run.received("DceFleetGuess").back().find("fleetid: 2"), std::string::npos);
+    // The day change refreshes the open screen and opens nothing more.
+    scenekit::port("RaceShipSystem.requestNextDay");
+    ASSERT_TRUE(w.runUntil([&] { return !race.next_day_flag; }, 10)) << w.status();
+    EXPECT_TRUE(RaceShipGuessPanel::isOpen());
+}
