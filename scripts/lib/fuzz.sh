@@ -26,7 +26,15 @@ fuzz_run() {
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     "$exe" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts/" "$@" "$work/new" "$corpus" >"$work/log" 2>&1 || status=$?
+  ls "$corpus" | sort >"$work/before"
   "$exe" -merge=1 -use_counters=0 "$corpus" "$work/new" >"$work/merge.log" 2>&1 || true
   rm -rf "$work/new"
+  # The committed corpora stay small: past CORPUS_LIMIT files (default 300)
+  # only the smallest of the new inputs are kept.
+  local limit=${CORPUS_LIMIT:-300} room
+  room=$((limit - $(wc -l <"$work/before")))
+  [ "$room" -gt 0 ] || room=0
+  ls "$corpus" | sort | comm -13 "$work/before" - | (cd "$corpus" && xargs -r ls -S -r) |
+    tail -n +$((room + 1)) | (cd "$corpus" && xargs -r rm -f)
   return $status
 }

@@ -6,6 +6,14 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+#endif
 #include <cmath>
 #include <cstring>
 
@@ -33,6 +41,29 @@ struct SdlTexture : TextureHandle {
     std::shared_ptr<const bool> backendAlive;
     SDL_Texture* texture = nullptr;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer only: the GL driver libraries that SDL loaded stay
+// mapped until the process ends. SDL unloads them when it quits, and the leak
+// check at exit then reports what the driver still holds as leaks of an
+// unknown module, which no suppression can name; kept loaded, those blocks are
+// reached from the driver's globals or reported under its name.
+void keepGraphicsDriverLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            const std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            const std::string_view base = name.substr(name.rfind('/') + 1);
+            if (base.find("_dri.so") != std::string_view::npos || base.starts_with("libEGL") ||
+                base.starts_with("libGL"))
+                static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &names);
+    // Handles kept on purpose: the libraries are never closed.
+    for (const auto& name : names) (void)dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 SDL_Texture* raw(const TextureHandle* h) {
     return h != nullptr ? static_cast<const SdlTexture*>(h)->texture : nullptr;
@@ -130,6 +161,9 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
         error = std::string("SDL_CreateRenderer: ") + SDL_GetError();
         return nullptr;
     }
+#if defined(__SANITIZE_ADDRESS__)
+    keepGraphicsDriverLoaded();
+#endif
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
     const char* driver = SDL_GetCurrentVideoDriver();

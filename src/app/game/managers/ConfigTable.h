@@ -8,7 +8,9 @@
 // scanConfigFields is the one scanner of the format: it hands out the fields
 // as views into the text, without copying or allocating per field (the data
 // tables convert straight from the views). forEachConfigLine gives them a
-// line at a time; parseConfigTable builds the generic rows on top of it.
+// line at a time (the views last only for the callback when the text has
+// carriage returns: a caller that keeps them longer cleans the text first with
+// withoutCarriageReturns); parseConfigTable builds the generic rows on top of it.
 
 #include <algorithm>
 #include <bit>

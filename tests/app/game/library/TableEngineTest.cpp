@@ -185,6 +185,11 @@ TEST(TableEngine, FileFormat) {
         {"an empty line ends the table", "h\nh\n1\n\n2\n", {"1"}},
         {"a comment line is skipped; '#' elsewhere is data", "h\nh\n1\n#2\n3#\n", {"1", "3#"}},
         {"carriage returns are ignored", "h\r\nh\r\n1\r\n2\r\n", {"1", "2"}},
+        // Keys longer than a short string's inline buffer: the cleaned copy of
+        // the text is on the heap and must outlive the last block of rows.
+        {"carriage returns in a text of long keys",
+         "h\r\nh\r\nthe-first-key-of-the-table\r\nthe-second-key-of-the-table\r\n",
+         {"the-first-key-of-the-table", "the-second-key-of-the-table"}},
         {"a last line without a line feed is kept", "h\nh\n1\n2", {"1", "2"}},
         {"fields are not trimmed", "h\nh\n 1\t\n", {" 1"}},
         {"only headers", "h\nh\n", {}},
