@@ -6,6 +6,8 @@
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
 
 namespace kh {
@@ -13,8 +15,12 @@ namespace kh {
 bool ActiveGamePanel::isPVE = true;
 
 namespace {
-constexpr float kCardWidth = 220;
+constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
+float screenWidth() {
+    if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
+    return engine::Director::kDesignSize.width;
+}
 }  // namespace
 
 std::vector<HubCard> pveHubCards(const HubGates& g) {
@@ -73,7 +79,10 @@ void ActiveGamePanel::build() {
     auto row = root->findPath("cards");
     cardNodes_.clear();
     if (!row) return;
-    float x = -kCardWidth * static_cast<float>(cards_.size()) / 2 + kCardWidth / 2;
+    // The first card's left side on the left edge of the card area (the
+    // screen less 5 points each side), each next one a card width further.
+    const float areaWidth = screenWidth() - 10;
+    float x = -areaWidth / 2 + kCardWidth / 2;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const auto& c = cards_[i];
         auto node = LayoutLoader::load(screen::layoutPath() + kCardLayout);
