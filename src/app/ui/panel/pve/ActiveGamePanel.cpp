@@ -95,8 +95,6 @@ void ActiveGamePanel::build() {
         pvescreen::label(node.get(), "txt_gameName", pvescreen::text(c.title));
         pvescreen::show(node.get(), "img_open", !c.locked);
         pvescreen::show(node.get(), "img_locked", c.locked);
-        pvescreen::label(node.get(), "img_open/txt_pic", c.picture);
-        pvescreen::label(node.get(), "img_locked/txt_pic", c.picture);
         for (const char* n : {"topLeft", "topRight", "right_top_bg", "right_top_label"})
             pvescreen::show(node.get(), n, false);
         fillCounter(c);
