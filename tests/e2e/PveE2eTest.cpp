@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <httplib.h>
@@ -18,9 +19,11 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/models/GuardOptData.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/ActiveGamePanel.h"
 #include "app/ui/panel/pve/DayMissionPanel.h"
 #include "app/ui/panel/pve/GuardScreens.h"
 #include "engine/Button.h"
@@ -84,8 +87,15 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
     ASSERT_TRUE(run.reachHomePort()) << run.world.status();
     auto& texts = Config_LocaleText::instance();
 
-    // The oil field's entry (the road of the task and achievement jumps).
-    GuardSystem::instance().enterOilField(false);
+    // The home port's combat hub, then a tap on its oil-field card (open
+    // from level 25 on).
+    PlayerOptData::instance().setLevel(30);
+    scenekit::port("ActiveGamePanel.new");
+    ASSERT_TRUE(ActiveGamePanel::isOpen());
+    const auto& cards = ActiveGamePanel::panel()->cards();
+    const auto defence = std::find_if(cards.begin(), cards.end(), [](const HubCard& c) { return c.mode == "defence"; });
+    ASSERT_NE(defence, cards.end());
+    ActiveGamePanel::tapCard(static_cast<std::size_t>(defence - cards.begin()));
     ASSERT_TRUE(run.world.runUntil([] { return GuardOilFieldPanel::isOpen(); }, 10));
     ASSERT_TRUE(GuardOptData::instance().getGuardData());
     EXPECT_EQ(GuardOptData::instance().getGuardData()->data.maxstage(), 6);

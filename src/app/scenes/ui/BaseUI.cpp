@@ -388,6 +388,8 @@ void BaseUI::combatHub(bool pve) {
     if (!pve) send("GoldIslandOpen", [](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
     send("enterCampaign", [](SocketSender& ss) { ss.enterCampaign(3, 0); });
     send("enterArena", [](SocketSender& ss) { ss.enterArena(); });
+    // Without the arena controller no arena reply opens the hub: open it here.
+    if (!ScenePorts::exists() || !ScenePorts::instance().bound("ArenaSystem.OpenArenaPanel")) port("ActiveGamePanel.new");
 }
 
 void BaseUI::initZBIcon() {

@@ -1,6 +1,7 @@
 #include "app/ui/panel/pve/PveScreenPorts.h"
 
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/ActiveGamePanel.h"
 #include "app/ui/panel/pve/GoldIslandScreens.h"
 #include "app/ui/panel/pve/OceanCruiseChoosePanel.h"
 #include "app/ui/panel/pve/QuizScreens.h"
@@ -8,6 +9,7 @@
 namespace kh {
 
 void bindPveScreenPorts() {
+    bindActiveGamePanel();
     bindGoldIslandScreens();
     bindQuizScreens();
     if (ScenePorts::exists())

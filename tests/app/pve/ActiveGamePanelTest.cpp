@@ -1,0 +1,55 @@
+// The hub's card rules: which cards look locked, where they sort, and what a
+// tap on each runs.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/ui/panel/pve/ActiveGamePanel.h"
+
+namespace kh {
+namespace {
+
+std::string order(const std::vector<HubCard>& cards) {
+    std::string s;
+    for (const auto& c : cards) s += (s.empty() ? "" : " ") + c.mode + (c.locked ? "*" : "");
+    return s;
+}
+
+TEST(HubCards, OrderAndLockFollowTheGates) {
+    struct Case {
+        const char* name;
+        HubGates gates;
+        const char* expected;  // display order, "*" marks a card drawn locked
+    };
+    const Case cases[] = {
+        {"new player: only quiz and armada open", {11, 20, 30, true, 28, false},
+         "armada question pirate* line* defence* race* drama*"},
+        {"pirates reached, transport line not yet", {20, 20, 30, true, 28, false},
+         "pirate armada question line* defence* race* drama*"},
+        {"oil field opens at 25 exactly", {25, 20, 30, true, 28, true},
+         "pirate defence drama armada question line* race*"},
+        {"race switched off: drawn open, sorted with the closed", {40, 20, 30, false, 28, true},
+         "pirate line defence drama armada question race"},
+        {"everything open", {40, 20, 30, true, 28, true}, "pirate line defence race drama armada question"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(order(pveHubCards(c.gates)), c.expected) << c.name;
+}
+
+TEST(HubCards, LockReasonNamesTheLevelAndTapRunsTheModeEntry) {
+    const auto cards = pveHubCards({10, 20, 30, true, 28, false});
+    std::map<std::string, std::pair<std::string, int>> got;
+    for (const auto& c : cards) got[c.mode] = {c.entry, c.lockLevel};
+    const std::map<std::string, std::pair<std::string, int>> want = {
+        {"pirate", {"GuardSystem.openPirateLines", 20}},
+        {"line", {"GuardSystem.openTransportLines", 30}},
+        {"defence", {"ActiveGamePanel.fun_Defence", 25}},
+        {"race", {"RaceShipSystem.enter", 28}},
+        {"drama", {"DramaEncounterSystem.enter", 0}},
+        {"armada", {"ChallengeShipSystem.SocketOpen", 0}},
+        {"question", {"GuardSystem.openQuestion", 0}},
+    };
+    EXPECT_EQ(got, want);
+}
+
+}  // namespace
+}  // namespace kh

@@ -1,0 +1,41 @@
+// The combat-mode hub drawn with the placeholder art by the SDL2 backend
+// (offscreen driver) for a level-22 player: pirates, armada and quiz open,
+// the rest grey with their opening level, compared with the committed
+// reference in data/ (KH_UPDATE_REFERENCE=1 rewrites it).
+
+#include <fstream>
+
+#include "PveWorld.h"
+#include "ScreenshotCompare.h"
+#include "app/ui/panel/pve/ActiveGamePanel.h"
+#include "engine/Sdl2Backend.h"
+
+namespace kh::test {
+namespace {
+
+TEST(ActiveGameScreenshot, SideModeCardsOfALevel22Player) {
+    engine::Sdl2Options opts;
+    opts.hidden = true;
+    opts.audio = false;
+    std::string error;
+    auto backend = engine::Sdl2Backend::create(opts, error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    PveWorld w(std::move(backend));
+    GuiManager::initStart();
+    std::ifstream texts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
+    for (std::string line; std::getline(texts, line);)
+        if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));
+    w.level(22);
+    ActiveGamePanel::isPVE = true;
+    ASSERT_TRUE(ActiveGamePanel::open());
+
+    w.frame();
+    const std::string shot = (w.tmp.path() / "active_game_panel.png").string();
+    w.engine->director().requestScreenshot(shot);
+    w.frame();
+    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
+    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/active_game_panel.png");
+}
+
+}  // namespace
+}  // namespace kh::test
