@@ -41,6 +41,13 @@ public:
         return p && p->isOnStack() ? p : nullptr;
     }
     static bool isOpen() { return panel() != nullptr; }
+    // The open screen after a redraw from the models (a second open of a
+    // screen refreshes it), or nullptr when it is closed.
+    static std::shared_ptr<Self> redrawOpen() {
+        auto p = panel();
+        if (p) p->redraw();
+        return p;
+    }
     static void close() {
         if (auto p = panel()) p->closePanel();
     }

@@ -14,10 +14,7 @@ int rankCount() {
 }  // namespace
 
 std::shared_ptr<ChallengeShipPanel> ChallengeShipPanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     pvescreen::onTap(p->layout.get(), "btn_fight/btn_red", [] {

@@ -10,6 +10,7 @@
 namespace kh {
 
 class ChallengeShipPanel : public ReplyScreen<ChallengeShipPanel> {
+    friend class ReplyScreen<ChallengeShipPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "challengeship_panel";
     static constexpr const char* kRow = "leytebay_mission_item";

@@ -29,10 +29,7 @@ void moveTo(int point) {
 // ---- entry ----
 
 std::shared_ptr<GuardDramaEncounterPanel> GuardDramaEncounterPanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();

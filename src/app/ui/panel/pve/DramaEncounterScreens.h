@@ -12,6 +12,7 @@
 namespace kh {
 
 class GuardDramaEncounterPanel : public ReplyScreen<GuardDramaEncounterPanel> {
+    friend class ReplyScreen<GuardDramaEncounterPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "guard_dramaEncounter";
     static std::shared_ptr<GuardDramaEncounterPanel> open();

@@ -12,10 +12,7 @@ long long ll(int v) { return v; }
 }  // namespace
 
 std::shared_ptr<FleetRaidPanel> FleetRaidPanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();

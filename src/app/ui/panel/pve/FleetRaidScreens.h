@@ -13,6 +13,7 @@
 namespace kh {
 
 class FleetRaidPanel : public ReplyScreen<FleetRaidPanel> {
+    friend class ReplyScreen<FleetRaidPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "fleet_raid_panel";
     static std::shared_ptr<FleetRaidPanel> open();

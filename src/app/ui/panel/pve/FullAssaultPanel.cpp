@@ -12,10 +12,7 @@ FullAssaultSystem* board() { return FullAssaultSystem::exists() ? &FullAssaultSy
 }  // namespace
 
 std::shared_ptr<FullAssaultPanel> FullAssaultPanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();

@@ -10,6 +10,7 @@
 namespace kh {
 
 class FullAssaultPanel : public ReplyScreen<FullAssaultPanel> {
+    friend class ReplyScreen<FullAssaultPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "full_assault_panel";
     static std::shared_ptr<FullAssaultPanel> open();

@@ -69,10 +69,7 @@ void GuardPiratePanel::Wind_Words(int n) { reply::toastCode("panel_pirate_wind_"
 
 std::shared_ptr<GuardOilFieldPanel> GuardOilFieldPanel::open() {
     // A second open returns the open screen, wired once.
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     if (GuardOptData::exists()) GuardOptData::instance().setIsOpen(true);

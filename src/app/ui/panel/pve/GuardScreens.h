@@ -26,6 +26,7 @@ public:
 };
 
 class GuardOilFieldPanel : public ReplyScreen<GuardOilFieldPanel> {
+    friend class ReplyScreen<GuardOilFieldPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "guard_oilfield_panel";
     static std::shared_ptr<GuardOilFieldPanel> open();

@@ -27,10 +27,7 @@ void bindRow(LayoutNode& row, const std::string& name, const std::string& text, 
 // ---- chapters ----
 
 std::shared_ptr<LeytebayMainPanel> LeytebayMainPanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     if (auto* s = planes()) p->chapter = s->getCurrMapIndex();

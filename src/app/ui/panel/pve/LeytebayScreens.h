@@ -13,6 +13,7 @@
 namespace kh {
 
 class LeytebayMainPanel : public ReplyScreen<LeytebayMainPanel> {
+    friend class ReplyScreen<LeytebayMainPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "leytebay_main_panel";
     static std::shared_ptr<LeytebayMainPanel> open();

@@ -34,10 +34,7 @@ std::string stateText(const OceanCruiseSystem::Island& island) {
 }  // namespace
 
 std::shared_ptr<OceanCruisePanel> OceanCruisePanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();

@@ -13,6 +13,7 @@
 namespace kh {
 
 class OceanCruisePanel : public ReplyScreen<OceanCruisePanel> {
+    friend class ReplyScreen<OceanCruisePanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "ocean_cruise_panel";
     static std::shared_ptr<OceanCruisePanel> open();

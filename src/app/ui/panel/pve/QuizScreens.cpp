@@ -27,10 +27,7 @@ int shownQuestion() {
 // ---- quiz screen ----
 
 std::shared_ptr<GuardQuestionPanel> GuardQuestionPanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();

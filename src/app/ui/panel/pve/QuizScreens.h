@@ -19,6 +19,7 @@
 namespace kh {
 
 class GuardQuestionPanel : public ReplyScreen<GuardQuestionPanel> {
+    friend class ReplyScreen<GuardQuestionPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "guard_question_panel";
     static constexpr const char* kRow = "guard_oilfield_rank_today_item";

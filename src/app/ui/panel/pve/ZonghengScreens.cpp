@@ -20,10 +20,7 @@ long long ll(int v) { return v; }
 // ---- the tower ----
 
 std::shared_ptr<GuardZonghengPanel> GuardZonghengPanel::open() {
-    if (auto open = panel()) {
-        open->redraw();
-        return open;
-    }
+    if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();

@@ -18,6 +18,7 @@
 namespace kh {
 
 class GuardZonghengPanel : public ReplyScreen<GuardZonghengPanel> {
+    friend class ReplyScreen<GuardZonghengPanel>;  // its redrawOpen calls redraw
 public:
     static constexpr const char* kLayout = "guard_zongheng_panel";
     static std::shared_ptr<GuardZonghengPanel> open();
