@@ -10,11 +10,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/Sdl2Backend.h"
+
 namespace kh::test {
+
+// A hidden window without audio on SDL's current driver (the offscreen one
+// in tests), or nullptr with the reason in error.
+inline std::unique_ptr<engine::Backend> hiddenWindow(std::string& error) {
+    engine::Sdl2Options opts;
+    opts.hidden = true;
+    opts.audio = false;
+    return engine::Sdl2Backend::create(opts, error);
+}
 
 inline double differingShare(SDL_Surface* a, SDL_Surface* b) {
     if (a->w != b->w || a->h != b->h) return 1;

@@ -6,7 +6,6 @@
 #include "FleetWorld.h"
 #include "ScreenshotCompare.h"
 #include "GameServer.h"
-#include "engine/Sdl2Backend.h"
 #include "app/ui/panel/fleet/DockPanel.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/ShipScreens.h"
@@ -25,12 +24,6 @@ void answer(FleetWorld& w, std::initializer_list<const char*> requests) {
             ASSERT_TRUE(w.deliverText(r.at("message").get<std::string>(), r.value("text", std::string()))) << request;
 }
 
-std::unique_ptr<engine::Backend> offscreen(std::string& error) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return engine::Sdl2Backend::create(opts, error);
-}
 
 void shoot(FleetWorld& w, const std::string& name) {
     w.frame();
@@ -43,7 +36,7 @@ void shoot(FleetWorld& w, const std::string& name) {
 
 #define KH_FLEET_SHOT(w)                                                    \
     std::string shotError;                                                  \
-    auto shotBackend = offscreen(shotError);                                \
+    auto shotBackend = hiddenWindow(shotError);                               \
     if (!shotBackend) GTEST_SKIP() << "no SDL2 window: " << shotError;      \
     FleetWorld w(std::move(shotBackend))
 

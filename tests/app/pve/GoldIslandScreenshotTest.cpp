@@ -8,17 +8,13 @@
 #include "PveWorld.h"
 #include "ScreenshotCompare.h"
 #include "app/ui/panel/pve/GoldIslandScreens.h"
-#include "engine/Sdl2Backend.h"
 
 namespace kh::test {
 namespace {
 
 TEST(GoldIslandScreenshot, APageWithARivalAndTheOwnIsland) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
     std::string error;
-    auto backend = engine::Sdl2Backend::create(opts, error);
+    auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     PveWorld w(std::move(backend));
     GuiManager::initStart();

@@ -8,17 +8,13 @@
 #include "ScreenshotCompare.h"
 #include "app/game/controllers/DramaEncounterSystem.h"
 #include "app/scenes/DramaEncounterScene.h"
-#include "engine/Sdl2Backend.h"
 
 namespace kh::test {
 namespace {
 
 TEST(PlotBoardScreenshot, TheBoardAfterEnteringAPlot) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
     std::string error;
-    auto backend = engine::Sdl2Backend::create(opts, error);
+    auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     BoardWorld w(std::move(backend));
     GuiManager::initStart();

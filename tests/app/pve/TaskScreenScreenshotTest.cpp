@@ -6,17 +6,13 @@
 #include "ScreenshotCompare.h"
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/ui/panel/pve/DayMissionPanel.h"
-#include "engine/Sdl2Backend.h"
 
 namespace kh::test {
 namespace {
 
 TEST(TaskScreenScreenshot, DailyTasksWithTiersAndRows) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
     std::string error;
-    auto backend = engine::Sdl2Backend::create(opts, error);
+    auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     PveWorld w(std::move(backend));
     GuiManager::initStart();
