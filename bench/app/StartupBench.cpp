@@ -36,29 +36,39 @@ void appPackage(const fs::path& dir, bool tables) {
                  fs::copy_options::recursive);
 }
 
+// One client start from the package in dir to its first frame, with the
+// eager tables read first when asked, offline (web requests go nowhere).
+// Untimed, while the client still runs: the loaded table rows are counted
+// into rows (when given) and its writable folder is removed.
+void startToFirstFrame(benchmark::State& state, const fs::path& dir, bool eagerTables, std::size_t* rows) {
+    kh::engine::Engine engine(std::make_unique<kh::engine::HeadlessBackend>());
+    kh::ClientOptions options;
+    options.appPackage = dir / "app";
+    options.writable = dir / "writable";
+    options.configure = [](kh::AppEnvironment& env) {
+        env.post = [](const std::string&, std::function<void(int, const std::string&)>) {};
+    };
+    kh::Client client(engine, options);
+    client.boot();
+    if (eagerTables) kh::LibraryManager::instance().init();
+    engine.director().step(1.0f / 30);
+    benchmark::DoNotOptimize(kh::startup::instance().screen());
+    state.PauseTiming();
+    if (rows) {
+        *rows = 0;
+        for (const auto& t : kh::library::allTables().tables()) *rows += t.rowCount();
+    }
+    fs::remove_all(dir / "writable");
+    state.ResumeTiming();
+}
+
 void BM_StartupWithEagerTablesToFirstFrame(benchmark::State& state) {
     kh::test::TempDir dir;
     appPackage(dir.path(), true);
     kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
     std::size_t rows = 0;
     for (auto _ : state) {
-        kh::engine::Engine engine(std::make_unique<kh::engine::HeadlessBackend>());
-        kh::ClientOptions options;
-        options.appPackage = dir / "app";
-        options.writable = dir / "writable";
-        options.configure = [](kh::AppEnvironment& env) {
-            env.post = [](const std::string&, std::function<void(int, const std::string&)>) {};
-        };
-        kh::Client client(engine, options);
-        client.boot();
-        kh::LibraryManager::instance().init();
-        engine.director().step(1.0f / 30);
-        benchmark::DoNotOptimize(kh::startup::instance().screen());
-        state.PauseTiming();
-        rows = 0;
-        for (const auto& t : kh::library::allTables().tables()) rows += t.rowCount();
-        fs::remove_all(dir / "writable");
-        state.ResumeTiming();
+        startToFirstFrame(state, dir.path(), true, &rows);
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -69,20 +79,7 @@ void BM_StartupToFirstLoadingFrame(benchmark::State& state) {
     appPackage(dir.path(), false);
     kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
     for (auto _ : state) {
-        kh::engine::Engine engine(std::make_unique<kh::engine::HeadlessBackend>());
-        kh::ClientOptions options;
-        options.appPackage = dir / "app";
-        options.writable = dir / "writable";
-        options.configure = [](kh::AppEnvironment& env) {
-            env.post = [](const std::string&, std::function<void(int, const std::string&)>) {};
-        };
-        kh::Client client(engine, options);
-        client.boot();
-        engine.director().step(1.0f / 30);
-        benchmark::DoNotOptimize(kh::startup::instance().screen());
-        state.PauseTiming();
-        fs::remove_all(dir / "writable");
-        state.ResumeTiming();
+        startToFirstFrame(state, dir.path(), false, nullptr);
     }
 }
 BENCHMARK(BM_StartupToFirstLoadingFrame)->Unit(benchmark::kMillisecond);
