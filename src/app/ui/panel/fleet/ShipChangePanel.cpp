@@ -8,6 +8,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
 
 namespace kh {
 
@@ -22,6 +23,7 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     screen::label(p->layout.get(), "btn_alloy_txt", fleetui::text("panel_marine_alloy"));
     screen::onTap(p->layout.get(), "btn_refit", [pos] { scenekit::port("RefitPanel.new", {pos}); });
     screen::onTap(p->layout.get(), "btn_alloy", [pos] { scenekit::port("AlloyChangePanel.new", {pos}); });
+    MarinePanel::wireMedalButtons(p->layout.get(), pos);
     p->fill();
     return p;
 }
