@@ -2,10 +2,12 @@
 // part and atlas screens answer the fleet ports, the reply ports and the
 // home port's names that the replies and the tick call them by.
 
+#include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/FleetModules.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/AtlasMainPanel.h"
 #include "app/ui/panel/fleet/AtlasScreens.h"
 #include "app/ui/panel/fleet/PartScreens.h"
 #include "app/ui/panel/fleet/PersonInfPanel.h"
@@ -38,6 +40,8 @@ void bindFleetSubScreens(FleetPorts& p) {
 
     p.AtlasScreens.upgradeParticle.bind(AtlasCollectUpgrade::showParticle);
     p.AtlasScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
+    // A blueprint collected during a battle is announced when the battle is over.
+    p.BattleSystem.isStart.bind([] { return BattleSystem::exists() && BattleSystem::instance().isStart; });
 }
 
 void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
@@ -45,6 +49,8 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
     // The one reward display serves the other families' rewards too.
     p.DayMissionScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
     p.SweepScreens.bagTenOpen.bind([](const msg::DropList& drops) { BagTenOpenPanel::new_(drops, 0); });
+    p.PlaneScreens.showPlaneMsg.bind(AtlasMainPanel::showPlaneMsg);
+    p.MedalScreens.showMedalMsg.bind(AtlasMainPanel::showMedalMsg);
     p.MarineSystem.allUpgradeResult.bind(
         [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
 }
@@ -60,6 +66,16 @@ void bindFleetSubScreenScenePorts(ScenePorts& p) {
     });
     p.bind("PersonInfPanel.update", [](const ScenePorts::Args&) -> long long {
         PersonInfPanel::update();
+        return 0;
+    });
+    // The end of a battle shows the atlas notices kept while it ran.
+    p.bind("AtlasMainPanel.hasPkg", [](const ScenePorts::Args&) -> long long { return AtlasMainPanel::hasPkg() ? 1 : 0; });
+    p.bind("AtlasMainPanel.showMsg", [](const ScenePorts::Args&) -> long long {
+        AtlasMainPanel::showPending();
+        return 0;
+    });
+    p.bind("AtlasMainPanel.clearPkg", [](const ScenePorts::Args&) -> long long {
+        AtlasMainPanel::clearPkg();
         return 0;
     });
     p.bind("SkillPanel.refresSkillTimes", [](const ScenePorts::Args&) -> long long {
