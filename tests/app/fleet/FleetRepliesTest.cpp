@@ -195,8 +195,8 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {}, true},
         // The kind is tested before the code.
         {"DseSpy", "id: 1 res: 3", {}, {"panel_shop_spy_txt_windword_8"}, true},
-        {"DseSpy", "id: 2 res: 3", {"ShopBuySpyForType3Panel.new"}, {}, true},
-        {"DseSpy", "id: 2 res: 5", {"ShopPanel.Spy_Wind_Words(5)"}, {}, true},
+        {"DseSpy", "id: 2 res: 3", {"ShopBuySpyForType3Panel.new"}, {"Not enough draw items"}, true},
+        {"DseSpy", "id: 2 res: 5", {"ShopPanel.Spy_Wind_Words(5)"}, {"The draw failed (5)"}, true},
     });
 }
 
