@@ -257,6 +257,15 @@ TEST(BlueprintReplies, NewAircraftAndMedalEntriesAreAnnouncedAndJoinTheirAtlasPa
         << "the medal page lists the new entry";
 }
 
+TEST(ShipReplies, TheFleetAnswersTheSeikoAllUpgradeLimitForItsToast) {
+    FleetWorld w;
+    w.setPlayer(30);
+    // No fleet: nothing can rise further, so the success says everything is at its limit.
+    w.deliverText("DseUpgradeSeiko", "res: 0 allseiko: true");
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), Config_LocaleText::instance().lang("panel_MarineAllUpgradePanel_result_wind_7"));
+}
+
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
         {"DseEquipParts", "res: 0", {"PartsChangePanel.ChangeSuccess"}, {"The part was fitted"}, false},

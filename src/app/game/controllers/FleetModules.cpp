@@ -45,6 +45,11 @@ void addFleetModules(ModuleSet& set) {
 void bindFleetReplyPorts(ReplyPorts& p) {
     // The captains' all-upgrade reply asks the fleet's limit.
     p.MarineSystem.IsMaxAllCaptainUpgrade.bind([] { return MarineSystem::IsMaxAllCaptainUpgrade(); });
+    // So does the seiko all-upgrade reply; the stage-tower line-up opens the formation screen.
+    p.SeikoScreens.IsMaxAllSeikoUpgrade.bind([] { return MarineSystem::IsMaxAllSeikoUpgrade(); });
+    p.MarineSystem.openFormationPanel.bind([] {
+        if (auto* m = live<MarineSystem>()) m->openFormationPanel();
+    });
 }
 
 void bindFleetScenePorts(ScenePorts& p) {
