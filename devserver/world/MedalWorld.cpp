@@ -74,6 +74,8 @@ void addMedalWorld(nlohmann::json& w) {
                              reply("DseSoulList", store("", 120, false))};
     r["DceSoulRestore"] = {reply("DseSoulRestore", "result: 0 exploit: 20 exp: 120 id: 1"),
                            reply("DseSoulList", store("", 0))};
+    // The promotion level of the first medal rises by one.
+    r["DceMedalPromote"] = {reply("DseMedalPromote", "result: 0 strid: '5001' lvl: 1")};
     r["DceUseSoulGift"] = {reply("DseUseSoulGift", "res: true"), reply("DseSoulList", afterOne)};
 }
 

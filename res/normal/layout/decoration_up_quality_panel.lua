@@ -1,4 +1,4 @@
--- decoration_up_quality_panel: the quality promotion of one medal (DecorationUpQualityPanel): its name, level, quality now and after, the promotion.
+-- decoration_up_quality_panel: the quality promotion of one medal (DecorationUpQualityPanel) and the promotion of its promotion level (DecorationTransformPanel): its name, level, the grade or promotion level now and after, the promotion.
 -- names: background txt_title btn_close txt_name txt_level txt_quality_now txt_arrow txt_quality_next btn_ok btn_ok_txt
 local layout = {
   children = {

@@ -282,7 +282,7 @@ TEST_F(MedalStore, ARestoreGivesBackAMedalsExperienceAndOnlyAFreeOneOffersItsDec
     EXPECT_EQ(restore->offered(), (std::vector<std::string>{"5002"}));
 }
 
-TEST_F(MedalStore, TheQualityPromotionIsReachedFromAMedalsInformationAndRefusedAtTheTopGrade) {
+TEST_F(MedalStore, TheQualityAndLevelPromotionsAreReachedFromAMedalsInformation) {
     auto record = DecorationDataSystem::instance().getDecDataBySid("5001");
     ASSERT_TRUE(record);
     DecorationInfoSystem::instance().openPanel(*record, "DecorationListPanel", nullptr, "panel_dec_btn_upgrade");
@@ -297,7 +297,23 @@ TEST_F(MedalStore, TheQualityPromotionIsReachedFromAMedalsInformationAndRefusedA
     feed("DceSoulEat op_type=2");
     EXPECT_EQ(w.toasts().back(), text("panel_dec_quality_wind_0"));
 
+    // The promotion level: the reply's new level shows until the next list.
     DecorationUpQualityPanel::close();
+    press(info, "btn_transform");
+    auto promote = DecorationTransformPanel::panel();
+    ASSERT_TRUE(promote);
+    w.clearSent();
+    press(promote, "btn_ok");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceMedalPromote"}));
+    ASSERT_TRUE(w.deliverText("DseMedalPromote", "result: 2 strid: '5001'"));
+    EXPECT_EQ(w.toasts().back(), text("panel_dec_promote_wind_2"));
+    feed("DceMedalPromote");
+    EXPECT_EQ(w.toasts().back(), text("panel_dec_promote_wind_0"));
+    EXPECT_EQ(promote->record().promotelvl, 1);
+    EXPECT_EQ(FleetWorld::label(*promote, "txt_quality_next"), text("panel_dec_promote_level", {2LL}));
+    DecorationTransformPanel::close();
+
+    // At the top grade the quality promotion is refused on the client.
     record->quality = medalui::kTopQuality;
     record->sid = "not-in-the-store";
     up = DecorationUpQualityPanel::open(*record);

@@ -42,6 +42,10 @@ std::shared_ptr<DecorationInfoPanel> DecorationInfoPanel::open(const DecorationD
     screen::onTap(root, "btn_quality", [weak] {
         if (auto s = weak.lock()) DecorationUpQualityPanel::open(s->record_);
     });
+    screen::label(root, "txt_transform_btn", reply::text("panel_dec_btn_promote"));
+    screen::onTap(root, "btn_transform", [weak] {
+        if (auto s = weak.lock()) DecorationTransformPanel::open(s->record_);
+    });
     return p;
 }
 

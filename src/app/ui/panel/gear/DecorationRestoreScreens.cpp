@@ -169,6 +169,46 @@ void DecorationUpQualityPanel::promote() {
     SocketSender::instance().DceSoulUpGrade(record_.sid, kPromote, kOpPromote);
 }
 
+// ---- promotion level ----
+
+std::shared_ptr<DecorationTransformPanel> DecorationTransformPanel::open(const DecorationDataSystem::Record& record) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->record_ = record;
+    std::weak_ptr<DecorationTransformPanel> weak = p;
+    screen::onTap(p->layout.get(), "btn_ok", [weak] {
+        if (auto s = weak.lock()) s->promote();
+    });
+    p->follow({EventDefines::EVENT_DECORATION_REFRESH});
+    p->fill();
+    return p;
+}
+
+void DecorationTransformPanel::fill() {
+    LayoutNode* root = layout.get();
+    screen::label(root, "txt_title", reply::text("panel_dec_promote_title"));
+    screen::label(root, "txt_name", nameOf(record_));
+    screen::label(root, "txt_level", medalui::levelText(record_));
+    screen::label(root, "txt_quality_now", reply::text("panel_dec_promote_level", {static_cast<long long>(record_.promotelvl)}));
+    screen::label(root, "txt_quality_next", reply::text("panel_dec_promote_level", {static_cast<long long>(record_.promotelvl + 1)}));
+    screen::label(root, "btn_ok_txt", reply::text("panel_dec_btn_promote"));
+}
+
+void DecorationTransformPanel::promote() {
+    if (!SocketSender::exists()) return;
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    SocketSender::instance().DceMedalPromote(record_.sid);
+}
+
+void DecorationTransformPanel::Wind_Words(const msg::DseMedalPromote& pkg) {
+    reply::toastCode("panel_dec_promote_wind_", pkg.result());
+    if (pkg.result() != 0) return;
+    ifOpen([&pkg](DecorationTransformPanel& p) {
+        if (pkg.strid() == p.record_.sid) p.record_.promotelvl = pkg.lvl();
+        p.fill();
+    });
+}
+
 void DecorationUpQualityPanel::Wind_Words_Revolve(int res) { reply::toastCode("panel_dec_quality_wind_", res); }
 
 }  // namespace kh

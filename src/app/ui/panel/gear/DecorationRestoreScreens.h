@@ -3,7 +3,9 @@
 // experience, three a page, decoration_huanyuan_item rows, each with its
 // restore and, when free, its decomposition), the restore confirmation
 // (DecorationHYPanel) and the quality promotion of one medal
-// (DecorationUpQualityPanel). Every medal list redraws them.
+// (DecorationUpQualityPanel) and of its promotion level
+// (DecorationTransformPanel, on the same layout). Every medal list redraws
+// them.
 
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/ui/panel/fleet/FleetScreen.h"
 #include "app/ui/panel/gear/AlloyScreenKit.h"
 #include "app/ui/panel/gear/DecorationChoices.h"
+#include "login.pb.h"
 
 namespace kh {
 
@@ -64,6 +67,23 @@ public:
     const DecorationDataSystem::Record& record() const { return record_; }
     void fill() override;
     std::string panelName() const override { return "DecorationUpQualityPanel"; }
+
+private:
+    DecorationDataSystem::Record record_;
+};
+
+class DecorationTransformPanel : public FleetScreen<DecorationTransformPanel> {
+public:
+    static constexpr const char* kLayout = "decoration_up_quality_panel";
+
+    static std::shared_ptr<DecorationTransformPanel> open(const DecorationDataSystem::Record& record);
+    // The promotion's result: "panel_dec_promote_wind_" + result; a success
+    // shows the new promotion level until the next medal list.
+    static void Wind_Words(const msg::DseMedalPromote& pkg);
+    void promote();
+    const DecorationDataSystem::Record& record() const { return record_; }
+    void fill() override;
+    std::string panelName() const override { return "DecorationTransformPanel"; }
 
 private:
     DecorationDataSystem::Record record_;
