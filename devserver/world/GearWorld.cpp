@@ -183,17 +183,9 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
 }
 
-// The answers to the medal operations other than the store, explorations and
-// upgrades (MedalWorld.cpp), and a handful of alloys (one fitted to a part).
+// A handful of alloys (one fitted to a part); the medal answers are in
+// MedalWorld.cpp.
 void addMedalsAndAlloys(nlohmann::json& w) {
-    set(w, "DceEquipSoul", {reply("DseEquipSoul", "soulid: '5002' res: 0 pos: 1")});
-    set(w, "DceUnEquipSoul", {reply("DseUnEquipSoul", "soulid: '5002' res: 0 pos: 1")});
-    set(w, "DceAutoEquipSoul", {reply("DseAutoEquipSoul", "res: 0 pos: 1 newlist: ['5001']")});
-    set(w, "DceUnAutoEquipSoul", {reply("DseUnAutoEquipSoul", "res: 0 pos: 1 soullist: ['5001']")});
-    set(w, "DceSoulLockOpt", {reply("DseSoulLockOpt", "sucess: 0")});
-    set(w, "DceSoulDecompose", {reply("DseSoulDecompose", "result: 0 id: 1 soulid: '5003'")});
-    set(w, "DceSoulRestore", {reply("DseSoulRestore", "result: 0 exploit: 20 exp: 40 id: 1")});
-    set(w, "DceUseSoulGift", {reply("DseUseSoulGift", "res: true")});
     set(w, "DceAlloyPartsList",
         {reply("DseAlloyPartsList",
                "datalist { id: '6001' alloypartsid: 101 point: 10 partsid: '0' } "

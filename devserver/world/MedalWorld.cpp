@@ -1,6 +1,7 @@
 // The standard world's part for medals: the medal store (two medals fitted
 // to the flagship s-1001, one locked) and scripted answers to explorations
-// of every type and to upgrades. Each exploration or upgrade is followed by
+// of every type, upgrades, fittings (one by one and one-touch), locks,
+// conversions, decompositions, restores, quality promotions and gifts. Each exploration or upgrade is followed by
 // the store as it stands afterwards (the server's push of the list), so the
 // screens show the new medals and levels; the answers do not change between
 // calls (no game rules are played).
@@ -56,7 +57,26 @@ void addMedalWorld(nlohmann::json& w) {
     // A level-up with the medal experience.
     r["DceSoulEat op_type=1"] = {reply("DseSoulEat", "op_type: 1 res: 0 add_soul_exp: 30 up_level: 1"),
                                  reply("DseSoulList", store("", 150))};
-    r["DceSoulEat op_type=2"] = {reply("DseSoulEat", "op_type: 2 res: 0")};
+    r["DceSoulEat op_type=2"] = {reply("DseSoulEat", "op_type: 2 res: 0"), reply("DseSoulList", store())};
+    // A conversion (no medal fed): the converted Iron Anchor 5003 leaves the store.
+    r["DceSoulEat op_type=0 id="] = {reply("DseSoulEat", "op_type: 0 res: 0"),
+                                     reply("DseSoulList", store("", 120, false))};
+
+    // Fitting: Storm Cross 5005 goes into the flagship's third slot (it was empty).
+    r["DceEquipSoul"] = {reply("DseEquipSoul", "soulid: '5005' res: 0 pos: 3 oldsoulid: '0'")};
+    r["DceUnEquipSoul"] = {reply("DseUnEquipSoul", "soulid: '5002' res: 0 pos: 2")};
+    // One-touch: the two free, unlocked medals go on; removal takes the flagship's two off.
+    r["DceAutoEquipSoul"] = {reply("DseAutoEquipSoul", "res: 0 pos: 1 oldlist: ['0'] newlist: ['5005', '5003']")};
+    r["DceUnAutoEquipSoul"] = {reply("DseUnAutoEquipSoul", "res: 0 pos: 1 soullist: ['5002', '5001']")};
+    r["DceSoulLockOpt"] = {reply("DseSoulLockOpt", "sucess: 0")};
+    // Decomposition and restore, each followed by the store as it stands afterwards.
+    r["DceSoulDecompose"] = {reply("DseSoulDecompose", "result: 0 id: 1 soulid: '5003'"),
+                             reply("DseSoulList", store("", 120, false))};
+    r["DceSoulRestore"] = {reply("DseSoulRestore", "result: 0 exploit: 20 exp: 120 id: 1"),
+                           reply("DseSoulList", store("", 0))};
+    // The promotion level of the first medal rises by one.
+    r["DceMedalPromote"] = {reply("DseMedalPromote", "result: 0 strid: '5001' lvl: 1")};
+    r["DceUseSoulGift"] = {reply("DseUseSoulGift", "res: true"), reply("DseSoulList", afterOne)};
 }
 
 }  // namespace kh::devserver::world

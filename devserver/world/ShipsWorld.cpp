@@ -30,14 +30,17 @@ std::string battleShip(const std::string& id, int shipid, const std::string& nam
 }
 
 // Fleet position record; "0" ids for empty slots.
-std::string soldier(const std::string& shipid, const std::string& parts = "\"0\", \"0\", \"0\", \"0\"") {
-    return "soldierlist { shipid: \"" + shipid + "\" partslist: [" + parts +
-           "] seikolist: [\"0\", \"0\", \"0\", \"0\"] captainid: 0 isreserveship: 0 } ";
+std::string soldier(const std::string& shipid, const std::string& parts = "\"0\", \"0\", \"0\", \"0\"",
+                    const std::string& medals = "") {
+    return "soldierlist { shipid: \"" + shipid + "\" partslist: [" + parts + "] seikolist: [\"0\", \"0\", \"0\", \"0\"]" +
+           (medals.empty() ? std::string() : " soullist: [" + medals + "]") + " captainid: 0 isreserveship: 0 } ";
 }
 
 // The fleet positions 1-14: the three that a level-12 commander has open are taken.
 std::string soldierList() {
-    std::string s = soldier("s-1001", "\"p-1\", \"p-2\", \"0\", \"0\"") + soldier("s-1002", "\"p-3\", \"0\", \"0\", \"0\"") +
+    // The flagship wears the medals 5001 and 5002 of MedalWorld.cpp in slots 1 and 2.
+    const std::string medals = "\"5001\", \"5002\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\"";
+    std::string s = soldier("s-1001", "\"p-1\", \"p-2\", \"0\", \"0\"", medals) + soldier("s-1002", "\"p-3\", \"0\", \"0\", \"0\"") +
                     soldier("s-1003");
     for (int i = 4; i <= 14; ++i) s += soldier("0");
     return s + "captionid: \"s-1001\"";

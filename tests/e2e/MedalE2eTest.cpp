@@ -2,7 +2,9 @@
 // the medal list opens on its exploration tab, one exploration shows its
 // result and the store grows; from a medal's information its upgrade feeds
 // a picked medal, a refused feeding shows its text and changes nothing, and
-// the accepted one shows the medal's new experience.
+// the accepted one shows the medal's new experience. At a level with four
+// slots open, the fleet screen fits a free medal to the flagship (after a
+// refusal that keeps the fitting screen) and the decomposition takes another.
 
 #include <gtest/gtest.h>
 
@@ -14,14 +16,20 @@
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationGenerateSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
+#include "app/game/controllers/MarineSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
+#include "app/ui/panel/fleet/ShipChangePanel.h"
+#include "app/ui/panel/gear/DecorationChangePanel.h"
 #include "app/ui/panel/gear/DecorationInfoPanel.h"
 #include "app/ui/panel/gear/DecorationListPanel.h"
 #include "app/ui/panel/gear/DecorationResultPanel.h"
+#include "app/ui/panel/gear/DecorationTickScreens.h"
 #include "app/ui/panel/gear/DecorationUpgradeNewPanel.h"
 #include "engine/Label.h"
+#include "engine/Pressable.h"
 
 using namespace kh;
 
@@ -34,17 +42,23 @@ std::string labelOf(LayoutNode* parent, const std::string& name) {
 
 std::string text(const std::string& key) { return Config_LocaleText::instance().lang(key); }
 
+bool toasted(const std::string& key) {
+    const auto& toasts = Alerts::instance().toasts();
+    return !toasts.empty() && toasts.back() == text(key);
+}
+
+std::string shipOf(const std::string& sid) {
+    auto r = DecorationDataSystem::instance().getDecDataBySid(sid);
+    return r ? r->equipedshipid : "<none>";
+}
+
 long long pointOf(const std::string& sid) {
     auto r = DecorationDataSystem::instance().getDecDataBySid(sid);
     return r ? r->exp : -1;
 }
 
-}  // namespace
-
-TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
-    test::DevServerProcess server({"--quiet"});
-    test::AppWorld w(true);
-    httplib::Client control("127.0.0.1", server.port());
+// Boots the client against the devserver and logs in until the home port shows.
+void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
@@ -55,6 +69,16 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
         },
         20))
         << w.status();
+}
+
+}  // namespace
+
+TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
 
     // The medal list on its exploration tab: the view shows once the store is in.
     DecorationListSystem::instance().openPanel(false, DecorationListPanel::kExploreTab);
@@ -109,4 +133,63 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     EXPECT_EQ(up->record().exp, 160);
     EXPECT_TRUE(up->picked().empty());
     EXPECT_EQ(DecorationDataSystem::instance().getDecDataBySid("5003"), std::nullopt);
+}
+
+TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother) {
+    test::DevServerProcess server({"--quiet", "--player-level", "60"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+
+    // The fleet screen with the store: the flagship wears 5001 and 5002 in slots 1 and 2.
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    DecorationListSystem::onEnterRequest();
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && DecorationDataSystem::instance().Count() == 5; }, 10))
+        << w.status();
+    MarinePanel::panel()->choosePosition(1);
+    ASSERT_TRUE(ShipChangePanel::isOpen());
+    ASSERT_TRUE(test::press(ShipChangePanel::panel()->layout->getChild("btn_medals").get()));
+    ASSERT_TRUE(DecorationChangePanel::isOpen());
+    auto fit = DecorationChangePanel::panel();
+    EXPECT_EQ(fit->shipId(), "s-1001");
+    ASSERT_EQ(fit->slot(), 3);
+    ASSERT_EQ(fit->candidates(), (std::vector<std::string>{"5003", "5004", "5005"}));
+
+    // Refused with 5: the text, the screen stays; then the fitting goes through.
+    ASSERT_TRUE(control.Get("/control/result?request=DceEquipSoul&code=5"));
+    ASSERT_TRUE(test::press(fit->layout->getNode("row_3")->getChild("btn_pick").get()));
+    ASSERT_TRUE(w.runUntil([] { return toasted("DecEquipPanel_txt_tips_5"); }, 10)) << w.status();
+    EXPECT_TRUE(DecorationChangePanel::isOpen());
+    EXPECT_EQ(shipOf("5005"), "");
+    ASSERT_TRUE(control.Get("/control/result?request=DceEquipSoul&code=-1"));
+    ASSERT_TRUE(test::press(fit->layout->getNode("row_3")->getChild("btn_pick").get()));
+    ASSERT_TRUE(w.runUntil([] { return !DecorationChangePanel::isOpen() && toasted("panel_dec_equip_res_0"); }, 10))
+        << w.status();
+    EXPECT_EQ(shipOf("5005"), "s-1001");
+    ShipChangePanel::close();
+
+    // The decomposition offers the free, unlocked Iron Anchor only and takes it.
+    auto resolve = DecorationResolvePanel::open();
+    ASSERT_TRUE(resolve);
+    ASSERT_EQ(resolve->ticks().offered(), (std::vector<std::string>{"5003"}));
+    auto* list = resolve->layout->getNode("list");
+    auto* row = list ? dynamic_cast<LayoutNode*>(list->getChildByName("medal_1")) : nullptr;
+    ASSERT_TRUE(row);
+    // The row's tick, touched as the player does.
+    auto* tick = dynamic_cast<engine::Pressable*>(row->getNode("ckb")->getChild("ckb").get());
+    ASSERT_TRUE(tick);
+    const auto at = tick->convertToWorldSpace({tick->getContentSize().width / 2, tick->getContentSize().height / 2});
+    ASSERT_TRUE(tick->onTouchBegan(at));
+    tick->onTouchEnded(at);
+    ASSERT_EQ(resolve->ticks().ticked(), (std::vector<std::string>{"5003"}));
+    ASSERT_TRUE(test::press(resolve->layout->getChild("btn_resolve").get()));
+    ASSERT_TRUE(DecorationiRetiredPanel::isOpen());
+    ASSERT_TRUE(test::press(DecorationiRetiredPanel::panel()->layout->getChild("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil(
+        [] { return !DecorationiRetiredPanel::isOpen() && DecorationDataSystem::instance().Count() == 4; }, 10))
+        << w.status();
+    EXPECT_TRUE(toasted("panel_dec_resolve_wind_0"));
+    EXPECT_EQ(DecorationDataSystem::instance().getDecDataBySid("5003"), std::nullopt);
+    EXPECT_TRUE(resolve->ticks().ticked().empty());
 }

@@ -1,6 +1,6 @@
 -- decoration_list_panel: the medal list (DecorationListPanel): a list tab with the medals eight a page (name, level, the ship each is fitted to, an information button) and an exploration tab with the exploration view (medal count, medal experience, the last exploration, one exploration, the quick and senior exploration screens).
 -- Full-screen window. Atlases: ui_common, decoration_list_panel.
--- names: bg txt_title btn_close txt_count btn_tab_1 txt_tab_1 btn_tab_2 txt_tab_2 rows row_1/txt_name row_1/txt_level row_1/txt_state row_1/btn_info row_1/txt_info row_2/txt_name row_2/txt_level row_2/txt_state row_2/btn_info row_2/txt_info row_3/txt_name row_3/txt_level row_3/txt_state row_3/btn_info row_3/txt_info row_4/txt_name row_4/txt_level row_4/txt_state row_4/btn_info row_4/txt_info row_5/txt_name row_5/txt_level row_5/txt_state row_5/btn_info row_5/txt_info row_6/txt_name row_6/txt_level row_6/txt_state row_6/btn_info row_6/txt_info row_7/txt_name row_7/txt_level row_7/txt_state row_7/btn_info row_7/txt_info row_8/txt_name row_8/txt_level row_8/txt_state row_8/btn_info row_8/txt_info explore explore/txt_medals explore/txt_exp explore/txt_last explore/btn_explore explore/txt_explore explore/txt_explore_cost explore/btn_quick explore/txt_quick explore/btn_senior explore/txt_senior txt_page btn_prev btn_next
+-- names: bg txt_title btn_close txt_count btn_tab_1 txt_tab_1 btn_tab_2 txt_tab_2 rows row_1/txt_name row_1/txt_level row_1/txt_state row_1/btn_info row_1/txt_info row_2/txt_name row_2/txt_level row_2/txt_state row_2/btn_info row_2/txt_info row_3/txt_name row_3/txt_level row_3/txt_state row_3/btn_info row_3/txt_info row_4/txt_name row_4/txt_level row_4/txt_state row_4/btn_info row_4/txt_info row_5/txt_name row_5/txt_level row_5/txt_state row_5/btn_info row_5/txt_info row_6/txt_name row_6/txt_level row_6/txt_state row_6/btn_info row_6/txt_info row_7/txt_name row_7/txt_level row_7/txt_state row_7/btn_info row_7/txt_info row_8/txt_name row_8/txt_level row_8/txt_state row_8/btn_info row_8/txt_info explore explore/txt_medals explore/txt_exp explore/txt_last explore/btn_explore explore/txt_explore explore/txt_explore_cost explore/btn_quick explore/txt_quick explore/btn_senior explore/txt_senior txt_page btn_prev btn_next btn_convert btn_convert_txt btn_resolve btn_resolve_txt btn_restore btn_restore_txt
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -95,6 +95,12 @@ local layout = {
     { name = "txt_page", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = -263, width = 120, height = 30 },
     { name = "btn_next", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 200, y = -250 },
     { name = "txt_next", type = "label", text = "Next", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 125, y = -263, width = 150, height = 26 },
+    { name = "btn_convert", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 50, y = 220 },
+    { name = "btn_convert_txt", type = "label", text = "Convert", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -25, y = 220, width = 150, height = 26 },
+    { name = "btn_resolve", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 220, y = 220 },
+    { name = "btn_resolve_txt", type = "label", text = "Decompose", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 145, y = 220, width = 150, height = 26 },
+    { name = "btn_restore", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 390, y = 220 },
+    { name = "btn_restore_txt", type = "label", text = "Restore", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 315, y = 220, width = 150, height = 26 },
   },
 }
 return layout

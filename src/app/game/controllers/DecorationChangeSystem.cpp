@@ -3,17 +3,21 @@
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
-#include "app/game/core/io/replies/ReplyPorts.h"
 
 namespace kh {
 
-void DecorationChangeSystem::openPanel(int position, int slot, Callback callback, const std::string& shipId) {
+void DecorationChangeSystem::openPanel(int position, int slot, Callback callback, const std::string& shipId,
+                                       const std::string& source, bool emptySlot) {
     open = true;
     position_ = position;
     slot_ = slot;
     callback_ = std::move(callback);
     shipId_ = shipId;
-    if (ReplyPorts::exists()) ReplyPorts::instance().MedalScreens.changeOpen(position, slot);
+    if (!screen.open) return;
+    msg::SoulList list;
+    if (DecorationDataSystem::exists())
+        if (const auto* pkg = DecorationDataSystem::instance().getPkgData()) list = pkg->soul();
+    screen.open(list, position, slot, source, shipId, emptySlot);
 }
 
 void DecorationChangeSystem::equip(const std::string& medalId, int position, int slot) {
@@ -23,17 +27,15 @@ void DecorationChangeSystem::equip(const std::string& medalId, int position, int
 void DecorationChangeSystem::onEquip(const msg::DseEquipSoul& pkg) {
     if (pkg.res() == 5) return reply::toast("DecEquipPanel_txt_tips_5");
     if (DecorationDataSystem::exists()) DecorationDataSystem::instance().onEquipChange(shipId_.value_or(""), pkg);
-    if (open && ReplyPorts::exists()) ReplyPorts::instance().MedalScreens.changeClose();
-    auto callback = std::move(callback_);
-    onClosePanel();
-    if (callback) callback(pkg);
-}
-
-void DecorationChangeSystem::onClosePanel() {
+    if (open && screen.close) screen.close();
     open = false;
+    auto callback = std::move(callback_);
     callback_ = nullptr;
     shipId_.reset();
     position_ = slot_ = 0;
+    if (callback) callback(pkg);
 }
+
+void DecorationChangeSystem::onClosePanel() { open = false; }
 
 }  // namespace kh

@@ -82,6 +82,8 @@ void bindPlanes(PlaneSystem& p) {
 
 }  // namespace
 
+void bindGearName(const std::string& name, std::function<void(const Args&)> fn) { bindName(name, std::move(fn)); }
+
 void addGearModules(ModuleSet& set) {
     bindScience(set.add<ScienceSystem>());
     bindCaptains(set.add<JianZhangSystem>());

@@ -9,6 +9,7 @@
 #include "app/game/controllers/DecorationShipInfoSystem.h"
 #include "app/game/controllers/DecorationTenResultSystem.h"
 #include "app/game/controllers/DecorationUpgradeSystem.h"
+#include "app/game/controllers/MedalStoreScreens.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/gear/DecorationFiftyResultPanel.h"
@@ -75,6 +76,7 @@ void addMedalModules(ModuleSet& set) {
         });
     }
 
+    bindMedalStoreScreens();
     if (!ReplyPorts::exists()) return;
     auto& m = ReplyPorts::instance().MedalScreens;
     m.generateEnter.bind([&generate](const msg::DseSoulList& pkg) { generate.onEnterResponse(pkg); });

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/ui/panel/fleet/FleetScreen.h"
+#include "equipment.pb.h"
 
 namespace kh {
 
@@ -23,6 +24,16 @@ public:
     // The fleet position the screen shows (1 when none was chosen).
     static int GetShipPos();
     std::string panelName() const override { return "MarinePanel"; }
+
+    // The medal side (MarinePanelMedals.cpp): what a one-touch fitting or
+    // removal of the chosen position changed, the ship id of that position
+    // ("" when the screen is closed or the position empty), the fitting
+    // screen of a position, and the medal buttons of a position's screen.
+    static void aotudecWindWord(const msg::DseAutoEquipSoul& pkg);
+    static void aotudecWindWordForUnEquip(const msg::DseUnAutoEquipSoul& pkg);
+    static std::string shownShipId();
+    static void openMedals(int pos);
+    static void wireMedalButtons(LayoutNode* root, int pos);
 
     std::optional<int> tag;
     int chosenPos = 1;

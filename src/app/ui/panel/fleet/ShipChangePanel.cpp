@@ -8,6 +8,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
 
 namespace kh {
 
@@ -24,6 +25,7 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     screen::onTap(p->layout.get(), "btn_alloy", [pos] { scenekit::port("AlloyChangePanel.new", {pos}); });
     screen::label(p->layout.get(), "btn_rune_txt", fleetui::text("panel_marine_rune"));
     screen::onTap(p->layout.get(), "btn_rune", [pos] { scenekit::port("FuWenPanel.new", {pos}); });
+    MarinePanel::wireMedalButtons(p->layout.get(), pos);
     p->fill();
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "app/game/controllers/DecorationShipInfoSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/ui/panel/gear/DecorationRestoreScreens.h"
 #include "app/ui/panel/gear/DecorationScreenKit.h"
 
 namespace kh {
@@ -36,6 +37,14 @@ std::shared_ptr<DecorationInfoPanel> DecorationInfoPanel::open(const DecorationD
     screen::onTap(root, "btn_ship", [weak] {
         auto s = weak.lock();
         if (s && DecorationShipInfoSystem::exists()) DecorationShipInfoSystem::instance().openPanel(s->shipMedals());
+    });
+    screen::label(root, "txt_quality_btn", reply::text("panel_dec_btn_quality"));
+    screen::onTap(root, "btn_quality", [weak] {
+        if (auto s = weak.lock()) DecorationUpQualityPanel::open(s->record_);
+    });
+    screen::label(root, "txt_transform_btn", reply::text("panel_dec_btn_promote"));
+    screen::onTap(root, "btn_transform", [weak] {
+        if (auto s = weak.lock()) DecorationTransformPanel::open(s->record_);
     });
     return p;
 }

@@ -6,6 +6,8 @@
 #include "app/game/controllers/DecorationListSystem.h"
 #include "app/game/controllers/DecorationUpgradeSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/ui/panel/gear/DecorationRestoreScreens.h"
+#include "app/ui/panel/gear/DecorationTickScreens.h"
 
 namespace kh {
 
@@ -32,6 +34,13 @@ std::shared_ptr<DecorationListPanel> DecorationListPanel::open(const msg::SoulLi
             if (auto s = weak.lock()) s->openInfo(i);
         });
     }
+    // The store screens: conversion, decomposition, restore.
+    screen::onTap(root, "btn_convert", [] { DecorationZhuanhuaPanel::open(); });
+    screen::onTap(root, "btn_resolve", [] { DecorationResolvePanel::open(); });
+    screen::onTap(root, "btn_restore", [] { DecorationHuanyuanPanel::open(); });
+    screen::label(root, "btn_convert_txt", reply::text("panel_dec_btn_convert"));
+    screen::label(root, "btn_resolve_txt", reply::text("panel_dec_btn_resolve"));
+    screen::label(root, "btn_restore_txt", reply::text("panel_dec_btn_restore"));
     p->explore_ = std::make_shared<DecorationExploreView>(root->getNode("explore"));
     p->draw();
     p->showTab(tab);
@@ -42,7 +51,8 @@ void DecorationListPanel::showTab(int tab) {
     tab_ = tab;
     const bool exploring = tab == kExploreTab;
     LayoutNode* root = layout.get();
-    for (const char* name : {"rows", "txt_count", "btn_prev", "btn_next", "txt_prev", "txt_next", "txt_page"})
+    for (const char* name : {"rows", "txt_count", "btn_prev", "btn_next", "txt_prev", "txt_next", "txt_page", "btn_convert",
+                             "btn_convert_txt", "btn_resolve", "btn_resolve_txt", "btn_restore", "btn_restore_txt"})
         if (auto n = root->getChild(name)) n->setVisible(!exploring);
     if (auto n = root->getChild("explore")) n->setVisible(false);  // the controller shows it once initialised
     if (!DecorationGenerateSystem::exists()) return;

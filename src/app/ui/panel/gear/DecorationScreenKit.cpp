@@ -5,6 +5,7 @@
 #include "app/game/controllers/DecorationSeniorSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/library/MedalSeikoTables.h"
+#include "app/ui/panel/player/ReplyScreen.h"
 
 namespace kh::medalui {
 
@@ -37,6 +38,14 @@ bool generateSucceeded(const msg::DseSoul& pkg) {
     if (pkg.res() == 0) return true;
     reply::toastCode("panel_dec_generate_res_", pkg.res());
     return false;
+}
+
+void wireConfirmation(LayoutNode* root, std::function<void()> cancel, const std::string& titleKey,
+                      const std::string& okKey) {
+    screen::onTap(root, "btn_cancel", std::move(cancel));
+    screen::label(root, "txt_title", reply::text(titleKey));
+    screen::label(root, "btn_ok_txt", reply::text(okKey));
+    screen::label(root, "btn_cancel_txt", reply::text("panel_dec_btn_cancel"));
 }
 
 void generate(int type) {

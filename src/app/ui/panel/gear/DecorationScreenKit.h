@@ -3,9 +3,11 @@
 // exploration type draws and what it costs), the text of a medal kind and of
 // a medal record, and the result text of an exploration.
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "LayoutLoader.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "equipment.pb.h"
 
@@ -30,6 +32,11 @@ std::string propertyText(const DecorationDataSystem::Record& r);
 // An exploration that failed shows "panel_dec_generate_res_" + code and
 // returns false; a successful one returns true.
 bool generateSucceeded(const msg::DseSoul& pkg);
+
+// A confirmation dialog's frame: its title, the confirm caption
+// ("btn_ok_txt") and the cancel button ("btn_cancel", "btn_cancel_txt").
+void wireConfirmation(LayoutNode* root, std::function<void()> cancel, const std::string& titleKey,
+                      const std::string& okKey);
 
 // Sends exploration `type` through the controller that owns it.
 void generate(int type);

@@ -51,6 +51,7 @@ void onSoulList(msg::DseSoulList& pkg) {
     // The upgrade screen shows the levels the new list carries.
     if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
     medals().generateEnter(pkg);
+    medals().storeRefresh();
     BaseUI::ShowDecCanUse();
 }
 

@@ -379,8 +379,9 @@ public:
             quickResult{"DecorationQuickPanel.onGenerateQuickResult"};
         // DecorationFiftyResultPanel.isRepeat: a repeated fifty-exploration runs on.
         bool isRepeat = false;
-        StandIn<void(int, int)> changeOpen{"DecorationChangePanel.new"};
-        StandIn<void()> changeClose{"DecorationChangePanel.close"};
+        // Every medal list redraws the open store screens (conversion,
+        // decomposition, restore, fitting, quality promotion).
+        StandIn<void()> storeRefresh{"DecorationStoreScreens.refresh"};
         StandIn<void(const msg::DseAddSoulOwnedPaper&)> showMedalMsg{"AtlasMainPanel.showMedalMsg"};
         StandIn<void()> zhuanHuaDescClose{"DecorationZhuanHuaDescPanel.Close"},
             zhuanhuaCleanTab{"DecorationZhuanhuaPanel.CleanTab"}, zhuanhuaRefresh{"DecorationZhuanhuaPanel.refreshList"};
@@ -394,6 +395,9 @@ public:
         StandIn<void(const msg::DseUnAutoEquipSoul&)> aotudecUnEquip{"MarinePanel.aotudecWindWordForUnEquip"};
         StandIn<std::string()> GetShipId{"MarinePanel.GetShipPos", std::string()};
         StandIn<int()> ForSpyOpenType{"WarehouseSystem.ForSpyOpenType", 0};
+        // WarehouseSystem.ForSpyOpenType as the gift-choice screens set it
+        // before their request (1 at start).
+        int spyOpenType = 1;
         StandIn<void(bool)> select14{"Decoration14select1.selectResult"}, spyTwo{"SpyTwoSelectOnePanel.selectResult"},
             promoteFive{"PromoteFiveSelectOnePanel.selectResult"}, promoteSix{"PromoteSixSelectOnePanel.selectResult"};
     } MedalScreens;

@@ -43,7 +43,8 @@ ReplyWorld& world(MedalWorld& x) { return x.w; }
 TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseAddSoulOwnedPaper", "paperid: 3", {"AtlasMainPanel.showMedalMsg(DseAddSoulOwnedPaper)"}, {}, false},
-        {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)"}, {}, true},
+        {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)", "DecorationStoreScreens.refresh"},
+         {}, true},
         // Type 4 reaches the exploration view and the senior screen, not the quick one.
         {"DseSoul", "type: 4 res: 0",
          {"DecorationGenerateSystem.onGenerateResult(DseSoul)", "DecorationSeniorPanel.onGenerateSeniorResult(DseSoul)"}, {},

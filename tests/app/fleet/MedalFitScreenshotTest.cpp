@@ -1,0 +1,37 @@
+// The medal fitting screen of the standard world's flagship drawn with the
+// placeholder art by the SDL2 backend (offscreen driver), filled from the
+// devserver's answers to the fleet and medal lists, and compared with the
+// committed reference data/decoration_change.png. KH_UPDATE_REFERENCE=1
+// rewrites it.
+
+#include "GameServer.h"
+#include "GearFleetWorld.h"
+#include "ScreenshotCompare.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
+#include "app/ui/panel/gear/DecorationChangePanel.h"
+
+namespace kh::test {
+namespace {
+
+TEST(MedalFitScreenshot, TheFittingOfTheStandardWorldsFlagship) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    GearFleetWorld w(std::move(backend));
+    w.setPlayer(60);  // four of the eight slots open
+    const auto world = devserver::standardWorld();
+    for (const char* request : {"DceShipList", "DceSoldierList", "DceSoulList"})
+        for (const auto& r : world.at("replies").at(request))
+            ASSERT_TRUE(w.deliverText(r.at("message").get<std::string>(), r.value("text", std::string()))) << request;
+    MarinePanel::openMedals(1);
+    ASSERT_TRUE(DecorationChangePanel::isOpen());
+    w.frame();
+    const std::string shot = (w.tmp.path() / "decoration_change.png").string();
+    w.engine->director().requestScreenshot(shot);
+    w.frame();
+    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
+    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/decoration_change.png");
+}
+
+}  // namespace
+}  // namespace kh::test
