@@ -81,8 +81,8 @@ protected:
     }
 
     // Builds the screen on its layout, or returns the open one; nullptr (and a
-    // log line) when the layout cannot be built. A dialog of PANELTYPE_LVL_3
-    // leaves the screen below it in view.
+    // log line) when the layout cannot be built. A dialog passes
+    // PANELTYPE_LVL_3, so the screen below stays visible.
     static std::shared_ptr<Self> build(const std::string& layoutName, std::optional<int> panelType = std::nullopt) {
         if (auto open = panel()) return open;
         if (!PanelStack::exists()) return nullptr;
