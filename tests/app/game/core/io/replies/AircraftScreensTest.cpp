@@ -17,6 +17,7 @@
 #include "app/game/models/PlaneOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/WarehouseOptData.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/gear/PlaneBuyOnePanel.h"
 #include "app/ui/panel/gear/PlaneBuySelectPanel.h"
 #include "app/ui/panel/gear/PlaneBuyTenPanel.h"
@@ -293,6 +294,13 @@ TEST_F(AircraftScreens, TheTeamSwapSendsTheTwoTeamsChosen) {
     EXPECT_EQ(p->chosen(), 0);
     p->closePanel();
     EXPECT_FALSE(PlaneSystem::instance().openTeamFormPanel);
+}
+
+TEST_F(AircraftScreens, TheFormationTakesThePlaceOfTheFleetScreen) {
+    hangar({"a"}, {});
+    ASSERT_TRUE(MarinePanel::open());
+    ASSERT_TRUE(openFormation());
+    EXPECT_FALSE(MarinePanel::isOpen());
 }
 
 TEST_F(AircraftScreens, TheCentreDestroysOrRebuildsThePickedAircraftAndClaimsADueFreeItem) {
