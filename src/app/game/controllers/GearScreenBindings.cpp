@@ -1,11 +1,8 @@
 #include "app/game/controllers/GearScreenBindings.h"
 
 #include "app/game/controllers/CaptainShopBindings.h"
-#include "app/game/controllers/AtlasSystem.h"
 #include "app/game/controllers/PlaneSystem.h"
-#include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
-#include "app/ui/panel/gear/PlaneTexts.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/ui/panel/gear/AllCaptainPanel.h"
@@ -55,11 +52,6 @@ void bindAircraft(ReplyPorts& r) {
     s.teamFormRefresh.bind(PlaneTeamFormPanel::refresh);
     // The formation takes the place of the fleet screen.
     s.marineClose.bind([] { MarinePanel::close(); });
-    // A new aircraft kind joins the atlas: its notice, and the kept owned list.
-    s.showPlaneMsg.bind([](const msg::DseAirPlanePaperAdd& pkg) {
-        reply::toast("panel_atlas_new_plane", {planetext::name(pkg.id()), static_cast<long long>(pkg.fight())});
-        if (AtlasSystem::exists() && AtlasSystem::instance().owned) AtlasSystem::instance().owned->add_ownedairplanepaper(pkg.id());
-    });
 }
 
 void bindCaptains(ReplyPorts& r) {
