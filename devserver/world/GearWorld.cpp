@@ -18,6 +18,18 @@ void set(nlohmann::json& world, const char* request, nlohmann::json replies) {
 
 void addRefits(nlohmann::json& w);
 
+// `n` recruited captains drawn in turn from the sample captains 101-106 (all
+// held by the standard player) and 107, which is new.
+std::string recruited(int n) {
+    std::string ids, have;
+    for (int i = 0; i < n; ++i) {
+        const int id = i % 7 == 6 ? 107 : 101 + (i * 5) % 6;
+        ids += (i ? ", " : "") + std::to_string(id);
+        have += std::string(i ? ", " : "") + (id == 107 ? "false" : "true");
+    }
+    return "res: 0 captainid: [" + ids + "] ishave: [" + have + "]";
+}
+
 // Six captains of the sample captain table, the first two trained a while.
 void addCaptains(nlohmann::json& w) {
     set(w, "DceCaptainList",
@@ -46,8 +58,16 @@ void addCaptains(nlohmann::json& w) {
     set(w, "DcePromoteCaptain",
         {reply("DsePromoteCaptain", "id: 102 res: 0"),
          reply("DseUpdateCaptain", "captain { id: 102 upgradelevel: 8 promotelevel: 2 }")});
+    // Each exchange of the sample exchange table succeeds once more.
     set(w, "DceExchangeCaptain", {reply("DseExchangeCaptain", "id: 1 res: 0 count: 1")});
+    for (int id = 2; id <= 4; ++id)
+        set(w, ("DceExchangeCaptain id=" + std::to_string(id)).c_str(),
+            {reply("DseExchangeCaptain", "id: " + std::to_string(id) + " res: 0 count: 2")});
+    // One, ten (mode 2) and a hundred (mode 3) recruitments; captains the
+    // player holds come flagged.
     set(w, "DceRecruitCaptain", {reply("DseRecruitCaptain", "res: 0 captainid: 103 ishave: true score: 10")});
+    set(w, "DceRecruitCaptain mode=2", {reply("DseRecruitCaptain", recruited(10) + " score: 100")});
+    set(w, "DceRecruitCaptain mode=3", {reply("DseRecruitCaptain", recruited(100) + " score: 1000")});
     set(w, "DceBuyRecruitItem", {reply("DseBuyRecruitItem", "res: 0")});
     set(w, "DceEquipCaptain", {reply("DseEquipCaptain", "res: 0 captainid: 101 pos: 1")});
     set(w, "DceCaptainLockOpt", {reply("DseCaptainLockOpt", "sucess: 0")});

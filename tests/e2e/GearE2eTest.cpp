@@ -3,7 +3,8 @@
 // captain data, the cards show the world's captains, an upgrade shows the
 // raised level in the list, and a refused upgrade shows its text and changes
 // nothing; the airport opens the aircraft centre, a build shows its result
-// and joins the hangar, and the formation fits the new aircraft to a team.
+// and joins the hangar, and the formation fits the new aircraft to a team;
+// the captain shop recruits ten captains and shows them, and exchanges one.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,11 @@
 #include "app/game/controllers/PlaneSystem.h"
 #include "app/game/models/PlaneOptData.h"
 #include "app/scenes/BaseScene.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/ui/panel/gear/CaptainShopRules.h"
+#include "app/ui/panel/gear/JianXhangDuiHuanPanel.h"
+#include "app/ui/panel/gear/JianZhangOpenPanels.h"
+#include "app/ui/panel/gear/JianZhangShopPanel.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/PlaneBuyOnePanel.h"
 #include "app/ui/panel/gear/PlaneBuySelectPanel.h"
@@ -166,4 +172,47 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
     EXPECT_EQ(PlaneOptData::instance().getTeamPlaneList(1)[2]->serverData.id(), "9005");
     EXPECT_EQ(formation->hangar(), (std::vector<std::string>{"9004", "9003"})) << "the higher star first";
     EXPECT_TRUE(PlaneCenterPanel::isOpen()) << "the centre stays below the formation";
+}
+
+TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
+    GearRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.reachHomePort()) << w.status();
+    auto& captains = JianZhangSystem::instance();
+    // The command centre asks the exchange counts, then opens the captain screen.
+    SocketSender::instance().DceExchangeCaptainCount();
+    scenekit::port("JianZhangSystem.OpenPanelSocket");
+    ASSERT_TRUE(w.runUntil([&] { return JianzhangPanel::isOpen() && captains.pkgData && captains.ExchangeData.size() == 2; }, 10))
+        << w.status();
+
+    // Ten junior recruitments, paid in gems (720 of the player's 880).
+    ASSERT_TRUE(JianZhangShopPanel::open());
+    const auto lang = [](const char* key) { return Config_LocaleText::instance().lang(key, {100LL}); };
+    ASSERT_TRUE(captainshop::tryRecruit(captainshop::kJunior, 10));
+    ASSERT_TRUE(w.runUntil([] { return JianZhangOpenTenPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_FALSE(JianZhangShopPanel::isOpen()) << "the result shows alone";
+    auto result = JianZhangOpenTenPanel::panel();
+    ASSERT_EQ(result->captains.size(), 10u);
+    auto* seventh = result->layout->getNode("item_7");
+    EXPECT_EQ(seventh->getChildAs<engine::Label>("txt_name")->getString(), "Captain Lindqvist");
+    EXPECT_EQ(seventh->getChildAs<engine::Label>("txt_have")->getString(),
+              Config_LocaleText::instance().lang("panel_jianzhang_open_new"));
+    const auto& toasts = Alerts::instance().toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), lang("panel_shop_txt_windword_12")), toasts.end())
+        << "the recruitment points";
+
+    // Back to the shop, and the first exchange: two junior souls for a captain.
+    JianZhangOpenTenPanel::close();
+    returnToCaptainShop();
+    ASSERT_TRUE(JianZhangShopPanel::isOpen());
+    auto dialog = JianXhangDuiHuanPanel::open(1);
+    ASSERT_TRUE(dialog);
+    dialog->confirm();
+    ASSERT_TRUE(w.runUntil([] { return !JianXhangDuiHuanPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(captains.getExchangeDataById(1));
+    EXPECT_EQ(captains.getExchangeDataById(1)->count, 1);
+    EXPECT_EQ(toasts.back(), Config_LocaleText::instance().lang("panel_jianzhang_duihuan_wind_0"));
+    // Now used up: a second exchange is refused on the spot.
+    EXPECT_FALSE(captainshop::tryExchange(1));
+    EXPECT_EQ(toasts.back(), Config_LocaleText::instance().lang("panel_jianzhang_duihuan_limit"));
 }

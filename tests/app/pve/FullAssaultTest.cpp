@@ -113,5 +113,17 @@ TEST_F(FullAssault, ATaskOfItemSourcesOpensItsPanelOverTheBoard) {
     EXPECT_EQ(board().GotoPanel(), 0);
 }
 
+TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
+    w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, "28"}}));
+    auto state = reply(0);
+    state.set_task_id(7);
+    board().DealData(state);
+    w.clearSent();
+    EXPECT_EQ(board().GotoPanel(), 28);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceExchangeCaptainCount"});
+    const auto& ports = ScenePorts::instance().calls;
+    EXPECT_NE(std::find(ports.begin(), ports.end(), "JianZhangSystem.OpenPanelSocket"), ports.end());
+}
+
 }  // namespace
 }  // namespace kh::test

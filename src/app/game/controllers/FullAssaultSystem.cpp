@@ -121,7 +121,12 @@ int FullAssaultSystem::GotoPanel() {
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
         case 26: case 27: closeAll(); port("ShopSystem.SetShopSystem_Open", {4}); break;
-        case 28: case 29: closeAll(); port("JianZhangSystem.OpenPanelSocket"); break;
+        case 28: case 29:
+            // The captain screen's exchanges need their counts, asked first as the command centre does.
+            closeAll();
+            pve::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
+            port("JianZhangSystem.OpenPanelSocket");
+            break;
         case 30: case 32: closeAll(); port("JingGongSystem.open", {0}); break;
         case 31: closeAll(); port("JingGongSystem.open", {1}); break;
         case 33: closeAll(); port("JingGongSystem.open", {2}); break;

@@ -78,6 +78,8 @@ void bindPlanes(PlaneSystem& p) {
     c.refreshFreeTimeCount.bind(PlaneCenterPanel::refreshFreeTimeCount);
     for (auto* list : {&c.refreshFenjieList, &c.refreshHuanyuanList, &c.refreshHechengList, &c.refreshJikuList})
         list->bind(PlaneCenterPanel::refreshJikuList);
+    c.resetFenjieSelected.bind(PlaneCenterPanel::resetFenjieSelected);
+    c.refreshDestorySelectStatus.bind(PlaneCenterPanel::refreshDestorySelectStatus);
 }
 
 }  // namespace

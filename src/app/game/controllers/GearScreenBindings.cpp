@@ -1,6 +1,8 @@
 #include "app/game/controllers/GearScreenBindings.h"
 
+#include "app/game/controllers/CaptainShopBindings.h"
 #include "app/game/controllers/PlaneSystem.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/ui/panel/gear/AllCaptainPanel.h"
@@ -48,6 +50,8 @@ void bindAircraft(ReplyPorts& r) {
     s.starupRefresh.bind(PlaneStarupPanel::refreshPlane);
     s.starupParticle.bind(PlaneStarupPanel::showParticle);
     s.teamFormRefresh.bind(PlaneTeamFormPanel::refresh);
+    // The formation takes the place of the fleet screen.
+    s.marineClose.bind([] { MarinePanel::close(); });
 }
 
 void bindCaptains(ReplyPorts& r) {
@@ -109,6 +113,7 @@ void bindGearSubScreens() {
         bindTactics(ReplyPorts::instance());
     }
     if (FleetPorts::exists()) bindFleetCalls(FleetPorts::instance());
+    bindCaptainShopScreens();
 }
 
 }  // namespace kh

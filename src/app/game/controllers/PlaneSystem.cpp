@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game/controllers/CanUseSystem.h"
+#include "app/game/controllers/DrawPrice.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
@@ -10,7 +11,6 @@
 #include "app/game/library/CaptainPlaneTables.h"
 #include "app/game/models/PlaneOptData.h"
 #include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
 
 namespace kh {
 
@@ -23,16 +23,10 @@ void send(F&& fn) {
 
 ReplyPorts* ports() { return ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr; }
 
-int bagCount(int itemId) {
-    if (!WarehouseOptData::exists() || itemId <= 0) return 0;
-    const auto* e = WarehouseOptData::instance().getBagitemById(itemId);
-    return e ? e->serverData.count() : 0;
-}
-
-long long gems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
 double gold() { return PlayerOptData::exists() ? PlayerOptData::instance().getGold() : 0; }
 
-bool noGemPrice(const PlaneBuildDataLib& row) { return row.credit == -1; }
+DrawPrice price(const PlaneBuildDataLib& row) { return {row.itemId, row.freeItemId, row.credit, row.creditforten}; }
+bool noGemPrice(const PlaneBuildDataLib& row) { return !price(row).gemPriced(); }
 
 void refreshBuildHints() {
     if (ports()) ports()->BaseScene.showBuildFlag();
@@ -257,27 +251,22 @@ void PlaneSystem::dealPlaneSwitchTeam(const msg::DseAirPlaneSwitchTeam& pkg) {
 int PlaneSystem::getPlayerBuildItemNumByType(int buildType) {
     auto row = PlaneBuildDataLib::getDataById(buildType);
     if (!row) return 0;
-    return bagCount(row->itemId) + (row->freeItemId != -1 ? bagCount(row->freeItemId) : 0);
+    return price(*row).items();
 }
 
 bool PlaneSystem::canBuy(int buildType, int times) {
     auto row = PlaneBuildDataLib::getDataById(buildType);
-    if (!row) return false;
-    const int n = getPlayerBuildItemNumByType(buildType);
-    if (times <= n) return true;
-    if (noGemPrice(*row)) return false;
-    return gems() >= (times == 1 ? row->credit : row->creditforten);
+    return row && price(*row).canPay(times);
 }
 
 long long PlaneSystem::getPlayerBuildItemOrCashNumByType(int buildType, int times) {
     const int n = getPlayerBuildItemNumByType(buildType);
-    return times <= n ? n : gems();
+    return times <= n ? n : playerGems();
 }
 
 long long PlaneSystem::getCostItemNum(int buildType, int times) {
     auto row = PlaneBuildDataLib::getDataById(buildType);
-    if (!row || noGemPrice(*row) || times <= getPlayerBuildItemNumByType(buildType)) return times;
-    return times == 1 ? row->credit : row->creditforten;
+    return row ? price(*row).cost(times) : times;
 }
 
 std::string PlaneSystem::getCostItemIconByType(int buildType) {
@@ -310,7 +299,7 @@ bool PlaneSystem::lackGoldStarup(int planeTableId) {
 
 bool PlaneSystem::lackMaterialStarup(int planeTableId) {
     auto row = PlaneDataLib::getDataById(planeTableId);
-    return row && bagCount(kStarupMaterial) < row->remouldMaterial;
+    return row && bagItemCount(kStarupMaterial) < row->remouldMaterial;
 }
 
 bool PlaneSystem::canStarup(int planeTableId) {

@@ -1,6 +1,7 @@
 #include "app/ui/panel/gear/CaptainTexts.h"
 
 #include "app/game/controllers/JianZhangSystem.h"
+#include "app/game/library/CaptainTables.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "engine/Sprite.h"
 
@@ -23,6 +24,16 @@ const JianZhangOptData::Entry* owned(int captainId) {
 
 std::string name(const JianZhangOptData::Entry& e) {
     return e.baseData && !e.baseData->name.empty() ? e.baseData->name : std::to_string(e.serverData.id());
+}
+
+std::string tableName(int captainId) {
+    auto row = CaptainDataLib::getDataBtId(captainId);
+    return row && !row->name.empty() ? row->name : std::to_string(captainId);
+}
+
+int tableQuality(int captainId) {
+    auto row = CaptainDataLib::getDataBtId(captainId);
+    return row ? row->quality : 0;
 }
 
 std::string rank(int promotelevel) {

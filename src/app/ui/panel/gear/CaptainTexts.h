@@ -14,6 +14,10 @@ namespace kh::captaintext {
 const JianZhangOptData::Entry* owned(int captainId);
 std::string name(const JianZhangOptData::Entry& e);
 std::string rank(int promotelevel);
+// The name and quality of a captain of the captain table, owned or not (the
+// id and 0 without its row).
+std::string tableName(int captainId);
+int tableQuality(int captainId);
 // Sets "img_bg", "img_frame" and "img_country" below `root` from the
 // captain's quality and country; an image without art is hidden.
 void bigCard(LayoutNode* root, const JianZhangOptData::Entry& e);

@@ -24,6 +24,8 @@ void JianZhangJinShengPanel::promote() {
     auto& c = JianZhangSystem::instance();
     c.isRedJZ = rank + 1 == kRedRank;
     c.RedJZ_id = c.isRedJZ ? std::optional<int>(id_) : std::nullopt;
+    // A promotion past the red rank is the advanced training: its captain is shown after it.
+    c.ShenZaoJZ_id = rank + 1 > kRedRank ? std::optional<int>(id_) : std::nullopt;
     c.DcePromoteCaptain(id_);
 }
 

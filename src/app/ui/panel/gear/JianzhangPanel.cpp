@@ -7,6 +7,7 @@
 #include "app/ui/panel/gear/AllCaptainPanel.h"
 #include "app/ui/panel/gear/CaptainTexts.h"
 #include "app/ui/panel/gear/JianZhangDetailPanel.h"
+#include "app/ui/panel/gear/JianZhangShopPanel.h"
 #include "app/ui/panel/gear/JianzhangPieceExchangePanel.h"
 #include "engine/Sprite.h"
 
@@ -62,20 +63,16 @@ std::shared_ptr<JianzhangPanel> JianzhangPanel::open() {
     }
     screen::onTap(p->layout.get(), "btn_peizhi", [] { AllCaptainPanel::open(); });
     screen::onTap(p->layout.get(), "btn_piece", [] { JianzhangPieceExchangePanel::open(); });
-    if (EventManager::exists() && !p->itemsChanged_) {
-        p->itemsChanged_ = makeListener([weak](const EventData&) {
-            if (auto s = weak.lock()) s->showPage(s->page());
-        });
-        EventManager::instance().addEventListener(EventDefines::EVENT_REFRESH_ITEM, p->itemsChanged_);
-    }
+    screen::onTap(p->layout.get(), "btn_shop", [] { JianZhangShopPanel::open(); });
+    p->itemsChanged_.watch([weak] {
+        if (auto s = weak.lock()) s->showPage(s->page());
+    });
     p->showPage(p->page());
     return p;
 }
 
 void JianzhangPanel::closePanel() {
-    if (itemsChanged_ && EventManager::exists())
-        EventManager::instance().removeEventListener(EventDefines::EVENT_REFRESH_ITEM, itemsChanged_);
-    itemsChanged_.reset();
+    itemsChanged_.stop();
     ReplyScreen::closePanel();
 }
 

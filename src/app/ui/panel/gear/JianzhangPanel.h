@@ -5,7 +5,7 @@
 // one) and refreshes it when the captain data arrives; the compose, fire and
 // lock replies hand it their codes.
 
-#include "app/game/managers/EventManager.h"
+#include "app/ui/panel/gear/ItemRefreshWatch.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 
 namespace kh {
@@ -33,7 +33,7 @@ public:
 
 private:
     int page_ = 0;
-    Listener itemsChanged_;  // EVENT_REFRESH_ITEM redraws the cards
+    ItemRefreshWatch itemsChanged_;  // an item refresh redraws the cards
 };
 
 }  // namespace kh

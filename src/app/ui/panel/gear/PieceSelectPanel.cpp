@@ -5,6 +5,8 @@
 #include "app/game/models/tables/ModelTables.h"
 #include "app/ui/panel/fleet/FleetScreen.h"
 #include "app/game/library/PaperPartTables.h"
+#include "app/ui/panel/gear/CaptainTexts.h"
+#include "app/ui/panel/gear/PlaneTexts.h"
 
 namespace kh {
 
@@ -14,14 +16,36 @@ void PieceSelectDialog::choose(int pieceId) {
 }
 
 void PieceSelectDialog::confirm() {
-    if (chosen == 0) return reply::toast("panel_piece_select_none");
+    if (chosen == 0) return reply::toast(std::string(textPrefix()) + "none");
+    sendChoice();
+}
+
+std::string PaperPieceBox::name(int pieceId) {
+    auto row = PaperPieceDataLib::getDataById(pieceId);
+    return row && !row->name.empty() ? row->name : std::to_string(pieceId);
+}
+
+void PaperPieceBox::send(int giftId, int chosen) {
     if (SocketSender::exists()) SocketSender::instance().DceUsePaperPieceGift(giftId, chosen);
+}
+
+std::string CaptainBox::name(int captainId) { return captaintext::tableName(captainId); }
+
+void CaptainBox::send(int giftId, int chosen) {
+    if (SocketSender::exists()) SocketSender::instance().DceUseSuperCaptainGift(giftId, chosen);
+}
+
+std::string PlaneBox::name(int planeId) { return planetext::name(planeId); }
+
+void PlaneBox::send(int giftId, int chosen) {
+    if (SocketSender::exists()) SocketSender::instance().DceUseAirPlaneGift(giftId, chosen);
 }
 
 void PieceSelectDialog::draw(LayoutNode* root, int cells) {
     if (root == nullptr) return;
-    screen::label(root, "txt_title", fleetui::text("panel_piece_select_title", {static_cast<long long>(cells)}));
-    screen::label(root, "btn_ok_txt", fleetui::text("panel_piece_select_ok"));
+    const std::string prefix = textPrefix();
+    screen::label(root, "txt_title", fleetui::text(prefix + "title", {static_cast<long long>(cells)}));
+    screen::label(root, "btn_ok_txt", fleetui::text(prefix + "ok"));
     LayoutNode* grid = root->getNode("cells");
     if (grid == nullptr) return;
     grid->removeAllChildren();
@@ -30,8 +54,7 @@ void PieceSelectDialog::draw(LayoutNode* root, int cells) {
         auto c = fleetui::row(kCell);
         if (!c) return;
         const int piece = choices[i];
-        auto row = PaperPieceDataLib::getDataById(piece);
-        screen::label(c.get(), "txt_name", row && !row->name.empty() ? row->name : std::to_string(piece));
+        screen::label(c.get(), "txt_name", choiceName(piece));
         fleetui::show(c.get(), "img_select", piece == chosen);
         screen::onTap(c.get(), "btn", [this, piece] { choose(piece); });
         c->setName("cell_" + std::to_string(i + 1));
@@ -47,6 +70,9 @@ int openPieceBoxKind() {
     if (ShipAndCpS2to1Panel::isOpen()) return ShipAndCpS2to1Panel::kKind;
     if (SixteenSelectOnePanel::isOpen()) return SixteenSelectOnePanel::kKind;
     if (FourSelectOnePanel::isOpen()) return FourSelectOnePanel::kKind;
+    if (Jianzhang8select1::isOpen()) return Jianzhang8select1::kKind;
+    if (Jianzhang16select1::isOpen()) return Jianzhang16select1::kKind;
+    if (Jianzhang4select1::isOpen()) return Jianzhang4select1::kKind;
     return 0;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The gift-box dialogs of blueprint pieces: the bag opens a box that lets
-// the player take one of its 2, 4, 8 or 16 pieces; the choice goes out with
-// the box's id and the reply's outcome comes back through selectResult (a
-// success closes the dialog). Each box kind is its own dialog class, all
-// drawn from one layout with as many cells as the box has choices.
+// The gift-box dialogs: the bag opens a box that lets the player take one of
+// its choices (2, 4, 8 or 16 blueprint pieces, 4, 8 or 16 captains, or
+// aircraft); the choice goes out with the box's id and the reply's outcome
+// comes back through selectResult (a success closes the dialog). Each box
+// kind is its own dialog class, all drawn from one layout with as many cells
+// as the box has choices; what a choice is called, the request that takes
+// it and the texts come from the box's family (a Box type).
 
 #include <string>
 #include <vector>
@@ -28,12 +30,34 @@ public:
 
 protected:
     void draw(LayoutNode* root, int cells);
+    virtual std::string choiceName(int id) const = 0;
+    virtual void sendChoice() const = 0;
+    virtual const char* textPrefix() const = 0;
+};
+
+// Blueprint pieces, taken with DceUsePaperPieceGift.
+struct PaperPieceBox {
+    static constexpr const char* kPrefix = "panel_piece_select_";
+    static std::string name(int pieceId);
+    static void send(int giftId, int chosen);
+};
+// Captains, taken with DceUseSuperCaptainGift (one box).
+struct CaptainBox {
+    static constexpr const char* kPrefix = "panel_jianzhang_select_";
+    static std::string name(int captainId);
+    static void send(int giftId, int chosen);
+};
+// Aircraft, taken with DceUseAirPlaneGift.
+struct PlaneBox {
+    static constexpr const char* kPrefix = "panel_plane_select_";
+    static std::string name(int planeId);
+    static void send(int giftId, int chosen);
 };
 
 // `Choices` cells; `Kind` is the bag's box kind that routes the reply.
-template <int Choices, int Kind, const char* Name>
-class PieceSelectPanel : public ReplyScreen<PieceSelectPanel<Choices, Kind, Name>>, public PieceSelectDialog {
-    using Base = ReplyScreen<PieceSelectPanel<Choices, Kind, Name>>;
+template <int Choices, int Kind, const char* Name, class Box = PaperPieceBox>
+class PieceSelectPanel : public ReplyScreen<PieceSelectPanel<Choices, Kind, Name, Box>>, public PieceSelectDialog {
+    using Base = ReplyScreen<PieceSelectPanel<Choices, Kind, Name, Box>>;
 
 public:
     static constexpr int kChoices = Choices;
@@ -57,10 +81,15 @@ public:
     // The outcome of the choice: a success closes the dialog.
     static void selectResult(bool sucess) {
         if (!Base::isOpen()) return;
-        screen::toastCode("panel_piece_select_res_", sucess ? 0 : 1);
+        screen::toastCode(std::string(Box::kPrefix) + "res_", sucess ? 0 : 1);
         if (sucess) Base::close();
     }
     void redraw() { draw(this->layout.get(), Choices); }
+
+protected:
+    std::string choiceName(int id) const override { return Box::name(id); }
+    void sendChoice() const override { Box::send(giftId, chosen); }
+    const char* textPrefix() const override { return Box::kPrefix; }
 };
 
 inline constexpr char kEightSelectOne[] = "EightSelectOnePanel";
@@ -74,7 +103,30 @@ using ShipAndCpS2to1Panel = PieceSelectPanel<2, 111, kShipAndCpS2to1>;
 using SixteenSelectOnePanel = PieceSelectPanel<16, 3, kSixteenSelectOne>;
 using FourSelectOnePanel = PieceSelectPanel<4, 2, kFourSelectOne>;
 
-// The kind of the piece dialog that is open, 0 when none is.
+inline constexpr char kJianzhang8select1[] = "Jianzhang8select1";
+inline constexpr char kJianzhang16select1[] = "Jianzhang16select1";
+inline constexpr char kJianzhang4select1[] = "Jianzhang4select1";
+inline constexpr char kPlaneItemSelectPlane[] = "PlaneItemSelectPlane";
+
+// The captain boxes' kinds: 1 eight captains, 2 sixteen, any other four.
+using Jianzhang8select1 = PieceSelectPanel<8, 1, kJianzhang8select1, CaptainBox>;
+using Jianzhang16select1 = PieceSelectPanel<16, 2, kJianzhang16select1, CaptainBox>;
+using Jianzhang4select1 = PieceSelectPanel<4, 4, kJianzhang4select1, CaptainBox>;
+// The aircraft box (its reply goes to it whatever the kind).
+using PlaneItemSelectPlane = PieceSelectPanel<8, 0, kPlaneItemSelectPlane, PlaneBox>;
+
+// Opens a gift-box dialog on the bag's call (box id, choice ids ...); nothing
+// without a box id. The form of a ScenePorts hook.
+template <class Dialog>
+long long openGiftBox(const std::vector<long long>& args) {
+    if (args.empty()) return 0;
+    std::vector<int> choices;
+    for (std::size_t i = 1; i < args.size(); ++i) choices.push_back(static_cast<int>(args[i]));
+    Dialog::open(static_cast<int>(args[0]), std::move(choices));
+    return 0;
+}
+
+// The kind of the gift-box dialog that is open (pieces or captains), 0 when none is.
 int openPieceBoxKind();
 
 }  // namespace kh

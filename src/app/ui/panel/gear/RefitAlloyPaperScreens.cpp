@@ -82,12 +82,7 @@ engine::Node* findNamed(engine::Node& root, const std::string& name) {
 template <class Dialog>
 void bindPieceDialog(const std::string& name) {
     // (box id, piece ids ...): the bag opens a box.
-    bindName(name + ".new", [](const Args& a) {
-        if (a.empty()) return;
-        std::vector<int> pieces;
-        for (std::size_t i = 1; i < a.size(); ++i) pieces.push_back(static_cast<int>(a[i]));
-        Dialog::open(static_cast<int>(a[0]), std::move(pieces));
-    });
+    if (ScenePorts::exists()) ScenePorts::instance().bind(name + ".new", openGiftBox<Dialog>);
 }
 
 void bindPaper(ReplyPorts& r) {

@@ -17,6 +17,7 @@
 #include "app/game/models/PlaneOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/WarehouseOptData.h"
+#include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/gear/PlaneBuyOnePanel.h"
 #include "app/ui/panel/gear/PlaneBuySelectPanel.h"
 #include "app/ui/panel/gear/PlaneBuyTenPanel.h"
@@ -293,6 +294,71 @@ TEST_F(AircraftScreens, TheTeamSwapSendsTheTwoTeamsChosen) {
     EXPECT_EQ(p->chosen(), 0);
     p->closePanel();
     EXPECT_FALSE(PlaneSystem::instance().openTeamFormPanel);
+}
+
+TEST_F(AircraftScreens, TheFormationTakesThePlaceOfTheFleetScreen) {
+    hangar({"a"}, {});
+    ASSERT_TRUE(MarinePanel::open());
+    ASSERT_TRUE(openFormation());
+    EXPECT_FALSE(MarinePanel::isOpen());
+}
+
+TEST_F(AircraftScreens, TheCentreDestroysOrRebuildsThePickedAircraftAndClaimsADueFreeItem) {
+    hangar({"a", "b", "c"}, {});
+    PlaneSystem::instance().requestOpenPlaneCenter();
+    PlaneSystem::instance().openPlaneCenter();
+    auto p = PlaneCenterPanel::panel();
+    ASSERT_NE(p, nullptr);
+    struct Case {
+        const char* what;
+        std::vector<int> rows;  // picked hangar rows
+        int act;                // 1 destroy, 2 rebuild, 3 advanced rebuild
+        int gems;
+        int type, high;  // DceAirPlaneRetire sent; type 0: nothing
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {"nothing picked", {}, 1, 0, 0, 0, "panel_plane_pick_first"},
+        {"destroy two", {1, 3}, 1, 0, 1, 0, ""},
+        {"rebuild two", {1, 3}, 2, 0, 2, 0, ""},
+        {"advanced, a gem short of 2 x 50", {1, 3}, 3, 99, 0, 0, "panel_plane_rebuild_adv_gem"},
+        {"advanced for 100 gems", {1, 3}, 3, 100, 2, 1, ""},
+    };
+    for (const auto& c : cases) {
+        PlaneCenterPanel::resetFenjieSelected();
+        for (int r : c.rows) p->pick(r, true);
+        PlayerOptData::instance().setCash(c.gems);
+        const auto m = mark();
+        const bool sent = c.act == 1 ? p->destroyPicked() : p->rebuildPicked(c.act == 3);
+        EXPECT_EQ(sent, c.type != 0) << c.what;
+        EXPECT_EQ(toastSince(m), c.toast) << c.what;
+        if (!c.type) {
+            EXPECT_TRUE(sentSince(m).empty()) << c.what;
+            continue;
+        }
+        const auto& retire = map->GetPkg<msg::DceAirPlaneRetire>();
+        EXPECT_EQ(std::vector<std::string>(retire.id().begin(), retire.id().end()), (std::vector<std::string>{"a", "c"}))
+            << c.what;
+        EXPECT_EQ(retire.type(), c.type) << c.what;
+        EXPECT_EQ(retire.high(), c.high) << c.what;
+    }
+    // An aircraft that leaves the hangar is no longer picked; unpicking takes one back.
+    hangar({"a", "b"}, {});
+    PlaneCenterPanel::refreshJikuList();
+    EXPECT_EQ(p->picked(), std::vector<std::string>{"a"});
+    p->pick(1, false);
+    EXPECT_TRUE(p->picked().empty());
+
+    // The senior free item (build type 3, due every 7200 s).
+    PlayerOptData::instance().setServerTime(100000);
+    PlaneSystem::instance().lastGetGJ = 100000 - 100;
+    auto m = mark();
+    EXPECT_FALSE(PlaneCenterPanel::claimFree(2));
+    EXPECT_EQ(toastSince(m), "panel_plane_free_wait");
+    PlaneSystem::instance().lastGetGJ = 100000 - 7200;
+    EXPECT_TRUE(PlaneCenterPanel::claimFree(2));
+    EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceAirPlaneFreeItem"});
+    EXPECT_EQ(map->GetPkg<msg::DceAirPlaneFreeItem>().id(), 2);
 }
 
 }  // namespace

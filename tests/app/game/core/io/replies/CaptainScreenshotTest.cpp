@@ -1,7 +1,7 @@
-// The captain screen drawn by the SDL2 backend (offscreen driver) with the
-// placeholder art, filled with the captains of the devserver's standard
-// world and the shipped captain table, compared with the committed reference.
-// KH_UPDATE_REFERENCE=1 rewrites it.
+// The captain screen and the captain shop drawn by the SDL2 backend
+// (offscreen driver) with the placeholder art, filled from the devserver's
+// standard world and the shipped tables, compared with the committed
+// references. KH_UPDATE_REFERENCE=1 rewrites them.
 
 #include <google/protobuf/text_format.h>
 
@@ -23,6 +23,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
+#include "app/ui/panel/gear/JianZhangShopPanel.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -51,6 +52,36 @@ TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
         auto panel = JianzhangPanel::open();
         ASSERT_TRUE(panel);
         stage.shoot("jianzhang_panel");
+    }
+}
+
+// The reply of the standard world's first answer to `request`.
+template <class M>
+M standardReply(const char* request) {
+    const auto world = devserver::standardWorld();
+    const auto& answer = world["replies"][request][0];
+    M m;
+    EXPECT_EQ(answer["message"], M::descriptor()->name());
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(answer["text"].get<std::string>(), &m));
+    return m;
+}
+
+TEST(CaptainScreenshot, TheCaptainShopWithTheStandardWorldsSoulsAndExchanges) {
+    ScreenshotStage stage;
+    if (!stage.eng) GTEST_SKIP() << "no SDL2 window: " << stage.error;
+    {
+        ScreenshotWorld kit(stage.tmp.path() / "w", *stage.scene,
+                            {"captainData.txt", "CaptainRecruitData.txt", "CaptainRecruitExchange.txt", "item.txt"});
+        auto& captains = kit.set.add<JianZhangSystem>();
+        captains.setData(standardReply<msg::DseCaptainData>("DceCaptainData"));
+        captains.setExchangeData(standardReply<msg::DseExchangeCaptainCount>("DceExchangeCaptainCount").exchangecaptaincountdata());
+        // The standard player's gems; both free recruitments are due.
+        PlayerOptData::instance().setCash(880);
+        PlayerOptData::instance().setServerTime(1'700'000'000);
+
+        auto panel = JianZhangShopPanel::open();
+        ASSERT_TRUE(panel);
+        stage.shoot("jianzhang_shop_panel");
     }
 }
 

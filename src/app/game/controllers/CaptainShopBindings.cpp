@@ -1,0 +1,76 @@
+#include "app/game/controllers/CaptainShopBindings.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/gear/JianXhangDuiHuanPanel.h"
+#include "app/ui/panel/gear/JianZhangHundredResultPanel.h"
+#include "app/ui/panel/gear/JianZhangOpenPanels.h"
+#include "app/ui/panel/gear/JianZhangShopPanel.h"
+#include "app/ui/panel/gear/PieceSelectPanel.h"
+
+namespace kh {
+
+namespace {
+
+// A captain box's outcome: a captain already owned comes as its pieces.
+template <class Dialog>
+void captainBoxResult(const msg::DseUseSuperCaptainGift& pkg) {
+    if (Dialog::isOpen() && pkg.sucess() && pkg.changepice()) reply::toast("panel_jianzhang_select_piece");
+    Dialog::selectResult(pkg.sucess());
+}
+
+void recruitResultText(int res) {
+    reply::toastCode("panel_shop_zhaomu_wind_", res);
+    // Recruited captains join the roster and the free recruitment's time moves on.
+    if (res == 0 && SocketSender::exists()) {
+        auto& s = SocketSender::instance();
+        s.DceCaptainList();
+        s.DceCaptainPieceList();
+        s.DceCaptainData();
+    }
+}
+
+void buyItemText(int res) {
+    reply::toastCode("panel_shop_buyzhaomu_wind_", res);
+    // The bought items are counted from the bag.
+    if (res == 0 && SocketSender::exists()) SocketSender::instance().getBagItemData();
+}
+
+void bindReplies(ReplyPorts& r) {
+    auto& c = r.CaptainScreens;
+    c.duiHuanWind.bind(JianXhangDuiHuanPanel::Wind_Words);
+    c.shopClose.bind([] { JianZhangShopPanel::close(); });
+    c.openTenRefresh.bind([] { JianZhangOpenTenPanel::RefreshDJItem(); });
+    c.hundredResult.bind([](const msg::DseRecruitCaptain& pkg) { JianZhangHundredResultPanel::open(pkg); });
+    c.select8.bind(captainBoxResult<Jianzhang8select1>);
+    c.select16.bind(captainBoxResult<Jianzhang16select1>);
+    c.select4.bind(captainBoxResult<Jianzhang4select1>);
+    auto& s = r.ShopPanel;
+    s.RecruitCaptain_wind_word.bind(recruitResultText);
+    s.BuyRecruitItem_wind_word.bind(buyItemText);
+    s.OneOpen.bind([](const msg::DseRecruitCaptain& pkg) { JianZhangOpenOnePanel::open(pkg); });
+    s.TenOpen.bind([](const msg::DseRecruitCaptain& pkg) { JianZhangOpenTenPanel::open(pkg); });
+    r.PlaneScreens.giftResult.bind(PlaneItemSelectPlane::selectResult);
+}
+
+void bindOpeners(ScenePorts& p) {
+    p.bind("JianZhangShopPanel.new", [](const ScenePorts::Args&) -> long long {
+        JianZhangShopPanel::open();
+        return 0;
+    });
+    p.bind("Jianzhang8select1.new", openGiftBox<Jianzhang8select1>);
+    p.bind("Jianzhang16select1.new", openGiftBox<Jianzhang16select1>);
+    p.bind("Jianzhang4select1.new", openGiftBox<Jianzhang4select1>);
+    p.bind("PlaneItemSelectPlane.new", openGiftBox<PlaneItemSelectPlane>);
+}
+
+}  // namespace
+
+void bindCaptainShopScreens() {
+    if (ReplyPorts::exists()) bindReplies(ReplyPorts::instance());
+    if (ScenePorts::exists()) bindOpeners(ScenePorts::instance());
+}
+
+}  // namespace kh
