@@ -46,6 +46,9 @@ std::string goldPage(int sea, int page) {
     text += "occupyinfo { islandid: " + std::to_string(base + 2) +
             " username: \"Tidewatch\" isoccupy: true ishelp: true helpername: \"Greywake\" lasttime: 3725 "
             "ownerlevel: 41 helperlevel: 44 } ";
+    // A rival without a guard, whom the player may offer to help.
+    text += "occupyinfo { islandid: " + std::to_string(base + 4) +
+            " username: \"Saltmere\" isoccupy: true ishelp: false lasttime: 1800 ownerlevel: 39 } ";
     if (sea == 2 && page == 1)
         text += "occupyinfo { islandid: 20105 username: \"Commander\" isoccupy: true lasttime: 5400 ownerlevel: 40 } ";
     return text;

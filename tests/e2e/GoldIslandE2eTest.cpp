@@ -3,7 +3,9 @@
 // on sea 2, page 1 with the player's own island; the next page arrows to
 // page 2; a tap on a rival's island and the confirmation send the
 // occupation, whose two battles (the helper's, then the owner's) play in
-// the battle scene one after the other.
+// the battle scene one after the other. The hub's gold-island entry opens
+// the hub and the island screen; an offer to guard a rival's unguarded
+// island reaches the server after its confirmation.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "app/game/core/Alerts.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/pve/ActiveGamePanel.h"
 #include "app/ui/panel/pve/GoldIslandScreens.h"
 #include "engine/Button.h"
 
@@ -86,4 +89,26 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     EXPECT_FALSE(GuardGoldIslandPanel::isOpen()) << "the battle closes the island screen";
     EXPECT_EQ(GoldIslandSystem::instance().nextBattle, 2);
     EXPECT_TRUE(GoldIslandSystem::instance().havOtherBattle());
+}
+
+TEST(GoldIslandE2e, TheHubsEntryOpensTheIslandsAndAHelpOfferReachesTheServer) {
+    GoldRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene"); }, 20)) << w.status();
+    PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
+    ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland");
+    ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stands beneath the island screen";
+    EXPECT_NE(run.received("DceGoldIslandOpen").back().find("flag: true"), std::string::npos);
+
+    w.advance(0.1);
+    ASSERT_TRUE(run.node("island_4/btn_help")->isVisible());
+    EXPECT_FALSE(run.node("island_2/btn_help")->isVisible()) << "that island has its guard";
+    ASSERT_TRUE(press(run.node("island_4/btn_help/btn_blue")));
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    Alerts::instance().pressOk();
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceGoldIslandApplyHelp").empty(); }, 10)) << w.status();
+    EXPECT_NE(run.received("DceGoldIslandApplyHelp").front().find("islandid: 20104"), std::string::npos);
+    w.advance(0.5);
+    EXPECT_TRUE(GuardGoldIslandPanel::isOpen());
 }

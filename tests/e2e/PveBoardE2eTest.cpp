@@ -1,9 +1,10 @@
 // The plot encounter board end to end against the devserver's standard
 // world, headless: from the home port the hub's plot card opens the entry
 // screen, the way in switches to the board, a roll bought with the free rolls
-// gives steps, a move onto an event point finds a chest and moves the
+// gives steps, a move onto an event point finds a chest (shown in the chest
+// display) and moves the
 // flagship, and a move onto a computer fleet plays its battle and comes back
-// to the board. The fleet race opens from its hub card and takes a bet.
+// to the board; a sweep shows its drops. The fleet race opens from its hub card and takes a bet.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,12 @@
 #include "app/scenes/DramaEncounterScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/DramaEncounterUI.h"
+#include "app/ui/panel/bag/BagChestOpenPanel.h"
 #include "app/ui/panel/battle/BattleOverPanels.h"
+#include "app/ui/panel/fleet/AtlasScreens.h"
 #include "app/ui/panel/pve/AddCountNormalPanel.h"
 #include "app/ui/panel/pve/DramaEncounterScreens.h"
+#include "app/ui/panel/pve/DramaEncounterSweepScreens.h"
 #include "app/ui/panel/pve/RaceShipScreens.h"
 #include "engine/Button.h"
 
@@ -107,6 +111,12 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), 2);
     ASSERT_NE(DramaEncounterScene::current(), nullptr);
     EXPECT_EQ(DramaEncounterScene::current()->plyerNode, DramaEncounterScene::current()->portList[1].node.get());
+    // The chest's find is shown in the chest display.
+    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_EQ(BagChestOpenPanel::panel()->entries.size(), 1u);
+    EXPECT_EQ(BagChestOpenPanel::panel()->entries[0].count, 5000);
+    ASSERT_TRUE(press(BagChestOpenPanel::panel()->layout->findPath("btn_buy/btn_red")));
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
 
     // A move onto the computer fleet: its battle panel, the replay, the
     // result, and back on the board.
@@ -121,6 +131,17 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     EXPECT_FALSE(board.getBattleLostFlag());
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok")));
     ASSERT_TRUE(w.runUntil([] { return sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 30)) << w.status();
+
+    // A sweep of the plot with two stars: an attempt fewer and the drops shown.
+    const int attempts = DramaEncounterSystem::getCurPoltLastTimes();
+    scenekit::port("GuardDramaEncounterQkPanel.new");
+    auto sweep = GuardDramaEncounterQkPanel::panel();
+    ASSERT_NE(sweep, nullptr);
+    sweep->choose(2);
+    ASSERT_TRUE(press(sweep->layout->findPath("btn_2/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return BagTenOpenPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_NE(run.received("DcePlotCopyWarSweep").front().find("star: 2"), std::string::npos);
+    EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), std::max(0, attempts - 1));
 }
 
 TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {

@@ -2,7 +2,9 @@
 // tap on each runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/ui/panel/pve/ActiveGamePanel.h"
 
@@ -22,21 +24,21 @@ TEST(HubCards, OrderAndLockFollowTheGates) {
         const char* expected;  // display order, "*" marks a card drawn locked
     };
     const Case cases[] = {
-        {"new player: only quiz and armada open", {11, 20, 30, true, 28, false},
+        {"new player: only quiz and armada open", {11, 20, 30, true, 28, false, 10, 0},
          "armada question pirate* line* defence* race* drama*"},
-        {"pirates reached, transport line not yet", {20, 20, 30, true, 28, false},
+        {"pirates reached, transport line not yet", {20, 20, 30, true, 28, false, 10, 0},
          "pirate armada question line* defence* race* drama*"},
-        {"oil field opens at 25 exactly", {25, 20, 30, true, 28, true},
+        {"oil field opens at 25 exactly", {25, 20, 30, true, 28, true, 10, 0},
          "pirate defence drama armada question line* race*"},
-        {"race switched off: drawn open, sorted with the closed", {40, 20, 30, false, 28, true},
+        {"race switched off: drawn open, sorted with the closed", {40, 20, 30, false, 28, true, 10, 0},
          "pirate line defence drama armada question race"},
-        {"everything open", {40, 20, 30, true, 28, true}, "pirate line defence race drama armada question"},
+        {"everything open", {40, 20, 30, true, 28, true, 10, 0}, "pirate line defence race drama armada question"},
     };
     for (const auto& c : cases) EXPECT_EQ(order(pveHubCards(c.gates)), c.expected) << c.name;
 }
 
 TEST(HubCards, LockReasonNamesTheLevelAndTapRunsTheModeEntry) {
-    const auto cards = pveHubCards({10, 20, 30, true, 28, false});
+    const auto cards = pveHubCards({10, 20, 30, true, 28, false, 10, 0});
     std::map<std::string, std::pair<std::string, int>> got;
     for (const auto& c : cards) got[c.mode] = {c.entry, c.lockLevel};
     const std::map<std::string, std::pair<std::string, int>> want = {
@@ -49,6 +51,32 @@ TEST(HubCards, LockReasonNamesTheLevelAndTapRunsTheModeEntry) {
         {"question", {"GuardSystem.openQuestion", 0}},
     };
     EXPECT_EQ(got, want);
+}
+
+TEST(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
+    struct Case {
+        const char* name;
+        int level, daysLeft;
+        bool locked;
+        std::string line, refusal;
+        int arg;
+    };
+    const std::vector<Case> cases = {
+        {"three days before it opens", 40, 3, true, "panel_active_game_campBattle_desc_2_1", "panel_active_game_txt_comment_1", 3},
+        {"old enough, below its level", 9, 0, true, "panel_active_game_campBattle_desc_2_2", "ui_main_function_scientific", 10},
+        {"the age gate comes first", 9, 1, true, "panel_active_game_campBattle_desc_2_1", "panel_active_game_txt_comment_1", 1},
+        {"open", 10, -5, false, "", "", 0},
+    };
+    for (const auto& c : cases) {
+        const auto cards = pveHubCards({c.level, 20, 30, true, 28, true, 10, c.daysLeft});
+        const auto armada = std::find_if(cards.begin(), cards.end(), [](const HubCard& h) { return h.mode == "armada"; });
+        ASSERT_NE(armada, cards.end());
+        EXPECT_EQ(armada->locked, c.locked) << c.name;
+        EXPECT_EQ(armada->shownFirst, !c.locked) << c.name;
+        EXPECT_EQ(armada->lockLine, c.line) << c.name;
+        EXPECT_EQ(armada->refusal, c.refusal) << c.name;
+        EXPECT_EQ(armada->lockArg, c.arg) << c.name;
+    }
 }
 
 }  // namespace

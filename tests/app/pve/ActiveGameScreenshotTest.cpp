@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "PveWorld.h"
-#include "ScreenshotCompare.h"
+#include "PveScreenshot.h"
 #include "app/ui/panel/pve/ActiveGamePanel.h"
 
 namespace kh::test {
@@ -25,12 +25,7 @@ TEST(ActiveGameScreenshot, SideModeCardsOfALevel22Player) {
     ActiveGamePanel::isPVE = true;
     ASSERT_TRUE(ActiveGamePanel::open());
 
-    w.frame();
-    const std::string shot = (w.tmp.path() / "active_game_panel.png").string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/active_game_panel.png");
+    compareFrameWithReference(w, "active_game_panel.png");
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
 // The gold island screen drawn with the placeholder art by the SDL2 backend
 // (offscreen driver) after an open reply of sea 2, page 1 (a rival's island
-// with its helper, the player's own island, four free ones), compared with
+// with its helper, a rival alone whom the player may offer to guard, the
+// player's own island, three free ones), compared with
 // the committed reference in data/ (KH_UPDATE_REFERENCE=1 rewrites it).
 
 #include <fstream>
 
 #include "PveWorld.h"
-#include "ScreenshotCompare.h"
+#include "PveScreenshot.h"
 #include "app/ui/panel/pve/GoldIslandScreens.h"
 
 namespace kh::test {
 namespace {
 
-TEST(GoldIslandScreenshot, APageWithARivalAndTheOwnIsland) {
+TEST(GoldIslandScreenshot, APageWithRivalsAndTheOwnIsland) {
     std::string error;
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
@@ -40,6 +41,12 @@ TEST(GoldIslandScreenshot, APageWithARivalAndTheOwnIsland) {
     rival->set_helpername("Greywake");
     rival->set_helperlevel(44);
     rival->set_lasttime(3725);
+    auto* alone = pkg.add_occupyinfo();
+    alone->set_islandid(20104);
+    alone->set_username("Saltmere");
+    alone->set_ownerlevel(39);
+    alone->set_isoccupy(true);
+    alone->set_lasttime(1800);
     auto* own = pkg.add_occupyinfo();
     own->set_islandid(20105);
     own->set_username("Commander");
@@ -50,12 +57,7 @@ TEST(GoldIslandScreenshot, APageWithARivalAndTheOwnIsland) {
     ASSERT_TRUE(GuardGoldIslandPanel::isOpen());
     LoadingFrame::instance().LoadingFrame_Hide();
 
-    w.frame();
-    const std::string shot = (w.tmp.path() / "guard_goldisland_panel.png").string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/guard_goldisland_panel.png");
+    compareFrameWithReference(w, "guard_goldisland_panel.png");
 }
 
 }  // namespace

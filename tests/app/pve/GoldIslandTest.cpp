@@ -40,7 +40,7 @@ TEST(GoldIsland, TheTimeTextNeverGoesNegative) {
     EXPECT_EQ(GoldIslandSystem::getDifTime(3725), "01:02:05");
 }
 
-TEST(GoldIsland, TheHubCardOpensTheLastPageFromItsLevel) {
+TEST(GoldIsland, TheHubCardOpensTheFirstPageOfSeaTwoFromItsLevel) {
     PveWorld w;
     w.level(36);
     ScenePorts::instance().call("GoldIslandSystem.enter");
@@ -52,8 +52,9 @@ TEST(GoldIsland, TheHubCardOpensTheLastPageFromItsLevel) {
     // The open request goes out behind the cloud cover.
     for (int i = 0; i < 30 && w.sent().empty(); ++i) w.frame(0.1f);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"});
-    EXPECT_EQ(w.last<msg::DceGoldIslandOpen>().seatype(), 203);
-    EXPECT_EQ(w.last<msg::DceGoldIslandOpen>().subtype(), 4);
+    // The page shown last is for the return from a battle, not for the card.
+    EXPECT_EQ(w.last<msg::DceGoldIslandOpen>().seatype(), 2);
+    EXPECT_EQ(w.last<msg::DceGoldIslandOpen>().subtype(), 1);
 }
 
 }  // namespace

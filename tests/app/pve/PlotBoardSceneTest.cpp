@@ -7,6 +7,7 @@
 #include "app/game/controllers/DramaEncounterSystem.h"
 #include "app/scenes/DramaEncounterScene.h"
 #include "app/scenes/ui/DramaEncounterUI.h"
+#include "app/ui/panel/bag/BagChestOpenPanel.h"
 #include "app/ui/panel/pve/AddCountNormalPanel.h"
 #include "app/ui/panel/pve/DramaEncounterScreens.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
@@ -380,7 +381,6 @@ TEST_F(PlotBoardScene, AMovesBattleIsShownThenPlayedWithItsStars) {
 }
 
 TEST_F(PlotBoardScene, AMoveWithoutBattleShowsItsEvent) {
-    w.text("panel_guard_drama_chest", "Found: #0#");
     struct Case {
         const char* what;
         int type;
@@ -399,6 +399,7 @@ TEST_F(PlotBoardScene, AMoveWithoutBattleShowsItsEvent) {
     };
     for (const auto& c : cases) {
         GuardDramaEncounterAlertPanel::close();
+        BagChestOpenPanel::close();
         w.frame();
         w.clearSent();
         msg::DsePlotCopyWarMove move;
@@ -413,9 +414,13 @@ TEST_F(PlotBoardScene, AMoveWithoutBattleShowsItsEvent) {
         w.deliver(move);
         auto alert = GuardDramaEncounterAlertPanel::panel();
         EXPECT_EQ(alert ? alert->kind : 0, c.alertKind) << c.what;
-        const auto& calls = ScenePorts::instance().calls;
-        const bool chest = std::any_of(calls.begin(), calls.end(), [](const std::string& s) { return s.rfind("toast:Found", 0) == 0; });
-        EXPECT_EQ(chest, c.chest) << c.what;
+        auto chest = BagChestOpenPanel::panel();
+        EXPECT_EQ(chest != nullptr, c.chest) << c.what;
+        if (chest) {
+            EXPECT_EQ(chest->kind, 6) << c.what;
+            ASSERT_EQ(chest->entries.size(), 1u) << c.what;
+            EXPECT_EQ(chest->entries[0].count, 500) << c.what;
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 // (KH_UPDATE_REFERENCE=1 rewrites it).
 
 #include "BoardWorld.h"
-#include "ScreenshotCompare.h"
+#include "PveScreenshot.h"
 #include "app/game/controllers/DramaEncounterSystem.h"
 #include "app/scenes/DramaEncounterScene.h"
 
@@ -83,12 +83,7 @@ TEST(PlotBoardScreenshot, TheBoardAfterEnteringAPlot) {
     ASSERT_NE(DramaEncounterScene::current(), nullptr);
     LoadingFrame::instance().LoadingFrame_Hide();
     // The neighbour markers bob: take the picture at a fixed point of their swing.
-    w.frame();
-    const std::string shot = (w.tmp.path() / "plot_board.png").string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/plot_board.png");
+    compareFrameWithReference(w, "plot_board.png");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // reference in data/ (KH_UPDATE_REFERENCE=1 rewrites it).
 
 #include "PveWorld.h"
-#include "ScreenshotCompare.h"
+#include "PveScreenshot.h"
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/ui/panel/pve/DayMissionPanel.h"
 
@@ -62,12 +62,7 @@ TEST(TaskScreenScreenshot, DailyTasksWithTiersAndRows) {
     ASSERT_TRUE(DayMissionPanel::isOpen());
     LoadingFrame::instance().LoadingFrame_NoImg_Hide();
 
-    w.frame();
-    const std::string shot = (w.tmp.path() / "day_mission_panel.png").string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/day_mission_panel.png");
+    compareFrameWithReference(w, "day_mission_panel.png");
 }
 
 }  // namespace

@@ -554,7 +554,12 @@ void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallbac
                 SceneSystem::instance().initDramaEncounterScene(portFlag("DramaEncounterSystem.getBattleLostFlag"));
             break;
         case BATTLE_TYPE_GOLDISLAND:
-            then("ActiveGamePanel.fun_GoldIsland");
+            // Back on the page the island screen showed; the request goes out
+            // as a data-only fetch, and clearing that mark makes its reply
+            // open the island screen.
+            home();
+            port("ActiveGamePanel.fun_GoldIsland",
+                 {port("GoldIslandSystem.getCurSeaIndex"), port("GoldIslandSystem.getCurIslandIndex"), 1, 0});
             port("GuardGoldIslandPanel.setIsOpenActiveGame", {0});
             break;
         case BATTLE_TYPE_DFTZ:

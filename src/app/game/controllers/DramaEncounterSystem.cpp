@@ -6,13 +6,17 @@
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
+#include "app/ui/panel/bag/BagChestOpenPanel.h"
 #include "app/ui/panel/pve/DramaEncounterScreens.h"
-#include "app/ui/panel/pve/PveScreenKit.h"
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
 
 namespace kh {
+
+namespace {
+constexpr int kChestKind = 6;  // the chest display's occasion: a find on the board
+}  // namespace
 
 void DramaEncounterSystem::initCurPoltSerData(const msg::DsePlotCopyWarData& pkg) {
     curPolt = pkg.id();
@@ -92,14 +96,8 @@ void DramaEncounterSystem::BattleEnd() {
 
 void DramaEncounterSystem::showAlertBox(int eventType, int eventId, const msg::DropList& drops) {
     const bool hasDrops = drops.droplist_size() > 0;
-    // The chest display (kind 6); until the bag's chest screen exists the
-    // drops are named in a toast, so the player still sees what was found.
-    auto chest = [&drops] {
-        if (ScenePorts::exists() && ScenePorts::instance().bound("BagChestOpenPanel.new"))
-            scenekit::port("BagChestOpenPanel.new", {6});
-        else if (drops.droplist_size() > 0)
-            scenekit::toast(reply::text("panel_guard_drama_chest", {pvescreen::dropsText(drops.droplist())}));
-    };
+    // The chest display (kind 6) with what was found.
+    auto chest = [&drops] { BagChestOpenPanel::open(drops, 0, kChestKind); };
     switch (eventType) {
         case 1: chest(); break;
         case 2:

@@ -51,8 +51,9 @@ void GoldIslandSystem::enter() {
         scenekit::levelToast(kEnterLevel);
         return;
     }
-    const int sea = curSea, page = curIsland;
-    pve::send([sea, page](SocketSender& s) { s.GoldIslandOpen(sea, page, false); });
+    // The card always starts on the first page of sea 2; the page memory
+    // serves the return from a battle.
+    pve::send([](SocketSender& s) { s.GoldIslandOpen(kCardSea, kCardPage, false); });
 }
 
 }  // namespace kh

@@ -15,6 +15,7 @@ class GoldIslandSystem : public Module<GoldIslandSystem> {
 public:
     static constexpr int GOLDISLAND_BATTLE_HELPER = 1, GOLDISLAND_BATTLE_OWNER = 2;
     static constexpr int kEnterLevel = 37;
+    static constexpr int kCardSea = 2, kCardPage = 1;  // where the hub card opens the mode
 
     int curSea = 2, curIsland = 1;
     reply::Kept<msg::DseGoldIslandOccupy> battleData;

@@ -158,6 +158,8 @@ void bindPveScenePorts(ScenePorts& p) {
     p.bind("GoldIslandSystem.startBattle", run<GI>([](GI& g) { g.startBattle(); }));
     p.bind("GoldIslandSystem.havOtherBattle", answer<GI>([](GI& g) { return g.havOtherBattle(); }));
     p.bind("GoldIslandSystem.clearAll", run<GI>([](GI& g) { g.clearAll(); }));
+    p.bind("GoldIslandSystem.getCurSeaIndex", answer<GI>([](GI& g) { return g.getCurSeaIndex(); }));
+    p.bind("GoldIslandSystem.getCurIslandIndex", answer<GI>([](GI& g) { return g.getCurIslandIndex(); }));
     p.bind("DramaEncounterSystem.getCurPolt", answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.getCurPolt(); }));
     p.bind("DramaEncounterSystem.getBattleLostFlag",
            answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.battleLost; }));

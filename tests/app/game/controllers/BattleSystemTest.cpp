@@ -1,6 +1,8 @@
 // The battle controller: start replies, set-up by wire type, the stepper,
 // the end of a battle, speed, skip and replay.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "BattleWorld.h"
@@ -242,6 +244,19 @@ TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
     w.battle().endBattle();
     EXPECT_TRUE(w.called("BattleOverLostPanel.new"));
     EXPECT_TRUE(w.called("GoldIslandSystem.clearAll"));
+}
+
+TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenTheScreen) {
+    BattleWorld w;
+    w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
+    w.bind("GoldIslandSystem.getCurSeaIndex", 3);
+    w.bind("GoldIslandSystem.getCurIslandIndex", 4);
+    w.battle().existBattle();
+    const auto& calls = w.calls();
+    const auto entry = std::find(calls.begin(), calls.end(), "ActiveGamePanel.fun_GoldIsland(3,4,1,0)");
+    ASSERT_NE(entry, calls.end()) << "the hub's entry with the page the island screen showed, as a data-only fetch";
+    // The data-only mark is cleared after the request, so its reply opens the screen.
+    EXPECT_NE(std::find(entry, calls.end(), "GuardGoldIslandPanel.setIsOpenActiveGame(0)"), calls.end());
 }
 
 TEST(BattleEnd, LevelUpBranchesThenThePanel) {

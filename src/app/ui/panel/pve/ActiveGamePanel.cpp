@@ -1,9 +1,14 @@
 #include "app/ui/panel/pve/ActiveGamePanel.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/game/controllers/GoldIslandSystem.h"
 #include "app/game/controllers/GuardSystem.h"
 #include "app/game/controllers/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ContestShopTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/Director.h"
@@ -20,6 +25,21 @@ constexpr float kCardY = 13;
 float screenWidth() {
     if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
     return engine::Director::kDesignSize.width;
+}
+// The armada's days and hour: "open on" the weekdays (1 Monday to 7 Sunday)
+// "at" the opening time.
+std::string armadaSchedule() {
+    auto row = bigSevenDataLib::getData();
+    if (!row) return {};
+    std::string days;
+    for (const auto& d : row->openDay)
+        days += (days.empty() ? "" : pvescreen::text("panel_challengs_ui_comment_8")) + pvescreen::text("panel_challengs_ui_comment_" + d);
+    auto part = [&row](std::size_t i) {
+        return i < row->openTime.size() ? std::atoi(row->openTime[i].c_str()) : 0;
+    };
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d", part(0), part(1));
+    return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {std::string(time)});
 }
 }  // namespace
 
@@ -42,6 +62,19 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
          false, 0},
         {"question", "panel_question_txt_title", "question", "GuardSystem.openQuestion", 12, true, false, 0},
     };
+    // The armada waits for its server age first, then for its level.
+    auto& armada = *std::find_if(out.begin(), out.end(), [](const HubCard& c) { return c.mode == "armada"; });
+    if (g.armadaDaysLeft > 0) {
+        armada.lockLine = "panel_active_game_campBattle_desc_2_1";
+        armada.lockArg = g.armadaDaysLeft;
+        armada.refusal = "panel_active_game_txt_comment_1";
+    } else if (g.level < g.armadaLevel) {
+        armada.lockLine = "panel_active_game_campBattle_desc_2_2";
+        armada.lockArg = g.armadaLevel;
+        armada.refusal = "ui_main_function_scientific";
+    }
+    armada.locked = !armada.refusal.empty();
+    armada.shownFirst = !armada.locked;
     std::stable_sort(out.begin(), out.end(), [](const HubCard& a, const HubCard& b) {
         if (a.shownFirst != b.shownFirst) return a.shownFirst;
         return a.sort < b.sort;
@@ -57,6 +90,11 @@ HubGates currentHubGates() {
     g.raceEnabled = scenekit::portFlag("RaceShipSystem.isEnabled");
     g.raceLevel = static_cast<int>(scenekit::port("RaceShipSystem.enterLevel"));
     g.plotOpen = scenekit::portFlag("DramaEncounterSystem.PoltCopyIsOpen");
+    if (auto row = bigSevenDataLib::getData()) {
+        g.armadaLevel = row->level;
+        // An unknown server age leaves the decision to the armada's reply.
+        if (auto age = pve::serverAgeDays()) g.armadaDaysLeft = row->delayDay - static_cast<int>(*age);
+    }
     return g;
 }
 
@@ -106,9 +144,13 @@ void ActiveGamePanel::fillCounter(const HubCard& c) {
     auto it = std::find_if(cardNodes_.begin(), cardNodes_.end(), [&](const auto& n) { return n->getName() == c.mode; });
     if (it == cardNodes_.end()) return;
     std::string line;
-    if (c.locked)
+    if (c.locked && !c.lockLine.empty())
+        line = pvescreen::text(c.lockLine, {static_cast<long long>(c.lockArg)});
+    else if (c.locked)
         line = c.lockLevel > 0 ? pvescreen::text("ui_main_function_scientific", {static_cast<long long>(c.lockLevel)})
                                : std::string{};
+    else if (c.mode == "armada")
+        line = armadaSchedule();
     else if (c.mode == "defence") {
         if (scenekit::portFlag("GuardSystem.ifShowRewardRedPot"))
             line = pvescreen::text("panel_active_game_defence_desc_7");
@@ -125,7 +167,9 @@ void ActiveGamePanel::fillCounter(const HubCard& c) {
 void ActiveGamePanel::tapCard(std::size_t index) {
     auto p = panel();
     if (!p || index >= p->cards_.size()) return;
-    scenekit::port(p->cards_[index].entry);
+    const auto& c = p->cards_[index];
+    if (!c.refusal.empty()) return scenekit::toast(pvescreen::text(c.refusal, {static_cast<long long>(c.lockArg)}));
+    scenekit::port(c.entry);
 }
 
 void ActiveGamePanel::closePanelOnClick() { close(); }
@@ -180,6 +224,21 @@ void bindActiveGamePanel() {
         ActiveGamePanel::open();
         scenekit::port("ChallengeShipSystem.SocketOpen");
     }));
+    // The gold island over the hub (sea, page, data-only, flag): without a
+    // sea or page the first page of sea 2; a data-only fetch opens the island
+    // screen only when its caller clears the mark before the reply.
+    p.bind("ActiveGamePanel.fun_GoldIsland", [](const ScenePorts::Args& a) -> long long {
+        if (scenekit::playerLevel() < GoldIslandSystem::kEnterLevel) {
+            scenekit::levelToast(GoldIslandSystem::kEnterLevel);
+            return 0;
+        }
+        ActiveGamePanel::open();
+        auto arg = [&a](std::size_t i, int fallback) { return i < a.size() && a[i] > 0 ? static_cast<int>(a[i]) : fallback; };
+        const int sea = arg(0, 2), page = arg(1, 1);
+        const bool dataOnly = a.size() > 2 && a[2] != 0;
+        pve::send([sea, page, dataOnly](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, true); });
+        return 0;
+    });
     p.bind("ActiveGamePanel.fun_Question", act([] { scenekit::port("GuardSystem.openQuestion"); }));
     p.bind("ActiveGamePanel.fun_raceShip", act([] { scenekit::port("RaceShipSystem.enter"); }));
 }

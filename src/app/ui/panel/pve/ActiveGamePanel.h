@@ -20,6 +20,8 @@ struct HubGates {
     bool raceEnabled = false;
     int raceLevel = 0;
     bool plotOpen = false;
+    int armadaLevel = 0;     // the armada's required level
+    int armadaDaysLeft = 0;  // days of server age until the armada opens (0 or less: open)
 };
 
 struct HubCard {
@@ -31,6 +33,11 @@ struct HubCard {
     bool shownFirst = false;  // the mode is open: sorts before the closed ones
     bool locked = false;      // drawn grey with the lock reason
     int lockLevel = 0;        // level named by the lock reason (0: none)
+    // A card with its own lock: the counter line's key with its number, and
+    // the toast a tap shows instead of running the entry (empty: the entry runs).
+    std::string lockLine = {};
+    std::string refusal = {};
+    int lockArg = 0;
 };
 
 // The side-mode cards in display order.

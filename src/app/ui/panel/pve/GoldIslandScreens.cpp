@@ -110,10 +110,14 @@ void GuardGoldIslandPanel::wire() {
     pvescreen::onTap(root, "btn_next_sea/btn", [page] { page(1, 0); });
     pvescreen::onTap(root, "btn_prev_page/btn", [page] { page(0, -1); });
     pvescreen::onTap(root, "btn_next_page/btn", [page] { page(0, 1); });
-    for (int place = 1; place <= kIslandsOnPage; ++place)
+    for (int place = 1; place <= kIslandsOnPage; ++place) {
         pvescreen::onTap(root, "island_" + std::to_string(place) + "/btn", [weak, place] {
             if (auto self = weak.lock()) self->tapIsland(place);
         });
+        pvescreen::onTap(root, "island_" + std::to_string(place) + "/btn_help/btn_blue", [weak, place] {
+            if (auto self = weak.lock()) self->applyHelp(place);
+        });
+    }
     pvescreen::onTap(root, "btn_search/btn_red", [] { pve::send([](SocketSender& s) { s.GoldIslandSearch(); }); });
     pvescreen::onTap(root, "btn_invite/btn_blue", [] {
         if (!isIsland(ownIsland())) return reply::toast("panel_guard_goldisland_comment_no_island");
@@ -151,6 +155,20 @@ void GuardGoldIslandPanel::tapIsland(int place) {
     });
 }
 
+bool GuardGoldIslandPanel::canApplyHelp(int id) {
+    const auto* info = islandInfo(id);
+    return info && info->isoccupy() && !info->ishelp() && id != ownIsland() && !isIsland(helpedIsland());
+}
+
+// Offers to help defend another player's island; its owner answers by mail.
+void GuardGoldIslandPanel::applyHelp(int place) {
+    const int id = islandId(sea, page, place);
+    if (!canApplyHelp(id)) return;
+    GlobalSystem::alertNormal(pvescreen::text("panel_guard_goldisland_apply_ask", {islandName(id)}), [id] {
+        pve::send([id](SocketSender& s) { s.GoldIslandApplyHelp(id); });
+    });
+}
+
 void GuardGoldIslandPanel::redraw() {
     auto* root = layout.get();
     pvescreen::label(root, "txt_title", pvescreen::text("panel_guard_goldisland_title"));
@@ -177,6 +195,8 @@ void GuardGoldIslandPanel::redraw() {
         pvescreen::show(root, g + "/txt_time", occupied);
         if (occupied) pvescreen::label(root, g + "/txt_time", GoldIslandSystem::getDifTime(info->lasttime() - elapsed));
         pvescreen::show(root, g + "/flag_mine", id == own || id == helped);
+        pvescreen::show(root, g + "/btn_help", canApplyHelp(id));
+        pvescreen::label(root, g + "/btn_help/txt_name", pvescreen::text("panel_guard_goldisland_btn_help"));
     }
     const auto* d = getCurSeverData();
     pvescreen::label(root, "txt_mine",

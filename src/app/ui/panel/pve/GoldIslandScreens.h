@@ -52,6 +52,10 @@ private:
     void wire();
     void redraw();
     void tapIsland(int place);
+    void applyHelp(int place);
+    // Whether the player may offer help on island `id`: another player holds
+    // it without a helper and the player helps no island yet.
+    static bool canApplyHelp(int id);
 };
 
 class GoldIslandPlayerListPanel : public ReplyScreen<GoldIslandPlayerListPanel> {

@@ -57,6 +57,8 @@ TEST(PlotCopyReplies, EachReplyCallsItsScreensAndShowsItsText) {
         {"DseStageTowerAcityHandle", "res: 0", {"ActivityZonghengPanel.setPanelData(DseStageTowerAcityHandle)"},
          {"panel_oilfiled_reset_0"}},
         {"DseGetTacticForStageTower", "", {"MarineSystem.openFormationPanel"}, {}},
+        // The tower's line-up answer carries a result that nothing reads: no text.
+        {"DseSetTacticForStageTower", "result: 3", {}, {}},
         {"DseGoldIslandSearch", "islandid: -1", {}, {"panel_guard_goldisland_comment_22"}},
         {"DseGoldIslandOccupy", "sucess: 0",
          {"GoldIslandSystem.setGoldBattleData(DseGoldIslandOccupy)", "GoldIslandSystem.startBattle"}, {}},

@@ -1,0 +1,140 @@
+// Offering help on another player's gold island, and the way back to the
+// island screen through the hub's gold-island entry (after a battle, from a
+// link, or as a data-only fetch).
+
+#include "PveWorld.h"
+#include "app/game/controllers/GoldIslandSystem.h"
+#include "app/ui/panel/pve/ActiveGamePanel.h"
+#include "app/ui/panel/pve/GoldIslandScreens.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+namespace {
+
+constexpr int kSea = 2, kPage = 3;
+int island(int place) { return GuardGoldIslandPanel::islandId(kSea, kPage, place); }
+
+// The page: 1 free, 2 a rival with a helper, 3 a rival alone, 5 the player's.
+msg::DseGoldIslandOpen page(int helped = -1) {
+    msg::DseGoldIslandOpen pkg;
+    pkg.set_seatype(kSea);
+    pkg.set_subtype(kPage);
+    pkg.set_occupyislandid(island(5));
+    pkg.set_helpislandid(helped);
+    auto add = [&pkg](int place, bool helper) {
+        auto* i = pkg.add_occupyinfo();
+        i->set_islandid(island(place));
+        i->set_username("Owner" + std::to_string(place));
+        i->set_isoccupy(true);
+        i->set_ishelp(helper);
+    };
+    add(2, true);
+    add(3, false);
+    add(5, false);
+    return pkg;
+}
+
+class GoldIslandHelp : public ::testing::Test {
+protected:
+    GoldIslandHelp() { w.level(40); }
+    bool helpShown(int place) {
+        auto p = GuardGoldIslandPanel::panel();
+        auto n = p ? p->layout->findPath("island_" + std::to_string(place) + "/btn_help") : nullptr;
+        return n && n->isVisible();
+    }
+    void tap(const std::string& path) {
+        w.frame();
+        auto button = GuardGoldIslandPanel::panel()->layout->findPath(path);
+        ASSERT_TRUE(button) << path;
+        const engine::Rect r = button->getCascadeBoundingBox();
+        w.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
+        w.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+    }
+    PveWorld w;
+};
+
+TEST_F(GoldIslandHelp, HelpIsOfferedOnlyOnARivalsUnguardedIslandWhileThePlayerGuardsNone) {
+    struct Case {
+        const char* what;
+        int helped;
+        std::vector<bool> shown;  // places 1 to 6
+    };
+    const std::vector<Case> cases{
+        {"guarding none", -1, {false, false, true, false, false, false}},
+        {"already guarding another", island(6) + 100, {false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        w.deliver(page(c.helped));
+        for (int place = 1; place <= 6; ++place)
+            EXPECT_EQ(helpShown(place), c.shown[static_cast<std::size_t>(place - 1)]) << c.what << ", island " << place;
+    }
+}
+
+TEST_F(GoldIslandHelp, TheOfferGoesOutAfterAConfirmationAndItsAnswerIsAToast) {
+    w.text("panel_guard_goldisland_comment_for_ApplyHelp_1", "already guarded");
+    w.deliver(page());
+    w.clearSent();
+    tap("island_3/btn_help/btn_blue");
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_TRUE(w.sent().empty()) << "nothing goes out before the confirmation";
+    Alerts::instance().pressOk();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandApplyHelp"});
+    EXPECT_EQ(w.last<msg::DceGoldIslandApplyHelp>().islandid(), island(3));
+
+    msg::DseGoldIslandApplyHelp answer;
+    answer.set_sucess(1);
+    w.deliver(answer);
+    EXPECT_EQ(w.toasts().back(), "already guarded");
+    EXPECT_TRUE(GuardGoldIslandPanel::isOpen()) << "a refusal leaves the island screen as it is";
+}
+
+TEST_F(GoldIslandHelp, TheHubEntryAsksForThePageItIsGivenOrTheFirstOne) {
+    struct Case {
+        const char* what;
+        ScenePorts::Args args;
+        int sea, page;
+        bool dataOnly;
+    };
+    const std::vector<Case> cases{
+        {"a link without a page", {}, 2, 1, false},
+        {"the page after a battle", {3, 4, 1, 0}, 3, 4, true},
+        {"an unset page", {0, 0}, 2, 1, false},
+    };
+    for (const auto& c : cases) {
+        GuardGoldIslandPanel::setIsOpenActiveGame(false);
+        w.clearSent();
+        ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland", c.args);
+        for (int i = 0; i < 30; ++i) w.frame(0.1f);  // the cloud cover sends after a few frames
+        EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.what << ": the hub opens beneath";
+        ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"}) << c.what;
+        const auto& sent = w.last<msg::DceGoldIslandOpen>();
+        EXPECT_EQ(sent.seatype(), c.sea) << c.what;
+        EXPECT_EQ(sent.subtype(), c.page) << c.what;
+        EXPECT_TRUE(sent.flag()) << c.what;
+        EXPECT_EQ(GuardGoldIslandPanel::isOpenActiveGame(), c.dataOnly) << c.what;
+    }
+}
+
+TEST_F(GoldIslandHelp, BelowItsLevelTheHubEntrySendsNothing) {
+    w.level(36);
+    w.clearSent();
+    ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland");
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_FALSE(ActiveGamePanel::isOpen());
+}
+
+TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCleared) {
+    // What the battle's return does: the entry as a data-only fetch, then the mark cleared.
+    ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland", {3, 4, 1, 0});
+    ScenePorts::instance().call("GuardGoldIslandPanel.setIsOpenActiveGame", {0});
+    msg::DseGoldIslandOpen reply;
+    reply.set_seatype(3);
+    reply.set_subtype(4);
+    w.deliver(reply);
+    ASSERT_TRUE(GuardGoldIslandPanel::isOpen());
+    EXPECT_EQ(GuardGoldIslandPanel::panel()->sea, 3);
+    EXPECT_EQ(GuardGoldIslandPanel::panel()->page, 4);
+}
+
+}  // namespace
+}  // namespace kh::test

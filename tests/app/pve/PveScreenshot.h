@@ -1,0 +1,22 @@
+#pragma once
+// The side-mode screenshots: the world's next frame drawn to a PNG and
+// compared with the committed reference of the same name in data/
+// (KH_UPDATE_REFERENCE=1 rewrites it).
+
+#include <string>
+
+#include "PveWorld.h"
+#include "ScreenshotCompare.h"
+
+namespace kh::test {
+
+inline void compareFrameWithReference(PveWorld& w, const std::string& name) {
+    w.frame();
+    const std::string shot = (w.tmp.path() / name).string();
+    w.engine->director().requestScreenshot(shot);
+    w.frame();
+    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
+    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/" + name);
+}
+
+}  // namespace kh::test
