@@ -4,7 +4,6 @@
 // reports lies in the target. Every run cleans up after itself.
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -36,11 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     fs::remove_all(outer, ec);
     fs::create_directories(outer, ec);
-    {
-        std::ofstream out(zip, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        KH_FUZZ_CHECK(out.good());
-    }
+    kh::fuzz::writeInput(zip, data, size);
 
     auto result = kh::platform::unzipArchive(zip, target);
 

@@ -1,13 +1,17 @@
 #pragma once
 // Small helpers shared by the fuzz targets: cutting one input into numbers and
-// texts, a check that stops the run loudly, and a quiet log sink. They build
-// with g++ (the regression driver) as well as with clang (libFuzzer).
+// texts, writing it to a file, a check that stops the run loudly, and a quiet
+// log sink. They build with g++ (the regression driver) as well as with clang
+// (libFuzzer).
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
+#include <system_error>
 
 #include "platform/Log.h"
 
@@ -53,6 +57,18 @@ struct QuietLog {
 [[noreturn]] inline void checkFailed(const char* what, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", file, line, what);
     std::abort();
+}
+
+// Writes one input to a file for a reader that takes a path. The old file is
+// removed first instead of truncated: on ext4, truncating a file that was just
+// written starts a flush to disk on close, which held the file-based targets
+// at a few hundred inputs a second.
+inline void writeInput(const std::filesystem::path& path, const void* data, std::size_t size) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    std::ofstream out(path, std::ios::binary);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out.good()) checkFailed("the input file was written", __FILE__, __LINE__);
 }
 
 }  // namespace kh::fuzz

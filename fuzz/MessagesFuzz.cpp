@@ -17,10 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& table = kh::msg::messageTable();
     if (table.empty() || size < 2) return 0;
     std::size_t index = ((std::size_t{data[0]} << 8) | data[1]) % table.size();
-    std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
-
     std::unique_ptr<google::protobuf::Message> message(table[index].prototype().New());
-    if (!message->ParsePartialFromString(body)) return 0;
+    if (!message->ParsePartialFromArray(data + 2, static_cast<int>(size - 2))) return 0;
     // What was read writes out and reads back to the same message.
     std::string out;
     KH_FUZZ_CHECK(message->SerializePartialToString(&out));

@@ -3,7 +3,6 @@
 // loaded against a small image, as the game loads a downloaded atlas.
 
 #include <filesystem>
-#include <fstream>
 
 #include "FuzzInput.h"
 #include "TempDir.h"
@@ -15,12 +14,6 @@
 using namespace kh::engine;
 
 namespace {
-
-void writeBytes(const std::filesystem::path& path, const char* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(size));
-    KH_FUZZ_CHECK(out.good());
-}
 
 // Runs the number reader over every text of a parsed list.
 void readNumbers(const nlohmann::json& value) {
@@ -45,7 +38,7 @@ struct World {
         // A PNG header of 64 x 32: the headless backend knows textures by size.
         static const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
                                             'I', 'H', 'D', 'R', 0, 0, 0, 64, 0, 0, 0, 32, 8, 6, 0, 0, 0};
-        writeBytes(image, reinterpret_cast<const char*>(png), sizeof png);
+        kh::fuzz::writeInput(image, png, sizeof png);
     }
 };
 
@@ -61,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsePlist(xml, doc, error)) readNumbers(doc);
     else KH_FUZZ_CHECK(!error.empty());
 
-    writeBytes(world.plist, xml.data(), xml.size());
+    kh::fuzz::writeInput(world.plist, xml.data(), xml.size());
     if (world.frames.addSpriteFramesWithFile(world.plist.string(), world.image.string())) {
         for (const auto& name : {"a.png", "b.png", "#a.png"}) (void)world.frames.getSpriteFrameByName(name);
     }

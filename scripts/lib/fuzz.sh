@@ -8,6 +8,17 @@ fuzz_configure() {
     -DKH_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
 }
 
+# fuzz_options TARGET: the libFuzzer options a target needs beyond the common
+# ones. The targets that link the whole message set carry about 400,000
+# coverage counters and reach new code with most inputs for a long time; the
+# entropic scheduler's book of rare features then took three quarters of the
+# time (the message target ran about four times slower with it).
+fuzz_options() {
+  case $1 in
+    messages|frame|replies) echo -entropic=0 ;;
+  esac
+}
+
 # fuzz_run BUILD_DIR TARGET [libFuzzer options...]: runs fuzz_TARGET on
 # fuzz/corpus/TARGET/, then merges the inputs that reach new edges into that
 # folder (hit counts are left out, which keeps it small). The run's output is
@@ -21,13 +32,23 @@ fuzz_run() {
   rm -rf "$work/new"
   mkdir -p "$work/new" "$work/artifacts"
   local status=0
+  # The targets that write each input to a file (archive, image_header, plist)
+  # do so below TMPDIR: in a RAM folder where there is one, so that no input
+  # waits on the disk.
+  local tmp=${TMPDIR:-}
+  if [ -z "$tmp" ]; then
+    tmp=/tmp
+    [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+  fi
+  local options
+  read -r -a options <<<"$(fuzz_options "$target")"
   # New inputs go to a scratch folder; the committed corpus is only read here.
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
+  TMPDIR=$tmp ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     "$exe" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$work/artifacts/" "$@" "$work/new" "$corpus" >"$work/log" 2>&1 || status=$?
+      -artifact_prefix="$work/artifacts/" "${options[@]}" "$@" "$work/new" "$corpus" >"$work/log" 2>&1 || status=$?
   ls "$corpus" | sort >"$work/before"
-  "$exe" -merge=1 -use_counters=0 "$corpus" "$work/new" >"$work/merge.log" 2>&1 || true
+  TMPDIR=$tmp "$exe" -merge=1 -use_counters=0 "$corpus" "$work/new" >"$work/merge.log" 2>&1 || true
   rm -rf "$work/new"
   # The committed corpora stay small: past CORPUS_LIMIT files (default 300)
   # only the smallest of the new inputs are kept.

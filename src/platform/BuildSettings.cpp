@@ -44,9 +44,8 @@ const Json* BuildSettings::find(std::string_view path) const {
     const Json* node = &values_;
     while (!path.empty()) {
         auto slash = path.find('/');
-        std::string key(path.substr(0, slash));
         if (!node->is_object()) return nullptr;
-        auto it = node->find(key);
+        auto it = node->find(path.substr(0, slash));
         if (it == node->end()) return nullptr;
         node = &*it;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
