@@ -74,6 +74,10 @@ void addProgress(nlohmann::json& w) {
                "res: 0 type: 1 reversepos: [5, 6] strategyData { applyid: 1 "
                "strategys { shareid: 1003 isopen: true solos { soloid: 1001 soldierpos: 1 } } "
                "strategys { shareid: 2000 isopen: false } }")});
+    // The military rank: today's reward waits and no promotion yet.
+    set(w, "DceMilitaryRankInfo", {reply("DseMilitaryRankInfo", "hasreward: false canupgrad: false")});
+    set(w, "DceMilitaryRankGetDailyReward", {reply("DseMilitaryRankGetDailyReward", "issucess: true num: 10")});
+    set(w, "DceMilitaryRankUpgrad", {reply("DseMilitaryRankUpgrad", "issucess: false cost_honour: 200 cost_order: 0 uptolevel: 3")});
 }
 
 // The hangar's four aircraft.

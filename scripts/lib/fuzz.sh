@@ -43,18 +43,27 @@ fuzz_run() {
   local options
   read -r -a options <<<"$(fuzz_options "$target")"
   # New inputs go to a scratch folder; the committed corpus is only read here.
+  # The time limit of one input is generous: at nice 19 on a shared machine a
+  # run may get no processor for ten seconds and more (runs on a loaded machine
+  # stopped on inputs that take 10 ms), and a real hang still shows.
   TMPDIR=$tmp ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
-    "$exe" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$exe" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts/" "${options[@]}" "$@" "$work/new" "$corpus" >"$work/log" 2>&1 || status=$?
   ls "$corpus" | sort >"$work/before"
-  TMPDIR=$tmp "$exe" -merge=1 -use_counters=0 "$corpus" "$work/new" >"$work/merge.log" 2>&1 || true
-  rm -rf "$work/new"
   # The committed corpora stay small: past CORPUS_LIMIT files (default 300)
-  # only the smallest of the new inputs are kept.
+  # only the smallest of the new inputs are kept. A full corpus takes none, so
+  # the merge is left out there (the message-set targets find tens of
+  # thousands of new inputs an hour, and merging them took longer than the run).
   local limit=${CORPUS_LIMIT:-300} room
   room=$((limit - $(wc -l <"$work/before")))
   [ "$room" -gt 0 ] || room=0
+  if [ "$room" -gt 0 ]; then
+    TMPDIR=$tmp "$exe" -merge=1 -use_counters=0 "$corpus" "$work/new" >"$work/merge.log" 2>&1 || true
+  else
+    echo "fuzz: $corpus holds $limit files or more; no merge" >"$work/merge.log"
+  fi
+  rm -rf "$work/new"
   ls "$corpus" | sort | comm -13 "$work/before" - | (cd "$corpus" && xargs -r ls -S -r) |
     tail -n +$((room + 1)) | (cd "$corpus" && xargs -r rm -f)
   return $status

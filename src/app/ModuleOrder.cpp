@@ -19,6 +19,8 @@
 #include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/MainSystem.h"
+#include "app/game/controllers/MilitarySystem.h"
+#include "app/ui/panel/gear/TelentDescPanel.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/scenes/BaseScene.h"
 #include "app/scenes/CampaignMapData.h"
@@ -273,6 +275,11 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
+    order.add(881, "MilitarySystem", [](ModuleSet& set) {
+        addMilitaryModules(set);
+        // The talent screens beside the science centre answer the progress replies.
+        if (ReplyPorts::exists()) bindTalentScreens(ReplyPorts::instance());
+    });
     order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
     // After the fleet: the campaign binds the blueprint-source screens' calls into it.
     order.add(819, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });

@@ -26,6 +26,7 @@
 #include "app/scenes/BaseScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/DockPanel.h"
+#include "app/ui/panel/fleet/FormationPanel.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/PartScreens.h"
 #include "app/ui/panel/fleet/ShipChangePanel.h"
@@ -73,7 +74,7 @@ void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
 
 }  // namespace
 
-TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
+TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
@@ -122,7 +123,20 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
         << w.status();
     EXPECT_NE(ShipOptData::instance().getSoliderDataByShipServerId("s-2001"), nullptr);
 
-    // Over the wire: the build, the upgrade and the placing, with their fields.
+    // The line-up: the fleet screen's formation button opens it on the line-up
+    // reply; "from fleet" stores positions 1-10, and the line-up shown is the
+    // server's, which the test tells the devserver now holds the new ship.
+    ASSERT_TRUE(test::press(MarinePanel::panel()->layout->getChild("btn_formation").get()));
+    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen(); }, 10)) << w.status();
+    std::string lineup = "tactic { captionid: \"s-1001\" ";
+    for (const char* id : {"s-1001", "s-1002", "s-2001"}) lineup += std::string("shiplist { id: \"") + id + "\" shipid: 110100 } ";
+    json tactic = {{"request", "DceGetTactic"}, {"replies", json::array({{{"message", "DseGetTactic"}, {"text", lineup + "}"}}})}};
+    ASSERT_TRUE(control.Post("/control/script", tactic.dump(), "application/json"));
+    ASSERT_TRUE(test::press(FormationPanel::panel()->layout->getChild("btn_auto").get()));
+    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen() && FormationPanel::panel()->shown()[2] == "s-2001"; }, 10))
+        << w.status();
+
+    // Over the wire: the build, the upgrade, the placing and the line-up, with their fields.
     auto r = control.Get("/control/received");
     ASSERT_TRUE(r);
     const json received = json::parse(r->body, nullptr, false);
@@ -132,6 +146,9 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleet) {
     EXPECT_NE(texts.find("DceUpgradeShip"), std::string::npos);
     EXPECT_NE(texts.find("s-2001"), std::string::npos);
     EXPECT_NE(texts.find("DceSetSoldier"), std::string::npos);
+    const auto stored = test::received(control, "DceSetTactic");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(stored[0].find("s-2001"), std::string::npos) << stored[0];
 }
 
 TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {

@@ -215,7 +215,7 @@ TEST(FleetScreen, TheStageTowerFormSkipsThePlainLineupAndOpensTheFormationScreen
     EXPECT_EQ(w.sentCount("DceGetTactic"), 0);
     EXPECT_EQ(s.back(), "DceGetTacticForStageTower");
     EXPECT_TRUE(m.FormationPanel_Open);
-    w.deliverText("DseGetTactic", "tactic { captionid: 's-1001' }");
+    w.deliverText("DseGetTacticForStageTower", "tactic { captionid: 's-1001' }");
     auto f = FormationPanel::panel();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->zongHeng);

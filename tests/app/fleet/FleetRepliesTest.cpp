@@ -5,9 +5,11 @@
 // replies change no list).
 
 #include "FleetWorld.h"
+#include "app/game/controllers/AtlasSystem.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/game/models/PaperOptData.h"
 #include "app/game/models/PartsOptData.h"
+#include "app/ui/panel/fleet/AtlasMainPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"
 
 namespace kh::test {
@@ -193,8 +195,8 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {}, true},
         // The kind is tested before the code.
         {"DseSpy", "id: 1 res: 3", {}, {"panel_shop_spy_txt_windword_8"}, true},
-        {"DseSpy", "id: 2 res: 3", {"ShopBuySpyForType3Panel.new"}, {}, true},
-        {"DseSpy", "id: 2 res: 5", {"ShopPanel.Spy_Wind_Words(5)"}, {}, true},
+        {"DseSpy", "id: 2 res: 3", {"ShopBuySpyForType3Panel.new"}, {"Not enough draw items"}, true},
+        {"DseSpy", "id: 2 res: 5", {"ShopPanel.Spy_Wind_Words(5)"}, {"The draw failed (5)"}, true},
     });
 }
 
@@ -222,6 +224,46 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
     w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 6");
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)",
                                                     "New in the atlas: Nagato blueprint (power +6)"}));
+}
+
+TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {
+    FleetWorld w;
+    fleetPorts().BattleSystem.isStart.bind([] { return true; });
+    w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
+    EXPECT_TRUE(w.toasts().empty());
+    auto& ports = ScenePorts::instance();
+    ASSERT_EQ(ports.call("AtlasMainPanel.hasPkg"), 1);
+    ports.call("AtlasMainPanel.showMsg", {42});
+    ports.call("AtlasMainPanel.clearPkg");
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)"}));
+    EXPECT_EQ(ports.call("AtlasMainPanel.hasPkg"), 0);
+    ports.call("AtlasMainPanel.showMsg");
+    EXPECT_EQ(w.toasts().size(), 1u) << "each kept notice shows once";
+}
+
+TEST(BlueprintReplies, NewAircraftAndMedalEntriesAreAnnouncedAndJoinTheirAtlasPages) {
+    FleetWorld w;
+    AtlasSystem::instance().OpenTuJianSocket(2);
+    w.deliverText("DseOwnedPaper", "ownedpaper: 1101");
+    ASSERT_TRUE(AtlasMainPanel::isOpen());
+    w.deliverText("DseAddSoulOwnedPaper", "paperid: 987654 newpower: 3");
+    w.deliverText("DseAirPlanePaperAdd", "id: 876543 fight: 4");
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New medal in the atlas: 987654 (power +3)",
+                                                    "New aircraft in the atlas: 876543 (power +4)"}));
+    const auto& owned = *AtlasSystem::instance().owned;
+    EXPECT_EQ(std::vector<int>(owned.ownedsoulpaper().begin(), owned.ownedsoulpaper().end()), std::vector<int>{987654});
+    EXPECT_EQ(std::vector<int>(owned.ownedairplanepaper().begin(), owned.ownedairplanepaper().end()), std::vector<int>{876543});
+    EXPECT_NE(AtlasMainPanel::panel()->layout->getNode("grid")->getChildByName("entry_1"), nullptr)
+        << "the medal page lists the new entry";
+}
+
+TEST(ShipReplies, TheFleetAnswersTheSeikoAllUpgradeLimitForItsToast) {
+    FleetWorld w;
+    w.setPlayer(30);
+    // No fleet: nothing can rise further, so the success says everything is at its limit.
+    w.deliverText("DseUpgradeSeiko", "res: 0 allseiko: true");
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), Config_LocaleText::instance().lang("panel_MarineAllUpgradePanel_result_wind_7"));
 }
 
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {

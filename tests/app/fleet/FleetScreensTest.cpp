@@ -238,6 +238,29 @@ TEST(FleetScreens, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAga
     w.clearSent();
     drawn->again();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
+    EXPECT_FALSE(w.transport->queuedIds().empty());
+    msg::DceSpy again;
+    again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+    EXPECT_FALSE(again.tencount()) << "again repeats the last draw, a single one";
+}
+
+TEST(FleetScreens, ATenDrawMarksTheBlueprintsItMadeOwnedAsNew) {
+    FleetWorld w;
+    auto paper = PaperPanel::open();
+    ASSERT_NE(paper, nullptr);
+    // Owned before the draw: not new.
+    w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 1");
+    press(paper, "btn_draw_ten");
+    w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 2");
+    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101]");
+    auto drawn = ShopSpyHavOnePanel::panel();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint  (new)");
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
+    // After the draw's reply nothing more is collected.
+    w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 3");
+    EXPECT_EQ(PaperSystem::instance().newPapers, std::vector<int>{1201});
+
 }
 
 TEST(FleetScreens, TheAtlasMarksCollectedBlueprintsAndTurnsItsPages) {

@@ -12,6 +12,8 @@
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/game/controllers/GearModules.h"
 #include "app/ui/panel/gear/FuWenPanel.h"
+#include "app/game/controllers/MilitarySystem.h"
+#include "app/ui/panel/rank/MilitaryPanel.h"
 #include "app/ui/panel/gear/RefitPanel.h"
 
 namespace kh::test {
@@ -58,6 +60,22 @@ TEST(FleetScreenshot, TheShipyardWithTheStandardWorldsBlueprints) {
     answer(w, {"DcePaperList", "DceShipList"});
     ASSERT_TRUE(ShipyardPanel::isOpen());
     shoot(w, "shipyard");
+}
+
+// The rank screen of a player at the second rank, with the standard world's
+// rank record (today's reward waits, no promotion yet).
+TEST(FleetScreenshot, TheMilitaryRankScreenWithTheStandardWorldsRecord) {
+    KH_FLEET_SHOT(w);
+    addMilitaryModules(w.set);
+    w.setPlayer(40, "5000");
+    PlayerOptData::instance().setMilitaryranktype(12);
+    PlayerOptData::instance().setMilitaryrankhon(150);
+    ScenePorts::instance().call("MilitarySystem.setOpen", {1});
+    ScenePorts::instance().call("MilitarySystem.OpenPanel");
+    answer(w, {"DceMilitaryRankInfo"});
+    ASSERT_TRUE(MilitaryPanel::isOpen());
+    ASSERT_TRUE(MilitaryPanel::panel()->canReward);
+    shoot(w, "military_rank");
 }
 
 // The flagship's training over the dock, with the offer that the standard

@@ -7,6 +7,8 @@
 #include "app/ui/panel/fleet/AtlasMainPanel.h"
 #include "app/ui/panel/fleet/AtlasScreens.h"
 #include "app/ui/panel/fleet/DockPanel.h"
+#include "app/ui/panel/fleet/FormationGetPanel.h"
+#include "app/ui/panel/fleet/FormationPanel.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/PartScreens.h"
 #include "app/ui/panel/fleet/PersonInfPanel.h"
@@ -464,6 +466,49 @@ TEST(FleetSubScreens, EachFleetScreenReachesItsSubScreens) {
         press(from, c.button);
         EXPECT_TRUE(c.opened()) << c.button;
     }
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
+    FleetWorld w;
+    auto& ports = ScenePorts::instance();
+    // The end of a battle: a newly learnt formation, and from it the line-up.
+    ports.call("FormationGetPanel.new", {3});
+    auto got = FormationGetPanel::panel();
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(FleetWorld::label(*got, "txt_name"), "Wedge");
+    w.clearSent();
+    press(got, "btn_lineup");
+    EXPECT_FALSE(FormationGetPanel::isOpen());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipFormationInfo", "DceGetTactic"}));
+    w.deliverText("DseGetTactic", "tactic { captionid: 's-1001' }");
+    EXPECT_TRUE(FormationPanel::isOpen());
+    FormationPanel::close();
+
+    // The stage tower's "adjust the fleet": the fleet screen's burst, opened on the fleet positions.
+    w.clearSent();
+    ports.call("MarinePanel.new");
+    EXPECT_EQ(w.sent().size(), 12u);
+    EXPECT_NE(w.loading().shown(), LoadingFrame::Kind::None);
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' }");
+    EXPECT_TRUE(MarinePanel::isOpen());
+    MarinePanel::close();
+
+    // A task's shortcut to the dock on a tab: its lists, and the dock on the first list reply.
+    w.clearSent();
+    ports.call("DockSystem.open", {4});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceCaptainData", "DcePropList", "DcePaperList",
+                                                  "DceShipList", "DceSoldierList", "DceCaptainList", "DceSeikoList"}));
+    EXPECT_FALSE(DockPanel::isOpen());
+    w.deliverText("DseShipList", fleetworld::kShips);
+    auto dock = DockPanel::panel();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->tab, 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/game/controllers/PartsSystem.h"
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/scenes/SceneKit.h"
@@ -44,6 +45,11 @@ void addFleetModules(ModuleSet& set) {
 void bindFleetReplyPorts(ReplyPorts& p) {
     // The captains' all-upgrade reply asks the fleet's limit.
     p.MarineSystem.IsMaxAllCaptainUpgrade.bind([] { return MarineSystem::IsMaxAllCaptainUpgrade(); });
+    // So does the seiko all-upgrade reply; the stage-tower line-up opens the formation screen.
+    p.SeikoScreens.IsMaxAllSeikoUpgrade.bind([] { return MarineSystem::IsMaxAllSeikoUpgrade(); });
+    p.MarineSystem.openFormationPanel.bind([] {
+        if (auto* m = live<MarineSystem>()) m->openFormationPanel();
+    });
 }
 
 void bindFleetScenePorts(ScenePorts& p) {
@@ -115,6 +121,17 @@ void bindFleetScreens(FleetPorts& p) {
     for (auto* open : {&p.ShopSystem.openShopSpyHavOnePanel, &p.ShopSystem.openShopSpyHavOneMarchPanel,
                        &p.ShopSystem.openShopSpyHavTenPanel, &p.ShopSystem.openShopSpyHavTenMarchPanel})
         open->bind(show);
+    // The blueprints a ten draw makes owned are marked new in its result.
+    p.ShopSystem.addNewPaper.bind([](int id) {
+        if (auto* s = live<PaperSystem>(); s && s->collectingNew) s->newPapers.push_back(id);
+    });
+    p.ShopSystem.setStateForEndNewPaper.bind([] {
+        if (auto* s = live<PaperSystem>()) s->collectingNew = false;
+    });
+    // A refused draw shows a text, until the shop's purchase dialog and texts
+    // exist: lacking draw items, else the failure with its code.
+    p.SpyScreens.buyItemDialog.bind([] { reply::toast("panel_shop_spy_no_item"); });
+    p.SpyScreens.shopSpyWindWords.bind([](int res) { reply::toast("panel_shop_spy_res", {static_cast<long long>(res)}); });
 }
 
 }  // namespace kh

@@ -2,11 +2,19 @@
 // part and atlas screens answer the fleet ports, the reply ports and the
 // home port's names that the replies and the tick call them by.
 
+#include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/FleetModules.h"
+#include "app/game/controllers/MarineSystem.h"
+#include "app/game/controllers/ShipSystem.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/AtlasMainPanel.h"
 #include "app/ui/panel/fleet/AtlasScreens.h"
+#include "app/ui/panel/fleet/DockPanel.h"
+#include "app/ui/panel/fleet/FormationGetPanel.h"
 #include "app/ui/panel/fleet/PartScreens.h"
 #include "app/ui/panel/fleet/PersonInfPanel.h"
 #include "app/ui/panel/fleet/ShipScreens.h"
@@ -38,6 +46,8 @@ void bindFleetSubScreens(FleetPorts& p) {
 
     p.AtlasScreens.upgradeParticle.bind(AtlasCollectUpgrade::showParticle);
     p.AtlasScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
+    // A blueprint collected during a battle is announced when the battle is over.
+    p.BattleSystem.isStart.bind([] { return BattleSystem::exists() && BattleSystem::instance().isStart; });
 }
 
 void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
@@ -45,6 +55,8 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
     // The one reward display serves the other families' rewards too.
     p.DayMissionScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
     p.SweepScreens.bagTenOpen.bind([](const msg::DropList& drops) { BagTenOpenPanel::new_(drops, 0); });
+    p.PlaneScreens.showPlaneMsg.bind(AtlasMainPanel::showPlaneMsg);
+    p.MedalScreens.showMedalMsg.bind(AtlasMainPanel::showMedalMsg);
     p.MarineSystem.allUpgradeResult.bind(
         [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
 }
@@ -60,6 +72,49 @@ void bindFleetSubScreenScenePorts(ScenePorts& p) {
     });
     p.bind("PersonInfPanel.update", [](const ScenePorts::Args&) -> long long {
         PersonInfPanel::update();
+        return 0;
+    });
+    // The end of a battle shows the atlas notices kept while it ran.
+    p.bind("AtlasMainPanel.hasPkg", [](const ScenePorts::Args&) -> long long { return AtlasMainPanel::hasPkg() ? 1 : 0; });
+    p.bind("AtlasMainPanel.showMsg", [](const ScenePorts::Args&) -> long long {
+        AtlasMainPanel::showPending();
+        return 0;
+    });
+    p.bind("AtlasMainPanel.clearPkg", [](const ScenePorts::Args&) -> long long {
+        AtlasMainPanel::clearPkg();
+        return 0;
+    });
+    // A formation learnt in a battle is shown when the battle's results are.
+    p.bind("FormationGetPanel.new", [](const ScenePorts::Args& a) -> long long {
+        FormationGetPanel::new_(a.empty() ? 0 : static_cast<int>(a[0]));
+        return 0;
+    });
+    // The stage tower's "adjust the fleet": the fleet screen, asked for as the home port asks.
+    p.bind("MarinePanel.new", [](const ScenePorts::Args&) -> long long {
+        if (!MarineSystem::exists()) return 0;
+        if (LoadingFrame::exists()) {
+            LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+            LoadingFrame::instance().LoadingFrame_Show();
+        }
+        MarineSystem::instance().SetMarineSystem_Open(true);
+        return 0;
+    });
+    // A task's shortcut to the dock on a tab: the dock's lists as the dock
+    // building asks for them, with the shortcut's captain and bag lists first.
+    p.bind("DockSystem.open", [](const ScenePorts::Args& a) -> long long {
+        if (!SocketSender::exists() || !ShipSystem::exists()) return 0;
+        auto& s = SocketSender::instance();
+        s.DceCaptainPieceList();
+        s.DceCaptainData();
+        s.getBagItemData();
+        s.getPaperList();
+        s.getShipList();
+        s.getSoliderList();
+        s.DceCaptainList();
+        ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
+        DockPanel::setChageTag(a.empty() ? 1 : static_cast<int>(a[0]));
+        scenekit::port("DecorationListSystem.onEnterRequest");
+        s.GetSeikoList();
         return 0;
     });
     p.bind("SkillPanel.refresSkillTimes", [](const ScenePorts::Args&) -> long long {

@@ -119,6 +119,14 @@ void MarineSystem::openFormationPanel() {
     isZH_Open = false;
 }
 
+void MarineSystem::askFormationPanel() {
+    FormationPanel_Open = true;
+    if (auto* s = fleet::sender()) {
+        s->formationData();
+        s->GetTactic();
+    }
+}
+
 void MarineSystem::setPositions(const msg::DseSoldierList& list) {
     for (int i = 0; i < kPositions; ++i)
         positions_[static_cast<std::size_t>(i)] = i < list.soldierlist_size() ? list.soldierlist(i).shipid() : "0";

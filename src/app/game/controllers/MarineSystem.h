@@ -59,6 +59,8 @@ public:
     // On either line-up reply: opens the formation screen when asked for.
     void openFormationPanel();
     void SetFormationPanel_Open(bool flag) { FormationPanel_Open = flag; }
+    // Arms the formation screen and asks for the formations and the line-up, whose reply opens it.
+    void askFormationPanel();
     void setRankLevel(int level) { rankDataLvl = level; }
     int getRankLevel() const { return rankDataLvl; }
 

@@ -170,4 +170,13 @@ std::shared_ptr<engine::Node> PaperSystem::onStepSpecialStage(engine::Node& icon
     return CreateClippingNode(icon.convertToWorldSpace({0, 0}), 120, 100);
 }
 
+void PaperSystem::drawPapers(int id, bool ten) {
+    if (!SocketSender::exists()) return;
+    if (ten) {
+        newPapers.clear();
+        collectingNew = true;
+    }
+    SocketSender::instance().ShopSpy(id, 1, ten);
+}
+
 }  // namespace kh

@@ -62,6 +62,13 @@ public:
     // The blueprints of the last draw, in draw order, and whether it was a ten draw.
     std::vector<int> drawnPapers;
     bool drawnTen = false;
+    // The blueprints that became owned while the last ten draw ran (the
+    // result marks them as new); collected from its send until its reply.
+    std::vector<int> newPapers;
+    bool collectingNew = false;
+    // Sends a draw of kind `id` (mode 1), once or ten times; a ten draw starts
+    // the collection of new blueprints.
+    void drawPapers(int id, bool ten);
 
     int Show_Normal_AreaID = 0;
     int Show_StageID = 0;

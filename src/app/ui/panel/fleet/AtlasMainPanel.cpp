@@ -4,7 +4,9 @@
 
 #include "app/game/controllers/AtlasSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/game/library/CaptainPlaneTables.h"
 #include "app/game/library/CaptainTables.h"
+#include "app/game/library/MedalSeikoTables.h"
 #include "app/game/library/PaperPartTables.h"
 #include "app/ui/panel/fleet/AtlasScreens.h"
 
@@ -29,6 +31,9 @@ std::string paperName(int id) {
     auto row = PaperDataLib::getDataByPaperId(id);
     return row ? row->name : std::to_string(id);
 }
+
+// A table name, or the id when the row has none.
+std::string nameOr(const std::string& name, int id) { return name.empty() ? std::to_string(id) : name; }
 
 void keep(const msg::DseOwnedPaper* pkg) {
     if (pkg != nullptr && AtlasSystem::exists()) AtlasSystem::instance().owned = *pkg;
@@ -121,6 +126,26 @@ void AtlasMainPanel::showMsg(const msg::DseAddOwnedPaper& pkg) {
 void AtlasMainPanel::showCapMsg(const msg::DseCaptainPaperAdd& pkg) {
     auto c = CaptainDataLib::getDataBtId(pkg.id());
     reply::toast("panel_atlas_new_captain", {c ? c->name : std::to_string(pkg.id()), static_cast<long long>(pkg.fight())});
+}
+
+void AtlasMainPanel::showPlaneMsg(const msg::DseAirPlanePaperAdd& pkg) {
+    auto row = PlaneDataLib::getDataById(pkg.id());
+    reply::toast("panel_atlas_new_plane", {nameOr(row ? row->name : "", pkg.id()), static_cast<long long>(pkg.fight())});
+    if (AtlasSystem::exists() && AtlasSystem::instance().owned) AtlasSystem::instance().owned->add_ownedairplanepaper(pkg.id());
+    refresh();
+}
+
+void AtlasMainPanel::showMedalMsg(const msg::DseAddSoulOwnedPaper& pkg) {
+    auto row = MedalDecDataLib::getDataById(pkg.paperid());
+    reply::toast("panel_atlas_new_medal", {nameOr(row ? row->name : "", pkg.paperid()), static_cast<long long>(pkg.newpower())});
+    if (AtlasSystem::exists() && AtlasSystem::instance().owned) AtlasSystem::instance().owned->add_ownedsoulpaper(pkg.paperid());
+    refresh();
+}
+
+bool AtlasMainPanel::hasPkg() { return AtlasSystem::exists() && !AtlasSystem::instance().pendingNotices.empty(); }
+
+void AtlasMainPanel::clearPkg() {
+    if (AtlasSystem::exists()) AtlasSystem::instance().pendingNotices.clear();
 }
 
 void AtlasMainPanel::showPending() {

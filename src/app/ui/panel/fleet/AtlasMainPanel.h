@@ -6,6 +6,7 @@
 // It also shows the notices of newly collected blueprints and captains.
 
 #include "app/ui/panel/fleet/FleetScreen.h"
+#include "equipment.pb.h"
 #include "fleet.pb.h"
 
 namespace kh {
@@ -24,8 +25,15 @@ public:
     static void showMsg(const msg::DseAddOwnedPaper& pkg);
     // The notice of a newly collected captain ("panel_atlas_new_captain").
     static void showCapMsg(const msg::DseCaptainPaperAdd& pkg);
+    // The notices of a newly collected aircraft and medal entry; each joins
+    // its page of the kept owned lists.
+    static void showPlaneMsg(const msg::DseAirPlanePaperAdd& pkg);
+    static void showMedalMsg(const msg::DseAddSoulOwnedPaper& pkg);
     // Shows the notices kept during a battle.
     static void showPending();
+    // Whether notices wait for the end of a battle; dropping them.
+    static bool hasPkg();
+    static void clearPkg();
     // The collection-set view after a set list, activation, upgrade or reset.
     static void refreshCollect();
     std::string panelName() const override { return "AtlasMainPanel"; }

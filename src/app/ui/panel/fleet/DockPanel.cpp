@@ -8,6 +8,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ui/panel/fleet/FleetScreenState.h"
 #include "app/ui/panel/fleet/ShipScreens.h"
 #include "app/ui/panel/player/RenamePanel.h"
 
@@ -27,6 +28,10 @@ std::shared_ptr<DockPanel> DockPanel::open(bool trainFlag) {
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->trainFlag = trainFlag;
+    if (auto* s = fleetScreenState(); s && s->dockTab != 0) {
+        p->tab = s->dockTab;
+        s->dockTab = 0;
+    }
     auto* root = p->layout.get();
     std::weak_ptr<DockPanel> weak = p;
     screen::label(root, "txt_title", fleetui::text("panel_dock_title"));
@@ -186,6 +191,8 @@ void DockPanel::setChageTag(int tag) {
     if (auto p = panel()) {
         p->tab = tag;
         p->fill();
+    } else if (auto* s = fleetScreenState()) {
+        s->dockTab = tag;  // the dock opens on it
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the fleet's smaller screens keep while they are closed: the request to
 // open the profile on the next fleet-position reply, and where it was asked
-// from. One module, added with the fleet's controllers.
+// from; the dock's start tab chosen before it opened. One module, added with the fleet's controllers.
 
 #include "platform/ModuleSet.h"
 
@@ -11,6 +11,8 @@ class FleetScreenState : public Module<FleetScreenState> {
 public:
     bool personPending = false;
     bool personFromBase = false;
+    // The tab a shortcut chose for the dock before it opened (0: none).
+    int dockTab = 0;
 };
 
 // The live state, or nullptr when the set has none.

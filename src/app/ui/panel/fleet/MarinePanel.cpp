@@ -32,9 +32,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     std::weak_ptr<MarinePanel> weak = p;
     screen::label(root, "txt_title", fleetui::text("panel_marine_title"));
     screen::onTap(root, "btn_formation", [] {
-        if (MarineSystem::exists()) MarineSystem::instance().SetFormationPanel_Open(true);
-        if (SocketSender::exists()) SocketSender::instance().formationData();
-        if (ShipSystem::exists()) ShipSystem::instance().GetTactic();
+        if (MarineSystem::exists()) MarineSystem::instance().askFormationPanel();
     });
     screen::onTap(root, "btn_upgrade_all", [] {
         if (SocketSender::exists()) SocketSender::instance().UpgradeAllShip();

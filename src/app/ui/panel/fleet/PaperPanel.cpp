@@ -16,10 +16,10 @@ std::shared_ptr<PaperPanel> PaperPanel::open() {
     screen::label(p->layout.get(), "btn_draw_ten_txt", fleetui::text("panel_paper_draw_ten"));
     // The senior blueprint draw, once or ten times.
     screen::onTap(p->layout.get(), "btn_draw", [] {
-        if (SocketSender::exists()) SocketSender::instance().ShopSpy(kDrawId, 1, false);
+        if (PaperSystem::exists()) PaperSystem::instance().drawPapers(kDrawId, false);
     });
     screen::onTap(p->layout.get(), "btn_draw_ten", [] {
-        if (SocketSender::exists()) SocketSender::instance().ShopSpy(kDrawId, 1, true);
+        if (PaperSystem::exists()) PaperSystem::instance().drawPapers(kDrawId, true);
     });
     screen::label(p->layout.get(), "btn_quality_txt", fleetui::text("panel_paper_quality"));
     screen::onTap(p->layout.get(), "btn_quality", [] {

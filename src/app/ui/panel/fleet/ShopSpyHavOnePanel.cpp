@@ -1,5 +1,7 @@
 #include "app/ui/panel/fleet/ShopSpyHavOnePanel.h"
 
+#include <algorithm>
+
 #include "app/game/controllers/PaperSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/PaperPartTables.h"
@@ -23,7 +25,7 @@ std::shared_ptr<ShopSpyHavOnePanel> ShopSpyHavOnePanel::open(int id) {
 }
 
 void ShopSpyHavOnePanel::again() {
-    if (SocketSender::exists()) SocketSender::instance().ShopSpy(drawId, 1, ten);
+    if (PaperSystem::exists()) PaperSystem::instance().drawPapers(drawId, ten);
 }
 
 void ShopSpyHavOnePanel::fill() {
@@ -31,11 +33,16 @@ void ShopSpyHavOnePanel::fill() {
     if (list == nullptr) return;
     list->removeAllChildren();
     const std::vector<int> none;
+    // "Again" repeats the last draw's form, which a refresh may have changed.
+    ten = PaperSystem::exists() && PaperSystem::instance().drawnTen;
     const auto& drawn = PaperSystem::exists() ? PaperSystem::instance().drawnPapers : none;
+    const auto& fresh = PaperSystem::exists() && ten ? PaperSystem::instance().newPapers : none;
     fleetui::show(layout.get(), "txt_empty", drawn.empty());
     for (std::size_t i = 0; i < drawn.size() && i < kLines; ++i) {
         auto row = PaperDataLib::getDataByPaperId(drawn[i]);
-        auto l = scenekit::label(row ? row->name : std::to_string(drawn[i]), 20, engine::Color3B::white(), {400, 30},
+        std::string name = row ? row->name : std::to_string(drawn[i]);
+        if (std::find(fresh.begin(), fresh.end(), drawn[i]) != fresh.end()) name += "  " + fleetui::text("panel_paper_drawn_new");
+        auto l = scenekit::label(name, 20, engine::Color3B::white(), {400, 30},
                                  engine::TextHAlign::Center);
         l->setName("paper_" + std::to_string(i + 1));
         l->setPosition(0, -static_cast<float>(i) * 30.0f);

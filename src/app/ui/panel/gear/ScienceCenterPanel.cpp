@@ -2,7 +2,9 @@
 
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/game/library/TalentTables.h"
 #include "app/game/models/ScienceOptData.h"
+#include "app/ui/panel/gear/TelentDescPanel.h"
 
 namespace kh {
 
@@ -33,6 +35,10 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
             auto s = weak.lock();
             if (!s) return;
             if (s->tab() == 1) ScienceSystem::UpgradeScience(i);
+            if (s->tab() == 3) {
+                const auto ids = telentui::talentIds();
+                if (i <= static_cast<int>(ids.size())) TelentDescPanel::open(ids[static_cast<std::size_t>(i - 1)]);
+            }
             if (s->tab() == 4) ScienceSystem::openZhanshu(i);
         });
     }
@@ -50,6 +56,7 @@ void ScienceCenterPanel::showTab(int tab) {
     clearRows();
     screen::label(layout.get(), "txt_tab_info", reply::text("panel_science_tab_info_" + std::to_string(tab_)));
     if (tab_ == 1) drawResearch();
+    if (tab_ == 3) drawTalents();
     if (tab_ == 4) drawTactics();
 }
 
@@ -77,6 +84,26 @@ void ScienceCenterPanel::drawTactics() {
                                           (t.apply ? "  " + reply::text("panel_science_tactic_applied") : ""));
         screen::label(r, "txt_action", reply::text("panel_science_tactic_detail"));
     }
+}
+
+void ScienceCenterPanel::drawTalents() {
+    const auto ids = telentui::talentIds();
+    for (int i = 1; i <= kRows && i <= static_cast<int>(ids.size()); ++i) {
+        auto* r = row(*this, i);
+        auto t = TelentDataLib::getDataById(ids[static_cast<std::size_t>(i - 1)]);
+        if (!r || !t) continue;
+        r->setVisible(true);
+        const std::string name = t->name.empty() ? reply::text("panel_telent_name_n", {static_cast<long long>(t->id)}) : t->name;
+        screen::label(r, "txt_name", t->unuse() ? name + "  " + reply::text("panel_telent_new") : name);
+        screen::label(r, "txt_level", telentui::levelText(t->id));
+        screen::label(r, "txt_action", reply::text("panel_telent_detail"));
+    }
+}
+
+void ScienceCenterPanel::updateTelent() {
+    ifOpen([](ScienceCenterPanel& p) {
+        if (p.tab() == 3) p.showTab(3);
+    });
 }
 
 void ScienceCenterPanel::Wind_Words(int res, int, int) {

@@ -1,8 +1,9 @@
 #pragma once
 // The science centre: four tabs (research, medals, talents, tactics). The
 // research tab lists the sciences with their levels and an upgrade button;
-// the tactics tab lists the trained tactics with their levels and applies
-// one. The science controller opens it on the science list; the research
+// the talent tab lists the talents with their levels and red balls and opens
+// one's detail; the tactics tab lists the trained tactics with their levels
+// and applies one. The science controller opens it on the science list; the research
 // and tactic replies hand it their results.
 
 #include "app/ui/panel/player/ReplyScreen.h"
@@ -25,6 +26,8 @@ public:
     static void refreshZhanshuPanel(const msg::DseStrategyOpt& pkg);
     // Switches to the tactics tab.
     static void onBtn4Click();
+    // The talent tab redraws (levels, red balls).
+    static void updateTelent();
 
     void showTab(int tab);
     int tab() const { return tab_; }
@@ -33,6 +36,7 @@ public:
 private:
     void drawResearch();
     void drawTactics();
+    void drawTalents();
     void clearRows();
     int tab_ = 1;
 };

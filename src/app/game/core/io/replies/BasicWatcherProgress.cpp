@@ -115,6 +115,9 @@ void onStrategyOpt(msg::DseStrategyOpt& pkg) {
 void onTalentList(msg::DseTalentList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (TalentOptData::exists()) TalentOptData::instance().processServerData(pkg.talentlist());
+    // Levels change only with this list: the open talent screens show them.
+    replyPorts().MedalPanel.updateTelent();
+    replyPorts().TelentDescPanel.updateUI();
 }
 
 // The talent screens' reaction to a successful activation or upgrade.

@@ -52,7 +52,8 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
           "panel_science_science_tactic_cj_attr5+20"},
          true},
         {"DseStrategyOpt", "res: 99 type: 8", {}, {}, true},
-        {"DseTalentList", "talentlist { talentID: 3 level: 2 }", {}, {}, true},
+        // Talent levels change only with the list: the talent screens redraw.
+        {"DseTalentList", "talentlist { talentID: 3 level: 2 }", {"MedalPanel.updateTelent", "TelentDescPanel.updateUI"}, {}, true},
         {"DseActivateTalent", "res: 0",
          {"TelentDescPanel.telentAction", "MedalPanel.updateTelent", "TelentDescPanel.updateUI"},
          {"panel_telent_actRes0"}, true},

@@ -1,0 +1,87 @@
+#include "app/game/controllers/MilitarySystem.h"
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/scenes/SceneKit.h"
+#include "app/ui/panel/rank/MilitaryPanel.h"
+
+namespace kh {
+
+namespace {
+
+MilitarySystem* live() { return MilitarySystem::exists() ? &MilitarySystem::instance() : nullptr; }
+
+}  // namespace
+
+void MilitarySystem::OpenPanel() {
+    if (!Open) return;
+    Open = false;
+    MilitaryPanel::open();
+}
+
+void MilitarySystem::setpkgdata(const msg::DseMilitaryRankInfo& pkg) {
+    pkgdata_ = pkg;
+    MilitaryPanel::refresh();
+}
+
+void MilitarySystem::GetDailyReward() {
+    if (!SocketSender::exists()) return;
+    if (LoadingFrame::exists()) {
+        LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+        LoadingFrame::instance().LoadingFrame_Show();
+    }
+    SocketSender::instance().DceMilitaryRankGetDailyReward();
+}
+
+void MilitarySystem::DceMilitaryRankUpgrad() {
+    if (!SocketSender::exists()) return;
+    if (LoadingFrame::exists()) {
+        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    }
+    SocketSender::instance().DceMilitaryRankUpgrad();
+}
+
+void MilitarySystem::requestInfo() {
+    if (SocketSender::exists()) SocketSender::instance().DceMilitaryRankInfo();
+}
+
+void addMilitaryModules(ModuleSet& set) {
+    set.add<MilitarySystem>();
+    if (ReplyPorts::exists()) bindMilitaryReplyPorts(ReplyPorts::instance());
+    if (ScenePorts::exists()) bindMilitaryScenePorts(ScenePorts::instance());
+    // The rank red dot counts a reward that waits only once a record came.
+    if (ModelPorts::exists())
+        ModelPorts::instance().MilitarySystem.getpkgdataHasReward = []() -> std::optional<bool> {
+            auto* m = live();
+            if (!m || !m->getpkgdata()) return std::nullopt;
+            return m->getpkgdata()->hasreward();
+        };
+}
+
+void bindMilitaryReplyPorts(ReplyPorts& p) {
+    p.MilitarySystem.setpkgdata.bind([](const msg::DseMilitaryRankInfo& pkg) {
+        if (auto* m = live()) m->setpkgdata(pkg);
+    });
+    p.MilitarySystem.OpenPanel.bind([] {
+        if (auto* m = live()) m->OpenPanel();
+    });
+    p.MilitaryPanel.DailyRewardWind.bind(MilitaryPanel::DailyRewardWind);
+    p.MilitaryPanel.updatePanel.bind(MilitaryPanel::updatePanel);
+    p.MilitaryPanel.UpgradeWind.bind(MilitaryPanel::UpgradeWind);
+}
+
+void bindMilitaryScenePorts(ScenePorts& p) {
+    p.bind("MilitarySystem.setOpen", [](const ScenePorts::Args& a) -> long long {
+        if (auto* m = live()) m->setOpen(a.empty() || a[0] != 0);
+        return 0;
+    });
+    p.bind("MilitarySystem.OpenPanel", [](const ScenePorts::Args&) -> long long {
+        if (auto* m = live()) m->OpenPanel();
+        return 0;
+    });
+}
+
+}  // namespace kh
