@@ -1,5 +1,6 @@
 #include "app/game/library/TableEngine.h"
 
+#include <bit>
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +65,12 @@ bool isWholeNumber(std::string_view text) {
 }
 
 long long tointSlow(std::string_view text) {
+    // A whole number of 19 digits is read exactly while it fits.
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    long long whole = 0;
+    auto [last, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+    if (ec == std::errc{} && last == digits.data() + digits.size() && !digits.empty()) return whole;
     // Anything else that is a number (a fraction, an exponent, leading
     // blanks, a long number) is truncated; the rest reads 0.
     auto n = tonumber(text);
@@ -109,7 +116,7 @@ void listIssue(const Field& f, const LoadContext& ctx, int column) {
 }
 
 template <class V>
-void listElement(V& out, std::string_view p, const LoadContext& ctx, int column) {
+KH_TABLE_INLINE void listElement(V& out, std::string_view p, const LoadContext& ctx, int column) {
     if constexpr (std::is_same_v<V, std::string>) {
         out.assign(p.data(), p.size());
     } else if constexpr (std::is_integral_v<V>) {
@@ -125,74 +132,137 @@ void listElement(V& out, std::string_view p, const LoadContext& ctx, int column)
     }
 }
 
+// The elements of a "|" list of plain numbers (an optional sign and digits;
+// a decimal point in a number list), read in one pass from just after the
+// leading bar; false for anything else, which the general path reads.
+template <class V>
+bool plainNumbers(const char* p, const char* const end, V* out, std::size_t cap, std::size_t& n) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    n = 0;
+    for (;;) {
+        if (n == cap) return false;
+        const char* const start = p;
+        const bool negative = p != end && *p == '-';
+        if constexpr (std::is_integral_v<V>) {
+            const bool sign = p != end && (*p == '-' || *p == '+');
+            p += sign ? 1 : 0;
+            const char* const digits = p;
+            long long v = 0;
+            while (p != end && static_cast<unsigned>(*p - '0') <= 9) v = v * 10 + (*p++ - '0');
+            if ((p != end && *p != '|') || p - digits > 18 || (sign && p == digits)) return false;
+            out[n++] = static_cast<V>(negative ? -v : v);
+        } else {
+            p += negative ? 1 : 0;
+            const char* const digits = p;
+            long long v = 0;
+            while (p != end && static_cast<unsigned>(*p - '0') <= 9) v = v * 10 + (*p++ - '0');
+            std::ptrdiff_t count = p - digits, fraction = 0;
+            if (p != end && *p == '.') {
+                const char* const part = ++p;
+                while (p != end && static_cast<unsigned>(*p - '0') <= 9) v = v * 10 + (*p++ - '0');
+                fraction = p - part;
+                count += fraction;
+            }
+            if (p != end && *p != '|') return false;
+            if (count > 15 || (count == 0 && p != start)) return false;  // an empty piece reads 0
+            double d = static_cast<double>(v);
+            if (fraction > 0) d /= kPow10[fraction];
+            out[n++] = negative ? -d : d;
+        }
+        if (p == end) return true;
+        ++p;  // the bar
+    }
+}
+
+// Where a list of `n` elements is written: the table's storage for a list
+// that views it, else `own`.
+template <class V>
+V* listRun(std::size_t n, bool view, const LoadContext& ctx, std::vector<V>& own) {
+    if (view && ctx.lists != nullptr) return ctx.lists->take<V>(n);
+    own.resize(n);
+    return own.data();
+}
+template <class V>
+void storeList(std::vector<V>* vector, List<V>* view, V* run, std::size_t n, const LoadContext& ctx,
+               std::vector<V>& own) {
+    if (vector != nullptr) *vector = std::move(own);
+    else if (ctx.lists != nullptr) view->setView(run, n);
+    else *view = List<V>(std::move(own));
+}
+
 // A "|" list into a vector (`List<V>* view` null) or into a list that views
 // the table's storage (a list of its own without a storage).
 template <class V>
 void convertList(std::vector<V>* vector, List<V>* view, const Field& f, const LoadContext& ctx, int column) {
-    listIssue(f, ctx, column);
-    // One pass finds the pieces (most lists are short), then the elements
-    // are converted straight into their storage.
-    constexpr std::size_t kShort = 32;
-    std::string_view shortPieces[kShort];
-    std::size_t n = 0;
-    if (f.isList()) {
-        // The pieces between the bars, empty ones kept.
-        const char* start = f.text.data() + 1;
-        const char* const end = f.text.data() + f.text.size();
-        for (const char* q = start;; ++q) {
-            if (q == end || *q == '|') {
-                if (n < kShort) shortPieces[n] = std::string_view(start, static_cast<std::size_t>(q - start));
-                ++n;
-                if (q == end) break;
-                start = q + 1;
-            }
-        }
-    } else if (!f.text.empty()) {
-        shortPieces[n++] = f.text;
-    }
-    V* into = nullptr;
+    if (ctx.issues != nullptr) listIssue(f, ctx, column);
+    const char* const begin = f.text.data();
+    const char* const end = begin + f.text.size();
+    const bool list = f.isList();
     std::vector<V> own;
-    if (view != nullptr && ctx.lists != nullptr && n > 0) {
-        into = ctx.lists->take<V>(n);
-    } else {
-        own.resize(n);
-        into = own.data();
+    if constexpr (std::is_arithmetic_v<V>) {
+        // Most lists are a few plain numbers: read once into a buffer.
+        constexpr std::size_t kShort = 32;
+        V buffer[kShort];
+        std::size_t n = 0;
+        if (list && ctx.issues == nullptr && plainNumbers(begin + 1, end, buffer, kShort, n)) {
+            V* run = listRun(n, view != nullptr, ctx, own);
+            std::copy(buffer, buffer + n, run);
+            storeList(vector, view, run, n, ctx, own);
+            return;
+        }
     }
-    if (n <= kShort) {
-        for (std::size_t k = 0; k < n; ++k) listElement(into[k], shortPieces[k], ctx, column);
-    } else {
-        std::size_t k = 0;
-        f.forEachPiece([&](std::string_view p) { listElement(into[k++], p, ctx, column); });
+    // The pieces are the texts after each bar (empty ones kept): counted
+    // first, so that the elements are converted straight into their storage.
+    std::size_t n = 0;
+    if (list) {
+        for (const char* q = begin; q != end; ++q) n += *q == '|';
+    } else if (!f.text.empty()) {
+        n = 1;
     }
-    if (vector != nullptr) *vector = std::move(own);
-    else if (n == 0) *view = List<V>();
-    else if (ctx.lists != nullptr) view->setView(into, n);
-    else *view = List<V>(std::move(own));
+    if (n == 0) {
+        if (vector != nullptr) vector->clear();
+        else *view = List<V>();
+        return;
+    }
+    V* into = listRun(n, view != nullptr, ctx, own);
+    if (!list) {
+        listElement(into[0], f.text, ctx, column);
+    } else {
+        const char* p = begin + 1;
+        for (std::size_t k = 0; k < n; ++k) {
+            const char* q = p;
+            while (q != end && *q != '|') ++q;
+            listElement(into[k], std::string_view(p, static_cast<std::size_t>(q - p)), ctx, column);
+            p = q + 1;
+        }
+    }
+    storeList(vector, view, into, n, ctx, own);
 }
 
 }  // namespace
 
 void convertCell(bool& out, const Field& f, const LoadContext& ctx, int column) {
     intIssue(f, ctx, column);
-    out = toint(f) != 0;
+    detail::plainCell(out, f);
 }
 void convertCell(int& out, const Field& f, const LoadContext& ctx, int column) {
     intIssue(f, ctx, column);
-    out = static_cast<int>(toint(f));
+    detail::plainCell(out, f);
 }
 void convertCell(long long& out, const Field& f, const LoadContext& ctx, int column) {
     intIssue(f, ctx, column);
-    out = toint(f);
+    detail::plainCell(out, f);
 }
 void convertCell(double& out, const Field& f, const LoadContext& ctx, int column) {
     numberIssue(f, ctx, column);
-    out = tonumber(f).value_or(0);
+    detail::plainCell(out, f);
 }
 void convertCell(std::optional<double>& out, const Field& f, const LoadContext& ctx, int column) {
     numberIssue(f, ctx, column);
-    out = tonumber(f);
+    detail::plainCell(out, f);
 }
-void convertCell(std::string& out, const Field& f, const LoadContext&, int) { out.assign(f.text.data(), f.text.size()); }
+void convertCell(std::string& out, const Field& f, const LoadContext&, int) { detail::plainCell(out, f); }
 void convertCell(std::optional<std::string>& out, const Field& f, const LoadContext&, int) {
     if (f.present) out.emplace(f.text);
     else out.reset();
@@ -255,13 +325,42 @@ const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_v
         Config_LocaleText::getKeyInto(ctx.keyBuffer, ctx.fileName, column, {});
         const std::string_view prefix = ctx.keyBuffer;
         const auto& data = ctx.locale->data;
-        for (auto it = data.lower_bound(prefix); it != data.end() && it->first.starts_with(prefix); ++it)
-            index->byId.emplace(std::string_view(it->first).substr(prefix.size()), &it->second);
+        const auto first = data.lower_bound(prefix);
+        auto last = first;
+        std::size_t count = 0;
+        for (; last != data.end() && last->first.starts_with(prefix); ++last) ++count;
+        index->slots.resize(std::bit_ceil(std::max<std::size_t>(count * 2, 8)));
+        for (auto it = first; it != last; ++it)
+            index->add(std::string_view(it->first).substr(prefix.size()), &it->second);
     }
-    auto it = index->byId.find(id);
-    return it == index->byId.end() ? nullptr : it->second;
+    return index->find(id);
+}
+
+std::size_t idHash(std::string_view id) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 }  // namespace
+
+void LoadContext::LocaleColumn::add(std::string_view id, const ConfigField* entry) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = idHash(id) & mask;; i = (i + 1) & mask) {
+        if (slots[i].second == nullptr || slots[i].first == id) {
+            slots[i] = {id, entry};
+            return;
+        }
+    }
+}
+
+const ConfigField* LoadContext::LocaleColumn::find(std::string_view id) const {
+    if (slots.empty()) return nullptr;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = idHash(id) & mask;; i = (i + 1) & mask) {
+        if (slots[i].second == nullptr) return nullptr;
+        if (slots[i].first == id) return slots[i].second;
+    }
+}
 
 std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
     if (ctx.locale != nullptr) {

@@ -132,10 +132,11 @@ long long tointSlow(std::string_view text);
 #define KH_TABLE_INLINE inline
 #endif
 KH_TABLE_INLINE long long toint(std::string_view text) {
-    // The common case, inline: an optional sign and at most 18 digits.
+    // The common case, inline: an optional sign and at most 18 digits, which
+    // cannot overflow.
     if (!text.empty() && text.size() <= 19) {
         std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-        if (i < text.size()) {
+        if (i < text.size() && text.size() - i <= 18) {
             long long v = 0;
             std::size_t j = i;
             for (; j < text.size(); ++j) {
@@ -149,7 +150,7 @@ KH_TABLE_INLINE long long toint(std::string_view text) {
     return tointSlow(text);
 }
 // toint of a field: 0 for an absent field and for a "|" list.
-inline long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
+KH_TABLE_INLINE long long toint(const Field& field) { return field.isList() ? 0 : toint(field.text); }
 namespace detail {
 // Short plain decimals ("12", "-3.25"): the digits as one exact integer
 // divided by an exact power of ten, which rounds correctly (up to 15 digits);
@@ -158,25 +159,28 @@ KH_TABLE_INLINE bool shortDecimal(std::string_view t, double& out) {
     static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (t.empty() || t.size() > 17) return false;
-    std::size_t i = t[0] == '-' ? 1 : 0;
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    // At most 17 digits: the integer cannot overflow.
     long long digits = 0;
-    int count = 0, fraction = -1;
-    for (; i < t.size(); ++i) {
-        const unsigned d = static_cast<unsigned>(t[i] - '0');
-        if (d <= 9) {
-            digits = digits * 10 + static_cast<long long>(d);
-            if (++count > 15) return false;
-            if (fraction >= 0) ++fraction;
-        } else if (t[i] == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
+    const char* const whole = p;
+    while (p != end && static_cast<unsigned>(*p - '0') <= 9) digits = digits * 10 + (*p++ - '0');
+    auto count = p - whole;
+    std::ptrdiff_t fraction = 0;
+    if (p != end) {
+        if (*p != '.') return false;
+        const char* const part = ++p;
+        while (p != end && static_cast<unsigned>(*p - '0') <= 9) digits = digits * 10 + (*p++ - '0');
+        if (p != end) return false;
+        fraction = p - part;
+        count += fraction;
     }
-    if (count == 0) return false;
+    if (count == 0 || count > 15) return false;
     double v = static_cast<double>(digits);
     if (fraction > 0) v /= kPow10[fraction];
-    out = t[0] == '-' ? -v : v;
+    out = negative ? -v : v;
     return true;
 }
 }  // namespace detail
@@ -188,12 +192,27 @@ KH_TABLE_INLINE std::optional<double> tonumber(std::string_view text) {
     if (detail::shortDecimal(text, v)) return v;
     return tonumberSlow(text);
 }
-inline std::optional<double> tonumber(const Field& field) {
+KH_TABLE_INLINE std::optional<double> tonumber(const Field& field) {
     return field.isList() ? std::nullopt : tonumber(field.text);
 }
 // Whether a text is exactly a whole number (what the lint expects of an
 // integer column).
 bool isWholeNumber(std::string_view text);
+namespace detail {
+// The plain conversions of a cell (no issues noted), inline so that a
+// column of a block is converted in one loop without a call per cell.
+template <class T>
+concept PlainCell = std::is_arithmetic_v<T> || std::is_same_v<T, std::optional<double>> ||
+                    std::is_same_v<T, std::string>;
+template <PlainCell T>
+KH_TABLE_INLINE void plainCell(T& out, const Field& f) {
+    if constexpr (std::is_same_v<T, bool>) out = toint(f) != 0;
+    else if constexpr (std::is_integral_v<T>) out = static_cast<T>(toint(f));
+    else if constexpr (std::is_floating_point_v<T>) out = static_cast<T>(tonumber(f).value_or(0));
+    else if constexpr (std::is_same_v<T, std::string>) out.assign(f.text.data(), f.text.size());
+    else out = tonumber(f);
+}
+}  // namespace detail
 
 // ---------------------------------------------------------------- [Context]
 
@@ -220,7 +239,11 @@ struct LoadContext {
     // share their start, so they stand together in the sorted texts).
     struct LocaleColumn {
         int column = 0;
-        std::unordered_map<std::string_view, const ConfigField*> byId;
+        // Open addressing by row id: a power of two of slots, at least twice
+        // the ids, so that the index is made with one allocation.
+        std::vector<std::pair<std::string_view, const ConfigField*>> slots;
+        void add(std::string_view id, const ConfigField* entry);
+        const ConfigField* find(std::string_view id) const;
     };
     mutable std::vector<LocaleColumn> localeColumns;
 };
@@ -311,6 +334,12 @@ public:
     Schema& col(int column, M C::*member) {
         noteColumn(column);
         steps_.push_back([column, member](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+            if constexpr (detail::PlainCell<M>) {
+                if (ctx.issues == nullptr) {
+                    for (std::size_t i = 0; i < lines.size(); ++i) detail::plainCell(rows[i].*member, lines.field(i, column));
+                    return;
+                }
+            }
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 ctx.line = lines.lineNumber(i);
                 convertInto(rows[i].*member, lines.field(i, column), ctx, column);

@@ -169,7 +169,10 @@ TEST(TableEngine, ConvertsEachColumnByItsFieldType) {
 TEST(TableEngine, Toint) {
     const std::vector<std::pair<const char*, long long>> cases = {
         {"12", 12}, {"-3", -3}, {"+4", 4}, {"", 0}, {"abc", 0}, {"12abc", 0}, {"7.9", 7}, {"-7.9", -7},
-        {"1e3", 1000}, {" 5", 5}, {"0x10", 16}, {"-", 0}, {"99999999999999999999", 0}, {"123456789012", 123456789012}};
+        {"1e3", 1000}, {" 5", 5}, {"0x10", 16}, {"-", 0}, {"99999999999999999999", 0}, {"123456789012", 123456789012},
+        // Nineteen digits: read exactly while they fit, 0 past the range.
+        {"9223372036854775807", 9223372036854775807LL}, {"-9223372036854775807", -9223372036854775807LL},
+        {"9999999999999999999", 0}};
     for (const auto& [text, want] : cases) EXPECT_EQ(library::toint(std::string_view(text)), want) << text;
     EXPECT_EQ(library::toint(Field{"|5", true}), 0) << "a list reads 0";
 }
