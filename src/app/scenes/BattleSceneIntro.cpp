@@ -41,7 +41,6 @@ using scenekit::portFlag;
 namespace {
 
 constexpr Color3B kOrange{255, 128, 51};
-constexpr Color3B kGreen{92, 237, 47};
 using battleview::battleType;
 using battleview::unit;
 
