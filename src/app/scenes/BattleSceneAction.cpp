@@ -50,7 +50,7 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     // A. 1-2: the end, and the hold of a bench entry.
     if (bs.isStop) return;
     if (bs.isDelay) {
-        after(2.5, [this, action] {
+        after(2.5, [action] {
             BattleSystem::instance().isDelay = false;
             if (BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL && BattleSceneState::exists())
                 BattleSceneState::instance().isShowVirtualChat = true;
@@ -376,7 +376,9 @@ void BattleScene::onCaptainSkill(const BattleActionPtr& action) {
             if (b.buffvalue() < 0) shown.emplace_back(b.buffid(), b.buffvalue());
         if (!shown.empty()) wait = std::max(wait, static_cast<int>(shown.size()) + 1);
         for (std::size_t k = 0; k < shown.size(); ++k) {
-            const auto [id, v] = shown[k];
+            // Named copies, not a structured binding: clang 14 cannot capture one.
+            const int id = shown[k].first;
+            const double v = shown[k].second;
             std::weak_ptr<ViewUnitTitle> wt = title;
             if (k == 0) title->showCaptainSkillBuff(id, v);
             else after(static_cast<double>(k) * u, [wt, id, v] {

@@ -41,7 +41,6 @@ using scenekit::portFlag;
 namespace {
 
 constexpr Color3B kOrange{255, 128, 51};
-constexpr Color3B kGreen{92, 237, 47};
 using battleview::battleType;
 using battleview::unit;
 
@@ -107,7 +106,7 @@ void BattleScene::startIntro() {
         const auto l = BattleSystem::instance().getLeftTeam(), r = BattleSystem::instance().getRightTeam();
         if (l && r) showSpeed(l->name, l->speed, r->name, r->speed);
     });
-    after(3.5, [this] { BattleUI::panelAction(); });
+    after(3.5, [] { BattleUI::panelAction(); });
     after(4.0, [] { showZhuzhanShip(); });
 }
 
@@ -171,7 +170,9 @@ void BattleScene::showSpeed(const std::string& leftName, int leftSpeed, const st
     const std::string rightName =
         type == BattleSystem::BATTLE_TYPE_CHALLENGEARMADA ? scenekit::text("panel_challengs_win_2") : rightName0;
     const bool tower = type == BattleSystem::BATTLE_TYPE_ZONGHENG;
-    const auto [le, re] = GlobalSystem::getLeftAndRight();
+    // Named values, not a structured binding: clang 14 cannot capture one.
+    const auto edges = GlobalSystem::getLeftAndRight();
+    const float le = edges.first, re = edges.second;
     const auto [top, bottom] = GlobalSystem::getTopAndBottom();
     // The dimming strip along the top, shown from the start of play.
     speedBlack = FileManager::loadImg(scenekit::uiCommonPath() + "black.png", std::nullopt, std::nullopt, true).first;
@@ -321,7 +322,12 @@ void BattleScene::addZhuzhanArm(int spId, Node& node, float pos_y, float times, 
 
 void BattleScene::benchShadows() {
     const auto [le, re] = GlobalSystem::getLeftAndRight();
-    for (auto [side, list, left] : {std::tuple{"left", &mineList, true}, std::tuple{"right", &enemyList, false}}) {
+    for (const auto& row : {std::tuple{"left", &mineList, true}, std::tuple{"right", &enemyList, false}}) {
+        // Named values, not a structured binding: the lambdas below use them,
+        // and clang 14 cannot capture a binding.
+        const char* side = std::get<0>(row);
+        auto* list = std::get<1>(row);
+        const bool left = std::get<2>(row);
         Node* w = hudWidget(side);
         if (!w) continue;
         for (auto* t : {"txt_1", "txt_2"})

@@ -40,10 +40,10 @@ LoginScene::LoginScene() {
     logo->setName("logo");
     logo->setPosition(0, 230);
     logo->setScale(0.75f);
-    const auto [left, right] = GlobalSystem::getLeftAndRight();
-    const auto [top, bottom] = GlobalSystem::getTopAndBottom();
-    (void)left;
-    (void)top;
+    // The right and bottom edges as named values: the lambda below uses them,
+    // and clang 14 cannot capture a structured binding.
+    const float right = GlobalSystem::getLeftAndRight().second;
+    const float bottom = GlobalSystem::getTopAndBottom().second;
     auto versionLine = [&](const char* key, const std::string& v, float y, const char* name) {
         auto l = label(text(key, {v}), 20, {221, 222, 98}, {300, 30}, engine::TextHAlign::Left, 3);
         l->setName(name);

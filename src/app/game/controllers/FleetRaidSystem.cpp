@@ -168,7 +168,7 @@ void FleetRaidSystem::RecordFleetData(const msg::DseFleetRaidOpt& pkg) {
     cachePkg.keep(pkg);
     const auto& ids = pkg.fleetdata().shipids();
     if (!ids.empty()) {
-        formation.emplace();
+        formation = std::array<Slot, kSlots>{};
         for (int i = 0; i < kSlots && i < ids.size(); ++i) {
             const std::string& id = ids.Get(i);
             (*formation)[static_cast<std::size_t>(i)].idStr = id == "0" ? std::string{} : id;
@@ -195,7 +195,9 @@ void FleetRaidSystem::RecordIslandsData(const msg::DseFleetRaidOpt& pkg) {
 }
 
 void FleetRaidSystem::InitFleetRaidFormation() {
-    formation.emplace();
+    // Assigned, not emplace()d: clang takes the nested Slot, whose members
+    // have default values, as not default-constructible inside the class.
+    formation = std::array<Slot, kSlots>{};
     if (platform::KeyValueStore::exists())
         for (int i = 0; i < kSlots; ++i)
             (*formation)[static_cast<std::size_t>(i)].idStr = platform::KeyValueStore::instance().getStringForKey(slotKey(i + 1));

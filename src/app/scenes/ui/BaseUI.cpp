@@ -244,7 +244,7 @@ void BaseUI::wireTopLeft() {
         if (auto p = GlobalSystem::addParticial("xinshoulibao")) effect->addChild(p);
     setText(find("topLeft", "btn_limt_active/name"), text("btn_yy_limt_active"));
     show(find("topLeft", "btn_limt_active/flag"), false);
-    onClick(find("topLeft", "btn_limt_active/btn"), [this] {
+    onClick(find("topLeft", "btn_limt_active/btn"), [] {
         auto& st2 = BaseUIState::instance();
         if (st2.kfUnfolded) {
             resetKFActivityPos(false);
@@ -258,7 +258,7 @@ void BaseUI::wireTopLeft() {
     });
     setText(find("topLeft", "btn_kf_active/name"), text("btn_KF_limt_active"));
     show(find("topLeft", "btn_kf_active/flag"), false);
-    onClick(find("topLeft", "btn_kf_active/btn"), [this] {
+    onClick(find("topLeft", "btn_kf_active/btn"), [] {
         auto& st2 = BaseUIState::instance();
         if (st2.limitUnfolded) {
             resetActivityPos(false);

@@ -82,7 +82,7 @@ void Cursor::initLabel() {
                                                               {"label3", "panel_activity_cursor_label_8"}};
         for (const auto& [l, key] : labels)
             if (auto* lab = dynamic_cast<engine::Label*>(childOf(group, l))) setLabelText(*lab, text(key));
-        auto wire = [this, group](const char* name, std::function<void()> fn) {
+        auto wire = [group](const char* name, std::function<void()> fn) {
             auto* b = dynamic_cast<engine::Button*>(childOf(group, name));
             if (!b) return;
             b->removeAllEventListeners();

@@ -106,8 +106,7 @@ std::shared_ptr<Self> StageRewardScreen<Self, Normal>::open(int area) {
             pvescreen::label(&row, "btn_get/txt_name", text("panel_stage_reward_btn_get"));
             pvescreen::onTap(&row, "btn_get/btn_red", [a] {
                 if (a.state == 0) return scenekit::toast(text("panel_stage_reward_get_error_1"));
-                const int kind = Normal ? 5 : 6;
-                scenekit::send("enterCampaign", [kind, a](SocketSender& s) { s.enterCampaign(kind, a.stageId); });
+                scenekit::send("enterCampaign", [a](SocketSender& s) { s.enterCampaign(Normal ? 5 : 6, a.stageId); });
             });
         });
     }

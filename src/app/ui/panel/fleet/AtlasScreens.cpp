@@ -38,10 +38,12 @@ std::shared_ptr<AtlasCollectUpgrade> AtlasCollectUpgrade::open() {
     screen::onTap(root, "btn_reset", [weak] {
         if (auto s = weak.lock()) s->reset();
     });
-    for (auto [btn, by] : {std::pair{"btn_prev", -1}, std::pair{"btn_next", 1}})
-        screen::onTap(root, btn, [weak, by] {
+    for (const auto& button : {std::pair{"btn_prev", -1}, std::pair{"btn_next", 1}}) {
+        const int by = button.second;  // a named copy: clang 14 cannot capture a structured binding
+        screen::onTap(root, button.first, [weak, by] {
             if (auto s = weak.lock()) s->turn(by);
         });
+    }
     fleetui::show(root, "txt_effect", false);
     p->fill();
     // The view shows the levels of the last list; a fresh one redraws it.

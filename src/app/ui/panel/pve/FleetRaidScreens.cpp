@@ -104,7 +104,7 @@ std::shared_ptr<FleetRaidFormationPanel> FleetRaidFormationPanel::open() {
             if (!s || i != 1) return;
             // The first row's button fills the fleet from the lineup and saves it.
             const auto ids = s->AutoFormation();
-            s->formation.emplace();
+            s->formation = std::array<FleetRaidSystem::Slot, FleetRaidSystem::kSlots>{};  // not emplace(), see FleetRaidSystem
             for (std::size_t k = 0; k < ids.size() && k < FleetRaidSystem::kSlots; ++k) (*s->formation)[k].idStr = ids[k];
             s->CheckShipInFormation();
             s->SetFleetRaidFormation();
