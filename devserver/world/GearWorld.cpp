@@ -1,7 +1,10 @@
 // The standard world's part for captains, aircraft, medals, alloys, precision
-// equipment, science and refits: plausible scripted answers to the requests
+// equipment, science, refits and runes: plausible scripted answers to the requests
 // of those features (the client's own rules and the server's are not played:
 // an upgrade always succeeds and the pushed record shows a fixed result).
+
+#include <array>
+#include <string>
 
 #include "WorldParts.h"
 
@@ -212,6 +215,39 @@ void addMedalsAndAlloys(nlohmann::json& w) {
     set(w, "DceAlloyPartsOpt cmd=8", {reply("DseAlloyPartsOpt", "cmd: 8 res: 0 autoexp: 1")});
 }
 
+// The runes of the second ship (Kongo, position 2; see the ships' part): its
+// slots at levels 3, 2, 1 and 0 (rune number 3020100). An upgrade of slot N
+// raises that slot one level and the value it strengthens; the upgrade of all
+// raises every slot. The ship's pushed record comes before the result.
+std::string runeShip(const std::array<int, 4>& levels) {
+    int hp = 1500, attack = 380, fire = 250, explosion = 187;
+    const int base[4] = {3, 2, 1, 0};
+    hp += 60 * (levels[0] - base[0]);
+    attack += 15 * (levels[1] - base[1]);
+    fire += 10 * (levels[2] - base[2]);
+    explosion += 10 * (levels[3] - base[3]);
+    const int runeid = levels[0] * 1000000 + levels[1] * 10000 + levels[2] * 100 + levels[3];
+    return "ships { id: 's-1002' shipid: 120100 name: 'Kongo' level: 11 maxhp: " + std::to_string(hp) +
+           " attack: " + std::to_string(attack) + " firedefence: " + std::to_string(fire) +
+           " explosiondefence: " + std::to_string(explosion) + " speed: 30 hit: 90 evade: 10 runeid: " +
+           std::to_string(runeid) + " }";
+}
+
+void addRunes(nlohmann::json& w) {
+    for (int slot = 1; slot <= 4; ++slot) {
+        std::array<int, 4> levels{3, 2, 1, 0};
+        ++levels[static_cast<std::size_t>(slot - 1)];
+        const std::string key = "DceRunesUpgrade index=" + std::to_string(slot);
+        set(w, key.c_str(),
+                   {reply("DseUpdateShip", runeShip(levels)),
+                    reply("DseRunesUpgrade", "shipid: 's-1002' index: " + std::to_string(slot) + " error: 0")});
+    }
+    // An unknown slot.
+    set(w, "DceRunesUpgrade", {reply("DseRunesUpgrade", "shipid: 's-1002' error: 2")});
+    set(w, "DceRunesUpgradeOnekey",
+        {reply("DseUpdateShip", runeShip({4, 3, 2, 1})), reply("DseRunesUpgradeOnekey", "shipid: 's-1002' error: 0")});
+}
+
 }  // namespace
 
 void addGearWorld(nlohmann::json& world) {
@@ -220,6 +256,7 @@ void addGearWorld(nlohmann::json& world) {
     addAircraft(world);
     addSeiko(world);
     addMedalsAndAlloys(world);
+    addRunes(world);
 }
 
 }  // namespace kh::devserver::world

@@ -70,7 +70,7 @@ const std::string kOffered =
 void addShipsWorld(nlohmann::json& world) {
     auto& r = world["replies"];
     const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kTrained) + " } shiplist { " +
-                              ship("s-1002", 120100, "Kongo", 11, 1500, 380) + " } shiplist { " +
+                              ship("s-1002", 120100, "Kongo", 11, 1500, 380, "runeid: 3020100") + " } shiplist { " +
                               ship("s-1003", 130100, "Fubuki", 10, 900, 260) + " } shiplist { " +
                               ship("s-1004", 130100, "Shirayuki", 8, 860, 240) + " } shiplist { " +
                               ship("s-1005", 110105, "Mutsu", 6, 1700, 400, refitted()) + " }";

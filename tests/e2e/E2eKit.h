@@ -1,7 +1,8 @@
 #pragma once
 // What the end-to-end cases share: a button pressed through its own touch
 // handling, the requests the devserver received under a name, whether the
-// home port is shown and whether a toast was shown.
+// home port is shown, whether a toast was shown, the node at a path of names
+// below a screen and whether a label of a text stands below a node.
 
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Alerts.h"
+#include "app/ui/BasePanel.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 
@@ -48,6 +51,27 @@ inline bool toasted(const std::string& text) {
     for (const auto& t : Alerts::instance().toasts())
         if (t == text) return true;
     return false;
+}
+
+// A label showing `text` anywhere below the node.
+inline bool shows(const engine::Node& node, const std::string& text) {
+    if (auto* l = dynamic_cast<const engine::Label*>(&node); l && l->getString() == text) return true;
+    for (const auto& c : node.getChildren())
+        if (c && shows(*c, text)) return true;
+    return false;
+}
+
+// The node at a "/"-separated path of names below a screen (rows added by code included).
+inline engine::Node* at(const BasePanel& p, const std::string& path) {
+    engine::Node* n = p.layout.get();
+    std::size_t start = 0;
+    while (n != nullptr) {
+        const auto slash = path.find('/', start);
+        n = n->getChildByName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return n;
 }
 
 }  // namespace kh::test

@@ -2,7 +2,10 @@
 // world, headless: from a fleet position the refit screen raises a slot of
 // the world's refitted ship and shows its new stars; the alloy screen fits
 // an alloy into the flagship's first part, and once the lists the fitting
-// asks for come back, the flagship's stat change rises on the screen.
+// asks for come back, the flagship's stat change rises on the screen. The
+// rune screen of the second position upgrades a rune, the ship's value
+// rises, and an upgrade the server refuses shows its text and leaves the
+// upgrade dialog open.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +21,9 @@
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/ShipChangePanel.h"
 #include "app/ui/panel/gear/AlloyChangePanel.h"
+#include "app/ui/panel/gear/FuWenPanel.h"
+#include "app/ui/panel/gear/FuWenUpgradePanel.h"
 #include "app/ui/panel/gear/RefitPanel.h"
-#include "engine/Label.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -34,25 +38,17 @@ int starOf(const std::string& shipId, int slot) {
     return -2;
 }
 
-// A label showing `text` anywhere below the node.
-bool shows(const engine::Node& node, const std::string& text) {
-    if (auto* l = dynamic_cast<const engine::Label*>(&node); l && l->getString() == text) return true;
-    for (const auto& c : node.getChildren())
-        if (c && shows(*c, text)) return true;
-    return false;
-}
-
-// The node at a "/"-separated path of names below a screen (rows added by code included).
-engine::Node* at(const BasePanel& p, const std::string& path) {
-    engine::Node* n = p.layout.get();
-    std::size_t start = 0;
-    while (n != nullptr) {
-        const auto slash = path.find('/', start);
-        n = n->getChildByName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return n;
+// Logs in against the server, opens the fleet screen and the ship choice of
+// a fleet position, with its refit, alloy and rune buttons.
+std::shared_ptr<ShipChangePanel> positionChoice(test::AppWorld& w, test::DevServerProcess& server, int position) {
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    if (!w.runUntil(test::atHomePort, 20)) return nullptr;
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    if (!w.runUntil([] { return MarinePanel::isOpen(); }, 10)) return nullptr;
+    MarinePanel::panel()->choosePosition(position);
+    return ShipChangePanel::panel();
 }
 
 }  // namespace
@@ -61,29 +57,21 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil(test::atHomePort, 20)) << w.status();
-
-    // The fleet screen, then the first position's choice with its refit and alloy buttons.
-    MarineSystem::instance().SetMarineSystem_Open(true);
-    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen(); }, 10)) << w.status();
-    MarinePanel::panel()->choosePosition(1);
-    auto change = ShipChangePanel::panel();
-    ASSERT_NE(change, nullptr);
-    ASSERT_TRUE(test::press(at(*change, "btn_refit")));
+    // The first position's choice.
+    auto change = positionChoice(w, server, 1);
+    ASSERT_NE(change, nullptr) << w.status();
+    ASSERT_TRUE(test::press(test::at(*change, "btn_refit")));
     auto refit = RefitPanel::panel();
     ASSERT_NE(refit, nullptr);
     EXPECT_EQ(refit->shipId, "s-1001") << "the position's own ship";
     // The world's refitted ship: slot 2 at one star is raised to two.
     refit->choose("s-1005");
     ASSERT_EQ(starOf("s-1005", 2), 1);
-    ASSERT_TRUE(test::press(at(*refit, "slots/slot_2/btn_act")));
+    ASSERT_TRUE(test::press(test::at(*refit, "slots/slot_2/btn_act")));
     ASSERT_TRUE(w.runUntil([] { return starOf("s-1005", 2) == 2; }, 10)) << w.status();
     EXPECT_TRUE(test::toasted("Slot promoted.")) << "one to two stars enters the purple band";
-    ASSERT_NE(at(*refit, "slots/slot_2"), nullptr);
-    EXPECT_TRUE(shows(*at(*refit, "slots/slot_2"), "Stars: 2"));
+    ASSERT_NE(test::at(*refit, "slots/slot_2"), nullptr);
+    EXPECT_TRUE(test::shows(*test::at(*refit, "slots/slot_2"), "Stars: 2"));
     const auto ops = test::received(control, "DceShipRefitOp");
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_NE(ops[0].find("op_type: 2"), std::string::npos) << ops[0];
@@ -99,15 +87,53 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     json script = {{"request", "DceShipList"}, {"replies", json::array({{{"message", "DseShipList"}, {"text", ships}}})}};
     ASSERT_TRUE(control.Post("/control/script", script.dump(), "application/json"));
 
-    ASSERT_TRUE(test::press(at(*change, "btn_alloy")));
+    ASSERT_TRUE(test::press(test::at(*change, "btn_alloy")));
     auto alloys = AlloyChangePanel::panel();
     ASSERT_NE(alloys, nullptr);
-    ASSERT_NE(at(*alloys, "list/alloy_1"), nullptr) << "a free alloy for the first slot";
-    ASSERT_TRUE(test::press(at(*alloys, "list/alloy_1/btn_red/btn_red")));
+    ASSERT_NE(test::at(*alloys, "list/alloy_1"), nullptr) << "a free alloy for the first slot";
+    ASSERT_TRUE(test::press(test::at(*alloys, "list/alloy_1/btn_red/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Alloy fitted."); }, 10)) << w.status();
     auto* alert = UiLayers::instance().layer(UiLayers::Alert);
-    ASSERT_TRUE(w.runUntil([alert] { return shows(*alert, "Hit points +120"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([alert] { return test::shows(*alert, "Hit points +120"); }, 10)) << w.status();
     const auto fits = test::received(control, "DceAlloyPartsOpt");
     ASSERT_EQ(fits.size(), 1u);
     EXPECT_NE(fits[0].find("cmd: 0"), std::string::npos) << fits[0];
+}
+
+TEST(RuneE2e, UpgradeARuneAndSeeTheBonusThenARefusedOneShowsItsText) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    auto change = positionChoice(w, server, 2);
+    ASSERT_NE(change, nullptr) << w.status();
+    ASSERT_TRUE(test::press(test::at(*change, "btn_rune")));
+    auto runes = FuWenPanel::panel();
+    ASSERT_NE(runes, nullptr);
+    EXPECT_EQ(runes->shipId, "s-1002");
+    ASSERT_TRUE(test::shows(*test::at(*runes, "list/slot_4"), "Lv.0"));
+    ASSERT_TRUE(test::shows(*runes->layout, "Explosion defence 187"));
+
+    ASSERT_TRUE(test::press(test::at(*runes, "list/slot_4/btn_up")));
+    auto dialog = FuWenUpgradePanel::panel();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(test::press(test::at(*dialog, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([] { return !FuWenUpgradePanel::isOpen(); }, 10)) << w.status();
+    auto* alert = UiLayers::instance().layer(UiLayers::Alert);
+    ASSERT_TRUE(w.runUntil([alert] { return test::shows(*alert, "Explosion defence +10"); }, 10)) << w.status();
+    EXPECT_TRUE(test::shows(*test::at(*runes, "list/slot_4"), "Lv.1"));
+    EXPECT_TRUE(test::shows(*runes->layout, "Explosion defence 197"));
+    const auto sent = test::received(control, "DceRunesUpgrade");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("index: 4"), std::string::npos) << sent[0];
+    EXPECT_NE(sent[0].find("s-1002"), std::string::npos) << sent[0];
+
+    // The server now refuses for want of gold (code 5).
+    ASSERT_TRUE(control.Get("/control/result?request=DceRunesUpgrade&code=5&field=error"));
+    ASSERT_TRUE(test::press(test::at(*runes, "list/slot_1/btn_up")));
+    dialog = FuWenUpgradePanel::panel();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(test::press(test::at(*dialog, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Not enough gold."); }, 10)) << w.status();
+    EXPECT_TRUE(FuWenUpgradePanel::isOpen()) << "a refused upgrade leaves its dialog open";
+    EXPECT_EQ(test::received(control, "DceRunesUpgrade").size(), 2u);
 }

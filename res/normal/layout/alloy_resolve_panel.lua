@@ -1,5 +1,5 @@
--- alloy_resolve_panel: the alloy resolve screen (AlloyResolvePanel): free alloys with ticks (alloy_resolve_item rows under "list", two columns, six a page), the four pools, resolve and the automatic-resolve switch.
--- names: background top_bar bottom_bar txt_title btn_close list txt_empty txt_page btn_prev btn_next txt_pool_1 txt_pool_2 txt_pool_3 txt_pool_4 ckb_auto txt_auto btn_resolve btn_resolve_txt
+-- alloy_resolve_panel: the alloy resolve screen (AlloyResolvePanel): free alloys with ticks (alloy_resolve_item rows under "list", two columns, six a page), the four pools, the choice by level (btn_quality), resolve and the automatic-resolve switch.
+-- names: background top_bar bottom_bar txt_title btn_close list txt_empty txt_page btn_prev btn_next txt_pool_1 txt_pool_2 txt_pool_3 txt_pool_4 ckb_auto txt_auto btn_quality btn_quality_txt btn_resolve btn_resolve_txt
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -18,6 +18,8 @@ local layout = {
     { name = "btn_next", type = "btn", img_normal = "ui_common/common_left_arrow.png", img_down = "ui_common/common_left_arrow_active.png", x = 520, y = 0 },
     { name = "ckb_auto", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -520, y = -292 },
     { name = "txt_auto", type = "label", text = "Resolve automatically", size = 18, align = "left", color = 0xFFFFFFFF, x = -490, y = -292, width = 300, height = 30 },
+    { name = "btn_quality", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 160, y = -292 },
+    { name = "btn_quality_txt", type = "label", text = "By level", size = 20, align = "center", color = 0xFFFFFFFF, x = 60, y = -292, width = 200, height = 30 },
     { name = "btn_resolve", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 400, y = -292 },
     { name = "btn_resolve_txt", type = "label", text = "Resolve", size = 20, align = "center", color = 0xFFFFFFFF, x = 300, y = -292, width = 200, height = 30 },
   },

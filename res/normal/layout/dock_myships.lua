@@ -1,6 +1,6 @@
 -- dock_myships: the dock's card of one ship: level, quality, four combat values, the padlock and two buttons.
 -- Card, 242 x 506. Atlases: ui_common, newIcon. The value block and the controls share the lower part.
--- names: ship_bg ship_name shangzhen shangzhen/bg shangzhen/comment ship_lvl ship_type ship_qua ship_qua/comment_1 ship_qua/start ship_img_bg ship_img til_title attribute attribute/comment_4 attribute/value_4 attribute/comment_1 attribute/value_1 attribute/comment_2 attribute/value_2 attribute/comment_3 attribute/value_3 btn_lock btn_lock/btn fuwen btn_blue btn_blue/btn_blue btn_blue/txt_name btn_blue/flag btn_red btn_red/btn_red btn_red/txt_name
+-- names: ship_bg ship_name shangzhen shangzhen/bg shangzhen/comment ship_lvl ship_type ship_qua ship_qua/comment_1 ship_qua/start ship_img_bg ship_img til_title attribute attribute/comment_4 attribute/value_4 attribute/comment_1 attribute/value_1 attribute/comment_2 attribute/value_2 attribute/comment_3 attribute/value_3 btn_lock btn_lock/btn fuwen fuwen/btn btn_blue btn_blue/btn_blue btn_blue/txt_name btn_blue/flag btn_red btn_red/btn_red btn_red/txt_name
 local layout = {
   children = {
     { name = "ship_bg", type = "sprite", img = "ui_common/ship_card_bg.png", x = 0, y = 0, width = 242, height = 506 },
@@ -31,7 +31,9 @@ local layout = {
     { name = "btn_lock", type = "node", x = 90, y = -70, width = 42, height = 40, children = {
       { name = "btn", type = "btn", img_normal = "newIcon/suo_open.png", img_down = "newIcon/suo_clouse.png", x = 0, y = 0 },
     } },
-    { name = "fuwen", type = "node", x = 40, y = -70 },
+    { name = "fuwen", type = "node", x = 40, y = -70, width = 42, height = 40, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/rune_mark.png", img_down = "ui_common/rune_mark_press.png", x = 0, y = 0 },
+    } },
     { name = "btn_blue", type = "node", x = 0, y = -140, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\229\143\150\230\182\136\229\143\150\230\182\136", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },

@@ -1,13 +1,14 @@
 // The alloy screens headless on their layouts: which alloys each screen
 // offers, what their controls send, the replies that redraw them, and the
 // ship's stat changes after a fitting rising one after another, 0.3 s apart
-// on the engine's clock.
+// on the engine's clock, and the choice by level of the alloys to resolve.
 
 #include "GearFleetWorld.h"
 #include "app/game/controllers/AlloySystem.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/gear/AlloyChangePanel.h"
 #include "app/ui/panel/gear/AlloyDetailPanel.h"
+#include "app/ui/panel/gear/AlloyQualityResolvePanel.h"
 #include "app/ui/panel/gear/AlloyResolvePanel.h"
 #include "engine/CheckBox.h"
 #include "engine/Label.h"
@@ -238,6 +239,90 @@ TEST(AlloyScreens, OperationsOfClosedAlloyScreensDoNothing) {
     EXPECT_TRUE(w.toasts().empty());
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(AlloyDetailPanel::open("6999"), nullptr);
+}
+
+// Alloys by level for the choice by level: 6001 (1, fitted), 6002 (2),
+// 6003 (3), 6006 (3, locked), 6007 (8, the top level), 6008 (1, no part
+// named: free), 6009 (7).
+void levelWorld(GearFleetWorld& w) {
+    alloyWorld(w);
+    ASSERT_TRUE(w.deliverText("DseAlloyPartsList",
+                              "datalist { id: '6001' alloypartsid: 101 partsid: 'p-1' } "
+                              "datalist { id: '6002' alloypartsid: 102 partsid: '0' } "
+                              "datalist { id: '6003' alloypartsid: 103 partsid: '0' } "
+                              "datalist { id: '6006' alloypartsid: 103 partsid: '0' islocked: true } "
+                              "datalist { id: '6007' alloypartsid: 108 partsid: '0' } "
+                              "datalist { id: '6008' alloypartsid: 101 } "
+                              "datalist { id: '6009' alloypartsid: 107 partsid: '0' }"));
+}
+
+TEST(AlloyScreens, TheChoiceByLevelTakesTheFreeUnlockedAlloysOfTheTickedLevels) {
+    GearFleetWorld w;
+    levelWorld(w);
+    struct Case {
+        std::vector<int> boxes;
+        std::vector<std::string> taken;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{1}, {"6008"}},  // never the fitted 6001; no part named is free
+        {{3}, {"6003"}},  // never the locked 6006
+        {{1, 2, 3}, {"6002", "6003", "6008"}},
+        {{1, 2, 3, 4, 5, 6, 7}, {"6002", "6003", "6008", "6009"}},  // the top level only by its own tick
+        {{4, 5, 6}, {}},
+    };
+    for (const auto& c : cases) {
+        AlloyQualityResolvePanel::Ticks ticks{};
+        for (int b : c.boxes) ticks[static_cast<std::size_t>(b - 1)] = true;
+        EXPECT_EQ(AlloyQualityResolvePanel::chosenAlloys(ticks), c.taken) << c.boxes.size();
+    }
+}
+
+TEST(AlloyScreens, TheChoiceByLevelTicksTheResolveScreensAlloysAndSelectAllFollowsTheBoxes) {
+    GearFleetWorld w;
+    levelWorld(w);
+    auto resolve = AlloyResolvePanel::open();
+    ASSERT_NE(resolve, nullptr);
+    press(resolve, "list/alloy_5/ckb/ckb");  // 6009, ticked by hand
+    press(resolve, "btn_quality");
+    auto p = AlloyQualityResolvePanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(AlloyResolvePanel::isOpen()) << "the dialog stands over the resolve screen";
+    EXPECT_EQ(GearFleetWorld::label(*p, "mid/quality_7/txt_type"), "Lv.7");
+    auto box = [&p](const std::string& group) {
+        return std::dynamic_pointer_cast<engine::CheckBox>(
+            p->layout->getNode("mid")->getNode(group)->getChild("ckb"));
+    };
+    press(p, "mid/quality_a/ckb");
+    for (int b = 1; b <= 7; ++b) EXPECT_TRUE(box("quality_" + std::to_string(b))->isSelected()) << b;
+    press(p, "mid/quality_3/ckb");
+    EXPECT_FALSE(box("quality_a")->isSelected()) << "one box off, select all off";
+    press(p, "mid/quality_3/ckb");
+    EXPECT_TRUE(box("quality_a")->isSelected()) << "all seven on, select all on";
+    press(p, "mid/quality_a/ckb");
+    for (int b = 1; b <= 7; ++b) EXPECT_FALSE(box("quality_" + std::to_string(b))->isSelected()) << b;
+
+    // Nothing of the ticked levels: the dialog says so and stays.
+    press(p, "mid/quality_5/ckb");
+    w.clearSent();
+    press(p, "btn_confirm/btn_red");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"No free, unlocked alloy of the ticked levels."});
+    EXPECT_TRUE(AlloyQualityResolvePanel::isOpen());
+    press(p, "mid/quality_1/ckb");
+    press(p, "mid/quality_2/ckb");
+    press(p, "btn_confirm/btn_red");
+    EXPECT_FALSE(AlloyQualityResolvePanel::isOpen());
+    EXPECT_EQ(resolve->selected, (std::set<std::string>{"6002", "6008", "6009"})) << "added to the ticks by hand";
+    EXPECT_TRUE(w.sent().empty()) << "the player resolves from the screen";
+    press(resolve, "btn_resolve");
+    EXPECT_EQ(lastOpt(w).cmd(), 7);
+    EXPECT_EQ(lastOpt(w).alloylist_size(), 3);
+
+    press(resolve, "btn_quality");
+    ASSERT_TRUE(AlloyQualityResolvePanel::isOpen());
+    press(AlloyQualityResolvePanel::panel(), "btn_cancel/btn_blue");
+    EXPECT_FALSE(AlloyQualityResolvePanel::isOpen());
+    EXPECT_EQ(resolve->selected.size(), 3u);
 }
 
 }  // namespace

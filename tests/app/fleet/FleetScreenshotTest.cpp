@@ -1,4 +1,4 @@
-// The fleet screen, the shipyard, the training screen and the refit screen drawn with the placeholder art by the
+// The fleet screen, the shipyard, the training screen, the refit screen and the rune screen drawn with the placeholder art by the
 // SDL2 backend (offscreen driver), filled from the devserver's standard world
 // (its list answers delivered as the server sends them), and compared with
 // the committed references in data/. KH_UPDATE_REFERENCE=1 rewrites them.
@@ -12,6 +12,7 @@
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/MilitarySystem.h"
+#include "app/ui/panel/gear/FuWenPanel.h"
 #include "app/ui/panel/rank/MilitaryPanel.h"
 #include "app/ui/panel/gear/RefitPanel.h"
 
@@ -104,6 +105,15 @@ TEST(FleetScreenshot, TheRefitScreenWithTheStandardWorldsRefittedShip) {
     answer(w, {"DceShipList", "DceSoldierList"});
     ASSERT_NE(RefitPanel::open("s-1005"), nullptr);
     shoot(w, "refit_screen");
+}
+
+TEST(FleetScreenshot, TheRuneScreenOfTheStandardWorldsSecondShip) {
+    KH_FLEET_SHOT(w);
+    addGearModules(w.set);
+    w.setPlayer(12);
+    answer(w, {"DceShipList", "DceSoldierList"});
+    ASSERT_NE(FuWenPanel::open("s-1002"), nullptr);
+    shoot(w, "rune_screen");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/ui/panel/gear/JingGongPanel.h"
 #include "app/ui/panel/gear/PlaneCenterPanel.h"
 #include "app/ui/panel/gear/RefitAlloyPaperScreens.h"
+#include "app/ui/panel/gear/RuneScreens.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 
 namespace kh {
@@ -109,6 +110,7 @@ void addGearModules(ModuleSet& set) {
     set.add<AlloySystem>();
     bindGearSubScreens();
     bindRefitAlloyPaperScreens();
+    bindRuneScreens();
 }
 
 }  // namespace kh

@@ -23,7 +23,8 @@ public:
     struct Entry {
         std::optional<AlloyRow> baseData;
         msg::AlloyPartsData serverData;
-        bool isFree() const { return serverData.partsid() == "0"; }
+        // Free: fitted to no part ("0", or no part named at all).
+        bool isFree() const { return serverData.partsid() == "0" || serverData.partsid().empty(); }
         int level() const { return baseData ? baseData->level : 0; }
         int equalexp() const { return baseData ? baseData->equalexp : 0; }
     };

@@ -4,6 +4,7 @@
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/SceneKit.h"
@@ -159,6 +160,10 @@ void DockPanel::fill() {
         });
         screen::onTap(card->getNode("btn_lock"), "btn", [weak, id] {
             if (auto s = weak.lock()) s->lock(id);
+        });
+        // The rune mark opens the ship's runes.
+        screen::onTap(card->getNode("fuwen"), "btn", [id] {
+            if (FleetPorts::exists()) FleetPorts::instance().FuWenPanel.new_(id);
         });
         scenekit::onTap(*card, [weak, id](engine::Vec2, engine::Vec2) {
             if (auto s = weak.lock()) s->choose(id);

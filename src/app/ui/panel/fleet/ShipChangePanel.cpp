@@ -17,11 +17,13 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     p->pos = pos;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_marine_choose_ship", {static_cast<long long>(pos)}));
     p->follow({EventDefines::EVENT_REFRESH_ITEM});
-    // The refit and the alloys of the ship at this position.
+    // The refit, the alloys and the runes of the ship at this position.
     screen::label(p->layout.get(), "btn_refit_txt", fleetui::text("panel_marine_refit"));
     screen::label(p->layout.get(), "btn_alloy_txt", fleetui::text("panel_marine_alloy"));
     screen::onTap(p->layout.get(), "btn_refit", [pos] { scenekit::port("RefitPanel.new", {pos}); });
     screen::onTap(p->layout.get(), "btn_alloy", [pos] { scenekit::port("AlloyChangePanel.new", {pos}); });
+    screen::label(p->layout.get(), "btn_rune_txt", fleetui::text("panel_marine_rune"));
+    screen::onTap(p->layout.get(), "btn_rune", [pos] { scenekit::port("FuWenPanel.new", {pos}); });
     p->fill();
     return p;
 }

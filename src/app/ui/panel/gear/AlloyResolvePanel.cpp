@@ -3,6 +3,7 @@
 #include "app/game/controllers/AlloySystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/events/EventDefines.h"
+#include "app/ui/panel/gear/AlloyQualityResolvePanel.h"
 #include "engine/CheckBox.h"
 
 namespace kh {
@@ -22,6 +23,8 @@ std::shared_ptr<AlloyResolvePanel> AlloyResolvePanel::open() {
     screen::label(root, "txt_title", fleetui::text("panel_alloy_resolve"));
     screen::label(root, "btn_resolve_txt", fleetui::text("panel_alloy_resolve_go"));
     screen::label(root, "txt_auto", fleetui::text("panel_alloy_auto_resolve"));
+    screen::label(root, "btn_quality_txt", fleetui::text("panel_alloy_quality_open"));
+    screen::onTap(root, "btn_quality", [] { AlloyQualityResolvePanel::open(); });
     std::weak_ptr<AlloyResolvePanel> weak = p;
     screen::onTap(root, "btn_resolve", [weak] {
         if (auto s = weak.lock()) s->resolve();

@@ -36,13 +36,6 @@ void bindName(const std::string& name, std::function<void(const Args&)> fn) {
     });
 }
 
-// The ship of a fleet position 1-14 ("" when empty or out of range).
-std::string shipAt(long long position) {
-    if (!MarineSystem::exists() || position < 1 || position > MarineSystem::kPositions) return {};
-    const auto& id = MarineSystem::instance().positions()[static_cast<std::size_t>(position - 1)];
-    return id == "0" ? std::string() : id;
-}
-
 void bindRefit(ReplyPorts& r) {
     auto& s = r.RefitScreens;
     s.refresh.bind([] { RefitPanel::refresh(); });
@@ -54,7 +47,7 @@ void bindRefit(ReplyPorts& r) {
     s.gengHuanClose.bind(RefitGengHuanPanel::close);
     // From the fleet screen: the refit of the ship at a fleet position (the
     // first refittable ship when that position holds none).
-    bindName("RefitPanel.new", [](const Args& a) { RefitPanel::open(a.empty() ? std::string() : shipAt(a[0])); });
+    bindName("RefitPanel.new", [](const Args& a) { RefitPanel::open(a.empty() ? std::string() : fleetShipAt(a[0])); });
 }
 
 void bindAlloys(ReplyPorts& r) {
@@ -143,6 +136,12 @@ void bindPaper(ReplyPorts& r) {
 }
 
 }  // namespace
+
+std::string fleetShipAt(long long position) {
+    if (!MarineSystem::exists() || position < 1 || position > MarineSystem::kPositions) return {};
+    const auto& id = MarineSystem::instance().positions()[static_cast<std::size_t>(position - 1)];
+    return id == "0" ? std::string() : id;
+}
 
 void bindRefitAlloyPaperScreens() {
     if (!ReplyPorts::exists()) return;

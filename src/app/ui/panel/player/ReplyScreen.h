@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "LayoutLoader.h"
@@ -80,12 +81,13 @@ protected:
     }
 
     // Builds the screen on its layout, or returns the open one; nullptr (and a
-    // log line) when the layout cannot be built.
-    static std::shared_ptr<Self> build(const std::string& layoutName) {
+    // log line) when the layout cannot be built. A dialog passes
+    // PANELTYPE_LVL_3, so the screen below stays visible.
+    static std::shared_ptr<Self> build(const std::string& layoutName, std::optional<int> panelType = std::nullopt) {
         if (auto open = panel()) return open;
         if (!PanelStack::exists()) return nullptr;
         auto p = std::shared_ptr<Self>(new Self());
-        if (!p->construct(layoutName)) {
+        if (!p->construct(layoutName, panelType)) {
             platform::logError(layoutName + ": the screen cannot be built");
             return nullptr;
         }

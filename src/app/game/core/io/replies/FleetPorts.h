@@ -67,6 +67,11 @@ public:
         StandIn<void()> closeFormationPanel{"PlaneSystem.closeFormationPanel"};
     } PlaneSystem;
 
+    // The rune screen of a ship (instance id), from the dock card's rune mark.
+    struct {
+        StandIn<void(const std::string&)> new_{"FuWenPanel.new"};
+    } FuWenPanel;
+
     // ---- part screens of later features ----
     struct {
         StandIn<void()> ShowWord{"PartsChangePanel.ShowWord"}, ChangeSuccess{"PartsChangePanel.ChangeSuccess"};
