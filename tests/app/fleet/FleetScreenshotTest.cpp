@@ -11,8 +11,8 @@
 #include "app/ui/panel/fleet/ShipScreens.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/game/controllers/GearModules.h"
-#include "app/ui/panel/gear/FuWenPanel.h"
 #include "app/game/controllers/MilitarySystem.h"
+#include "app/ui/panel/gear/FuWenPanel.h"
 #include "app/ui/panel/rank/MilitaryPanel.h"
 #include "app/ui/panel/gear/RefitPanel.h"
 
