@@ -23,7 +23,7 @@ protected:
         int hours;
         long long startedAgo;
     };
-    void islands(std::initializer_list<IslandCase> list) {
+    void islands(const std::vector<IslandCase>& list) {
         msg::DseOceanCruisePortData pkg;
         for (const auto& i : list) {
             auto* d = pkg.add_datas();
@@ -50,7 +50,7 @@ TEST_F(OceanCruise, ACruiseEndingNowStillRunsAndOneSecondLaterItIsDone) {
 TEST_F(OceanCruise, TheHubStateFollowsTheHeldIslands) {
     struct Case {
         const char* what;
-        std::initializer_list<IslandCase> list;
+        std::vector<IslandCase> list;  // owned: a list member would dangle once the table is built
         int state;
     };
     const std::vector<Case> cases{
