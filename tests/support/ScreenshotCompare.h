@@ -61,4 +61,15 @@ inline void compareWithReference(const std::string& shot, const std::string& ref
     SDL_FreeSurface(want);
 }
 
+// Draws a frame, asks for the shot of the next one and compares it with the
+// reference; step draws one frame of the world under test.
+template <class Director, class Step>
+inline void compareNextFrame(Director& director, Step step, const std::string& shot, const std::string& reference) {
+    step();
+    director.requestScreenshot(shot);
+    step();
+    ASSERT_TRUE(director.lastScreenshotOk());
+    compareWithReference(shot, reference);
+}
+
 }  // namespace kh::test

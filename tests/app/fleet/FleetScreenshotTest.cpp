@@ -29,12 +29,8 @@ void answer(FleetWorld& w, std::initializer_list<const char*> requests) {
 
 
 void shoot(FleetWorld& w, const std::string& name) {
-    w.frame();
-    const std::string shot = (w.tmp.path() / (name + ".png")).string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/" + name + ".png");
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / (name + ".png")).string(),
+                     std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/" + name + ".png");
 }
 
 #define KH_FLEET_SHOT(w)                                                    \

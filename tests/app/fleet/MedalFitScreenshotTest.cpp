@@ -25,12 +25,8 @@ TEST(MedalFitScreenshot, TheFittingOfTheStandardWorldsFlagship) {
             ASSERT_TRUE(w.deliverText(r.at("message").get<std::string>(), r.value("text", std::string()))) << request;
     MarinePanel::openMedals(1);
     ASSERT_TRUE(DecorationChangePanel::isOpen());
-    w.frame();
-    const std::string shot = (w.tmp.path() / "decoration_change.png").string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/decoration_change.png");
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "decoration_change.png").string(),
+                     std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/decoration_change.png");
 }
 
 }  // namespace

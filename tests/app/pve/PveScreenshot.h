@@ -11,12 +11,8 @@
 namespace kh::test {
 
 inline void compareFrameWithReference(PveWorld& w, const std::string& name) {
-    w.frame();
-    const std::string shot = (w.tmp.path() / name).string();
-    w.engine->director().requestScreenshot(shot);
-    w.frame();
-    ASSERT_TRUE(w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/" + name);
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / name).string(),
+                     std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/" + name);
 }
 
 }  // namespace kh::test

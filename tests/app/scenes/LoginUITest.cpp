@@ -270,21 +270,9 @@ TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
 }
 
 namespace {
-std::unique_ptr<engine::Backend> offscreen(std::string& error) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return engine::Sdl2Backend::create(opts, error);
-}
+std::unique_ptr<engine::Backend> offscreen(std::string& error) { return SceneWorld::offscreen(error); }
 
-void shoot(LoginScreenWorld& s, const std::string& name) {
-    s.w.frame();
-    const std::string shot = (s.w.tmp.path() / (name + ".png")).string();
-    s.w.engine->director().requestScreenshot(shot);
-    s.w.frame();
-    ASSERT_TRUE(s.w.engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
-}
+void shoot(LoginScreenWorld& s, const std::string& name) { s.w.shoot(name); }
 }  // namespace
 
 TEST(LoginUI, Screenshot) {

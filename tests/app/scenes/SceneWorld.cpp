@@ -105,19 +105,12 @@ void SceneWorld::writeAtlas(const std::string& base, const std::vector<std::stri
 }
 
 std::unique_ptr<engine::Backend> SceneWorld::offscreen(std::string& error) {
-    engine::Sdl2Options opts;
-    opts.hidden = true;
-    opts.audio = false;
-    return engine::Sdl2Backend::create(opts, error);
+    return hiddenWindow(error);
 }
 
 void SceneWorld::shoot(const std::string& name) {
-    frame();
-    const std::string shot = (tmp.path() / (name + ".png")).string();
-    engine->director().requestScreenshot(shot);
-    frame();
-    ASSERT_TRUE(engine->director().lastScreenshotOk());
-    compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
+    compareNextFrame(engine->director(), [this] { frame(); }, (tmp.path() / (name + ".png")).string(),
+                     std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
 }
 
 void SceneWorld::loadTexts() {

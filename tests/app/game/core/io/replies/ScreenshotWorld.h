@@ -67,12 +67,9 @@ struct ScreenshotStage {
     }
     // Draws a frame, takes its shot and compares it with data/<name>.png of this folder.
     void shoot(const std::string& name) {
-        eng->director().step(1.f / 30);
-        const std::string shot = (tmp.path() / (name + ".png")).string();
-        eng->director().requestScreenshot(shot);
-        eng->director().step(1.f / 30);
-        ASSERT_TRUE(eng->director().lastScreenshotOk());
-        compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/" + name + ".png");
+        auto& director = eng->director();
+        compareNextFrame(director, [&director] { director.step(1.f / 30); }, (tmp.path() / (name + ".png")).string(),
+                         std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/" + name + ".png");
     }
     TempDir tmp;
     std::string error;
