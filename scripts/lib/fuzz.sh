@@ -13,9 +13,15 @@ fuzz_configure() {
 # coverage counters and reach new code with most inputs for a long time; the
 # entropic scheduler's book of rare features then took three quarters of the
 # time (the message target ran about four times slower with it).
+#
+# The text operations' searches take time in proportion to the text times the
+# searched text's length (as std::string's find does); the game's texts (names,
+# chat lines, table cells) stay far below 1 KB, while inputs of several KB
+# brought the string target down to a thousand runs a second.
 fuzz_options() {
   case $1 in
     messages|frame|replies) echo -entropic=0 ;;
+    string) echo -max_len=1024 ;;
   esac
 }
 
