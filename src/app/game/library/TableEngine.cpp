@@ -243,6 +243,22 @@ KH_TABLE_INLINE const char* nextBar(const char* p, const char* const end, const 
     return std::min(p, end);
 }
 
+// How many bars [p, end) holds: eight bytes a step, each '|' made a zero
+// byte and the zero bytes flagged exactly (no carry between bytes) and
+// counted.
+std::size_t bars(const char* p, const char* const end) {
+    std::size_t n = 0;
+    if constexpr (kWords) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+        for (; end - p >= 8; p += 8) {
+            const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
+            n += static_cast<std::size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
+        }
+    }
+    for (; p != end; ++p) n += *p == '|';
+    return n;
+}
+
 void intIssue(const Field& f, const LoadContext& ctx, int column) {
     if (ctx.issues != nullptr && f.present && !f.text.empty() && !isWholeNumber(f.text))
         ctx.issues->add(ctx.line, column, "not a whole number: '" + std::string(f.text) + "'");
@@ -422,32 +438,57 @@ void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, 
     const char* const limit = lines.textEnd();
     for (std::size_t i = 0; i < count; ++i) some[i] = numberCell(lines.field(first + i, column).text, limit, out[i]);
 }
-void setText(std::string& out, std::string_view text) { out.assign(text.data(), text.size()); }
+// A text that fits a string's inline buffer is made in place, which costs
+// less than assigning it (the row's text is the empty text of a new row as
+// a rule). Making it allocates nothing, so nothing can throw between the
+// end of the old text and the start of the new one.
+void setText(std::string& out, std::string_view text) {
+    static constexpr std::size_t kInline = std::string().capacity();
+    if (text.size() <= kInline) {
+        std::destroy_at(&out);
+        std::construct_at(&out, text.data(), text.size());
+    } else {
+        out.assign(text.data(), text.size());
+    }
+}
 
 namespace {
+// The kept lists of a column: numbers read in one pass into room for one
+// element per byte (each element follows a bar of its own), texts made
+// for their counted pieces only.
 template <class V>
-void keptNumbers(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
-                 const V** runs, std::size_t* sizes) {
+void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+              const V** runs, std::size_t* sizes) {
     const char* const limit = lines.textEnd();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view t = lines.field(first + i, column).text;
-        if (t.empty()) {
-            runs[i] = nullptr;
-            sizes[i] = 0;
-            continue;
-        }
+        runs[i] = nullptr;
+        sizes[i] = 0;
+        if (t.empty()) continue;
         const char* const end = t.data() + t.size();
-        // Room for one element per byte: each element follows a bar of its own.
-        V* into = lists.room<V>(t.size());
+        const bool list = t.front() == '|';
+        V* into = nullptr;
         std::size_t n = 1;
-        if (t.front() == '|') {
-            n = numberPieces(t.data() + 1, end, limit, into);
-        } else if constexpr (std::is_integral_v<V>) {
-            into[0] = static_cast<V>(wholeCell(t, limit));
+        if constexpr (std::is_same_v<V, std::string>) {
+            n = list ? bars(t.data(), end) : 1;
+            into = lists.take<V>(n);
+            if (!list) {
+                setText(into[0], t);
+            } else {
+                const char* p = t.data() + 1;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const char* const q = nextBar(p, end, limit);
+                    setText(into[k], std::string_view(p, static_cast<std::size_t>(q - p)));
+                    p = q + 1;
+                }
+            }
         } else {
-            numberCell(t, limit, into[0]);
+            into = lists.room<V>(t.size());
+            if (list) n = numberPieces(t.data() + 1, end, limit, into);
+            else if constexpr (std::is_integral_v<V>) into[0] = static_cast<V>(wholeCell(t, limit));
+            else numberCell(t, limit, into[0]);
+            lists.keep<V>(n);
         }
-        lists.keep<V>(n);
         runs[i] = into;
         sizes[i] = n;
     }
@@ -456,47 +497,19 @@ void keptNumbers(const LineBlock& lines, std::size_t first, std::size_t count, i
 
 void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
                const int** runs, std::size_t* sizes) {
-    keptNumbers(lines, first, count, column, lists, runs, sizes);
+    keptRuns(lines, first, count, column, lists, runs, sizes);
 }
 void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
                const long long** runs, std::size_t* sizes) {
-    keptNumbers(lines, first, count, column, lists, runs, sizes);
+    keptRuns(lines, first, count, column, lists, runs, sizes);
 }
 void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
                const double** runs, std::size_t* sizes) {
-    keptNumbers(lines, first, count, column, lists, runs, sizes);
+    keptRuns(lines, first, count, column, lists, runs, sizes);
 }
 void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
                const std::string** runs, std::size_t* sizes) {
-    const char* const limit = lines.textEnd();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view t = lines.field(first + i, column).text;
-        if (t.empty()) {
-            runs[i] = nullptr;
-            sizes[i] = 0;
-            continue;
-        }
-        if (t.front() != '|') {
-            std::string* one = lists.take<std::string>(1);
-            setText(*one, t);
-            runs[i] = one;
-            sizes[i] = 1;
-            continue;
-        }
-        // The pieces are counted first: the texts are made only for them.
-        const char* const end = t.data() + t.size();
-        std::size_t n = 0;
-        for (const char* p = t.data(); p != end; ++p) n += *p == '|';
-        std::string* into = lists.take<std::string>(n);
-        const char* p = t.data() + 1;
-        for (std::size_t k = 0; k < n; ++k) {
-            const char* const q = nextBar(p, end, limit);
-            setText(into[k], std::string_view(p, static_cast<std::size_t>(q - p)));
-            p = q + 1;
-        }
-        runs[i] = into;
-        sizes[i] = n;
-    }
+    keptRuns(lines, first, count, column, lists, runs, sizes);
 }
 }  // namespace detail
 
@@ -530,6 +543,8 @@ void convertCell(ConfigField& out, const Field& f, const LoadContext&, int) {
         ConfigList list;
         forEachListPiece(f.text, [&](std::string_view p) { list.emplace_back(p); });
         out = std::move(list);
+    } else if (auto* text = std::get_if<std::string>(&out)) {
+        detail::setText(*text, f.text);
     } else {
         out = std::string(f.text);
     }
@@ -688,9 +703,19 @@ struct BlockScanner {
         std::uint32_t used = 0;  // fields of the block so far
         const char* base = p;    // the 64 bytes that `seps` describes start here
         Separators seps;
+        // Between two seeks at most the 64 separators of a run end fields,
+        // and one more field ends at the end of the text: room for them is
+        // made here rather than at every field.
+        // The fields are written through a pointer of its own, which the
+        // stores cannot change, so it is not read again after each of them.
+        std::string_view* slots = fields.data();
         auto seek = [&](const char* at) {
             base = at;
             seps = separatorsAt(at, end);
+            if (fields.size() - used < 65) {
+                fields.resize(fields.size() * 2 + 65);
+                slots = fields.data();
+            }
         };
         int lineNo = 0;
         if (p < end) seek(p);
@@ -711,17 +736,16 @@ struct BlockScanner {
                     if (end - base <= 64) break;  // the last bytes were searched
                     seek(base + 64);
                 }
-                if (used == fields.size()) fields.resize(fields.size() * 2);
                 if (seps.any == 0) {
                     // A last line without a line feed is still a row.
-                    fields[used++] = std::string_view(f, static_cast<std::size_t>(end - f));
+                    slots[used++] = std::string_view(f, static_cast<std::size_t>(end - f));
                     p = end;
                     break;
                 }
                 const int bit = std::countr_zero(seps.any);
                 seps.any &= seps.any - 1;
                 const char* const q = base + bit;
-                fields[used++] = std::string_view(f, static_cast<std::size_t>(q - f));
+                slots[used++] = std::string_view(f, static_cast<std::size_t>(q - f));
                 f = q + 1;
                 if ((seps.feeds >> bit) & 1) {
                     p = f;
