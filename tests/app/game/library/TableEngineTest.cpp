@@ -199,68 +199,56 @@ TEST(TableEngine, CellsReadByWordsAgreeWithTheByteRules) {
         }
         return rows;
     };
+    // Each case's cell, in both places, gives what `expect` wants of the row.
+    auto check = [&](int column, const auto& cases, auto&& expect) {
+        for (const auto& [cell, want] : cases) {
+            const auto rows = rowsWith(column, cell);
+            ASSERT_EQ(rows.size(), 2u) << cell;
+            for (const auto& row : rows) expect(row, cell, want);
+        }
+    };
     const std::vector<std::pair<std::string, long long>> wholes = {
         {"12345678", 12345678}, {"-12345678", -12345678}, {"+12345678", 12345678}, {"00000001", 1},
         {"1234567", 1234567}, {"123456789", 123456789}, {"1234567890123456", 1234567890123456},
         {"-9999999999999999", -9999999999999999}, {"12345678901234567", 12345678901234567},
         {"1234567a", 0}, {"123456789012345a", 0}, {"1234567.5", 1234567}, {"-", 0}, {"7", 7}, {"|5", 0}};
-    for (const auto& [cell, want] : wholes) {
-        const auto rows = rowsWith(2, cell);
-        ASSERT_EQ(rows.size(), 2u) << cell;
-        for (const auto& row : rows) {
-            EXPECT_EQ(row.big, want) << cell;
-            EXPECT_EQ(row.big, toint(std::string_view(cell))) << cell;
-        }
-    }
+    check(2, wholes, [](const Probe& row, const std::string& cell, long long want) {
+        EXPECT_EQ(row.big, want) << cell;
+        EXPECT_EQ(row.big, toint(std::string_view(cell))) << cell;
+    });
     const std::vector<std::pair<std::string, std::optional<double>>> numbers = {
         {"1234.567", 1234.567}, {"-1234.56", -1234.56}, {"12345678", 12345678.0}, {"1234567.5", 1234567.5},
         {".5", 0.5}, {"5.", 5.0}, {"-.5", -0.5}, {"0.1", 0.1}, {"-0", -0.0}, {"1.2.3", std::nullopt},
         {".", std::nullopt}, {"-", std::nullopt}, {"1e3", 1000.0}, {"12a4", std::nullopt}, {"|1.5", std::nullopt}};
-    for (const auto& [cell, want] : numbers) {
-        const auto rows = rowsWith(4, cell);
-        ASSERT_EQ(rows.size(), 2u) << cell;
-        for (const auto& row : rows) {
-            EXPECT_EQ(row.maybe, want) << cell;
-            EXPECT_EQ(row.maybe, tonumber(std::string_view(cell))) << cell;
-        }
+    check(4, numbers, [](const Probe& row, const std::string& cell, std::optional<double> want) {
+        EXPECT_EQ(row.maybe, want) << cell;
+        EXPECT_EQ(row.maybe, tonumber(std::string_view(cell))) << cell;
         if (cell == "-0") {
-            EXPECT_TRUE(std::signbit(rows[0].maybe.value_or(1))) << "the sign of -0 is kept";
+            EXPECT_TRUE(std::signbit(row.maybe.value_or(1))) << "the sign of -0 is kept";
         }
-    }
+    });
     const std::vector<std::pair<std::string, std::vector<long long>>> wholeLists = {
         {"|12345678|-1||123456789", {12345678, -1, 0, 123456789}},
         {"|1234567890123456|-12345678", {1234567890123456, -12345678}},
         {"|1|", {1, 0}}, {"|-", {0}}, {"|", {0}}, {"|+3|4x|5", {3, 0, 5}}, {"|7.9|0x10", {7, 16}}, {"42", {42}}};
-    for (const auto& [cell, want] : wholeLists) {
-        const auto rows = rowsWith(9, cell);
-        ASSERT_EQ(rows.size(), 2u) << cell;
-        for (const auto& row : rows) {
-            EXPECT_EQ(row.bigList, want) << cell;
-            EXPECT_EQ(row.intList, row.ints) << cell;
-        }
-    }
+    check(9, wholeLists, [](const Probe& row, const std::string& cell, const std::vector<long long>& want) {
+        EXPECT_EQ(row.bigList, want) << cell;
+        EXPECT_EQ(row.intList, row.ints) << cell;
+    });
     const std::vector<std::pair<std::string, std::vector<double>>> numberLists = {
         {"|1.5|.5|5.|-2.25|x", {1.5, 0.5, 5.0, -2.25, 0}}, {"|1234.567|12345678|1234567.5", {1234.567, 12345678, 1234567.5}},
         {"|.|-|1..2|", {0, 0, 0, 0}}, {"|-0.25", {-0.25}}, {"2.5", {2.5}}};
-    for (const auto& [cell, want] : numberLists) {
-        const auto rows = rowsWith(10, cell);
-        ASSERT_EQ(rows.size(), 2u) << cell;
-        for (const auto& row : rows) {
-            EXPECT_EQ(row.numList, want) << cell;
-            EXPECT_EQ(row.nums, want) << cell;
-        }
-    }
+    check(10, numberLists, [](const Probe& row, const std::string& cell, const std::vector<double>& want) {
+        EXPECT_EQ(row.numList, want) << cell;
+        EXPECT_EQ(row.nums, want) << cell;
+    });
     const std::string longPiece(40, 'b');
     const std::vector<std::pair<std::string, std::vector<std::string>>> textLists = {
         {"|a||" + longPiece + "|", {"a", "", longPiece, ""}}, {"|12345678|x", {"12345678", "x"}}, {"one", {"one"}}};
-    for (const auto& [cell, want] : textLists) {
-        const auto rows = rowsWith(8, cell);
-        ASSERT_EQ(rows.size(), 2u) << cell;
-        for (const auto& row : rows) {
-            EXPECT_EQ(row.wordList, want) << cell;
-            EXPECT_EQ(row.words, want) << cell;
-        }
-    }
+    check(8, textLists, [](const Probe& row, const std::string& cell, const std::vector<std::string>& want) {
+        EXPECT_EQ(row.wordList, want) << cell;
+        EXPECT_EQ(row.words, want) << cell;
+    });
 }
 
 // The scanner takes the separators of 64 bytes at a time: lines of every
