@@ -1,10 +1,15 @@
 #include "app/game/library/TableEngine.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
-#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <random>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/game/core/Config.h"
 #include "app/game/managers/LibraryManager.h"
@@ -102,6 +107,158 @@ std::optional<double> tonumberSlow(std::string_view text) {
 
 namespace {
 
+// ----- Eight digits at a time
+//
+// A cell's digits are read eight at a time from one 64-bit word: the word
+// is loaded with memcpy (no alignment needed) and only where all eight bytes
+// lie inside the text (`limit`, the end of the whole text, which may lie
+// beyond the cell); near the end of the text the byte loops of toint and
+// tonumber read the cell instead. Bytes past the cell are loaded but never
+// used: they are shifted or masked out before the digits are combined.
+
+constexpr bool kWords = std::endian::native == std::endian::little;
+constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+constexpr std::uint64_t kZeros = 0x3030303030303030ull;
+constexpr std::uint64_t kSixes = 0x0606060606060606ull;
+
+KH_TABLE_INLINE std::uint64_t loadWord(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+KH_TABLE_INLINE bool wordFits(const char* p, const char* limit) { return limit - p >= 8; }
+// The low `n` bytes of a word set (n from 1 to 8).
+KH_TABLE_INLINE std::uint64_t lowBytes(std::size_t n) { return ~std::uint64_t{0} >> (64 - 8 * n); }
+// The low `n` bytes of a word set (n from 0 to 7).
+KH_TABLE_INLINE std::uint64_t belowByte(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
+// The place of the first flagged byte of notDigits, 8 for none.
+KH_TABLE_INLINE std::size_t firstFlagged(std::uint64_t flags) {
+    return flags == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+}
+// A nonzero byte for each byte of `w` that is not a digit '0'..'9'. Bytes of
+// 0xFA and up carry into the byte above; they are flagged themselves, so a
+// carry can only flag a digit too, never hide a non-digit.
+KH_TABLE_INLINE std::uint64_t notDigits(std::uint64_t w) {
+    return ((w & kHigh) ^ kZeros) | (((w + kSixes) & kHigh) ^ kZeros);
+}
+// The value of the `n` digits (1 to 8) in the low bytes of `w`, the first
+// digit lowest: moved to the top of the word (the emptied low bytes read as
+// leading zeros), then combined pairwise: 2, 4, then 8 digits at a time.
+KH_TABLE_INLINE std::uint32_t digitsValue(std::uint64_t w, std::size_t n) {
+    w = (w << (8 * (8 - n))) & 0x0F0F0F0F0F0F0F0Full;
+    w = (w * 2561) >> 8;
+    w = ((w & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    return static_cast<std::uint32_t>(((w & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+}
+
+// toint of a cell (0 for a "|" list): up to 16 digits after an optional sign
+// by words, anything else by toint.
+KH_TABLE_INLINE long long wholeCell(std::string_view t, const char* limit) {
+    if (t.empty()) return 0;
+    if constexpr (kWords) {
+        const std::size_t size = t.size();
+        {
+            const char* d = t.data();
+            if (*d == '|') return 0;
+            const bool negative = *d == '-';
+            const std::size_t sign = (negative || *d == '+') ? 1 : 0;
+            d += sign;
+            const std::size_t n = size - sign;
+            // The last eight digits of a longer number end inside the cell,
+            // so their word always fits.
+            if (n - 1 < 16 && (n >= 8 || wordFits(d, limit))) {
+                if (n <= 8) {
+                    const std::uint64_t w = loadWord(d);
+                    if ((notDigits(w) & lowBytes(n)) == 0) {
+                        const long long v = digitsValue(w, n);
+                        return negative ? -v : v;
+                    }
+                } else {
+                    const std::uint64_t hi = loadWord(d), lo = loadWord(d + n - 8);
+                    if ((notDigits(hi) & lowBytes(n - 8)) == 0 && notDigits(lo) == 0) {
+                        const long long v = static_cast<long long>(digitsValue(hi, n - 8)) * 100000000 + digitsValue(lo, 8);
+                        return negative ? -v : v;
+                    }
+                }
+            }
+        }
+    }
+    return toint(Field{t, true});
+}
+
+// tonumber of a cell (none for a "|" list): up to eight characters of
+// digits with at most one decimal point, after an optional '-', by words
+// (the digits as one exact integer over an exact power of ten, as
+// detail::shortDecimal reads them); anything else by tonumber.
+KH_TABLE_INLINE bool numberCell(std::string_view t, const char* limit, double& out) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    out = 0;
+    if (t.empty()) return false;
+    if constexpr (kWords) {
+        const std::size_t size = t.size();
+        {
+            const char* d = t.data();
+            if (*d == '|') return false;
+            const bool negative = *d == '-';
+            d += negative ? 1 : 0;
+            const std::size_t n = size - (negative ? 1 : 0);
+            if (n - 1 < 8 && wordFits(d, limit)) {
+                const std::uint64_t w = loadWord(d);
+                const std::uint64_t odd = notDigits(w) & lowBytes(n);
+                if (odd == 0) {
+                    const double v = digitsValue(w, n);
+                    out = negative ? -v : v;
+                    return true;
+                }
+                // One non-digit, a decimal point with a digit beside it:
+                // the bytes after the point are moved down over it.
+                const auto at = static_cast<std::size_t>(std::countr_zero(odd)) / 8;
+                if ((odd & ~(std::uint64_t{0xFF} << (8 * at))) == 0 && d[at] == '.' && n >= 2) {
+                    const std::uint64_t joined = (w & belowByte(at)) | ((w >> 8) & ~belowByte(at));
+                    const double v = digitsValue(joined, n - 1) / kPow10[n - 1 - at];
+                    out = negative ? -v : v;
+                    return true;
+                }
+            }
+        }
+    }
+    const auto v = tonumber(Field{t, true});
+    out = v.value_or(0);
+    return v.has_value();
+}
+
+// The first '|' in [p, end), or end: eight bytes a step (a byte equal to
+// '|' becomes zero and the lowest zero byte is found exactly), bytes one by
+// one where a word does not fit before `limit`.
+KH_TABLE_INLINE const char* nextBar(const char* p, const char* const end, const char* limit) {
+    if constexpr (kWords) {
+        while (p < end && wordFits(p, limit)) {
+            const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
+            const std::uint64_t zero = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+            if (zero != 0) return std::min(p + std::countr_zero(zero) / 8, end);
+            p += 8;
+        }
+    }
+    while (p < end && *p != '|') ++p;
+    return std::min(p, end);
+}
+
+// How many bars [p, end) holds: eight bytes a step, each '|' made a zero
+// byte and the zero bytes flagged exactly (no carry between bytes) and
+// counted.
+std::size_t bars(const char* p, const char* const end) {
+    std::size_t n = 0;
+    if constexpr (kWords) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+        for (; end - p >= 8; p += 8) {
+            const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
+            n += static_cast<std::size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
+        }
+    }
+    for (; p != end; ++p) n += *p == '|';
+    return n;
+}
+
 void intIssue(const Field& f, const LoadContext& ctx, int column) {
     if (ctx.issues != nullptr && f.present && !f.text.empty() && !isWholeNumber(f.text))
         ctx.issues->add(ctx.line, column, "not a whole number: '" + std::string(f.text) + "'");
@@ -132,46 +289,72 @@ KH_TABLE_INLINE void listElement(V& out, std::string_view p, const LoadContext& 
     }
 }
 
-// The elements of a "|" list of plain numbers (an optional sign and digits;
-// a decimal point in a number list), read in one pass from just after the
-// leading bar; false for anything else, which the general path reads.
+// A list piece of plain digits from `p` (after an optional '-', and for a
+// number list with one decimal point among them) that ends within the word
+// at a bar or at the field's end: read from that word alone, its end found
+// with the digit test. False for anything else, which is read as a cell.
+// The field's end lies within the word when the piece does, and is a
+// separator there, so the digits never run past it.
 template <class V>
-bool plainNumbers(const char* p, const char* const end, V* out, std::size_t cap, std::size_t& n) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    n = 0;
-    for (;;) {
-        if (n == cap) return false;
-        const char* const start = p;
+KH_TABLE_INLINE bool plainPiece(const char*& p, const char* const end, const char* limit, V& out) {
+    if constexpr (!kWords) {
+        return false;
+    } else {
         const bool negative = p != end && *p == '-';
-        if constexpr (std::is_integral_v<V>) {
-            const bool sign = p != end && (*p == '-' || *p == '+');
-            p += sign ? 1 : 0;
-            const char* const digits = p;
-            long long v = 0;
-            while (p != end && static_cast<unsigned>(*p - '0') <= 9) v = v * 10 + (*p++ - '0');
-            if ((p != end && *p != '|') || p - digits > 18 || (sign && p == digits)) return false;
-            out[n++] = static_cast<V>(negative ? -v : v);
-        } else {
-            p += negative ? 1 : 0;
-            const char* const digits = p;
-            long long v = 0;
-            while (p != end && static_cast<unsigned>(*p - '0') <= 9) v = v * 10 + (*p++ - '0');
-            std::ptrdiff_t count = p - digits, fraction = 0;
-            if (p != end && *p == '.') {
-                const char* const part = ++p;
-                while (p != end && static_cast<unsigned>(*p - '0') <= 9) v = v * 10 + (*p++ - '0');
-                fraction = p - part;
-                count += fraction;
+        const char* const d = p + (negative ? 1 : 0);
+        if (!wordFits(d, limit)) return false;
+        const std::uint64_t w = loadWord(d);
+        const std::uint64_t odd = notDigits(w);
+        const std::size_t k = firstFlagged(odd);
+        if (k == 8) return false;
+        const char* q = d + k;
+        if (q == end || *q == '|') {
+            if (k == 0) {
+                out = 0;  // an empty piece, or a lone sign
+            } else {
+                const auto v = static_cast<V>(digitsValue(w, k));
+                out = negative ? -v : v;
             }
-            if (p != end && *p != '|') return false;
-            if (count > 15 || (count == 0 && p != start)) return false;  // an empty piece reads 0
-            double d = static_cast<double>(v);
-            if (fraction > 0) d /= kPow10[fraction];
-            out[n++] = negative ? -d : d;
+        } else if constexpr (std::is_floating_point_v<V>) {
+            static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+            if (*q != '.') return false;
+            const std::size_t k2 = firstFlagged(odd & ~lowBytes(k + 1));
+            q = d + k2;
+            if (k2 == 8 || k2 < 2 || (q != end && *q != '|')) return false;
+            const std::uint64_t joined = (w & belowByte(k)) | ((w >> 8) & ~belowByte(k));
+            const double v = digitsValue(joined, k2 - 1) / kPow10[k2 - 1 - k];
+            out = negative ? -v : v;
+        } else {
+            return false;
         }
-        if (p == end) return true;
-        ++p;  // the bar
+        p = q;
+        return true;
+    }
+}
+
+// The elements of a "|" list of numbers from just after its leading bar:
+// each piece converted as a cell of its own is (an empty piece reads 0).
+template <class V>
+std::size_t numberPieces(const char* p, const char* const end, const char* limit, V* out) {
+    std::size_t n = 0;
+    for (;;) {
+        if (plainPiece(p, end, limit, out[n])) {
+            ++n;
+            if (p == end) return n;
+            ++p;
+            continue;
+        }
+        const char* const q = nextBar(p, end, limit);
+        const std::string_view piece(p, static_cast<std::size_t>(q - p));
+        if constexpr (std::is_integral_v<V>) {
+            out[n++] = static_cast<V>(wholeCell(piece, limit));
+        } else {
+            double v;
+            numberCell(piece, limit, v);
+            out[n++] = v;
+        }
+        if (q == end) return n;
+        p = q + 1;
     }
 }
 
@@ -201,14 +384,17 @@ void convertList(std::vector<V>* vector, List<V>* view, const Field& f, const Lo
     const bool list = f.isList();
     std::vector<V> own;
     if constexpr (std::is_arithmetic_v<V>) {
-        // Most lists are a few plain numbers: read once into a buffer.
-        constexpr std::size_t kShort = 32;
-        V buffer[kShort];
-        std::size_t n = 0;
-        if (list && ctx.issues == nullptr && plainNumbers(begin + 1, end, buffer, kShort, n)) {
-            V* run = listRun(n, view != nullptr, ctx, own);
-            std::copy(buffer, buffer + n, run);
-            storeList(vector, view, run, n, ctx, own);
+        // Numbers are read in one pass straight into their storage, which
+        // has room for one element per byte of the field (each element
+        // follows a bar of its own); the room not used is left for the next list.
+        if (list && ctx.issues == nullptr) {
+            const char* const limit = ctx.textEnd != nullptr ? ctx.textEnd : end;
+            const bool pooled = view != nullptr && ctx.lists != nullptr;
+            V* into = pooled ? ctx.lists->room<V>(f.text.size()) : (own.resize(f.text.size()), own.data());
+            const std::size_t n = numberPieces(begin + 1, end, limit, into);
+            if (pooled) ctx.lists->keep<V>(n);
+            else own.resize(n);
+            storeList(vector, view, into, n, ctx, own);
             return;
         }
     }
@@ -242,6 +428,91 @@ void convertList(std::vector<V>* vector, List<V>* view, const Field& f, const Lo
 
 }  // namespace
 
+namespace detail {
+void wholeColumn(const LineBlock& lines, std::size_t first, std::size_t count, int column, long long* out) {
+    const char* const limit = lines.textEnd();
+    for (std::size_t i = 0; i < count; ++i) out[i] = wholeCell(lines.field(first + i, column).text, limit);
+}
+void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, int column, double* out,
+                  bool* some) {
+    const char* const limit = lines.textEnd();
+    for (std::size_t i = 0; i < count; ++i) some[i] = numberCell(lines.field(first + i, column).text, limit, out[i]);
+}
+// A text that fits a string's inline buffer is made in place, which costs
+// less than assigning it (the row's text is the empty text of a new row as
+// a rule). Making it allocates nothing, so nothing can throw between the
+// end of the old text and the start of the new one.
+void setText(std::string& out, std::string_view text) {
+    static constexpr std::size_t kInline = std::string().capacity();
+    if (text.size() <= kInline) {
+        std::destroy_at(&out);
+        std::construct_at(&out, text.data(), text.size());
+    } else {
+        out.assign(text.data(), text.size());
+    }
+}
+
+namespace {
+// The kept lists of a column: numbers read in one pass into room for one
+// element per byte (each element follows a bar of its own), texts made
+// for their counted pieces only.
+template <class V>
+void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+              const V** runs, std::size_t* sizes) {
+    const char* const limit = lines.textEnd();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view t = lines.field(first + i, column).text;
+        runs[i] = nullptr;
+        sizes[i] = 0;
+        if (t.empty()) continue;
+        const char* const end = t.data() + t.size();
+        const bool list = t.front() == '|';
+        V* into = nullptr;
+        std::size_t n = 1;
+        if constexpr (std::is_same_v<V, std::string>) {
+            n = list ? bars(t.data(), end) : 1;
+            into = lists.take<V>(n);
+            if (!list) {
+                setText(into[0], t);
+            } else {
+                const char* p = t.data() + 1;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const char* const q = nextBar(p, end, limit);
+                    setText(into[k], std::string_view(p, static_cast<std::size_t>(q - p)));
+                    p = q + 1;
+                }
+            }
+        } else {
+            into = lists.room<V>(t.size());
+            if (list) n = numberPieces(t.data() + 1, end, limit, into);
+            else if constexpr (std::is_integral_v<V>) into[0] = static_cast<V>(wholeCell(t, limit));
+            else numberCell(t, limit, into[0]);
+            lists.keep<V>(n);
+        }
+        runs[i] = into;
+        sizes[i] = n;
+    }
+}
+}  // namespace
+
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const int** runs, std::size_t* sizes) {
+    keptRuns(lines, first, count, column, lists, runs, sizes);
+}
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const long long** runs, std::size_t* sizes) {
+    keptRuns(lines, first, count, column, lists, runs, sizes);
+}
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const double** runs, std::size_t* sizes) {
+    keptRuns(lines, first, count, column, lists, runs, sizes);
+}
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const std::string** runs, std::size_t* sizes) {
+    keptRuns(lines, first, count, column, lists, runs, sizes);
+}
+}  // namespace detail
+
 void convertCell(bool& out, const Field& f, const LoadContext& ctx, int column) {
     intIssue(f, ctx, column);
     detail::plainCell(out, f);
@@ -272,6 +543,8 @@ void convertCell(ConfigField& out, const Field& f, const LoadContext&, int) {
         ConfigList list;
         forEachListPiece(f.text, [&](std::string_view p) { list.emplace_back(p); });
         out = std::move(list);
+    } else if (auto* text = std::get_if<std::string>(&out)) {
+        detail::setText(*text, f.text);
     } else {
         out = std::string(f.text);
     }
@@ -383,20 +656,116 @@ std::vector<std::string> localisedList(const LoadContext& ctx, int column, const
     return {key};
 }
 
+// The tabs and line feeds among the 64 bytes from `at` (fewer at the end of
+// the text), bit i for byte at[i]: 16 bytes a step with SSE2 (baseline on
+// x86-64), byte by byte elsewhere and for the last bytes of the text.
+struct Separators {
+    std::uint64_t any = 0, feeds = 0;
+};
+KH_TABLE_INLINE Separators separatorsAt(const char* at, const char* end) {
+    Separators s;
+#if defined(__SSE2__)
+    if (end - at >= 64) {
+        const __m128i tab = _mm_set1_epi8('\t'), feed = _mm_set1_epi8('\n');
+        for (int i = 0; i < 4; ++i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+            const __m128i f = _mm_cmpeq_epi8(v, feed);
+            const auto hit = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, tab), f)));
+            const auto fed = static_cast<std::uint16_t>(_mm_movemask_epi8(f));
+            s.any |= std::uint64_t{hit} << (16 * i);
+            s.feeds |= std::uint64_t{fed} << (16 * i);
+        }
+        return s;
+    }
+#endif
+    const std::ptrdiff_t n = std::min<std::ptrdiff_t>(64, end - at);
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        s.any |= std::uint64_t{at[i] == '\t' || at[i] == '\n'} << i;
+        s.feeds |= std::uint64_t{at[i] == '\n'} << i;
+    }
+    return s;
+}
+
+// The table scanner: the lines of the text (the format's rules as
+// scanConfigFields has them) into blocks of fields. The separators of 64
+// bytes are found at once and taken a bit at a time; the fields and lines
+// are written into the block's arrays, which grow only when full.
+struct BlockScanner {
+    static void scan(std::string_view text, std::size_t blockLines, const BlockSink& sink) {
+        LineBlock block;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        block.textEnd_ = end;
+        auto& fields = block.fields_;
+        auto& lines = block.lines_;
+        fields.resize(std::max<std::size_t>(blockLines * 16, 64));
+        lines.reserve(blockLines);
+        std::uint32_t used = 0;  // fields of the block so far
+        const char* base = p;    // the 64 bytes that `seps` describes start here
+        Separators seps;
+        // Between two seeks at most the 64 separators of a run end fields,
+        // and one more field ends at the end of the text: room for them is
+        // made here rather than at every field.
+        // The fields are written through a pointer of its own, which the
+        // stores cannot change, so it is not read again after each of them.
+        std::string_view* slots = fields.data();
+        auto seek = [&](const char* at) {
+            base = at;
+            seps = separatorsAt(at, end);
+            if (fields.size() - used < 65) {
+                fields.resize(fields.size() * 2 + 65);
+                slots = fields.data();
+            }
+        };
+        int lineNo = 0;
+        if (p < end) seek(p);
+        while (p < end) {
+            ++lineNo;
+            // Header lines and comment lines are skipped whole.
+            if (lineNo <= 2 || *p == '#') {
+                const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                p = nl != nullptr ? nl + 1 : end;
+                if (p < end) seek(p);
+                continue;
+            }
+            if (*p == '\n') break;  // the first empty line ends the table
+            const std::uint32_t firstField = used;
+            const char* f = p;
+            for (;;) {
+                while (seps.any == 0) {
+                    if (end - base <= 64) break;  // the last bytes were searched
+                    seek(base + 64);
+                }
+                if (seps.any == 0) {
+                    // A last line without a line feed is still a row.
+                    slots[used++] = std::string_view(f, static_cast<std::size_t>(end - f));
+                    p = end;
+                    break;
+                }
+                const int bit = std::countr_zero(seps.any);
+                seps.any &= seps.any - 1;
+                const char* const q = base + bit;
+                slots[used++] = std::string_view(f, static_cast<std::size_t>(q - f));
+                f = q + 1;
+                if ((seps.feeds >> bit) & 1) {
+                    p = f;
+                    break;
+                }
+            }
+            lines.push_back({firstField, used - firstField, lineNo});
+            if (lines.size() >= blockLines) {
+                sink(block);
+                lines.clear();
+                used = 0;
+            }
+        }
+        if (!lines.empty()) sink(block);
+    }
+};
+
 void scanTableBlocks(std::string_view input, std::size_t blockLines, const BlockSink& sink) {
     std::string storage;
-    const std::string_view text = withoutCarriageReturns(input, storage);
-    LineBlock block;
-    scanConfigFields(
-        text, [&](const char* first, const char* last) { block.addField(first, last); },
-        [&](int line) {
-            block.endLine(line);
-            if (block.size() >= blockLines) {
-                sink(block);
-                block.clear();
-            }
-        });
-    if (block.size() > 0) sink(block);
+    BlockScanner::scan(withoutCarriageReturns(input, storage), std::max<std::size_t>(blockLines, 1), sink);
 }
 
 std::size_t lineCount(std::string_view text) {

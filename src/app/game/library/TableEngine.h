@@ -85,8 +85,13 @@ private:
 // The fields of a run of consecutive data lines. A table is converted a block
 // at a time, column by column within the block: one call per column and
 // block instead of one per cell, while the rows of a block stay in cache.
+// The table scanner (TableEngine.cpp) fills it.
 class LineBlock {
 public:
+    // The end of the whole text the fields view: the bytes between a field's
+    // end and this end are readable, so a conversion may load a few bytes at
+    // once where they fit before it.
+    const char* textEnd() const { return textEnd_; }
     std::size_t size() const { return lines_.size(); }
     int lineNumber(std::size_t i) const { return lines_[i].number; }
     Fields line(std::size_t i) const { return Fields(fields_.data() + lines_[i].first, lines_[i].count); }
@@ -96,29 +101,15 @@ public:
         return {fields_[l.first + static_cast<std::uint32_t>(column) - 1], true};
     }
 
-    void clear() {
-        fields_.clear();
-        lines_.clear();
-        lineStart_ = 0;
-    }
-    // The scanner's side: the fields of a line, then its end.
-    void addField(const char* first, const char* last) {
-        fields_.emplace_back(first, static_cast<std::size_t>(last - first));
-    }
-    void endLine(int number) {
-        const auto now = static_cast<std::uint32_t>(fields_.size());
-        lines_.push_back({lineStart_, now - lineStart_, number});
-        lineStart_ = now;
-    }
-
 private:
+    friend struct BlockScanner;
     struct Line {
         std::uint32_t first, count;
         int number;
     };
     std::vector<std::string_view> fields_;
     std::vector<Line> lines_;
-    std::uint32_t lineStart_ = 0;
+    const char* textEnd_ = nullptr;
 };
 
 // ---------------------------------------------------------------- [Convert]
@@ -212,6 +203,74 @@ KH_TABLE_INLINE void plainCell(T& out, const Field& f) {
     else if constexpr (std::is_same_v<T, std::string>) out.assign(f.text.data(), f.text.size());
     else out = tonumber(f);
 }
+
+// The plain conversions of one column of lines [first, first + count) of a
+// block (count at most kColumnRun), compiled once in TableEngine.cpp: toint
+// of each field, and tonumber with whether the field held a number.
+inline constexpr std::size_t kColumnRun = 64;
+void wholeColumn(const LineBlock& lines, std::size_t first, std::size_t count, int column, long long* out);
+void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, int column, double* out,
+                  bool* some);
+// A text cell (the row's text is usually empty and short).
+void setText(std::string& out, std::string_view text);
+
+// The "|" lists of one column of lines [first, first + count) of a block
+// (count at most kColumnRun), their elements in the table's storage: run i
+// is at runs[i] with sizes[i] elements. A field without a leading bar is a
+// list of one element, an empty or absent one an empty list.
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const int** runs, std::size_t* sizes);
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const long long** runs, std::size_t* sizes);
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const double** runs, std::size_t* sizes);
+void keptLists(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
+               const std::string** runs, std::size_t* sizes);
+template <class T>
+concept KeptList = std::is_same_v<T, List<int>> || std::is_same_v<T, List<long long>> ||
+                   std::is_same_v<T, List<double>> || std::is_same_v<T, List<std::string>>;
+
+// A kept list column of a block into the rows' fields.
+template <class Row, KeptList T, class C>
+KH_TABLE_INLINE void listColumn(Row* rows, const LineBlock& lines, int column, T C::*member, ListStorage& lists) {
+    for (std::size_t first = 0; first < lines.size(); first += kColumnRun) {
+        const std::size_t count = std::min(kColumnRun, lines.size() - first);
+        const typename T::value_type* runs[kColumnRun];
+        std::size_t sizes[kColumnRun];
+        keptLists(lines, first, count, column, lists, runs, sizes);
+        for (std::size_t i = 0; i < count; ++i) (rows[first + i].*member).setView(runs[i], sizes[i]);
+    }
+}
+
+// A plain column of a block into the rows' fields.
+template <class Row, PlainCell T, class C>
+KH_TABLE_INLINE void plainColumn(Row* rows, const LineBlock& lines, int column, T C::*member) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        for (std::size_t i = 0; i < lines.size(); ++i) setText(rows[i].*member, lines.field(i, column).text);
+    } else {
+        for (std::size_t first = 0; first < lines.size(); first += kColumnRun) {
+            const std::size_t count = std::min(kColumnRun, lines.size() - first);
+            Row* const run = rows + first;
+            if constexpr (std::is_integral_v<T>) {
+                long long values[kColumnRun];
+                wholeColumn(lines, first, count, column, values);
+                for (std::size_t i = 0; i < count; ++i) {
+                    if constexpr (std::is_same_v<T, bool>) run[i].*member = values[i] != 0;
+                    else run[i].*member = static_cast<T>(values[i]);
+                }
+            } else {
+                double values[kColumnRun];
+                bool some[kColumnRun];
+                numberColumn(lines, first, count, column, values, some);
+                for (std::size_t i = 0; i < count; ++i) {
+                    if constexpr (std::is_floating_point_v<T>) run[i].*member = static_cast<T>(values[i]);
+                    else if (some[i]) run[i].*member = values[i];
+                    else run[i].*member = std::nullopt;
+                }
+            }
+        }
+    }
+}
 }  // namespace detail
 
 // ---------------------------------------------------------------- [Context]
@@ -232,6 +291,9 @@ struct LoadContext {
     int line = 0;  // the line being read, for issues
     // Where the rows' lists keep their elements; without it a list owns them.
     ListStorage* lists = nullptr;
+    // While a table's lines are converted, the end of the text their fields
+    // view (see LineBlock::textEnd); null otherwise.
+    const char* textEnd = nullptr;
     // The locale key being looked up, reused from row to row.
     mutable std::string keyBuffer;
     // The localisation entries of a localised column by row id, gathered
@@ -336,7 +398,12 @@ public:
         steps_.push_back([column, member](Row* rows, const LineBlock& lines, LoadContext& ctx) {
             if constexpr (detail::PlainCell<M>) {
                 if (ctx.issues == nullptr) {
-                    for (std::size_t i = 0; i < lines.size(); ++i) detail::plainCell(rows[i].*member, lines.field(i, column));
+                    detail::plainColumn(rows, lines, column, member);
+                    return;
+                }
+            } else if constexpr (detail::KeptList<M>) {
+                if (ctx.issues == nullptr && ctx.lists != nullptr) {
+                    detail::listColumn(rows, lines, column, member, *ctx.lists);
                     return;
                 }
             }
@@ -674,6 +741,7 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
                     noteShortLine(ctx, lines.line(i).size(), schema.lastColumn());
             }
         }
+        ctx.textEnd = lines.textEnd();
         const std::size_t first = block->size();
         block->resize(first + lines.size());
         schema.fill(block->data() + first, lines, ctx, rowNumber + 1);
@@ -688,6 +756,7 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
     for (std::size_t i : standing)
         entries.emplace_back((*block)[i].key, std::shared_ptr<const Row>(whole, &(*block)[i]));
     ctx.lists = nullptr;
+    ctx.textEnd = nullptr;
     ctx.localeColumns.clear();
     return Map(std::move(entries));
 }

@@ -147,6 +147,19 @@ public:
         p.next += count;
         return run;
     }
+    // Room for up to `most` elements in one run, for a list whose length is
+    // known only once it is read: `keep(n)` then takes the first n of them
+    // and leaves the rest to the next run.
+    template <class T>
+    T* room(std::size_t most) {
+        Pool<T>& p = pool<T>();
+        if (static_cast<std::size_t>(p.limit - p.next) < most) p.grow(most);
+        return p.next;
+    }
+    template <class T>
+    void keep(std::size_t n) {
+        pool<T>().next += n;
+    }
 
 private:
     template <class T>

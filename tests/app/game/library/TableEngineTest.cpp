@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -175,6 +176,98 @@ TEST(TableEngine, Toint) {
         {"9999999999999999999", 0}};
     for (const auto& [text, want] : cases) EXPECT_EQ(library::toint(std::string_view(text)), want) << text;
     EXPECT_EQ(library::toint(Field{"|5", true}), 0) << "a list reads 0";
+}
+
+// Cells are read eight bytes at a time where the bytes lie inside the text:
+// numbers on either side of 8 and 16 digits, signs and decimal points at
+// every end, list pieces of every kind, and each cell once inside the file
+// and once as the very end of the text (a last line without a line feed),
+// where the bytes after it are not there to be read. The byte-wise toint and
+// tonumber are the reference.
+TEST(TableEngine, CellsReadByWordsAgreeWithTheByteRules) {
+    // The row of id 7 with `cell` in `column` (the other cells empty), read
+    // from the middle of a file and from its very end.
+    auto rowsWith = [](int column, const std::string& cell) {
+        std::string line = "7";
+        for (int c = 2; c <= column; ++c) line += "\t" + std::string(c == column ? cell : "");
+        std::vector<Probe> rows;
+        for (const std::string& rest : {line + "\n8\n", "8\n" + line}) {
+            TableWorld w;
+            w.file("probe.txt", rest);
+            auto row = Probe::get(7);
+            if (row) rows.push_back(*row);
+        }
+        return rows;
+    };
+    // Each case's cell, in both places, gives what `expect` wants of the row.
+    auto check = [&](int column, const auto& cases, auto&& expect) {
+        for (const auto& [cell, want] : cases) {
+            const auto rows = rowsWith(column, cell);
+            ASSERT_EQ(rows.size(), 2u) << cell;
+            for (const auto& row : rows) expect(row, cell, want);
+        }
+    };
+    const std::vector<std::pair<std::string, long long>> wholes = {
+        {"12345678", 12345678}, {"-12345678", -12345678}, {"+12345678", 12345678}, {"00000001", 1},
+        {"1234567", 1234567}, {"123456789", 123456789}, {"1234567890123456", 1234567890123456},
+        {"-9999999999999999", -9999999999999999}, {"12345678901234567", 12345678901234567},
+        {"1234567a", 0}, {"123456789012345a", 0}, {"1234567.5", 1234567}, {"-", 0}, {"7", 7}, {"|5", 0}};
+    check(2, wholes, [](const Probe& row, const std::string& cell, long long want) {
+        EXPECT_EQ(row.big, want) << cell;
+        EXPECT_EQ(row.big, toint(std::string_view(cell))) << cell;
+    });
+    const std::vector<std::pair<std::string, std::optional<double>>> numbers = {
+        {"1234.567", 1234.567}, {"-1234.56", -1234.56}, {"12345678", 12345678.0}, {"1234567.5", 1234567.5},
+        {".5", 0.5}, {"5.", 5.0}, {"-.5", -0.5}, {"0.1", 0.1}, {"-0", -0.0}, {"1.2.3", std::nullopt},
+        {".", std::nullopt}, {"-", std::nullopt}, {"1e3", 1000.0}, {"12a4", std::nullopt}, {"|1.5", std::nullopt}};
+    check(4, numbers, [](const Probe& row, const std::string& cell, std::optional<double> want) {
+        EXPECT_EQ(row.maybe, want) << cell;
+        EXPECT_EQ(row.maybe, tonumber(std::string_view(cell))) << cell;
+        if (cell == "-0") {
+            EXPECT_TRUE(std::signbit(row.maybe.value_or(1))) << "the sign of -0 is kept";
+        }
+    });
+    const std::vector<std::pair<std::string, std::vector<long long>>> wholeLists = {
+        {"|12345678|-1||123456789", {12345678, -1, 0, 123456789}},
+        {"|1234567890123456|-12345678", {1234567890123456, -12345678}},
+        {"|1|", {1, 0}}, {"|-", {0}}, {"|", {0}}, {"|+3|4x|5", {3, 0, 5}}, {"|7.9|0x10", {7, 16}}, {"42", {42}}};
+    check(9, wholeLists, [](const Probe& row, const std::string& cell, const std::vector<long long>& want) {
+        EXPECT_EQ(row.bigList, want) << cell;
+        EXPECT_EQ(row.intList, row.ints) << cell;
+    });
+    const std::vector<std::pair<std::string, std::vector<double>>> numberLists = {
+        {"|1.5|.5|5.|-2.25|x", {1.5, 0.5, 5.0, -2.25, 0}}, {"|1234.567|12345678|1234567.5", {1234.567, 12345678, 1234567.5}},
+        {"|.|-|1..2|", {0, 0, 0, 0}}, {"|-0.25", {-0.25}}, {"2.5", {2.5}}};
+    check(10, numberLists, [](const Probe& row, const std::string& cell, const std::vector<double>& want) {
+        EXPECT_EQ(row.numList, want) << cell;
+        EXPECT_EQ(row.nums, want) << cell;
+    });
+    const std::string longPiece(40, 'b');
+    const std::vector<std::pair<std::string, std::vector<std::string>>> textLists = {
+        {"|a||" + longPiece + "|", {"a", "", longPiece, ""}}, {"|12345678|x", {"12345678", "x"}}, {"one", {"one"}}};
+    check(8, textLists, [](const Probe& row, const std::string& cell, const std::vector<std::string>& want) {
+        EXPECT_EQ(row.wordList, want) << cell;
+        EXPECT_EQ(row.words, want) << cell;
+    });
+}
+
+// The scanner takes the separators of 64 bytes at a time: lines of every
+// width put tabs and line feeds at every place of a run and on its edges.
+TEST(TableEngine, SeparatorsOnEveryPlaceOfARun) {
+    std::string rows;
+    for (int width = 0; width < 140; ++width)
+        rows += std::to_string(width + 1) + "\t" + std::to_string(width) + "\t\t\t" + std::string(width, 'x') + "\n";
+    rows += "999\t5\t\t\tlast";
+    TableWorld w;
+    w.file("probe.txt", rows);
+    ASSERT_EQ(Probe::all().size(), 141u);
+    for (int width = 0; width < 140; ++width) {
+        auto row = Probe::get(width + 1);
+        ASSERT_TRUE(row) << width;
+        EXPECT_EQ(row->big, width);
+        EXPECT_EQ(row->text, std::string(width, 'x'));
+    }
+    EXPECT_EQ(Probe::get(999)->text, "last");
 }
 
 TEST(TableEngine, FileFormat) {
