@@ -1,5 +1,7 @@
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 
+#include <algorithm>
+
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/library/TalentTables.h"
@@ -37,11 +39,18 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
             if (s->tab() == 1) ScienceSystem::UpgradeScience(i);
             if (s->tab() == 3) {
                 const auto ids = telentui::talentIds();
-                if (i <= static_cast<int>(ids.size())) TelentDescPanel::open(ids[static_cast<std::size_t>(i - 1)]);
+                const auto at = static_cast<std::size_t>((s->page() - 1) * kRows + i - 1);
+                if (at < ids.size()) TelentDescPanel::open(ids[at]);
             }
             if (s->tab() == 4) ScienceSystem::openZhanshu(i);
         });
     }
+    screen::onTap(p->layout.get(), "btn_prev", [weak] {
+        if (auto s = weak.lock()) s->turnPage(-1);
+    });
+    screen::onTap(p->layout.get(), "btn_next", [weak] {
+        if (auto s = weak.lock()) s->turnPage(1);
+    });
     p->showTab(tab);
     return p;
 }
@@ -52,8 +61,12 @@ void ScienceCenterPanel::clearRows() {
 }
 
 void ScienceCenterPanel::showTab(int tab) {
-    tab_ = tab >= 1 && tab <= kTactics ? tab : 1;
+    tab = tab >= 1 && tab <= kTactics ? tab : 1;
+    if (tab != tab_) page_ = 1;  // a redraw of the same tab keeps its page
+    tab_ = tab;
     clearRows();
+    for (const char* name : {"btn_prev", "txt_prev", "txt_page", "btn_next", "txt_next"})
+        if (auto n = layout->getChild(name)) n->setVisible(false);
     screen::label(layout.get(), "txt_tab_info", reply::text("panel_science_tab_info_" + std::to_string(tab_)));
     if (tab_ == 1) drawResearch();
     if (tab_ == 3) drawTalents();
@@ -86,11 +99,31 @@ void ScienceCenterPanel::drawTactics() {
     }
 }
 
+int ScienceCenterPanel::pages() const {
+    if (tab_ != 3) return 1;
+    const int count = static_cast<int>(telentui::talentIds().size());
+    return std::max(1, (count + kRows - 1) / kRows);
+}
+
+void ScienceCenterPanel::turnPage(int delta) {
+    const int next = std::clamp(page_ + delta, 1, pages());
+    if (next == page_) return;
+    page_ = next;
+    showTab(tab_);
+}
+
 void ScienceCenterPanel::drawTalents() {
     const auto ids = telentui::talentIds();
-    for (int i = 1; i <= kRows && i <= static_cast<int>(ids.size()); ++i) {
+    page_ = std::clamp(page_, 1, pages());  // the list may have shrunk
+    if (pages() > 1) {
+        for (const char* name : {"btn_prev", "txt_prev", "txt_page", "btn_next", "txt_next"})
+            if (auto n = layout->getChild(name)) n->setVisible(true);
+        screen::label(layout.get(), "txt_page", std::to_string(page_) + "/" + std::to_string(pages()));
+    }
+    const int first = (page_ - 1) * kRows;
+    for (int i = 1; i <= kRows && first + i <= static_cast<int>(ids.size()); ++i) {
         auto* r = row(*this, i);
-        auto t = TelentDataLib::getDataById(ids[static_cast<std::size_t>(i - 1)]);
+        auto t = TelentDataLib::getDataById(ids[static_cast<std::size_t>(first + i - 1)]);
         if (!r || !t) continue;
         r->setVisible(true);
         const std::string name = t->name.empty() ? reply::text("panel_telent_name_n", {static_cast<long long>(t->id)}) : t->name;

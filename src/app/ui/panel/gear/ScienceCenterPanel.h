@@ -1,8 +1,8 @@
 #pragma once
 // The science centre: four tabs (research, medals, talents, tactics). The
 // research tab lists the sciences with their levels and an upgrade button;
-// the talent tab lists the talents with their levels and red balls and opens
-// one's detail; the tactics tab lists the trained tactics with their levels
+// the talent tab lists the talents with their levels and red balls, six a
+// page with arrows, and opens one's detail; the tactics tab lists the trained tactics with their levels
 // and applies one. The science controller opens it on the science list; the research
 // and tactic replies hand it their results.
 
@@ -31,6 +31,11 @@ public:
 
     void showTab(int tab);
     int tab() const { return tab_; }
+    // The talent tab's page (from 1) and page count; other tabs have one page.
+    int page() const { return page_; }
+    int pages() const;
+    // Moves the talent tab by delta pages, within the first and the last.
+    void turnPage(int delta);
     std::string panelName() const override { return "ScienceCenterPanel"; }
 
 private:
@@ -39,6 +44,7 @@ private:
     void drawTalents();
     void clearRows();
     int tab_ = 1;
+    int page_ = 1;
 };
 
 }  // namespace kh
