@@ -652,10 +652,8 @@ void GameServer::clearScripts() {
 }
 
 int GameServer::push(const std::string& name, const std::string& text) {
-    const auto* entry = byName(name);
-    if (entry == nullptr) return -1;
-    std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
-    if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return -1;
+    std::string error;
+    if (!GameWorld::checkReply({name, text}, error)) return -1;
     int n = 0;
     call([&] {
         for (auto& c : connections_)

@@ -203,4 +203,10 @@ TEST_F(Loopback, AScriptedReplyCarriesTheLoggedInUid) {
     ASSERT_TRUE(pump([&] { return uids.size() == 2; }));
     EXPECT_EQ(uids, (std::vector<std::string>{"10001", "friend-of-10001"}));
     EXPECT_EQ(levels.front(), 10001);
+    // A pushed message too.
+    auto pushed = control.Post("/control/push",
+                               httplib::Params{{"name", "DseChallengeEnemyData"}, {"text", "list { uid: '{uid}' }"}});
+    ASSERT_TRUE(pushed && pushed->status == 200);
+    ASSERT_TRUE(pump([&] { return uids.size() == 3; }));
+    EXPECT_EQ(uids.back(), "10001");
 }
