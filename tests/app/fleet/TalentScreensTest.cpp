@@ -128,7 +128,8 @@ TEST(TalentScreens, TheTabPagesThroughEveryTalent) {
     EXPECT_EQ(centre->page(), 1) << "no page before the first";
     EXPECT_EQ(FleetWorld::label(*centre, "row_6/txt_name"), sixth);
     centre->showTab(1);
-    EXPECT_FALSE(GearFleetWorld::visible(*centre, "btn_next")) << "the arrows belong to the talent tab";
+    EXPECT_EQ(centre->page(), 1) << "another tab starts on its first page";
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "btn_next")) << "and has arrows only when it needs them";
 }
 
 TEST(TalentScreens, TheDetailShowsTheBonusNowAndNextAndNothingToDoAtTheLimit) {

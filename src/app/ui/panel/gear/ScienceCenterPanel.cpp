@@ -14,6 +14,8 @@ namespace {
 
 LayoutNode* row(ScienceCenterPanel& p, int i) { return p.layout->getNode("row_" + std::to_string(i)); }
 
+constexpr const char* kPageNodes[] = {"btn_prev", "txt_prev", "txt_page", "btn_next", "txt_next"};
+
 }  // namespace
 
 std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
@@ -36,13 +38,11 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
         screen::onTap(row(*p, i), "btn_action", [weak, i] {
             auto s = weak.lock();
             if (!s) return;
-            if (s->tab() == 1) ScienceSystem::UpgradeScience(i);
-            if (s->tab() == 3) {
-                const auto ids = telentui::talentIds();
-                const auto at = static_cast<std::size_t>((s->page() - 1) * kRows + i - 1);
-                if (at < ids.size()) TelentDescPanel::open(ids[at]);
-            }
-            if (s->tab() == 4) ScienceSystem::openZhanshu(i);
+            const int item = s->firstItem() + i;  // the row's item on this page, from 1
+            if (item > s->itemCount()) return;
+            if (s->tab() == 1) ScienceSystem::UpgradeScience(item);
+            if (s->tab() == 3) TelentDescPanel::open(telentui::talentIds()[static_cast<std::size_t>(item - 1)]);
+            if (s->tab() == 4) ScienceSystem::openZhanshu(item);
         });
     }
     screen::onTap(p->layout.get(), "btn_prev", [weak] {
@@ -65,8 +65,10 @@ void ScienceCenterPanel::showTab(int tab) {
     if (tab != tab_) page_ = 1;  // a redraw of the same tab keeps its page
     tab_ = tab;
     clearRows();
-    for (const char* name : {"btn_prev", "txt_prev", "txt_page", "btn_next", "txt_next"})
-        if (auto n = layout->getChild(name)) n->setVisible(false);
+    page_ = std::clamp(page_, 1, pages());  // the list may have shrunk
+    for (const char* name : kPageNodes)
+        if (auto n = layout->getChild(name)) n->setVisible(pages() > 1);
+    screen::label(layout.get(), "txt_page", std::to_string(page_) + "/" + std::to_string(pages()));
     screen::label(layout.get(), "txt_tab_info", reply::text("panel_science_tab_info_" + std::to_string(tab_)));
     if (tab_ == 1) drawResearch();
     if (tab_ == 3) drawTalents();
@@ -76,20 +78,22 @@ void ScienceCenterPanel::showTab(int tab) {
 void ScienceCenterPanel::drawResearch() {
     if (!ScienceOptData::exists()) return;
     const auto& list = ScienceOptData::instance().getScienceList();
-    for (int i = 1; i <= kRows && i <= static_cast<int>(list.size()); ++i) {
+    const int first = firstItem();
+    for (int i = 1; i <= kRows && first + i <= static_cast<int>(list.size()); ++i) {
         auto* r = row(*this, i);
         if (!r) continue;
         r->setVisible(true);
-        screen::label(r, "txt_name", reply::text("panel_science_name_" + std::to_string(i)));
-        screen::label(r, "txt_level", "Lv." + std::to_string(list[static_cast<std::size_t>(i - 1)].serverData));
+        screen::label(r, "txt_name", reply::text("panel_science_name_" + std::to_string(first + i)));
+        screen::label(r, "txt_level", "Lv." + std::to_string(list[static_cast<std::size_t>(first + i - 1)].serverData));
         screen::label(r, "txt_action", reply::text("panel_science_upgrade"));
     }
 }
 
 void ScienceCenterPanel::drawTactics() {
     if (!ScienceSystem::exists()) return;
+    const int first = firstItem();
     for (const auto& [index, t] : ScienceSystem::instance().getZhanshuData()) {
-        auto* r = index <= kRows ? row(*this, index) : nullptr;
+        auto* r = index > first && index <= first + kRows ? row(*this, index - first) : nullptr;
         if (!r) continue;
         r->setVisible(true);
         screen::label(r, "txt_name", reply::text("panel_science_tactic_" + std::to_string(t.data)));
@@ -99,11 +103,17 @@ void ScienceCenterPanel::drawTactics() {
     }
 }
 
-int ScienceCenterPanel::pages() const {
-    if (tab_ != 3) return 1;
-    const int count = static_cast<int>(telentui::talentIds().size());
-    return std::max(1, (count + kRows - 1) / kRows);
+int ScienceCenterPanel::itemCount() const {
+    if (tab_ == 1) return ScienceOptData::exists() ? static_cast<int>(ScienceOptData::instance().getScienceList().size()) : 0;
+    if (tab_ == 3) return static_cast<int>(telentui::talentIds().size());
+    if (tab_ == 4 && ScienceSystem::exists()) {
+        const auto& tactics = ScienceSystem::instance().getZhanshuData();
+        return tactics.empty() ? 0 : tactics.rbegin()->first;  // rows stand at the tactics' indices
+    }
+    return 0;
 }
+
+int ScienceCenterPanel::pages() const { return std::max(1, (itemCount() + kRows - 1) / kRows); }
 
 void ScienceCenterPanel::turnPage(int delta) {
     const int next = std::clamp(page_ + delta, 1, pages());
@@ -114,13 +124,7 @@ void ScienceCenterPanel::turnPage(int delta) {
 
 void ScienceCenterPanel::drawTalents() {
     const auto ids = telentui::talentIds();
-    page_ = std::clamp(page_, 1, pages());  // the list may have shrunk
-    if (pages() > 1) {
-        for (const char* name : {"btn_prev", "txt_prev", "txt_page", "btn_next", "txt_next"})
-            if (auto n = layout->getChild(name)) n->setVisible(true);
-        screen::label(layout.get(), "txt_page", std::to_string(page_) + "/" + std::to_string(pages()));
-    }
-    const int first = (page_ - 1) * kRows;
+    const int first = firstItem();
     for (int i = 1; i <= kRows && first + i <= static_cast<int>(ids.size()); ++i) {
         auto* r = row(*this, i);
         auto t = TelentDataLib::getDataById(ids[static_cast<std::size_t>(first + i - 1)]);
