@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "GearFleetWorld.h"
+#include "ScreenshotCompare.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 #include "app/ui/panel/gear/TelentDescPanel.h"
 
@@ -15,7 +16,8 @@ namespace {
 struct TalentWorld : GearFleetWorld {
     // talents > 0: a tree of that many talents, each like the sample's first,
     // read in place of the shipped table.
-    explicit TalentWorld(int talents = 0) {
+    explicit TalentWorld(int talents = 0, std::unique_ptr<engine::Backend> backend = nullptr)
+        : GearFleetWorld(std::move(backend)) {
         if (talents > 0) writeTree(talents);
         bindTalentScreens(ReplyPorts::instance());
         setPlayer(40);
@@ -130,6 +132,21 @@ TEST(TalentScreens, TheTabPagesThroughEveryTalent) {
     centre->showTab(1);
     EXPECT_EQ(centre->page(), 1) << "another tab starts on its first page";
     EXPECT_FALSE(GearFleetWorld::visible(*centre, "btn_next")) << "and has arrows only when it needs them";
+}
+
+// The talent tab with eight talents, drawn with the placeholder art by the
+// SDL2 backend (offscreen driver) on its second page and compared with the
+// committed reference data/science_talents.png (KH_UPDATE_REFERENCE=1 rewrites it).
+TEST(TalentScreens, TheSecondPageOfTheTalentTabAsDrawn) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    TalentWorld w(8, std::move(backend));
+    auto centre = ScienceCenterPanel::open(3);
+    ASSERT_NE(centre, nullptr);
+    centre->turnPage(1);
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "science_talents.png").string(),
+                     std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/science_talents.png");
 }
 
 TEST(TalentScreens, TheDetailShowsTheBonusNowAndNextAndNothingToDoAtTheLimit) {
