@@ -90,8 +90,11 @@ void feedReply(const std::uint8_t* data, std::size_t size) {
     if (w.map->GetPkgHandler(id) == nullptr) id = ids[static_cast<std::size_t>(id) % ids.size()];
     std::string_view body = in.rest();
     w.transport->receiveBytes(frames::incomingFrame(id, body));
-    // Requests go out only on the hub's first arrival: the queue stays small.
+    // One reply asks for a few requests at most (a refresh, the hub's first
+    // arrival's burst). Nothing drains the queue here, so it is emptied after
+    // each input: over a long run the replies that ask again would fill it.
     KH_FUZZ_CHECK(w.transport->queuedIds().size() < 64);
+    w.transport->discardQueued();
 }
 
 }  // namespace kh::fuzz

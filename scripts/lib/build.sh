@@ -6,3 +6,16 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+
+# memory_jobs MB_PER_JOB MAX: how many jobs of MB_PER_JOB megabytes each the
+# memory now available carries, between 1 and MAX (a build that runs out of
+# memory on a machine without swap is killed, not slowed).
+memory_jobs() {
+  local per_job=$1 max=$2 available jobs
+  available=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || true)
+  [ -n "$available" ] || { echo "$max"; return; }
+  jobs=$((available / per_job))
+  [ "$jobs" -ge 1 ] || jobs=1
+  [ "$jobs" -le "$max" ] || jobs=$max
+  echo "$jobs"
+}

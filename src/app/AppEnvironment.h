@@ -53,6 +53,8 @@ public:
     IntervalScheduler scheduler;
     // The platform the engine reports.
     TargetPlatform platform = currentTargetPlatform();
+    // That platform, or the build's own when no live set holds the environment.
+    static TargetPlatform targetPlatform() { return exists() ? instance().platform : currentTargetPlatform(); }
     // The platform whose road the updater takes (the "update/platform" build
     // setting lets a desktop build take a phone's road).
     TargetPlatform updatePlatform = currentTargetPlatform();

@@ -28,6 +28,14 @@ public:
         return *slot_;
     }
     static bool exists() { return slot_ != nullptr; }
+    // The live instance, or nullptr when no live set holds T (code that also
+    // runs in tests building only a few modules).
+    static T* find() { return slot_; }
+    // Calls fn with the live instance; does nothing when there is none.
+    template <class F>
+    static void with(F&& fn) {
+        if (slot_ != nullptr) fn(*slot_);
+    }
 
 protected:
     Module() = default;

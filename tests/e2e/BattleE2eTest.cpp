@@ -9,6 +9,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "app/KeelHaven.h"
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/LoginSystem.h"
@@ -21,14 +22,6 @@
 using namespace kh;
 using nlohmann::json;
 
-namespace {
-
-bool sceneIs(const char* name) {
-    auto& scenes = SceneSystem::instance();
-    return scenes.currentScene && scenes.currentScene->className() == name;
-}
-
-}  // namespace
 
 TEST(BattleE2e, AStageBattleFromTheHomePortPlaysToItsWinScreen) {
     test::DevServerProcess server({"--quiet"});
@@ -44,10 +37,10 @@ TEST(BattleE2e, AStageBattleFromTheHomePortPlaysToItsWinScreen) {
     ASSERT_TRUE(world.runUntil(
         [] { return platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION) == "2"; }, 10));
     LoginSystem::instance().LoginRequest();
-    ASSERT_TRUE(world.runUntil([] { return sceneIs("BaseScene"); }, 20)) << world.status();
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene"); }, 20)) << world.status();
 
     BattleSystem::instance().sendMainBattleStart(10101);
-    ASSERT_TRUE(world.runUntil([] { return sceneIs("BattleScene") && BattleScene::current() &&
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current() &&
                                            !BattleScene::current()->units.empty(); },
                                20))
         << json(Alerts::instance().toasts()).dump();

@@ -31,11 +31,6 @@ namespace {
 
 using test::press;
 
-bool sceneIs(const std::string& scene, const std::string& ui) {
-    auto& s = SceneSystem::instance();
-    return s.currentScene && s.currentScene->className() == scene && s.currentUI && s.currentUI->className() == ui;
-}
-
 struct CampaignRun {
     CampaignRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
         world.settings(test::directConnect(server));
@@ -55,13 +50,13 @@ struct CampaignRun {
 TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) {
     CampaignRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
 
     // The home port's campaign button: the cleared stages build the map.
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(press(home->find("bottomRight", "btn_campaign/btn_campaign")));
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
     auto& campaign = MainWorldSystem::instance();
     EXPECT_EQ(campaign.getLastStagaID(), 110103);
     EXPECT_EQ(campaign.getCurrentCampaign(), 2);
@@ -83,7 +78,7 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
     ASSERT_TRUE(press(panel->layout->findPath("btn_fight/btn").get()));
     ASSERT_TRUE(w.runUntil([&] { return !run.received("DceBattleStart").empty(); }, 10)) << w.status();
     EXPECT_NE(run.received("DceBattleStart").front().find("110103"), std::string::npos);
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
@@ -100,7 +95,7 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
     // Leaving the result: the map is rebuilt and, the campaign's unlock shown
     // long ago, the stage screen of the campaign opens again.
     ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
                                        MainWorldStageSelectNormalPanel::isOpen(); },
                            30))
         << w.status();
@@ -111,9 +106,9 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
 TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     CampaignRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
     w.advance(0.1);
 
     // The head-up display's award button opens the awards of area 11; the

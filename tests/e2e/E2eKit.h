@@ -46,6 +46,14 @@ inline bool atHomePort() {
     return s.currentScene && s.currentScene->className() == "BaseScene";
 }
 
+// The scene shown is `scene` (and its screen `ui`, when one is named).
+inline bool sceneIs(const std::string& scene, const std::string& ui = "") {
+    if (!SceneSystem::exists()) return false;
+    auto& s = SceneSystem::instance();
+    if (!s.currentScene || s.currentScene->className() != scene) return false;
+    return ui.empty() || (s.currentUI && s.currentUI->className() == ui);
+}
+
 // A toast of this text was shown (of the latest the queue keeps).
 inline bool toasted(const std::string& text) {
     for (const auto& t : Alerts::instance().toasts())

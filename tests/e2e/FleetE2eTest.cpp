@@ -39,12 +39,6 @@ using nlohmann::json;
 
 namespace {
 
-bool toasted(const std::string& text) {
-    for (const auto& t : Alerts::instance().toasts())
-        if (t == text) return true;
-    return false;
-}
-
 int shipLevel(const std::string& id) {
     auto s = ShipOptData::instance().getShipDataByServerId(id);
     return s ? s->level() : -1;
@@ -88,7 +82,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     ASSERT_FALSE(yard->listed.empty());
     yard->build(yard->listed.front());
     ASSERT_TRUE(w.runUntil([] { return shipLevel("s-2001") == 1 && !ShipyardShipGet::isOpen(); }, 10)) << w.status();
-    EXPECT_TRUE(toasted("The ship was built"));
+    EXPECT_TRUE(test::toasted("The ship was built"));
     ShipyardPanel::close();
     // The devserver's ship list is scripted: from now on it holds the new ship too.
     const json world = devserver::standardWorld();
@@ -102,7 +96,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     ASSERT_TRUE(w.runUntil([] { return DockPanel::isOpen(); }, 10)) << w.status();
     DockPanel::panel()->upgrade("s-2001");
     ASSERT_TRUE(w.runUntil([] { return shipLevel("s-2001") == 2; }, 10)) << w.status();
-    EXPECT_TRUE(toasted("The ship was upgraded"));
+    EXPECT_TRUE(test::toasted("The ship was upgraded"));
     DockPanel::close();
 
     // The fleet screen: the new ship takes position 3. The server's positions
@@ -172,7 +166,7 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     // A refused fitting shows its text and leaves no loading frame up.
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=1"));
     fit->fit("p-4");
-    ASSERT_TRUE(w.runUntil([] { return toasted("The part cannot be fitted to this ship"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The part cannot be fitted to this ship"); }, 10)) << w.status();
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=-1"));
     // The server's positions change with the fitting; the test tells the devserver what it now holds.
@@ -182,7 +176,7 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
                                                       "captionid: \"s-1001\""}}})}};
     ASSERT_TRUE(control.Post("/control/script", script.dump(), "application/json"));
     fit->fit("p-4");
-    ASSERT_TRUE(w.runUntil([] { return toasted("The part was fitted") && fleetui::partPosition("p-4") == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The part was fitted") && fleetui::partPosition("p-4") == 1; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] {
         auto f = PartsChangePanel::panel();
         return f && std::find(f->offered.begin(), f->offered.end(), "p-4") == f->offered.end();
@@ -196,13 +190,13 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     PartsUpgradePanel::panel()->upgradeOnce();
     ASSERT_TRUE(w.runUntil([] { return PartsOptData::instance().GetPartByServerId("p-4")->serverData.upgradelevel() == 2; }, 10))
         << w.status();
-    EXPECT_TRUE(toasted("The part was upgraded"));
+    EXPECT_TRUE(test::toasted("The part was upgraded"));
     PartsUpgradePanel::close();
 
     // A remould the server refuses shows the remould screen's text for the code.
     ASSERT_TRUE(control.Get("/control/result?request=DceRemouldParts&code=1"));
     PartsTransformPanel::open("p-4")->transform();
-    ASSERT_TRUE(w.runUntil([] { return toasted("Not enough points"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Not enough points"); }, 10)) << w.status();
 
     const auto fits = test::received(control, "DceEquipParts");
     ASSERT_EQ(fits.size(), 2u) << "the refused fitting and the accepted one";

@@ -31,11 +31,6 @@ namespace {
 
 using test::press;
 
-bool sceneIs(const std::string& scene) {
-    auto& s = SceneSystem::instance();
-    return s.currentScene && s.currentScene->className() == scene;
-}
-
 struct GoldRun {
     GoldRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
         world.settings(test::directConnect(server));
@@ -58,7 +53,7 @@ struct GoldRun {
 TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     GoldRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     // The standard commander is below the mode's level; the card's gate is passed here.
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
     ScenePorts::instance().call("GoldIslandSystem.enter");
@@ -85,7 +80,7 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     ASSERT_TRUE(w.runUntil([&] { return !run.received("DceGoldIslandOccupy").empty(); }, 10)) << w.status();
     EXPECT_NE(run.received("DceGoldIslandOccupy").front().find("20202"), std::string::npos);
     // The chain: the first battle plays, the second waits for its end.
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("BattleScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene"); }, 20)) << w.status();
     EXPECT_FALSE(GuardGoldIslandPanel::isOpen()) << "the battle closes the island screen";
     EXPECT_EQ(GoldIslandSystem::instance().nextBattle, 2);
     EXPECT_TRUE(GoldIslandSystem::instance().havOtherBattle());
@@ -94,7 +89,7 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
 TEST(GoldIslandE2e, TheHubsEntryOpensTheIslandsAndAHelpOfferReachesTheServer) {
     GoldRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
     ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland");
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();

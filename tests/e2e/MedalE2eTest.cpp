@@ -42,7 +42,7 @@ std::string labelOf(LayoutNode* parent, const std::string& name) {
 
 std::string text(const std::string& key) { return Config_LocaleText::instance().lang(key); }
 
-bool toasted(const std::string& key) {
+bool lastToastIs(const std::string& key) {
     const auto& toasts = Alerts::instance().toasts();
     return !toasts.empty() && toasts.back() == text(key);
 }
@@ -58,7 +58,7 @@ long long pointOf(const std::string& sid) {
 }
 
 // Boots the client against the devserver and logs in until the home port shows.
-void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
+void enterHomePort(test::DevServerProcess& server, test::AppWorld& w) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
@@ -77,7 +77,7 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
-    reachHomePort(server, w);
+    enterHomePort(server, w);
     if (HasFatalFailure()) return;
 
     // The medal list on its exploration tab: the view shows once the store is in.
@@ -139,7 +139,7 @@ TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother)
     test::DevServerProcess server({"--quiet", "--player-level", "60"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
-    reachHomePort(server, w);
+    enterHomePort(server, w);
     if (HasFatalFailure()) return;
 
     // The fleet screen with the store: the flagship wears 5001 and 5002 in slots 1 and 2.
@@ -159,12 +159,12 @@ TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother)
     // Refused with 5: the text, the screen stays; then the fitting goes through.
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipSoul&code=5"));
     ASSERT_TRUE(test::press(fit->layout->getNode("row_3")->getChild("btn_pick").get()));
-    ASSERT_TRUE(w.runUntil([] { return toasted("DecEquipPanel_txt_tips_5"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return lastToastIs("DecEquipPanel_txt_tips_5"); }, 10)) << w.status();
     EXPECT_TRUE(DecorationChangePanel::isOpen());
     EXPECT_EQ(shipOf("5005"), "");
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipSoul&code=-1"));
     ASSERT_TRUE(test::press(fit->layout->getNode("row_3")->getChild("btn_pick").get()));
-    ASSERT_TRUE(w.runUntil([] { return !DecorationChangePanel::isOpen() && toasted("panel_dec_equip_res_0"); }, 10))
+    ASSERT_TRUE(w.runUntil([] { return !DecorationChangePanel::isOpen() && lastToastIs("panel_dec_equip_res_0"); }, 10))
         << w.status();
     EXPECT_EQ(shipOf("5005"), "s-1001");
     ShipChangePanel::close();
@@ -189,7 +189,7 @@ TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother)
     ASSERT_TRUE(w.runUntil(
         [] { return !DecorationiRetiredPanel::isOpen() && DecorationDataSystem::instance().Count() == 4; }, 10))
         << w.status();
-    EXPECT_TRUE(toasted("panel_dec_resolve_wind_0"));
+    EXPECT_TRUE(lastToastIs("panel_dec_resolve_wind_0"));
     EXPECT_EQ(DecorationDataSystem::instance().getDecDataBySid("5003"), std::nullopt);
     EXPECT_TRUE(resolve->ticks().ticked().empty());
 }

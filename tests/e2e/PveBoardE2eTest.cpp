@@ -12,6 +12,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "app/KeelHaven.h"
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/DramaEncounterSystem.h"
@@ -42,11 +43,6 @@ bool press(const engine::Node::Ptr& node) {
     if (!b->onTouchBegan(p)) return false;
     b->onTouchEnded(p);
     return true;
-}
-
-bool sceneIs(const std::string& scene, const std::string& ui) {
-    auto& s = SceneSystem::instance();
-    return s.currentScene && s.currentScene->className() == scene && s.currentUI && s.currentUI->className() == ui;
 }
 
 // Taps the board point `id` where the screen shows it.
@@ -82,14 +78,14 @@ struct BoardRun {
 TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& board = DramaEncounterSystem::instance();
 
     // The hub's plot card opens the entry screen; its button enters.
     scenekit::port("DramaEncounterSystem.enter");
     ASSERT_TRUE(GuardDramaEncounterPanel::isOpen()) << board.PoltCopyIsOpen().second;
     ASSERT_TRUE(press(GuardDramaEncounterPanel::panel()->layout->findPath("btn_enter/btn_red")));
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 10)) << w.status();
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
     ASSERT_NE(board.getCurPoltSerData(), nullptr);
     EXPECT_EQ(board.getCurPoltSerData()->lastroll(), 3);
@@ -123,14 +119,14 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     tapPoint(3);
     ASSERT_TRUE(w.runUntil([] { return GuardDramaEncounterOverPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(press(GuardDramaEncounterOverPanel::panel()->layout->findPath("main_panel/btn_2/btn_red")));
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
     EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_POLT);
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     EXPECT_EQ(battleover::openName(), "BattleOverQiangduoWinPanel");
     EXPECT_FALSE(board.getBattleLostFlag());
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok")));
-    ASSERT_TRUE(w.runUntil([] { return sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 30)) << w.status();
 
     // A sweep of the plot with two stars: an attempt fewer and the drops shown.
     const int attempts = DramaEncounterSystem::getCurPoltLastTimes();
@@ -147,7 +143,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
 TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& race = RaceShipSystem::instance();
     ASSERT_TRUE(scenekit::port("RaceShipSystem.isEnabled"));
     scenekit::port("RaceShipSystem.enter");

@@ -14,12 +14,6 @@ namespace {
 
 using namespace kh::test;
 
-struct GoldenCase {
-    const char* name;
-    std::function<std::unique_ptr<google::protobuf::Message>()> build;
-    const char* bytes;  // expected encoding, hex pairs separated by spaces
-};
-
 template <typename M>
 std::unique_ptr<google::protobuf::Message> make(const std::function<void(M&)>& fill) {
     auto m = std::make_unique<M>();
@@ -27,7 +21,7 @@ std::unique_ptr<google::protobuf::Message> make(const std::function<void(M&)>& f
     return m;
 }
 
-const GoldenCase kCases[] = {
+const GoldenCase kBagCases[] = {
     // Declared in positions 1 to 4 but numbered 1, 3, 4 and 5.
     {"RechargeLoginDayInfo skips number 2",
      [] {
@@ -65,7 +59,7 @@ const GoldenCase kCases[] = {
 };
 
 TEST(BagGolden, EncodesExactly) {
-    for (const auto& c : kCases) {
+    for (const auto& c : kBagCases) {
         SCOPED_TRACE(c.name);
         auto m = c.build();
         std::string out;

@@ -14,13 +14,7 @@ namespace {
 
 using namespace kh::test;
 
-struct GoldenCase {
-    const char* name;
-    std::function<std::unique_ptr<google::protobuf::Message>()> build;
-    const char* bytes;  // expected serialisation, hex
-};
-
-const GoldenCase kCases[] = {
+const GoldenCase kCrossServerCases[] = {
     // Numbers 1, 2, 4, 5, 6: number 3 is unused.
     {"DseGlobalArenaBattle",
      [] {
@@ -54,7 +48,7 @@ const GoldenCase kCases[] = {
 };
 
 TEST(CrossServerGolden, EncodesAndDecodesTheGivenFieldNumbers) {
-    for (const auto& c : kCases) {
+    for (const auto& c : kCrossServerCases) {
         SCOPED_TRACE(c.name);
         auto message = c.build();
         std::string bytes;

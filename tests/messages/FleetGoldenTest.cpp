@@ -18,13 +18,7 @@ using namespace kh::test;
 
 using google::protobuf::Message;
 
-struct GoldenCase {
-    const char* label;
-    std::function<std::unique_ptr<Message>()> build;
-    const char* bytes;  // hex, field-number order as the encoder writes it
-};
-
-const std::vector<GoldenCase>& goldenCases() {
+const std::vector<GoldenCase>& fleetCases() {
     static const std::vector<GoldenCase> cases = {
         {"DseUpgradeCaptain carries alltactic as field 4 and has no field 3",
          [] {
@@ -122,8 +116,8 @@ const std::vector<GoldenCase>& goldenCases() {
 }
 
 TEST(FleetGolden, EncodesAndDecodesTheIrregularCases) {
-    for (const auto& c : goldenCases()) {
-        SCOPED_TRACE(c.label);
+    for (const auto& c : fleetCases()) {
+        SCOPED_TRACE(c.name);
         auto message = c.build();
         std::string wire;
         ASSERT_TRUE(message->SerializePartialToString(&wire));

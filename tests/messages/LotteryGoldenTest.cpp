@@ -16,29 +16,23 @@ using namespace kh::test;
 
 using google::protobuf::Message;
 
-struct GoldenCase {
-  const char* name;
-  std::function<std::unique_ptr<Message>()> build;
-  const char* wire;
-};
-
 class LotteryGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(LotteryGolden, EncodesToTheGoldenBytes) {
   auto msg = GetParam().build();
   std::string bytes;
   ASSERT_TRUE(msg->SerializePartialToString(&bytes));
-  EXPECT_EQ(hex(bytes), GetParam().wire);
+  EXPECT_EQ(hex(bytes), GetParam().bytes);
 }
 
 TEST_P(LotteryGolden, DecodesTheGoldenBytesBack) {
   auto expected = GetParam().build();
   std::unique_ptr<Message> parsed(expected->New());
-  ASSERT_TRUE(parsed->ParsePartialFromString(unhex(GetParam().wire)));
+  ASSERT_TRUE(parsed->ParsePartialFromString(unhex(GetParam().bytes)));
   EXPECT_EQ(parsed->SerializePartialAsString(), expected->SerializePartialAsString());
 }
 
-const GoldenCase kCases[] = {
+const GoldenCase kLotteryCases[] = {
     // No field 4: cangetfinal is 5 and hasgetfinal 6; false values still travel.
     {"LoginPokerOpenSkipsFieldFour",
      [] {
@@ -103,7 +97,7 @@ const GoldenCase kCases[] = {
      "08 02 20 00"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lottery, LotteryGolden, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Lottery, LotteryGolden, ::testing::ValuesIn(kLotteryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LotteryDefaults, LoginPokerTodayReadsOneWhileAbsent) {

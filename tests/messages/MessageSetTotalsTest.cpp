@@ -25,7 +25,7 @@ using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::FileDescriptor;
 
-const std::filesystem::path kProtoDir = std::filesystem::path(KH_SOURCE_DIR) / "proto";
+const std::filesystem::path kProtoFolder = std::filesystem::path(KH_SOURCE_DIR) / "proto";
 
 enum class Kind { Client, Server, Record };
 
@@ -103,7 +103,7 @@ std::vector<std::vector<std::string>> readWords(const std::filesystem::path& fil
 
 std::vector<IdEntry> readIds() {
     std::vector<IdEntry> ids;
-    for (const auto& row : readWords(kProtoDir / "message_ids.txt")) {
+    for (const auto& row : readWords(kProtoFolder / "message_ids.txt")) {
         EXPECT_EQ(row.size(), 2u) << row[0];
         if (row.size() != 2) continue;
         ids.push_back({std::stoi(row[0]), row[1]});
@@ -113,7 +113,7 @@ std::vector<IdEntry> readIds() {
 
 std::set<std::string> readUnregistered() {
     std::set<std::string> names;
-    for (const auto& row : readWords(kProtoDir / "unregistered.txt")) names.insert(row[0]);
+    for (const auto& row : readWords(kProtoFolder / "unregistered.txt")) names.insert(row[0]);
     return names;
 }
 
@@ -123,7 +123,7 @@ std::vector<const Descriptor*> allMessages() {
     // Touch the table so that every generated file is linked in.
     EXPECT_FALSE(kh::msg::messageTable().empty());
     std::vector<const Descriptor*> messages;
-    for (const auto& entry : std::filesystem::directory_iterator(kProtoDir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(kProtoFolder)) {
         if (entry.path().extension() != ".proto") continue;
         const FileDescriptor* file =
             DescriptorPool::generated_pool()->FindFileByName(entry.path().filename().string());

@@ -14,13 +14,6 @@ namespace {
 
 using namespace kh::test;
 
-struct GoldenCase {
-    const char* name;
-    std::function<std::unique_ptr<google::protobuf::Message>()> build;
-    const char* bytes;  // expected encoding, hex pairs separated by spaces
-    bool required = true;  // the message is incomplete once cleared
-};
-
 template <typename M>
 std::unique_ptr<google::protobuf::Message> make(const std::function<void(M&)>& fill) {
     auto m = std::make_unique<M>();
@@ -38,7 +31,7 @@ GoldenCase requiredRes(const char* name) {
     return {name, [] { return make<M>([](auto& m) { m.set_res(0); }); }, "08 00"};
 }
 
-const GoldenCase kCases[] = {
+const GoldenCase kSocialCases[] = {
     {"DseChat is numbered 2 and 3",
      [] {
          return make<kh::msg::DseChat>([](auto& m) {
@@ -63,7 +56,7 @@ const GoldenCase kCases[] = {
 };
 
 TEST(SocialGolden, EncodesExactly) {
-    for (const auto& c : kCases) {
+    for (const auto& c : kSocialCases) {
         SCOPED_TRACE(c.name);
         auto m = c.build();
         std::string out;

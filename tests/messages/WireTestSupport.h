@@ -1,9 +1,24 @@
 #pragma once
-// Small helpers of the wire tests: bytes as hex text and back.
+// Small helpers of the wire tests: bytes as hex text and back, and the row
+// of a table of wire cases.
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include <google/protobuf/message.h>
+
 namespace kh::test {
+
+// One row of a table of wire cases: how to build the message and the bytes
+// (hex) it must encode to; `required` where a table also checks that the
+// cleared message is incomplete.
+struct GoldenCase {
+    const char* name;
+    std::function<std::unique_ptr<google::protobuf::Message>()> build;
+    const char* bytes;
+    bool required = true;
+};
 
 // "0a 03 61 62 63": lower-case hex pairs separated by spaces.
 inline std::string hex(const std::string& bytes) {

@@ -17,13 +17,7 @@ using namespace kh::test;
 
 using google::protobuf::Message;
 
-struct GoldenCase {
-    const char* label;
-    std::function<std::unique_ptr<Message>()> build;
-    const char* bytes;
-};
-
-const std::vector<GoldenCase>& goldenCases() {
+const std::vector<GoldenCase>& worldCases() {
     static const std::vector<GoldenCase> cases = {
         {"ChapterReward writes its drop list as field 7",
          [] {
@@ -66,8 +60,8 @@ const std::vector<GoldenCase>& goldenCases() {
 class WorldGolden : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(WorldGolden, EncodesAndDecodesTheGivenBytes) {
-    const GoldenCase& c = goldenCases()[GetParam()];
-    SCOPED_TRACE(c.label);
+    const GoldenCase& c = worldCases()[GetParam()];
+    SCOPED_TRACE(c.name);
     auto built = c.build();
     std::string wire;
     ASSERT_TRUE(built->SerializePartialToString(&wire));
@@ -79,7 +73,7 @@ TEST_P(WorldGolden, EncodesAndDecodesTheGivenBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorldGolden,
-                         ::testing::Range<size_t>(0, goldenCases().size()));
+                         ::testing::Range<size_t>(0, worldCases().size()));
 
 TEST(WorldGolden, ChapterRewardIgnoresADropListUnderFieldOne) {
     kh::msg::ChapterReward reward;

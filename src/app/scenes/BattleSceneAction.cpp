@@ -39,7 +39,6 @@ constexpr int QUALITY_B = 3;
 using battleview::dispatch;
 using battleview::SHIP_TYPE_CANNON;
 using battleview::unit;
-int rnd(int lo, int hi) { return battleview::random(lo, hi); }
 bool isPlane(const BattleTeamPtr& t, const std::string& id) { return t && t->isMinePlane(id); }
 
 }  // namespace
@@ -259,17 +258,17 @@ void BattleScene::addBullet(const BattleUnitActionPtr& record, int atkType, int 
     for (int j = 1; j <= count; ++j) {
         float dx = 0, dy = 0;
         if (!t.hit()) {
-            if (rnd(0, 100) > 50) dx = static_cast<float>(rnd(40, 50)), dy = -static_cast<float>(rnd(20, 30));
-            else dx = -static_cast<float>(rnd(40, 50)), dy = static_cast<float>(rnd(20, 30));
+            if (battleview::random(0, 100) > 50) dx = static_cast<float>(battleview::random(40, 50)), dy = -static_cast<float>(battleview::random(20, 30));
+            else dx = -static_cast<float>(battleview::random(40, 50)), dy = static_cast<float>(battleview::random(20, 30));
         } else {
             const int spread = atkType == ATK_TYPE_FIRE ? 40 : 30;
-            dx = static_cast<float>(rnd(-spread, spread));
-            dy = static_cast<float>(rnd(-20, 20));
+            dx = static_cast<float>(battleview::random(-spread, spread));
+            dy = static_cast<float>(battleview::random(-20, 20));
         }
         Vec2 start = slot + Vec2{dx, dy};
         if (atkType != ATK_TYPE_AIRP && record->actionViewUnit && record->actionViewUnit->container) {
             const auto& av = *record->actionViewUnit;
-            start = av.container->getPosition() + Vec2{static_cast<float>(rnd(-5, 5)), static_cast<float>(rnd(-5, 5))};
+            start = av.container->getPosition() + Vec2{static_cast<float>(battleview::random(-5, 5)), static_cast<float>(battleview::random(-5, 5))};
             if (av.isCannon()) start += Vec2{-15, 40};
             else start += left ? Vec2{50, 25} : Vec2{-10, -10};
         }

@@ -39,7 +39,6 @@ constexpr int kSilenceSkill = 92;
 using battleview::dispatch;
 using battleview::effectPath;
 using battleview::unit;
-int rnd(int lo, int hi) { return battleview::random(lo, hi); }
 
 }  // namespace
 
@@ -138,7 +137,7 @@ void BattleScene::sink(const BattleUnitActionPtr& record, Vec2 at) {
     AudioManager::playSound(SOUND_BATTLE_CHENMO);
     const double u = unit();
     for (int k = 1; k <= 4; ++k) {
-        const Vec2 p{at.x + static_cast<float>(rnd(-40, 40)), at.y + static_cast<float>(rnd(-15, 15))};
+        const Vec2 p{at.x + static_cast<float>(battleview::random(-40, 40)), at.y + static_cast<float>(battleview::random(-15, 15))};
         after(0.3 * k * u, [this, p] {
             auto e = EffectSystem::getShipHitEff();
             e->setPosition(p);

@@ -32,9 +32,8 @@ using engine::Vec2;
 
 namespace {
 
-DramaEncounterScene* live = nullptr;
+DramaEncounterScene* liveScene = nullptr;
 
-DramaEncounterSystem* board() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
 
 std::string campBattlePath() { return Config::exists() ? Config::instance().RES_CAMPBATTLE_PATH : "normal/campBattle/"; }
 std::string shipPath() { return Config::exists() ? Config::instance().RES_SHIP_PATH : "normal/ship/"; }
@@ -85,10 +84,10 @@ void addLabel(Node& node, const std::string& text, Vec2 at, engine::Color3B colo
 
 }  // namespace
 
-DramaEncounterScene* DramaEncounterScene::current() { return live; }
+DramaEncounterScene* DramaEncounterScene::current() { return liveScene; }
 
 DramaEncounterScene::DramaEncounterScene(bool isShow) {
-    live = this;
+    liveScene = this;
     GuiManager::addResource(atlases());
     rightLimit = GlobalSystem::getLeftAndRight().second;
     container = Node::create();
@@ -119,18 +118,18 @@ DramaEncounterScene::DramaEncounterScene(bool isShow) {
     redraw();
     moveToCurrentPosition(true);
     if (isShow) {
-        auto* b = board();
+        auto* b = DramaEncounterSystem::find();
         const auto [name, power] = b ? b->getValue() : std::pair<std::string, int>{};
         GuardDramaEncounterAlertPanel::open(5, b ? b->getCurItemIndex() : 0, power, name);
     }
 }
 
 DramaEncounterScene::~DramaEncounterScene() {
-    if (live == this) live = nullptr;
+    if (liveScene == this) liveScene = nullptr;
 }
 
 void DramaEncounterScene::clear() {
-    if (live == this) live = nullptr;
+    if (liveScene == this) liveScene = nullptr;
     portList.clear();
     plyerNode = nullptr;
     SceneObject::clear();
@@ -149,11 +148,11 @@ Vec2 DramaEncounterScene::clamp(Vec2 p) const {
 }
 
 void DramaEncounterScene::updatePortList() {
-    if (live) live->redraw();
+    if (liveScene) liveScene->redraw();
 }
 
 void DramaEncounterScene::redraw() {
-    auto* b = board();
+    auto* b = DramaEncounterSystem::find();
     if (!b || !container) return;
     const auto& points = b->getCurPoltMapData();
     std::vector<std::string> nearby;
@@ -320,18 +319,18 @@ void DramaEncounterScene::addActionToIcon(Node& node, int kind) {
 }
 
 void DramaEncounterScene::moveToCurrentPosition(bool isNow) {
-    if (!live || !live->plyerNode || !live->container) return;
-    const Vec2 d = live->plyerNode->getPosition();  // the point's place in the map
+    if (!liveScene || !liveScene->plyerNode || !liveScene->container) return;
+    const Vec2 d = liveScene->plyerNode->getPosition();  // the point's place in the map
     if (std::abs(d.x) < kDragThreshold && std::abs(d.y) < kDragThreshold) return;
-    live->mapMove = true;
-    const Vec2 p = live->container->getPosition();
-    const Vec2 target = live->clamp({p.x - d.x, p.y - d.y});
-    if (isNow) live->container->setPosition(target);
-    else live->container->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5f, target), 0.2f));
+    liveScene->mapMove = true;
+    const Vec2 p = liveScene->container->getPosition();
+    const Vec2 target = liveScene->clamp({p.x - d.x, p.y - d.y});
+    if (isNow) liveScene->container->setPosition(target);
+    else liveScene->container->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5f, target), 0.2f));
 }
 
 void DramaEncounterScene::tapAt(Vec2 screen) {
-    auto* b = board();
+    auto* b = DramaEncounterSystem::find();
     if (!b) return;
     for (const auto& pn : portList) {
         if (!pn.node->isVisible()) continue;

@@ -54,6 +54,9 @@ namespace kh::scenekit {
 // nothing and answers the fallback.
 long long port(std::string_view name, const ScenePorts::Args& args = {}, long long fallback = 0);
 inline bool portFlag(std::string_view name, bool fallback = false) { return port(name, {}, fallback) != 0; }
+// Argument i of a port call, or the fallback when the caller gave fewer.
+inline long long arg(const ScenePorts::Args& a, std::size_t i, long long fallback = 0) { return i < a.size() ? a[i] : fallback; }
+inline int iarg(const ScenePorts::Args& a, std::size_t i, long long fallback = 0) { return static_cast<int>(arg(a, i, fallback)); }
 // A request through SocketSender, noted as "SocketSender.<name>"; nothing is
 // sent while there is no connection.
 void send(std::string_view name, const std::function<void(SocketSender&)>& fn);

@@ -27,7 +27,6 @@ using engine::Vec2;
 namespace {
 
 WorldCampaignScene* liveWorld = nullptr;
-CampaignMapData* data() { return CampaignMapData::exists() ? &CampaignMapData::instance() : nullptr; }
 
 std::vector<std::string> worldAtlases() { return {worldPath() + "worldMap", worldPath() + "campainIcon"}; }
 
@@ -45,7 +44,7 @@ WorldCampaignScene::WorldCampaignScene() {
     container = Node::create();
     container->setName("WorldCampaignScene");
     liveWorld = this;
-    if (auto* d = data(); d && d->ifPlayBack) {
+    if (auto* d = CampaignMapData::find(); d && d->ifPlayBack) {
         d->ifPlayBack = false;
         using namespace engine;
         container->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([] {
@@ -111,7 +110,7 @@ void WorldCampaignScene::clearCampaign() {
 
 void WorldCampaignScene::initStage() {
     clearCampaign();
-    auto* d = data();
+    auto* d = CampaignMapData::find();
     if (!d) return;
     const int last = d->worldLastId ? d->worldLastId() : 0;
     const int currentId = d->currentStageId ? d->currentStageId() : 0;
@@ -193,7 +192,7 @@ void WorldCampaignScene::initStage() {
 }
 
 void WorldCampaignScene::updateProcess(int) {
-    auto* d = data();
+    auto* d = CampaignMapData::find();
     if (!d || !d->ifOpenPanel) return;
     d->ifOpenPanel = false;
     port("WorldCampaignPanel.new", {d->stageId ? d->stageId() : 0});

@@ -15,7 +15,7 @@
 namespace kh::test {
 namespace {
 
-constexpr long long kHour = 3600;
+constexpr long long kOneHour = 3600;
 
 class TaskLists : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
                                     tableRow(5, {{1, "3"}, {2, "102"}, {3, "1"}, {4, "1004"}, {5, "3"}}) +
                                     tableRow(5, {{1, "4"}, {2, "201"}, {3, "3"}, {4, "0"}, {5, "1000"}}));
         w.level(30);
-        w.clockAt(kTuesdayMidnight + 20 * kHour + 600);
+        w.clockAt(kTuesdayMidnight + 20 * kOneHour + 600);
     }
 
     // A task list where every task is taken, then `edit` changes some.
@@ -80,7 +80,7 @@ TEST_F(TaskLists, TheWarTaskFollowsItsCalendar) {
         long long age;  // server age in days
         int canUse;
     };
-    const long long t20 = 20 * kHour;
+    const long long t20 = 20 * kOneHour;
     const std::vector<Case> cases{
         {"Tuesday 20:10, unfinished: to do", t20 + 600, false, 30, 100, DM::kToDo},
         {"Tuesday 20:30, unfinished: nothing", t20 + 1800, false, 30, 100, DM::kNothing},

@@ -27,7 +27,6 @@ void opt(int cmd, const std::string& alloy, const std::string& part, const std::
     SocketSender::instance().RequestAlloyOpt(cmd, alloy, part, ids);
 }
 
-ReplyPorts* ports() { return ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr; }
 
 }  // namespace
 
@@ -196,7 +195,7 @@ void AlloySystem::ShowError(int res) {
 
 void AlloySystem::DealData(const msg::DseAlloyPartsOpt& pkg) {
     if (pkg.res() != 0) return ShowError(pkg.res());
-    auto* p = ports();
+    auto* p = ReplyPorts::find();
     switch (pkg.cmd()) {
         case 0:
             if (p) p->AlloyScreens.ChangeSuccess();

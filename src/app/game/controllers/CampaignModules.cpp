@@ -21,14 +21,14 @@ namespace {
 
 using Args = ScenePorts::Args;
 
-long long arg(const Args& a, std::size_t i, long long fallback = 0) { return i < a.size() ? a[i] : fallback; }
+using scenekit::arg;
 
 // The bound hooks outlive the modules (the ports are destroyed after them), so
 // each looks its module up when it is called: a call during a teardown or a
 // restart finds nothing and does nothing.
 MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
 UnlockSystem* unlocks() { return UnlockSystem::exists() ? &UnlockSystem::instance() : nullptr; }
-int iarg(const Args& a, std::size_t i, long long fallback = 0) { return static_cast<int>(arg(a, i, fallback)); }
+using scenekit::iarg;
 
 void bindScenePorts(ScenePorts& p) {
     // A hook of the campaign controller or of the unlock show (nothing without it).

@@ -5,17 +5,12 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/scenes/SceneKit.h"
+#include "app/game/utils/IntMath.h"
 
 namespace kh {
 
 using scenekit::port;
 using scenekit::portFlag;
-
-namespace {
-
-long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-}  // namespace
 
 int DayCheckSystem::weekdayOf(long long raw, int zone) {
     const long long hours = floorDiv(raw, 3600) + zone;

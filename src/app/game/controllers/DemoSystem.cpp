@@ -16,7 +16,7 @@ void DemoSystem::init() {
 void DemoSystem::onStep(const EventData& data) {
     const int* step = std::any_cast<int>(&data);
     if (step == nullptr) return;
-    TargetPlatform platform = AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
+    TargetPlatform platform = AppEnvironment::targetPlatform();
     bool phone = platform == TargetPlatform::IPhone || platform == TargetPlatform::IPad ||
                  platform == TargetPlatform::Android;
     if (*step == DEMO_CG) {

@@ -22,7 +22,7 @@ T* live() {
     return T::exists() ? &T::instance() : nullptr;
 }
 
-long long arg(const ScenePorts::Args& a, std::size_t i, long long fallback = 0) { return i < a.size() ? a[i] : fallback; }
+using scenekit::arg;
 
 }  // namespace
 

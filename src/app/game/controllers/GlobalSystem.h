@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/game/core/Channels.h"
 #include "app/game/core/Config.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "engine/Node.h"
@@ -76,11 +77,11 @@ struct RankedPlayer {
 };
 
 // The login channels the edition checks compare with.
-inline constexpr int APPSTORE_SERVER = 23;
-inline constexpr int NEW_USA_ANDROID_SERVER = 302;
-inline constexpr int NEW_USA_ANDROID_SERVER_FB = 303;
-inline constexpr int NEW_USA_IOS_SERVER = 302;
-inline constexpr int NEW_USA_IOS_SERVER_FB = 303;
+using Channels::APPSTORE_SERVER;
+using Channels::NEW_USA_ANDROID_SERVER;
+using Channels::NEW_USA_ANDROID_SERVER_FB;
+using Channels::NEW_USA_IOS_SERVER;
+using Channels::NEW_USA_IOS_SERVER_FB;
 
 // Drop types of the server's drop records.
 inline constexpr int DROP_TYPE_NIL = 0;

@@ -24,9 +24,6 @@ using namespace engine;
 
 namespace {
 
-const Config* config() { return Module<Config>::exists() ? &Config::instance() : nullptr; }
-std::string format() { return config() ? config()->RES_FORMAT : ".png"; }
-
 // Records the atlas for release at the next scene switch (unless it is loaded
 // already) and loads it.
 void loadRecorded(const std::string& plist, const std::string& texture) {
@@ -35,7 +32,7 @@ void loadRecorded(const std::string& plist, const std::string& texture) {
 }
 
 std::shared_ptr<Sprite> frameSprite(const std::string& atlasBase, const std::string& frame, const char* what) {
-    FileManager::loadAtlas(atlasBase + ".plist", atlasBase + format());
+    FileManager::loadAtlas(atlasBase + ".plist", atlasBase + FileManager::imageFormat());
     if (auto s = Sprite::createWithSpriteFrameName(frame)) return s;
     platform::logError(std::string("##########Error:") + what + " is not Found, name:" + frame);
     return Sprite::create(Size{});
@@ -108,29 +105,29 @@ std::shared_ptr<Armature> GlobalSystem::addAnimationByBoneForBiwu(const std::str
 }
 
 std::shared_ptr<ParticleSystem> GlobalSystem::addParticial(const std::string& name) {
-    std::string path = (config() ? config()->RES_PARTICLE_PATH : std::string("normal/particle/")) + name + ".plist";
+    std::string path = (Config::find() ? Config::find()->RES_PARTICLE_PATH : std::string("normal/particle/")) + name + ".plist";
     auto p = ParticleSystem::create(resourcePathOrName(path));
     if (p) p->setPositionType(ParticleSystem::PositionType::Relative);
     return p;
 }
 
 std::shared_ptr<Sprite> GlobalSystem::getNumberSprite(int digit) {
-    std::string base = (config() ? config()->RES_BATTLE_EFFECT_PATH : std::string()) + "battle_damage_number";
+    std::string base = (Config::find() ? Config::find()->RES_BATTLE_EFFECT_PATH : std::string()) + "battle_damage_number";
     std::string frame = digit >= 0 && digit <= 9 ? "#battle_damage_number_" + std::to_string(digit) + ".png"
                                                  : "#battle_damage_number_negative.png";
     return frameSprite(base, frame, "BattleEffFrame");
 }
 
 std::shared_ptr<Sprite> GlobalSystem::getNumberCriSprite(int digit) {
-    std::string base = (config() ? config()->RES_BATTLE_EFFECT_PATH : std::string()) + "battle_damage_cri_number";
+    std::string base = (Config::find() ? Config::find()->RES_BATTLE_EFFECT_PATH : std::string()) + "battle_damage_cri_number";
     std::string frame = digit >= 0 && digit <= 9 ? "#battle_damage_cri_number_" + std::to_string(digit) + ".png"
                                                  : "#battle_damage_cri_number_negative.png";
     return frameSprite(base, frame, "BattleEffFrame");
 }
 
 Node::Ptr GlobalSystem::getSkillNameSprite(const std::vector<std::string>& glyphs) {
-    std::string base = (config() ? config()->LOCALLIZE_PATH : std::string()) + "skill_name";
-    FileManager::loadAtlas(base + ".plist", base + format());
+    std::string base = (Config::find() ? Config::find()->LOCALLIZE_PATH : std::string()) + "skill_name";
+    FileManager::loadAtlas(base + ".plist", base + FileManager::imageFormat());
     auto node = Node::create();
     std::vector<std::shared_ptr<Sprite>> sprites;
     float x = 0;

@@ -14,12 +14,11 @@
 namespace kh {
 
 namespace {
-std::string lang(const std::string& key) {
+std::string langText(const std::string& key) {
     return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key) : key;
 }
 
-const Config* config() { return Module<Config>::exists() ? &Config::instance() : nullptr; }
-std::string uiFont() { return config() ? config()->RES_FONT_UI_PATH : ""; }
+std::string uiFontPath() { return Config::find() ? Config::find()->RES_FONT_UI_PATH : ""; }
 
 void logMissing(const char* what, int type, int id) {
     platform::logError(std::string(what) + " is Null, dropType:" + std::to_string(type) + ",id:" + std::to_string(id));
@@ -83,12 +82,12 @@ std::shared_ptr<engine::Sprite> image(const std::string& name) { return FileMana
 
 std::optional<std::string> GlobalSystem::getShipType(int type) {
     if (type < 1 || type > 8) return std::nullopt;
-    return lang("GlobalSystem_ShipType_" + std::to_string(type));
+    return langText("GlobalSystem_ShipType_" + std::to_string(type));
 }
 
 std::optional<std::string> GlobalSystem::getPartsType(int type) {
     if (type < 1 || type > 4) return std::nullopt;
-    return lang("panel_accessories_own_txt_parttype_" + std::to_string(type));
+    return langText("panel_accessories_own_txt_parttype_" + std::to_string(type));
 }
 
 std::pair<std::string, std::optional<std::string>> GlobalSystem::getShipName(const std::string& name) {
@@ -103,8 +102,8 @@ int GlobalSystem::getShipNameLevel(const std::string& name) {
 }
 
 std::shared_ptr<engine::Sprite> GlobalSystem::getShipTypeIcon(int type) {
-    std::string atlas = (config() ? config()->LOCALLIZE_PATH : std::string()) + "shipType";
-    FileManager::addPlistImage(atlas + ".plist", atlas + (config() ? config()->RES_FORMAT : std::string(".png")));
+    std::string atlas = (Config::find() ? Config::find()->LOCALLIZE_PATH : std::string()) + "shipType";
+    FileManager::addPlistImage(atlas + ".plist", atlas + (Config::find() ? Config::find()->RES_FORMAT : std::string(".png")));
     std::string frame = "#shipType_" + std::to_string(type) + ".png";
     if (auto s = engine::Sprite::createWithSpriteFrameName(frame)) return s;
     platform::logError("##########Error:ShipType is not Found, name:" + frame);
@@ -144,7 +143,7 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
         r.id = id;
         r.name = piece->name;
         r.quality = captain->quality;
-        r.icon = (config() ? config()->RES_CAPTAIN_PATH : std::string()) + captain->pictureSmall;
+        r.icon = (Config::find() ? Config::find()->RES_CAPTAIN_PATH : std::string()) + captain->pictureSmall;
         return r;
     }
     case DROP_TYPE_JINGGONG_SUIPIAN: {
@@ -179,14 +178,14 @@ std::shared_ptr<engine::Sprite> GlobalSystem::getCampIconBig(int camp) {
 
 std::shared_ptr<engine::Sprite> GlobalSystem::getHeadSmallIcon(int, int index) {
     if (index <= 0) return nullptr;
-    const Config* c = config();
+    const Config* c = Config::find();
     return image((c ? c->RES_HEAD_PATH : std::string()) + "Picture-" + std::to_string(getChangeHead(index)) +
                  (c ? c->RES_FORMAT : std::string(".png")));
 }
 
 std::shared_ptr<engine::Sprite> GlobalSystem::getHeadBigIcon(int, int index) {
     if (index <= 0) return nullptr;
-    const Config* c = config();
+    const Config* c = Config::find();
     return image((c ? c->RES_HEAD_PATH : std::string()) + "person-" + std::to_string(getChangeHead(index) % 100) +
                  (c ? c->RES_FORMAT : std::string(".png")));
 }
@@ -198,7 +197,7 @@ void GlobalSystem::checkPlayerGuard(const RankedPlayer& player) {
         if (exists() && instance().hooks.scoutPlayer) instance().hooks.scoutPlayer(*player.uid, *player.level);
         return;
     }
-    Wind_Words(nullptr, lang("panel_arena_txt_comment_5"));
+    Wind_Words(nullptr, langText("panel_arena_txt_comment_5"));
 }
 
 namespace {
@@ -250,7 +249,7 @@ std::shared_ptr<ColorLabel> GlobalSystem::getColorText(float width, float height
                                                        const std::vector<engine::Color3B>& colors) {
     auto label = ColorLabel::create(width, height, fontSize);
     label->layer->setPosition(0, 0);
-    const std::string font = uiFont();
+    const std::string font = uiFontPath();
     std::size_t counter = 0;
     for (const auto& p : splitMarkup(text)) {
         if (!p.run) {
@@ -268,7 +267,7 @@ std::shared_ptr<ColorLabel> GlobalSystem::getColorText(float width, float height
 }
 
 void GlobalSystem::ColorTextFunc(ColorLabel& label, const std::string& text) {
-    const std::string font = uiFont();
+    const std::string font = uiFontPath();
     for (const auto& p : splitMarkup(text)) {
         if (!p.run) {
             label.addString(p.before, font, engine::Color3B::white(), true);
@@ -283,11 +282,11 @@ std::shared_ptr<ColorLabel> GlobalSystem::equipShipShowNameStr(const std::string
                                                                const std::string& remouldLevel, int quality,
                                                                int isReserve) {
     auto label = ColorLabel::create(282, 32, 16);
-    const std::string font = uiFont();
+    const std::string font = uiFontPath();
     if (!prefix.empty()) label->addString(prefix, font, engine::Color3B::white());
     label->addString(shipName, font, qualityColor(quality));
     if (!remouldLevel.empty()) label->addString(remouldLevel, font, engine::Color3B{101, 229, 110});
-    if (isReserve == 1) label->addString("(" + lang("panel_marine_bench2") + ")", font, engine::Color3B::white());
+    if (isReserve == 1) label->addString("(" + langText("panel_marine_bench2") + ")", font, engine::Color3B::white());
     return label;
 }
 
@@ -296,12 +295,12 @@ std::shared_ptr<ColorLabel> GlobalSystem::equipPartShipShowNameStr(const std::st
                                                                    const std::string& shipName,
                                                                    std::optional<int> shipQuality) {
     auto label = ColorLabel::create(2000, 32, 18);
-    const std::string font = uiFont();
-    label->addString(lang("panel_alloy_equip_txt_1"), font, engine::Color3B::white());
+    const std::string font = uiFontPath();
+    label->addString(langText("panel_alloy_equip_txt_1"), font, engine::Color3B::white());
     label->addString(partName, font, qualityColor(partQuality));
-    label->addString(lang("panel_alloy_equip_txt_2"), font, engine::Color3B::white());
+    label->addString(langText("panel_alloy_equip_txt_2"), font, engine::Color3B::white());
     label->addString(shipName, font, qualityColor(shipQuality));
-    label->addString(lang("panel_alloy_equip_txt_3"), font, engine::Color3B::white());
+    label->addString(langText("panel_alloy_equip_txt_3"), font, engine::Color3B::white());
     return label;
 }
 

@@ -14,11 +14,6 @@ namespace kh {
 
 namespace {
 
-template <class F>
-void send(F&& fn) {
-    if (SocketSender::exists()) fn(SocketSender::instance());
-}
-
 // The loading frame every captain request waits under (callback kind 3, no image).
 void waitNoImage() {
     if (!LoadingFrame::exists()) return;
@@ -85,7 +80,7 @@ std::string buffName(int id) {
 
 void JianZhangSystem::sendBurst() {
     Open = true;
-    send([](SocketSender& s) {
+    SocketSender::with([](SocketSender& s) {
         s.getShipList();
         s.getSoliderList();
         s.DceCaptainList();
@@ -142,46 +137,46 @@ void JianZhangSystem::exchangeishavefunc(int captainId) {
 
 void JianZhangSystem::DceUpgradeCaptain(int id, bool all) {
     waitNoImage();
-    send([&](SocketSender& s) { s.DceUpgradeCaptain(id, all); });
+    SocketSender::with([&](SocketSender& s) { s.DceUpgradeCaptain(id, all); });
 }
 
 void JianZhangSystem::DceComposeCaptain(int id, bool all) {
     waitNoImage();
-    send([&](SocketSender& s) { s.DceComposeCaptain(id, all); });
+    SocketSender::with([&](SocketSender& s) { s.DceComposeCaptain(id, all); });
 }
 
 void JianZhangSystem::DceFireCaptain(const std::vector<int>& captainIds, int type) {
     waitNoImage();
     std::vector<NumText> ids(captainIds.begin(), captainIds.end());
-    send([&](SocketSender& s) { s.DceFireCaptain(ids, type); });
+    SocketSender::with([&](SocketSender& s) { s.DceFireCaptain(ids, type); });
 }
 
 void JianZhangSystem::DcePromoteCaptain(int id) {
     waitNoImage();
-    send([&](SocketSender& s) { s.DcePromoteCaptain(id); });
+    SocketSender::with([&](SocketSender& s) { s.DcePromoteCaptain(id); });
 }
 
 void JianZhangSystem::DceExchangeCaptain(int id) {
     waitNoImage();
     ExchangeID = id;
-    send([&](SocketSender& s) { s.DceExchangeCaptain(id); });
+    SocketSender::with([&](SocketSender& s) { s.DceExchangeCaptain(id); });
 }
 
 void JianZhangSystem::DceRecruitCaptain(int id, int mode) {
     waitNoImage();
     ZhaoMuType = id;
-    send([&](SocketSender& s) { s.DceRecruitCaptain(id, mode); });
+    SocketSender::with([&](SocketSender& s) { s.DceRecruitCaptain(id, mode); });
 }
 
 void JianZhangSystem::DceBuyRecruitItem(int id, int mode) {
     waitNoImage();
     buyType = id;
-    send([&](SocketSender& s) { s.DceBuyRecruitItem(id, mode); });
+    SocketSender::with([&](SocketSender& s) { s.DceBuyRecruitItem(id, mode); });
 }
 
 void JianZhangSystem::DceEquipCaptain(int captainId, int pos) {
     waitNoImage();
-    send([&](SocketSender& s) { s.DceEquipCaptain(captainId, pos); });
+    SocketSender::with([&](SocketSender& s) { s.DceEquipCaptain(captainId, pos); });
 }
 
 // ---- military rank ----

@@ -27,10 +27,6 @@ namespace {
 using namespace login_local;
 
 StartupGlobals& globals() { return StartupGlobals::instance(); }
-TargetPlatform targetPlatform() {
-    return AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
-}
-
 // The SDK of a channel could not start its login (always so on the
 // desktop): the frame the login button raised comes down, and the player
 // learns why.
@@ -62,7 +58,7 @@ std::string LoginSystem::currentRegion() const {
 }
 
 std::optional<std::string> LoginSystem::deviceIdfa() const {
-    TargetPlatform p = targetPlatform();
+    TargetPlatform p = AppEnvironment::targetPlatform();
     if (Channels::isIosPlatform(p)) return StartupGlobals::exists() ? globals().IDFA : std::nullopt;
     if (p == TargetPlatform::Android) return native::mainClassText("getUserDeviceId");
     return std::nullopt;
@@ -288,7 +284,7 @@ void LoginSystem::HefuFunction(const Json& value) {
 void LoginSystem::startStoreBilling() {
     int channel = loginChannel();
     std::string main = native::kMainClass;
-    if (targetPlatform() == TargetPlatform::Android) {
+    if (AppEnvironment::targetPlatform() == TargetPlatform::Android) {
         // The native side keeps the purchase callback and calls it whenever
         // a store purchase completes; it raises and hides the frame itself.
         if (channel == Channels::NEW_USA_ANDROID_SERVER || channel == Channels::NEW_USA_ANDROID_SERVER_FB) {

@@ -48,10 +48,6 @@ std::string randomUuid() {
     return text;
 }
 
-TargetPlatform targetPlatform() {
-    return AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
-}
-
 }  // namespace
 
 LoginSystem::LoginSystem() {
@@ -64,7 +60,7 @@ LoginSystem::LoginSystem() {
         if (store()) store()->setStringForKey(UNIQUECODE, uniqueCode_);
     };
 
-    switch (targetPlatform()) {
+    switch (AppEnvironment::targetPlatform()) {
     case TargetPlatform::Windows:
         // The Windows development build counts as a new device on every run.
         if (nothingStored) makeStoredCode(std::nullopt);

@@ -316,4 +316,10 @@ bool MarineSystem::checkIfCanUpgrade(const ShipOptData::Entry& ship) {
     return cost <= gold;
 }
 
+std::string MarineSystem::shipAt(int pos) {
+    if (!exists() || pos < 1 || pos > kPositions) return {};
+    const std::string& id = instance().positions_[static_cast<std::size_t>(pos - 1)];
+    return id == "0" ? std::string() : id;
+}
+
 }  // namespace kh

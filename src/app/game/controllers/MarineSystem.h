@@ -67,6 +67,9 @@ public:
     // The fleet positions 1 to 14 of the last soldier list ("0" empty).
     void setPositions(const msg::DseSoldierList& list);
     const std::array<std::string, kPositions>& positions() const { return positions_; }
+    // The ship id in fleet position pos (1-14) of the live set; empty for an
+    // empty or unknown position, or when the set has no fleet.
+    static std::string shipAt(int pos);
 
     // The scouted-fleet switch (the models read it).
     static bool isOtherPlayerFlag();

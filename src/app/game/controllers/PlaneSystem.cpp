@@ -16,20 +16,14 @@ namespace kh {
 
 namespace {
 
-template <class F>
-void send(F&& fn) {
-    if (SocketSender::exists()) fn(SocketSender::instance());
-}
-
-ReplyPorts* ports() { return ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr; }
 
 double gold() { return PlayerOptData::exists() ? PlayerOptData::instance().getGold() : 0; }
 
-DrawPrice price(const PlaneBuildDataLib& row) { return {row.itemId, row.freeItemId, row.credit, row.creditforten}; }
-bool noGemPrice(const PlaneBuildDataLib& row) { return !price(row).gemPriced(); }
+DrawPrice buildPrice(const PlaneBuildDataLib& row) { return {row.itemId, row.freeItemId, row.credit, row.creditforten}; }
+bool noGemPrice(const PlaneBuildDataLib& row) { return !buildPrice(row).gemPriced(); }
 
 void refreshBuildHints() {
-    if (ports()) ports()->BaseScene.showBuildFlag();
+    if (ReplyPorts::find()) ReplyPorts::find()->BaseScene.showBuildFlag();
 }
 
 constexpr const char* kCostIcons[4] = {"zzl_2_s", "zzl_3_s", "zzl_4_s", "zzl_5_s"};
@@ -39,7 +33,7 @@ constexpr const char* kCostIcons[4] = {"zzl_2_s", "zzl_3_s", "zzl_4_s", "zzl_5_s
 // ---- requests ----
 
 void PlaneSystem::requestAllPlaneData() {
-    send([](SocketSender& s) {
+    SocketSender::with([](SocketSender& s) {
         s.getBagItemData();
         s.sendDceAirPlanePieceList();
         s.sendDceAirPlaneTeamList();
@@ -56,7 +50,7 @@ void PlaneSystem::watchBurst() {
 
 void PlaneSystem::requestOpenPlaneCenter() {
     OpenPlaneCenterFlag = true;
-    send([](SocketSender& s) { s.sendDceAirPlaneData(); });
+    SocketSender::with([](SocketSender& s) { s.sendDceAirPlaneData(); });
     requestAllPlaneData();
     watchBurst();
 }
@@ -68,30 +62,30 @@ void PlaneSystem::requestOpenPlaneFormation() {
 }
 
 void PlaneSystem::requestGetFreeItem(int id) {
-    send([id](SocketSender& s) { s.sendDceAirPlaneFreeItem(id); });
+    SocketSender::with([id](SocketSender& s) { s.sendDceAirPlaneFreeItem(id); });
 }
 
 void PlaneSystem::requestBuild(int buildType, int timesMode) {
     if (PlaneOptData::exists()) PlaneOptData::instance().clearNewIds();
-    send([&](SocketSender& s) { s.sendDceAirPlaneRnd(buildType, timesMode); });
+    SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneRnd(buildType, timesMode); });
 }
 
 void PlaneSystem::requestCombine(int id, bool all) {
-    send([&](SocketSender& s) { s.sendDceAirPlaneCompose(all ? 0 : id, all); });
+    SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneCompose(all ? 0 : id, all); });
 }
 
 void PlaneSystem::requestRebuild(const std::vector<std::string>& ids, int advanced) {
     std::vector<NumText> list(ids.begin(), ids.end());
-    send([&](SocketSender& s) { s.sendDceAirPlaneRetire(list, 2, advanced); });
+    SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneRetire(list, 2, advanced); });
 }
 
 void PlaneSystem::requestDestroy(const std::vector<std::string>& ids) {
     std::vector<NumText> list(ids.begin(), ids.end());
-    send([&](SocketSender& s) { s.sendDceAirPlaneRetire(list, 1, 0); });
+    SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneRetire(list, 1, 0); });
 }
 
 void PlaneSystem::requestStarup(const std::string& id, bool all) {
-    send([&](SocketSender& s) { s.sendDceAirPlaneRemould(id, all); });
+    SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneRemould(id, all); });
 }
 
 std::vector<std::string> PlaneSystem::placedTeam(const std::vector<std::string>& members, const std::string& id,
@@ -118,11 +112,11 @@ void PlaneSystem::requestChangeTeamPos(const std::string& id, int team, int inde
         for (const auto& e : PlaneOptData::instance().getTeamPlaneList(team)) members.push_back(e->serverData.id());
     const auto slots = placedTeam(members, id, index);
     std::vector<NumText> list(slots.begin(), slots.end());
-    send([&](SocketSender& s) { s.sendDceAirPlaneSetPos(list, team); });
+    SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneSetPos(list, team); });
 }
 
 void PlaneSystem::requestTeamForm(int teamA, int teamB) {
-    send([&](SocketSender& s) { s.sendDceAirPlaneSwitchTeam(teamA, teamB); });
+    SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneSwitchTeam(teamA, teamB); });
 }
 
 // ---- opening ----
@@ -130,7 +124,7 @@ void PlaneSystem::requestTeamForm(int teamA, int teamB) {
 void PlaneSystem::openPlaneCenter() {
     OpenPlaneCenterFlag = false;
     openCenterPanel = true;
-    auto* p = ports();
+    auto* p = ReplyPorts::find();
     if (!p) return;
     if (openFormationPanel) p->PlaneFormationPanel.close();
     p->PlaneCenterPanel.open();
@@ -139,7 +133,7 @@ void PlaneSystem::openPlaneCenter() {
 void PlaneSystem::openPlaneFormation() {
     OpenPlaneFormationFlag = false;
     openFormationPanel = true;
-    auto* p = ports();
+    auto* p = ReplyPorts::find();
     if (!p) return;
     p->PlaneScreens.marineClose();
     p->PlaneFormationPanel.open();
@@ -150,7 +144,7 @@ void PlaneSystem::openPlaneFormation() {
 void PlaneSystem::dealPlaneList(const msg::DseAirPlaneList& pkg) {
     burst_.stop();
     if (PlaneOptData::exists()) PlaneOptData::instance().processData(pkg.planelist());
-    if (openCenterPanel && ports()) ports()->PlaneCenterPanel.refreshPlaneNum();
+    if (openCenterPanel && ReplyPorts::find()) ReplyPorts::find()->PlaneCenterPanel.refreshPlaneNum();
 }
 
 void PlaneSystem::dealPlaneTeamList(const msg::DseAirPlaneTeamList& pkg) {
@@ -168,7 +162,7 @@ void PlaneSystem::dealPlaneData(const msg::DseAirPlaneData& pkg) {
 
 void PlaneSystem::dealPlaneFreeItem(const msg::DseAirPlaneFreeItem& pkg) {
     if (pkg.res() != 0) return;
-    if (auto* p = ports()) {
+    if (auto* p = ReplyPorts::find()) {
         // The centre takes these whatever its flag says; closed, they do nothing.
         p->PlaneCenterPanel.refreshFreeTimeCount();
         p->PlaneCenterPanel.refreshBuildItems();
@@ -182,7 +176,7 @@ void PlaneSystem::dealPlaneFreeItem(const msg::DseAirPlaneFreeItem& pkg) {
 
 void PlaneSystem::dealPlaneRnd(const msg::DseAirPlaneRnd& pkg) {
     if (pkg.res() != 0) return;
-    auto* p = ports();
+    auto* p = ReplyPorts::find();
     if (!p) return;
     auto& s = p->PlaneScreens;
     const std::vector<int> got(pkg.randlist().begin(), pkg.randlist().end());
@@ -206,8 +200,8 @@ void PlaneSystem::dealPlaneRnd(const msg::DseAirPlaneRnd& pkg) {
 }
 
 void PlaneSystem::dealPlaneRetire(const msg::DseAirPlaneRetire& pkg) {
-    if (pkg.res() != 0 || !openCenterPanel || !ports()) return;
-    auto& c = ports()->PlaneCenterPanel;
+    if (pkg.res() != 0 || !openCenterPanel || !ReplyPorts::find()) return;
+    auto& c = ReplyPorts::find()->PlaneCenterPanel;
     if (pkg.type() == 1) {
         c.resetFenjieSelected();
         c.refreshDestorySelectStatus();
@@ -218,11 +212,11 @@ void PlaneSystem::dealPlaneRetire(const msg::DseAirPlaneRetire& pkg) {
 }
 
 void PlaneSystem::dealPlaneCompose(const msg::DseAirPlaneCompose& pkg) {
-    if (pkg.res() == 0 && openCenterPanel && ports()) ports()->PlaneCenterPanel.refreshHechengList();
+    if (pkg.res() == 0 && openCenterPanel && ReplyPorts::find()) ReplyPorts::find()->PlaneCenterPanel.refreshHechengList();
 }
 
 void PlaneSystem::dealPlaneRemould(const msg::DseAirPlaneRemould&) {
-    auto* p = ports();
+    auto* p = ReplyPorts::find();
     if (!p) return;
     if (openFormationPanel) p->PlaneFormationPanel.refreshPlane();
     if (openStarupPanel) {
@@ -236,11 +230,11 @@ void PlaneSystem::dealPlaneRemould(const msg::DseAirPlaneRemould&) {
 // refused placement on screen; the refusal shows its text with the code.
 void PlaneSystem::dealPlaneSetPos(const msg::DseAirPlaneSetPos& pkg) {
     if (pkg.res() != 0) reply::toast("panel_plane_setpos_fail", {static_cast<long long>(pkg.res())});
-    if (auto* p = ports()) p->PlaneFormationPanel.refreshPlane();
+    if (auto* p = ReplyPorts::find()) p->PlaneFormationPanel.refreshPlane();
 }
 
 void PlaneSystem::dealPlaneSwitchTeam(const msg::DseAirPlaneSwitchTeam& pkg) {
-    auto* p = ports();
+    auto* p = ReplyPorts::find();
     if (pkg.ret() != 0 || !p) return;
     if (openTeamFormPanel) p->PlaneScreens.teamFormRefresh();
     if (openFormationPanel) p->PlaneFormationPanel.refreshPlane();
@@ -251,12 +245,12 @@ void PlaneSystem::dealPlaneSwitchTeam(const msg::DseAirPlaneSwitchTeam& pkg) {
 int PlaneSystem::getPlayerBuildItemNumByType(int buildType) {
     auto row = PlaneBuildDataLib::getDataById(buildType);
     if (!row) return 0;
-    return price(*row).items();
+    return buildPrice(*row).items();
 }
 
 bool PlaneSystem::canBuy(int buildType, int times) {
     auto row = PlaneBuildDataLib::getDataById(buildType);
-    return row && price(*row).canPay(times);
+    return row && buildPrice(*row).canPay(times);
 }
 
 long long PlaneSystem::getPlayerBuildItemOrCashNumByType(int buildType, int times) {
@@ -266,7 +260,7 @@ long long PlaneSystem::getPlayerBuildItemOrCashNumByType(int buildType, int time
 
 long long PlaneSystem::getCostItemNum(int buildType, int times) {
     auto row = PlaneBuildDataLib::getDataById(buildType);
-    return row ? price(*row).cost(times) : times;
+    return row ? buildPrice(*row).cost(times) : times;
 }
 
 std::string PlaneSystem::getCostItemIconByType(int buildType) {

@@ -16,11 +16,6 @@ namespace kh {
 
 namespace {
 
-template <class F>
-void send(F&& fn) {
-    if (SocketSender::exists()) fn(SocketSender::instance());
-}
-
 const google::protobuf::RepeatedPtrField<msg::ShipRefitSlot>* slotsOf(const ShipOptData::Entry& ship) {
     if (const auto* s = std::get_if<msg::ShipData>(&ship.serverData)) return &s->refit_slot_list();
     return nullptr;
@@ -48,24 +43,24 @@ const msg::ShipRefitSlot* slotById(const google::protobuf::RepeatedPtrField<msg:
 
 void RefitSystem::OpenPanel() {
     ifOpenPanel = true;
-    send([](SocketSender& s) { s.DceRiraruOpt(1); });
+    SocketSender::with([](SocketSender& s) { s.DceRiraruOpt(1); });
 }
 
 void RefitSystem::RequestUnlockRefit(const std::string& ship, int slot) {
-    send([&](SocketSender& s) { s.RequestRefitOpt(1, ship, slot); });
+    SocketSender::with([&](SocketSender& s) { s.RequestRefitOpt(1, ship, slot); });
 }
 
 void RefitSystem::RequestUpgradeRefit(const std::string& ship, int slot) {
-    send([&](SocketSender& s) { s.RequestRefitOpt(2, ship, slot); });
+    SocketSender::with([&](SocketSender& s) { s.RequestRefitOpt(2, ship, slot); });
 }
 
 void RefitSystem::RequestRefreshAttr(const std::string& ship, int slot) {
-    send([&](SocketSender& s) { s.RequestRefitOpt(3, ship, slot); });
+    SocketSender::with([&](SocketSender& s) { s.RequestRefitOpt(3, ship, slot); });
 }
 
 void RefitSystem::RequestConfirmAttr(const std::string& ship, int slot, bool confirm) {
     ifSureAttr = confirm;
-    send([&](SocketSender& s) { s.RequestRefitOpt(4, ship, slot, confirm); });
+    SocketSender::with([&](SocketSender& s) { s.RequestRefitOpt(4, ship, slot, confirm); });
 }
 
 void RefitSystem::ShowError(int code) {
@@ -128,7 +123,7 @@ void finalOp(int opcode, std::optional<int> pos, const std::string& shipid) {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
         LoadingFrame::instance().LoadingFrame_Show();
     }
-    send([&](SocketSender& s) { s.DceShipRefitFinalOp(opcode, pos, shipid); });
+    SocketSender::with([&](SocketSender& s) { s.DceShipRefitFinalOp(opcode, pos, shipid); });
 }
 
 }  // namespace

@@ -10,11 +10,6 @@ namespace kh {
 
 namespace {
 
-template <class F>
-void send(F&& fn) {
-    if (SocketSender::exists()) fn(SocketSender::instance());
-}
-
 int baseOf(int shareid) { return shareid - shareid % ScienceSystem::kTacticBlock; }
 int levelOf(int shareid) { return shareid % ScienceSystem::kTacticBlock; }
 
@@ -34,7 +29,7 @@ void addCosts(std::array<long long, 3>& sums, int base, int level) {
 void ScienceSystem::openNewSciencePanel(int tab) {
     openType = tab;
     ScienceSystem_Open = true;
-    send([](SocketSender& s) {
+    SocketSender::with([](SocketSender& s) {
         s.getTalentList();
         s.getTalentRedBalls();
         s.getMedalData();
@@ -56,7 +51,7 @@ void ScienceSystem::openPanel() {
 }
 
 void ScienceSystem::UpgradeScience(int id) {
-    send([id](SocketSender& s) { s.UpgradeScience(id); });
+    SocketSender::with([id](SocketSender& s) { s.UpgradeScience(id); });
 }
 
 void ScienceSystem::AutoUpgradeScience() {
@@ -64,11 +59,11 @@ void ScienceSystem::AutoUpgradeScience() {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
-    send([](SocketSender& s) { s.AutoUpgradeScience(); });
+    SocketSender::with([](SocketSender& s) { s.AutoUpgradeScience(); });
 }
 
 void ScienceSystem::openZhanshuPanel() {
-    send([](SocketSender& s) {
+    SocketSender::with([](SocketSender& s) {
         s.getShipList();
         s.getSoliderList();
         s.StrategyOpt(1);
@@ -113,11 +108,11 @@ void ScienceSystem::openZhanshu(int index) {
 }
 
 void ScienceSystem::useZhanshu(int index) {
-    send([index](SocketSender& s) { s.StrategyOpt(3, index); });
+    SocketSender::with([index](SocketSender& s) { s.StrategyOpt(3, index); });
 }
 
 void ScienceSystem::reuseZhanshu(int index) {
-    send([index](SocketSender& s) { s.StrategyOpt(6, index); });
+    SocketSender::with([index](SocketSender& s) { s.StrategyOpt(6, index); });
 }
 
 }  // namespace kh

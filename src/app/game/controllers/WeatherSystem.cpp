@@ -26,7 +26,7 @@ using battleview::effectPath;
 using battleview::mapPath;
 std::string commonPath() { return Config::exists() ? Config::instance().UI_COMMON_PATH : "normal/ui/ui_common/"; }
 
-Size screen() {
+Size screenSize() {
     const auto [l, r] = GlobalSystem::getLeftAndRight();
     const auto [t, b] = GlobalSystem::getTopAndBottom();
     return {r - l, t - b};
@@ -37,7 +37,7 @@ std::shared_ptr<Sprite> file(const std::string& path) {
 }
 
 void stretch(Node& n) {
-    const Size s = screen(), c = n.getContentSize();
+    const Size s = screenSize(), c = n.getContentSize();
     if (c.width > 0 && c.height > 0) n.setScale(s.width / c.width, s.height / c.height);
 }
 
@@ -104,7 +104,7 @@ void WeatherSystem::stormRain(Node& container) {
     bolt->setPosition(l + bs.width / 2, t - bs.height / 2);
     bolt->setVisible(false);
     auto flash = file(commonPath() + "write.png");
-    flash->setScale(screen().width / 10, screen().height / 10);
+    flash->setScale(screenSize().width / 10, screenSize().height / 10);
     flash->setBlendFunc(EffectSystem::BLENDFUNC_OVER);
     flash->setColor(Color3B::white());
     flash->setVisible(false);

@@ -24,14 +24,10 @@ using namespace login_local;
 
 namespace {
 
-constexpr const char* kCallback = "(I)V";
 
 LoginSystem* loginSystem() { return LoginSystem::exists() ? &LoginSystem::instance() : nullptr; }
 std::string model() { return loginSystem() ? loginSystem()->GetModel() : std::string("unknown"); }
 std::string uniqueCode() { return loginSystem() ? loginSystem()->getUniqueCode() : std::string{}; }
-TargetPlatform targetPlatform() {
-    return AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
-}
 void resetLoginChannel() {
     if (StartupGlobals::exists()) LoginSystem::switchLoginChannel(StartupGlobals::instance().LOGIN_PACKBAG_CHANNEL);
 }
@@ -145,14 +141,14 @@ void iosFacebook(const Json& data, int channel, std::string* accountName, std::w
 // ============================================================ Google
 
 bool PlatformNewUSGoogleLogin::isShowGoogleLogin() {
-    return targetPlatform() == TargetPlatform::Android && native::versionGate(mainVersionCode, kMinMainVersion - 1);
+    return AppEnvironment::targetPlatform() == TargetPlatform::Android && native::versionGate(mainVersionCode, kMinMainVersion - 1);
 }
 
 void PlatformNewUSGoogleLogin::LoginRequestForGoogle() {
     showFrame();
-    if (targetPlatform() == TargetPlatform::Android) {
+    if (AppEnvironment::targetPlatform() == TargetPlatform::Android) {
         std::weak_ptr<int> alive = alive_;
-        native::callAndroid(native::androidClass("GoogleLoginHelper"), "login", Json::array(), kCallback,
+        native::callAndroid(native::androidClass("GoogleLoginHelper"), "login", Json::array(), native::kCallbackOnly,
                             [this, alive](const std::string& r) {
                                 if (!alive.expired()) onSignIn(r);
                             });
@@ -201,7 +197,7 @@ void PlatformFaceBook::LoginRequestForFaceBookX() {
     std::weak_ptr<int> alive = alive_;
     const std::string helper = native::androidClass("FaceBookHelper");
     auto started =
-        native::callAndroid(helper, bind ? "Bind" : "login", Json::array(), kCallback, [this, alive](const std::string& r) {
+        native::callAndroid(helper, bind ? "Bind" : "login", Json::array(), native::kCallbackOnly, [this, alive](const std::string& r) {
             if (!alive.expired()) onSignIn(r);
         });
     if (!started.ok) {
@@ -211,7 +207,7 @@ void PlatformFaceBook::LoginRequestForFaceBookX() {
         return;
     }
     native::callAndroid(helper, "setNewUserMark", Json::array({get(LoginSystem::TOKEN_UNIQUE).empty() ? 1 : 0}),
-                        kCallback);
+                        native::kCallbackOnly);
 }
 
 void PlatformFaceBook::onSignIn(const std::string& result) {
@@ -401,7 +397,7 @@ void TencentAccredit::LoginRequestForAccredit(const std::string& result) {
 
 void TencentAccredit::ShareMsgToQQ() {
     std::weak_ptr<int> alive = alive_;
-    native::callAndroid(native::androidClass("TencentHelper"), "shareForQQ", Json::array(), kCallback,
+    native::callAndroid(native::androidClass("TencentHelper"), "shareForQQ", Json::array(), native::kCallbackOnly,
                         [this, alive](const std::string& r) {
                             if (!alive.expired()) ShareRequestForAccredit(r);
                         });
@@ -409,7 +405,7 @@ void TencentAccredit::ShareMsgToQQ() {
 
 void TencentAccredit::ShareMsgToWeiXin() {
     std::weak_ptr<int> alive = alive_;
-    native::callAndroid(native::androidClass("TencentHelper"), "shareForWX", Json::array(), kCallback,
+    native::callAndroid(native::androidClass("TencentHelper"), "shareForWX", Json::array(), native::kCallbackOnly,
                         [this, alive](const std::string& r) {
                             if (!alive.expired()) ShareRequestForAccredit(r);
                         });
@@ -428,9 +424,9 @@ void Account::qqlogin(Handlers handlers) {
             platform::logError(std::string("Account.qqlogin: a handler failed: ") + e.what());
         }
     };
-    const TargetPlatform p = targetPlatform();
+    const TargetPlatform p = AppEnvironment::targetPlatform();
     if (p == TargetPlatform::Android) {
-        auto r = native::callAndroid(kBridge, "accountlogin", Json::array(), kCallback,
+        auto r = native::callAndroid(kBridge, "accountlogin", Json::array(), native::kCallbackOnly,
                                      [handlers, guarded](const std::string& text) {
                                          if (text == "success") guarded(handlers.success);
                                          else if (text == "cancel") guarded(handlers.cancel);
@@ -449,13 +445,13 @@ void Account::qqlogin(Handlers handlers) {
 
 void Account::qqshare(const std::string& title, const std::string& comment, const std::string& summary,
                       const std::string& picture) {
-    if (targetPlatform() != TargetPlatform::Android) return;
+    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
     native::callAndroid(kBridge, "accountshare", Json::array({title, comment, summary, picture}),
                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
 }
 
 void Account::qqinvite() {
-    if (targetPlatform() != TargetPlatform::Android) return;
+    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
     native::callAndroid(kBridge, "accountinvite", Json::array(), "()V");
 }
 

@@ -26,7 +26,6 @@ using namespace login_local;
 
 namespace {
 
-constexpr const char* kCallback = "(I)V";
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
 long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
@@ -144,7 +143,7 @@ void ChannelAdapters::startLogin(int channel) {
     std::weak_ptr<int> alive = alive_;
     // An SDK that could not start will never answer: the frame the login
     // button raised must not stay up (the desktop has no SDK at all).
-    auto r = native::callAndroid(classPath(*m), m->loginMethod, Json::array(), kCallback,
+    auto r = native::callAndroid(classPath(*m), m->loginMethod, Json::array(), native::kCallbackOnly,
                                  [this, alive, channel](const std::string& text) {
                                      if (!alive.expired()) onLoginResult(channel, text);
                                  });
@@ -162,7 +161,7 @@ void ChannelAdapters::LoginRequest(int channel, std::function<void(long long)> e
     if (loginChannel() != channel) return;
     startLogin(channel);
     std::weak_ptr<int> alive = alive_;
-    native::callAndroid(classPath(*m), "registLogoutCall", Json::array(), kCallback, [this, alive](const std::string&) {
+    native::callAndroid(classPath(*m), "registLogoutCall", Json::array(), native::kCallbackOnly, [this, alive](const std::string&) {
         if (!alive.expired()) onLogout();
     });
 }
@@ -225,7 +224,7 @@ void ChannelAdapters::onReply(const Member& m, const WebReply& reply) {
         native::callAndroid(classPath(m), "setLoginInfo", Json::array({role->uid}), kText);
     } else if (m.extra == Extra::YyhSwitch) {
         std::weak_ptr<int> alive = alive_;
-        native::callAndroid(classPath(m), "yyhswitch", Json::array(), kCallback, [this, alive](const std::string&) {
+        native::callAndroid(classPath(m), "yyhswitch", Json::array(), native::kCallbackOnly, [this, alive](const std::string&) {
             if (!alive.expired()) yyhswitch();
         });
     }
@@ -241,7 +240,7 @@ namespace {
 void callWith(int channel, const char* method, std::function<void()> then) {
     const auto* m = ChannelAdapters::member(channel);
     if (!m) return;
-    native::callAndroid(ChannelAdapters::classPath(*m), method, Json::array(), kCallback,
+    native::callAndroid(ChannelAdapters::classPath(*m), method, Json::array(), native::kCallbackOnly,
                         [then = std::move(then)](const std::string&) { then(); });
 }
 
@@ -260,7 +259,7 @@ void ChannelAdapters::SwitchRequestForQiHoo360() {
     // The new account's token takes the 360 login road again.
     std::weak_ptr<int> alive = alive_;
     const auto* m = member(Channels::M360_SERVER);
-    native::callAndroid(classPath(*m), "switchAccount", Json::array(), kCallback, [this, alive](const std::string& t) {
+    native::callAndroid(classPath(*m), "switchAccount", Json::array(), native::kCallbackOnly, [this, alive](const std::string& t) {
         if (!alive.expired()) onLoginResult(Channels::M360_SERVER, t);
     });
 }
@@ -273,7 +272,7 @@ void ChannelAdapters::Logout(int channel) {
     const Member* m = member(channel);
     if (!m || !m->keepsFunctions || loginChannel() != channel) return;
     // The logout entry registered at login reports the outcome.
-    native::callAndroid(classPath(*m), "logout", Json::array(), kCallback);
+    native::callAndroid(classPath(*m), "logout", Json::array(), native::kCallbackOnly);
 }
 
 void ChannelAdapters::sendUserInfo() {
@@ -351,7 +350,7 @@ void ChannelAdapters::pay(int channel, const CashRow& row) {
     if (!m->keepsFunctions || loginChannel() != channel) return;
     const std::string region = storedOrIoRegion();
     const std::string payload = PaySystem::orderPayload(row.id, region);
-    native::callAndroid(cls, "registPayCall", Json::array(), kCallback, [](const std::string& result) {
+    native::callAndroid(cls, "registPayCall", Json::array(), native::kCallbackOnly, [](const std::string& result) {
         if (PaySystem::exists()) PaySystem::instance().payResultCallBack(result);
     });
     if (channel == Channels::BAIDU_SERVER) {
@@ -392,7 +391,7 @@ void ChannelAdapters::install() {
         // The UC SDK's exit of the back key; it calls UCExitGame when done.
         // Without the SDK the back key still offers to quit.
         ScenePorts::instance().bind("UCHelper.ucSdkExit", [](const ScenePorts::Args&) {
-            auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), kCallback,
+            auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
                                          [](const std::string& text) { MainScene::UCExitGame(text); });
             if (!r.ok)
                 GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });

@@ -26,7 +26,7 @@ using namespace login_local;
 
 namespace {
 
-std::string model() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
+std::string deviceModel() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
 const StartupGlobals* globals() { return StartupGlobals::exists() ? &StartupGlobals::instance() : nullptr; }
 
 }  // namespace
@@ -118,7 +118,7 @@ void PlatformIOSNewUSA::onBill(const WebReply& reply) {
                          {"region", ioRegion()},
                          {"productId", "veveRo_" + productId},
                          {"origin", std::to_string(origin())},
-                         {"devicetype", model()},
+                         {"devicetype", deviceModel()},
                          {"loginchannel", std::to_string(loginChannel())},
                          {"paychannel", std::to_string(pay)},
                          {"count", count},

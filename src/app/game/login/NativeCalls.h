@@ -16,6 +16,7 @@ namespace kh::native {
 inline constexpr const char* kMainClass = "com/morrowdale/games/keelhaven/Keelhaven";
 inline constexpr const char* kTextResult = "()Ljava/lang/String;";  // no arguments, a text back
 inline constexpr const char* kCallbackOnly = "(I)V";                // one script callback
+inline constexpr const char* kQuernHelper = "QUERNPlatformHelper";  // the publisher edition's helper class
 
 // "com/morrowdale/games/keelhaven/" + name.
 std::string androidClass(std::string_view name);

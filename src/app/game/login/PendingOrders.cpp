@@ -12,10 +12,6 @@ using platform::Json;
 
 namespace {
 
-platform::KeyValueStore* store() {
-    return platform::KeyValueStore::exists() ? &platform::KeyValueStore::instance() : nullptr;
-}
-
 std::vector<std::string> splitFields(const std::string& text) {
     if (text.empty()) return {};
     return String::split(text, "|");
@@ -25,8 +21,8 @@ std::vector<std::string> splitFields(const std::string& text) {
 
 std::vector<PendingOrder> PendingOrders::all() const {
     std::vector<PendingOrder> out;
-    if (!store()) return out;
-    auto parsed = platform::parseJson(store()->getStringForKey(key_));
+    if (!platform::KeyValueStore::find()) return out;
+    auto parsed = platform::parseJson(platform::KeyValueStore::find()->getStringForKey(key_));
     if (!parsed || !parsed->is_array()) return out;
     for (const auto& r : *parsed) {
         if (!r.is_object()) continue;
@@ -38,11 +34,11 @@ std::vector<PendingOrder> PendingOrders::all() const {
 }
 
 void PendingOrders::write(const std::vector<PendingOrder>& orders) const {
-    if (!store()) return;
+    if (!platform::KeyValueStore::find()) return;
     Json list = Json::array();
     for (const auto& o : orders)
         list.push_back({{"orderId", o.orderId}, {"signature", o.signature}, {"original", o.original}, {"gift", o.gift}});
-    store()->setStringForKey(key_, platform::writeJson(list));
+    platform::KeyValueStore::find()->setStringForKey(key_, platform::writeJson(list));
 }
 
 bool PendingOrders::add(const PendingOrder& order) {
@@ -72,14 +68,14 @@ std::optional<PendingOrder> PendingOrders::find(const std::string& orderId) cons
 
 void PendingOrders::adoptOldLists(const std::string& idsKey, const std::string& signaturesKey,
                                   const std::string& originalsKey, const std::string& giftsKey) {
-    if (!store() || store()->getStringForKey(idsKey).empty()) return;
-    auto ids = splitFields(store()->getStringForKey(idsKey));
-    auto sigs = splitFields(store()->getStringForKey(signaturesKey));
-    auto originals = splitFields(store()->getStringForKey(originalsKey));
-    auto gifts = splitFields(store()->getStringForKey(giftsKey));
+    if (!platform::KeyValueStore::find() || platform::KeyValueStore::find()->getStringForKey(idsKey).empty()) return;
+    auto ids = splitFields(platform::KeyValueStore::find()->getStringForKey(idsKey));
+    auto sigs = splitFields(platform::KeyValueStore::find()->getStringForKey(signaturesKey));
+    auto originals = splitFields(platform::KeyValueStore::find()->getStringForKey(originalsKey));
+    auto gifts = splitFields(platform::KeyValueStore::find()->getStringForKey(giftsKey));
     auto at = [](const std::vector<std::string>& v, std::size_t i) { return i < v.size() ? v[i] : std::string{}; };
     for (std::size_t i = 0; i < ids.size(); ++i) add({ids[i], at(sigs, i), at(originals, i), at(gifts, i)});
-    for (const auto& key : {idsKey, signaturesKey, originalsKey, giftsKey}) store()->setStringForKey(key, "");
+    for (const auto& key : {idsKey, signaturesKey, originalsKey, giftsKey}) platform::KeyValueStore::find()->setStringForKey(key, "");
 }
 
 }  // namespace kh

@@ -17,7 +17,6 @@ using namespace login_local;
 
 namespace {
 
-constexpr const char* kHelper = "QUERNPlatformHelper";
 
 std::string region() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : std::string{}; }
 
@@ -72,7 +71,7 @@ void loginButton(bool enabled) {
 void PlatformQUERN::LoginRequestForQUERN() {
     loginButton(false);
     std::weak_ptr<int> alive = alive_;
-    auto r = native::callAndroid(native::androidClass(kHelper), "login", Json::array({"cb"}), native::kCallbackOnly,
+    auto r = native::callAndroid(native::androidClass(native::kQuernHelper), "login", Json::array({"cb"}), native::kCallbackOnly,
                                  [this, alive](const std::string& result) {
                                      if (!alive.expired()) onSdkLogin(result);
                                  });
@@ -127,7 +126,7 @@ void PlatformQUERN::LoginSuccess() {
                 {"username", PlayerOptData::exists() ? PlayerOptData::instance().getName() : ""},
                 {"url", extraString()},
                 {"uid", IODefines::exists() ? IODefines::instance().uid : ""}};
-    native::callAndroid(native::androidClass(kHelper), "loginSuccess", Json::array({platform::writeJson(report)}),
+    native::callAndroid(native::androidClass(native::kQuernHelper), "loginSuccess", Json::array({platform::writeJson(report)}),
                         "(Ljava/lang/String;)V");
 }
 
@@ -142,11 +141,11 @@ void PlatformQUERN::LogLevelUpInit() {
 }
 
 void PlatformQUERN::LogoutFromQUERN() {
-    native::callAndroid(native::androidClass(kHelper), "switchUser", Json::array(), "()V");
+    native::callAndroid(native::androidClass(native::kQuernHelper), "switchUser", Json::array(), "()V");
 }
 
 void PlatformQUERN::SDKLogin() {
-    native::callAndroid(native::androidClass(kHelper), "qnsdkLogin", Json::array(), "()V");
+    native::callAndroid(native::androidClass(native::kQuernHelper), "qnsdkLogin", Json::array(), "()V");
 }
 
 // ---- iOS ----------------------------------------------------------------------

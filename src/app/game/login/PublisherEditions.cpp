@@ -26,7 +26,6 @@ using namespace login_local;
 
 namespace {
 
-constexpr const char* kHelper = "QUERNPlatformHelper";
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
 bool publisherAndroid() {
@@ -62,7 +61,7 @@ void PlatformQUERN::PayRequestForQUERN(const std::string& itemName, int itemInde
                                        int itemCash) {
     auto product = productId(itemIndex);
     if (!product) return;
-    native::callAndroid(native::androidClass(kHelper), "googlePayPage",
+    native::callAndroid(native::androidClass(native::kQuernHelper), "googlePayPage",
                         Json::array({itemName, *product, itemSale, extraString(), std::to_string(itemCash)}),
                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
 }
@@ -74,23 +73,23 @@ void PlatformQUERN::LogLevelUpEvent(int level) {
         const std::string key = "LV" + std::to_string(level);
         // Only a prepared mark ("0") sends; the event goes once per device.
         if (get(key) != "0") return;
-        native::callAndroid(native::androidClass(kHelper), "trackEventLevel", Json::array({logToken[i]}), kText);
+        native::callAndroid(native::androidClass(native::kQuernHelper), "trackEventLevel", Json::array({logToken[i]}), kText);
         put(key, "1");
         return;
     }
 }
 
 void PlatformQUERN::trackEventNewR() {
-    if (publisherAndroid()) native::callAndroid(native::androidClass(kHelper), "trackEventStr", Json::array({"newr"}), kText);
+    if (publisherAndroid()) native::callAndroid(native::androidClass(native::kQuernHelper), "trackEventStr", Json::array({"newr"}), kText);
 }
 
 void PlatformQUERN::ShowFaceBookFriendsList() {
-    native::callAndroid(native::androidClass(kHelper), "showFaceBookFriendsList", Json::array(), "()V");
+    native::callAndroid(native::androidClass(native::kQuernHelper), "showFaceBookFriendsList", Json::array(), "()V");
 }
 
 void PlatformQUERN::ShowFaceBookInviteFriend() {
     std::weak_ptr<int> alive = alive_;
-    native::callAndroid(native::androidClass(kHelper), "showFaceBookInviteFriend", Json::array(), "(I)V",
+    native::callAndroid(native::androidClass(native::kQuernHelper), "showFaceBookInviteFriend", Json::array(), native::kCallbackOnly,
                         [this, alive](const std::string&) {
                             if (!alive.expired()) onInvited();
                         });
@@ -106,7 +105,7 @@ void PlatformQUERN::onInvited() {
 void PlatformQUERN::ShareFaceBookFriends(const std::string& disc, std::function<void()> onShared) {
     if (!onShared) onShared = [] { scenekit::port("ShareSystem.requestShareReward"); };
     std::weak_ptr<int> alive = alive_;
-    native::callAndroid(native::androidClass(kHelper), "shareFaceBookFriends",
+    native::callAndroid(native::androidClass(native::kQuernHelper), "shareFaceBookFriends",
                         Json::array({publisherSetting("shareLink"), publisherSetting("sharePicture"), kShareTitle,
                                      kShareTitle, disc}),
                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
@@ -120,7 +119,7 @@ void PlatformQUERN::OpenFaceBookLink() {
 }
 
 void PlatformQUERN::ShowQNMenu() {
-    if (publisherAndroid()) native::callAndroid(native::androidClass(kHelper), "showMenu", Json::array(), "()V");
+    if (publisherAndroid()) native::callAndroid(native::androidClass(native::kQuernHelper), "showMenu", Json::array(), "()V");
 }
 
 void PlatformQUERN::PlatformQUERNRestart() { GlobalSystem::restart(); }

@@ -74,7 +74,7 @@ void PlatformNewUSGoogle::RoleLogin() {
 
 void PlatformNewUSGoogle::registerAdjustPurcess() {
     if (!isHaveAdjust()) return;
-    native::callAndroid(native::androidClass("AdjustHelper"), "setAdjustTrackIAPCallback", Json::array({"cb"}), "(I)V",
+    native::callAndroid(native::androidClass("AdjustHelper"), "setAdjustTrackIAPCallback", Json::array({"cb"}), native::kCallbackOnly,
                         [](const std::string& value) {
                             if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().PayAdjustTrackCallback(value);
                         });

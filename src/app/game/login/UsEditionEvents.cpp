@@ -32,10 +32,7 @@ bool publisherChannel() {
     return ch == Channels::QN_USA_ANDROID_SERVER || ch == Channels::QRN_USA_IOS_SERVER ||
            ch == Channels::QN_USA_AMAZON_ANDROID_SERVER;
 }
-TargetPlatform targetPlatform() {
-    return AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
-}
-bool onIos() { return Channels::isIosPlatform(targetPlatform()); }
+bool onIos() { return Channels::isIosPlatform(AppEnvironment::targetPlatform()); }
 PlatformUSAIOS* usIos() { return PlatformUSAIOS::exists() ? &PlatformUSAIOS::instance() : nullptr; }
 std::string facebookHelper() { return native::androidClass("FaceBookHelper"); }
 

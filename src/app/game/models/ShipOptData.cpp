@@ -6,6 +6,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/Log.h"
+#include "app/game/utils/IntMath.h"
 
 namespace kh {
 
@@ -13,12 +14,6 @@ namespace {
 
 std::string langText(std::string_view key) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
-}
-
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
 }
 
 // floor(x * 0.15), exact in integers.

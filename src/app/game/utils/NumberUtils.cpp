@@ -3,17 +3,12 @@
 #include <cmath>
 
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/IntMath.h"
 
 namespace kh {
 
 namespace {
 
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-long long mod(long long a, long long b) { return a - floorDiv(a, b) * b; }
 
 std::string text(std::string_view key) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
@@ -46,7 +41,7 @@ std::string IntUtil::short_(long long number) {
 }
 
 DateUtil::DateParts DateUtil::timeToDate(long long s) {
-    return {floorDiv(s, 86400), mod(floorDiv(s, 3600), 24), mod(floorDiv(s, 60), 60), mod(s, 60)};
+    return {floorDiv(s, 86400), floorMod(floorDiv(s, 3600), 24), floorMod(floorDiv(s, 60), 60), floorMod(s, 60)};
 }
 
 std::string DateUtil::encodeDate(long long seconds, bool showSeconds) {
@@ -64,7 +59,7 @@ std::string DateUtil::encodeDate(const DateParts& p, bool showSeconds) {
 }
 
 std::string DateUtil::encodeHour(long long t, bool exactHours) {
-    long long seconds = mod(t, 60), minutes = mod(floorDiv(t, 60), 60), hours = mod(floorDiv(t, 3600), 24);
+    long long seconds = floorMod(t, 60), minutes = floorMod(floorDiv(t, 60), 60), hours = floorMod(floorDiv(t, 3600), 24);
     long long days = floorDiv(t, 86400);
     if (exactHours) {
         hours += days * 24;

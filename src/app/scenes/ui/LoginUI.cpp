@@ -36,17 +36,13 @@ using engine::Node;
 
 namespace {
 
-LoginUI* live() { return LoginUIState::exists() ? LoginUIState::instance().screen : nullptr; }
+LoginUI* liveLoginUI() { return LoginUIState::exists() ? LoginUIState::instance().screen : nullptr; }
 
 std::string stored(const char* key) {
     return platform::KeyValueStore::exists() ? platform::KeyValueStore::instance().getStringForKey(key) : std::string{};
 }
 
 int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
-
-TargetPlatform targetPlatform() {
-    return AppEnvironment::exists() ? AppEnvironment::instance().platform : currentTargetPlatform();
-}
 
 // The screen gives way to a channel's login panel, which shows it again when
 // it closes. A build without that panel keeps the screen, so the player is
@@ -64,7 +60,7 @@ void showLoadingFrame() {
 
 // ============================================================ construction
 
-LoginUI* LoginUI::getInstance() { return live(); }
+LoginUI* LoginUI::getInstance() { return liveLoginUI(); }
 
 std::string LoginUI::atlas() { return uiPath() + "panel_password_login/panel_password_login"; }
 
@@ -130,7 +126,7 @@ void LoginUI::channelBranch() {
         return;
     }
     // The stored account's channel decides the road of the login button.
-    const TargetPlatform p = targetPlatform();
+    const TargetPlatform p = AppEnvironment::targetPlatform();
     if (p == TargetPlatform::Android) {
         LoginSystem::switchLoginChannel(stored(LoginSystem::CHANNEL_CUR) == "2" ? Channels::NEW_USA_ANDROID_SERVER_FB
                                                                  : Channels::NEW_USA_ANDROID_SERVER);
@@ -178,7 +174,7 @@ void LoginUI::clear() {
 // ============================================================ operations
 
 void LoginUI::rebuild() {
-    if (live() || !SceneSystem::exists()) return;
+    if (liveLoginUI() || !SceneSystem::exists()) return;
     auto& scenes = SceneSystem::instance();
     // The screen belongs to the login scene; once the game has left it a
     // late web error must not raise a login screen over another scene.
@@ -190,7 +186,7 @@ void LoginUI::rebuild() {
 }
 
 void LoginUI::refresh() {
-    LoginUI* s = live();
+    LoginUI* s = liveLoginUI();
     if (!s) return;
     setText(s->find("btn_red/txt_name"),
             text(stored(LoginSystem::OPENID).empty() ? "panel_login_btn_red_1" : "panel_login_btn_red_2"));
@@ -200,11 +196,11 @@ void LoginUI::refresh() {
 }
 
 void LoginUI::Visibale(bool visible) {
-    if (LoginUI* s = live(); s && s->container) s->container->setVisible(visible);
+    if (LoginUI* s = liveLoginUI(); s && s->container) s->container->setVisible(visible);
 }
 
 void LoginUI::clearQQLogin() {
-    LoginUI* s = live();
+    LoginUI* s = liveLoginUI();
     if (!s || !s->container) return;
     using namespace engine;
     s->container->runAction(Sequence::create({DelayTime::create(1), CallFunc::create([] {
@@ -216,12 +212,12 @@ void LoginUI::clearQQLogin() {
 }
 
 LayoutNode* LoginUI::getLoginUIPanel() {
-    LoginUI* s = live();
+    LoginUI* s = liveLoginUI();
     return s ? s->root() : nullptr;
 }
 
 void LoginUI::showParticle() {
-    LoginUI* s = live();
+    LoginUI* s = liveLoginUI();
     Node* holder = s ? s->find("par_1") : nullptr;
     if (!holder) return;
     const StartupSettings screenSize = GlobalSystem::exists() ? GlobalSystem::instance().settings : StartupSettings{};

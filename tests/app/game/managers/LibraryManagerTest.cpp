@@ -8,8 +8,8 @@ namespace {
 
 ConfigField text(const char* s) { return std::string(s); }
 
-struct ItemLib {
-    ItemLib(const ConfigRow& fields, const std::string& table) : key(std::stoi(fieldText(fields.at(0)))), name(table) {
+struct FixtureItemLib {
+    FixtureItemLib(const ConfigRow& fields, const std::string& table) : key(std::stoi(fieldText(fields.at(0)))), name(table) {
         if (fields.size() > 1) value = fieldText(fields[1]);
     }
     int key;
@@ -68,7 +68,7 @@ TEST(LibraryManager, LoadBuildsRowsAndTheLaterRepeatedKeyStands) {
         nullptr);
     std::vector<std::string> lines;
     platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
-    auto [rows, name] = libs.load<ItemLib>("config/", "item.txt");
+    auto [rows, name] = libs.load<FixtureItemLib>("config/", "item.txt");
     EXPECT_EQ(read, "config/item.txt");
     EXPECT_EQ(name, "item");
     ASSERT_EQ(rows.size(), 2u);
@@ -82,7 +82,7 @@ TEST(LibraryManager, PrecompiledRowsReadNoFile) {
     LibraryManager libs([&](const std::string&) { readAny = true; return std::string(); }, nullptr);
     libs.LibOpt = true;
     libs.setPrecompiledRows("item", {{text("3"), text("pre")}});
-    auto [rows, name] = libs.load<ItemLib>("config/", "item.txt");
+    auto [rows, name] = libs.load<FixtureItemLib>("config/", "item.txt");
     EXPECT_FALSE(readAny);
     EXPECT_EQ(rows.at(3)->value, "pre");
 }

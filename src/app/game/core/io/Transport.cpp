@@ -146,6 +146,10 @@ std::vector<int> Transport::queuedIds() const {
     return out;
 }
 
+void Transport::discardQueued() {
+    std::erase_if(sendQueue_, [](const OutItem& item) { return item.offset == 0; });
+}
+
 std::string Transport::queuedPayload(std::size_t index) const {
     std::size_t n = 0;
     for (const auto& item : sendQueue_) {

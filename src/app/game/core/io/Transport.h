@@ -84,6 +84,10 @@ public:
     bool authWatchdogRunning() const;
     // Ids of the frames waiting in the send queue, oldest first.
     std::vector<int> queuedIds() const;
+    // Drops the frames waiting to go out that no write has started (the fuzz
+    // run's client has no socket to drain them; a started frame stays so that
+    // the stream stays whole).
+    void discardQueued();
     // Clear payload of the queued frame at `index`.
     std::string queuedPayload(std::size_t index) const;
     std::size_t bufferedBytes() const { return cutter_.buffered(); }

@@ -11,14 +11,11 @@
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
+#include "app/game/utils/IntMath.h"
 
 namespace kh {
 
 using namespace engine;
-
-namespace {
-int ceilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
-}  // namespace
 
 // ---- ItemPool ----
 

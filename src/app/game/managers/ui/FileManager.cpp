@@ -14,7 +14,6 @@ namespace kh {
 namespace {
 
 engine::Engine* eng() { return engine::Engine::currentOrNull(); }
-std::string format() { return Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png"; }
 
 std::shared_ptr<engine::Sprite> placeholder() {
     auto s = engine::Sprite::createWithSpriteFrameName("#Close-button_03.png");
@@ -26,6 +25,8 @@ void place(engine::Sprite& s, std::optional<float> x, std::optional<float> y) {
 }
 
 }  // namespace
+
+std::string FileManager::imageFormat() { return Config::find() ? Config::find()->RES_FORMAT : ".png"; }
 
 bool FileManager::isTextureLoaded(const std::string& texture) {
     auto* e = eng();
@@ -75,8 +76,8 @@ std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std:
         std::size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
         std::string base = dot == std::string::npos ? name : name.substr(0, dot);
         if (name.find('#') == std::string::npos && dot != std::string::npos && checkFile(base + ".plist")) {
-            if (exists()) instance().cache_[base] = {base + ".plist", base + format()};
-            loadAtlas(base + ".plist", base + format());
+            if (exists()) instance().cache_[base] = {base + ".plist", base + imageFormat()};
+            loadAtlas(base + ".plist", base + imageFormat());
         }
         std::size_t bs = base.find_last_of('/');
         frame = "#" + (bs == std::string::npos ? base : base.substr(bs + 1)) + ".png";

@@ -20,6 +20,8 @@ namespace kh {
 
 class FileManager : public Module<FileManager> {
 public:
+    // The image format of the resources (Config's RES_FORMAT; ".png" without a live Config).
+    static std::string imageFormat();
     // The resource server base (`res_base` of the connection settings).
     std::string res_base;
 

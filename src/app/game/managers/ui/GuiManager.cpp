@@ -13,21 +13,16 @@
 
 namespace kh {
 
-namespace {
-std::string format() { return Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png"; }
-const Config* config() { return Module<Config>::exists() ? &Config::instance() : nullptr; }
-}  // namespace
-
 bool GuiManager::filesExist(const std::string& base, std::string* plist, std::string* texture) {
     auto p = resolveResource(base + ".plist");
-    auto t = resolveResource(base + format());
+    auto t = resolveResource(base + FileManager::imageFormat());
     if (!p || !t) return false;
     if (plist) *plist = *p;
     if (texture) *texture = *t;
     return true;
 }
 
-bool GuiManager::isTextureLoaded(const std::string& base) { return FileManager::isTextureLoaded(base + format()); }
+bool GuiManager::isTextureLoaded(const std::string& base) { return FileManager::isTextureLoaded(base + FileManager::imageFormat()); }
 
 int GuiManager::users(const std::string& base) const {
     auto it = users_.find(base);
@@ -40,7 +35,7 @@ bool GuiManager::loadNow(const std::string& base) {
         return false;
     }
     bool before = isTextureLoaded(base);
-    if (!FileManager::loadAtlas(base + ".plist", base + format())) return false;
+    if (!FileManager::loadAtlas(base + ".plist", base + FileManager::imageFormat())) return false;
     if (exists()) {
         int& n = instance().users_[base];
         if (n == 0 && before) n = 1;  // loaded by someone who does not count
@@ -109,14 +104,14 @@ void GuiManager::removeResourceCache(const std::vector<std::string>& list) {
             if (it != users.end()) users.erase(it);
         }
         platform::logInfo("GuiRemove:" + base + ".plist");
-        FileManager::unloadAtlas(base + ".plist", base + format());
+        FileManager::unloadAtlas(base + ".plist", base + FileManager::imageFormat());
     }
     platform::logInfo("GuiRemoveComplete !");
 }
 
 void GuiManager::init() {
     platform::logInfo("Gui init ...");
-    const Config* c = config();
+    const Config* c = Config::find();
     if (c) {
         addResource({c->RES_ICON_PATH + "icon", c->RES_TUTORIAL_PATH + "tutorial", c->UI_PATH + "ui_full_frame/ui_full_frame",
                      c->UI_PATH + "newIcon/newIcon", c->UI_PATH + "panel_jianzhang/jianzhang_bg",
@@ -128,7 +123,7 @@ void GuiManager::init() {
 void GuiManager::initStart() {
     platform::logInfo("Gui initStart ...");
     PlaceholderFrames::install();
-    const Config* c = config();
+    const Config* c = Config::find();
     if (c) {
         addResource({c->RES_HEAD_PATH + "headImg", c->LOCALLIZE_PATH + "localization", c->UI_COMMON_PATH + "ui_common",
                      c->UI_COMMON_PATH + "ui_common_bg", c->UI_COMMON_PATH + "ui_common_new",

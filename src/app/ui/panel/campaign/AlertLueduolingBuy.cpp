@@ -34,7 +34,7 @@ std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {
             auto self = weak.lock();
             if (!self) return;
             const int item = self->item;
-            if (held(item) <= 0) return scenekit::toast(text("panel_lueduoling_none"));
+            if (held(item) <= 0) return scenekit::toast(numText("panel_lueduoling_none"));
             scenekit::send("BagItemUse", [item](SocketSender& s) { s.BagItemUse(item); });
         });
         if (EventManager::exists()) {
@@ -59,13 +59,13 @@ void AlertLueduolingBuy::redraw() {
     }
     LayoutNode* r = layout.get();
     const auto row = ItemDataLib::getItemById(item);
-    setText(r, "txt_name", text("panel_lueduoling_title_oil"));
+    setText(r, "txt_name", numText("panel_lueduoling_title_oil"));
     setText(r, "item_panel/txt_name", row ? row->name : std::to_string(item));
     setText(r, "item_panel/txt_desc", row ? row->desc : std::string{});
-    setText(r, "item_panel/txt_count_comment", text("panel_lueduoling_count"));
+    setText(r, "item_panel/txt_count_comment", numText("panel_lueduoling_count"));
     setText(r, "item_panel/txt_count", std::to_string(count));
-    setText(r, "btn_blue/txt_name", text("alert_cancel"));
-    setText(r, "btn_red/txt_name", text("panel_lueduoling_use"));
+    setText(r, "btn_blue/txt_name", numText("alert_cancel"));
+    setText(r, "btn_red/txt_name", numText("panel_lueduoling_use"));
     // The packs are used, not bought here: the price line and the ten button stay hidden.
     show(r, "btn_blue_ten", false);
     show(r, "bottom", false);

@@ -21,7 +21,7 @@ std::shared_ptr<BattleSweepPanel> BattleSweepPanel::open(int stageId, int campai
     onTap(p->layout.get(), "btn_sweep_more/btn", [weak] {
         if (auto s = weak.lock()) s->sweep(true);
     });
-    setText(p->layout.get(), "txt_title", text("panel_sweep_title"));
+    setText(p->layout.get(), "txt_title", numText("panel_sweep_title"));
     p->redraw();
     return p;
 }
@@ -38,11 +38,11 @@ void BattleSweepPanel::redraw() {
     }
     setText(layout.get(), "txt_stage_name", name.empty() ? std::to_string(stage_) : name);
     const int left = elite_ ? BattleSweepSystem::eliteAttemptsLeft(stage_) : BattleSweepSystem::attemptsLeft(stage_);
-    setText(layout.get(), "txt_count", text("panel_sweep_count_left", {left}));
+    setText(layout.get(), "txt_count", numText("panel_sweep_count_left", {left}));
     const int allowance = BattleSweepSystem::vipAllowance();
-    setText(layout.get(), "txt_vip", allowance == -1 ? text("panel_sweep_vip_unlimited")
-                                                     : text("panel_sweep_vip_left", {BattleSweepSystem::vipSweepsLeft()}));
-    setText(layout.get(), "txt_oil", text("panel_stage_cost_oil", {oil}));
+    setText(layout.get(), "txt_vip", allowance == -1 ? numText("panel_sweep_vip_unlimited")
+                                                     : numText("panel_sweep_vip_left", {BattleSweepSystem::vipSweepsLeft()}));
+    setText(layout.get(), "txt_oil", numText("panel_stage_cost_oil", {oil}));
     using S = BattleSweepSystem;
     const auto one = elite_ ? sweeps.getSpeSweepCount(stage_, S::SWEEP_TYPE_ONE) : sweeps.getSweepCount(stage_, S::SWEEP_TYPE_ONE);
     const auto more =

@@ -17,7 +17,7 @@ constexpr float kTitleHeight = 80, kDropsHeight = 142, kListHeight = 400;
 std::string dropName(const msg::DropData& d) {
     const auto shown = GlobalSystem::getDropDataByTypeAndId(d.type(), d.id(), d.count());
     if (const auto* r = std::get_if<DropRecord>(&shown)) return r->name;
-    return text("panel_sweep_drop_" + std::to_string(d.type()));
+    return numText("panel_sweep_drop_" + std::to_string(d.type()));
 }
 
 }  // namespace
@@ -26,8 +26,8 @@ std::shared_ptr<BattleSweepResultPanel> BattleSweepResultPanel::open(const msg::
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->fights_ = sweep.battlelist_size();
-    setText(p->layout.get(), "txt_title", text("panel_sweep_result_title"));
-    setText(p->layout.get(), "btn_ok/txt_name", text("panel_sweep_result_ok"));
+    setText(p->layout.get(), "txt_title", numText("panel_sweep_result_title"));
+    setText(p->layout.get(), "btn_ok/txt_name", numText("panel_sweep_result_ok"));
     onTap(p->layout.get(), "btn_ok/btn", [] { close(); });
     engine::Node* holder = find(p->layout.get(), "list");
     if (!holder || !LayoutLoader::exists()) return p;
@@ -38,7 +38,7 @@ std::shared_ptr<BattleSweepResultPanel> BattleSweepResultPanel::open(const msg::
     for (int i = 0; i < sweep.battlelist_size(); ++i) {
         const auto& b = sweep.battlelist(i);
         if (auto title = LayoutLoader::load(screen::layoutPath() + "SweepItem_title")) {
-            setText(title.get(), "txt_battle", text("panel_sweep_result_times", {i + 1}));
+            setText(title.get(), "txt_battle", numText("panel_sweep_result_times", {i + 1}));
             setText(title.get(), "txt_gold", std::to_string(b.gold()));
             setText(title.get(), "txt_exp", std::to_string(b.exp()));
             title->setPosition(0, y - kTitleHeight / 2);

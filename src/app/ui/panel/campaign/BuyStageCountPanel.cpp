@@ -35,13 +35,13 @@ std::shared_ptr<BuyStageCountPanel> BuyStageCountPanel::open(int stageId) {
     const auto row = StageDataLib::getDataById(stageId);
     const auto* e = MainStageOptData::exists() ? MainStageOptData::instance().getNormalstageOptBy(stageId) : nullptr;
     const int bought = e && e->serverData ? e->serverData->todaybuycnt() : 0;
-    setText(p->layout.get(), "txt_title", text("BuyStageCountPanel_txt_title"));
-    setText(p->layout.get(), "txt_introduce_2", text("BuyStageCountPanel_txt_price", {price(stageId, bought)}));
-    setText(p->layout.get(), "btn_buy/txt_name", text("BuyStageCountPanel_btn_buy"));
-    setText(p->layout.get(), "btn_cancel/txt_name", text("BuyStageCountPanel_btn_cancel"));
+    setText(p->layout.get(), "txt_title", numText("BuyStageCountPanel_txt_title"));
+    setText(p->layout.get(), "txt_introduce_2", numText("BuyStageCountPanel_txt_price", {price(stageId, bought)}));
+    setText(p->layout.get(), "btn_buy/txt_name", numText("BuyStageCountPanel_btn_buy"));
+    setText(p->layout.get(), "btn_cancel/txt_name", numText("BuyStageCountPanel_btn_cancel"));
     if (auto* intro = find(p->layout.get(), "txt_introduce_1")) {
         auto line = scenekit::label(
-            text("BuyStageCountPanel_txt_left", {row ? row->resetCount - bought : 0, row ? row->resetCount : 0}), 20,
+            numText("BuyStageCountPanel_txt_left", {row ? row->resetCount - bought : 0, row ? row->resetCount : 0}), 20,
             {255, 255, 255}, {}, engine::TextHAlign::Left);
         line->setName("txt_left");
         line->setAnchorPoint({0, 0.5f});

@@ -43,7 +43,7 @@ std::string itemsText(const std::vector<pve::RewardEntry>& items) {
 
 std::string campaignName(int campaign) {
     const auto row = CampaignDataLib::getDataById(campaign);
-    return row && !row->name.empty() ? row->name : text("panel_stage_reward_campaign", {campaign});
+    return row && !row->name.empty() ? row->name : numText("panel_stage_reward_campaign", {campaign});
 }
 
 }  // namespace
@@ -99,13 +99,13 @@ std::shared_ptr<Self> StageRewardScreen<Self, Normal>::open(int area) {
             if (!self || i < 1 || i > static_cast<int>(self->awards.size())) return;
             const ChapterAward a = self->awards[static_cast<std::size_t>(i - 1)];
             pvescreen::label(&row, "txt_name", campaignName(a.campaign));
-            pvescreen::label(&row, "txt_state", text("panel_stage_reward_state_" + std::to_string(a.state)));
+            pvescreen::label(&row, "txt_state", numText("panel_stage_reward_state_" + std::to_string(a.state)));
             pvescreen::label(&row, "txt_reward", itemsText(pve::giftItems(a.giftId)));
             pvescreen::show(&row, "btn_get", a.state != 2);
             pvescreen::show(&row, "img_got", a.state == 2);
-            pvescreen::label(&row, "btn_get/txt_name", text("panel_stage_reward_btn_get"));
+            pvescreen::label(&row, "btn_get/txt_name", numText("panel_stage_reward_btn_get"));
             pvescreen::onTap(&row, "btn_get/btn_red", [a] {
-                if (a.state == 0) return scenekit::toast(text("panel_stage_reward_get_error_1"));
+                if (a.state == 0) return scenekit::toast(numText("panel_stage_reward_get_error_1"));
                 scenekit::send("enterCampaign", [a](SocketSender& s) { s.enterCampaign(Normal ? 5 : 6, a.stageId); });
             });
         });
@@ -119,7 +119,7 @@ template <class Self, bool Normal>
 void StageRewardScreen<Self, Normal>::redraw() {
     awards = awardsOf(area);
     LayoutNode* r = this->layout.get();
-    setText(r, "txt_title", text(Normal ? "panel_stage_reward_title" : "panel_stage_reward_title_elite"));
+    setText(r, "txt_title", numText(Normal ? "panel_stage_reward_title" : "panel_stage_reward_title_elite"));
     const auto row = AreaDataLib::getDataById(area);
     setText(r, "txt_area", row ? row->name : std::string{});
     if (list_) list_->reset();
@@ -173,17 +173,17 @@ void WorldCampaignBuyBuffPanel::redraw() {
     const int bought = w ? w->getWorldCampaignData().buff_buy : 0;
     const int freeLeft = std::max(0, (base ? base->freebuffTimes : 0) - bought);
     const int cost = nextBuffCost();
-    setText(r, "txt_title", text("ui_world_battle_buff_title"));
-    setText(r, "txt_free", text("ui_world_battle_buff_free", {freeLeft}));
+    setText(r, "txt_title", numText("ui_world_battle_buff_title"));
+    setText(r, "txt_free", numText("ui_world_battle_buff_free", {freeLeft}));
     const std::string names[] = {base ? base->buff1 : "", base ? base->buff2 : ""};
     const int counts[] = {s ? s->add_attack : 0, s ? s->reduce_hurt : 0};
     for (int kind = 0; kind <= 1; ++kind) {
         const std::string g = "buff_" + std::to_string(kind + 1);
-        setText(r, g + "/txt_name", names[kind].empty() ? text(kind == 0 ? "ui_world_battle_buff_name_attack" : "ui_world_battle_buff_name_hurt")
+        setText(r, g + "/txt_name", names[kind].empty() ? numText(kind == 0 ? "ui_world_battle_buff_name_attack" : "ui_world_battle_buff_name_hurt")
                                                         : names[kind]);
-        setText(r, g + "/txt_count", text(kind == 0 ? "ui_world_battle_buff_attack" : "ui_world_battle_buff_hurt", {counts[kind]}));
-        setText(r, g + "/txt_cost", cost == 0 ? text("ui_world_battle_buff_cost_free") : text("ui_world_battle_buff_cost", {cost}));
-        setText(r, g + "/btn_buy/txt_name", text("ui_world_battle_buff_btn_buy"));
+        setText(r, g + "/txt_count", numText(kind == 0 ? "ui_world_battle_buff_attack" : "ui_world_battle_buff_hurt", {counts[kind]}));
+        setText(r, g + "/txt_cost", cost == 0 ? numText("ui_world_battle_buff_cost_free") : numText("ui_world_battle_buff_cost", {cost}));
+        setText(r, g + "/btn_buy/txt_name", numText("ui_world_battle_buff_btn_buy"));
     }
 }
 
@@ -205,7 +205,7 @@ std::shared_ptr<WorldCampaignBuyTimesPanel> WorldCampaignBuyTimesPanel::open(int
             if (!self || !w) return;
             const auto* s = worldStage(self->stage);
             if ((s ? s->todaybuyCnt : 0) >= StageWorldCostDataLib::getMostCostBuyTime())
-                return scenekit::toast(text("ui_world_battle_not_buy_times"));
+                return scenekit::toast(numText("ui_world_battle_not_buy_times"));
             // A purchase from the fight-again button fights the bought attempt at once.
             w->ifReEnterWorldCampaign = self->reEnter;
             w->sendBuyTimes(self->stage);
@@ -221,11 +221,11 @@ void WorldCampaignBuyTimesPanel::redraw() {
     LayoutNode* r = layout.get();
     const auto* s = worldStage(stage);
     const int bought = s ? s->todaybuyCnt : 0, most = StageWorldCostDataLib::getMostCostBuyTime();
-    setText(r, "txt_title", text("ui_world_battle_times_title"));
-    setText(r, "txt_desc", text("ui_world_battle_times_desc"));
-    setText(r, "txt_bought", text("ui_world_battle_times_bought", {bought, most}));
+    setText(r, "txt_title", numText("ui_world_battle_times_title"));
+    setText(r, "txt_desc", numText("ui_world_battle_times_desc"));
+    setText(r, "txt_bought", numText("ui_world_battle_times_bought", {bought, most}));
     setText(r, "txt_cost", std::to_string(StageWorldCostDataLib::getCostByTime(bought + 1)));
-    setText(r, "btn_ok/txt_name", text("panel_stage_btn_buy"));
+    setText(r, "btn_ok/txt_name", numText("panel_stage_btn_buy"));
 }
 
 void WorldCampaignBuyTimesPanel::refreshByPkg() {
@@ -243,8 +243,8 @@ std::shared_ptr<WorldCampaignAwardShowPanel> WorldCampaignAwardShowPanel::open(c
     }
     p->items = items;
     LayoutNode* r = p->layout.get();
-    setText(r, "txt_title", text("ui_world_battle_star_gift"));
-    setText(r, "btn_ok/txt_name", text("alert_ok"));
+    setText(r, "txt_title", numText("ui_world_battle_star_gift"));
+    setText(r, "btn_ok/txt_name", numText("alert_ok"));
     for (std::size_t k = 0; k < kCells; ++k) {
         const std::string cell = "item_" + std::to_string(k + 1);
         show(r, cell, k < items.size());

@@ -50,7 +50,7 @@ void stars(LayoutNode* group, int n) {
         if (auto s = group->getChild("star_" + std::to_string(i))) s->setVisible(i <= n);
 }
 
-std::string text(const std::string& key, std::initializer_list<long long> args) {
+std::string numText(const std::string& key, std::initializer_list<long long> args) {
     if (!Config_LocaleText::exists()) return key;
     const auto& t = Config_LocaleText::instance();
     const long long* a = args.begin();

@@ -21,7 +21,7 @@ void show(LayoutNode* root, const std::string& path, bool on);
 // star_1 .. star_3 of a group: the first n shown.
 void stars(LayoutNode* group, int n);
 // The localised text of a key with arguments (the key when missing).
-std::string text(const std::string& key, std::initializer_list<long long> args = {});
+std::string numText(const std::string& key, std::initializer_list<long long> args = {});
 // "<fought>/<allowed>" of a day's fights.
 std::string fightsText(int fought, int allowed);
 

@@ -25,7 +25,7 @@ namespace {
 
 using Args = ScenePorts::Args;
 
-int iarg(const Args& a, std::size_t i, long long fallback = 0) { return static_cast<int>(i < a.size() ? a[i] : fallback); }
+using scenekit::iarg;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ int asked = 0;
 std::shared_ptr<LimitWarPanel> LimitWarPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
-    setText(p->layout.get(), "txt_title", text("panel_limit_war_title"));
+    setText(p->layout.get(), "txt_title", numText("panel_limit_war_title"));
     p->redraw();
     return p;
 }
@@ -55,8 +55,8 @@ void LimitWarPanel::redraw() {
         row->setName("goal_" + std::to_string(goal->id));
         setText(row.get(), "txt_name", goal->name);
         setText(row.get(), "txt_state",
-                text(taken ? "panel_limit_war_state_taken" : reached ? "panel_limit_war_state_reached" : "panel_limit_war_state_todo"));
-        setText(row.get(), "btn_get/txt_name", text("panel_limit_war_btn_get"));
+                numText(taken ? "panel_limit_war_state_taken" : reached ? "panel_limit_war_state_reached" : "panel_limit_war_state_todo"));
+        setText(row.get(), "btn_get/txt_name", numText("panel_limit_war_btn_get"));
         show(row.get(), "btn_get", reached && !taken);
         const int goalId = goal->id;
         onTap(row.get(), "btn_get/btn", [goalId] { claim(goalId); });

@@ -23,7 +23,6 @@ namespace {
 
 MainWorldCampaignUI* live = nullptr;
 
-MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
 
 const char* arrow(int side) { return side == 1 ? "btn_up" : "btn_down"; }
 
@@ -36,39 +35,39 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     LayoutNode* r = root_.get();
     onTap(r, "btn_close/btn", [] {
         AudioManager::playSound(SOUND_BTN);
-        if (auto* w = world()) w->clearLookArea();
+        if (auto* w = MainWorldSystem::find()) w->clearLookArea();
         if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
     });
     onTap(r, "btn_up/btn", [] {
-        if (auto* w = world()) w->upArea();
+        if (auto* w = MainWorldSystem::find()) w->upArea();
     });
     onTap(r, "btn_down/btn", [] {
-        if (auto* w = world()) w->downArea();
+        if (auto* w = MainWorldSystem::find()) w->downArea();
     });
     onTap(r, "tab_normal/btn", [] {
-        if (auto* w = world(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_NORMAL) w->sendEnterNormal();
+        if (auto* w = MainWorldSystem::find(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_NORMAL) w->sendEnterNormal();
     });
     onTap(r, "tab_special/btn", [] {
-        if (auto* w = world(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL) w->sendEnterSpecial();
+        if (auto* w = MainWorldSystem::find(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL) w->sendEnterSpecial();
     });
     onTap(r, "btn_reward/btn", [] {
-        const bool normal = !world() || world()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
+        const bool normal = !MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
         scenekit::port(normal ? "NormalStageRewardPanel.new" : "SpecialStageRewardPanel.new",
-                       {world() ? world()->getLookArea() : 0});
+                       {MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0});
     });
     onTap(r, "btn_quick/btn", [] {
-        QuickSweepPanel::tryOpen(!world() || world()->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL);
+        QuickSweepPanel::tryOpen(!MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL);
     });
     // The campaign ranking: type 3 on the elite campaign, else 2.
     onTap(r, "btn_rank/btn", [] {
-        const bool elite = world() && world()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
+        const bool elite = MainWorldSystem::find() && MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
         scenekit::port("GuardSystem.openMainWorldRank", {elite ? 3 : 2});
     });
-    setText(r, "btn_quick/txt_name", text("ui_mainworld_campaign_btn_quick"));
-    setText(r, "btn_rank/txt_name", text("ui_mainworld_campaign_btn_rank"));
-    setText(r, "tab_normal/txt_name", text("ui_mainworld_campaign_tab_normal"));
-    setText(r, "tab_special/txt_name", text("ui_mainworld_campaign_tab_special"));
-    setText(r, "btn_reward/txt_name", text("ui_mainworld_campaign_btn_reward"));
+    setText(r, "btn_quick/txt_name", numText("ui_mainworld_campaign_btn_quick"));
+    setText(r, "btn_rank/txt_name", numText("ui_mainworld_campaign_btn_rank"));
+    setText(r, "tab_normal/txt_name", numText("ui_mainworld_campaign_tab_normal"));
+    setText(r, "tab_special/txt_name", numText("ui_mainworld_campaign_tab_special"));
+    setText(r, "btn_reward/txt_name", numText("ui_mainworld_campaign_btn_reward"));
     for (const char* f : {"btn_up/flag", "btn_down/flag", "btn_reward/flag"}) show(r, f, false);
     followTaskJump();
 }
@@ -76,11 +75,11 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
 // A daily task's jump that entered the normal campaign goes on to the elite
 // campaign or the world campaign it names; each flag is taken once.
 void MainWorldCampaignUI::followTaskJump() {
-    if (!DayMissionSystem::exists() || !world()) return;
+    if (!DayMissionSystem::exists() || !MainWorldSystem::find()) return;
     auto& tasks = DayMissionSystem::instance();
-    if (std::exchange(tasks.special_flag, false)) world()->sendEnterSpecial();
+    if (std::exchange(tasks.special_flag, false)) MainWorldSystem::find()->sendEnterSpecial();
     if (std::exchange(tasks.world_campaign_flag, false)) {
-        world()->setIfOpenWorldCampaign(true);
+        MainWorldSystem::find()->setIfOpenWorldCampaign(true);
         scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
     }
 }
@@ -105,7 +104,7 @@ void MainWorldCampaignUI::setTitle(int area) {
 
 void MainWorldCampaignUI::setRewardState() {
     if (!live) return;
-    auto* w = world();
+    auto* w = MainWorldSystem::find();
     const bool normal = !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
     const bool up = w && w->GetIfShowAreaRedPot(true, normal);
     const bool down = w && w->GetIfShowAreaRedPot(false, normal);

@@ -67,9 +67,9 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
     p->selected_ = playable();
     const auto campaignRow = CampaignDataLib::getDataById(campaignId);
     setText(p->layout.get(), "txt_title", campaignRow ? campaignRow->name : std::to_string(campaignId));
-    setText(p->layout.get(), "btn_fight/txt_name", text("panel_stage_btn_fight"));
-    setText(p->layout.get(), "btn_sweep/txt_name", text("panel_stage_btn_sweep"));
-    setText(p->layout.get(), "btn_buy/txt_name", text("panel_stage_btn_buy"));
+    setText(p->layout.get(), "btn_fight/txt_name", numText("panel_stage_btn_fight"));
+    setText(p->layout.get(), "btn_sweep/txt_name", numText("panel_stage_btn_sweep"));
+    setText(p->layout.get(), "btn_buy/txt_name", numText("panel_stage_btn_buy"));
     if (UnlockSystem::exists()) {
         const auto* stages = StageDataLib::getStageListByCampaign(campaignId);
         UnlockSystem::instance().StageCount = stages ? static_cast<int>(stages->size()) : 0;

@@ -65,9 +65,9 @@ std::shared_ptr<MainWorldStageSelectSpecialPanel> MainWorldStageSelectSpecialPan
     if (!p) return nullptr;
     p->campaign_ = campaign;
     p->elite_ = viewOf(campaign).id;
-    setText(p->layout.get(), "txt_title", text("panel_stage_elite_title"));
-    setText(p->layout.get(), "btn_fight/txt_name", text("panel_stage_btn_fight"));
-    setText(p->layout.get(), "btn_sweep/txt_name", text("panel_stage_btn_sweep"));
+    setText(p->layout.get(), "txt_title", numText("panel_stage_elite_title"));
+    setText(p->layout.get(), "btn_fight/txt_name", numText("panel_stage_btn_fight"));
+    setText(p->layout.get(), "btn_sweep/txt_name", numText("panel_stage_btn_sweep"));
     show(p->layout.get(), "btn_buy", false);
     onTap(p->layout.get(), "btn_fight/btn", [campaign] { fight(campaign); });
     const int elite = p->elite_;

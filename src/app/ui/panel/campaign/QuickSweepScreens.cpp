@@ -33,7 +33,7 @@ int level() { return player() ? player()->getLevel() : 0; }
 // The VIP gate of a quick sweep: the lowest VIP level whose row allows it.
 bool vipAllows(std::optional<int> lowest) {
     if (lowest && vipLevel() >= *lowest) return true;
-    scenekit::toast(text("panel_onekey_supply_vip_unopen", {lowest.value_or(0)}));
+    scenekit::toast(numText("panel_onekey_supply_vip_unopen", {lowest.value_or(0)}));
     return false;
 }
 
@@ -77,10 +77,10 @@ std::shared_ptr<QuickSweepPanel> QuickSweepPanel::open(bool normal) {
                 most = row ? row->dayAtkCount : 0;
             }
             pvescreen::label(&row, "txt_name", name);
-            pvescreen::label(&row, "txt_count", text("panel_quick_sweep_left", {std::max(0, left), most}));
+            pvescreen::label(&row, "txt_count", numText("panel_quick_sweep_left", {std::max(0, left), most}));
             // Only normal stages sell more fights.
             pvescreen::show(&row, "btn_buy", self->normal && left <= 0);
-            pvescreen::label(&row, "btn_buy/txt_name", text("panel_stage_btn_buy"));
+            pvescreen::label(&row, "btn_buy/txt_name", numText("panel_stage_btn_buy"));
             const auto label = !sweeps() ? std::string{}
                                : self->normal ? sweeps()->getSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).first
                                               : sweeps()->getSpeSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).first;
@@ -93,7 +93,7 @@ std::shared_ptr<QuickSweepPanel> QuickSweepPanel::open(bool normal) {
                 if (!s || !StageCountSystem::exists()) return;
                 s->cur = id;
                 if (StageCountSystem::instance().BuyCheck(id, MainStageOptData::campaignOfStage(id)))
-                    scenekit::toast(text("battleResult_saodang_2"));
+                    scenekit::toast(numText("battleResult_saodang_2"));
             });
         });
     }
@@ -117,9 +117,9 @@ void QuickSweepPanel::rebuild() {
     }
     std::sort(stageIds.begin(), stageIds.end());
     LayoutNode* r = layout.get();
-    setText(r, "txt_title", text(normal ? "panel_quick_sweep_title" : "panel_quick_sweep_title_elite"));
+    setText(r, "txt_title", numText(normal ? "panel_quick_sweep_title" : "panel_quick_sweep_title_elite"));
     setText(r, "txt_oil", oilText());
-    setText(r, "txt_empty", stageIds.empty() ? text("panel_quick_sweep_empty") : std::string{});
+    setText(r, "txt_empty", stageIds.empty() ? numText("panel_quick_sweep_empty") : std::string{});
     if (list_) list_->reset();
 }
 
@@ -216,18 +216,18 @@ std::shared_ptr<QuickWorldSweepPanel> QuickWorldSweepPanel::open() {
                     name = named->second;
             const int left = w->worldAttemptsLeft(id);
             pvescreen::label(&row, "txt_name", name);
-            pvescreen::label(&row, "txt_count", text("ui_world_battle_count_left", {std::max(0, left)}));
+            pvescreen::label(&row, "txt_count", numText("ui_world_battle_count_left", {std::max(0, left)}));
             pvescreen::show(&row, "btn_buy", left <= 0);
-            pvescreen::label(&row, "btn_buy/txt_name", text("panel_stage_btn_buy"));
+            pvescreen::label(&row, "btn_buy/txt_name", numText("panel_stage_btn_buy"));
             pvescreen::label(&row, "btn_sweep/txt_name",
-                             text("panel_sweep_btn_saodang", {std::clamp(left, 1, kMostFights)}));
+                             numText("panel_sweep_btn_saodang", {std::clamp(left, 1, kMostFights)}));
             pvescreen::onTap(&row, "btn_sweep/btn_red", [weak, id] {
                 auto s = weak.lock();
                 auto* w = world();
                 if (!s || !w) return;
                 s->cur = id;
                 const int left = w->worldAttemptsLeft(id);
-                if (left <= 0) return scenekit::toast(text("panel_sweep_windword_2"));
+                if (left <= 0) return scenekit::toast(numText("panel_sweep_windword_2"));
                 w->sendSweepRequest(id, std::min(left, kMostFights));
             });
             pvescreen::onTap(&row, "btn_buy/btn_blue", [weak, id] {
@@ -246,9 +246,9 @@ void QuickWorldSweepPanel::rebuild() {
         for (const auto& [id, s] : w->getWorldCampaignData().stages)
             if (s.star >= kThreeStars && s.bossindex != 0) stageIds.push_back(id);
     LayoutNode* r = layout.get();
-    setText(r, "txt_title", text("panel_quick_sweep_title_world"));
+    setText(r, "txt_title", numText("panel_quick_sweep_title_world"));
     setText(r, "txt_oil", oilText());
-    setText(r, "txt_empty", stageIds.empty() ? text("panel_quick_sweep_empty") : std::string{});
+    setText(r, "txt_empty", stageIds.empty() ? numText("panel_quick_sweep_empty") : std::string{});
     if (list_) list_->reset();
 }
 

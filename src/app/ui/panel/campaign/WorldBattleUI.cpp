@@ -25,15 +25,15 @@ WorldBattleUI::WorldBattleUI() {
     root_ = loadScreen(kLayout, "WorldBattleUI");
     container = root_;
     live = this;
-    setText(root_.get(), "txt_title", text("ui_world_battle_title"));
-    setText(root_.get(), "btn_onekey/txt_name", text("ui_world_battle_btn_onekey"));
+    setText(root_.get(), "txt_title", numText("ui_world_battle_title"));
+    setText(root_.get(), "btn_onekey/txt_name", numText("ui_world_battle_btn_onekey"));
     onTap(root_.get(), "btn_close/btn", [] {
         if (MainWorldSystem::exists()) MainWorldSystem::instance().sendEnterNormal();
     });
     onTap(root_.get(), "btn_onekey/btn", [] {
         if (oneKeyAllowed() && MainWorldSystem::exists()) MainWorldSystem::instance().OneKeyFight();
     });
-    setText(root_.get(), "btn_quick/txt_name", text("ui_world_battle_btn_quick"));
+    setText(root_.get(), "btn_quick/txt_name", numText("ui_world_battle_btn_quick"));
     onTap(root_.get(), "btn_quick/btn", [] { QuickWorldSweepPanel::tryOpen(); });
     ResetOneKeyBtn();
 }

@@ -32,12 +32,6 @@ bool medalsOpen() {
 }
 
 // The ship id at a fleet position, "" when it is empty.
-std::string shipAt(int pos) {
-    if (!MarineSystem::exists() || pos < 1 || pos > MarineSystem::kPositions) return {};
-    const std::string& id = MarineSystem::instance().positions()[static_cast<std::size_t>(pos - 1)];
-    return id == "0" ? std::string() : id;
-}
-
 }  // namespace
 
 void MarinePanel::wireMedalButtons(LayoutNode* root, int pos) {
@@ -55,7 +49,7 @@ void MarinePanel::wireMedalButtons(LayoutNode* root, int pos) {
 
 void MarinePanel::openMedals(int pos) {
     if (!medalsOpen() || !DecorationChangeSystem::exists()) return;
-    const std::string ship = shipAt(pos);
+    const std::string ship = MarineSystem::shipAt(pos);
     if (ship.empty()) return reply::toast("panel_dec_no_ship");
     std::vector<std::string> soullist;
     if (ShipOptData::exists())
@@ -74,7 +68,7 @@ void MarinePanel::openMedals(int pos) {
         ship, "MarinePanel", empty);
 }
 
-std::string MarinePanel::shownShipId() { return panel() ? shipAt(GetShipPos()) : std::string(); }
+std::string MarinePanel::shownShipId() { return panel() ? MarineSystem::shipAt(GetShipPos()) : std::string(); }
 
 void MarinePanel::aotudecWindWord(const msg::DseAutoEquipSoul& pkg) {
     reply::toast("panel_marine_auto_dec_done", {countIds(pkg.newlist()), countIds(pkg.oldlist())});

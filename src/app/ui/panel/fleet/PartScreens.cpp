@@ -27,16 +27,10 @@ std::string partName(const PartsOptData::Entry& p) {
 }
 
 // The ship id in a fleet position ("" when empty).
-std::string shipAt(int pos) {
-    if (!MarineSystem::exists() || pos < 1 || pos > MarineSystem::kPositions) return "";
-    const auto& id = MarineSystem::instance().positions()[static_cast<std::size_t>(pos - 1)];
-    return id == "0" ? "" : id;
-}
-
 // The part ids of the slots of the ship in a fleet position ("0" for an empty slot).
 std::vector<std::string> slotsAt(int pos) {
     std::vector<std::string> out(PartsChangePanel::kSlots, "0");
-    const std::string ship = shipAt(pos);
+    const std::string ship = MarineSystem::shipAt(pos);
     if (ship.empty() || !ShipOptData::exists()) return out;
     if (const auto* s = ShipOptData::instance().getSoliderDataByShipServerId(ship))
         for (std::size_t i = 0; i < out.size() && i < s->soliderdata.partslist.size(); ++i) out[i] = s->soliderdata.partslist[i];
@@ -89,12 +83,12 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
 void PartsChangePanel::fit(const std::string& partId) {
     // A scouted player's fleet is only looked at.
     if (MarineSystem::isOtherPlayerFlag()) return;
-    if (!shipAt(pos).empty() && part(partId) && PartsSystem::exists()) PartsSystem::instance().EquipParts(partId, pos);
+    if (!MarineSystem::shipAt(pos).empty() && part(partId) && PartsSystem::exists()) PartsSystem::instance().EquipParts(partId, pos);
 }
 
 void PartsChangePanel::fill() {
     auto* root = layout.get();
-    auto ship = fleetui::ownedShip(shipAt(pos));
+    auto ship = fleetui::ownedShip(MarineSystem::shipAt(pos));
     screen::label(root, "txt_ship",
                   ship ? fleetui::text("panel_parts_change_ship", {n(pos), fleetui::shipName(*ship)})
                        : fleetui::text("panel_parts_change_no_ship", {n(pos)}));
@@ -199,7 +193,7 @@ void PartsDetailPanel::fill() {
     screen::label(root, "txt_equipfor",
                   row ? fleetui::text("panel_parts_fits", {PartsSystem::getEquipList(row->equipfor).second.value_or("")}) : "");
     const int pos = here ? fleetui::partPosition(partId) : 0;
-    auto ship = fleetui::ownedShip(shipAt(pos));
+    auto ship = fleetui::ownedShip(MarineSystem::shipAt(pos));
     screen::label(root, "txt_ship",
                   ship ? fleetui::text("panel_parts_on_ship", {fleetui::shipName(*ship), n(pos)}) : fleetui::text("panel_parts_free"));
     for (const char* b : {"btn_upgrade", "btn_upgrade_txt", "btn_transform", "btn_transform_txt", "btn_revolve", "btn_revolve_txt"})

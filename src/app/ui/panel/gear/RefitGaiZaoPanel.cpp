@@ -11,9 +11,6 @@ namespace kh {
 
 namespace {
 
-engine::Color3B colour(const RefitSystem::Color& c) {
-    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])};
-}
 
 int lockedCount(const msg::ShipRefitFinal& f) {
     int n = 0;
@@ -68,7 +65,7 @@ void RefitGaiZaoPanel::drawLines(LayoutNode* list,
         const int grade = gradeOf(line);
         if (auto q = RefitSystem::getQualityName(grade)) {
             screen::label(r.get(), "txt_grade", q->second);
-            if (auto l = r->getChildAs<engine::Label>("txt_grade")) l->setColor(colour(q->first));
+            if (auto l = r->getChildAs<engine::Label>("txt_grade")) l->setColor(refitColour(q->first));
         }
         screen::label(r.get(), "txt_attr",
                       fleetui::text("panel_refit_final_buff_" + std::to_string(line.bufftype()),
@@ -120,7 +117,7 @@ void RefitGaiZaoPanel::ShowPinZhiTeXiao() {
     if (!q || !l) return;
     l->stopAllActions();
     l->setString(fleetui::text("panel_refit_final_effect", {q->second}));
-    l->setColor(colour(q->first));
+    l->setColor(refitColour(q->first));
     l->setOpacity(255);
     l->setVisible(true);
     l->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::FadeOut::create(0.5f),

@@ -5,13 +5,20 @@
 // exchange view. Lock and unlock replies redraw it; taking drawn lines plays
 // the grade effect of the best line and redraws.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/game/controllers/RefitSystem.h"
 #include "app/ui/panel/fleet/FleetScreen.h"
 #include "common.pb.h"
 
 namespace kh {
+
+// A refit colour (red, green, blue 0-255) as the engine's colour.
+inline engine::Color3B refitColour(const RefitSystem::Color& c) {
+    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])};
+}
 
 class RefitGaiZaoPanel : public FleetScreen<RefitGaiZaoPanel> {
 public:

@@ -26,9 +26,6 @@ const msg::ShipRefitSlot* slotOf(const ShipOptData::Entry& ship, int id) {
 
 RefitSystem* refit() { return RefitSystem::exists() ? &RefitSystem::instance() : nullptr; }
 
-engine::Color3B colour(const RefitSystem::Color& c) {
-    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])};
-}
 
 }  // namespace
 
@@ -176,7 +173,7 @@ void RefitPanel::fillSlots(const ShipOptData::Entry& ship) {
         if (auto star = cell->getChildAs<engine::Label>("txt_star")) {
             star->setString(v.star < 0 ? fleetui::text("panel_refit_locked")
                                        : fleetui::text("panel_refit_star", {static_cast<long long>(v.star)}));
-            star->setColor(colour(RefitSystem::GetCCC3ByStar(v.star)));
+            star->setColor(refitColour(RefitSystem::GetCCC3ByStar(v.star)));
         }
         std::string state;
         if (!v.eligible) state = fleetui::text("panel_refit_not_eligible");

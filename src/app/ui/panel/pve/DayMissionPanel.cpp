@@ -16,12 +16,11 @@ namespace kh {
 
 namespace {
 
-DayMissionSystem* system() { return DayMissionSystem::exists() ? &DayMissionSystem::instance() : nullptr; }
 
 enum class RowState { Claim, ToDo, Idle, Taken };
 
 RowState stateOf(int taskId) {
-    auto* s = system();
+    auto* s = DayMissionSystem::find();
     const auto* t = s ? s->task(taskId) : nullptr;
     if (!t) return RowState::Idle;
     if (t->hasgetreward()) return RowState::Taken;
@@ -40,11 +39,11 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
     std::weak_ptr<DayMissionPanel> weak = p;
     pvescreen::onTap(p->layout.get(), "btn_onekey/btn_red", [weak] {
         auto self = weak.lock();
-        if (self && system()) system()->YiJianDceGetTaskReward(self->rows);
+        if (self && DayMissionSystem::find()) DayMissionSystem::find()->YiJianDceGetTaskReward(self->rows);
     });
     for (int tier = 1; tier <= 5; ++tier)
         pvescreen::onTap(p->layout.get(), "box_" + std::to_string(tier) + "/btn", [tier] {
-            if (system() && system()->tierClaimable(tier)) system()->Accept(tier);
+            if (DayMissionSystem::find() && DayMissionSystem::find()->tierClaimable(tier)) DayMissionSystem::find()->Accept(tier);
         });
     pvescreen::onTap(p->layout.get(), "btn_tab_2/btn", [] {
         close();
@@ -65,7 +64,7 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
     if (p->list_)
         p->list_->setOnTapFunc([weak](ListRow& row, int, float, float) {
             auto self = weak.lock();
-            auto* s = system();
+            auto* s = DayMissionSystem::find();
             const int index = row.getIndex();
             if (!self || !s || index < 1 || static_cast<std::size_t>(index) > self->rows.size()) return;
             const int taskId = self->rows[static_cast<std::size_t>(index - 1)];
@@ -86,7 +85,7 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
 std::vector<int> DayMissionPanel::rowOrder() {
     std::vector<int> claim, todo, idle, taken;
     everydayTaskRewardDataLib::forEachRow([&](const everydayTaskRewardDataLib::Ptr& row) {
-        auto* s = system();
+        auto* s = DayMissionSystem::find();
         if (!s || !s->task(row->id)) return;  // a reply shorter than the table leaves the rest out
         switch (stateOf(row->id)) {
             case RowState::Claim: claim.push_back(row->id); break;
@@ -104,7 +103,7 @@ std::vector<int> DayMissionPanel::rowOrder() {
 
 void DayMissionPanel::bindRow(LayoutNode& row, int taskId) {
     auto table = everydayTaskRewardDataLib::getDataById(taskId);
-    auto* s = system();
+    auto* s = DayMissionSystem::find();
     const auto* t = s ? s->task(taskId) : nullptr;
     if (!table || !t) return;
     pvescreen::label(&row, "txt_name", table->taskname);
@@ -129,7 +128,7 @@ void DayMissionPanel::bindRow(LayoutNode& row, int taskId) {
 void DayMissionPanel::redraw() {
     rows = rowOrder();
     if (list_) list_->reset();
-    auto* s = system();
+    auto* s = DayMissionSystem::find();
     pvescreen::label(layout.get(), "txt_title", pvescreen::text("panel_day_mission_title"));
     pvescreen::label(layout.get(), "txt_score",
                      pvescreen::text("panel_day_mission_score", {static_cast<long long>(s && s->score ? *s->score : 0)}));
@@ -139,7 +138,7 @@ void DayMissionPanel::redraw() {
 }
 
 void DayMissionPanel::drawTiers() {
-    auto* s = system();
+    auto* s = DayMissionSystem::find();
     for (int tier = 1; tier <= 5; ++tier) {
         const std::string box = "box_" + std::to_string(tier);
         auto row = everydayTaskPointRewardDataLib::getDataById(tier);
@@ -152,7 +151,7 @@ void DayMissionPanel::drawTiers() {
 }
 
 void DayMissionPanel::drawTabs() {
-    auto* s = system();
+    auto* s = DayMissionSystem::find();
     pvescreen::show(layout.get(), "btn_tab_1/flag", s && s->CanUse == DayMissionSystem::kClaimable);
     pvescreen::show(layout.get(), "btn_tab_2/flag",
                     DayMissionTiaoZhanSystem::exists() && DayMissionTiaoZhanSystem::instance().CanUseFlag);
@@ -178,7 +177,7 @@ void DayMissionPanel::wind_word(const msg::DseGetTaskReward& pkg) {
         reply::toastCode("panel_day_mission_wind_fail_", pkg.res());
         return;
     }
-    auto* s = system();
+    auto* s = DayMissionSystem::find();
     if (pkg.type() == 2) {
         if (s) s->ShowOneKeyGift();
     } else {

@@ -6,9 +6,10 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 FleetRaidSystem* raid() { return FleetRaidSystem::exists() ? &FleetRaidSystem::instance() : nullptr; }
-long long ll(int v) { return v; }
 }  // namespace
 
 std::shared_ptr<FleetRaidPanel> FleetRaidPanel::open() {

@@ -7,9 +7,6 @@
 
 namespace kh {
 
-namespace {
-FullAssaultSystem* board() { return FullAssaultSystem::exists() ? &FullAssaultSystem::instance() : nullptr; }
-}  // namespace
 
 std::shared_ptr<FullAssaultPanel> FullAssaultPanel::open() {
     if (auto open = redrawOpen()) return open;
@@ -17,23 +14,23 @@ std::shared_ptr<FullAssaultPanel> FullAssaultPanel::open() {
     if (!p) return nullptr;
     auto* root = p->layout.get();
     pvescreen::onTap(root, "btn_get/btn_red", [] {
-        if (auto* b = board(); b && b->cachePkg.has()) b->getReward(b->cachePkg->task_id());
+        if (auto* b = FullAssaultSystem::find(); b && b->cachePkg.has()) b->getReward(b->cachePkg->task_id());
     });
     pvescreen::onTap(root, "btn_refresh/btn_red", [] {
-        if (auto* b = board()) b->refreshAssault();
+        if (auto* b = FullAssaultSystem::find()) b->refreshAssault();
     });
     pvescreen::onTap(root, "btn_go/btn_red", [] {
-        if (auto* b = board()) b->GotoPanel();
+        if (auto* b = FullAssaultSystem::find()) b->GotoPanel();
     });
     pvescreen::onTap(root, "btn_max/btn_red", [] {
-        if (auto* b = board()) b->getMaxReward();
+        if (auto* b = FullAssaultSystem::find()) b->getMaxReward();
     });
     p->redraw();
     return p;
 }
 
 void FullAssaultPanel::redraw() {
-    auto* b = board();
+    auto* b = FullAssaultSystem::find();
     auto* root = layout.get();
     const auto* s = b && b->cachePkg.has() ? b->cachePkg.get() : nullptr;
     auto task = s ? FullAssaultDataLib::get(s->task_id()) : nullptr;

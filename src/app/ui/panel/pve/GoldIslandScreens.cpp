@@ -12,13 +12,13 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 
 constexpr int kNoIsland = -1;
 
-ReplyPorts* ports() { return ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr; }
 GoldIslandSystem* gold() { return GoldIslandSystem::exists() ? &GoldIslandSystem::instance() : nullptr; }
-long long ll(long long v) { return v; }
 
 // The player's own island and the one it helps (-1 without), from the kept data.
 int ownIsland() {
@@ -52,19 +52,19 @@ void openPage(int sea, int page) {
 
 // ---- island screen ----
 
-bool GuardGoldIslandPanel::isOpenActiveGame() { return ports() && ports()->GuardGoldIslandPanel.isOpenActiveGame; }
+bool GuardGoldIslandPanel::isOpenActiveGame() { return ReplyPorts::find() && ReplyPorts::find()->GuardGoldIslandPanel.isOpenActiveGame; }
 
 void GuardGoldIslandPanel::setIsOpenActiveGame(bool on) {
-    if (auto* p = ports()) p->GuardGoldIslandPanel.isOpenActiveGame = on;
+    if (auto* p = ReplyPorts::find()) p->GuardGoldIslandPanel.isOpenActiveGame = on;
 }
 
 void GuardGoldIslandPanel::setCurSeverData(const msg::DseGoldIslandOpen& pkg) {
     // A copy: the registry's object is overwritten by the next arrival.
-    if (auto* p = ports()) p->GuardGoldIslandPanel.curSeverData = pkg;
+    if (auto* p = ReplyPorts::find()) p->GuardGoldIslandPanel.curSeverData = pkg;
 }
 
 const msg::DseGoldIslandOpen* GuardGoldIslandPanel::getCurSeverData() {
-    auto* p = ports();
+    auto* p = ReplyPorts::find();
     return p && p->GuardGoldIslandPanel.curSeverData ? &*p->GuardGoldIslandPanel.curSeverData : nullptr;
 }
 
@@ -264,7 +264,7 @@ std::shared_ptr<GoldIslandPlayerListPanel> GoldIslandPlayerListPanel::open(const
 // ---- bindings ----
 
 void bindGoldIslandScreens() {
-    if (auto* r = ports()) {
+    if (auto* r = ReplyPorts::find()) {
         auto& g = r->GuardGoldIslandPanel;
         g.open.bind([](const msg::DseGoldIslandOpen& pkg) { GuardGoldIslandPanel::open(pkg); });
         g.Wind_Words.bind([](int code) { GuardGoldIslandPanel::Wind_Words(code); });

@@ -9,10 +9,11 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 
 LeytebaySystem* planes() { return LeytebaySystem::exists() ? &LeytebaySystem::instance() : nullptr; }
-long long ll(int v) { return v; }
 
 
 void bindRow(LayoutNode& row, const std::string& name, const std::string& text, const std::string& button) {

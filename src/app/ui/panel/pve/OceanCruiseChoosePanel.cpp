@@ -15,10 +15,10 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 
-OceanCruiseSystem* cruise() { return OceanCruiseSystem::exists() ? &OceanCruiseSystem::instance() : nullptr; }
-long long ll(long long v) { return v; }
 int vipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
 
 int bagCount(int item) {
@@ -74,7 +74,7 @@ std::shared_ptr<OceanCruiseChoosePanel> OceanCruiseChoosePanel::open(int island)
         }
         pvescreen::onTap(p->layout.get(), "btn_start/btn_red", [weak] {
             auto s = weak.lock();
-            auto* c = cruise();
+            auto* c = OceanCruiseSystem::find();
             if (!s || !c) return;
             const auto ch = s->choice();
             if (!ch) return scenekit::toast(pvescreen::text("panel_ocean_cruise_choose_missing"));
@@ -84,7 +84,7 @@ std::shared_ptr<OceanCruiseChoosePanel> OceanCruiseChoosePanel::open(int island)
         });
         pvescreen::onTap(p->layout.get(), "btn_plan/btn_blue", [weak] {
             auto s = weak.lock();
-            auto* c = cruise();
+            auto* c = OceanCruiseSystem::find();
             if (!s || !c) return;
             const auto ch = s->choice();
             if (!ch) return scenekit::toast(pvescreen::text("panel_ocean_cruise_choose_missing"));
@@ -104,7 +104,7 @@ void OceanCruiseChoosePanel::gather() {
     types.clear();
     candidates.clear();
     captains.assign(1, 0);
-    auto* c = cruise();
+    auto* c = OceanCruiseSystem::find();
     for (const auto& [id, row] : oceanCruiseTypeDataLib::getData())
         if (row && vipLevel() >= row->vipLimit) types.push_back(id);
     if (island == OceanCruiseSystem::kItemIsland) {

@@ -9,13 +9,13 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 
-OceanCruiseSystem* cruise() { return OceanCruiseSystem::exists() ? &OceanCruiseSystem::instance() : nullptr; }
-long long ll(long long v) { return v; }
 
 const OceanCruiseSystem::Island* islandOf(int id) {
-    auto* c = cruise();
+    auto* c = OceanCruiseSystem::find();
     if (!c || !c->islandsData) return nullptr;
     auto it = c->islandsData->find(id);
     return it == c->islandsData->end() ? nullptr : &it->second;
@@ -40,19 +40,19 @@ std::shared_ptr<OceanCruisePanel> OceanCruisePanel::open() {
     auto* root = p->layout.get();
     for (int id = 1; id <= OceanCruiseSystem::kIslands; ++id)
         pvescreen::onTap(root, "island_" + std::to_string(id) + "/btn", [id] {
-            if (auto* c = cruise()) c->RequestIslandRewardData(id);
+            if (auto* c = OceanCruiseSystem::find()) c->RequestIslandRewardData(id);
         });
     pvescreen::onTap(root, "btn_onekey/btn_red", [] {
-        if (auto* c = cruise()) c->RequestOnekeyStart();
+        if (auto* c = OceanCruiseSystem::find()) c->RequestOnekeyStart();
     });
     pvescreen::onTap(root, "btn_all/btn_red", [] {
-        if (auto* c = cruise()) c->RequestGetAllIslandReward();
+        if (auto* c = OceanCruiseSystem::find()) c->RequestGetAllIslandReward();
     });
     pvescreen::onTap(root, "btn_achieve/btn_red", [] {
-        if (auto* c = cruise()) c->RequestOpenAchievementPage();
+        if (auto* c = OceanCruiseSystem::find()) c->RequestOpenAchievementPage();
     });
     p->redraw();
-    if (auto* c = cruise(); c && c->IfDirectEnter) {
+    if (auto* c = OceanCruiseSystem::find(); c && c->IfDirectEnter) {
         // Back from a pirate battle: straight to that island.
         c->IfDirectEnter = false;
         if (c->pirateIndex > 0) c->RequestIslandRewardData(c->pirateIndex);
@@ -63,7 +63,7 @@ std::shared_ptr<OceanCruisePanel> OceanCruisePanel::open() {
 void OceanCruisePanel::redraw() {
     auto* root = layout.get();
     pvescreen::label(root, "txt_title", pvescreen::text("panel_ocean_cruise_title"));
-    auto* c = cruise();
+    auto* c = OceanCruiseSystem::find();
     pvescreen::label(root, "txt_hours", pvescreen::text("panel_ocean_cruise_hours", {ll(c ? c->totalCruiseHour.value_or(0) : 0)}));
     for (int id = 1; id <= OceanCruiseSystem::kIslands; ++id) {
         const std::string g = "island_" + std::to_string(id);
@@ -83,7 +83,7 @@ void OceanCruisePanel::refreshPanel() {
 }
 
 void OceanCruisePanel::setAlarm() {
-    auto* c = cruise();
+    auto* c = OceanCruiseSystem::find();
     if (!c || !c->islandsData) return;
     long long longest = 0;
     for (const auto& [id, island] : *c->islandsData)
@@ -100,14 +100,14 @@ std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {
         std::weak_ptr<OceanIslandPanel> weak = p;
         auto count = [weak] {
             auto self = weak.lock();
-            auto* c = cruise();
+            auto* c = OceanCruiseSystem::find();
             if (!self || !c) return 0;
             auto it = c->islandsReward.find(self->island);
             return it == c->islandsReward.end() ? 0 : 3;
         };
         p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 862, 123, count, [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
-            auto* c = cruise();
+            auto* c = OceanCruiseSystem::find();
             if (!self || !c) return;
             auto it = c->islandsReward.find(self->island);
             if (it == c->islandsReward.end()) return;
@@ -122,10 +122,10 @@ std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {
             }
         });
         pvescreen::onTap(p->layout.get(), "btn_get/btn_red", [weak] {
-            if (auto self = weak.lock(); self && cruise()) cruise()->RequestGetIslandReward(self->island);
+            if (auto self = weak.lock(); self && OceanCruiseSystem::find()) OceanCruiseSystem::find()->RequestGetIslandReward(self->island);
         });
         pvescreen::onTap(p->layout.get(), "btn_pirate/btn_red", [weak] {
-            if (auto self = weak.lock(); self && cruise()) cruise()->ReqeustEnterBattle(self->island);
+            if (auto self = weak.lock(); self && OceanCruiseSystem::find()) OceanCruiseSystem::find()->ReqeustEnterBattle(self->island);
         });
         pvescreen::onTap(p->layout.get(), "btn_send/btn_blue", [weak] {
             if (auto self = weak.lock()) OceanCruiseChoosePanel::open(self->island);
@@ -169,7 +169,7 @@ std::shared_ptr<OceanCruiseAchievePanel> OceanCruiseAchievePanel::open() {
         screen::onTap(p->layout.get(), "btn_ok/btn_red", [] { close(); });
         p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 876, 146, count, [](LayoutNode& row, int i) {
             auto achievement = oceanCruiseAchievementDataLib::getDataById(i);
-            auto* c = cruise();
+            auto* c = OceanCruiseSystem::find();
             if (!achievement || !c) return;
             const bool taken = c->alreadyAchieve.count(i) != 0;
             const bool canClaim = !taken && c->totalCruiseHour.value_or(0) >= achievement->parameter;
@@ -187,7 +187,7 @@ std::shared_ptr<OceanCruiseAchievePanel> OceanCruiseAchievePanel::open() {
         });
         if (p->list_)
             p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
-                auto* c = cruise();
+                auto* c = OceanCruiseSystem::find();
                 auto a = oceanCruiseAchievementDataLib::getDataById(row.getIndex());
                 if (c && a && !c->alreadyAchieve.count(a->id) && c->totalCruiseHour.value_or(0) >= a->parameter)
                     c->RequestGetAchieveReward(a->id);
@@ -200,7 +200,7 @@ std::shared_ptr<OceanCruiseAchievePanel> OceanCruiseAchievePanel::open() {
 }
 
 void OceanCruiseAchievePanel::getAchieveReward(int id) {
-    if (auto* c = cruise()) c->alreadyAchieve.insert(id);
+    if (auto* c = OceanCruiseSystem::find()) c->alreadyAchieve.insert(id);
     ifOpen([](OceanCruiseAchievePanel& p) {
         if (p.list_) p.list_->reset();
     });

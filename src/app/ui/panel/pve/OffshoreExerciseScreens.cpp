@@ -8,9 +8,10 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 OffshoreExerciseSystem* drill() { return OffshoreExerciseSystem::exists() ? &OffshoreExerciseSystem::instance() : nullptr; }
-long long ll(int v) { return v; }
 }  // namespace
 
 std::shared_ptr<OffshoreExercisePanel> OffshoreExercisePanel::open() {

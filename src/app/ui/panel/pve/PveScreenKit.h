@@ -24,6 +24,8 @@ void show(const LayoutNode* root, const std::string& path, bool visible);
 bool shown(const LayoutNode* root, const std::string& path);
 // The localised text of a key with arguments.
 std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
+// A count as the long long that text arguments take (no narrowing in a braced list).
+constexpr long long ll(long long v) { return v; }
 
 // "name xN, name xN" of drops (type:id where the drop lookup has no name).
 std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops);

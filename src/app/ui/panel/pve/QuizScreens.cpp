@@ -10,11 +10,12 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 
 GuardSystem* guard() { return GuardSystem::exists() ? &GuardSystem::instance() : nullptr; }
 GuardSystem::Quiz* quiz() { return guard() ? &guard()->quiz : nullptr; }
-long long ll(long long v) { return v; }
 
 int shownQuestion() {
     auto* q = quiz();

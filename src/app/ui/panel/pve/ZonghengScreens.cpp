@@ -8,12 +8,13 @@
 
 namespace kh {
 
+using pvescreen::ll;
+
 namespace {
 
 ZonghengSystem* tower() { return ZonghengSystem::exists() ? &ZonghengSystem::instance() : nullptr; }
 
 
-long long ll(int v) { return v; }
 
 }  // namespace
 

@@ -21,9 +21,7 @@ namespace {
 
 using B = BattleSystem;
 
-void dispatch(std::string_view type, const EventData& data) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
+using reply::dispatch;
 
 void onBattleStart(msg::DseBattleStart& pkg) {
     auto& p = replyPorts();

@@ -22,9 +22,7 @@ namespace kh::replies {
 
 namespace {
 
-void dispatch(std::string_view type, const EventData& data) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
+using reply::dispatch;
 
 MainWorldSystem* campaign() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
 

@@ -16,6 +16,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/BasicWatcherFamilies.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
@@ -35,9 +36,7 @@ namespace {
 
 using namespace Channels;
 
-void dispatch(std::string_view type, const EventData& data = {}) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
+using reply::dispatch;
 
 // One step of the hub under its own guard: a failing step is logged and the
 // next one runs, so a fault in a report or a side request never leaves the

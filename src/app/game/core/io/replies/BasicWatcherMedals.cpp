@@ -30,9 +30,7 @@ auto& medals() { return replyPorts().MedalScreens; }
 auto& alloys() { return replyPorts().AlloyScreens; }
 DecorationDataSystem* data() { return DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr; }
 
-void dispatch(std::string_view event) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(event);
-}
+using reply::dispatch;
 
 bool typeIn(int type, std::initializer_list<int> types) {
     for (int t : types)

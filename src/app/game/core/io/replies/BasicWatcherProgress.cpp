@@ -35,9 +35,7 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-void dispatch(std::string_view event) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(event);
-}
+using reply::dispatch;
 
 std::string itemName(int id) {
     auto row = ItemDataLib::getItemById(id);

@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
 
 namespace kh::replies::fleet {
 
-inline void dispatch(std::string_view event) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(event);
-}
+using reply::dispatch;
 
 inline FleetPorts* ports() { return FleetPorts::exists() ? &FleetPorts::instance() : nullptr; }
 

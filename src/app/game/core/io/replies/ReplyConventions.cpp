@@ -4,6 +4,7 @@
 
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
+#include "app/game/managers/EventManager.h"
 
 namespace kh::reply {
 
@@ -61,6 +62,10 @@ void toast(std::string_view key, std::initializer_list<LangArg> args) {
 std::string codeKey(std::string_view prefix, long long code) { return std::string(prefix) + std::to_string(code); }
 
 void toastCode(std::string_view prefix, long long code) { toast(codeKey(prefix, code)); }
+
+void dispatch(std::string_view type, const std::any& data) {
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
+}
 
 void endWait(Wait kind) {
     if (!LoadingFrame::exists()) return;
