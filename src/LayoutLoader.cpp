@@ -297,12 +297,6 @@ std::uint8_t opacityOf(double alpha) {
     return static_cast<std::uint8_t>(alpha + 0.5);
 }
 
-std::string uiFont() {
-    if (!Module<Config>::exists()) return "";
-    auto p = resolveResource(Config::instance().RES_FONT_UI_PATH);
-    return p ? *p : "";
-}
-
 // A label with a black copy of itself 2 units lower, drawn behind it. The
 // copy follows the label's text, box, font and alignment.
 class ShadowLabel : public Label {
@@ -526,7 +520,7 @@ Node::Ptr LayoutLoader::buildEntry(LayoutEntry& e, int& windowType, LayoutNode& 
         const bool shadow = e.number("shadow").value_or(0) == 1;
         std::shared_ptr<Label> label = shadow ? std::make_shared<ShadowLabel>() : std::make_shared<Label>();
         label->setString(e.text("text").value_or(""));
-        label->setFont(uiFont(), static_cast<float>(e.number("size").value_or(20)));
+        label->setFont(uiFontFile(), static_cast<float>(e.number("size").value_or(20)));
         label->setDimensions(w, h);
         label->setHorizontalAlignment(align);
         label->setVerticalAlignment(TextVAlign::Center);

@@ -28,7 +28,7 @@ using engine::Vec2;
 
 namespace {
 
-BaseScene* live = nullptr;
+BaseScene* liveBaseScene = nullptr;
 
 struct Placement {
     Vec2 pos;
@@ -213,7 +213,7 @@ BaseBuildingTitleDIO::BaseBuildingTitleDIO(BuildingOptData::EntryPtr record) : o
 
 std::string BaseScene::atlas() { return basePath() + "base"; }
 
-BaseScene* BaseScene::current() { return live; }
+BaseScene* BaseScene::current() { return liveBaseScene; }
 
 BaseScene::BaseScene() {
     GuiManager::addResource({atlas()});
@@ -324,16 +324,16 @@ BaseScene::BaseScene() {
     car_mark = image(basePath() + "qiche_mark_all" + resFormat());
     car_mark->setName("car_mark");
     container->addChild(car_mark);
-    live = this;
+    liveBaseScene = this;
     showBuildFlag();
 }
 
 BaseScene::~BaseScene() {
-    if (live == this) live = nullptr;
+    if (liveBaseScene == this) liveBaseScene = nullptr;
 }
 
 void BaseScene::clear() {
-    if (live == this) live = nullptr;
+    if (liveBaseScene == this) liveBaseScene = nullptr;
     SceneObject::clear();
     bg.reset();
     buildingLayer.reset();
@@ -353,11 +353,11 @@ std::pair<Vec2, Vec2> BaseScene::pictureOffsets() const {
 }
 
 void BaseScene::showBuildFlag() {
-    if (!live || !CanUseSystem::exists()) return;
+    if (!liveBaseScene || !CanUseSystem::exists()) return;
     const auto& c = CanUseSystem::instance();
     auto set = [](int id, bool on) {
-        auto it = live->buildingTitleList.find(id);
-        if (it != live->buildingTitleList.end()) it->second->flag_img->setVisible(on);
+        auto it = liveBaseScene->buildingTitleList.find(id);
+        if (it != liveBaseScene->buildingTitleList.end()) it->second->flag_img->setVisible(on);
     };
     if (playerLevel() < 50) set(BUILD_CENTER, false);
     else set(BUILD_CENTER, c.getJianzhangUseFlag());
@@ -373,7 +373,7 @@ void BaseScene::showBuildFlag() {
 }
 
 const std::map<int, std::unique_ptr<BaseBuildingDIO>>* BaseScene::getBuildingList() {
-    return live ? &live->buildingList : nullptr;
+    return liveBaseScene ? &liveBaseScene->buildingList : nullptr;
 }
 
 void BuildingSystem::updateBuildings(const std::vector<BuildingOptData::EntryPtr>& list) {

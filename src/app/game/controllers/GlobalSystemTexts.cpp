@@ -25,12 +25,6 @@ using namespace engine;
 
 namespace {
 
-std::string uiFont() {
-    if (!Module<Config>::exists()) return "";
-    auto p = resolveResource(Config::instance().RES_FONT_UI_PATH);
-    return p ? *p : "";
-}
-
 std::string lang(const std::string& key, std::initializer_list<LangArg> args = {}) {
     return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key, args) : key;
 }
@@ -92,7 +86,7 @@ void GlobalSystem::Wind_Words(Node*, const std::string& text, int r, int g, int 
     GlobalSystem* gs = self();
     Node* layer = alertLayer();
     if (!gs || !layer) return;
-    auto label = Label::create(text, uiFont(), 24);
+    auto label = Label::create(text, uiFontFile(), 24);
     label->setColor(otherColor ? rgb(r, g, b) : Color3B::white());
     auto container = toastContainer();
     label->setPosition(0, 0);
@@ -111,7 +105,7 @@ void GlobalSystem::Wind_Words_Multi_Color(Node*, float x, float y, const std::ve
     row->setCascadeOpacityEnabled(true);
     float at = 0;
     for (const auto& seg : segments) {
-        auto l = Label::create(seg.str, uiFont(), 24);
+        auto l = Label::create(seg.str, uiFontFile(), 24);
         l->setColor(rgb(seg.r, seg.g, seg.b));
         l->setAnchorPoint({0, 0.5f});
         l->setPosition(at, 0);
@@ -131,7 +125,7 @@ void GlobalSystem::showOneLineWords(const std::string& text, int r, int g, int b
     GlobalSystem* gs = self();
     Node* layer = alertLayer();
     if (!gs || !layer) return;
-    auto label = Label::create(text, uiFont(), 24);
+    auto label = Label::create(text, uiFontFile(), 24);
     label->setColor(rgb(r, g, b));
     if (!gs->oneLineSlot_) {
         gs->oneLineSlot_ = Node::create();
@@ -152,7 +146,7 @@ void GlobalSystem::showOneLineWords(const std::string& text, int r, int g, int b
 }
 
 std::shared_ptr<Label> GlobalSystem::Add_NumForPart(Node*, const std::string& text, Color3B color, float x, float y) {
-    auto label = Label::create(text, uiFont(), 36);
+    auto label = Label::create(text, uiFontFile(), 36);
     label->setColor(color);
     label->setPosition(x, y);
     if (Node* layer = alertLayer()) {
@@ -166,7 +160,7 @@ std::shared_ptr<Label> GlobalSystem::Add_NumForPart(Node*, const std::string& te
 void GlobalSystem::Wind_WordsForQuestion(Node* node, const std::string& text, Color3B color, float x, float y,
                                          std::optional<float> fadeSeconds) {
     if (!node) return;
-    auto label = Label::create(text, uiFont(), 36);
+    auto label = Label::create(text, uiFontFile(), 36);
     label->setColor(color);
     label->setPosition(x, y);
     node->addChild(label);

@@ -45,7 +45,7 @@ using engine::Node;
 namespace {
 
 BaseUIState* st() { return BaseUIState::exists() ? &BaseUIState::instance() : nullptr; }
-BaseUI* live() { return st() ? st()->screen : nullptr; }
+BaseUI* liveBaseUI() { return st() ? st()->screen : nullptr; }
 PlayerOptData* player() { return PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr; }
 CanUseSystem* flags() { return CanUseSystem::exists() ? &CanUseSystem::instance() : nullptr; }
 bool flag(bool (CanUseSystem::*get)() const) { return flags() && (flags()->*get)(); }
@@ -74,7 +74,7 @@ void alert(AlertRequest r) {
 
 }  // namespace
 
-BaseUI* BaseUI::getInstance() { return live(); }
+BaseUI* BaseUI::getInstance() { return liveBaseUI(); }
 
 Node* BaseUI::find(const std::string& group, const std::string& path) const {
     if (!root_) return nullptr;
@@ -393,7 +393,7 @@ void BaseUI::combatHub(bool pve) {
 }
 
 void BaseUI::initZBIcon() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     Node* zb = ui->find("", "zb_node");
     if (!zb) return;
@@ -424,7 +424,7 @@ void BaseUI::initZBIcon() {
 }
 
 void BaseUI::initChat() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui || !portFlag("ChatOptData.isInitData")) return;
     port("NewChatSystem.Init", {1});
 }
@@ -483,7 +483,7 @@ void BaseUI::update() {
 }
 
 void BaseUI::UpdateHead() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     Node* holder = ui->find("topLeft", "headImg");
     if (!holder) return;
@@ -501,7 +501,7 @@ void BaseUI::UpdateHead() {
 }
 
 void BaseUI::UpdateCamp() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     auto* sprite = dynamic_cast<engine::Sprite*>(ui->find("topLeft", "zhenying"));
     if (!sprite) return;
@@ -867,7 +867,7 @@ bool BaseUI::syncBar(bool limited) {
 }
 
 void BaseUI::updateLimitActivity() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui || !BaseUIState::instance().limitUnfolded) return;
     if (PanelStack::exists() && BasePanel::getPanelCount() != 0) return;
     port("ModelManager.updateOnline");
@@ -880,7 +880,7 @@ void BaseUI::updateLimitActivity() {
 }
 
 void BaseUI::updateKFLimitActivity() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui || !BaseUIState::instance().kfUnfolded) return;
     if (ui->syncBar(false)) resetKFActivityPos(true);
 }
@@ -910,7 +910,7 @@ std::vector<Node*> BaseUI::barRows(const std::vector<const char*>& names, std::v
 }
 
 void BaseUI::resetActivityPos(bool isShow) {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     if (isShow) port("ModelManager.updateOnline");
     auto& s = BaseUIState::instance();
@@ -944,7 +944,7 @@ void BaseUI::resetActivityPos(bool isShow) {
 }
 
 void BaseUI::resetKFActivityPos(bool isShow) {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     if (isShow) showKFCanUse();
     auto& s = BaseUIState::instance();
@@ -977,7 +977,7 @@ void BaseUI::resetKFActivityPos(bool isShow) {
 }
 
 void BaseUI::RefreshHuoDongPos() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     auto& s = BaseUIState::instance();
     s.sideIcons.clear();
@@ -1037,7 +1037,7 @@ void BaseUI::RefreshHuoDongPos() {
 
 namespace {
 void dot(const char* group, const char* path, bool on) {
-    if (BaseUI* ui = live()) show(ui->find(group, path), on);
+    if (BaseUI* ui = liveBaseUI()) show(ui->find(group, path), on);
 }
 }  // namespace
 
@@ -1069,7 +1069,7 @@ void BaseUI::showKFCanUse() {
 }
 
 void BaseUI::ShowRiChangCanUse() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     show(ui->find("topLeft", "richang_btn"), !portFlag("TutorialManager.isRun"));
     Node* f = ui->find("topLeft", "richang_btn/flag");
@@ -1084,7 +1084,7 @@ void BaseUI::ShowRiChangCanUse() {
 }
 
 void BaseUI::UpdateVip() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     if (Node* holder = ui->find("topLeft", "btn_vip/vip_img")) {
         holder->removeAllChildren();
@@ -1097,7 +1097,7 @@ void BaseUI::UpdateVip() {
 }
 
 void BaseUI::UpdateMilitary() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     auto* s = st();
     if (!ui || !s->militaryRank) return;
     int type = player() ? player()->getMilitaryranktype() : 0;
@@ -1116,7 +1116,7 @@ void BaseUI::UpdateMilitary() {
 }
 
 void BaseUI::ShowMonthCanUse() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     Node* month = ui->find("topRight", "btn_month");
     if (!month) return;
@@ -1144,7 +1144,7 @@ void BaseUI::ShowMonthCanUse() {
 }
 
 void BaseUI::ShowMonthCard() {
-    BaseUI* ui = live();
+    BaseUI* ui = liveBaseUI();
     if (!ui) return;
     Node* month = ui->find("topRight", "btn_month");
     if (player() && player()->getmonthcardcheck() == 1) {
@@ -1164,7 +1164,7 @@ void BaseUI::ShowMonthCard() {
 
 void BaseUI::ShowOldApkPanel() {
     auto* s = st();
-    if (!s || s->oldApkTips || !live()) return;
+    if (!s || s->oldApkTips || !liveBaseUI()) return;
     const long long active = StartupGlobals::exists() ? StartupGlobals::instance().active : 0;
     if (active != 0 || !portFlag("YYActivitySystem.getDownloadIsOpenFlag") || playerLevel() < 20) return;
     // The date of switch 72's para, as a server-zone time (0 when it has none).

@@ -33,13 +33,9 @@
 
 namespace kh {
 
-using pvescreen::label;
-using pvescreen::show;
-using pvescreen::text;
-
 namespace {
 
-DramaEncounterUI* live = nullptr;
+DramaEncounterUI* liveDramaUI = nullptr;
 
 DramaEncounterSystem* board() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
 const msg::DsePlotCopyWarData* state() { return board() ? board()->getCurPoltSerData() : nullptr; }
@@ -98,11 +94,11 @@ bool& DramaEncounterUI::bossPanelOpen() {
     return DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().bossPanelOpen : fallback;
 }
 
-DramaEncounterUI* DramaEncounterUI::getInstance() { return live; }
+DramaEncounterUI* DramaEncounterUI::getInstance() { return liveDramaUI; }
 
 engine::Node* DramaEncounterUI::getHuadong() {
-    if (!live || !live->root_) return nullptr;
-    return live->root_->findPath("topLeft/huadong").get();
+    if (!liveDramaUI || !liveDramaUI->root_) return nullptr;
+    return liveDramaUI->root_->findPath("topLeft/huadong").get();
 }
 
 DramaEncounterUI::DramaEncounterUI() {
@@ -116,7 +112,7 @@ DramaEncounterUI::DramaEncounterUI() {
     container = root_;
     container->setName("DramaEncounterUI");
     GlobalSystem::setUIFromFreeSizeWindow(root_.get());
-    live = this;
+    liveDramaUI = this;
     auto* r = root_.get();
     plot_ = board() ? board()->getCurPoltBaseData() : nullptr;
     // The scene switch ends half a second after the screen is built.
@@ -126,26 +122,26 @@ DramaEncounterUI::DramaEncounterUI() {
                                                    })}));
     pvescreen::onTap(r, "topLeft/optBtn/btn", [] {
         shipPanelOpen() = !shipPanelOpen();
-        if (live) live->applyPanelFlags();
+        if (liveDramaUI) liveDramaUI->applyPanelFlags();
     });
     pvescreen::onTap(r, "bottomRight/optBtn/btn", [] {
         bossPanelOpen() = !bossPanelOpen();
-        if (live) live->applyPanelFlags();
+        if (liveDramaUI) liveDramaUI->applyPanelFlags();
     });
     pvescreen::onTap(r, "topLeft/headImg/btn", [] { scenekit::port("PersonInfPanel.SetPersonInfPanel_Open", {1}); });
-    label(r, "bottomLeft/btn_chat/txt_name", text("panel_chat_icon"));
-    show(r, "bottomLeft/chat_flag", false);
+    pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
+    pvescreen::show(r, "bottomLeft/chat_flag", false);
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
         scenekit::port("ChatNewPanel.new", {scenekit::port("CanUseSystem.getChatUseFlag") ? 2 : 3});
     });
-    label(r, "bottomRight/btn_desc/txt_name", text("panel_oilfiled_txt_btn_1"));
+    pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
     pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { scenekit::port("ActivityYaoQingDescPanel.new", {10}); });
-    label(r, "bottomRight/btn_jiangli/txt_name", text("ui_globalCampBattle_RewardPanel_title"));
+    pvescreen::label(r, "bottomRight/btn_jiangli/txt_name", pvescreen::text("ui_globalCampBattle_RewardPanel_title"));
     pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { scenekit::port("GuardDramaEncounterYLPanel.new"); });
-    label(r, "bottomRight/btn_zhenrong/txt_name", text("ui_mainWorld_change"));
+    pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));
     pvescreen::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
                      [] { scenekit::port("MarineSystem.SetMarineSystem_Open", {1, 1}); });
-    label(r, "bottomRight/btn_return/txt_name", text("ui_campBattle_return"));
+    pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
         if (auto* b = board()) b->setGoldBattleData(nullptr);
         // The camp war's return resets its own state when it exists; the
@@ -153,17 +149,17 @@ DramaEncounterUI::DramaEncounterUI() {
         scenekit::port("CampBattleSystem.resetSync");
         returnHome();
     });
-    label(r, "bottomRight/addBtn/txt_name", text("panel_guard_drama_btn_txt_comment_1"));
+    pvescreen::label(r, "bottomRight/addBtn/txt_name", pvescreen::text("panel_guard_drama_btn_txt_comment_1"));
     pvescreen::onTap(r, "bottomRight/addBtn/btn_red", [] { showBuyCount(); });
-    label(r, "bottomRight/btn_qk/txt", text("panel_guard_drama_lable_txt_comment_31"));
+    pvescreen::label(r, "bottomRight/btn_qk/txt", pvescreen::text("panel_guard_drama_lable_txt_comment_31"));
     pvescreen::onTap(r, "bottomRight/btn_qk/btn", [] {
         const auto [allowed, vip] = sweepGate();
         if (allowed) scenekit::port("GuardDramaEncounterQkPanel.new");
         else reply::toast("panel_guard_drama_lable_txt_comment_33", {static_cast<long long>(kSweepLevel), static_cast<long long>(vip)});
     });
-    label(r, "bottomRight/comment/comment_1", text("panel_guard_drama_lable_txt_comment_1"));
-    label(r, "bottomRight/comment/comment_2", text("panel_guard_drama_lable_txt_comment_2"));
-    show(r, "btnPanel", false);
+    pvescreen::label(r, "bottomRight/comment/comment_1", pvescreen::text("panel_guard_drama_lable_txt_comment_1"));
+    pvescreen::label(r, "bottomRight/comment/comment_2", pvescreen::text("panel_guard_drama_lable_txt_comment_2"));
+    pvescreen::show(r, "btnPanel", false);
     applyPanelFlags();
     const int camp = player() ? player()->getCamp() : 0;
     if (auto z = std::dynamic_pointer_cast<engine::Sprite>(r->findPath("topLeft/zhenying"))) {
@@ -183,26 +179,26 @@ DramaEncounterUI::DramaEncounterUI() {
     for (const auto& row : PlotInstanceMidwayMapDatalib::getItemList(board() ? board()->getCurPolt() : 1))
         if (row->isBoss > 0 && bosses_.size() < 3) bosses_.push_back(row);
     bossKilled_.assign(bosses_.size(), false);
-    label(r, "bottomRight/ship_panel/txt_title", text("panel_guard_drama_lable_txt_comment_4"));
+    pvescreen::label(r, "bottomRight/ship_panel/txt_title", pvescreen::text("panel_guard_drama_lable_txt_comment_4"));
     const char* bossLines[] = {"txt_buffTitle", "txt_buff1", "txt_buff2"};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string path = std::string("bottomRight/ship_panel/") + bossLines[i];
-        show(r, path, i < bosses_.size());
+        pvescreen::show(r, path, i < bosses_.size());
         if (i >= bosses_.size()) continue;
         auto npc = PlotInstanceNpcDataLib::getItemById(bosses_[i]->typeId);
-        label(r, path, text("panel_guard_drama_lable_txt_comment_5", {npc ? npc->name : std::string()}));
+        pvescreen::label(r, path, pvescreen::text("panel_guard_drama_lable_txt_comment_5", {npc ? npc->name : std::string()}));
         colour(r, path, {0, 160, 255});
     }
     updateUIByData();
 }
 
 DramaEncounterUI::~DramaEncounterUI() {
-    if (live == this) live = nullptr;
+    if (liveDramaUI == this) liveDramaUI = nullptr;
 }
 
 void DramaEncounterUI::clear() {
     scenekit::port("RadioSystem.setRunFlag", {0});
-    if (live == this) live = nullptr;
+    if (liveDramaUI == this) liveDramaUI = nullptr;
     bosses_.clear();
     bossKilled_.clear();
     SceneObject::clear();
@@ -211,13 +207,13 @@ void DramaEncounterUI::clear() {
 }
 
 void DramaEncounterUI::closeCurUI() {
-    if (live) live->clear();
+    if (liveDramaUI) liveDramaUI->clear();
 }
 
 void DramaEncounterUI::update() { drawPlayer(false); }
 
 void DramaEncounterUI::ShowChatCanUse() {
-    if (live) show(live->root(), "bottomLeft/chat_flag", scenekit::port("CanUseSystem.getChatUseFlag") != 0);
+    if (liveDramaUI) pvescreen::show(liveDramaUI->root(), "bottomLeft/chat_flag", scenekit::port("CanUseSystem.getChatUseFlag") != 0);
 }
 
 void DramaEncounterUI::returnHome() {
@@ -226,19 +222,19 @@ void DramaEncounterUI::returnHome() {
 
 void DramaEncounterUI::applyPanelFlags() {
     auto* r = root();
-    show(r, "topLeft/ship_txt", shipPanelOpen());
-    show(r, "topLeft/ship_panel", shipPanelOpen());
-    show(r, "bottomRight/ship_panel", bossPanelOpen());
+    pvescreen::show(r, "topLeft/ship_txt", shipPanelOpen());
+    pvescreen::show(r, "topLeft/ship_panel", shipPanelOpen());
+    pvescreen::show(r, "bottomRight/ship_panel", bossPanelOpen());
     // The arrows point the other way while their panel is closed.
     if (auto a = r->findPath("topLeft/optBtn/btn")) a->setScaleX(shipPanelOpen() ? 1 : -1);
     if (auto a = r->findPath("bottomRight/optBtn/btn")) a->setScaleX(bossPanelOpen() ? 1 : -1);
 }
 
 void DramaEncounterUI::updateUIByData() {
-    if (!live) return;
-    live->drawRollArea();
-    live->drawBosses();
-    live->drawBuffs();
+    if (!liveDramaUI) return;
+    liveDramaUI->drawRollArea();
+    liveDramaUI->drawBosses();
+    liveDramaUI->drawBuffs();
 }
 
 void DramaEncounterUI::drawRollArea() {
@@ -246,11 +242,11 @@ void DramaEncounterUI::drawRollArea() {
     const auto* s = state();
     const int freeLeft = s ? s->lastroll() : 0, bought = s ? s->diarolltimes() : 0;
     const bool free = freeLeft > 0;
-    show(r, "bottomRight/comment_2/comment_1", free);
-    show(r, "bottomRight/comment_2/icon", !free);
-    show(r, "bottomRight/comment_2/num", !free);
-    if (free) label(r, "bottomRight/comment_2/comment_1", text("panel_guard_drama_lable_txt_comment_3", {static_cast<long long>(freeLeft)}));
-    else label(r, "bottomRight/comment_2/num", std::to_string(plot_ ? nextRollPrice(*plot_, freeLeft, bought) : 0));
+    pvescreen::show(r, "bottomRight/comment_2/comment_1", free);
+    pvescreen::show(r, "bottomRight/comment_2/icon", !free);
+    pvescreen::show(r, "bottomRight/comment_2/num", !free);
+    if (free) pvescreen::label(r, "bottomRight/comment_2/comment_1", pvescreen::text("panel_guard_drama_lable_txt_comment_3", {static_cast<long long>(freeLeft)}));
+    else pvescreen::label(r, "bottomRight/comment_2/num", std::to_string(plot_ ? nextRollPrice(*plot_, freeLeft, bought) : 0));
     show_Number(s ? s->laststeps() : 0);
 }
 
@@ -285,7 +281,7 @@ void DramaEncounterUI::drawBuffs() {
 }
 
 void DramaEncounterUI::updateEff() {
-    if (live) live->drawNationBonus();
+    if (liveDramaUI) liveDramaUI->drawNationBonus();
 }
 
 void DramaEncounterUI::drawNationBonus() {
@@ -295,7 +291,7 @@ void DramaEncounterUI::drawNationBonus() {
     block->removeAllChildren();
     const int nation = plot_ ? plot_->shipNation : 0;
     std::vector<std::pair<std::string, engine::Color3B>> rows;
-    rows.push_back({text("panel_guard_drama_lable_txt_comment_6", {text("panel_jianzhang_detail_guojia_" + std::to_string(nation))}),
+    rows.push_back({pvescreen::text("panel_guard_drama_lable_txt_comment_6", {pvescreen::text("panel_jianzhang_detail_guojia_" + std::to_string(nation))}),
                     {255, 255, 255}});
     int qualified = 0;
     if (ShipOptData::exists()) {
@@ -307,13 +303,13 @@ void DramaEncounterUI::drawNationBonus() {
             if (!ship || ship->country != nation) continue;
             ++qualified;
             const auto q = QualitySystem::getColorByQuality(e->baseData->quality).value_or(QualitySystem::Rgb{255, 255, 255});
-            rows.push_back({e->baseData->name + text("GlobalSystem_ShipType_" + std::to_string(e->baseData->shipType)),
+            rows.push_back({e->baseData->name + pvescreen::text("GlobalSystem_ShipType_" + std::to_string(e->baseData->shipType)),
                             {static_cast<std::uint8_t>(q.r), static_cast<std::uint8_t>(q.g), static_cast<std::uint8_t>(q.b)}});
         }
     }
-    if (qualified == 0) rows.push_back({text("panel_guard_biwu_comment_38"), {0, 160, 255}});
+    if (qualified == 0) rows.push_back({pvescreen::text("panel_guard_biwu_comment_38"), {0, 160, 255}});
     rows.push_back({"", {255, 255, 255}});
-    rows.push_back({text("panel_guard_drama_lable_txt_comment_7"), {255, 255, 255}});
+    rows.push_back({pvescreen::text("panel_guard_drama_lable_txt_comment_7"), {255, 255, 255}});
     const engine::Color3B bonus = qualified ? engine::Color3B{0, 255, 0} : engine::Color3B{127, 127, 127};
     if (auto texts = showBuffForShipByData(plot_ ? BuffDataLib::getBuffDataById(plot_->buffId) : nullptr))
         for (const auto& t : *texts) rows.push_back({t, bonus});
@@ -332,11 +328,11 @@ void DramaEncounterUI::drawPlayer(bool once) {
             head->addChild(face);
         }
     }
-    label(r, "topLeft/txt_userName", p->getName());
-    label(r, "topLeft/txt_user_lvl", std::to_string(p->getLevel()));
-    label(r, "topLeft/txt_fighting_capacity", text("ui_main_power", {static_cast<long long>(p->getPower())}));
-    label(r, "topLeft/txt_gold", shortAmount(static_cast<long long>(p->getGold())));
-    label(r, "topLeft/txt_gem", shortAmount(p->getCash()));
+    pvescreen::label(r, "topLeft/txt_userName", p->getName());
+    pvescreen::label(r, "topLeft/txt_user_lvl", std::to_string(p->getLevel()));
+    pvescreen::label(r, "topLeft/txt_fighting_capacity", pvescreen::text("ui_main_power", {static_cast<long long>(p->getPower())}));
+    pvescreen::label(r, "topLeft/txt_gold", shortAmount(static_cast<long long>(p->getGold())));
+    pvescreen::label(r, "topLeft/txt_gem", shortAmount(p->getCash()));
     if (auto m = r->findPath("topLeft/military")) {
         m->removeAllChildren();
         const auto& ranks = MilitaryRankDataLib::getData();
@@ -373,8 +369,8 @@ void DramaEncounterUI::showBuyCount() {
         return;
     }
     AddCountNormalPanel::Options o;
-    o.title = text("panel_guard_drama_btn_txt_comment_1");
-    o.comment = text("panel_guard_drama_lable_txt_comment_23", {static_cast<long long>(freeLeft)});
+    o.title = pvescreen::text("panel_guard_drama_btn_txt_comment_1");
+    o.comment = pvescreen::text("panel_guard_drama_lable_txt_comment_23", {static_cast<long long>(freeLeft)});
     o.base = bought;
     o.max = kMaxRolls;
     o.price = [plot, freeLeft, bought](int n) { return purchasePrice(*plot, freeLeft, bought, n); };
@@ -390,7 +386,7 @@ void DramaEncounterUI::showBuyCount() {
 }
 
 void DramaEncounterUI::showTX() {
-    if (!live || !live->root_) return;
+    if (!liveDramaUI || !liveDramaUI->root_) return;
     using namespace engine;
     auto trail = ParticleSystem::create(scenekit::uiPath() + "ui_dramaEnconter/tuowei.plist");
     // Without the particle file the trail is a small picture on the same road.
@@ -398,7 +394,7 @@ void DramaEncounterUI::showTX() {
                            : std::static_pointer_cast<Node>(scenekit::image(scenekit::uiPath() + "ui_dramaEnconter/ui_drama_tuowei.png"));
     node->setName("trail");
     node->setPosition(0, -400);
-    live->root_->addChild(node, 200);
+    liveDramaUI->root_->addChild(node, 200);
     // A cubic curve from below the centre up to the right, over 2 s.
     const float a = 45 * 3.14159f / 180, h = 600;
     const Vec2 s{0, -400}, e{300, 100};
@@ -436,7 +432,7 @@ std::pair<int, bool> DramaEncounterUI::plusTen(int count, int max) {
 
 std::vector<std::string> DramaEncounterUI::showAddBuffByData(int type, long long value) {
     if (type <= 0) return {};
-    return {text("panel_atlas_main_panel_buff_txt_" + std::to_string(type), {shortest(static_cast<double>(value) / divisorOf(type))})};
+    return {pvescreen::text("panel_atlas_main_panel_buff_txt_" + std::to_string(type), {shortest(static_cast<double>(value) / divisorOf(type))})};
 }
 
 std::optional<std::vector<std::string>> DramaEncounterUI::showBuffForShipByData(const BuffDataLib::Ptr& row) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/game/core/Config.h"
 #include "platform/Files.h"
 
 namespace kh {
@@ -18,6 +19,13 @@ std::optional<std::string> resolveResource(const std::string& name) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(name, ec)) return name;
     return std::nullopt;
+}
+
+std::string uiFontFile() {
+    const Config* config = Config::find();
+    if (!config) return "";
+    auto p = resolveResource(config->RES_FONT_UI_PATH);
+    return p ? *p : "";
 }
 
 }  // namespace kh

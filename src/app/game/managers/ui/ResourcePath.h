@@ -24,4 +24,8 @@ inline std::string resourcePathOrName(const std::string& name) {
     return p ? *p : name;
 }
 
+// The UI font file (Config's RES_FONT_UI_PATH) resolved through the search
+// paths; empty without a live Config or when no search path holds it.
+std::string uiFontFile();
+
 }  // namespace kh

@@ -48,12 +48,6 @@ void onClick(Node* node, std::function<void()> fn) {
         });
 }
 
-std::string uiFont() {
-    if (!Module<Config>::exists()) return "";
-    auto p = resolveResource(Config::instance().RES_FONT_UI_PATH);
-    return p ? *p : "";
-}
-
 }  // namespace
 
 // ---- AlertDialog ----
@@ -224,7 +218,7 @@ void AlertFrame::initEditBox() {
     // The entry is "sensitive" only in the sense of no prediction; the
     // engine's sensitive flag would hide the text behind dots, so it stays off.
     edit_->setFontColor(Color3B::white());
-    edit_->setFont(uiFont(), desc->getFont().size);
+    edit_->setFont(uiFontFile(), desc->getFont().size);
     std::weak_ptr<Label> weakDesc = desc;
     edit_->addEventListener([weakDesc](EditBox& box, EditBox::Event e) {
         auto d = weakDesc.lock();

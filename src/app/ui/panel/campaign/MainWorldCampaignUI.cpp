@@ -21,7 +21,7 @@ using namespace campaignkit;
 
 namespace {
 
-MainWorldCampaignUI* live = nullptr;
+MainWorldCampaignUI* liveCampaignUI = nullptr;
 
 
 const char* arrow(int side) { return side == 1 ? "btn_up" : "btn_down"; }
@@ -31,7 +31,7 @@ const char* arrow(int side) { return side == 1 ? "btn_up" : "btn_down"; }
 MainWorldCampaignUI::MainWorldCampaignUI() {
     root_ = loadScreen(kLayout, "MainWorldCampaignUI");
     container = root_;
-    live = this;
+    liveCampaignUI = this;
     LayoutNode* r = root_.get();
     onTap(r, "btn_close/btn", [] {
         AudioManager::playSound(SOUND_BTN);
@@ -85,41 +85,41 @@ void MainWorldCampaignUI::followTaskJump() {
 }
 
 MainWorldCampaignUI::~MainWorldCampaignUI() {
-    if (live == this) live = nullptr;
+    if (liveCampaignUI == this) liveCampaignUI = nullptr;
 }
 
 void MainWorldCampaignUI::clear() {
-    if (live == this) live = nullptr;
+    if (liveCampaignUI == this) liveCampaignUI = nullptr;
     SceneObject::clear();
     root_.reset();
 }
 
-MainWorldCampaignUI* MainWorldCampaignUI::current() { return live; }
+MainWorldCampaignUI* MainWorldCampaignUI::current() { return liveCampaignUI; }
 
 void MainWorldCampaignUI::setTitle(int area) {
-    if (!live) return;
+    if (!liveCampaignUI) return;
     const auto row = AreaDataLib::getDataById(area);
-    setText(live->root(), "txt_title", row ? row->name : std::string{});
+    setText(liveCampaignUI->root(), "txt_title", row ? row->name : std::string{});
 }
 
 void MainWorldCampaignUI::setRewardState() {
-    if (!live) return;
+    if (!liveCampaignUI) return;
     auto* w = MainWorldSystem::find();
     const bool normal = !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
     const bool up = w && w->GetIfShowAreaRedPot(true, normal);
     const bool down = w && w->GetIfShowAreaRedPot(false, normal);
-    show(live->root(), "btn_up/flag", up);
-    show(live->root(), "btn_down/flag", down);
-    show(live->root(), "btn_reward/flag", w && w->areaHasAwardReady(w->getLookArea(), normal));
+    show(liveCampaignUI->root(), "btn_up/flag", up);
+    show(liveCampaignUI->root(), "btn_down/flag", down);
+    show(liveCampaignUI->root(), "btn_reward/flag", w && w->areaHasAwardReady(w->getLookArea(), normal));
 }
 
 void MainWorldCampaignUI::setUpAndDownVisible(int side, bool on) {
-    if (live) show(live->root(), arrow(side), on);
+    if (liveCampaignUI) show(liveCampaignUI->root(), arrow(side), on);
 }
 
 void MainWorldCampaignUI::setUpAndDownEnable(int side, bool on) {
-    if (!live) return;
-    if (auto* b = dynamic_cast<engine::Pressable*>(find(live->root(), std::string(arrow(side)) + "/btn"))) b->setEnabled(on);
+    if (!liveCampaignUI) return;
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveCampaignUI->root(), std::string(arrow(side)) + "/btn"))) b->setEnabled(on);
 }
 
 }  // namespace kh

@@ -17,14 +17,14 @@ using namespace campaignkit;
 
 namespace {
 
-WorldBattleUI* live = nullptr;
+WorldBattleUI* liveWorldBattleUI = nullptr;
 
 }  // namespace
 
 WorldBattleUI::WorldBattleUI() {
     root_ = loadScreen(kLayout, "WorldBattleUI");
     container = root_;
-    live = this;
+    liveWorldBattleUI = this;
     setText(root_.get(), "txt_title", numText("ui_world_battle_title"));
     setText(root_.get(), "btn_onekey/txt_name", numText("ui_world_battle_btn_onekey"));
     onTap(root_.get(), "btn_close/btn", [] {
@@ -39,16 +39,16 @@ WorldBattleUI::WorldBattleUI() {
 }
 
 WorldBattleUI::~WorldBattleUI() {
-    if (live == this) live = nullptr;
+    if (liveWorldBattleUI == this) liveWorldBattleUI = nullptr;
 }
 
 void WorldBattleUI::clear() {
-    if (live == this) live = nullptr;
+    if (liveWorldBattleUI == this) liveWorldBattleUI = nullptr;
     SceneObject::clear();
     root_.reset();
 }
 
-WorldBattleUI* WorldBattleUI::current() { return live; }
+WorldBattleUI* WorldBattleUI::current() { return liveWorldBattleUI; }
 
 bool WorldBattleUI::oneKeyAllowed() {
     const auto* pkg = MainWorldSystem::exists() ? MainWorldSystem::instance().worldCampaignPkg() : nullptr;
@@ -70,9 +70,9 @@ bool WorldBattleUI::oneKeyAllowed() {
 }
 
 void WorldBattleUI::ResetOneKeyBtn() {
-    if (!live) return;
+    if (!liveWorldBattleUI) return;
     const auto* pkg = MainWorldSystem::exists() ? MainWorldSystem::instance().worldCampaignPkg() : nullptr;
-    if (auto* b = dynamic_cast<engine::Pressable*>(find(live->root(), "btn_onekey/btn")))
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "btn_onekey/btn")))
         b->setEnabled(!(pkg && pkg->quick_sweep() == 1));
 }
 

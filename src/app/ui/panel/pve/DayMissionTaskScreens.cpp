@@ -10,12 +10,8 @@ namespace kh {
 
 namespace {
 
-DayMissionTiaoZhanSystem* system() {
-    return DayMissionTiaoZhanSystem::exists() ? &DayMissionTiaoZhanSystem::instance() : nullptr;
-}
-
 bool groupMark(int g) {
-    auto* s = system();
+    auto* s = DayMissionTiaoZhanSystem::find();
     if (!s) return false;
     switch (g) {
         case 1: return s->ZHGZLCanUse();
@@ -55,7 +51,7 @@ void DayMissionTiaoZhanPanel::redraw() {
     for (int g = 1; g <= 4; ++g) {
         const std::string group = "group_" + std::to_string(g);
         pvescreen::label(layout.get(), group + "/txt_name", pvescreen::text("panel_tiaozhan_group_" + std::to_string(g)));
-        auto* s = system();
+        auto* s = DayMissionTiaoZhanSystem::find();
         pvescreen::label(layout.get(), group + "/txt_star",
                          g == 1 || !s ? std::string{} : pvescreen::text("panel_tiaozhan_stars", {static_cast<long long>(s->stars(g))}));
         pvescreen::show(layout.get(), group + "/flag", groupMark(g));
@@ -78,9 +74,9 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
     });
     p->list_ = pvescreen::rowList(
         p->layout.get(), "list", kRow, 900, 110,
-        [] { return system() ? static_cast<int>(system()->group(Group).size()) : 0; },
+        [] { return DayMissionTiaoZhanSystem::find() ? static_cast<int>(DayMissionTiaoZhanSystem::find()->group(Group).size()) : 0; },
         [](LayoutNode& row, int index) {
-            auto* s = system();
+            auto* s = DayMissionTiaoZhanSystem::find();
             if (!s || index < 1 || static_cast<std::size_t>(index) > s->group(Group).size()) return;
             const auto& t = s->group(Group)[static_cast<std::size_t>(index - 1)];
             auto table = ChallengeTaskMasterDataLib::getDataById(t.taskid());
@@ -96,7 +92,7 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
         });
     if (p->list_)
         p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
-            auto* s = system();
+            auto* s = DayMissionTiaoZhanSystem::find();
             const int index = row.getIndex();
             if (!s || index < 1 || static_cast<std::size_t>(index) > s->group(Group).size()) return;
             const auto& t = s->group(Group)[static_cast<std::size_t>(index - 1)];
@@ -108,7 +104,7 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
 
 template <int Group>
 int ChallengeGroupPanel<Group>::nextBox() {
-    auto* s = system();
+    auto* s = DayMissionTiaoZhanSystem::find();
     if (!s || Group == 1) return 0;
     const auto* data = s->getDataByClass(Group);
     const int taken = data ? data->getreward_size() : 0;
@@ -124,7 +120,7 @@ int ChallengeGroupPanel<Group>::nextBox() {
 template <int Group>
 void ChallengeGroupPanel<Group>::redraw() {
     if (list_) list_->reset();
-    auto* s = system();
+    auto* s = DayMissionTiaoZhanSystem::find();
     pvescreen::label(this->layout.get(), "txt_title", pvescreen::text("panel_tiaozhan_group_" + std::to_string(Group)));
     pvescreen::label(this->layout.get(), "txt_star",
                      Group == 1 || !s ? std::string{} : pvescreen::text("panel_tiaozhan_stars", {static_cast<long long>(s->stars(Group))}));
@@ -158,7 +154,7 @@ std::shared_ptr<DayMissionAcceptPanel> DayMissionAcceptPanel::open(int row) {
     pvescreen::label(p->layout.get(), "btn_red/txt_name", pvescreen::text("panel_day_mission_btn_claim"));
     // The claim names the row as the controller counts it (row + 4).
     pvescreen::onTap(p->layout.get(), "btn_red/btn_red", [row] {
-        if (system()) system()->Accept(row + 4);
+        if (DayMissionTiaoZhanSystem::find()) DayMissionTiaoZhanSystem::find()->Accept(row + 4);
     });
     return p;
 }
