@@ -16,6 +16,7 @@
 #include <future>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "MessageTable.h"
 #include "login.pb.h"
@@ -29,6 +30,31 @@ namespace {
 
 constexpr std::size_t kMaxHeader = 1024;
 constexpr std::size_t kMaxInput = 1 << 20;
+constexpr std::string_view kUidMark = "{uid}";
+
+// A reply text with every "{uid}" replaced by uid. The uid comes from the
+// client's auth line, so it is escaped as a text-format string body: inside
+// quotes it cannot end the string, and a plain number stays as it is.
+std::string withUid(const std::string& text, const std::string& uid) {
+    std::string escaped;
+    for (unsigned char ch : uid) {
+        if (ch == '\\' || ch == '"' || ch == '\'') {
+            escaped += '\\';
+            escaped += static_cast<char>(ch);
+        } else if (ch < 0x20 || ch >= 0x7F) {
+            const char digits[] = {'\\', static_cast<char>('0' + (ch >> 6)), static_cast<char>('0' + ((ch >> 3) & 7)),
+                                   static_cast<char>('0' + (ch & 7))};
+            escaped.append(digits, sizeof digits);
+        } else {
+            escaped += static_cast<char>(ch);
+        }
+    }
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t hit; (hit = text.find(kUidMark, at)) != std::string::npos; at = hit + kUidMark.size())
+        out.append(text, at, hit - at).append(escaped);
+    return out.append(text, at);
+}
 
 const msg::MessageTableEntry* byName(const std::string& name) {
     static const std::map<std::string, const msg::MessageTableEntry*> table = [] {
@@ -140,7 +166,8 @@ bool GameWorld::checkReply(const Reply& reply, std::string& error) {
         return false;
     }
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
-    if (!google::protobuf::TextFormat::ParseFromString(reply.text, m.get())) {
+    // A "{uid}" stands for the logged-in uid when the reply is sent.
+    if (!google::protobuf::TextFormat::ParseFromString(withUid(reply.text, "0"), m.get())) {
         error = "bad text of " + reply.message;
         return false;
     }
@@ -524,7 +551,10 @@ void GameServer::sendMessage(Connection& c, const std::string& name, const std::
     const auto* entry = byName(name);
     if (entry == nullptr) return;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
-    if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return;
+    if (!google::protobuf::TextFormat::ParseFromString(withUid(text, c.uid), m.get())) {
+        event("reply " + name + " to uid=" + c.uid + " does not parse");
+        return;
+    }
     if (result != nullptr) setResultField(*m, result->code, result->field);
     std::string body;
     m->SerializePartialToString(&body);
@@ -622,10 +652,8 @@ void GameServer::clearScripts() {
 }
 
 int GameServer::push(const std::string& name, const std::string& text) {
-    const auto* entry = byName(name);
-    if (entry == nullptr) return -1;
-    std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
-    if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return -1;
+    std::string error;
+    if (!GameWorld::checkReply({name, text}, error)) return -1;
     int n = 0;
     call([&] {
         for (auto& c : connections_)

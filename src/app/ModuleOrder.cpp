@@ -245,6 +245,22 @@ ModuleOrder ModuleOrder::standard() {
         set.add<PlatformNewUSGoogle>();
         set.add<SDKManager>();
     });
+    // The publisher's adapters; the login and pay controllers, which come
+    // later, take their roads (LoginSystem and PaySystem below).
+    order.add(433, "PlatformQUERN", [](ModuleSet& set) {
+        auto& android = set.add<PlatformQUERN>();
+        auto& ios = set.add<PlatformQrnUsaIOS>();
+        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo = [&ios] { ios.setUserInfo(); };
+        if (ReplyPorts::exists())
+            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] {
+                android.onPlayerData();
+                android.ShowQNMenu();
+            });
+        if (ModelPorts::exists()) {
+            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent = [&android](int level) { android.LogLevelUpEvent(level); };
+            ModelPorts::instance().PlatformQrnUsaIOS.setLevel = [&ios](int level) { ios.setLevel(level); };
+        }
+    });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
     order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
     order.add(637, "alert/AlertFrame", [](ModuleSet& set) {
@@ -261,29 +277,20 @@ ModuleOrder ModuleOrder::standard() {
         });
     });
     order.add(812, "ScenePorts", [](ModuleSet& set) { set.add<ScenePorts>(); });
-    order.add(813, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
         set.add<SceneSystem>();
         set.add<BaseUIState>();
         set.add<CampaignMapData>();
         bindScenePorts(ModelPorts::instance());
     });
-    order.add(816, "MainSystem", [](ModuleSet& set) {
+    order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
+    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
+    order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
+    order.add(824, "MainSystem", [](ModuleSet& set) {
         set.add<MainSystem>();
         // The first player data starts the two loops.
         if (ReplyPorts::exists()) ReplyPorts::instance().MainSystem.init.bind([] { MainSystem::instance().init(); });
     });
-    order.add(817, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
-    order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
-    order.add(881, "MilitarySystem", [](ModuleSet& set) {
-        addMilitaryModules(set);
-        // The talent screens beside the science centre answer the progress replies.
-        if (ReplyPorts::exists()) bindTalentScreens(ReplyPorts::instance());
-    });
-    order.add(818, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
-    // After the fleet: the campaign binds the blueprint-source screens' calls into it.
-    order.add(819, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
-    order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     // GlobalSystem.restart is left to its fallback, the engine's restart path
     // (Director::restart), whose handler the client sets.
     order.add(825, "GlobalSystem", [](ModuleSet& set) {
@@ -298,49 +305,38 @@ ModuleOrder ModuleOrder::standard() {
             if (env.post) env.post(url, [](int, const std::string&) {});
         };
     });
+    order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
+    // After the fleet: the campaign binds the blueprint-source screens' calls into it.
+    order.add(832, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(840, "LoginSystem", [](ModuleSet& set) {
         set.add<LoginSystem>();
         // The login screen and its choice panels answer the login system.
         set.add<LoginUIState>();
         bindLoginScreen();
-    });
-    order.add(843, "PlatformQUERN", [](ModuleSet& set) {
-        auto& android = set.add<PlatformQUERN>();
-        auto& ios = set.add<PlatformQrnUsaIOS>();
-        auto& login = LoginSystem::instance();
-        login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
-        login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
-        login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
-        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo = [&ios] { ios.setUserInfo(); };
-        if (ReplyPorts::exists())
-            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] {
-                android.onPlayerData();
-                android.ShowQNMenu();
-            });
-        if (ModelPorts::exists()) {
-            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent = [&android](int level) { android.LogLevelUpEvent(level); };
-            ModelPorts::instance().PlatformQrnUsaIOS.setLevel = [&ios](int level) { ios.setLevel(level); };
+        if (PlatformQUERN::exists()) {
+            auto& android = PlatformQUERN::instance();
+            auto& ios = PlatformQrnUsaIOS::instance();
+            auto& login = LoginSystem::instance();
+            login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+            login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+            login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
         }
-        // The publisher's purchase pages.
-        auto& pays = PaySystem::instance().adapterPays;
-        pays[Channels::QN_USA_ANDROID_SERVER] = [&android](const CashRow& row) {
-            android.PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
-        };
-        pays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
     });
-    order.add(841, "PaySystem", [](ModuleSet& set) {
-        // The catalogue's price is a number; the roads take its shortest
-        // decimal text, so 0.99 stays 0.99 (99 hundredths).
-        set.add<PaySystem>().cashRow = [](int id) -> std::optional<CashRow> {
-            for (const auto& row : CashDataLib::getData()) {
-                if (!row || row->id != id) continue;
-                return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit,
-                               row->cash};
-            }
-            return std::nullopt;
-        };
+    order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
+    // The task lists and the side modes, reached from the home port and the
+    // main tick through the scene ports and from the replies through theirs.
+    order.add(850, "PveModules", [](ModuleSet& set) {
+        addPveModules(set);
+        if (ScenePorts::exists()) bindPveScenePorts(ScenePorts::instance());
+        if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
     });
-    order.add(842, "FenXiangSystem", [](ModuleSet& set) {
+    order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
+    order.add(878, "MilitarySystem", [](ModuleSet& set) {
+        addMilitaryModules(set);
+        // The talent screens beside the science centre answer the progress replies.
+        if (ReplyPorts::exists()) bindTalentScreens(ReplyPorts::instance());
+    });
+    order.add(896, "FenXiangSystem", [](ModuleSet& set) {
         auto model = [](int id) -> std::optional<SwitchRecord> {
             return ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
         };
@@ -377,10 +373,33 @@ ModuleOrder ModuleOrder::standard() {
             return m && m->enabled;
         };
     });
-    // The store SDKs' logins, account operations and purchases.
-    order.add(844, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
+    order.add(905, "PaySystem", [](ModuleSet& set) {
+        // The catalogue's price is a number; the roads take its shortest
+        // decimal text, so 0.99 stays 0.99 (99 hundredths).
+        auto& pay = set.add<PaySystem>();
+        pay.cashRow = [](int id) -> std::optional<CashRow> {
+            for (const auto& row : CashDataLib::getData()) {
+                if (!row || row->id != id) continue;
+                return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit,
+                               row->cash};
+            }
+            return std::nullopt;
+        };
+        // The publisher's purchase pages.
+        if (PlatformQUERN::exists()) {
+            auto& android = PlatformQUERN::instance();
+            auto& ios = PlatformQrnUsaIOS::instance();
+            pay.adapterPays[Channels::QN_USA_ANDROID_SERVER] = [&android](const CashRow& row) {
+                android.PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
+            };
+            pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
+        }
+    });
+    // The store SDKs' logins, account operations and purchases (after the
+    // login and pay controllers, whose roads they take).
+    order.add(906, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
     // Sign-ins with outside accounts (Google, Facebook, QQ, WeChat, Weibo).
-    order.add(845, "AccountSignIns", [](ModuleSet& set) {
+    order.add(907, "AccountSignIns", [](ModuleSet& set) {
         set.add<PlatformNewUSGoogleLogin>();
         set.add<PlatformFaceBook>();
         set.add<PlatformUSAIOS>();
@@ -416,14 +435,6 @@ ModuleOrder ModuleOrder::standard() {
             else if (edition == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists())
                 PlatformNewUSGoogle::instance().updateUserDataAIHelp();
         };
-    });
-    order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
-    // The task lists and the side modes, reached from the home port and the
-    // main tick through the scene ports and from the replies through theirs.
-    order.add(850, "PveModules", [](ModuleSet& set) {
-        addPveModules(set);
-        if (ScenePorts::exists()) bindPveScenePorts(ScenePorts::instance());
-        if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
     });
     return order;
 }

@@ -39,6 +39,8 @@ public:
     void load(ModuleSet& set) const;
     // Entry names in load order.
     std::vector<std::string> names() const;
+    // The entries as they were added.
+    const std::vector<Entry>& entries() const { return entries_; }
 
 private:
     std::vector<Entry> entries_;

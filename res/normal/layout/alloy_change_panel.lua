@@ -7,7 +7,7 @@ local layout = {
     { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
     { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
-    { name = "txt_title", type = "label", text = "Alloys", size = 28, align = "center", color = 0xFFE6B422, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Alloys", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
     { name = "part_1", type = "node", x = -330, y = 240, children = {
       { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = -100, y = 0, scale9 = 1, width = 200, height = 44 },
       { name = "chosen", type = "sprite", img = "ui_common/gear_chosen_frame.png", x = -102, y = 0, scale9 = 1, width = 204, height = 48 },

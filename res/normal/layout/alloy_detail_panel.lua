@@ -3,7 +3,7 @@
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = -310, y = 0, scale9 = 1, width = 620, height = 460 },
-    { name = "txt_title", type = "label", text = "Alloy", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 200, width = 400, height = 36 },
+    { name = "txt_title", type = "label", text = "Alloy", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 200, width = 400, height = 36 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 290, y = 210 },
     { name = "txt_name", type = "label", text = "", size = 24, align = "center", color = 0xFFFFFFFF, x = -250, y = 150, width = 500, height = 32 },
     { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -270, y = 100, width = 540, height = 28 },

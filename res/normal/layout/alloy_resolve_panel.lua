@@ -6,7 +6,7 @@ local layout = {
     { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
     { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
-    { name = "txt_title", type = "label", text = "Resolve", size = 28, align = "center", color = 0xFFE6B422, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Resolve", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
     { name = "txt_pool_1", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -540, y = 240, width = 260, height = 26 },
     { name = "txt_pool_2", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -270, y = 240, width = 260, height = 26 },
     { name = "txt_pool_3", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = 0, y = 240, width = 260, height = 26 },

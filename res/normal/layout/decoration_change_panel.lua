@@ -6,61 +6,61 @@ local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "Fit medals", size = 28, align = "center", color = 0xFFE6B422, shadow = 1, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Fit medals", size = 28, align = "center", color = 0xE6B422FF, shadow = 1, x = -200, y = 292, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "txt_ship", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 250, width = 460, height = 30 },
-    { name = "slot_1", type = "node", x = -380, y = 200, children = {
+    { name = "slot_1", type = "node", x = -320, y = 200, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },
     } },
-    { name = "slot_2", type = "node", x = -380, y = 142, children = {
+    { name = "slot_2", type = "node", x = -320, y = 142, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },
     } },
-    { name = "slot_3", type = "node", x = -380, y = 84, children = {
+    { name = "slot_3", type = "node", x = -320, y = 84, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },
     } },
-    { name = "slot_4", type = "node", x = -380, y = 26, children = {
+    { name = "slot_4", type = "node", x = -320, y = 26, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },
     } },
-    { name = "slot_5", type = "node", x = -380, y = -32, children = {
+    { name = "slot_5", type = "node", x = -320, y = -32, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },
     } },
-    { name = "slot_6", type = "node", x = -380, y = -90, children = {
+    { name = "slot_6", type = "node", x = -320, y = -90, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },
     } },
-    { name = "slot_7", type = "node", x = -380, y = -148, children = {
+    { name = "slot_7", type = "node", x = -320, y = -148, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },
     } },
-    { name = "slot_8", type = "node", x = -380, y = -206, children = {
+    { name = "slot_8", type = "node", x = -320, y = -206, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 40, y = 0, width = 330, height = 50 },
-      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -160, y = 0 },
+      { name = "img_chosen", type = "sprite", img = "ui_common/common_select_flag.png", x = -165, y = 0 },
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -60, y = 0 },
       { name = "txt_slot", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -135, y = 0, width = 150, height = 28 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 25, y = 0, width = 220, height = 28 },

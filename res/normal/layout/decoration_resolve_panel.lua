@@ -5,7 +5,7 @@ local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "Decompose", size = 28, align = "center", color = 0xFFE6B422, shadow = 1, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Decompose", size = 28, align = "center", color = 0xE6B422FF, shadow = 1, x = -200, y = 292, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "txt_ticked", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 250, width = 400, height = 30 },
     { name = "list", type = "node", x = 0, y = 150 },

@@ -11,7 +11,7 @@ local layout = {
     { name = "txt_exp", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -520, y = 120, width = 400, height = 28 },
     { name = "txt_prop_now", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -520, y = 80, width = 260, height = 28 },
     { name = "txt_arrow", type = "label", text = ">", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -255, y = 80, width = 40, height = 28 },
-    { name = "txt_prop_next", type = "label", text = "", size = 20, align = "left", color = 0xFF64E664, shadow = 1, x = -210, y = 80, width = 190, height = 28 },
+    { name = "txt_prop_next", type = "label", text = "", size = 20, align = "left", color = 0x64E664FF, shadow = 1, x = -210, y = 80, width = 190, height = 28 },
     { name = "btn_levelup", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -420, y = 0 },
     { name = "txt_levelup", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -495, y = -13, width = 150, height = 26 },
     { name = "txt_count", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -520, y = -40, width = 300, height = 28 },

@@ -4,11 +4,11 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/gear_dialog_bg.png", scale9 = 1, x = -380, y = 0, width = 760, height = 460 },
-    { name = "txt_title", type = "label", text = "Convert", size = 26, align = "center", color = 0xFFE6B422, shadow = 1, x = -200, y = 195, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Convert", size = 26, align = "center", color = 0xE6B422FF, shadow = 1, x = -200, y = 195, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 350, y = 195 },
     { name = "txt_desc", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -340, y = 110, width = 680, height = 30 },
     { name = "txt_exp", type = "label", text = "", size = 20, align = "center", color = 0xFFE032FF, shadow = 1, x = -340, y = 50, width = 680, height = 30 },
-    { name = "txt_cap", type = "label", text = "", size = 18, align = "center", color = 0xFFFF8040, shadow = 1, x = -340, y = -10, width = 680, height = 30 },
+    { name = "txt_cap", type = "label", text = "", size = 18, align = "center", color = 0xFF8040FF, shadow = 1, x = -340, y = -10, width = 680, height = 30 },
     { name = "btn_ok", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 150, y = -175 },
     { name = "btn_ok_txt", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 50, y = -175, width = 200, height = 30 },
     { name = "btn_cancel", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -150, y = -175 },

@@ -3,7 +3,7 @@
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = -380, y = 0, scale9 = 1, width = 760, height = 600 },
-    { name = "txt_title", type = "label", text = "Runes", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 262, width = 400, height = 36 },
+    { name = "txt_title", type = "label", text = "Runes", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 262, width = 400, height = 36 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 350, y = 268 },
     { name = "txt_ship", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -300, y = 222, width = 600, height = 30 },
     { name = "txt_value_1", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -340, y = 185, width = 330, height = 26 },

@@ -6,7 +6,7 @@ local layout = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
     { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "Fleet", size = 28, align = "center", color = 0xFFE6B422, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Fleet", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "positions", type = "node", x = -490, y = -20 },
     { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 300, height = 30 },

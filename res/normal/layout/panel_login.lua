@@ -15,8 +15,8 @@ local layout = {
       { name = "txt_name", type = "label", text = "", size = 28, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -120, y = 0, width = 240, height = 44 },
     } },
     { name = "btn_register", type = "btn", img_normal = "panel_password_login/login_btn_register.png", img_down = "panel_password_login/login_btn_register_press.png", x = 470, y = 270 },
-    { name = "txt_comment_1", type = "label", text = "", size = 15, align = "left", color = 0xFFC8C8C8, x = -540, y = -276, width = 700, height = 22 },
-    { name = "txt_comment_2", type = "label", text = "", size = 15, align = "left", color = 0xFFC8C8C8, x = -540, y = -300, width = 700, height = 22 },
+    { name = "txt_comment_1", type = "label", text = "", size = 15, align = "left", color = 0xC8C8C8FF, x = -540, y = -276, width = 700, height = 22 },
+    { name = "txt_comment_2", type = "label", text = "", size = 15, align = "left", color = 0xC8C8C8FF, x = -540, y = -300, width = 700, height = 22 },
   },
 }
 return layout

@@ -3,7 +3,7 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/gear_dialog_bg.png", x = -280, y = 0, scale9 = 1, width = 560, height = 360 },
-    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 150, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 150, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 250, y = 150 },
     { name = "txt_quality", type = "label", text = "", size = 26, align = "center", color = 0xFFFFFFFF, x = -240, y = 90, width = 60, height = 36 },
     { name = "txt_name", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, x = -170, y = 90, width = 380, height = 32 },

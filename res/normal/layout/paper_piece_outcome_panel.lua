@@ -3,7 +3,7 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/gear_dialog_bg.png", x = -360, y = 0, scale9 = 1, width = 720, height = 580 },
-    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 260, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 260, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 330, y = 260 },
     { name = "txt_from", type = "label", text = "", size = 22, align = "right", color = 0xFFFFFFFF, x = -330, y = 210, width = 280, height = 30 },
     { name = "txt_arrow", type = "label", text = "->", size = 22, align = "center", color = 0xFFFFFFFF, x = -40, y = 210, width = 80, height = 30 },

@@ -3,7 +3,7 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/gear_dialog_bg.png", x = -300, y = 0, scale9 = 1, width = 600, height = 480 },
-    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 210, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 210, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 270, y = 210 },
     { name = "grade_1", type = "node", x = 0, y = 160, children = {
       { name = "txt_grade", type = "label", text = "", size = 26, align = "center", color = 0xFFFFFFFF, x = -260, y = 0, width = 60, height = 36 },

@@ -9,7 +9,7 @@ local layout = {
     { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -120, y = 0, width = 140, height = 30 },
     { name = "txt_equipfor", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 30, y = 0, width = 300, height = 30 },
     { name = "txt_lock", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 330, y = 0, width = 80, height = 30 },
-    { name = "txt_chosen", type = "label", text = "", size = 20, align = "left", color = 0xFFE6B422, x = 420, y = 0, width = 70, height = 30 },
+    { name = "txt_chosen", type = "label", text = "", size = 20, align = "left", color = 0xE6B422FF, x = 420, y = 0, width = 70, height = 30 },
   },
 }
 return layout

@@ -6,7 +6,7 @@ local layout = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
     { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "Parts", size = 28, align = "center", color = 0xFFE6B422, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Parts", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "list", type = "node", x = 0, y = 190 },
     { name = "txt_empty", type = "label", text = "No parts yet", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = 15, width = 400, height = 30 },

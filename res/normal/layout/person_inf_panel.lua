@@ -3,9 +3,9 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_dialog.png", x = -350, y = 0, scale9 = 1, width = 700, height = 460 },
-    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 200, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 200, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 320, y = 200 },
-    { name = "txt_name", type = "label", text = "", size = 26, align = "center", color = 0xFFE6B422, x = -330, y = 140, width = 660, height = 30 },
+    { name = "txt_name", type = "label", text = "", size = 26, align = "center", color = 0xE6B422FF, x = -330, y = 140, width = 660, height = 30 },
     { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = 90, width = 300, height = 30 },
     { name = "txt_vip", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = 90, width = 300, height = 30 },
     { name = "txt_camp", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = 45, width = 300, height = 30 },

@@ -3,7 +3,7 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/gear_dialog_bg.png", x = -380, y = 0, scale9 = 1, width = 760, height = 600 },
-    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 270, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 270, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 350, y = 270 },
     { name = "cells", type = "node", x = 0, y = 190 },
     { name = "btn_ok", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = -255 },

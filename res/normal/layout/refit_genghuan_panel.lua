@@ -4,7 +4,7 @@
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/gear_plate.png", x = -380, y = 0, scale9 = 1, width = 760, height = 600 },
-    { name = "txt_title", type = "label", text = "Exchange", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 270, width = 400, height = 36 },
+    { name = "txt_title", type = "label", text = "Exchange", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 270, width = 400, height = 36 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 350, y = 275 },
     { name = "txt_old", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -350, y = 235, width = 300, height = 28 },
     { name = "old", type = "node", x = 0, y = 200 },

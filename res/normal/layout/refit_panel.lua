@@ -8,7 +8,7 @@ local layout = {
     { name = "top_bar", type = "sprite", img = "ui_common/common_bg_bar.png", x = 0, y = 0 },
     { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
-    { name = "txt_title", type = "label", text = "Refit", size = 28, align = "center", color = 0xFFE6B422, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Refit", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
     { name = "ships", type = "node", x = -450, y = 220 },
     { name = "ships_btn_prev", type = "btn", img_normal = "ui_common/refit_btn_small.png", img_down = "ui_common/refit_btn_small_press.png", x = -515, y = -240 },
     { name = "ships_btn_prev_txt", type = "label", text = "<", size = 20, align = "center", color = 0xFFFFFFFF, x = -560, y = -240, width = 90, height = 28 },

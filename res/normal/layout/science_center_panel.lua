@@ -1,8 +1,8 @@
 -- science_center_panel: the science centre (ScienceCenterPanel): four tabs (research, medals,
 -- talents, tactics); the research tab lists the sciences with their levels and an upgrade button,
--- the tactics tab the trained tactics with their levels and the one applied. Full-screen window.
+-- the talent tab the talents six a page with arrows, the tactics tab the trained tactics with their levels and the one applied. Full-screen window.
 -- Atlases: ui_common.
--- names: bg txt_title btn_close txt_tab_info btn_auto txt_auto btn_tab_1 txt_tab_1 btn_tab_2 txt_tab_2 btn_tab_3 txt_tab_3 btn_tab_4 txt_tab_4 row_1/txt_name row_1/txt_level row_1/btn_action row_1/txt_action row_2/txt_name row_2/txt_level row_2/btn_action row_2/txt_action row_3/txt_name row_3/txt_level row_3/btn_action row_3/txt_action row_4/txt_name row_4/txt_level row_4/btn_action row_4/txt_action row_5/txt_name row_5/txt_level row_5/btn_action row_5/txt_action row_6/txt_name row_6/txt_level row_6/btn_action row_6/txt_action
+-- names: bg txt_title btn_close txt_tab_info btn_auto txt_auto btn_tab_1 txt_tab_1 btn_tab_2 txt_tab_2 btn_tab_3 txt_tab_3 btn_tab_4 txt_tab_4 row_1/txt_name row_1/txt_level row_1/btn_action row_1/txt_action row_2/txt_name row_2/txt_level row_2/btn_action row_2/txt_action row_3/txt_name row_3/txt_level row_3/btn_action row_3/txt_action row_4/txt_name row_4/txt_level row_4/btn_action row_4/txt_action row_5/txt_name row_5/txt_level row_5/btn_action row_5/txt_action row_6/txt_name row_6/txt_level row_6/btn_action row_6/txt_action btn_prev txt_prev txt_page btn_next txt_next
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -59,6 +59,11 @@ local layout = {
       { name = "btn_action", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
       { name = "txt_action", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = 265, y = -13, width = 150, height = 26 },
     } },
+    { name = "btn_prev", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -380, y = -270 },
+    { name = "txt_prev", type = "label", text = "Previous", size = 18, align = "center", color = 0xFFFFFFFF, x = -455, y = -283, width = 150, height = 26 },
+    { name = "txt_page", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -280, y = -283, width = 120, height = 26 },
+    { name = "btn_next", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -80, y = -270 },
+    { name = "txt_next", type = "label", text = "Next", size = 18, align = "center", color = 0xFFFFFFFF, x = -155, y = -283, width = 150, height = 26 },
     { name = "btn_auto", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 380, y = -270 },
     { name = "txt_auto", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = 305, y = -283, width = 150, height = 26 },
   },

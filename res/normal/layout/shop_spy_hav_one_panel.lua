@@ -4,7 +4,7 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_dialog.png", x = -320, y = 0, scale9 = 1, width = 640, height = 460 },
-    { name = "txt_title", type = "label", text = "Blueprints drawn", size = 26, align = "center", color = 0xFFE6B422, x = -200, y = 200, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Blueprints drawn", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 200, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 290, y = 200 },
     { name = "list", type = "node", x = 0, y = 130 },
     { name = "txt_empty", type = "label", text = "Nothing drawn", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = 15, width = 400, height = 30 },

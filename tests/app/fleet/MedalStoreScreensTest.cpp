@@ -136,6 +136,22 @@ TEST_F(MedalStore, TheFleetScreenFitsAFreeMedalIntoItsShipsFirstEmptySlot) {
     EXPECT_EQ(FleetWorld::label(*fit, "slot_1/txt_name"), "Iron Anchor");
     EXPECT_EQ(FleetWorld::label(*fit, "slot_5/txt_name"), text("panel_dec_slot_opens", {70LL}));
 
+    // The chosen slot's mark is shown whole on the screen, level with its slot and just left of it.
+    {
+        auto* mark = FleetWorld::find(*fit, "slot_3/img_chosen");
+        auto* slot = FleetWorld::find(*fit, "slot_3/btn");
+        ASSERT_TRUE(mark && slot);
+        EXPECT_TRUE(mark->isVisible());
+        const engine::Rect m = mark->getCascadeBoundingBox(), s = slot->getCascadeBoundingBox();
+        const engine::Size screen = w.engine->director().getVisibleSize();
+        ASSERT_GT(m.size.width, 0);
+        EXPECT_GE(m.origin.x, 0);
+        EXPECT_LE(m.origin.x + m.size.width, screen.width);
+        EXPECT_NEAR(m.origin.y + m.size.height / 2, s.origin.y + s.size.height / 2, 1);
+        EXPECT_LE(m.origin.x + m.size.width, s.origin.x + 10) << "the mark stands beside the slot, not over its caption";
+        EXPECT_GE(m.origin.x + m.size.width, s.origin.x - 10);
+    }
+
     // A closed slot cannot be chosen or filled.
     fit->chooseSlot(5);
     EXPECT_EQ(w.toasts().back(), text("panel_dec_slot_locked", {70LL}));

@@ -3,7 +3,10 @@
 // the level, clears the talent's red ball, and after a success asks for the
 // talent list, whose levels every open talent screen then shows.
 
+#include <fstream>
+
 #include "GearFleetWorld.h"
+#include "ScreenshotCompare.h"
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 #include "app/ui/panel/gear/TelentDescPanel.h"
 
@@ -11,13 +14,28 @@ namespace kh::test {
 namespace {
 
 struct TalentWorld : GearFleetWorld {
-    TalentWorld() {
+    // talents > 0: a tree of that many talents, each like the sample's first,
+    // read in place of the shipped table.
+    explicit TalentWorld(int talents = 0, std::unique_ptr<engine::Backend> backend = nullptr)
+        : GearFleetWorld(std::move(backend)) {
+        if (talents > 0) writeTree(talents);
         bindTalentScreens(ReplyPorts::instance());
         setPlayer(40);
         // The sample tree: talent 1 (limit 3, bonus 10|20|30 of buff 1) and talent 2, which follows it.
         deliverText("DseTalentList", "talentlist { talentID: 1 level: 1 }");
         deliverText("DseSetTalentRedBall", "talentlist: [2] bset: false");
         clearSent();
+    }
+    void writeTree(int talents) {
+        std::string table =
+            "id\tname\tlevelLimit\tpreTalent\tactivateType\tactivateLevel\tlevelUpType\tlevelUpLimit\tneedTalentPoint\t"
+            "needgold\taddBuff1\taddValues1\taddBuff2\taddValues2\taddBuff3\taddValues3\tgetType\tgetValue\n"
+            "int\tloc\tint\tint\tint\tint\tint\tlist\tlist\tlist\tint\tlist\tint\tlist\tint\tlist\tint\tint\n";
+        for (int id = 1; id <= talents; ++id)
+            table += std::to_string(id) + "\t\t3\t0\t1\t10\t1\t\t|1|2|3\t|100|200|300\t1\t|10|20|30\t0\t\t0\t\t2\t10\n";
+        const auto dir = tmp.path() / "res/config";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "Talent.txt") << table;
     }
     template <class M>
     M sentMessage(int id) {
@@ -42,6 +60,7 @@ TEST(TalentScreens, TheTabListsLevelsAndRedBallsAndTheDetailActivatesThenShowsTh
     EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_level"), "Not activated");
     EXPECT_EQ(tail(FleetWorld::label(*centre, "row_2/txt_name"), 5), "(new)");
     EXPECT_FALSE(FleetWorld::find(*centre, "row_3")->isVisible());
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "btn_next")) << "one page needs no arrows";
 
     press(centre, "row_2/btn_action");
     auto desc = TelentDescPanel::panel();
@@ -76,6 +95,58 @@ TEST(TalentScreens, TheTabListsLevelsAndRedBallsAndTheDetailActivatesThenShowsTh
     w.deliverText("DseUpgradeTalent", "res: 5");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUpgradeTalent"});
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"The talent cannot be upgraded yet"});
+}
+
+// More talents than rows: six a page, arrows that stop at the first and the
+// last page, a redraw that keeps the page, and rows that open the talent they show.
+TEST(TalentScreens, TheTabPagesThroughEveryTalent) {
+    TalentWorld w(8);
+    auto centre = ScienceCenterPanel::open(3);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->pages(), 2);
+    EXPECT_TRUE(GearFleetWorld::visible(*centre, "btn_next"));
+    EXPECT_EQ(FleetWorld::label(*centre, "txt_page"), "1/2");
+    EXPECT_TRUE(GearFleetWorld::visible(*centre, "row_6"));
+    const std::string sixth = FleetWorld::label(*centre, "row_6/txt_name");
+
+    press(centre, "btn_next");
+    EXPECT_EQ(FleetWorld::label(*centre, "txt_page"), "2/2");
+    EXPECT_TRUE(GearFleetWorld::visible(*centre, "row_2"));
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "row_3"));
+    EXPECT_NE(FleetWorld::label(*centre, "row_1/txt_name"), sixth);
+    press(centre, "btn_next");
+    EXPECT_EQ(centre->page(), 2) << "no page after the last";
+
+    w.deliverText("DseTalentList", "talentlist { talentID: 8 level: 2 }");
+    EXPECT_EQ(centre->page(), 2) << "a redraw keeps the page";
+    EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_level"), "Lv.2/3");
+    press(centre, "row_2/btn_action");
+    ASSERT_NE(TelentDescPanel::panel(), nullptr);
+    EXPECT_EQ(TelentDescPanel::panel()->talent, 8);
+    TelentDescPanel::close();
+
+    press(centre, "btn_prev");
+    press(centre, "btn_prev");
+    EXPECT_EQ(centre->page(), 1) << "no page before the first";
+    EXPECT_EQ(FleetWorld::label(*centre, "row_6/txt_name"), sixth);
+    centre->showTab(1);
+    EXPECT_EQ(centre->page(), 1) << "another tab starts on its first page";
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "btn_next")) << "and has arrows only when it needs them";
+}
+
+// The talent tab with eight talents, drawn with the placeholder art by the
+// SDL2 backend (offscreen driver) on its second page and compared with the
+// committed reference data/science_talents.png (KH_UPDATE_REFERENCE=1 rewrites it).
+TEST(TalentScreens, TheSecondPageOfTheTalentTabAsDrawn) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    TalentWorld w(8, std::move(backend));
+    auto centre = ScienceCenterPanel::open(3);
+    ASSERT_NE(centre, nullptr);
+    centre->turnPage(1);
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "science_talents.png").string(),
+                     std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/science_talents.png");
 }
 
 TEST(TalentScreens, TheDetailShowsTheBonusNowAndNextAndNothingToDoAtTheLimit) {

@@ -1,8 +1,11 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/Button.h"
@@ -342,4 +345,41 @@ TEST_F(LayoutTest, EveryLayoutBuildsAndHoldsTheNamesItsCodeUses) {
         while (names >> path) EXPECT_TRUE(root->findPath(path)) << rel << ": " << path;
     }
     EXPECT_GE(count, 1);
+}
+
+// Label colours are written 0xRRGGBBAA with a full alpha byte (the loader
+// takes red, green and blue from the three high bytes and the opacity from
+// `alpha`). A low byte other than 0xFF means the value was written alpha
+// first (0xAARRGGBB), which draws the wrong colour.
+TEST(LayoutParse, EveryShippedColourIsRedGreenBlueThenFullAlpha) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(KH_SOURCE_DIR) / "res/normal/layout";
+    std::vector<std::string> wrong;
+    std::function<void(const LayoutList&, const std::string&)> walk = [&](const LayoutList& nodes,
+                                                                         const std::string& rel) {
+        for (const auto& e : nodes) {
+            if (auto c = e->number("color")) {
+                auto v = static_cast<std::uint64_t>(*c);
+                if (v > 0xFFFFFFFFu || (v & 0xFF) != 0xFF) {
+                    std::ostringstream out;
+                    out << rel << ":" << e->line << " 0x" << std::hex << std::uppercase << v;
+                    wrong.push_back(out.str());
+                }
+            }
+            if (auto* children = e->list("children")) walk(*children, rel);
+        }
+    };
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = parseLayout(text.str(), entry.path().string());
+        ASSERT_TRUE(parsed.layout) << parsed.error;
+        if (auto* children = parsed.layout->list("children")) walk(*children, fs::relative(entry.path(), dir).string());
+        ++count;
+    }
+    EXPECT_GE(count, 1);
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }

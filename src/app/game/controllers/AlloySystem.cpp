@@ -8,6 +8,7 @@
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
+#include "platform/Log.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
@@ -185,11 +186,11 @@ void AlloySystem::runSteps(const std::vector<Step>& steps) {
     layer->runAction(engine::Sequence::create(std::move(actions)));
 }
 
-// Codes 1 to 7 have their own texts; any other refusal shows the general
-// text with its code, so no failure passes for a success.
+// Codes 1 to 7 have their own texts; the game shows nothing for other
+// refusals, which only the log keeps.
 void AlloySystem::ShowError(int res) {
     if (res >= 1 && res <= 7) return reply::toastCode("panel_alloy_alloy_opt_result_", res);
-    if (res != 0) reply::toast("panel_alloy_alloy_opt_result_other", {static_cast<long long>(res)});
+    if (res != 0) platform::logWarning("AlloySystem: alloy operation refused with code " + std::to_string(res));
 }
 
 void AlloySystem::DealData(const msg::DseAlloyPartsOpt& pkg) {

@@ -165,3 +165,18 @@ TEST(ShippedData, EveryLocalisedKeyIsListedOnce) {
         EXPECT_GT(lines.size(), 100u) << file;
     }
 }
+
+// The countries have two key families (the captain detail's country line and
+// the opening of a captain's country bonus); both name the same eight
+// countries, in the same words.
+TEST(ShippedData, BothCountryNameFamiliesNameTheSameCountries) {
+    ShippedWorld w;
+    auto& locale = Config_LocaleText::instance();
+    for (int country = 1; country <= 8; ++country) {
+        SCOPED_TRACE(country);
+        const std::string detail = locale.lang("panel_jianzhang_detail_guojia_" + std::to_string(country));
+        const std::string bonus = locale.lang("panel_jianzhang_shuxing1_guojia_" + std::to_string(country));
+        EXPECT_FALSE(detail.empty());
+        EXPECT_EQ(detail, bonus);
+    }
+}

@@ -1,5 +1,7 @@
 #include "app/ui/panel/gear/ScienceCenterPanel.h"
 
+#include <algorithm>
+
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/library/TalentTables.h"
@@ -11,6 +13,8 @@ namespace kh {
 namespace {
 
 LayoutNode* row(ScienceCenterPanel& p, int i) { return p.layout->getNode("row_" + std::to_string(i)); }
+
+constexpr const char* kPageNodes[] = {"btn_prev", "txt_prev", "txt_page", "btn_next", "txt_next"};
 
 }  // namespace
 
@@ -34,14 +38,19 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
         screen::onTap(row(*p, i), "btn_action", [weak, i] {
             auto s = weak.lock();
             if (!s) return;
-            if (s->tab() == 1) ScienceSystem::UpgradeScience(i);
-            if (s->tab() == 3) {
-                const auto ids = telentui::talentIds();
-                if (i <= static_cast<int>(ids.size())) TelentDescPanel::open(ids[static_cast<std::size_t>(i - 1)]);
-            }
-            if (s->tab() == 4) ScienceSystem::openZhanshu(i);
+            const int item = s->firstItem() + i;  // the row's item on this page, from 1
+            if (item > s->itemCount()) return;
+            if (s->tab() == 1) ScienceSystem::UpgradeScience(item);
+            if (s->tab() == 3) TelentDescPanel::open(telentui::talentIds()[static_cast<std::size_t>(item - 1)]);
+            if (s->tab() == 4) ScienceSystem::openZhanshu(item);
         });
     }
+    screen::onTap(p->layout.get(), "btn_prev", [weak] {
+        if (auto s = weak.lock()) s->turnPage(-1);
+    });
+    screen::onTap(p->layout.get(), "btn_next", [weak] {
+        if (auto s = weak.lock()) s->turnPage(1);
+    });
     p->showTab(tab);
     return p;
 }
@@ -52,8 +61,14 @@ void ScienceCenterPanel::clearRows() {
 }
 
 void ScienceCenterPanel::showTab(int tab) {
-    tab_ = tab >= 1 && tab <= kTactics ? tab : 1;
+    tab = tab >= 1 && tab <= kTactics ? tab : 1;
+    if (tab != tab_) page_ = 1;  // a redraw of the same tab keeps its page
+    tab_ = tab;
     clearRows();
+    page_ = std::clamp(page_, 1, pages());  // the list may have shrunk
+    for (const char* name : kPageNodes)
+        if (auto n = layout->getChild(name)) n->setVisible(pages() > 1);
+    screen::label(layout.get(), "txt_page", std::to_string(page_) + "/" + std::to_string(pages()));
     screen::label(layout.get(), "txt_tab_info", reply::text("panel_science_tab_info_" + std::to_string(tab_)));
     if (tab_ == 1) drawResearch();
     if (tab_ == 3) drawTalents();
@@ -63,20 +78,22 @@ void ScienceCenterPanel::showTab(int tab) {
 void ScienceCenterPanel::drawResearch() {
     if (!ScienceOptData::exists()) return;
     const auto& list = ScienceOptData::instance().getScienceList();
-    for (int i = 1; i <= kRows && i <= static_cast<int>(list.size()); ++i) {
+    const int first = firstItem();
+    for (int i = 1; i <= kRows && first + i <= static_cast<int>(list.size()); ++i) {
         auto* r = row(*this, i);
         if (!r) continue;
         r->setVisible(true);
-        screen::label(r, "txt_name", reply::text("panel_science_name_" + std::to_string(i)));
-        screen::label(r, "txt_level", "Lv." + std::to_string(list[static_cast<std::size_t>(i - 1)].serverData));
+        screen::label(r, "txt_name", reply::text("panel_science_name_" + std::to_string(first + i)));
+        screen::label(r, "txt_level", "Lv." + std::to_string(list[static_cast<std::size_t>(first + i - 1)].serverData));
         screen::label(r, "txt_action", reply::text("panel_science_upgrade"));
     }
 }
 
 void ScienceCenterPanel::drawTactics() {
     if (!ScienceSystem::exists()) return;
+    const int first = firstItem();
     for (const auto& [index, t] : ScienceSystem::instance().getZhanshuData()) {
-        auto* r = index <= kRows ? row(*this, index) : nullptr;
+        auto* r = index > first && index <= first + kRows ? row(*this, index - first) : nullptr;
         if (!r) continue;
         r->setVisible(true);
         screen::label(r, "txt_name", reply::text("panel_science_tactic_" + std::to_string(t.data)));
@@ -86,11 +103,31 @@ void ScienceCenterPanel::drawTactics() {
     }
 }
 
+int ScienceCenterPanel::itemCount() const {
+    if (tab_ == 1) return ScienceOptData::exists() ? static_cast<int>(ScienceOptData::instance().getScienceList().size()) : 0;
+    if (tab_ == 3) return static_cast<int>(telentui::talentIds().size());
+    if (tab_ == 4 && ScienceSystem::exists()) {
+        const auto& tactics = ScienceSystem::instance().getZhanshuData();
+        return tactics.empty() ? 0 : tactics.rbegin()->first;  // rows stand at the tactics' indices
+    }
+    return 0;
+}
+
+int ScienceCenterPanel::pages() const { return std::max(1, (itemCount() + kRows - 1) / kRows); }
+
+void ScienceCenterPanel::turnPage(int delta) {
+    const int next = std::clamp(page_ + delta, 1, pages());
+    if (next == page_) return;
+    page_ = next;
+    showTab(tab_);
+}
+
 void ScienceCenterPanel::drawTalents() {
     const auto ids = telentui::talentIds();
-    for (int i = 1; i <= kRows && i <= static_cast<int>(ids.size()); ++i) {
+    const int first = firstItem();
+    for (int i = 1; i <= kRows && first + i <= static_cast<int>(ids.size()); ++i) {
         auto* r = row(*this, i);
-        auto t = TelentDataLib::getDataById(ids[static_cast<std::size_t>(i - 1)]);
+        auto t = TelentDataLib::getDataById(ids[static_cast<std::size_t>(first + i - 1)]);
         if (!r || !t) continue;
         r->setVisible(true);
         const std::string name = t->name.empty() ? reply::text("panel_telent_name_n", {static_cast<long long>(t->id)}) : t->name;

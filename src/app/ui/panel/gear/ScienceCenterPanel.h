@@ -1,10 +1,11 @@
 #pragma once
-// The science centre: four tabs (research, medals, talents, tactics). The
-// research tab lists the sciences with their levels and an upgrade button;
-// the talent tab lists the talents with their levels and red balls and opens
-// one's detail; the tactics tab lists the trained tactics with their levels
-// and applies one. The science controller opens it on the science list; the research
-// and tactic replies hand it their results.
+// The science centre: four tabs (research, medals, talents, tactics), each
+// list six rows a page with arrows when it is longer. The research tab lists
+// the sciences with their levels and an upgrade button; the talent tab lists
+// the talents with their levels and red balls and opens one's detail; the
+// tactics tab lists the trained tactics with their levels and applies one.
+// The science controller opens it on the science list; the research and
+// tactic replies hand it their results.
 
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "login.pb.h"
@@ -31,6 +32,15 @@ public:
 
     void showTab(int tab);
     int tab() const { return tab_; }
+    // The shown tab's page (from 1), page count and number of items (for
+    // tactics the highest index, as rows stand at the indices).
+    int page() const { return page_; }
+    int pages() const;
+    int itemCount() const;
+    // The number of items before the shown page.
+    int firstItem() const { return (page_ - 1) * kRows; }
+    // Moves the shown tab by delta pages, within the first and the last.
+    void turnPage(int delta);
     std::string panelName() const override { return "ScienceCenterPanel"; }
 
 private:
@@ -39,6 +49,7 @@ private:
     void drawTalents();
     void clearRows();
     int tab_ = 1;
+    int page_ = 1;
 };
 
 }  // namespace kh

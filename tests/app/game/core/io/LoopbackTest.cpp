@@ -10,6 +10,7 @@
 
 #include "ConnectionFixture.h"
 #include "DevServerProcess.h"
+#include "arena.pb.h"
 
 using namespace kh;
 using namespace kh::test;
@@ -179,4 +180,33 @@ TEST_F(Loopback, TestsScriptARequestsRepliesAndChooseTheirResult) {
     tick(30);
     ASSERT_TRUE(pump([&] { return heartbeats == 2; }));
     EXPECT_EQ(newDays.size(), 2u);
+}
+
+// A scripted reply can name the logged-in player: "{uid}" stands for the uid
+// of the connection it is sent on, in a string or a number field.
+TEST_F(Loopback, AScriptedReplyCarriesTheLoggedInUid) {
+    std::vector<std::string> uids;
+    std::vector<int> levels;
+    transport().RegisterHandler(ID_DseChallengeEnemyData, [&](Pkg& p) {
+        for (const auto& e : static_cast<msg::DseChallengeEnemyData&>(p).list()) {
+            uids.push_back(e.uid());
+            levels.push_back(e.level());
+        }
+    });
+    transport().Connect();
+    ASSERT_TRUE(loggedIn());
+    const std::string body = R"({"request": "DceHeartbeat", "replies": [{"message": "DseChallengeEnemyData",
+        "text": "list { uid: '{uid}' level: {uid} } list { uid: 'friend-of-{uid}' }"}]})";
+    auto r = control.Post("/control/script", body, "application/json");
+    ASSERT_TRUE(r && r->status == 200);
+    tick(30);
+    ASSERT_TRUE(pump([&] { return uids.size() == 2; }));
+    EXPECT_EQ(uids, (std::vector<std::string>{"10001", "friend-of-10001"}));
+    EXPECT_EQ(levels.front(), 10001);
+    // A pushed message too.
+    auto pushed = control.Post("/control/push",
+                               httplib::Params{{"name", "DseChallengeEnemyData"}, {"text", "list { uid: '{uid}' }"}});
+    ASSERT_TRUE(pushed && pushed->status == 200);
+    ASSERT_TRUE(pump([&] { return uids.size() == 3; }));
+    EXPECT_EQ(uids.back(), "10001");
 }

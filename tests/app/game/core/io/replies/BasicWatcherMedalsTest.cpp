@@ -88,8 +88,8 @@ TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseAlloyPartsOpt", "cmd: 6 res: 0", {"AlloyDetailPanel.upgradeSuc"}, {"panel_alloy_fushion_success"}, true},
         {"DseAlloyPartsOpt", "cmd: 7 res: 0 point: 40", {"AlloyResolvePanel.isOpen"}, {}, true},
         {"DseAlloyPartsOpt", "cmd: 2 res: 4", {}, {"panel_alloy_alloy_opt_result_4"}, true},
-        // A refusal without its own text still shows the general one.
-        {"DseAlloyPartsOpt", "cmd: 2 res: 8", {}, {"panel_alloy_alloy_opt_result_other"}, true},
+        // A refusal without its own text shows nothing.
+        {"DseAlloyPartsOpt", "cmd: 2 res: 8", {}, {}, true},
         {"DseAlloyPartsOpt", "cmd: 12 res: 0", {}, {}, true},
         {"DseAlloyPointList", "pointlist { location: 2 point: 30 }", {"AlloyDetailPanel.refreshExpPool", "AlloyResolvePanel.isOpen"},
          {}, true},

@@ -165,5 +165,23 @@ TEST_F(GearScreens, TheScienceCentreOpensOnItsTabAndResearchesFromARow) {
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_science_upgrade_res_1");
 }
 
+// A research list longer than the rows goes on over pages: a row researches
+// the science it shows.
+TEST_F(GearScreens, TheResearchTabPagesThroughALongScienceList) {
+    ScienceOptData::instance().processData({1, 2, 3, 4, 5, 6, 7, 8});
+    auto p = ScienceCenterPanel::open(1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pages(), 2);
+    EXPECT_TRUE(p->layout->getChild("btn_next")->isVisible());
+    p->turnPage(1);
+    EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "2/2");
+    EXPECT_EQ(labelText(p->layout->getNode("row_2"), "txt_level"), "Lv.8");
+    EXPECT_FALSE(p->layout->getNode("row_3")->isVisible());
+    frame();
+    tap(centreOf(*p->layout->getNode("row_1")->getChild("btn_action")));
+    EXPECT_EQ(sent().back(), "DceUpgradeScience");
+    EXPECT_EQ(map->GetPkg<msg::DceUpgradeScience>().id(), 7);
+}
+
 }  // namespace
 }  // namespace kh::test
