@@ -8,7 +8,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace kh::platform {
@@ -53,14 +55,28 @@ std::optional<SocketAddress> numericAddress(const std::string& host, int port, A
 namespace {
 
 // One getaddrinfo_a request. The request block must stay valid until the
-// resolver is done with it; a lookup dropped while the resolver still works
-// on it and cannot be cancelled is left to finish (a few hundred bytes).
+// resolver is done with it. A lookup dropped while the resolver still works on
+// it hands the block over: the resolver's completion call (on its own thread)
+// frees it, so that abandoned lookups (a reconnection round cut short) leave
+// nothing behind. `owner` says who frees: whichever side comes second.
 struct AsyncRequest {
     std::string host;
     std::string service;
     addrinfo hints{};
     gaicb block{};
     gaicb* list[1] = {&block};
+    sigevent notify{};
+    std::atomic<int> owner{0};  // 0: the lookup holds it; 1: abandoned; 2: the resolver is done with it
+
+    static void release(AsyncRequest* req) {
+        if (req->block.ar_result) freeaddrinfo(req->block.ar_result);
+        delete req;
+    }
+    // The resolver's completion call: the last thing it does with the block.
+    static void completed(sigval value) {
+        auto* req = static_cast<AsyncRequest*>(value.sival_ptr);
+        if (req->owner.exchange(2) == 1) release(req);
+    }
 };
 
 class AsyncLookup : public HostLookup {
@@ -74,14 +90,22 @@ public:
         req_->block.ar_name = req_->host.c_str();
         req_->block.ar_service = req_->service.c_str();
         req_->block.ar_request = &req_->hints;
-        int rc = getaddrinfo_a(GAI_NOWAIT, req_->list, 1, nullptr);
-        if (rc != 0) finish(rc);
+        req_->notify.sigev_notify = SIGEV_THREAD;
+        req_->notify.sigev_notify_function = &AsyncRequest::completed;
+        req_->notify.sigev_value.sival_ptr = req_;
+        int rc = getaddrinfo_a(GAI_NOWAIT, req_->list, 1, &req_->notify);
+        if (rc != 0) {
+            started_ = false;  // never queued: no completion call comes
+            finish(rc);
+        }
     }
     ~AsyncLookup() override {
         if (req_ == nullptr) return;
-        if (!done_ && gai_cancel(&req_->block) == EAI_NOTCANCELED) return;  // left to finish, see above
-        if (req_->block.ar_result) freeaddrinfo(req_->block.ar_result);
-        delete req_;
+        // A request taken off the queue before it ran, or one never queued,
+        // gets no completion call; any other one does, and the side that comes
+        // second frees the block.
+        if (!started_ || gai_cancel(&req_->block) == EAI_CANCELED || req_->owner.exchange(1) == 2)
+            AsyncRequest::release(req_);
     }
     bool poll() override {
         if (done_) return true;
@@ -114,6 +138,7 @@ private:
 
     AddressFamily family_;
     AsyncRequest* req_ = nullptr;
+    bool started_ = true;
     bool done_ = false;
     std::optional<SocketAddress> address_;
     std::string error_;

@@ -1,0 +1,47 @@
+// Name lookups through the system resolver, run off the frame: a lookup that
+// is polled to its end gives an address, and lookups dropped on the way (a
+// reconnection round cut short) give their request blocks back once the
+// resolver is done with them; the leak check of the sanitizer build sees any
+// that stay.
+
+#include "platform/TcpSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace kh::platform;
+
+namespace {
+
+bool pollUntilDone(HostLookup& lookup) {
+    for (int i = 0; i < 2000; ++i) {
+        if (lookup.poll()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(HostLookup, LocalhostResolvesAndDroppedLookupsAreGivenBack) {
+    SystemResolver resolver;
+    // Dropped at once, most still queued or in progress.
+    for (int i = 0; i < 32; ++i) resolver.lookup("localhost", 8000 + i, AddressFamily::Ipv4).reset();
+    // Dropped after they ended, before or after the resolver's last call.
+    std::vector<std::unique_ptr<HostLookup>> finished;
+    for (int i = 0; i < 8; ++i) finished.push_back(resolver.lookup("localhost", 9000 + i, AddressFamily::Ipv4));
+    for (auto& l : finished) ASSERT_TRUE(pollUntilDone(*l));
+    auto last = resolver.lookup("localhost", 8601, AddressFamily::Ipv4);
+    ASSERT_TRUE(pollUntilDone(*last));
+    ASSERT_TRUE(last->result().has_value()) << last->error();
+    EXPECT_EQ(last->result()->family, AddressFamily::Ipv4);
+    finished.clear();
+    last.reset();
+    // The resolver's completion calls run on threads of their own; give them
+    // a moment before the process's leak check.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
