@@ -441,10 +441,13 @@ void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, 
 // A text that fits a string's inline buffer is made in place, which costs
 // less than assigning it (the row's text is the empty text of a new row as
 // a rule). Making it allocates nothing, so nothing can throw between the
-// end of the old text and the start of the new one.
+// end of the old text and the start of the new one. (The inline size is read
+// once at start: not every compiler takes a string's capacity as a constant.)
+namespace {
+const std::size_t kInlineText = std::string().capacity();
+}  // namespace
 void setText(std::string& out, std::string_view text) {
-    static constexpr std::size_t kInline = std::string().capacity();
-    if (text.size() <= kInline) {
+    if (text.size() <= kInlineText) {
         std::destroy_at(&out);
         std::construct_at(&out, text.data(), text.size());
     } else {
