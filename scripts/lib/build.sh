@@ -19,3 +19,16 @@ memory_jobs() {
   [ "$jobs" -le "$max" ] || jobs=$max
   echo "$jobs"
 }
+
+# configure_build BUILD_DIR: the optimised folder that ./test and ./run share
+# (one configuration, so that running one after the other rebuilds nothing).
+# Its sources compile in batches (see CMakeLists.txt, KH_BATCHES).
+configure_build() {
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_BATCHES=ON "${launcher[@]}" >/dev/null
+}
+
+# build_jobs MAX: the build jobs for the batched folders; a batch needs up to
+# about 2.5 GB while it compiles (MB_PER_JOB, default 2600).
+build_jobs() {
+  memory_jobs "${MB_PER_JOB:-2600}" "$1"
+}
