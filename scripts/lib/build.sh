@@ -5,6 +5,10 @@
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # The batched folders compile with a precompiled header; the cache takes
+  # such compiles only with these two checks relaxed (its own advice for
+  # precompiled headers), and runs the compiler uncached otherwise.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 fi
 
 # memory_jobs MB_PER_JOB MAX: how many jobs of MB_PER_JOB megabytes each the

@@ -23,6 +23,17 @@ list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/ui/panel/alert/.*")
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
 kh_library(kh_app SOURCES ${KH_APP_SOURCES}
            LIBS kh_ui kh_tables kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
+# In batched folders the message headers that most of the client's sources
+# include (about 330,000 lines of generated code) are compiled once for the
+# library, as a precompiled header, instead of once per batch: they were about
+# a third of each batch's compile. (Only generated headers: a precompiled
+# header counts as a system header, whose warnings the compiler keeps quiet.)
+if(KH_BATCHES OR KH_SANITIZE)
+  target_precompile_headers(kh_app PRIVATE
+    <common.pb.h> <fleet_records.pb.h> <login.pb.h> <fleet.pb.h> <social.pb.h>
+    <equipment_records.pb.h> <arena.pb.h> <world.pb.h> <equipment.pb.h> <battle.pb.h>
+    <bag.pb.h> <festival.pb.h>)
+endif()
 # The build tree's development resources (the placeholder atlas) go on the
 # client's search paths; the path names this build tree only.
 target_compile_definitions(kh_app PRIVATE KH_DEV_RES="${KH_DEV_RES}")

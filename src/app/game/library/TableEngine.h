@@ -785,8 +785,15 @@ public:
 
     K key{};
 
-    // Loads the table from dir + file, replacing an earlier load.
+    // Loads the table from dir + file, replacing an earlier load. The loading
+    // code is reached through the schema, so only the table's own source
+    // (where its schema is made) compiles it; every other source that calls
+    // a getter compiles a call.
     static void processData(const std::string& dir, const std::string& file, LoadIssues* issues = nullptr) {
+        Self::schema().ops().processData(dir, file, issues);
+    }
+    // What processData runs.
+    static void loadRows(const std::string& dir, const std::string& file, LoadIssues* issues) {
         auto* st = storeOrNull();
         if (st == nullptr) return;
         const auto& schema = Self::schema();
@@ -925,7 +932,7 @@ template <class Row>
 TableOps Schema<Row>::makeOps() {
     TableOps ops;
     ops.processData = [](const std::string& dir, const std::string& file, LoadIssues* issues) {
-        Row::processData(dir, file, issues);
+        Row::loadRows(dir, file, issues);
     };
     ops.isLoaded = [] { return Row::isLoaded(); };
     ops.rowCount = [] { return Row::isLoaded() ? Row::all().size() : std::size_t{0}; };

@@ -62,7 +62,9 @@ VirtualBattleShipDataLib::Fleets buildFleets(int mineFrom, int mineTo, int their
     std::stable_sort(theirs.shiplist.begin(), theirs.shiplist.end(), byPosition);
     mine.uid = ModelPorts::exists() ? ports().IODefines.uid : std::string();
     mine.name = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
-    theirs.uid = "1";
+    // Moved in rather than assigned from the literal: g++ 12 reports a false
+    // overlap (-Wrestrict) in the inlined literal assignment here.
+    theirs.uid = std::string("1");
     return fleets;
 }
 
