@@ -252,7 +252,10 @@ std::size_t bars(const char* p, const char* const end) {
         constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
         for (; end - p >= 8; p += 8) {
             const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
-            n += static_cast<std::size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
+            // The high bit of each zero byte, moved to the byte's low bit and
+            // summed into the top byte by one multiplication (at most 8).
+            const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+            n += static_cast<std::size_t>(((zero >> 7) * 0x0101010101010101ull) >> 56);
         }
     }
     for (; p != end; ++p) n += *p == '|';
@@ -442,14 +445,35 @@ void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, 
 // less than assigning it (the row's text is the empty text of a new row as
 // a rule). Making it allocates nothing, so nothing can throw between the
 // end of the old text and the start of the new one.
+//
+// The string is made as 15 zeros (a fixed length, done with two stores
+// instead of a call), the text is copied over them with loads and stores
+// that stay inside the text and the string (two overlapping words for 8
+// bytes and more, two overlapping halves for 4 to 7, single bytes below),
+// and the string is cut to the text's length.
 void setText(std::string& out, std::string_view text) {
     static constexpr std::size_t kInline = std::string().capacity();
-    if (text.size() <= kInline) {
-        std::destroy_at(&out);
-        std::construct_at(&out, text.data(), text.size());
-    } else {
-        out.assign(text.data(), text.size());
+    const std::size_t n = text.size();
+    if (n > kInline || kInline != 15) {
+        out.assign(text.data(), n);
+        return;
     }
+    std::destroy_at(&out);
+    std::construct_at(&out, kInline, '\0');
+    char* const d = out.data();
+    const char* const s = text.data();
+    if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else if (n > 0) {
+        d[0] = s[0];
+        d[n / 2] = s[n / 2];
+        d[n - 1] = s[n - 1];
+    }
+    out.erase(n);
 }
 
 namespace {
@@ -609,6 +633,13 @@ const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_v
     return index->find(id);
 }
 
+// Whether a localised text may hold markup ("<...>") or a line break
+// ("{n}"), which Config_LocaleText::text processes.
+bool hasMarkup(std::string_view text) {
+    return std::memchr(text.data(), '<', text.size()) != nullptr ||
+           std::memchr(text.data(), '{', text.size()) != nullptr;
+}
+
 std::size_t idHash(std::string_view id) {
     std::uint64_t h = 1469598103934665603ull;
     for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -637,7 +668,13 @@ const ConfigField* LoadContext::LocaleColumn::find(std::string_view id) const {
 
 std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
     if (ctx.locale != nullptr) {
-        if (const ConfigField* entry = localeEntry(ctx, column, first.text)) return Config_LocaleText::text(*entry);
+        if (const ConfigField* entry = localeEntry(ctx, column, first.text)) {
+            // Most entries are plain texts without markup or line breaks,
+            // which stand as they are: one copy, nothing to process.
+            if (const auto* plain = std::get_if<std::string>(entry); plain != nullptr && !hasMarkup(*plain))
+                return *plain;
+            return Config_LocaleText::text(*entry);
+        }
     }
     const std::string& key = localeKey(ctx, column, first);
     checkLocaleKey(ctx, key, nullptr);
@@ -696,71 +733,121 @@ struct BlockScanner {
         const char* p = text.data();
         const char* const end = p + text.size();
         block.textEnd_ = end;
-        auto& fields = block.fields_;
         auto& lines = block.lines_;
-        fields.resize(std::max<std::size_t>(blockLines * 16, 64));
         lines.reserve(blockLines);
-        std::uint32_t used = 0;  // fields of the block so far
-        const char* base = p;    // the 64 bytes that `seps` describes start here
-        Separators seps;
-        // Between two seeks at most the 64 separators of a run end fields,
-        // and one more field ends at the end of the text: room for them is
-        // made here rather than at every field.
-        // The fields are written through a pointer of its own, which the
-        // stores cannot change, so it is not read again after each of them.
-        std::string_view* slots = fields.data();
-        auto seek = [&](const char* at) {
-            base = at;
-            seps = separatorsAt(at, end);
-            if (fields.size() - used < 65) {
-                fields.resize(fields.size() * 2 + 65);
-                slots = fields.data();
-            }
-        };
+        Runs runs(block.fields_, std::max<std::size_t>(blockLines * 16, 64), end);
         int lineNo = 0;
-        if (p < end) seek(p);
+        if (p < end) runs.read(p);
         while (p < end) {
             ++lineNo;
             // Header lines and comment lines are skipped whole.
             if (lineNo <= 2 || *p == '#') {
                 const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
                 p = nl != nullptr ? nl + 1 : end;
-                if (p < end) seek(p);
+                if (p < end) runs.read(p);
                 continue;
             }
             if (*p == '\n') break;  // the first empty line ends the table
-            const std::uint32_t firstField = used;
-            const char* f = p;
-            for (;;) {
-                while (seps.any == 0) {
-                    if (end - base <= 64) break;  // the last bytes were searched
-                    seek(base + 64);
-                }
-                if (seps.any == 0) {
-                    // A last line without a line feed is still a row.
-                    slots[used++] = std::string_view(f, static_cast<std::size_t>(end - f));
-                    p = end;
-                    break;
-                }
-                const int bit = std::countr_zero(seps.any);
-                seps.any &= seps.any - 1;
-                const char* const q = base + bit;
-                slots[used++] = std::string_view(f, static_cast<std::size_t>(q - f));
-                f = q + 1;
-                if ((seps.feeds >> bit) & 1) {
-                    p = f;
-                    break;
-                }
-            }
-            lines.push_back({firstField, used - firstField, lineNo});
+            const std::uint32_t firstField = runs.used();
+            p = runs.line(p);
+            lines.push_back({firstField, runs.used() - firstField, lineNo});
             if (lines.size() >= blockLines) {
                 sink(block);
                 lines.clear();
-                used = 0;
+                runs.restart();
             }
         }
         if (!lines.empty()) sink(block);
     }
+
+private:
+    // The separators of the text, 64 bytes at a time, and the block's
+    // array of fields that the lines' fields are written to.
+    class Runs {
+    public:
+        Runs(std::vector<std::string_view>& fields, std::size_t size, const char* end) : fields_(fields), end_(end) {
+            fields_.resize(size + kRunRoom);
+            slots_ = out_ = fields_.data();
+            roomEnd_ = slots_ + fields_.size();
+        }
+        // Starts the run of separators at `at`.
+        void read(const char* at) {
+            base_ = at;
+            const Separators s = separatorsAt(at, end_);
+            any_ = s.any;
+            feeds_ = s.feeds;
+            room();
+        }
+        std::uint32_t used() const { return static_cast<std::uint32_t>(out_ - slots_); }
+        void restart() { out_ = slots_; }
+
+        // The fields of the line that starts at `f`, up to its line feed or
+        // the end of the text (a last line without a line feed is still a
+        // row); gives where the next line starts. The state is held in
+        // locals while the line is read, so that it stays in registers: the
+        // work per field is a bit scan, a store of the field and a test for
+        // the line's end.
+        [[gnu::noinline]] const char* line(const char* f) {
+            const char* base = base_;
+            std::uint64_t any = any_, feeds = feeds_;
+            std::string_view* out = out_;
+            const char* next = end_;
+            for (;;) {
+                if (any == 0) {
+                    // The next run holding a separator, if any is left
+                    // (reading a run may move the fields).
+                    out_ = out;
+                    any_ = 0;
+                    while (any_ == 0 && end_ - base_ > 64) read(base_ + 64);
+                    base = base_;
+                    any = any_;
+                    feeds = feeds_;
+                    out = out_;
+                    if (any == 0) {
+                        *out++ = std::string_view(f, static_cast<std::size_t>(end_ - f));
+                        break;
+                    }
+                }
+                const auto bit = static_cast<unsigned>(std::countr_zero(any));
+                any &= any - 1;
+                const char* const q = base + bit;
+                *out++ = std::string_view(f, static_cast<std::size_t>(q - f));
+                f = q + 1;
+                if ((feeds >> bit) & 1) {
+                    next = f;
+                    break;
+                }
+            }
+            base_ = base;
+            any_ = any;
+            out_ = out;
+            return next;
+        }
+
+    private:
+        // Between two runs at most the 64 separators of a run end fields,
+        // and one more field ends at the end of the text: room for them is
+        // made when a run is read rather than at every field.
+        static constexpr std::ptrdiff_t kRunRoom = 65;
+        void room() {
+            if (roomEnd_ - out_ >= kRunRoom) return;
+            const auto used = out_ - slots_;
+            fields_.resize(fields_.size() * 2 + kRunRoom);
+            slots_ = fields_.data();
+            out_ = slots_ + used;
+            roomEnd_ = slots_ + fields_.size();
+        }
+
+        std::vector<std::string_view>& fields_;
+        const char* const end_;
+        std::string_view* slots_ = nullptr;
+        std::string_view* out_ = nullptr;
+        std::string_view* roomEnd_ = nullptr;
+        // The separators of the 64 bytes from `base_`: `any_` holds those not
+        // yet taken, `feeds_` the line feeds among them.
+        const char* base_ = nullptr;
+        std::uint64_t any_ = 0, feeds_ = 0;
+    };
 };
 
 void scanTableBlocks(std::string_view input, std::size_t blockLines, const BlockSink& sink) {
