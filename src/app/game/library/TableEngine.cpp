@@ -117,9 +117,8 @@ namespace {
 // used: they are shifted or masked out before the digits are combined.
 
 constexpr bool kWords = std::endian::native == std::endian::little;
-constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
 constexpr std::uint64_t kZeros = 0x3030303030303030ull;
-constexpr std::uint64_t kSixes = 0x0606060606060606ull;
+constexpr std::uint64_t kTops = 0x8080808080808080ull;
 
 KH_TABLE_INLINE std::uint64_t loadWord(const char* p) {
     std::uint64_t w;
@@ -131,54 +130,62 @@ KH_TABLE_INLINE bool wordFits(const char* p, const char* limit) { return limit -
 KH_TABLE_INLINE std::uint64_t lowBytes(std::size_t n) { return ~std::uint64_t{0} >> (64 - 8 * n); }
 // The low `n` bytes of a word set (n from 0 to 7).
 KH_TABLE_INLINE std::uint64_t belowByte(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
-// The place of the first flagged byte of notDigits, 8 for none.
-KH_TABLE_INLINE std::size_t firstFlagged(std::uint64_t flags) {
-    return flags == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+
+// The digits of a word are tested and combined as the word less '0' in
+// every byte (`lessZeros`): a digit byte becomes its value 0..9. A byte
+// below '0' borrows from the byte above it, so only the bytes up to the
+// first one that is not a digit are exact; every use below looks at no
+// byte past that one.
+KH_TABLE_INLINE std::uint64_t lessZeros(std::uint64_t w) { return w - kZeros; }
+// The top bit of each byte of x = lessZeros(w) whose byte of w is not a
+// digit, exact up to and including the first such byte: a digit's 0..9
+// plus 0x76 stays below 0x80 (no carry), anything else is 0x80 or more
+// itself or after the addition.
+KH_TABLE_INLINE std::uint64_t oddBytes(std::uint64_t x) { return ((x + 0x7676767676767676ull) | x) & kTops; }
+// The value of the `n` digits (1 to 8) in the low bytes of x = lessZeros(w),
+// the first digit lowest: moved to the top of the word (the bytes past the
+// digits fall out, the emptied low bytes read as leading zeros), then
+// combined pairwise: 2, 4, then 8 digits at a time.
+KH_TABLE_INLINE std::uint32_t digitsValue(std::uint64_t x, std::size_t n) {
+    x <<= 8 * (8 - n);
+    x = ((x * 2561) >> 8) & 0x00FF00FF00FF00FFull;
+    x = ((x * 6553601) >> 16) & 0x0000FFFF0000FFFFull;
+    return static_cast<std::uint32_t>((x * 42949672960001ull) >> 32);
 }
-// A nonzero byte for each byte of `w` that is not a digit '0'..'9'. Bytes of
-// 0xFA and up carry into the byte above; they are flagged themselves, so a
-// carry can only flag a digit too, never hide a non-digit.
-KH_TABLE_INLINE std::uint64_t notDigits(std::uint64_t w) {
-    return ((w & kHigh) ^ kZeros) | (((w + kSixes) & kHigh) ^ kZeros);
-}
-// The value of the `n` digits (1 to 8) in the low bytes of `w`, the first
-// digit lowest: moved to the top of the word (the emptied low bytes read as
-// leading zeros), then combined pairwise: 2, 4, then 8 digits at a time.
-KH_TABLE_INLINE std::uint32_t digitsValue(std::uint64_t w, std::size_t n) {
-    w = (w << (8 * (8 - n))) & 0x0F0F0F0F0F0F0F0Full;
-    w = (w * 2561) >> 8;
-    w = ((w & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
-    return static_cast<std::uint32_t>(((w & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+// The bytes of `w` after the one at `at` (0 to 7) moved down over it: a
+// decimal point taken out of its digits.
+KH_TABLE_INLINE std::uint64_t withoutByte(std::uint64_t w, std::size_t at) {
+    return (w & belowByte(at)) | ((w >> 8) & ~belowByte(at));
 }
 
-// toint of a cell (0 for a "|" list): up to 16 digits after an optional sign
-// by words, anything else by toint.
+// toint of a cell (0 for a "|" list, which the digit test sends to toint):
+// up to 16 digits after an optional sign by words, anything else by toint.
 KH_TABLE_INLINE long long wholeCell(std::string_view t, const char* limit) {
-    if (t.empty()) return 0;
     if constexpr (kWords) {
+        const char* d = t.data();
         const std::size_t size = t.size();
-        {
-            const char* d = t.data();
-            if (*d == '|') return 0;
+        // One test for an empty cell and for one too long for the words.
+        if (size - 1 < 17) {
             const bool negative = *d == '-';
             const std::size_t sign = (negative || *d == '+') ? 1 : 0;
             d += sign;
             const std::size_t n = size - sign;
-            // The last eight digits of a longer number end inside the cell,
-            // so their word always fits.
-            if (n - 1 < 16 && (n >= 8 || wordFits(d, limit))) {
-                if (n <= 8) {
-                    const std::uint64_t w = loadWord(d);
-                    if ((notDigits(w) & lowBytes(n)) == 0) {
-                        const long long v = digitsValue(w, n);
+            if (n - 1 < 8) {
+                if (wordFits(d, limit)) {
+                    const std::uint64_t x = lessZeros(loadWord(d));
+                    if ((oddBytes(x) & lowBytes(n)) == 0) {
+                        const long long v = digitsValue(x, n);
                         return negative ? -v : v;
                     }
-                } else {
-                    const std::uint64_t hi = loadWord(d), lo = loadWord(d + n - 8);
-                    if ((notDigits(hi) & lowBytes(n - 8)) == 0 && notDigits(lo) == 0) {
-                        const long long v = static_cast<long long>(digitsValue(hi, n - 8)) * 100000000 + digitsValue(lo, 8);
-                        return negative ? -v : v;
-                    }
+                }
+            } else if (n - 1 < 16) {
+                // The last eight digits end inside the cell, so both words
+                // lie inside the text.
+                const std::uint64_t hi = lessZeros(loadWord(d)), lo = lessZeros(loadWord(d + n - 8));
+                if ((oddBytes(hi) & lowBytes(n - 8)) == 0 && oddBytes(lo) == 0) {
+                    const long long v =
+                        static_cast<long long>(digitsValue(hi, n - 8)) * 100000000 + digitsValue(lo, 8);
+                    return negative ? -v : v;
                 }
             }
         }
@@ -192,32 +199,33 @@ KH_TABLE_INLINE long long wholeCell(std::string_view t, const char* limit) {
 // detail::shortDecimal reads them); anything else by tonumber.
 KH_TABLE_INLINE bool numberCell(std::string_view t, const char* limit, double& out) {
     static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    out = 0;
-    if (t.empty()) return false;
     if constexpr (kWords) {
+        const char* d = t.data();
         const std::size_t size = t.size();
-        {
-            const char* d = t.data();
-            if (*d == '|') return false;
+        if (size - 1 < 9) {
             const bool negative = *d == '-';
             d += negative ? 1 : 0;
             const std::size_t n = size - (negative ? 1 : 0);
             if (n - 1 < 8 && wordFits(d, limit)) {
                 const std::uint64_t w = loadWord(d);
-                const std::uint64_t odd = notDigits(w) & lowBytes(n);
+                const std::uint64_t x = lessZeros(w);
+                const std::uint64_t odd = oddBytes(x) & lowBytes(n);
                 if (odd == 0) {
-                    const double v = digitsValue(w, n);
+                    const double v = digitsValue(x, n);
                     out = negative ? -v : v;
                     return true;
                 }
-                // One non-digit, a decimal point with a digit beside it:
-                // the bytes after the point are moved down over it.
+                // A decimal point with a digit beside it and digits alone
+                // after it: the bytes after the point are moved down over
+                // it and tested again (the point's borrow spoilt them).
                 const auto at = static_cast<std::size_t>(std::countr_zero(odd)) / 8;
-                if ((odd & ~(std::uint64_t{0xFF} << (8 * at))) == 0 && d[at] == '.' && n >= 2) {
-                    const std::uint64_t joined = (w & belowByte(at)) | ((w >> 8) & ~belowByte(at));
-                    const double v = digitsValue(joined, n - 1) / kPow10[n - 1 - at];
-                    out = negative ? -v : v;
-                    return true;
+                if (d[at] == '.' && n >= 2) {
+                    const std::uint64_t joined = lessZeros(withoutByte(w, at));
+                    if ((oddBytes(joined) & lowBytes(n - 1)) == 0) {
+                        const double v = digitsValue(joined, n - 1) / kPow10[n - 1 - at];
+                        out = negative ? -v : v;
+                        return true;
+                    }
                 }
             }
         }
@@ -297,35 +305,42 @@ KH_TABLE_INLINE void listElement(V& out, std::string_view p, const LoadContext& 
 // at a bar or at the field's end: read from that word alone, its end found
 // with the digit test. False for anything else, which is read as a cell.
 // The field's end lies within the word when the piece does, and is a
-// separator there, so the digits never run past it.
-template <class V>
+// separator there, so the digits never run past it. `Fits`: the caller
+// knows that the field ends at least 8 bytes before `limit`, so that every
+// piece's word, and the byte at the field's end, lie inside the text.
+template <bool Fits, class V>
 KH_TABLE_INLINE bool plainPiece(const char*& p, const char* const end, const char* limit, V& out) {
     if constexpr (!kWords) {
         return false;
     } else {
-        const bool negative = p != end && *p == '-';
+        const bool negative = (Fits || p != end) && *p == '-';
         const char* const d = p + (negative ? 1 : 0);
-        if (!wordFits(d, limit)) return false;
+        if (!Fits && !wordFits(d, limit)) return false;
         const std::uint64_t w = loadWord(d);
-        const std::uint64_t odd = notDigits(w);
-        const std::size_t k = firstFlagged(odd);
-        if (k == 8) return false;
+        const std::uint64_t x = lessZeros(w);
+        const std::uint64_t odd = oddBytes(x);
+        if (odd == 0) return false;  // more than seven digits
+        const auto k = static_cast<std::size_t>(std::countr_zero(odd)) / 8;
         const char* q = d + k;
-        if (q == end || *q == '|') {
+        // Both tests at once (q lies inside the word, so *q is readable):
+        // one branch that every plain piece takes the same way.
+        if ((q == end) | (*q == '|')) {
             if (k == 0) {
                 out = 0;  // an empty piece, or a lone sign
             } else {
-                const auto v = static_cast<V>(digitsValue(w, k));
+                const auto v = static_cast<V>(digitsValue(x, k));
                 out = negative ? -v : v;
             }
         } else if constexpr (std::is_floating_point_v<V>) {
             static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
             if (*q != '.') return false;
-            const std::size_t k2 = firstFlagged(odd & ~lowBytes(k + 1));
-            q = d + k2;
-            if (k2 == 8 || k2 < 2 || (q != end && *q != '|')) return false;
-            const std::uint64_t joined = (w & belowByte(k)) | ((w >> 8) & ~belowByte(k));
-            const double v = digitsValue(joined, k2 - 1) / kPow10[k2 - 1 - k];
+            // The digits after the point, moved down over it: `digits` of
+            // them in all, ended (inside the word) by the piece's end.
+            const std::uint64_t joined = lessZeros(withoutByte(w, k));
+            const auto digits = static_cast<std::size_t>(std::countr_zero(oddBytes(joined))) / 8;
+            q = d + digits + 1;
+            if (digits == 0 || digits > 6 || !((q == end) | (*q == '|'))) return false;
+            const double v = digitsValue(joined, digits) / kPow10[digits - k];
             out = negative ? -v : v;
         } else {
             return false;
@@ -340,8 +355,17 @@ KH_TABLE_INLINE bool plainPiece(const char*& p, const char* const end, const cha
 template <class V>
 std::size_t numberPieces(const char* p, const char* const end, const char* limit, V* out) {
     std::size_t n = 0;
+    // Most fields end well before the end of the text: their pieces need
+    // no test of their own that the word fits.
+    if (limit - end >= 8) {
+        while (plainPiece<true>(p, end, limit, out[n])) {
+            ++n;
+            if (p == end) return n;
+            ++p;
+        }
+    }
     for (;;) {
-        if (plainPiece(p, end, limit, out[n])) {
+        if (plainPiece<false>(p, end, limit, out[n])) {
             ++n;
             if (p == end) return n;
             ++p;
