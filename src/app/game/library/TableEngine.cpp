@@ -18,6 +18,14 @@
 
 namespace kh::library {
 
+// A lambda made part of the loop that calls it (the compiler's own choice
+// leaves some hot ones as calls).
+#if defined(__GNUC__)
+#define KH_LAMBDA_INLINE __attribute__((always_inline))
+#else
+#define KH_LAMBDA_INLINE
+#endif
+
 DataTables::DataTables() {
     random = [engine = std::make_shared<std::mt19937>(std::random_device{}())](int lo, int hi) {
         if (hi < lo) return lo;
@@ -235,39 +243,39 @@ KH_TABLE_INLINE bool numberCell(std::string_view t, const char* limit, double& o
     return v.has_value();
 }
 
-// The first '|' in [p, end), or end: eight bytes a step (a byte equal to
-// '|' becomes zero and the lowest zero byte is found exactly), bytes one by
-// one where a word does not fit before `limit`.
-KH_TABLE_INLINE const char* nextBar(const char* p, const char* const end, const char* limit) {
-    if constexpr (kWords) {
-        while (p < end && wordFits(p, limit)) {
-            const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
-            const std::uint64_t zero = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-            if (zero != 0) return std::min(p + std::countr_zero(zero) / 8, end);
-            p += 8;
-        }
+// The bars among the 16 bytes from `at` that lie before `end`, bit i for
+// at[i]: one SSE2 compare where the 16 bytes lie inside the text (`limit`;
+// the bits past `end` are cleared), byte by byte elsewhere.
+KH_TABLE_INLINE std::uint32_t barsAt(const char* at, const char* const end, const char* limit) {
+    const std::ptrdiff_t left = end - at;
+#if defined(__SSE2__)
+    if (limit - at >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto bars = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('|'))));
+        return left >= 16 ? bars : bars & ((std::uint32_t{1} << left) - 1);
     }
-    while (p < end && *p != '|') ++p;
-    return std::min(p, end);
+#endif
+    std::uint32_t bars = 0;
+    const std::ptrdiff_t n = std::min<std::ptrdiff_t>(16, left);
+    for (std::ptrdiff_t i = 0; i < n; ++i) bars |= std::uint32_t{at[i] == '|'} << i;
+    return bars;
 }
 
-// How many bars [p, end) holds: eight bytes a step, each '|' made a zero
-// byte and the zero bytes flagged exactly (no carry between bytes) and
-// counted.
-std::size_t bars(const char* p, const char* const end) {
-    std::size_t n = 0;
-    if constexpr (kWords) {
-        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-        for (; end - p >= 8; p += 8) {
-            const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
-            // The high bit of each zero byte, moved to the byte's low bit and
-            // summed into the top byte by one multiplication (at most 8).
-            const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-            n += static_cast<std::size_t>(((zero >> 7) * 0x0101010101010101ull) >> 56);
+// Calls f(piece) for every piece of a "|" list from just after its leading
+// bar to `end` (empty pieces kept). The bars are found 16 bytes at a time
+// and taken a bit at a time, so that where a piece ends does not wait on
+// the conversion of the piece before it.
+template <class F>
+KH_TABLE_INLINE void forEachBarPiece(const char* p, const char* const end, const char* limit, F&& f) {
+    const char* piece = p;
+    for (const char* at = p; at < end; at += 16) {
+        for (std::uint32_t bars = barsAt(at, end, limit); bars != 0; bars &= bars - 1) {
+            const char* const q = at + std::countr_zero(bars);
+            f(std::string_view(piece, static_cast<std::size_t>(q - piece)));
+            piece = q + 1;
         }
     }
-    for (; p != end; ++p) n += *p == '|';
-    return n;
+    f(std::string_view(piece, static_cast<std::size_t>(end - piece)));
 }
 
 void intIssue(const Field& f, const LoadContext& ctx, int column) {
@@ -300,89 +308,46 @@ KH_TABLE_INLINE void listElement(V& out, std::string_view p, const LoadContext& 
     }
 }
 
-// A list piece of plain digits from `p` (after an optional '-', and for a
-// number list with one decimal point among them) that ends within the word
-// at a bar or at the field's end: read from that word alone, its end found
-// with the digit test. False for anything else, which is read as a cell.
-// The field's end lies within the word when the piece does, and is a
-// separator there, so the digits never run past it. `Fits`: the caller
-// knows that the field ends at least 8 bytes before `limit`, so that every
-// piece's word, and the byte at the field's end, lie inside the text.
-template <bool Fits, class V>
-KH_TABLE_INLINE bool plainPiece(const char*& p, const char* const end, const char* limit, V& out) {
-    if constexpr (!kWords) {
-        return false;
-    } else {
-        const bool negative = (Fits || p != end) && *p == '-';
-        const char* const d = p + (negative ? 1 : 0);
-        if (!Fits && !wordFits(d, limit)) return false;
-        const std::uint64_t w = loadWord(d);
-        const std::uint64_t x = lessZeros(w);
-        const std::uint64_t odd = oddBytes(x);
-        if (odd == 0) return false;  // more than seven digits
-        const auto k = static_cast<std::size_t>(std::countr_zero(odd)) / 8;
-        const char* q = d + k;
-        // Both tests at once (q lies inside the word, so *q is readable):
-        // one branch that every plain piece takes the same way.
-        if ((q == end) | (*q == '|')) {
-            if (k == 0) {
-                out = 0;  // an empty piece, or a lone sign
-            } else {
-                const auto v = static_cast<V>(digitsValue(x, k));
-                out = negative ? -v : v;
+// A whole-number list piece [s, e): plain digits after an optional '-' by
+// one word where `fits` (the field ends 8 bytes or more before the end of
+// the text, so the word and the byte at s lie inside it), anything else as
+// a cell of its own.
+template <class V>
+KH_TABLE_INLINE V wholePiece(const char* s, const char* e, bool fits, const char* limit) {
+    if constexpr (kWords) {
+        if (fits) {
+            // An empty piece's s is the bar or separator after it, never '-'.
+            const bool negative = *s == '-';
+            const char* const d = s + (negative ? 1 : 0);
+            const auto n = static_cast<std::size_t>(e - d);
+            if (n - 1 < 8) {
+                const std::uint64_t x = lessZeros(loadWord(d));
+                if ((oddBytes(x) & lowBytes(n)) == 0) {
+                    const auto v = static_cast<V>(digitsValue(x, n));
+                    return negative ? -v : v;
+                }
             }
-        } else if constexpr (std::is_floating_point_v<V>) {
-            static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-            if (*q != '.') return false;
-            // The digits after the point, moved down over it: `digits` of
-            // them in all, ended (inside the word) by the piece's end.
-            const std::uint64_t joined = lessZeros(withoutByte(w, k));
-            const auto digits = static_cast<std::size_t>(std::countr_zero(oddBytes(joined))) / 8;
-            q = d + digits + 1;
-            if (digits == 0 || digits > 6 || !((q == end) | (*q == '|'))) return false;
-            const double v = digitsValue(joined, digits) / kPow10[digits - k];
-            out = negative ? -v : v;
-        } else {
-            return false;
         }
-        p = q;
-        return true;
     }
+    return static_cast<V>(wholeCell(std::string_view(s, static_cast<std::size_t>(e - s)), limit));
 }
 
 // The elements of a "|" list of numbers from just after its leading bar:
 // each piece converted as a cell of its own is (an empty piece reads 0).
 template <class V>
-std::size_t numberPieces(const char* p, const char* const end, const char* limit, V* out) {
+KH_TABLE_INLINE std::size_t numberPieces(const char* p, const char* const end, const char* limit, V* out) {
     std::size_t n = 0;
-    // Most fields end well before the end of the text: their pieces need
-    // no test of their own that the word fits.
-    if (limit - end >= 8) {
-        while (plainPiece<true>(p, end, limit, out[n])) {
-            ++n;
-            if (p == end) return n;
-            ++p;
-        }
-    }
-    for (;;) {
-        if (plainPiece<false>(p, end, limit, out[n])) {
-            ++n;
-            if (p == end) return n;
-            ++p;
-            continue;
-        }
-        const char* const q = nextBar(p, end, limit);
-        const std::string_view piece(p, static_cast<std::size_t>(q - p));
+    const bool fits = limit - end >= 8;
+    forEachBarPiece(p, end, limit, [&](std::string_view piece) KH_LAMBDA_INLINE {
         if constexpr (std::is_integral_v<V>) {
-            out[n++] = static_cast<V>(wholeCell(piece, limit));
+            out[n++] = wholePiece<V>(piece.data(), piece.data() + piece.size(), fits, limit);
         } else {
             double v;
             numberCell(piece, limit, v);
             out[n++] = v;
         }
-        if (q == end) return n;
-        p = q + 1;
-    }
+    });
+    return n;
 }
 
 // Where a list of `n` elements is written: the table's storage for a list
@@ -501,9 +466,8 @@ void setText(std::string& out, std::string_view text) {
 }
 
 namespace {
-// The kept lists of a column: numbers read in one pass into room for one
-// element per byte (each element follows a bar of its own), texts made
-// for their counted pieces only.
+// The kept lists of a column, read in one pass into room for one element
+// per byte of the field (each element follows a bar of its own).
 template <class V>
 void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
               const V** runs, std::size_t* sizes) {
@@ -518,17 +482,17 @@ void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int 
         V* into = nullptr;
         std::size_t n = 1;
         if constexpr (std::is_same_v<V, std::string>) {
-            n = list ? bars(t.data(), end) : 1;
-            into = lists.take<V>(n);
             if (!list) {
+                into = lists.take<V>(1);
                 setText(into[0], t);
             } else {
-                const char* p = t.data() + 1;
-                for (std::size_t k = 0; k < n; ++k) {
-                    const char* const q = nextBar(p, end, limit);
-                    setText(into[k], std::string_view(p, static_cast<std::size_t>(q - p)));
-                    p = q + 1;
-                }
+                // Room for one text per byte (each follows a bar of its own);
+                // the texts not used stay empty for the next list.
+                into = lists.room<V>(t.size());
+                n = 0;
+                forEachBarPiece(t.data() + 1, end, limit,
+                                [&](std::string_view piece) KH_LAMBDA_INLINE { setText(into[n++], piece); });
+                lists.keep<V>(n);
             }
         } else {
             into = lists.room<V>(t.size());
