@@ -628,10 +628,29 @@ bool hasMarkup(std::string_view text) {
            std::memchr(text.data(), '{', text.size()) != nullptr;
 }
 
+// A row id's hash: eight bytes a step, the last up to eight bytes taken
+// with loads that stay inside the id (two overlapping halves for 4 to 8,
+// single bytes below, which with the length tell the bytes apart), each
+// step mixed by a multiplication; the high half is folded into the low
+// bits that the index uses.
 std::size_t idHash(std::string_view id) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    constexpr std::uint64_t kMix = 0xff51afd7ed558ccdull;
+    const char* p = id.data();
+    std::size_t n = id.size();
+    std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull;
+    for (; n > 8; p += 8, n -= 8) h = (h ^ loadWord(p)) * kMix;
+    std::uint64_t tail = 0;
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        tail = a | (std::uint64_t{b} << 32);
+    } else if (n > 0) {
+        const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+        tail = byte(0) | (byte(n / 2) << 8) | (byte(n - 1) << 16);
+    }
+    h = (h ^ tail) * kMix;
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }
 }  // namespace
 
@@ -683,32 +702,25 @@ std::vector<std::string> localisedList(const LoadContext& ctx, int column, const
 
 // The tabs and line feeds among the 64 bytes from `at` (fewer at the end of
 // the text), bit i for byte at[i]: 16 bytes a step with SSE2 (baseline on
-// x86-64), byte by byte elsewhere and for the last bytes of the text.
-struct Separators {
-    std::uint64_t any = 0, feeds = 0;
-};
-KH_TABLE_INLINE Separators separatorsAt(const char* at, const char* end) {
-    Separators s;
+// x86-64), byte by byte elsewhere and for the last bytes of the text. Which
+// of them end a line the scanner reads from the byte itself.
+KH_TABLE_INLINE std::uint64_t separatorsAt(const char* at, const char* end) {
+    std::uint64_t any = 0;
 #if defined(__SSE2__)
     if (end - at >= 64) {
         const __m128i tab = _mm_set1_epi8('\t'), feed = _mm_set1_epi8('\n');
         for (int i = 0; i < 4; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
-            const __m128i f = _mm_cmpeq_epi8(v, feed);
-            const auto hit = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, tab), f)));
-            const auto fed = static_cast<std::uint16_t>(_mm_movemask_epi8(f));
-            s.any |= std::uint64_t{hit} << (16 * i);
-            s.feeds |= std::uint64_t{fed} << (16 * i);
+            const auto hit = static_cast<std::uint16_t>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, feed))));
+            any |= std::uint64_t{hit} << (16 * i);
         }
-        return s;
+        return any;
     }
 #endif
     const std::ptrdiff_t n = std::min<std::ptrdiff_t>(64, end - at);
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-        s.any |= std::uint64_t{at[i] == '\t' || at[i] == '\n'} << i;
-        s.feeds |= std::uint64_t{at[i] == '\n'} << i;
-    }
-    return s;
+    for (std::ptrdiff_t i = 0; i < n; ++i) any |= std::uint64_t{at[i] == '\t' || at[i] == '\n'} << i;
+    return any;
 }
 
 // The table scanner: the lines of the text (the format's rules as
@@ -761,9 +773,7 @@ private:
         // Starts the run of separators at `at`.
         void read(const char* at) {
             base_ = at;
-            const Separators s = separatorsAt(at, end_);
-            any_ = s.any;
-            feeds_ = s.feeds;
+            any_ = separatorsAt(at, end_);
             room();
         }
         std::uint32_t used() const { return static_cast<std::uint32_t>(out_ - slots_); }
@@ -777,7 +787,7 @@ private:
         // the line's end.
         [[gnu::noinline]] const char* line(const char* f) {
             const char* base = base_;
-            std::uint64_t any = any_, feeds = feeds_;
+            std::uint64_t any = any_;
             std::string_view* out = out_;
             const char* next = end_;
             for (;;) {
@@ -789,7 +799,6 @@ private:
                     while (any_ == 0 && end_ - base_ > 64) read(base_ + 64);
                     base = base_;
                     any = any_;
-                    feeds = feeds_;
                     out = out_;
                     if (any == 0) {
                         *out++ = std::string_view(f, static_cast<std::size_t>(end_ - f));
@@ -801,7 +810,7 @@ private:
                 const char* const q = base + bit;
                 *out++ = std::string_view(f, static_cast<std::size_t>(q - f));
                 f = q + 1;
-                if ((feeds >> bit) & 1) {
+                if (*q == '\n') {
                     next = f;
                     break;
                 }
@@ -831,10 +840,9 @@ private:
         std::string_view* slots_ = nullptr;
         std::string_view* out_ = nullptr;
         std::string_view* roomEnd_ = nullptr;
-        // The separators of the 64 bytes from `base_`: `any_` holds those not
-        // yet taken, `feeds_` the line feeds among them.
+        // The separators of the 64 bytes from `base_` not yet taken.
         const char* base_ = nullptr;
-        std::uint64_t any_ = 0, feeds_ = 0;
+        std::uint64_t any_ = 0;
     };
 };
 
