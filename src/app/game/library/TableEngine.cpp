@@ -433,22 +433,32 @@ void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, 
 // A text that fits a string's inline buffer is made in place, which costs
 // less than assigning it (the row's text is the empty text of a new row as
 // a rule). Making it allocates nothing, so nothing can throw between the
-// end of the old text and the start of the new one.
+// end of the old text and the start of the new one. (The inline size is read
+// once at start: not every compiler takes a string's capacity as a constant.)
 //
-// The string is made as 15 zeros (a fixed length, done with two stores
+// Where the inline buffer holds 15 characters (the GNU library's strings),
+// the string is made as 15 zeros (a fixed length, done with two stores
 // instead of a call), the text is copied over them with loads and stores
 // that stay inside the text and the string (two overlapping words for 8
 // bytes and more, two overlapping halves for 4 to 7, single bytes below),
 // and the string is cut to the text's length.
+namespace {
+const std::size_t kInlineText = std::string().capacity();
+constexpr std::size_t kFixedInline = 15;
+}  // namespace
 void setText(std::string& out, std::string_view text) {
-    static constexpr std::size_t kInline = std::string().capacity();
     const std::size_t n = text.size();
-    if (n > kInline || kInline != 15) {
+    if (n > kInlineText) {
         out.assign(text.data(), n);
         return;
     }
+    if (kInlineText != kFixedInline) {
+        std::destroy_at(&out);
+        std::construct_at(&out, text.data(), n);
+        return;
+    }
     std::destroy_at(&out);
-    std::construct_at(&out, kInline, '\0');
+    std::construct_at(&out, kFixedInline, '\0');
     char* const d = out.data();
     const char* const s = text.data();
     if (n >= 8) {
