@@ -557,8 +557,12 @@ void convertCell(std::optional<double>& out, const Field& f, const LoadContext& 
 }
 void convertCell(std::string& out, const Field& f, const LoadContext&, int) { detail::plainCell(out, f); }
 void convertCell(std::optional<std::string>& out, const Field& f, const LoadContext&, int) {
-    if (f.present) out.emplace(f.text);
-    else out.reset();
+    if (!f.present) {
+        out.reset();
+        return;
+    }
+    if (!out) out.emplace();
+    detail::setText(*out, f.text);
 }
 void convertCell(ConfigField& out, const Field& f, const LoadContext&, int) {
     if (f.isList()) {
