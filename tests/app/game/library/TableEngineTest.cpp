@@ -278,7 +278,8 @@ TEST(TableEngine, SeparatorsOnEveryPlaceOfARun) {
 // be read), and blocks of lines holding many fields.
 TEST(TableEngine, ListsAndLinesAcrossTheScannersSteps) {
     // The list "|0...05|-6|7" with k leading zeros: its bars move one place
-    // further along the field with every k.
+    // further along the field with every k, over several 16-byte steps and
+    // past the length where a text list counts its pieces first.
     auto list = [](int k) { return "|" + std::string(static_cast<std::size_t>(k), '0') + "5|-6|7"; };
     auto row = [&](int id, int k) {
         return std::to_string(id) + "\t\t\t\t\t\t\t" + list(k) + "\t" + list(k) + "\t" + list(k);
@@ -289,7 +290,7 @@ TEST(TableEngine, ListsAndLinesAcrossTheScannersSteps) {
         std::map<int, int> zeros;  // the rows read: id -> k of their lists
     };
     std::vector<Case> cases;
-    for (int k = 0; k < 36; ++k) {
+    for (int k = 0; k < 72; ++k) {
         cases.push_back({"inside the text, k=" + std::to_string(k), row(1, k) + "\n" + row(2, 0) + "\n", {{1, k}, {2, 0}}});
         cases.push_back({"the last line, k=" + std::to_string(k), row(2, 0) + "\n" + row(1, k), {{1, k}, {2, 0}}});
     }
