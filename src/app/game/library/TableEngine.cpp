@@ -495,23 +495,21 @@ void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int 
             if (!list) {
                 into = lists.take<V>(1);
                 setText(into[0], t);
-            } else if (t.size() <= 64) {
-                // Room for one text per byte (each follows a bar of its own);
-                // the texts not used stay empty for the next list.
-                into = lists.room<V>(t.size());
+            } else {
+                // Room for one text per byte of a short list (each follows a
+                // bar of its own; the texts not used stay empty for the next
+                // list); a long list's pieces are counted first, so that it
+                // takes room for its texts alone.
+                std::size_t most = t.size();
+                if (most > 64) {
+                    most = 0;
+                    forEachBarPiece(t.data() + 1, end, limit, [&](std::string_view) KH_LAMBDA_INLINE { ++most; });
+                }
+                into = lists.room<V>(most);
                 n = 0;
                 forEachBarPiece(t.data() + 1, end, limit,
                                 [&](std::string_view piece) KH_LAMBDA_INLINE { setText(into[n++], piece); });
                 lists.keep<V>(n);
-            } else {
-                // A long list's pieces are counted first, so that it takes
-                // room for its texts alone, not a text for every byte.
-                n = 0;
-                forEachBarPiece(t.data() + 1, end, limit, [&](std::string_view) KH_LAMBDA_INLINE { ++n; });
-                into = lists.take<V>(n);
-                std::size_t k = 0;
-                forEachBarPiece(t.data() + 1, end, limit,
-                                [&](std::string_view piece) KH_LAMBDA_INLINE { setText(into[k++], piece); });
             }
         } else {
             into = lists.room<V>(t.size());
