@@ -18,6 +18,14 @@
 
 namespace kh::library {
 
+// A lambda made part of the loop that calls it (the compiler's own choice
+// leaves some hot ones as calls).
+#if defined(__GNUC__)
+#define KH_LAMBDA_INLINE __attribute__((always_inline))
+#else
+#define KH_LAMBDA_INLINE
+#endif
+
 DataTables::DataTables() {
     random = [engine = std::make_shared<std::mt19937>(std::random_device{}())](int lo, int hi) {
         if (hi < lo) return lo;
@@ -117,9 +125,8 @@ namespace {
 // used: they are shifted or masked out before the digits are combined.
 
 constexpr bool kWords = std::endian::native == std::endian::little;
-constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
 constexpr std::uint64_t kZeros = 0x3030303030303030ull;
-constexpr std::uint64_t kSixes = 0x0606060606060606ull;
+constexpr std::uint64_t kTops = 0x8080808080808080ull;
 
 KH_TABLE_INLINE std::uint64_t loadWord(const char* p) {
     std::uint64_t w;
@@ -131,54 +138,62 @@ KH_TABLE_INLINE bool wordFits(const char* p, const char* limit) { return limit -
 KH_TABLE_INLINE std::uint64_t lowBytes(std::size_t n) { return ~std::uint64_t{0} >> (64 - 8 * n); }
 // The low `n` bytes of a word set (n from 0 to 7).
 KH_TABLE_INLINE std::uint64_t belowByte(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
-// The place of the first flagged byte of notDigits, 8 for none.
-KH_TABLE_INLINE std::size_t firstFlagged(std::uint64_t flags) {
-    return flags == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+
+// The digits of a word are tested and combined as the word less '0' in
+// every byte (`lessZeros`): a digit byte becomes its value 0..9. A byte
+// below '0' borrows from the byte above it, so only the bytes up to the
+// first one that is not a digit are exact; every use below looks at no
+// byte past that one.
+KH_TABLE_INLINE std::uint64_t lessZeros(std::uint64_t w) { return w - kZeros; }
+// The top bit of each byte of x = lessZeros(w) whose byte of w is not a
+// digit, exact up to and including the first such byte: a digit's 0..9
+// plus 0x76 stays below 0x80 (no carry), anything else is 0x80 or more
+// itself or after the addition.
+KH_TABLE_INLINE std::uint64_t oddBytes(std::uint64_t x) { return ((x + 0x7676767676767676ull) | x) & kTops; }
+// The value of the `n` digits (1 to 8) in the low bytes of x = lessZeros(w),
+// the first digit lowest: moved to the top of the word (the bytes past the
+// digits fall out, the emptied low bytes read as leading zeros), then
+// combined pairwise: 2, 4, then 8 digits at a time.
+KH_TABLE_INLINE std::uint32_t digitsValue(std::uint64_t x, std::size_t n) {
+    x <<= 8 * (8 - n);
+    x = ((x * 2561) >> 8) & 0x00FF00FF00FF00FFull;
+    x = ((x * 6553601) >> 16) & 0x0000FFFF0000FFFFull;
+    return static_cast<std::uint32_t>((x * 42949672960001ull) >> 32);
 }
-// A nonzero byte for each byte of `w` that is not a digit '0'..'9'. Bytes of
-// 0xFA and up carry into the byte above; they are flagged themselves, so a
-// carry can only flag a digit too, never hide a non-digit.
-KH_TABLE_INLINE std::uint64_t notDigits(std::uint64_t w) {
-    return ((w & kHigh) ^ kZeros) | (((w + kSixes) & kHigh) ^ kZeros);
-}
-// The value of the `n` digits (1 to 8) in the low bytes of `w`, the first
-// digit lowest: moved to the top of the word (the emptied low bytes read as
-// leading zeros), then combined pairwise: 2, 4, then 8 digits at a time.
-KH_TABLE_INLINE std::uint32_t digitsValue(std::uint64_t w, std::size_t n) {
-    w = (w << (8 * (8 - n))) & 0x0F0F0F0F0F0F0F0Full;
-    w = (w * 2561) >> 8;
-    w = ((w & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
-    return static_cast<std::uint32_t>(((w & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+// The bytes of `w` after the one at `at` (0 to 7) moved down over it: a
+// decimal point taken out of its digits.
+KH_TABLE_INLINE std::uint64_t withoutByte(std::uint64_t w, std::size_t at) {
+    return (w & belowByte(at)) | ((w >> 8) & ~belowByte(at));
 }
 
-// toint of a cell (0 for a "|" list): up to 16 digits after an optional sign
-// by words, anything else by toint.
+// toint of a cell (0 for a "|" list, which the digit test sends to toint):
+// up to 16 digits after an optional sign by words, anything else by toint.
 KH_TABLE_INLINE long long wholeCell(std::string_view t, const char* limit) {
-    if (t.empty()) return 0;
     if constexpr (kWords) {
+        const char* d = t.data();
         const std::size_t size = t.size();
-        {
-            const char* d = t.data();
-            if (*d == '|') return 0;
+        // One test for an empty cell and for one too long for the words.
+        if (size - 1 < 17) {
             const bool negative = *d == '-';
             const std::size_t sign = (negative || *d == '+') ? 1 : 0;
             d += sign;
             const std::size_t n = size - sign;
-            // The last eight digits of a longer number end inside the cell,
-            // so their word always fits.
-            if (n - 1 < 16 && (n >= 8 || wordFits(d, limit))) {
-                if (n <= 8) {
-                    const std::uint64_t w = loadWord(d);
-                    if ((notDigits(w) & lowBytes(n)) == 0) {
-                        const long long v = digitsValue(w, n);
+            if (n - 1 < 8) {
+                if (wordFits(d, limit)) {
+                    const std::uint64_t x = lessZeros(loadWord(d));
+                    if ((oddBytes(x) & lowBytes(n)) == 0) {
+                        const long long v = digitsValue(x, n);
                         return negative ? -v : v;
                     }
-                } else {
-                    const std::uint64_t hi = loadWord(d), lo = loadWord(d + n - 8);
-                    if ((notDigits(hi) & lowBytes(n - 8)) == 0 && notDigits(lo) == 0) {
-                        const long long v = static_cast<long long>(digitsValue(hi, n - 8)) * 100000000 + digitsValue(lo, 8);
-                        return negative ? -v : v;
-                    }
+                }
+            } else if (n - 1 < 16) {
+                // The last eight digits end inside the cell, so both words
+                // lie inside the text.
+                const std::uint64_t hi = lessZeros(loadWord(d)), lo = lessZeros(loadWord(d + n - 8));
+                if ((oddBytes(hi) & lowBytes(n - 8)) == 0 && oddBytes(lo) == 0) {
+                    const long long v =
+                        static_cast<long long>(digitsValue(hi, n - 8)) * 100000000 + digitsValue(lo, 8);
+                    return negative ? -v : v;
                 }
             }
         }
@@ -192,32 +207,33 @@ KH_TABLE_INLINE long long wholeCell(std::string_view t, const char* limit) {
 // detail::shortDecimal reads them); anything else by tonumber.
 KH_TABLE_INLINE bool numberCell(std::string_view t, const char* limit, double& out) {
     static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    out = 0;
-    if (t.empty()) return false;
     if constexpr (kWords) {
+        const char* d = t.data();
         const std::size_t size = t.size();
-        {
-            const char* d = t.data();
-            if (*d == '|') return false;
+        if (size - 1 < 9) {
             const bool negative = *d == '-';
             d += negative ? 1 : 0;
             const std::size_t n = size - (negative ? 1 : 0);
             if (n - 1 < 8 && wordFits(d, limit)) {
                 const std::uint64_t w = loadWord(d);
-                const std::uint64_t odd = notDigits(w) & lowBytes(n);
+                const std::uint64_t x = lessZeros(w);
+                const std::uint64_t odd = oddBytes(x) & lowBytes(n);
                 if (odd == 0) {
-                    const double v = digitsValue(w, n);
+                    const double v = digitsValue(x, n);
                     out = negative ? -v : v;
                     return true;
                 }
-                // One non-digit, a decimal point with a digit beside it:
-                // the bytes after the point are moved down over it.
+                // A decimal point with a digit beside it and digits alone
+                // after it: the bytes after the point are moved down over
+                // it and tested again (the point's borrow spoilt them).
                 const auto at = static_cast<std::size_t>(std::countr_zero(odd)) / 8;
-                if ((odd & ~(std::uint64_t{0xFF} << (8 * at))) == 0 && d[at] == '.' && n >= 2) {
-                    const std::uint64_t joined = (w & belowByte(at)) | ((w >> 8) & ~belowByte(at));
-                    const double v = digitsValue(joined, n - 1) / kPow10[n - 1 - at];
-                    out = negative ? -v : v;
-                    return true;
+                if (d[at] == '.' && n >= 2) {
+                    const std::uint64_t joined = lessZeros(withoutByte(w, at));
+                    if ((oddBytes(joined) & lowBytes(n - 1)) == 0) {
+                        const double v = digitsValue(joined, n - 1) / kPow10[n - 1 - at];
+                        out = negative ? -v : v;
+                        return true;
+                    }
                 }
             }
         }
@@ -227,36 +243,39 @@ KH_TABLE_INLINE bool numberCell(std::string_view t, const char* limit, double& o
     return v.has_value();
 }
 
-// The first '|' in [p, end), or end: eight bytes a step (a byte equal to
-// '|' becomes zero and the lowest zero byte is found exactly), bytes one by
-// one where a word does not fit before `limit`.
-KH_TABLE_INLINE const char* nextBar(const char* p, const char* const end, const char* limit) {
-    if constexpr (kWords) {
-        while (p < end && wordFits(p, limit)) {
-            const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
-            const std::uint64_t zero = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-            if (zero != 0) return std::min(p + std::countr_zero(zero) / 8, end);
-            p += 8;
-        }
+// The bars among the 16 bytes from `at` that lie before `end`, bit i for
+// at[i]: one SSE2 compare where the 16 bytes lie inside the text (`limit`;
+// the bits past `end` are cleared), byte by byte elsewhere.
+KH_TABLE_INLINE std::uint32_t barsAt(const char* at, const char* const end, const char* limit) {
+    const std::ptrdiff_t left = end - at;
+#if defined(__SSE2__)
+    if (limit - at >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto bars = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('|'))));
+        return left >= 16 ? bars : bars & ((std::uint32_t{1} << left) - 1);
     }
-    while (p < end && *p != '|') ++p;
-    return std::min(p, end);
+#endif
+    std::uint32_t bars = 0;
+    const std::ptrdiff_t n = std::min<std::ptrdiff_t>(16, left);
+    for (std::ptrdiff_t i = 0; i < n; ++i) bars |= std::uint32_t{at[i] == '|'} << i;
+    return bars;
 }
 
-// How many bars [p, end) holds: eight bytes a step, each '|' made a zero
-// byte and the zero bytes flagged exactly (no carry between bytes) and
-// counted.
-std::size_t bars(const char* p, const char* const end) {
-    std::size_t n = 0;
-    if constexpr (kWords) {
-        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-        for (; end - p >= 8; p += 8) {
-            const std::uint64_t x = loadWord(p) ^ 0x7C7C7C7C7C7C7C7Cull;
-            n += static_cast<std::size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
+// Calls f(piece) for every piece of a "|" list from just after its leading
+// bar to `end` (empty pieces kept). The bars are found 16 bytes at a time
+// and taken a bit at a time, so that where a piece ends does not wait on
+// the conversion of the piece before it.
+template <class F>
+KH_TABLE_INLINE void forEachBarPiece(const char* p, const char* const end, const char* limit, F&& f) {
+    const char* piece = p;
+    for (const char* at = p; at < end; at += 16) {
+        for (std::uint32_t bars = barsAt(at, end, limit); bars != 0; bars &= bars - 1) {
+            const char* const q = at + std::countr_zero(bars);
+            f(std::string_view(piece, static_cast<std::size_t>(q - piece)));
+            piece = q + 1;
         }
     }
-    for (; p != end; ++p) n += *p == '|';
-    return n;
+    f(std::string_view(piece, static_cast<std::size_t>(end - piece)));
 }
 
 void intIssue(const Field& f, const LoadContext& ctx, int column) {
@@ -289,73 +308,46 @@ KH_TABLE_INLINE void listElement(V& out, std::string_view p, const LoadContext& 
     }
 }
 
-// A list piece of plain digits from `p` (after an optional '-', and for a
-// number list with one decimal point among them) that ends within the word
-// at a bar or at the field's end: read from that word alone, its end found
-// with the digit test. False for anything else, which is read as a cell.
-// The field's end lies within the word when the piece does, and is a
-// separator there, so the digits never run past it.
+// A whole-number list piece [s, e): plain digits after an optional '-' by
+// one word where `fits` (the field ends 8 bytes or more before the end of
+// the text, so the word and the byte at s lie inside it), anything else as
+// a cell of its own.
 template <class V>
-KH_TABLE_INLINE bool plainPiece(const char*& p, const char* const end, const char* limit, V& out) {
-    if constexpr (!kWords) {
-        return false;
-    } else {
-        const bool negative = p != end && *p == '-';
-        const char* const d = p + (negative ? 1 : 0);
-        if (!wordFits(d, limit)) return false;
-        const std::uint64_t w = loadWord(d);
-        const std::uint64_t odd = notDigits(w);
-        const std::size_t k = firstFlagged(odd);
-        if (k == 8) return false;
-        const char* q = d + k;
-        if (q == end || *q == '|') {
-            if (k == 0) {
-                out = 0;  // an empty piece, or a lone sign
-            } else {
-                const auto v = static_cast<V>(digitsValue(w, k));
-                out = negative ? -v : v;
+KH_TABLE_INLINE V wholePiece(const char* s, const char* e, bool fits, const char* limit) {
+    if constexpr (kWords) {
+        if (fits) {
+            // An empty piece's s is the bar or separator after it, never '-'.
+            const bool negative = *s == '-';
+            const char* const d = s + (negative ? 1 : 0);
+            const auto n = static_cast<std::size_t>(e - d);
+            if (n - 1 < 8) {
+                const std::uint64_t x = lessZeros(loadWord(d));
+                if ((oddBytes(x) & lowBytes(n)) == 0) {
+                    const auto v = static_cast<V>(digitsValue(x, n));
+                    return negative ? -v : v;
+                }
             }
-        } else if constexpr (std::is_floating_point_v<V>) {
-            static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-            if (*q != '.') return false;
-            const std::size_t k2 = firstFlagged(odd & ~lowBytes(k + 1));
-            q = d + k2;
-            if (k2 == 8 || k2 < 2 || (q != end && *q != '|')) return false;
-            const std::uint64_t joined = (w & belowByte(k)) | ((w >> 8) & ~belowByte(k));
-            const double v = digitsValue(joined, k2 - 1) / kPow10[k2 - 1 - k];
-            out = negative ? -v : v;
-        } else {
-            return false;
         }
-        p = q;
-        return true;
     }
+    return static_cast<V>(wholeCell(std::string_view(s, static_cast<std::size_t>(e - s)), limit));
 }
 
 // The elements of a "|" list of numbers from just after its leading bar:
 // each piece converted as a cell of its own is (an empty piece reads 0).
 template <class V>
-std::size_t numberPieces(const char* p, const char* const end, const char* limit, V* out) {
+KH_TABLE_INLINE std::size_t numberPieces(const char* p, const char* const end, const char* limit, V* out) {
     std::size_t n = 0;
-    for (;;) {
-        if (plainPiece(p, end, limit, out[n])) {
-            ++n;
-            if (p == end) return n;
-            ++p;
-            continue;
-        }
-        const char* const q = nextBar(p, end, limit);
-        const std::string_view piece(p, static_cast<std::size_t>(q - p));
+    const bool fits = limit - end >= 8;
+    forEachBarPiece(p, end, limit, [&](std::string_view piece) KH_LAMBDA_INLINE {
         if constexpr (std::is_integral_v<V>) {
-            out[n++] = static_cast<V>(wholeCell(piece, limit));
+            out[n++] = wholePiece<V>(piece.data(), piece.data() + piece.size(), fits, limit);
         } else {
             double v;
             numberCell(piece, limit, v);
             out[n++] = v;
         }
-        if (q == end) return n;
-        p = q + 1;
-    }
+    });
+    return n;
 }
 
 // Where a list of `n` elements is written: the table's storage for a list
@@ -443,22 +435,49 @@ void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, 
 // a rule). Making it allocates nothing, so nothing can throw between the
 // end of the old text and the start of the new one. (The inline size is read
 // once at start: not every compiler takes a string's capacity as a constant.)
+//
+// Where the inline buffer holds 15 characters (the GNU library's strings),
+// the string is made as 15 zeros (a fixed length, done with two stores
+// instead of a call), the text is copied over them with loads and stores
+// that stay inside the text and the string (two overlapping words for 8
+// bytes and more, two overlapping halves for 4 to 7, single bytes below),
+// and the string is cut to the text's length.
 namespace {
 const std::size_t kInlineText = std::string().capacity();
+constexpr std::size_t kFixedInline = 15;
 }  // namespace
 void setText(std::string& out, std::string_view text) {
-    if (text.size() <= kInlineText) {
-        std::destroy_at(&out);
-        std::construct_at(&out, text.data(), text.size());
-    } else {
-        out.assign(text.data(), text.size());
+    const std::size_t n = text.size();
+    if (n > kInlineText) {
+        out.assign(text.data(), n);
+        return;
     }
+    if (kInlineText != kFixedInline) {
+        std::destroy_at(&out);
+        std::construct_at(&out, text.data(), n);
+        return;
+    }
+    std::destroy_at(&out);
+    std::construct_at(&out, kFixedInline, '\0');
+    char* const d = out.data();
+    const char* const s = text.data();
+    if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else if (n > 0) {
+        d[0] = s[0];
+        d[n / 2] = s[n / 2];
+        d[n - 1] = s[n - 1];
+    }
+    out.erase(n);
 }
 
 namespace {
-// The kept lists of a column: numbers read in one pass into room for one
-// element per byte (each element follows a bar of its own), texts made
-// for their counted pieces only.
+// The kept lists of a column, read in one pass into room for one element
+// per byte of the field (each element follows a bar of its own).
 template <class V>
 void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
               const V** runs, std::size_t* sizes) {
@@ -473,17 +492,24 @@ void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int 
         V* into = nullptr;
         std::size_t n = 1;
         if constexpr (std::is_same_v<V, std::string>) {
-            n = list ? bars(t.data(), end) : 1;
-            into = lists.take<V>(n);
             if (!list) {
+                into = lists.take<V>(1);
                 setText(into[0], t);
             } else {
-                const char* p = t.data() + 1;
-                for (std::size_t k = 0; k < n; ++k) {
-                    const char* const q = nextBar(p, end, limit);
-                    setText(into[k], std::string_view(p, static_cast<std::size_t>(q - p)));
-                    p = q + 1;
+                // Room for one text per byte of a short list (each follows a
+                // bar of its own; the texts not used stay empty for the next
+                // list); a long list's pieces are counted first, so that it
+                // takes room for its texts alone.
+                std::size_t most = t.size();
+                if (most > 64) {
+                    most = 0;
+                    forEachBarPiece(t.data() + 1, end, limit, [&](std::string_view) KH_LAMBDA_INLINE { ++most; });
                 }
+                into = lists.room<V>(most);
+                n = 0;
+                forEachBarPiece(t.data() + 1, end, limit,
+                                [&](std::string_view piece) KH_LAMBDA_INLINE { setText(into[n++], piece); });
+                lists.keep<V>(n);
             }
         } else {
             into = lists.room<V>(t.size());
@@ -538,8 +564,12 @@ void convertCell(std::optional<double>& out, const Field& f, const LoadContext& 
 }
 void convertCell(std::string& out, const Field& f, const LoadContext&, int) { detail::plainCell(out, f); }
 void convertCell(std::optional<std::string>& out, const Field& f, const LoadContext&, int) {
-    if (f.present) out.emplace(f.text);
-    else out.reset();
+    if (!f.present) {
+        out.reset();
+        return;
+    }
+    if (!out) out.emplace();
+    detail::setText(*out, f.text);
 }
 void convertCell(ConfigField& out, const Field& f, const LoadContext&, int) {
     if (f.isList()) {
@@ -612,10 +642,36 @@ const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_v
     return index->find(id);
 }
 
+// Whether a localised text may hold markup ("<...>") or a line break
+// ("{n}"), which Config_LocaleText::text processes.
+bool hasMarkup(std::string_view text) {
+    return std::memchr(text.data(), '<', text.size()) != nullptr ||
+           std::memchr(text.data(), '{', text.size()) != nullptr;
+}
+
+// A row id's hash: eight bytes a step, the last up to eight bytes taken
+// with loads that stay inside the id (two overlapping halves for 4 to 8,
+// single bytes below, which with the length tell the bytes apart), each
+// step mixed by a multiplication; the high half is folded into the low
+// bits that the index uses.
 std::size_t idHash(std::string_view id) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    constexpr std::uint64_t kMix = 0xff51afd7ed558ccdull;
+    const char* p = id.data();
+    std::size_t n = id.size();
+    std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull;
+    for (; n > 8; p += 8, n -= 8) h = (h ^ loadWord(p)) * kMix;
+    std::uint64_t tail = 0;
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        tail = a | (std::uint64_t{b} << 32);
+    } else if (n > 0) {
+        const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+        tail = byte(0) | (byte(n / 2) << 8) | (byte(n - 1) << 16);
+    }
+    h = (h ^ tail) * kMix;
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }
 }  // namespace
 
@@ -640,7 +696,13 @@ const ConfigField* LoadContext::LocaleColumn::find(std::string_view id) const {
 
 std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
     if (ctx.locale != nullptr) {
-        if (const ConfigField* entry = localeEntry(ctx, column, first.text)) return Config_LocaleText::text(*entry);
+        if (const ConfigField* entry = localeEntry(ctx, column, first.text)) {
+            // Most entries are plain texts without markup or line breaks,
+            // which stand as they are: one copy, nothing to process.
+            if (const auto* plain = std::get_if<std::string>(entry); plain != nullptr && !hasMarkup(*plain))
+                return *plain;
+            return Config_LocaleText::text(*entry);
+        }
     }
     const std::string& key = localeKey(ctx, column, first);
     checkLocaleKey(ctx, key, nullptr);
@@ -661,32 +723,25 @@ std::vector<std::string> localisedList(const LoadContext& ctx, int column, const
 
 // The tabs and line feeds among the 64 bytes from `at` (fewer at the end of
 // the text), bit i for byte at[i]: 16 bytes a step with SSE2 (baseline on
-// x86-64), byte by byte elsewhere and for the last bytes of the text.
-struct Separators {
-    std::uint64_t any = 0, feeds = 0;
-};
-KH_TABLE_INLINE Separators separatorsAt(const char* at, const char* end) {
-    Separators s;
+// x86-64), byte by byte elsewhere and for the last bytes of the text. Which
+// of them end a line the scanner reads from the byte itself.
+KH_TABLE_INLINE std::uint64_t separatorsAt(const char* at, const char* end) {
+    std::uint64_t any = 0;
 #if defined(__SSE2__)
     if (end - at >= 64) {
         const __m128i tab = _mm_set1_epi8('\t'), feed = _mm_set1_epi8('\n');
         for (int i = 0; i < 4; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
-            const __m128i f = _mm_cmpeq_epi8(v, feed);
-            const auto hit = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, tab), f)));
-            const auto fed = static_cast<std::uint16_t>(_mm_movemask_epi8(f));
-            s.any |= std::uint64_t{hit} << (16 * i);
-            s.feeds |= std::uint64_t{fed} << (16 * i);
+            const auto hit = static_cast<std::uint16_t>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, feed))));
+            any |= std::uint64_t{hit} << (16 * i);
         }
-        return s;
+        return any;
     }
 #endif
     const std::ptrdiff_t n = std::min<std::ptrdiff_t>(64, end - at);
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-        s.any |= std::uint64_t{at[i] == '\t' || at[i] == '\n'} << i;
-        s.feeds |= std::uint64_t{at[i] == '\n'} << i;
-    }
-    return s;
+    for (std::ptrdiff_t i = 0; i < n; ++i) any |= std::uint64_t{at[i] == '\t' || at[i] == '\n'} << i;
+    return any;
 }
 
 // The table scanner: the lines of the text (the format's rules as
@@ -699,71 +754,117 @@ struct BlockScanner {
         const char* p = text.data();
         const char* const end = p + text.size();
         block.textEnd_ = end;
-        auto& fields = block.fields_;
         auto& lines = block.lines_;
-        fields.resize(std::max<std::size_t>(blockLines * 16, 64));
         lines.reserve(blockLines);
-        std::uint32_t used = 0;  // fields of the block so far
-        const char* base = p;    // the 64 bytes that `seps` describes start here
-        Separators seps;
-        // Between two seeks at most the 64 separators of a run end fields,
-        // and one more field ends at the end of the text: room for them is
-        // made here rather than at every field.
-        // The fields are written through a pointer of its own, which the
-        // stores cannot change, so it is not read again after each of them.
-        std::string_view* slots = fields.data();
-        auto seek = [&](const char* at) {
-            base = at;
-            seps = separatorsAt(at, end);
-            if (fields.size() - used < 65) {
-                fields.resize(fields.size() * 2 + 65);
-                slots = fields.data();
-            }
-        };
+        Runs runs(block.fields_, std::max<std::size_t>(blockLines * 16, 64), end);
         int lineNo = 0;
-        if (p < end) seek(p);
+        if (p < end) runs.read(p);
         while (p < end) {
             ++lineNo;
             // Header lines and comment lines are skipped whole.
             if (lineNo <= 2 || *p == '#') {
                 const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
                 p = nl != nullptr ? nl + 1 : end;
-                if (p < end) seek(p);
+                if (p < end) runs.read(p);
                 continue;
             }
             if (*p == '\n') break;  // the first empty line ends the table
-            const std::uint32_t firstField = used;
-            const char* f = p;
-            for (;;) {
-                while (seps.any == 0) {
-                    if (end - base <= 64) break;  // the last bytes were searched
-                    seek(base + 64);
-                }
-                if (seps.any == 0) {
-                    // A last line without a line feed is still a row.
-                    slots[used++] = std::string_view(f, static_cast<std::size_t>(end - f));
-                    p = end;
-                    break;
-                }
-                const int bit = std::countr_zero(seps.any);
-                seps.any &= seps.any - 1;
-                const char* const q = base + bit;
-                slots[used++] = std::string_view(f, static_cast<std::size_t>(q - f));
-                f = q + 1;
-                if ((seps.feeds >> bit) & 1) {
-                    p = f;
-                    break;
-                }
-            }
-            lines.push_back({firstField, used - firstField, lineNo});
+            const std::uint32_t firstField = runs.used();
+            p = runs.line(p);
+            lines.push_back({firstField, runs.used() - firstField, lineNo});
             if (lines.size() >= blockLines) {
                 sink(block);
                 lines.clear();
-                used = 0;
+                runs.restart();
             }
         }
         if (!lines.empty()) sink(block);
     }
+
+private:
+    // The separators of the text, 64 bytes at a time, and the block's
+    // array of fields that the lines' fields are written to.
+    class Runs {
+    public:
+        Runs(std::vector<std::string_view>& fields, std::size_t size, const char* end) : fields_(fields), end_(end) {
+            fields_.resize(size + kRunRoom);
+            slots_ = out_ = fields_.data();
+            roomEnd_ = slots_ + fields_.size();
+        }
+        // Starts the run of separators at `at`.
+        void read(const char* at) {
+            base_ = at;
+            any_ = separatorsAt(at, end_);
+            room();
+        }
+        std::uint32_t used() const { return static_cast<std::uint32_t>(out_ - slots_); }
+        void restart() { out_ = slots_; }
+
+        // The fields of the line that starts at `f`, up to its line feed or
+        // the end of the text (a last line without a line feed is still a
+        // row); gives where the next line starts. The state is held in
+        // locals while the line is read, so that it stays in registers: the
+        // work per field is a bit scan, a store of the field and a test for
+        // the line's end.
+        [[gnu::noinline]] const char* line(const char* f) {
+            const char* base = base_;
+            std::uint64_t any = any_;
+            std::string_view* out = out_;
+            const char* next = end_;
+            for (;;) {
+                if (any == 0) {
+                    // The next run holding a separator, if any is left
+                    // (reading a run may move the fields).
+                    out_ = out;
+                    any_ = 0;
+                    while (any_ == 0 && end_ - base_ > 64) read(base_ + 64);
+                    base = base_;
+                    any = any_;
+                    out = out_;
+                    if (any == 0) {
+                        *out++ = std::string_view(f, static_cast<std::size_t>(end_ - f));
+                        break;
+                    }
+                }
+                const auto bit = static_cast<unsigned>(std::countr_zero(any));
+                any &= any - 1;
+                const char* const q = base + bit;
+                *out++ = std::string_view(f, static_cast<std::size_t>(q - f));
+                f = q + 1;
+                if (*q == '\n') {
+                    next = f;
+                    break;
+                }
+            }
+            base_ = base;
+            any_ = any;
+            out_ = out;
+            return next;
+        }
+
+    private:
+        // Between two runs at most the 64 separators of a run end fields,
+        // and one more field ends at the end of the text: room for them is
+        // made when a run is read rather than at every field.
+        static constexpr std::ptrdiff_t kRunRoom = 65;
+        void room() {
+            if (roomEnd_ - out_ >= kRunRoom) return;
+            const auto used = out_ - slots_;
+            fields_.resize(fields_.size() * 2 + kRunRoom);
+            slots_ = fields_.data();
+            out_ = slots_ + used;
+            roomEnd_ = slots_ + fields_.size();
+        }
+
+        std::vector<std::string_view>& fields_;
+        const char* const end_;
+        std::string_view* slots_ = nullptr;
+        std::string_view* out_ = nullptr;
+        std::string_view* roomEnd_ = nullptr;
+        // The separators of the 64 bytes from `base_` not yet taken.
+        const char* base_ = nullptr;
+        std::uint64_t any_ = 0;
+    };
 };
 
 void scanTableBlocks(std::string_view input, std::size_t blockLines, const BlockSink& sink) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -268,6 +269,56 @@ TEST(TableEngine, SeparatorsOnEveryPlaceOfARun) {
         EXPECT_EQ(row->text, std::string(width, 'x'));
     }
     EXPECT_EQ(Probe::get(999)->text, "last");
+}
+
+// List pieces are found by the bars of 16 bytes at a time, and a line's
+// fields are written into the block's array, which grows while a block is
+// read: bars on every place of a 16-byte step and on its edges, in the
+// middle of the text and in its last line (where 16 bytes are not there to
+// be read), and blocks of lines holding many fields.
+TEST(TableEngine, ListsAndLinesAcrossTheScannersSteps) {
+    // The list "|0...05|-6|7" with k leading zeros: its bars move one place
+    // further along the field with every k, over several 16-byte steps and
+    // past the length where a text list counts its pieces first.
+    auto list = [](int k) { return "|" + std::string(static_cast<std::size_t>(k), '0') + "5|-6|7"; };
+    auto row = [&](int id, int k) {
+        return std::to_string(id) + "\t\t\t\t\t\t\t" + list(k) + "\t" + list(k) + "\t" + list(k);
+    };
+    struct Case {
+        std::string what;
+        std::string rows;
+        std::map<int, int> zeros;  // the rows read: id -> k of their lists
+    };
+    std::vector<Case> cases;
+    for (int k = 0; k < 72; ++k) {
+        cases.push_back({"inside the text, k=" + std::to_string(k), row(1, k) + "\n" + row(2, 0) + "\n", {{1, k}, {2, 0}}});
+        cases.push_back({"the last line, k=" + std::to_string(k), row(2, 0) + "\n" + row(1, k), {{1, k}, {2, 0}}});
+    }
+    // Lines of 40 fields: a block of 64 of them needs more than the array
+    // of fields that it starts with.
+    Case wide{"lines of many fields", "", {}};
+    for (int id = 1; id <= 150; ++id) {
+        wide.rows += row(id, id % 20);
+        for (int c = 11; c <= 40; ++c) wide.rows += "\t" + std::to_string(c);
+        wide.rows += "\n";
+        wide.zeros[id] = id % 20;
+    }
+    cases.push_back(wide);
+    for (const auto& c : cases) {
+        TableWorld w;
+        w.file("probe.txt", c.rows);
+        ASSERT_EQ(Probe::all().size(), c.zeros.size()) << c.what;
+        for (const auto& [id, k] : c.zeros) {
+            auto r = Probe::get(id);
+            ASSERT_TRUE(r) << c.what << ", row " << id;
+            const std::vector<std::string> words = {std::string(static_cast<std::size_t>(k), '0') + "5", "-6", "7"};
+            EXPECT_EQ(r->wordList, words) << c.what << ", row " << id;
+            EXPECT_EQ(r->intList, (std::vector<int>{5, -6, 7})) << c.what << ", row " << id;
+            EXPECT_EQ(r->bigList, (std::vector<long long>{5, -6, 7})) << c.what << ", row " << id;
+            EXPECT_EQ(r->numList, (std::vector<double>{5, -6, 7})) << c.what << ", row " << id;
+            EXPECT_EQ(r->ints, r->intList.vector()) << c.what << ", row " << id;
+        }
+    }
 }
 
 TEST(TableEngine, FileFormat) {
