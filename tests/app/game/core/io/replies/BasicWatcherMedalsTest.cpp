@@ -38,7 +38,7 @@ struct MedalWorld {
     AlloySystem* alloys = nullptr;
 };
 
-ReplyWorld& world(MedalWorld& x) { return x.w; }
+ReplyWorld& medalReplies(MedalWorld& x) { return x.w; }
 
 TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
@@ -96,7 +96,7 @@ TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseAlloyAutoPoint", "pointlist { location: 2 point: 30 }", {"BagPanel.Wind_Words_AlloyAutoResolve"}, {}, false},
         {"DseAlloyAutoPoint", "pointlist { location: 2 point: 0 }", {}, {}, false},
     };
-    expectReplyCases<MedalWorld>(cases, world);
+    expectReplyCases<MedalWorld>(cases, medalReplies);
 }
 
 TEST(MedalReplies, FittingRepliesPatchTheCachedListUntilTheNextList) {

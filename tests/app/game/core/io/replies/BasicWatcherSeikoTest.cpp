@@ -19,7 +19,7 @@ struct SeikoWorld {
     JingGongSystem* seiko = nullptr;
 };
 
-ReplyWorld& world(SeikoWorld& x) { return x.w; }
+ReplyWorld& seikoReplies(SeikoWorld& x) { return x.w; }
 
 TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
@@ -76,7 +76,7 @@ TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseMaterialExchange", "res: 0", {"NewDuiHuanPanel.refresh"}, {"panel_new_dh_exchange_show_txt_0"}, false},
         {"DseMaterialExchange", "res: 1", {}, {"panel_new_dh_exchange_show_txt_1"}, false},
     };
-    expectReplyCases<SeikoWorld>(cases, world);
+    expectReplyCases<SeikoWorld>(cases, seikoReplies);
 }
 
 TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
