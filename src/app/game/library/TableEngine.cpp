@@ -423,12 +423,15 @@ void convertList(std::vector<V>* vector, List<V>* view, const Field& f, const Lo
 namespace detail {
 void wholeColumn(const LineBlock& lines, std::size_t first, std::size_t count, int column, long long* out) {
     const char* const limit = lines.textEnd();
-    for (std::size_t i = 0; i < count; ++i) out[i] = wholeCell(lines.field(first + i, column).text, limit);
+    lines.forEachCell(first, count, column,
+                      [&](std::size_t i, std::string_view text) KH_LAMBDA_INLINE { out[i] = wholeCell(text, limit); });
 }
 void numberColumn(const LineBlock& lines, std::size_t first, std::size_t count, int column, double* out,
                   bool* some) {
     const char* const limit = lines.textEnd();
-    for (std::size_t i = 0; i < count; ++i) some[i] = numberCell(lines.field(first + i, column).text, limit, out[i]);
+    lines.forEachCell(first, count, column, [&](std::size_t i, std::string_view text) KH_LAMBDA_INLINE {
+        some[i] = numberCell(text, limit, out[i]);
+    });
 }
 // A text that fits a string's inline buffer is made in place, which costs
 // less than assigning it (the row's text is the empty text of a new row as
@@ -482,11 +485,10 @@ template <class V>
 void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int column, ListStorage& lists,
               const V** runs, std::size_t* sizes) {
     const char* const limit = lines.textEnd();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view t = lines.field(first + i, column).text;
+    lines.forEachCell(first, count, column, [&](std::size_t i, const std::string_view t) KH_LAMBDA_INLINE {
         runs[i] = nullptr;
         sizes[i] = 0;
-        if (t.empty()) continue;
+        if (t.empty()) return;
         const char* const end = t.data() + t.size();
         const bool list = t.front() == '|';
         V* into = nullptr;
@@ -520,7 +522,7 @@ void keptRuns(const LineBlock& lines, std::size_t first, std::size_t count, int 
         }
         runs[i] = into;
         sizes[i] = n;
-    }
+    });
 }
 }  // namespace
 
@@ -632,9 +634,12 @@ const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_v
         const std::string_view prefix = ctx.keyBuffer;
         const auto& data = ctx.locale->data;
         const auto first = data.lower_bound(prefix);
-        auto last = first;
-        std::size_t count = 0;
-        for (; last != data.end() && last->first.starts_with(prefix); ++last) ++count;
+        // The keys that start with the prefix end before the prefix with
+        // its last character raised (the prefix ends in '_').
+        std::string past(prefix);
+        ++past.back();
+        const auto last = data.lower_bound(past);
+        const auto count = static_cast<std::size_t>(std::distance(first, last));
         index->slots.resize(std::bit_ceil(std::max<std::size_t>(count * 2, 8)));
         for (auto it = first; it != last; ++it)
             index->add(std::string_view(it->first).substr(prefix.size()), &it->second);
@@ -643,10 +648,27 @@ const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_v
 }
 
 // Whether a localised text may hold markup ("<...>") or a line break
-// ("{n}"), which Config_LocaleText::text processes.
+// ("{n}"), which Config_LocaleText::text processes: one pass over the text,
+// 16 bytes a step with SSE2, the last step overlapping the one before it so
+// that every load stays inside the text.
 bool hasMarkup(std::string_view text) {
-    return std::memchr(text.data(), '<', text.size()) != nullptr ||
-           std::memchr(text.data(), '{', text.size()) != nullptr;
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i open = _mm_set1_epi8('<'), brace = _mm_set1_epi8('{');
+        const auto anyAt = [&](const char* at) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, brace))) != 0;
+        };
+        for (std::size_t i = 0; i + 16 <= n; i += 16)
+            if (anyAt(p + i)) return true;
+        return anyAt(p + n - 16);
+    }
+#endif
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] == '<' || p[i] == '{') return true;
+    return false;
 }
 
 // A row id's hash: eight bytes a step, the last up to eight bytes taken
@@ -771,7 +793,10 @@ struct BlockScanner {
             if (*p == '\n') break;  // the first empty line ends the table
             const std::uint32_t firstField = runs.used();
             p = runs.line(p);
-            lines.push_back({firstField, runs.used() - firstField, lineNo});
+            const std::uint32_t count = runs.used() - firstField;
+            lines.push_back({firstField, count, lineNo});
+            if (lines.size() == 1) block.width_ = count;
+            else if (count != block.width_) block.width_ = 0;
             if (lines.size() >= blockLines) {
                 sink(block);
                 lines.clear();
@@ -870,19 +895,6 @@ private:
 void scanTableBlocks(std::string_view input, std::size_t blockLines, const BlockSink& sink) {
     std::string storage;
     BlockScanner::scan(withoutCarriageReturns(input, storage), std::max<std::size_t>(blockLines, 1), sink);
-}
-
-std::size_t lineCount(std::string_view text) {
-    std::size_t n = 1;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (nl == nullptr) break;
-        ++n;
-        p = nl + 1;
-    }
-    return n;
 }
 
 void noteShortLine(LoadContext& ctx, int fields, int lastColumn) {

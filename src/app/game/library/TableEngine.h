@@ -82,6 +82,12 @@ private:
     std::size_t count_;
 };
 
+#if defined(__GNUC__)
+#define KH_TABLE_INLINE [[gnu::always_inline]] inline
+#else
+#define KH_TABLE_INLINE inline
+#endif
+
 // The fields of a run of consecutive data lines. A table is converted a block
 // at a time, column by column within the block: one call per column and
 // block instead of one per cell, while the rows of a block stay in cache.
@@ -100,6 +106,19 @@ public:
         if (column < 1 || static_cast<std::uint32_t>(column) > l.count) return {};
         return {fields_[l.first + static_cast<std::uint32_t>(column) - 1], true};
     }
+    // Calls f(k, text) for the field `column` of lines first + k, k from 0 to
+    // count - 1 (an empty text where a line is too short). Where every line
+    // of the block has the same number of fields, line i's fields start at
+    // i times that number, so the column is walked with a fixed stride.
+    template <class F>
+    KH_TABLE_INLINE void forEachCell(std::size_t first, std::size_t count, int column, F&& f) const {
+        if (column >= 1 && static_cast<std::uint32_t>(column) <= width_) {
+            const std::string_view* cell = fields_.data() + first * width_ + static_cast<std::size_t>(column - 1);
+            for (std::size_t k = 0; k < count; ++k, cell += width_) f(k, *cell);
+        } else {
+            for (std::size_t k = 0; k < count; ++k) f(k, field(first + k, column).text);
+        }
+    }
 
 private:
     friend struct BlockScanner;
@@ -109,6 +128,8 @@ private:
     };
     std::vector<std::string_view> fields_;
     std::vector<Line> lines_;
+    // The number of fields of every line of the block, 0 if they differ.
+    std::uint32_t width_ = 0;
     const char* textEnd_ = nullptr;
 };
 
@@ -117,11 +138,6 @@ private:
 // The whole number a text holds: an optional sign and digits, else the
 // truncated decimal number; 0 for an empty or non-numeric text.
 long long tointSlow(std::string_view text);
-#if defined(__GNUC__)
-#define KH_TABLE_INLINE [[gnu::always_inline]] inline
-#else
-#define KH_TABLE_INLINE inline
-#endif
 KH_TABLE_INLINE long long toint(std::string_view text) {
     // The common case, inline: an optional sign and at most 18 digits, which
     // cannot overflow.
@@ -246,7 +262,8 @@ KH_TABLE_INLINE void listColumn(Row* rows, const LineBlock& lines, int column, T
 template <class Row, PlainCell T, class C>
 KH_TABLE_INLINE void plainColumn(Row* rows, const LineBlock& lines, int column, T C::*member) {
     if constexpr (std::is_same_v<T, std::string>) {
-        for (std::size_t i = 0; i < lines.size(); ++i) setText(rows[i].*member, lines.field(i, column).text);
+        lines.forEachCell(0, lines.size(), column,
+                          [&](std::size_t i, std::string_view text) { setText(rows[i].*member, text); });
     } else {
         for (std::size_t first = 0; first < lines.size(); first += kColumnRun) {
             const std::size_t count = std::min(kColumnRun, lines.size() - first);
@@ -704,7 +721,6 @@ using BlockSink = std::function<void(const LineBlock& lines)>;
 // Calls sink for every block of up to `blockLines` consecutive data lines of
 // the table text, in file order.
 void scanTableBlocks(std::string_view text, std::size_t blockLines, const BlockSink& sink);
-std::size_t lineCount(std::string_view text);
 // The rows that stand, in key order: indexes into the rows read, sorted by
 // key; of equal keys the last row read stands and the others are logged
 // (and noted as issues).
@@ -719,17 +735,17 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
     using Key = typename Row::KeyType;
     using Map = typename TableStore<Row>::Map;
     // The rows and the elements of their lists, owned together: a row handed
-    // out keeps the whole block alive.
+    // out keeps the whole table alive. The rows of each block of lines are
+    // made together, so that no row moves once made and the row count need
+    // not be known beforehand.
     struct Block {
         ListStorage lists;
-        std::vector<Row> rows;
+        std::vector<std::vector<Row>> chunks;
     };
     auto whole = std::make_shared<Block>();
-    std::vector<Row>* block = &whole->rows;
     ctx.lists = &whole->lists;
     ctx.localeColumns.clear();
-    // An upper bound of the rows, so that the rows never move while filled.
-    block->reserve(lineCount(text));
+    std::vector<Row*> rows;
     int rowNumber = 0;
     // The lint collects issues line by line, in the order of the columns.
     const std::size_t blockLines = ctx.issues != nullptr ? 1 : 64;
@@ -742,19 +758,18 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
             }
         }
         ctx.textEnd = lines.textEnd();
-        const std::size_t first = block->size();
-        block->resize(first + lines.size());
-        schema.fill(block->data() + first, lines, ctx, rowNumber + 1);
+        auto& chunk = whole->chunks.emplace_back(lines.size());
+        schema.fill(chunk.data(), lines, ctx, rowNumber + 1);
+        for (Row& row : chunk) rows.push_back(&row);
         rowNumber += static_cast<int>(lines.size());
     });
     std::vector<std::conditional_t<std::is_integral_v<Key>, long long, std::string_view>> keys;
-    keys.reserve(block->size());
-    for (const auto& row : *block) keys.emplace_back(row.key);
+    keys.reserve(rows.size());
+    for (const Row* row : rows) keys.emplace_back(row->key);
     std::vector<typename Map::value_type> entries;
     const auto standing = standingRows(keys, ctx);
     entries.reserve(standing.size());
-    for (std::size_t i : standing)
-        entries.emplace_back((*block)[i].key, std::shared_ptr<const Row>(whole, &(*block)[i]));
+    for (std::size_t i : standing) entries.emplace_back(rows[i]->key, std::shared_ptr<const Row>(whole, rows[i]));
     ctx.lists = nullptr;
     ctx.textEnd = nullptr;
     ctx.localeColumns.clear();

@@ -321,6 +321,58 @@ TEST(TableEngine, ListsAndLinesAcrossTheScannersSteps) {
     }
 }
 
+// A block whose lines all have the same number of fields is read column by
+// column with a fixed stride; a block whose lines differ is read line by
+// line. Both give every row its own cells, and a column past a line's end
+// reads as absent.
+TEST(TableEngine, BlocksOfLinesOfEqualAndUnequalWidth) {
+    // Row `id` with its first `width` fields: id, id * 10, id + 0.5, -, "t<id>",
+    // -, -, -, |id|-id, |id.5.
+    auto line = [](int id, int width) {
+        const std::string i = std::to_string(id);
+        const std::vector<std::string> fields = {i, i + "0", i + ".5", "", "t" + i, "", "", "", "|" + i + "|-" + i,
+                                                 "|" + i + ".5"};
+        std::string out;
+        for (int c = 0; c < width; ++c) out += (c ? "\t" : "") + fields[static_cast<std::size_t>(c)];
+        return out + "\n";
+    };
+    struct Case {
+        std::string what;
+        std::vector<int> widths;  // of rows 1, 2, 3 ...
+    };
+    std::vector<Case> cases = {
+        {"every line as wide as the columns read", {10, 10, 10}},
+        {"every line short of the later columns", {2, 2, 2}},
+        {"every line one field long", {1, 1, 1, 1}},
+        {"one line wider than the others", {5, 5, 10, 5}},
+        {"one line shorter than the others", {10, 10, 3, 10}},
+    };
+    // Equal lines in the first block of 64, unequal ones in the second.
+    Case twoBlocks{"a block of equal lines, then one of unequal lines", {}};
+    for (int id = 1; id <= 100; ++id) twoBlocks.widths.push_back(id <= 64 ? 10 : 5 + id % 6);
+    cases.push_back(twoBlocks);
+    for (const auto& c : cases) {
+        std::string text;
+        for (std::size_t r = 0; r < c.widths.size(); ++r) text += line(static_cast<int>(r) + 1, c.widths[r]);
+        TableWorld w;
+        w.file("probe.txt", text);
+        ASSERT_EQ(Probe::all().size(), c.widths.size()) << c.what;
+        for (std::size_t r = 0; r < c.widths.size(); ++r) {
+            const int id = static_cast<int>(r) + 1, width = c.widths[r];
+            auto row = Probe::get(id);
+            ASSERT_TRUE(row) << c.what << ", row " << id;
+            EXPECT_EQ(row->big, width >= 2 ? id * 10 : 0) << c.what << ", row " << id;
+            EXPECT_EQ(row->num, width >= 3 ? id + 0.5 : 0) << c.what << ", row " << id;
+            EXPECT_EQ(row->text, width >= 5 ? "t" + std::to_string(id) : "") << c.what << ", row " << id;
+            EXPECT_EQ(row->opt, width >= 6 ? std::optional<std::string>("") : std::nullopt) << c.what << ", row " << id;
+            const std::vector<int> ints = width >= 9 ? std::vector<int>{id, -id} : std::vector<int>{};
+            const std::vector<double> nums = width >= 10 ? std::vector<double>{id + 0.5} : std::vector<double>{};
+            EXPECT_EQ(row->intList, ints) << c.what << ", row " << id;
+            EXPECT_EQ(row->numList, nums) << c.what << ", row " << id;
+        }
+    }
+}
+
 TEST(TableEngine, FileFormat) {
     struct Case {
         const char* what;
