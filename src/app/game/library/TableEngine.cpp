@@ -622,8 +622,8 @@ const std::string& localeKey(const LoadContext& ctx, int column, const Field& fi
 void checkLocaleKey(const LoadContext& ctx, const std::string& key, const ConfigField* entry) {
     if (ctx.issues != nullptr && entry == nullptr) ctx.issues->missingLocaleKeys.push_back(key);
 }
-// The entry of a localised cell through the load's index of its column.
-const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_view id) {
+// The load's index of a localised column, made on first use.
+const LoadContext::LocaleColumn& localeIndex(const LoadContext& ctx, int column) {
     LoadContext::LocaleColumn* index = nullptr;
     for (auto& c : ctx.localeColumns)
         if (c.column == column) index = &c;
@@ -644,7 +644,7 @@ const ConfigField* localeEntry(const LoadContext& ctx, int column, std::string_v
         for (auto it = first; it != last; ++it)
             index->add(std::string_view(it->first).substr(prefix.size()), &it->second);
     }
-    return index->find(id);
+    return *index;
 }
 
 // Whether a localised text may hold markup ("<...>") or a line break
@@ -716,20 +716,76 @@ const ConfigField* LoadContext::LocaleColumn::find(std::string_view id) const {
     }
 }
 
-std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
-    if (ctx.locale != nullptr) {
-        if (const ConfigField* entry = localeEntry(ctx, column, first.text)) {
-            // Most entries are plain texts without markup or line breaks,
-            // which stand as they are: one copy, nothing to process.
-            if (const auto* plain = std::get_if<std::string>(entry); plain != nullptr && !hasMarkup(*plain))
-                return *plain;
-            return Config_LocaleText::text(*entry);
-        }
-    }
+namespace {
+// The text of a localisation entry. Most entries are plain texts without
+// markup or line breaks, which stand as they are: one copy, nothing to
+// process.
+void entryText(std::string& out, const ConfigField& entry) {
+    if (const auto* plain = std::get_if<std::string>(&entry); plain != nullptr && !hasMarkup(*plain)) out = *plain;
+    else out = Config_LocaleText::text(entry);
+}
+// The text of a cell whose entry the localisation tables lack: its key, or
+// what the locale gives for a missing key.
+std::string missingText(const LoadContext& ctx, int column, const Field& first) {
     const std::string& key = localeKey(ctx, column, first);
     checkLocaleKey(ctx, key, nullptr);
     if (ctx.locale == nullptr) return key;
     return ctx.locale->lang(key);
+}
+}  // namespace
+
+std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
+    if (ctx.locale != nullptr) {
+        if (const ConfigField* entry = localeIndex(ctx, column).find(first.text)) {
+            std::string out;
+            entryText(out, *entry);
+            return out;
+        }
+    }
+    return missingText(ctx, column, first);
+}
+
+#if defined(__GNUC__)
+#define KH_PREFETCH(p) __builtin_prefetch(p)
+#else
+#define KH_PREFETCH(p) ((void)(p))
+#endif
+
+// A run of lines at once, in steps that each fetch ahead what the next step
+// reads (the index slot of each id, then the key and entry it holds, then
+// the entry's text), so that the memory waits of the lines overlap rather
+// than come one after the other: every entry lives in its own node of the
+// localisation map, and most texts in their own allocation.
+void localisedTexts(const LoadContext& ctx, int column, const LineBlock& lines, std::size_t first,
+                    std::size_t count, std::string* const* outs) {
+    if (ctx.locale == nullptr) {
+        for (std::size_t i = 0; i < count; ++i) *outs[i] = missingText(ctx, column, lines.field(first + i, 1));
+        return;
+    }
+    const auto& index = localeIndex(ctx, column);
+    const auto& slots = index.slots;
+    const std::size_t mask = slots.size() - 1;
+    std::string_view ids[detail::kColumnRun];
+    std::size_t at[detail::kColumnRun];
+    lines.forEachCell(first, count, 1, [&](std::size_t i, std::string_view id) KH_LAMBDA_INLINE {
+        ids[i] = id;
+        at[i] = idHash(id) & mask;
+        KH_PREFETCH(&slots[at[i]]);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        KH_PREFETCH(slots[at[i]].first.data());
+        KH_PREFETCH(slots[at[i]].second);
+    }
+    const ConfigField* entries[detail::kColumnRun];
+    for (std::size_t i = 0; i < count; ++i) {
+        entries[i] = index.find(ids[i]);
+        if (entries[i] != nullptr)
+            if (const auto* plain = std::get_if<std::string>(entries[i])) KH_PREFETCH(plain->data());
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries[i] != nullptr) entryText(*outs[i], *entries[i]);
+        else *outs[i] = missingText(ctx, column, lines.field(first + i, 1));
+    }
 }
 
 std::vector<std::string> localisedList(const LoadContext& ctx, int column, const Field& first) {

@@ -330,6 +330,10 @@ struct LoadContext {
 // The locale key of a localised cell and its text (the key when the
 // localisation tables lack it, or no locale module exists).
 std::string localisedText(const LoadContext& ctx, int column, const Field& first);
+// localisedText of lines [first, first + count) of a block (count at most
+// detail::kColumnRun) into *outs[0 ..]: the lookups of the lines overlap.
+void localisedTexts(const LoadContext& ctx, int column, const LineBlock& lines, std::size_t first,
+                    std::size_t count, std::string* const* outs);
 std::vector<std::string> localisedList(const LoadContext& ctx, int column, const Field& first);
 
 // One cell converted into a field of each type a column may have, with the
@@ -436,6 +440,15 @@ public:
     Schema& localised(int column, std::string Row::*member) {
         localisedColumns_.push_back(column);
         steps_.push_back([column, member](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+            if (ctx.issues == nullptr) {
+                for (std::size_t first = 0; first < lines.size(); first += detail::kColumnRun) {
+                    const std::size_t count = std::min(detail::kColumnRun, lines.size() - first);
+                    std::string* outs[detail::kColumnRun];
+                    for (std::size_t i = 0; i < count; ++i) outs[i] = &(rows[first + i].*member);
+                    localisedTexts(ctx, column, lines, first, count, outs);
+                }
+                return;
+            }
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 ctx.line = lines.lineNumber(i);
                 rows[i].*member = localisedText(ctx, column, lines.field(i, 1));

@@ -566,6 +566,28 @@ TEST(TableEngine, LocalisedColumnsFindTheirOwnKeys) {
     EXPECT_EQ(Probe::get(2)->title, "Two") << "a new load sees the texts as they are now";
 }
 
+// Rows are looked up a run of lines at a time, and a text is searched for
+// markup 16 bytes a step: a line break ("{n}") at every place of texts of 1
+// to 40 characters, texts without one, and rows without an entry, over more
+// lines than one run holds.
+TEST(TableEngine, LocalisedTextsOfManyRowsWithMarkupAnywhere) {
+    TableWorld w;
+    std::string rows;
+    for (int id = 1; id <= 150; ++id) {
+        rows += std::to_string(id) + "\n";
+        const auto length = static_cast<std::size_t>(id % 40 + 1);
+        std::string text(length, 'x');
+        if (id % 3 == 0) text.replace(static_cast<std::size_t>(id) % length, 1, "{n}");
+        if (id % 7 != 0) w.text("Config_probe_10_" + std::to_string(id), text);
+    }
+    w.file("probe.txt", rows);
+    for (int id = 1; id <= 150; ++id) {
+        const std::string key = "Config_probe_10_" + std::to_string(id);
+        EXPECT_EQ(Probe::get(id)->title, id % 7 != 0 ? w.locale.lang(key) : key) << "row " << id;
+    }
+    EXPECT_NE(Probe::get(3)->title, "xxx{n}") << "a line break is processed";
+}
+
 TEST(TableEngine, RowsKeptAcrossAReloadStayValid) {
     TableWorld w;
     w.file("withMax.txt", "1\t4\n");
