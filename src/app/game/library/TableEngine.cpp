@@ -695,12 +695,32 @@ std::size_t idHash(std::string_view id) {
     h = (h ^ tail) * kMix;
     return static_cast<std::size_t>(h ^ (h >> 32));
 }
+
+// Whether two row ids are the same: ids of up to eight characters (most)
+// compared with loads that stay inside them, as idHash reads them, rather
+// than with a call.
+bool sameId(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 8) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 4) {
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 4);
+        std::memcpy(&a1, a.data() + n - 4, 4);
+        std::memcpy(&b0, b.data(), 4);
+        std::memcpy(&b1, b.data() + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 }  // namespace
 
 void LoadContext::LocaleColumn::add(std::string_view id, const ConfigField* entry) {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = idHash(id) & mask;; i = (i + 1) & mask) {
-        if (slots[i].second == nullptr || slots[i].first == id) {
+        if (slots[i].second == nullptr || sameId(slots[i].first, id)) {
             slots[i] = {id, entry};
             return;
         }
@@ -712,7 +732,7 @@ const ConfigField* LoadContext::LocaleColumn::find(std::string_view id) const {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = idHash(id) & mask;; i = (i + 1) & mask) {
         if (slots[i].second == nullptr) return nullptr;
-        if (slots[i].first == id) return slots[i].second;
+        if (sameId(slots[i].first, id)) return slots[i].second;
     }
 }
 

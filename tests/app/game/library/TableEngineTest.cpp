@@ -569,21 +569,24 @@ TEST(TableEngine, LocalisedColumnsFindTheirOwnKeys) {
 // Rows are looked up a run of lines at a time, and a text is searched for
 // markup 16 bytes a step: a line break ("{n}") at every place of texts of 1
 // to 40 characters, texts without one, and rows without an entry, over more
-// lines than one run holds.
+// lines than one run holds, with row ids of 1 to 9 digits.
 TEST(TableEngine, LocalisedTextsOfManyRowsWithMarkupAnywhere) {
     TableWorld w;
+    auto rowId = [](int n) { return n % 3 == 0 ? n : n % 3 == 1 ? n * 101 : n * 1000003; };
     std::string rows;
-    for (int id = 1; id <= 150; ++id) {
-        rows += std::to_string(id) + "\n";
-        const auto length = static_cast<std::size_t>(id % 40 + 1);
+    for (int n = 1; n <= 150; ++n) {
+        rows += std::to_string(rowId(n)) + "\n";
+        const auto length = static_cast<std::size_t>(n % 40 + 1);
         std::string text(length, 'x');
-        if (id % 3 == 0) text.replace(static_cast<std::size_t>(id) % length, 1, "{n}");
-        if (id % 7 != 0) w.text("Config_probe_10_" + std::to_string(id), text);
+        if (n % 3 == 0) text.replace(static_cast<std::size_t>(n) % length, 1, "{n}");
+        if (n % 7 != 0) w.text("Config_probe_10_" + std::to_string(rowId(n)), text);
     }
     w.file("probe.txt", rows);
-    for (int id = 1; id <= 150; ++id) {
-        const std::string key = "Config_probe_10_" + std::to_string(id);
-        EXPECT_EQ(Probe::get(id)->title, id % 7 != 0 ? w.locale.lang(key) : key) << "row " << id;
+    for (int n = 1; n <= 150; ++n) {
+        const std::string key = "Config_probe_10_" + std::to_string(rowId(n));
+        auto row = Probe::get(rowId(n));
+        ASSERT_TRUE(row) << "row " << rowId(n);
+        EXPECT_EQ(row->title, n % 7 != 0 ? w.locale.lang(key) : key) << "row " << rowId(n);
     }
     EXPECT_NE(Probe::get(3)->title, "xxx{n}") << "a line break is processed";
 }
