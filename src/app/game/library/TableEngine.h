@@ -761,7 +761,10 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
     std::vector<Row*> rows;
     int rowNumber = 0;
     // The lint collects issues line by line, in the order of the columns.
-    const std::size_t blockLines = ctx.issues != nullptr ? 1 : 64;
+    // Otherwise blocks of 32 lines: the rows of a block, its fields and its
+    // text then mostly stay in the first-level cache while its columns are
+    // converted one after the other (a row of a wide table is about 1 KB).
+    const std::size_t blockLines = ctx.issues != nullptr ? 1 : 32;
     scanTableBlocks(text, blockLines, [&](const LineBlock& lines) {
         if (ctx.issues != nullptr) {
             for (std::size_t i = 0; i < lines.size(); ++i) {

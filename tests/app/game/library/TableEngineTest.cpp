@@ -294,7 +294,7 @@ TEST(TableEngine, ListsAndLinesAcrossTheScannersSteps) {
         cases.push_back({"inside the text, k=" + std::to_string(k), row(1, k) + "\n" + row(2, 0) + "\n", {{1, k}, {2, 0}}});
         cases.push_back({"the last line, k=" + std::to_string(k), row(2, 0) + "\n" + row(1, k), {{1, k}, {2, 0}}});
     }
-    // Lines of 40 fields: a block of 64 of them needs more than the array
+    // Lines of 40 fields: a block of them needs more than the array
     // of fields that it starts with.
     Case wide{"lines of many fields", "", {}};
     for (int id = 1; id <= 150; ++id) {
@@ -347,7 +347,7 @@ TEST(TableEngine, BlocksOfLinesOfEqualAndUnequalWidth) {
         {"one line wider than the others", {5, 5, 10, 5}},
         {"one line shorter than the others", {10, 10, 3, 10}},
     };
-    // Equal lines in the first block of 64, unequal ones in the second.
+    // Equal lines in the first blocks (64 lines), unequal ones in the later ones.
     Case twoBlocks{"a block of equal lines, then one of unequal lines", {}};
     for (int id = 1; id <= 100; ++id) twoBlocks.widths.push_back(id <= 64 ? 10 : 5 + id % 6);
     cases.push_back(twoBlocks);
