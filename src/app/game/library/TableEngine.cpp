@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #if defined(__SSE2__)
@@ -851,10 +852,11 @@ struct BlockScanner {
         LineBlock block;
         const char* p = text.data();
         const char* const end = p + text.size();
+        block.textBegin_ = p;
         block.textEnd_ = end;
         auto& lines = block.lines_;
         lines.reserve(blockLines);
-        Runs runs(block.fields_, std::max<std::size_t>(blockLines * 16, 64), end);
+        Runs runs(block.starts_, std::max<std::size_t>(blockLines * 16, 64), p, end);
         int lineNo = 0;
         if (p < end) runs.read(p);
         while (p < end) {
@@ -869,7 +871,7 @@ struct BlockScanner {
             if (*p == '\n') break;  // the first empty line ends the table
             const std::uint32_t firstField = runs.used();
             p = runs.line(p);
-            const std::uint32_t count = runs.used() - firstField;
+            const std::uint32_t count = runs.used() - firstField - 1;
             lines.push_back({firstField, count, lineNo});
             if (lines.size() == 1) block.width_ = count;
             else if (count != block.width_) block.width_ = 0;
@@ -884,13 +886,14 @@ struct BlockScanner {
 
 private:
     // The separators of the text, 64 bytes at a time, and the block's
-    // array of fields that the lines' fields are written to.
+    // array of field offsets that the lines' fields are written to.
     class Runs {
     public:
-        Runs(std::vector<std::string_view>& fields, std::size_t size, const char* end) : fields_(fields), end_(end) {
-            fields_.resize(size + kRunRoom);
-            slots_ = out_ = fields_.data();
-            roomEnd_ = slots_ + fields_.size();
+        Runs(std::vector<std::uint32_t>& starts, std::size_t size, const char* begin, const char* end)
+            : starts_(starts), begin_(begin), end_(end) {
+            starts_.resize(size + kRunRoom);
+            slots_ = out_ = starts_.data();
+            roomEnd_ = slots_ + starts_.size();
         }
         // Starts the run of separators at `at`.
         void read(const char* at) {
@@ -903,15 +906,17 @@ private:
 
         // The fields of the line that starts at `f`, up to its line feed or
         // the end of the text (a last line without a line feed is still a
-        // row); gives where the next line starts. The state is held in
-        // locals while the line is read, so that it stays in registers: the
-        // work per field is a bit scan, a store of the field and a test for
-        // the line's end.
+        // row): the offset of its start, then one past each separator;
+        // gives where the next line starts. The state is held in locals
+        // while the line is read, so that it stays in registers: the work
+        // per field is a bit scan, a store of an offset and a test for the
+        // line's end.
         [[gnu::noinline]] const char* line(const char* f) {
             const char* base = base_;
             std::uint64_t any = any_;
-            std::string_view* out = out_;
+            std::uint32_t* out = out_;
             const char* next = end_;
+            *out++ = offset(f);
             for (;;) {
                 if (any == 0) {
                     // The next run holding a separator, if any is left
@@ -923,17 +928,18 @@ private:
                     any = any_;
                     out = out_;
                     if (any == 0) {
-                        *out++ = std::string_view(f, static_cast<std::size_t>(end_ - f));
+                        // The last field ends with the text: one past it,
+                        // as if a separator followed.
+                        *out++ = offset(end_) + 1;
                         break;
                     }
                 }
                 const auto bit = static_cast<unsigned>(std::countr_zero(any));
                 any &= any - 1;
                 const char* const q = base + bit;
-                *out++ = std::string_view(f, static_cast<std::size_t>(q - f));
-                f = q + 1;
+                *out++ = offset(q) + 1;
                 if (*q == '\n') {
-                    next = f;
+                    next = q + 1;
                     break;
                 }
             }
@@ -944,24 +950,28 @@ private:
         }
 
     private:
-        // Between two runs at most the 64 separators of a run end fields,
-        // and one more field ends at the end of the text: room for them is
-        // made when a run is read rather than at every field.
-        static constexpr std::ptrdiff_t kRunRoom = 65;
+        std::uint32_t offset(const char* at) const { return static_cast<std::uint32_t>(at - begin_); }
+        // Between two runs at most the 64 separators of a run write an
+        // offset each, and so do the starts of the lines that begin in the
+        // run (one after each of its line feeds, and one more) and the end
+        // of the text: room for them is made when a run is read rather than
+        // at every field.
+        static constexpr std::ptrdiff_t kRunRoom = 64 + 65 + 1;
         void room() {
             if (roomEnd_ - out_ >= kRunRoom) return;
             const auto used = out_ - slots_;
-            fields_.resize(fields_.size() * 2 + kRunRoom);
-            slots_ = fields_.data();
+            starts_.resize(starts_.size() * 2 + kRunRoom);
+            slots_ = starts_.data();
             out_ = slots_ + used;
-            roomEnd_ = slots_ + fields_.size();
+            roomEnd_ = slots_ + starts_.size();
         }
 
-        std::vector<std::string_view>& fields_;
+        std::vector<std::uint32_t>& starts_;
+        const char* const begin_;
         const char* const end_;
-        std::string_view* slots_ = nullptr;
-        std::string_view* out_ = nullptr;
-        std::string_view* roomEnd_ = nullptr;
+        std::uint32_t* slots_ = nullptr;
+        std::uint32_t* out_ = nullptr;
+        std::uint32_t* roomEnd_ = nullptr;
         // The separators of the 64 bytes from `base_` not yet taken.
         const char* base_ = nullptr;
         std::uint64_t any_ = 0;
@@ -969,6 +979,12 @@ private:
 };
 
 void scanTableBlocks(std::string_view input, std::size_t blockLines, const BlockSink& sink) {
+    // Fields are kept as four-byte offsets into the text.
+    if (input.size() >= std::numeric_limits<std::uint32_t>::max()) {
+        platform::logWarning("data tables: a table text of " + std::to_string(input.size()) +
+                             " bytes is too large to read; no rows");
+        return;
+    }
     std::string storage;
     BlockScanner::scan(withoutCarriageReturns(input, storage), std::max<std::size_t>(blockLines, 1), sink);
 }

@@ -66,19 +66,31 @@ struct Field {
     }
 };
 
+// Where the fields of a line lie in the text: the offset from `base` of
+// each field's first byte, then one more offset, one past the separator
+// after the last field. Field k runs from starts[k] to the separator before
+// starts[k + 1]. Offsets of four bytes keep a block's fields small enough
+// to stay in cache beside its rows.
+struct FieldStarts {
+    const char* base;
+    const std::uint32_t* starts;
+    std::string_view operator[](std::size_t k) const {
+        return {base + starts[k], static_cast<std::size_t>(starts[k + 1] - starts[k] - 1)};
+    }
+};
+
 // The fields of one line, by column number from 1.
 class Fields {
 public:
-    explicit Fields(const std::vector<std::string_view>& views) : views_(views.data()), count_(views.size()) {}
-    Fields(const std::string_view* views, std::size_t count) : views_(views), count_(count) {}
+    Fields(FieldStarts fields, std::size_t count) : fields_(fields), count_(count) {}
     Field operator[](int column) const {
         if (column < 1 || static_cast<std::size_t>(column) > count_) return {};
-        return {views_[static_cast<std::size_t>(column - 1)], true};
+        return {fields_[static_cast<std::size_t>(column - 1)], true};
     }
     int size() const { return static_cast<int>(count_); }
 
 private:
-    const std::string_view* views_;
+    FieldStarts fields_;
     std::size_t count_;
 };
 
@@ -100,21 +112,24 @@ public:
     const char* textEnd() const { return textEnd_; }
     std::size_t size() const { return lines_.size(); }
     int lineNumber(std::size_t i) const { return lines_[i].number; }
-    Fields line(std::size_t i) const { return Fields(fields_.data() + lines_[i].first, lines_[i].count); }
+    Fields line(std::size_t i) const { return Fields(starts(lines_[i].first), lines_[i].count); }
     Field field(std::size_t i, int column) const {
         const Line& l = lines_[i];
         if (column < 1 || static_cast<std::uint32_t>(column) > l.count) return {};
-        return {fields_[l.first + static_cast<std::uint32_t>(column) - 1], true};
+        return {starts(l.first)[static_cast<std::size_t>(column - 1)], true};
     }
     // Calls f(k, text) for the field `column` of lines first + k, k from 0 to
     // count - 1 (an empty text where a line is too short). Where every line
-    // of the block has the same number of fields, line i's fields start at
-    // i times that number, so the column is walked with a fixed stride.
+    // of the block has the same number of fields, line i's offsets start at
+    // i times that number plus one, so the column is walked with a fixed
+    // stride.
     template <class F>
     KH_TABLE_INLINE void forEachCell(std::size_t first, std::size_t count, int column, F&& f) const {
         if (column >= 1 && static_cast<std::uint32_t>(column) <= width_) {
-            const std::string_view* cell = fields_.data() + first * width_ + static_cast<std::size_t>(column - 1);
-            for (std::size_t k = 0; k < count; ++k, cell += width_) f(k, *cell);
+            const std::size_t stride = std::size_t{width_} + 1;
+            FieldStarts cell = starts(static_cast<std::uint32_t>(first * stride));
+            cell.starts += column - 1;
+            for (std::size_t k = 0; k < count; ++k, cell.starts += stride) f(k, cell[0]);
         } else {
             for (std::size_t k = 0; k < count; ++k) f(k, field(first + k, column).text);
         }
@@ -122,14 +137,18 @@ public:
 
 private:
     friend struct BlockScanner;
+    // A line's offsets start at starts_[first]: count fields, count + 1
+    // offsets.
     struct Line {
         std::uint32_t first, count;
         int number;
     };
-    std::vector<std::string_view> fields_;
+    FieldStarts starts(std::uint32_t first) const { return {textBegin_, starts_.data() + first}; }
+    std::vector<std::uint32_t> starts_;
     std::vector<Line> lines_;
     // The number of fields of every line of the block, 0 if they differ.
     std::uint32_t width_ = 0;
+    const char* textBegin_ = nullptr;
     const char* textEnd_ = nullptr;
 };
 
