@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -375,11 +376,19 @@ TEST(TableEngine, BlocksOfLinesOfEqualAndUnequalWidth) {
 
 TEST(TableEngine, FileFormat) {
     struct Case {
-        const char* what;
-        const char* text;
+        std::string what;
+        std::string text;
         std::vector<std::string> keys;
     };
-    const std::vector<Case> cases = {
+    // Lines without carriage returns in more than one block, then lines with
+    // them: the blocks read before stay as they are, the rest is read again.
+    Case laterReturns{"carriage returns first seen after some blocks", "h\nh\n", {}};
+    for (int k = 1; k <= 80; ++k) {
+        laterReturns.text += std::to_string(k) + (k > 70 ? "\r\n" : "\n");
+        laterReturns.keys.push_back(std::to_string(k));
+    }
+    std::sort(laterReturns.keys.begin(), laterReturns.keys.end());
+    std::vector<Case> cases = {
         {"rows start on line 3", "1\n2\n3\n4\n", {"3", "4"}},
         {"an empty line ends the table", "h\nh\n1\n\n2\n", {"1"}},
         {"a comment line is skipped; '#' elsewhere is data", "h\nh\n1\n#2\n3#\n", {"1", "3#"}},
@@ -389,11 +398,18 @@ TEST(TableEngine, FileFormat) {
         {"carriage returns in a text of long keys",
          "h\r\nh\r\nthe-first-key-of-the-table\r\nthe-second-key-of-the-table\r\n",
          {"the-first-key-of-the-table", "the-second-key-of-the-table"}},
+        {"carriage returns in the header lines only", "h\r\nh\r\n1\n2\n", {"1", "2"}},
+        {"a carriage return inside a field is dropped", "h\nh\na\rb\nc\n", {"ab", "c"}},
+        {"a line of a carriage return alone is empty and ends the table", "h\nh\n1\n\r\n2\n", {"1"}},
+        {"a comment line behind a carriage return", "h\nh\n1\n\r#2\n3\n", {"1", "3"}},
+        {"carriage returns after the end of the table", "h\nh\n1\n\n\r\r2\r\n", {"1"}},
+        {"a last line of a carriage return", "h\nh\n1\n2\r", {"1", "2"}},
         {"a last line without a line feed is kept", "h\nh\n1\n2", {"1", "2"}},
         {"fields are not trimmed", "h\nh\n 1\t\n", {" 1"}},
         {"only headers", "h\nh\n", {}},
         {"empty text", "", {}},
     };
+    cases.push_back(laterReturns);
     for (const auto& c : cases) {
         TableWorld w;
         w.files["config/textKeyed.txt"] = c.text;
