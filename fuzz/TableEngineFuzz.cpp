@@ -60,14 +60,6 @@ public:
 
 bool sameNumber(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
-// The pieces of a field as a list: a "|" list's pieces, one piece for any
-// other text that is not empty.
-std::vector<std::string_view> listPieces(const Field& f) {
-    std::vector<std::string_view> out;
-    f.forEachPiece([&](std::string_view p) { out.push_back(p); });
-    return out;
-}
-
 const Config_LocaleText& locale() {
     static ModuleSet set;
     static Config_LocaleText& texts = []() -> Config_LocaleText& {
@@ -115,17 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         KH_FUZZ_CHECK(!maybe || sameNumber(*row->maybe, *maybe));
         KH_FUZZ_CHECK(row->text == field(4).text);
 
-        const auto ints = listPieces(field(5));
+        const auto ints = field(5).pieces();
         KH_FUZZ_CHECK(row->ints.size() == ints.size());
         for (std::size_t i = 0; i < ints.size(); ++i) KH_FUZZ_CHECK(row->ints[i] == static_cast<int>(toint(ints[i])));
-        const auto longs = listPieces(field(6));
+        const auto longs = field(6).pieces();
         KH_FUZZ_CHECK(row->longs.size() == longs.size());
         for (std::size_t i = 0; i < longs.size(); ++i) KH_FUZZ_CHECK(row->longs[i] == toint(longs[i]));
-        const auto numbers = listPieces(field(7));
+        const auto numbers = field(7).pieces();
         KH_FUZZ_CHECK(row->numbers.size() == numbers.size());
         for (std::size_t i = 0; i < numbers.size(); ++i)
             KH_FUZZ_CHECK(sameNumber(row->numbers[i], tonumber(numbers[i]).value_or(0)));
-        const auto words = listPieces(field(8));
+        const auto words = field(8).pieces();
         KH_FUZZ_CHECK(row->words.size() == words.size());
         for (std::size_t i = 0; i < words.size(); ++i) KH_FUZZ_CHECK(row->words[i] == words[i]);
         KH_FUZZ_CHECK(row->flag == (toint(field(9)) != 0));
@@ -137,9 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Field raw = field(11);
         ConfigField expected = std::string(raw.text);
         if (raw.isList()) {
-            ConfigList pieces;
-            for (auto p : listPieces(raw)) pieces.emplace_back(p);
-            expected = std::move(pieces);
+            const auto pieces = raw.pieces();
+            expected = ConfigList(pieces.begin(), pieces.end());
         }
         KH_FUZZ_CHECK(row->raw == expected);
         KH_FUZZ_CHECK(row->opt == (field(12).present ? std::optional<std::string>(std::string(field(12).text))

@@ -28,7 +28,7 @@ kh_library(kh_app SOURCES ${KH_APP_SOURCES}
 # library, as a precompiled header, instead of once per batch: they were about
 # a third of each batch's compile. (Only generated headers: a precompiled
 # header counts as a system header, whose warnings the compiler keeps quiet.)
-if(KH_BATCHES OR KH_SANITIZE)
+if(CMAKE_UNITY_BUILD)
   target_precompile_headers(kh_app PRIVATE
     <common.pb.h> <fleet_records.pb.h> <login.pb.h> <fleet.pb.h> <social.pb.h>
     <equipment_records.pb.h> <arena.pb.h> <world.pb.h> <equipment.pb.h> <battle.pb.h>

@@ -716,6 +716,17 @@ bool sameId(std::string_view a, std::string_view b) {
         if (a[i] != b[i]) return false;
     return true;
 }
+
+// The entry of `id` in an index's slots, probed from slot `at` on (its
+// hash's slot).
+const ConfigField* probeFrom(const decltype(LoadContext::LocaleColumn::slots)& slots, std::size_t at,
+                             std::string_view id) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = at;; i = (i + 1) & mask) {
+        if (slots[i].second == nullptr) return nullptr;
+        if (sameId(slots[i].first, id)) return slots[i].second;
+    }
+}
 }  // namespace
 
 void LoadContext::LocaleColumn::add(std::string_view id, const ConfigField* entry) {
@@ -730,11 +741,7 @@ void LoadContext::LocaleColumn::add(std::string_view id, const ConfigField* entr
 
 const ConfigField* LoadContext::LocaleColumn::find(std::string_view id) const {
     if (slots.empty()) return nullptr;
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = idHash(id) & mask;; i = (i + 1) & mask) {
-        if (slots[i].second == nullptr) return nullptr;
-        if (sameId(slots[i].first, id)) return slots[i].second;
-    }
+    return probeFrom(slots, idHash(id) & (slots.size() - 1), id);
 }
 
 namespace {
@@ -799,7 +806,7 @@ void localisedTexts(const LoadContext& ctx, int column, const LineBlock& lines, 
     }
     const ConfigField* entries[detail::kColumnRun];
     for (std::size_t i = 0; i < count; ++i) {
-        entries[i] = index.find(ids[i]);
+        entries[i] = probeFrom(slots, at[i], ids[i]);
         if (entries[i] != nullptr)
             if (const auto* plain = std::get_if<std::string>(entries[i])) KH_PREFETCH(plain->data());
     }

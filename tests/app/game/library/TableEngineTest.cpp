@@ -380,8 +380,8 @@ TEST(TableEngine, FileFormat) {
         std::string text;
         std::vector<std::string> keys;
     };
-    // Lines without carriage returns in more than one block, then lines with
-    // them: the blocks read before stay as they are, the rest is read again.
+    // Lines without carriage returns over more than one block, then lines
+    // with them.
     Case laterReturns{"carriage returns first seen after some blocks", "h\nh\n", {}};
     for (int k = 1; k <= 80; ++k) {
         laterReturns.text += std::to_string(k) + (k > 70 ? "\r\n" : "\n");
