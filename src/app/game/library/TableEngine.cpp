@@ -868,10 +868,8 @@ struct BlockScanner {
         if (p < end) runs.read(p);
         while (p < end) {
             ++lineNo;
-            // Header lines and comment lines are skipped whole.
-            if (lineNo <= 2 || *p == '#') {
-                const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-                p = nl != nullptr ? nl + 1 : end;
+            if (const char* next = kh::detail::pastSkippedLine(p, end, lineNo); next != p) {
+                p = next;
                 if (p < end) runs.read(p);
                 continue;
             }

@@ -43,6 +43,15 @@ std::string fieldText(const ConfigField& field);
 std::string_view withoutCarriageReturns(std::string_view text, std::string& storage);
 
 namespace detail {
+// Where reading goes on from the start `p` of line `lineNo` (counted from 1,
+// p before `end`): past the line when it is a header line (the first two) or
+// a comment line ("#"), which are skipped whole; else p itself.
+inline const char* pastSkippedLine(const char* p, const char* end, int lineNo) {
+    if (lineNo > 2 && *p != '#') return p;
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    return nl != nullptr ? nl + 1 : end;
+}
+
 // The tabs and line feeds of a text, found 64 bytes at a time: a bit mask
 // per run of 64 bytes, handed out one separator at a time.
 class Separators {
@@ -105,10 +114,8 @@ void scanConfigFields(std::string_view text, OnField&& onField, OnLine&& onLine)
     int lineNo = 0;
     while (p < end) {
         ++lineNo;
-        // Header lines and comment lines are skipped whole.
-        if (lineNo <= 2 || *p == '#') {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-            p = nl != nullptr ? nl + 1 : end;
+        if (const char* next = detail::pastSkippedLine(p, end, lineNo); next != p) {
+            p = next;
             if (p < end) seps.seek(p);
             continue;
         }
