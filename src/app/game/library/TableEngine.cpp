@@ -136,7 +136,18 @@ KH_TABLE_INLINE std::uint64_t loadWord(const char* p) {
 }
 KH_TABLE_INLINE bool wordFits(const char* p, const char* limit) { return limit - p >= 8; }
 // The low `n` bytes of a word set (n from 1 to 8).
-KH_TABLE_INLINE std::uint64_t lowBytes(std::size_t n) { return ~std::uint64_t{0} >> (64 - 8 * n); }
+// (A table: one load instead of a variable shift, which without BMI2 takes
+// several instructions.)
+constexpr std::uint64_t kLowBytes[9] = {0,
+                                        0xFFull,
+                                        0xFFFFull,
+                                        0xFFFFFFull,
+                                        0xFFFFFFFFull,
+                                        0xFFFFFFFFFFull,
+                                        0xFFFFFFFFFFFFull,
+                                        0xFFFFFFFFFFFFFFull,
+                                        ~std::uint64_t{0}};
+KH_TABLE_INLINE std::uint64_t lowBytes(std::size_t n) { return kLowBytes[n]; }
 // The low `n` bytes of a word set (n from 0 to 7).
 KH_TABLE_INLINE std::uint64_t belowByte(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
 
