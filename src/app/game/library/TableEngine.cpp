@@ -135,9 +135,8 @@ KH_TABLE_INLINE std::uint64_t loadWord(const char* p) {
     return w;
 }
 KH_TABLE_INLINE bool wordFits(const char* p, const char* limit) { return limit - p >= 8; }
-// The low `n` bytes of a word set (n from 1 to 8).
-// (A table: one load instead of a variable shift, which without BMI2 takes
-// several instructions.)
+// The low `n` bytes of a word set (n from 0 to 8): a table, one load
+// instead of a variable shift (several instructions without BMI2).
 constexpr std::uint64_t kLowBytes[9] = {0,
                                         0xFFull,
                                         0xFFFFull,
@@ -148,8 +147,6 @@ constexpr std::uint64_t kLowBytes[9] = {0,
                                         0xFFFFFFFFFFFFFFull,
                                         ~std::uint64_t{0}};
 KH_TABLE_INLINE std::uint64_t lowBytes(std::size_t n) { return kLowBytes[n]; }
-// The low `n` bytes of a word set (n from 0 to 7).
-KH_TABLE_INLINE std::uint64_t belowByte(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
 
 // The digits of a word are tested and combined as the word less '0' in
 // every byte (`lessZeros`): a digit byte becomes its value 0..9. A byte
@@ -175,7 +172,7 @@ KH_TABLE_INLINE std::uint32_t digitsValue(std::uint64_t x, std::size_t n) {
 // The bytes of `w` after the one at `at` (0 to 7) moved down over it: a
 // decimal point taken out of its digits.
 KH_TABLE_INLINE std::uint64_t withoutByte(std::uint64_t w, std::size_t at) {
-    return (w & belowByte(at)) | ((w >> 8) & ~belowByte(at));
+    return (w & lowBytes(at)) | ((w >> 8) & ~lowBytes(at));
 }
 
 // toint of a cell (0 for a "|" list, which the digit test sends to toint):
