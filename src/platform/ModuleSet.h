@@ -18,6 +18,7 @@
 namespace kh {
 
 class ModuleSet;
+class PortBase;
 
 template <class T>
 class Module {
@@ -79,7 +80,14 @@ public:
     // The set that is alive now, or nullptr.
     static ModuleSet* current();
 
+    // The ports made while this set is alive and not destroyed yet, in the
+    // order they were made (see Port.h).
+    const std::vector<PortBase*>& ports() const { return ports_; }
+
 private:
+    friend class PortBase;
+    std::vector<PortBase*> ports_;
+
     struct Entry {
         const char* name;
         std::function<void()> destroy;

@@ -42,7 +42,7 @@
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/game/core/io/replies/StandIn.h"
+#include "platform/Port.h"
 #include "app/game/library/ModelTableBindings.h"
 #include "app/game/library/TableEngine.h"
 #include "app/game/library/TableRegistry.h"
@@ -121,7 +121,7 @@ public:
         bindModelTables(set.add<ModelTables>());
         addAllModels(set);
         set.add<DemoSystem>();
-        set.add<StandInCalls>();
+        set.add<PortCalls>();
         bindPlayerScreens(set.add<ReplyPorts>());
         watcher = &set.add<BasicWatcher>();
         ProtocolMgr::InitPkgMap(*map);
@@ -179,11 +179,11 @@ public:
     }
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
-        StandInCalls::instance().clear();
+        PortCalls::instance().clear();
         toastFrom_ = Alerts::instance().toasts().size();
     }
-    std::vector<std::string> calls() const { return StandInCalls::instance().calls(); }
-    bool called(const std::string& call) const { return StandInCalls::instance().has(call); }
+    std::vector<std::string> calls() const { return PortCalls::instance().calls(); }
+    bool called(const std::string& call) const { return PortCalls::instance().has(call); }
     // Toasts since the last clearSent().
     std::vector<std::string> toasts() const {
         const auto& all = Alerts::instance().toasts();

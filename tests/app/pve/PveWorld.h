@@ -28,7 +28,7 @@
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/game/core/io/replies/StandIn.h"
+#include "platform/Port.h"
 #include "app/game/library/TableEngine.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/LibraryManager.h"
@@ -104,7 +104,7 @@ public:
         set.add<ModelPorts>();
         set.add<ModelTables>();
         addAllModels(set);
-        set.add<StandInCalls>();
+        set.add<PortCalls>();
         set.add<ReplyPorts>();
         set.add<ScenePorts>().recording = true;
         set.add<IODefines>();
@@ -150,7 +150,7 @@ public:
     }
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
-        StandInCalls::instance().clear();
+        PortCalls::instance().clear();
         ScenePorts::instance().calls.clear();
     }
     // Hands one message to the receive path, as the server sends it.
@@ -172,7 +172,7 @@ public:
         return map->GetPkg<M>();
     }
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
-    StandInCalls& calls() { return StandInCalls::instance(); }
+    PortCalls& calls() { return PortCalls::instance(); }
 
     // Runs the timer poll once a second for `seconds` seconds.
     void tick(int seconds) {

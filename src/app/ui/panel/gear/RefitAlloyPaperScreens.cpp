@@ -105,7 +105,7 @@ void bindPaper(ReplyPorts& r) {
     r.PaperSystem.pieceOutComePanelOpen.bind([] { return PaperPieceOutComePanel::isOpen(); });
     // Until the bag records the kind of the box it opened, the open piece
     // dialog tells it.
-    if (!r.WarehouseSystem.ForBoxOpenType.bound()) r.WarehouseSystem.ForBoxOpenType.bind([] { return openPieceBoxKind(); });
+    r.WarehouseSystem.ForBoxOpenType.standIn([] { return openPieceBoxKind(); });
     bindPieceDialog<EightSelectOnePanel>("EightSelectOnePanel");
     bindPieceDialog<ShipAndCpS2to1Panel>("ShipAndCpS2to1Panel");
     bindPieceDialog<SixteenSelectOnePanel>("SixteenSelectOnePanel");

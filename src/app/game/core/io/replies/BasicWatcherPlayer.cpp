@@ -171,7 +171,7 @@ void dealChangeCamp(const msg::DseChangeRole& pkg) {
 
 void registerPlayer(BasicWatcher& t) {
     auto& deal = replyPorts().CampBattleSystem.DealChangeCamp;
-    if (!deal.bound()) deal.bind(dealChangeCamp);
+    deal.standIn(dealChangeCamp);
     t.on<msg::DseSetRole>(onSetRole);
     t.on<msg::DseGetWeakCamp>(onGetWeakCamp);
     t.on<msg::DseCheckPlayerName>(onCheckPlayerName);

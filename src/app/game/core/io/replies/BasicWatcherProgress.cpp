@@ -263,8 +263,7 @@ void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
 
 void registerProgress(BasicWatcher& t) {
     auto& p = replyPorts();
-    if (!p.MilitarySystem.setpkgdata.bound())
-        p.MilitarySystem.setpkgdata.bind([&p](const msg::DseMilitaryRankInfo& pkg) { p.MilitarySystem.pkgdata.keep(pkg); });
+    p.MilitarySystem.setpkgdata.standIn([&p](const msg::DseMilitaryRankInfo& pkg) { p.MilitarySystem.pkgdata.keep(pkg); });
     t.on<msg::DseScienceList>(onScienceList);
     t.on<msg::DseUpgradeScience>(onUpgradeScience);
     t.on<msg::DseAutoUpgradeScience>(onAutoUpgradeScience);

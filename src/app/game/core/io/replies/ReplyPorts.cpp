@@ -38,11 +38,11 @@ ReplyPorts::ReplyPorts() {
 
     // The activity controller keeps the server-open time; until it exists the
     // time is kept here, where the feature switches read it.
-    ActivitySystem.setStartTime.bind([this](long long start) { ActivitySystem.serverStartTime = start; });
-    ActivitySystem.SetRechargeEveryFlag.bind([this](bool v) { ActivitySystem.rechargeEveryFlag = v; });
+    ActivitySystem.setStartTime.standIn([this](long long start) { ActivitySystem.serverStartTime = start; });
+    ActivitySystem.SetRechargeEveryFlag.standIn([this](bool v) { ActivitySystem.rechargeEveryFlag = v; });
 
     // The navy-supply event's first login of the server day.
-    ActivityHJTGSystem.recordLoginTime.bind([this] {
+    ActivityHJTGSystem.recordLoginTime.standIn([this] {
         if (!ServerClock::exists() || !platform::KeyValueStore::exists()) return;
         auto wall = ServerClock::instance().serverWallClock();
         char date[16];
@@ -54,35 +54,35 @@ ReplyPorts::ReplyPorts() {
     });
 
     // Until the side modes' controllers exist, their first requests go out directly.
-    FullAssaultSystem.requestRefresh.bind(request([](SocketSender& s) { s.RequestFullAssaultOpt(0); }));
-    OceanCruiseSystem.RequsetIslandData.bind(request([](SocketSender& s) { s.DceOceanCruisePortData(); }));
-    OceanCruiseSystem.RequestAchievement.bind(request([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); }));
-    FleetRaidSystem.RequestFleetRaidRedPotData.bind(request([](SocketSender& s) { s.RequestFleetRaidOpt(1); }));
+    FullAssaultSystem.requestRefresh.standIn(request([](SocketSender& s) { s.RequestFullAssaultOpt(0); }));
+    OceanCruiseSystem.RequsetIslandData.standIn(request([](SocketSender& s) { s.DceOceanCruisePortData(); }));
+    OceanCruiseSystem.RequestAchievement.standIn(request([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); }));
+    FleetRaidSystem.RequestFleetRaidRedPotData.standIn(request([](SocketSender& s) { s.RequestFleetRaidOpt(1); }));
     // The gold-island screen's text for an occupation failure.
-    GuardGoldIslandPanel.Wind_Words.bind([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
+    GuardGoldIslandPanel.Wind_Words.standIn([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
     // Until then their replies show only the controllers' failure texts.
-    OffshoreExerciseSystem.DealData.bind([](const msg::DseAlloyTowerOpt& pkg) {
+    OffshoreExerciseSystem.DealData.standIn([](const msg::DseAlloyTowerOpt& pkg) {
         if (pkg.res() >= 1 && pkg.res() <= 5) reply::toastCode("panel_offshore_exercise_result_", pkg.res());
     });
-    FullAssaultSystem.DealData.bind([](const msg::DseFullAssaultOp& pkg) {
+    FullAssaultSystem.DealData.standIn([](const msg::DseFullAssaultOp& pkg) {
         if (pkg.res() >= 1 && pkg.res() <= 9) reply::toastCode("panel_assault_result_", pkg.res());
     });
-    OceanCruiseSystem.DealData.bind([](const google::protobuf::Message& pkg, int) {
+    OceanCruiseSystem.DealData.standIn([](const google::protobuf::Message& pkg, int) {
         auto code = reply::resultCode(pkg);
         if (code && *code >= 30 && *code <= 54) reply::toastCode("panel_ocean_cruise_result_", *code);
     });
-    FleetRaidSystem.DealData.bind([](const msg::DseFleetRaidOpt& pkg) {
+    FleetRaidSystem.DealData.standIn([](const msg::DseFleetRaidOpt& pkg) {
         if (pkg.res() >= 1 && pkg.res() <= 22) reply::toastCode("panel_fleet_raid_res_", pkg.res());
     });
-    GuardSystem.RequestNormalData.bind(request([](SocketSender& s) { s.RequestDceTakeGuardFirstReward(1); }));
-    LeytebaySystem.requestInfo.bind(request([](SocketSender& s) { s.DceAirPlaneStageOpt(1); }));
+    GuardSystem.RequestNormalData.standIn(request([](SocketSender& s) { s.RequestDceTakeGuardFirstReward(1); }));
+    LeytebaySystem.requestInfo.standIn(request([](SocketSender& s) { s.DceAirPlaneStageOpt(1); }));
 
     GlobalSystem.checkEnterGame.bind([] {
         if (kh::GlobalSystem::exists()) kh::GlobalSystem::checkEnterGame();
     });
 
     // The broadcast queue stands with the models' radio hook.
-    RadioSystem.addRadio.bind([](const msg::DseBroadcast& pkg) {
+    RadioSystem.addRadio.standIn([](const msg::DseBroadcast& pkg) {
         if (!ModelPorts::exists() || !ModelPorts::instance().RadioSystem.addRadio) return;
         RadioRecord r;
         r.content = pkg.content();
@@ -95,7 +95,7 @@ ReplyPorts::ReplyPorts() {
 
     // The notification settings keep what the reply carries; the reminders
     // are armed again unless the settings screen is open.
-    SetAlarmSystem.SetPkgData.bind([this](const msg::DsePushNotificationSetting& pkg) {
+    SetAlarmSystem.SetPkgData.standIn([this](const msg::DsePushNotificationSetting& pkg) {
         auto& a = SetAlarmSystem;
         if (pkg.has_setting()) {
             const auto& st = pkg.setting();
@@ -106,15 +106,15 @@ ReplyPorts::ReplyPorts() {
         if (!a.OpenPanel) a.scheduleAll();
         a.refresh();
     });
-    ChatSystem.SetPkg.bind([this](const msg::DseLoadPlayerInfo& pkg) { ChatSystem.player.keep(pkg); });
+    ChatSystem.SetPkg.standIn([this](const msg::DseLoadPlayerInfo& pkg) { ChatSystem.player.keep(pkg); });
     // The come-back gift: its contents in index order; nothing while the tutorial runs.
-    OldPlayerBackSystem.oldPlayerData.bind([this](const msg::DseUserComeBack& pkg) {
+    OldPlayerBackSystem.oldPlayerData.standIn([this](const msg::DseUserComeBack& pkg) {
         if (Tutorial.isRunning()) return;
         auto rows = GiftDataLib.rows(pkg.giftid());
         std::stable_sort(rows.begin(), rows.end(), [](const GiftRow& a, const GiftRow& b) { return a.index < b.index; });
         OldPlayerBackSystem.openPanel(pkg.giftid(), rows);
     });
-    OldPlayerBackSystem.oldPlayerReward.bind([this] {
+    OldPlayerBackSystem.oldPlayerReward.standIn([this] {
         OldPlayerBackSystem.closePanel();
         reply::toast("panel_reward_txt_window_0");
     });

@@ -31,7 +31,7 @@
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/game/core/io/replies/StandIn.h"
+#include "platform/Port.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/game/managers/TutorialManager.h"
@@ -66,7 +66,7 @@ public:
         addAllModels(set);
         set.add<DemoSystem>();
         set.add<CanUseSystem>();
-        set.add<StandInCalls>();
+        set.add<PortCalls>();
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>();
         ProtocolMgr::InitPkgMap(*map);
@@ -106,7 +106,7 @@ public:
     // Runs the timer poll once per second for `seconds` seconds of the manual clock.
     void tick(int seconds = 1) { timers.tick(seconds); }
 
-    StandInCalls& calls() { return StandInCalls::instance(); }
+    PortCalls& calls() { return PortCalls::instance(); }
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
     LoadingFrame& frame() { return LoadingFrame::instance(); }
     bool logged(std::string_view part) const {
