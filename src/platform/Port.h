@@ -42,7 +42,7 @@ private:
     std::vector<std::string> calls_;
 };
 
-namespace port {
+namespace porttext {
 
 inline std::string argText(bool v) { return v ? "true" : "false"; }
 inline std::string argText(const std::string& v) { return '"' + v + '"'; }
@@ -87,7 +87,7 @@ std::string callText(std::string_view name, const A&... args) {
     return out;
 }
 
-}  // namespace port
+}  // namespace porttext
 
 // What every port has, whatever its signature: the name, and its place in the
 // live set's list of ports.
@@ -105,7 +105,7 @@ protected:
 
     template <class... A>
     void noteCall(const A&... args) const {
-        if (PortCalls::exists()) PortCalls::instance().note(port::callText(name_, args...));
+        if (PortCalls::exists()) PortCalls::instance().note(porttext::callText(name_, args...));
     }
 
 private:

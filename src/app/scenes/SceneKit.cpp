@@ -12,14 +12,14 @@
 namespace kh {
 
 long long ScenePorts::call(std::string_view name, const Args& args, long long fallback) {
-    if (recording) {
+    if (PortCalls::exists()) {
         std::string entry(name);
         if (!args.empty()) {
             entry += "(";
-            for (std::size_t i = 0; i < args.size(); ++i) entry += (i ? "," : "") + std::to_string(args[i]);
+            for (std::size_t i = 0; i < args.size(); ++i) entry += (i ? ", " : "") + std::to_string(args[i]);
             entry += ")";
         }
-        calls.push_back(entry);
+        PortCalls::instance().note(std::move(entry));
     }
     auto it = hooks_.find(name);
     if (it == hooks_.end() || !it->second) return fallback;

@@ -12,6 +12,7 @@
 
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -24,8 +25,8 @@ class SocketSender;
 // main tick call (feature controllers, panels, SDK adapters), by the name
 // "Module.operation". An unbound name does nothing and answers the caller's
 // fallback: the least behaviour of its owner until the owner binds it. Every
-// call, bound or not, and every request the scenes send is written to `calls`
-// while `recording` is on (tests read the order there).
+// call, bound or not, and every request the scenes send is noted in PortCalls
+// when a test adds it (tests read the order there).
 class ScenePorts : public Module<ScenePorts> {
 public:
     using Args = std::vector<long long>;
@@ -36,11 +37,8 @@ public:
     bool bound(std::string_view name) const { return hooks_.find(name) != hooks_.end(); }
     long long call(std::string_view name, const Args& args = {}, long long fallback = 0);
     void note(std::string entry) {
-        if (recording) calls.push_back(std::move(entry));
+        if (PortCalls::exists()) PortCalls::instance().note(std::move(entry));
     }
-
-    bool recording = false;
-    std::vector<std::string> calls;
 
 private:
     std::map<std::string, Fn, std::less<>> hooks_;

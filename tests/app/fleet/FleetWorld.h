@@ -127,7 +127,7 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
-        set.add<ScenePorts>().recording = true;
+        set.add<ScenePorts>();
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         addFleetModules(set);

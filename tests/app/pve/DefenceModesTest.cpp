@@ -125,7 +125,7 @@ TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
     w.level(24);
     ScenePorts::instance().call("GuardSystem.openOilField");
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(ScenePorts::instance().calls.back(), "toast:ui_main_function_scientific");
+    EXPECT_EQ(PortCalls::instance().calls().back(), "toast:ui_main_function_scientific");
 
     w.level(25);
     ScenePorts::instance().call("GuardSystem.openOilField");

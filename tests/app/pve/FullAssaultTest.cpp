@@ -121,7 +121,7 @@ TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
     w.clearSent();
     EXPECT_EQ(board().GotoPanel(), 28);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceExchangeCaptainCount"});
-    const auto& ports = ScenePorts::instance().calls;
+    const auto& ports = PortCalls::instance().calls();
     EXPECT_NE(std::find(ports.begin(), ports.end(), "JianZhangSystem.OpenPanelSocket"), ports.end());
 }
 

@@ -83,9 +83,9 @@ TEST_F(OffshoreExercise, ABoughtRunStartsAtOnceAndARefusedOneStartsNothing) {
     drill().DealData(reply(2, 6));
     EXPECT_EQ(w.toasts().size(), before);
     // Every reply refreshes the hub card.
-    EXPECT_NE(std::find(ScenePorts::instance().calls.begin(), ScenePorts::instance().calls.end(),
+    EXPECT_NE(std::find(PortCalls::instance().calls().begin(), PortCalls::instance().calls().end(),
                         "ActiveGamePanel.RefreshOffshore"),
-              ScenePorts::instance().calls.end());
+              PortCalls::instance().calls().end());
 }
 
 TEST_F(OffshoreExercise, AStartShowsTheExercisePageAndAResetReturnsToTheDescription) {

@@ -126,7 +126,7 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     w.frame();
     ScenePorts::instance().call("DramaEncounterSystem.enter");
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
-    const auto& calls = ScenePorts::instance().calls;
+    const auto& calls = PortCalls::instance().calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 2);
 }
 

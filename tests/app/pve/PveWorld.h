@@ -106,7 +106,7 @@ public:
         addAllModels(set);
         set.add<PortCalls>();
         set.add<ReplyPorts>();
-        set.add<ScenePorts>().recording = true;
+        set.add<ScenePorts>();
         set.add<IODefines>();
         set.add<HeartBeat>();
         ProtocolMgr::InitPkgMap(*map);
@@ -151,7 +151,6 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         PortCalls::instance().clear();
-        ScenePorts::instance().calls.clear();
     }
     // Hands one message to the receive path, as the server sends it.
     template <class M>

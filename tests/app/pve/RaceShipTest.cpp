@@ -162,7 +162,7 @@ TEST_F(RaceShip, BetsAndShotsShowTheirOutcome) {
         m.set_fleetid(3);
         w.deliver(m);
         EXPECT_EQ(toastsSince(w, mark), c.toasts) << c.what;
-        const auto& calls = ScenePorts::instance().calls;
+        const auto& calls = PortCalls::instance().calls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "AlarmSystem.Send_Shop_OceanJianDui"), c.alarm ? 1 : 0) << c.what;
     }
     EXPECT_EQ(race().myShipId, 3);
@@ -231,7 +231,7 @@ TEST_F(RaceShip, TheHubCardChecksTheLevelAndAsksForTheDay) {
     w.level(24);
     ScenePorts::instance().call("RaceShipSystem.enter");
     EXPECT_TRUE(w.sent().empty());
-    const auto& calls = ScenePorts::instance().calls;
+    const auto& calls = PortCalls::instance().calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 1);
     w.level(25);
     ScenePorts::instance().call("RaceShipSystem.enter");

@@ -45,7 +45,8 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     ProtocolMgr mgr;
     sink = std::make_unique<NameSink>(mgr.GetPkgMap());
     set.add<SocketSender>(*sink);
-    set.add<ScenePorts>().recording = true;
+    set.add<PortCalls>();
+        set.add<ScenePorts>();
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
     set.add<BaseUIState>();

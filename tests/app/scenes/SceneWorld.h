@@ -67,8 +67,8 @@ public:
     // Presses a layout button (a click through its own handlers).
     static void click(engine::Node* button);
 
-    const std::vector<std::string>& calls() { return ScenePorts::instance().calls; }
-    void clearCalls() { ScenePorts::instance().calls.clear(); }
+    const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
+    void clearCalls() { PortCalls::instance().clear(); }
     // The calls that start with prefix, in order.
     std::vector<std::string> callsOf(const std::string& prefix);
     bool called(const std::string& entry);

@@ -85,7 +85,8 @@ public:
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.db");
         set.add<EventManager>();
-        set.add<ScenePorts>().recording = true;
+        set.add<PortCalls>();
+        set.add<ScenePorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
         bindModelTables(set.add<ModelTables>());
@@ -152,19 +153,19 @@ public:
     UnlockSystem& unlock() { return UnlockSystem::instance(); }
     PlayerOptData& player() { return PlayerOptData::instance(); }
     platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
-    std::vector<std::string>& calls() { return ScenePorts::instance().calls; }
+    const std::vector<std::string>& calls() const { return PortCalls::instance().calls(); }
     bool called(const std::string& c) const {
-        for (const auto& x : ScenePorts::instance().calls)
+        for (const auto& x : PortCalls::instance().calls())
             if (x == c) return true;
         return false;
     }
     int count(const std::string& c) const {
         int n = 0;
-        for (const auto& x : ScenePorts::instance().calls) n += x == c;
+        for (const auto& x : PortCalls::instance().calls()) n += x == c;
         return n;
     }
     void clear() {
-        calls().clear();
+        PortCalls::instance().clear();
         sink->sent.clear();
         sink->texts.clear();
     }

@@ -145,7 +145,7 @@ TEST(SweepPanel, OpensOnlyWhenArmedAndExplainsAnEmptyDay) {
     w.allStages({record(110101, 3, 1)});
     BattleSweepSystem::instance().BattleSweepSystem_Open.set();
     BattleSweepSystem::instance().openPanel(110101, 1);
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"BattleSweepPanel.new(110101,1)"}));
+    EXPECT_EQ(w.calls(), (std::vector<std::string>{"BattleSweepPanel.new(110101, 1)"}));
 }
 
 TEST(SweepResult, TheSweptStageCountsItsFights) {

@@ -253,7 +253,7 @@ TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenThe
     w.bind("GoldIslandSystem.getCurIslandIndex", 4);
     w.battle().existBattle();
     const auto& calls = w.calls();
-    const auto entry = std::find(calls.begin(), calls.end(), "ActiveGamePanel.fun_GoldIsland(3,4,1,0)");
+    const auto entry = std::find(calls.begin(), calls.end(), "ActiveGamePanel.fun_GoldIsland(3, 4, 1, 0)");
     ASSERT_NE(entry, calls.end()) << "the hub's entry with the page the island screen showed, as a data-only fetch";
     // The data-only mark is cleared after the request, so its reply opens the screen.
     EXPECT_NE(std::find(entry, calls.end(), "GuardGoldIslandPanel.setIsOpenActiveGame(0)"), calls.end());
@@ -367,7 +367,7 @@ TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
         EXPECT_EQ(w.battle().battleType, 1);
         EXPECT_EQ(w.battle().getCurrentStage(), 10102);
         const std::string expected =
-            c.checkpoint ? "TutorialManager.SetGuideStep34_48_64_78(1,10102,0," + std::to_string(c.checkpoint) + ")"
+            c.checkpoint ? "TutorialManager.SetGuideStep34_48_64_78(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"
                          : "SocketSender.enterBattle";
         EXPECT_TRUE(w.called(expected)) << c.step;
     }

@@ -108,7 +108,8 @@ public:
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<EventManager>();
-        set.add<ScenePorts>().recording = true;
+        set.add<PortCalls>();
+        set.add<ScenePorts>();
         set.add<IODefines>().uid = kOwnUid;
         set.add<PlayerOptData>().setLevel(30);
         set.add<GuardOptData>();
@@ -139,7 +140,7 @@ public:
         const int frames = static_cast<int>(seconds * 30 + 0.5);
         for (int i = 0; i < frames; ++i) engine->director().step(1.0f / 30);
     }
-    const std::vector<std::string>& calls() { return ScenePorts::instance().calls; }
+    const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
     int count(const std::string& call) {
         int n = 0;
         for (const auto& c : calls()) n += c == call;

@@ -26,12 +26,13 @@ M parsed(const std::string& text) {
 // The reply world with the campaign's modules and recording scene ports.
 struct CampaignReplies {
     CampaignReplies() {
-        w.set.add<ScenePorts>().recording = true;
+        w.set.add<PortCalls>();
+        w.set.add<ScenePorts>();
         addCampaignModules(w.set);
         MainWorldSystem::instance().init();
     }
     bool noted(const std::string& c) const {
-        for (const auto& x : ScenePorts::instance().calls)
+        for (const auto& x : PortCalls::instance().calls())
             if (x == c) return true;
         return false;
     }
@@ -102,7 +103,7 @@ TEST(CampaignReplies, ChapterAwardsAndBoughtAttemptsShowTheirCodes) {
     for (const auto& c : awards) {
         CampaignReplies r;
         r.w.deliver(parsed<msg::DseStageList>(c.text));
-        EXPECT_EQ(ScenePorts::instance().calls.empty(), c.toast == nullptr) << c.text;
+        EXPECT_EQ(PortCalls::instance().calls().empty(), c.toast == nullptr) << c.text;
         if (c.toast) {
             EXPECT_TRUE(r.noted(c.toast)) << c.text;
         }
@@ -131,7 +132,7 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
         r.w.deliver(parsed<msg::DseWorldWar>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.text;
         bool toasted = false;
-        for (const auto& x : ScenePorts::instance().calls) toasted = toasted || x.rfind("toast:", 0) == 0;
+        for (const auto& x : PortCalls::instance().calls()) toasted = toasted || x.rfind("toast:", 0) == 0;
         EXPECT_EQ(toasted, c.toast != nullptr) << c.text;
         if (c.toast) {
             EXPECT_TRUE(r.noted(c.toast)) << c.text;
@@ -144,7 +145,7 @@ TEST(CampaignReplies, StagePushChangesNothing) {
     int& pushed = r.w.countEvent(EventDefines::MAINWORLD_UPDATE_STAGE);
     r.w.deliver(parsed<msg::DseStageData>("stage { stageID: 110101 star: 3 } type: 1"));
     EXPECT_EQ(pushed, 1);
-    EXPECT_TRUE(ScenePorts::instance().calls.empty());
+    EXPECT_TRUE(PortCalls::instance().calls().empty());
 }
 
 TEST(CampaignReplies, TheGoalsReplyOpensTheirScreenOnlyWhenAsked) {
@@ -172,7 +173,8 @@ namespace {
 // feed it and do not open the campaign map.
 TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ReplyWorld w;
-    w.set.add<ScenePorts>().recording = true;
+    w.set.add<PortCalls>();
+    w.set.add<ScenePorts>();
     w.set.add<FleetPorts>();
     w.set.add<PaperSystem>();
     addCampaignModules(w.set);
