@@ -26,6 +26,7 @@
 #include "app/scenes/CampaignMapData.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/PortModules.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/scenes/ui/LoginUI.h"
 #include "app/game/login/ChannelAdapters.h"
@@ -276,7 +277,10 @@ ModuleOrder ModuleOrder::standard() {
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
         });
     });
-    order.add(812, "ScenePorts", [](ModuleSet& set) { set.add<ScenePorts>(); });
+    order.add(812, "ScenePorts", [](ModuleSet& set) {
+        set.add<ScenePorts>();
+        ports::addPortModules(set);
+    });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
         set.add<SceneSystem>();
         set.add<BaseUIState>();

@@ -22,7 +22,7 @@ list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/ui/panel/alert/.*")
 # The presentation kit's controllers are compiled into kh_ui.
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
 kh_library(kh_app SOURCES ${KH_APP_SOURCES}
-           LIBS kh_ui kh_tables kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
+           LIBS kh_ports kh_ui kh_tables kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
 # In batched folders the message headers that most of the client's sources
 # include (about 330,000 lines of generated code) are compiled once for the
 # library, as a precompiled header, instead of once per batch: they were about

@@ -21,6 +21,7 @@
 #include "MessageTable.h"
 #include "TempDir.h"
 #include "app/game/controllers/AtlasSystem.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/DemoSystem.h"
 #include "app/game/controllers/FleetModules.h"
@@ -128,6 +129,7 @@ public:
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
         set.add<ScenePorts>();
+        ports::addPortModules(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         addFleetModules(set);

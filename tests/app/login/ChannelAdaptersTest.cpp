@@ -6,6 +6,7 @@
 
 #include "LoginFixture.h"
 #include "app/game/controllers/GlobalSystem.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/login/ChannelAdapters.h"
@@ -28,6 +29,7 @@ struct Store {
           const std::function<void(platform::KeyValueStore&)>& seed = {})
         : f(options(channel, sdkResult, seed)) {
         f.set.add<ScenePorts>();
+        ports::addPortModules(f.set);
         f.set.add<ChannelAdapters>().install();
         start = platform::NativeBridge::instance().calls().size();
     }

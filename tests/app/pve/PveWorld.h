@@ -14,6 +14,7 @@
 
 #include "MessageIds.h"
 #include "app/SenderHooks.h"
+#include "app/ports/PortModules.h"
 #include "TempDir.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/PveModules.h"
@@ -107,6 +108,7 @@ public:
         set.add<PortCalls>();
         set.add<ReplyPorts>();
         set.add<ScenePorts>();
+        ports::addPortModules(set);
         set.add<IODefines>();
         set.add<HeartBeat>();
         ProtocolMgr::InitPkgMap(*map);

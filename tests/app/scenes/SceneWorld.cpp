@@ -4,6 +4,7 @@
 
 #include "LayoutLoader.h"
 #include "app/game/managers/ConfigReaders.h"
+#include "app/ports/PortModules.h"
 #include "app/game/managers/LibraryManager.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/core/Config.h"
@@ -47,6 +48,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<SocketSender>(*sink);
     set.add<PortCalls>();
         set.add<ScenePorts>();
+        ports::addPortModules(set);
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
     set.add<BaseUIState>();

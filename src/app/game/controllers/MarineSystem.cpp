@@ -132,10 +132,10 @@ void MarineSystem::setPositions(const msg::DseSoldierList& list) {
         positions_[static_cast<std::size_t>(i)] = i < list.soldierlist_size() ? list.soldierlist(i).shipid() : "0";
 }
 
-bool MarineSystem::isOtherPlayerFlag() { return ModelPorts::exists() && ports().MarineSystem.isOtherPlayerFlag; }
+bool MarineSystem::isOtherPlayerFlag() { return ModelPorts::exists() && modelPorts().MarineSystem.isOtherPlayerFlag; }
 
 void MarineSystem::setOtherPlayerFlag(bool flag) {
-    if (ModelPorts::exists()) ports().MarineSystem.isOtherPlayerFlag = flag;
+    if (ModelPorts::exists()) modelPorts().MarineSystem.isOtherPlayerFlag = flag;
 }
 
 // ---- all-upgrade rows ----

@@ -37,7 +37,7 @@ const char* attrName(int id) {
 
 std::string buffText(const std::vector<int>& ids, const std::vector<int>& values, std::string_view separator) {
     std::string out;
-    const auto& buffs = ports().BuffSystem;
+    const auto& buffs = modelPorts().BuffSystem;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const long long value = i < values.size() ? values[i] : 0;
         if (i > 0) out += separator;

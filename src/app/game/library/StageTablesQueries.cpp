@@ -97,7 +97,7 @@ std::optional<std::pair<int, int>> StageDataLib::getNextInfoByCurrent(int area, 
 std::pair<int, int> StageDataLib::getAreaAllStarByCampaign(int campaign) {
     const auto* stages = getStageListByCampaign(campaign);
     if (stages == nullptr) return {0, 0};
-    const auto& world = ports().MainWorldSystem;
+    const auto& world = modelPorts().MainWorldSystem;
     const auto stars = world.getStarList ? world.getStarList() : std::vector<std::pair<int, int>>{};
     const int last = ask(world.getLastStagaID, 0);
     int earned = 0;

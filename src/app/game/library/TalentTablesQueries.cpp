@@ -196,7 +196,7 @@ std::map<int, long long> TacticTrainAchieveDataLib::getTotalBuffData() {
 
 std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator) {
     std::string out;
-    const auto& buffs = ports().BuffSystem;
+    const auto& buffs = modelPorts().BuffSystem;
     for (std::size_t i = 0; i < row.buffers.size(); ++i) {
         const int buffId = static_cast<int>(toint(row.buffers[i]));
         const long long value = i < row.buffValues.size() ? toint(row.buffValues[i]) : 0;

@@ -60,7 +60,7 @@ VirtualBattleShipDataLib::Fleets buildFleets(int mineFrom, int mineTo, int their
     auto byPosition = [](const Lib::Ship& a, const Lib::Ship& b) { return a.position < b.position; };
     std::stable_sort(mine.shiplist.begin(), mine.shiplist.end(), byPosition);
     std::stable_sort(theirs.shiplist.begin(), theirs.shiplist.end(), byPosition);
-    mine.uid = ModelPorts::exists() ? ports().IODefines.uid : std::string();
+    mine.uid = ModelPorts::exists() ? modelPorts().IODefines.uid : std::string();
     mine.name = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
     // Moved in rather than assigned from the literal: g++ 12 reports a false
     // overlap (-Wrestrict) in the inlined literal assignment here.

@@ -61,7 +61,7 @@ std::vector<AlloyOptData::EntryPtr> AlloyOptData::getUnequipAlloyListByType(int 
 }
 
 const std::vector<AlloyOptData::EntryPtr>& AlloyOptData::getalloyList() const {
-    return ports().MarineSystem.isOtherPlayerFlag ? other_ : list_;
+    return modelPorts().MarineSystem.isOtherPlayerFlag ? other_ : list_;
 }
 
 AlloyOptData::EntryPtr AlloyOptData::GetAlloyByServerId(const std::string& id) const {

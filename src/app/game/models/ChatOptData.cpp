@@ -10,11 +10,11 @@
 namespace kh {
 
 ChatOptData::ChatEntry ChatOptData::newChat(const msg::DseChatMsg& data) {
-    return ChatEntry{data, ask(ports().ShieldSystem.checkShield, false, data.uid())};
+    return ChatEntry{data, ask(modelPorts().ShieldSystem.checkShield, false, data.uid())};
 }
 
 void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>& uid) {
-    auto& p = ports();
+    auto& p = modelPorts();
     if (uid && ask(p.ShieldSystem.checkShield, false, *uid) && *uid != p.IODefines.uid) return;
     auto& list = lists_[ch];
     const bool isChat = !entry.isRadio();
@@ -101,7 +101,7 @@ void ChatOptData::BloodBattleMain() {
     notice.type = 2;
     notice.id = 83;
     notice.time = clock.getServerTime();
-    fire(ports().RadioSystem.addRadio, notice);
+    fire(modelPorts().RadioSystem.addRadio, notice);
 }
 
 }  // namespace kh

@@ -8,7 +8,7 @@ namespace kh {
 GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
     State s;
     s.data = record;
-    auto& p = ports();
+    auto& p = modelPorts();
     if (record.sweeptime() != 0) {
         const long long total = static_cast<long long>(record.sweepend() - record.sweepstart() + 1) * kSecondsPerStage;
         long long elapsed = ServerClock::instance().getOldServerTime() - record.sweeptime();
@@ -39,7 +39,7 @@ GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
 
 void GuardOptData::processGuardData(const msg::DseEnterGuard& record) {
     state_ = buildState(record);
-    auto& p = ports();
+    auto& p = modelPorts();
     if (isOpen_) {
         fire(p.GuardOilFieldPanel.updateUI);
     } else if (isNeedOpen_) {
@@ -50,13 +50,13 @@ void GuardOptData::processGuardData(const msg::DseEnterGuard& record) {
 
 void GuardOptData::processGuardRank(const msg::DseRankList& rank) {
     rank_ = rank;
-    fire(ports().GuardOilRankShowPanel.open);
+    fire(modelPorts().GuardOilRankShowPanel.open);
 }
 
 void GuardOptData::onGuardStageReply() {
     if (!waitingStageReply_) return;
     waitingStageReply_ = false;
-    fire(ports().LoadingFrame.LoadingFrame_Hide);
+    fire(modelPorts().LoadingFrame.LoadingFrame_Hide);
 }
 
 }  // namespace kh

@@ -66,7 +66,7 @@ void GuildOptData::processListData(const google::protobuf::RepeatedPtrField<msg:
         browser_.push_back(newEntry(r, false));
     }
     appendLoadMore();
-    auto& p = ports();
+    auto& p = modelPorts();
     if (page_ != 1) {
         if (joinOpen_) fire(p.GuildJoinPanel.addGuildList);
         if (manageOpen_) fire(p.GuildManagePanel.addGuildData);
@@ -100,7 +100,7 @@ void GuildOptData::insertDataById(const std::string& id) {
             inApplied(*search_);
             browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(search_->data.index())), *search_);
             appendLoadMore();
-            fire(ports().GuildJoinPanel.addGuildData);
+            fire(modelPorts().GuildJoinPanel.addGuildData);
             return;
         }
     }
@@ -114,7 +114,7 @@ void GuildOptData::insertDataById(const std::string& id) {
     if (!isApplyById(id)) inApplied(e);
     browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(e.data.index())), e);
     appendLoadMore();
-    fire(ports().GuildJoinPanel.addGuildData);
+    fire(modelPorts().GuildJoinPanel.addGuildData);
 }
 
 void GuildOptData::removeDataById(const std::string& id) {
@@ -136,11 +136,11 @@ void GuildOptData::removeDataById(const std::string& id) {
     });
     browser_.insert(pos, e);
     appendLoadMore();
-    fire(ports().GuildJoinPanel.addGuildData);
+    fire(modelPorts().GuildJoinPanel.addGuildData);
 }
 
 void GuildOptData::processSearchData(const msg::DseSearchGuild& reply) {
-    auto& p = ports();
+    auto& p = modelPorts();
     if (!reply.data().has_id() || reply.data().id().size() == 1) {
         fire(p.GlobalSystem.Wind_Words, langText("panel_guild_notFound"));
         return;
@@ -151,7 +151,7 @@ void GuildOptData::processSearchData(const msg::DseSearchGuild& reply) {
 }
 
 void GuildOptData::refreshOwnGuildScreens() {
-    auto& p = ports();
+    auto& p = modelPorts();
     if (manageOpen_) fire(p.GuildManagePanel.updateUI);
     if (infoOpen_) fire(p.GuildInfoPanel.updateUi);
     if (contriOpen_) fire(p.GuildContributePanel.updateUi);
@@ -195,7 +195,7 @@ void GuildOptData::processData(const msg::DseGuildData& guild) {
 
 void GuildOptData::processMemberList(const google::protobuf::RepeatedPtrField<msg::GuildMemberData>& list) {
     members_.assign(list.begin(), list.end());
-    auto& p = ports();
+    auto& p = modelPorts();
     if (memberOpen_) fire(p.GuildMemberPanel.updateUI);
     if (manageOpen_) {
         fire(p.GuildManagePanel.onTabMember);
@@ -206,7 +206,7 @@ void GuildOptData::processMemberList(const google::protobuf::RepeatedPtrField<ms
 void GuildOptData::processApprovalList(const google::protobuf::RepeatedPtrField<msg::GuildApplyData>& list) {
     const bool wasEmpty = approvals_.empty();
     approvals_.assign(list.begin(), list.end());
-    auto& p = ports();
+    auto& p = modelPorts();
     if (!manageOpen_) return;
     fire(p.GuildManagePanel.onTabCheck);
     fire(p.GuildManagePanel.updateUI);
@@ -214,7 +214,7 @@ void GuildOptData::processApprovalList(const google::protobuf::RepeatedPtrField<
 }
 
 void GuildOptData::openManagePanel() {
-    auto& p = ports();
+    auto& p = modelPorts();
     fire(p.GuildNewPanel.open);
     if (!PlayerOptData::instance().getHaveGuild()) {
         toOpenJoin_ = true;

@@ -57,8 +57,8 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg
         const auto row = lookupRow(tables().CaptainDataLib.getDataBtPieceId, p.id());
         if (row && p.count() >= row->pieceNum) compose = true;
     }
-    ports().CanUseSystem.jianzhangUseFlag = compose;
-    fire(ports().BaseScene.showBuildFlag);
+    modelPorts().CanUseSystem.jianzhangUseFlag = compose;
+    fire(modelPorts().BaseScene.showBuildFlag);
 }
 
 std::optional<int> JianZhangOptData::getPieceListById(int pieceId) const {

@@ -17,7 +17,7 @@ void MedalOptData::processServerData(const msg::DseMedalData& pkg) {
     const auto& player = PlayerOptData::instance();
     if (player.getLevel() < OPEN_LEVEL) return;
 
-    auto& p = ports();
+    auto& p = modelPorts();
     bool canBuy = false;
     if (auto next = lookupRow(tables().MedalDataLib.getDataByMedal, medal_ + 1)) {
         const int stars = next->costType == 1 ? juniorstar_ : seniorstar_;

@@ -45,8 +45,8 @@ void PaperOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg::Pa
         const auto count = getPiecePaperListById(row->pieceId);
         if (count && *count >= row->pieceCount) compose = true;
     }
-    ports().CanUseSystem.veveRoeFlag = compose;
-    fire(ports().BaseScene.showBuildFlag);
+    modelPorts().CanUseSystem.veveRoeFlag = compose;
+    fire(modelPorts().BaseScene.showBuildFlag);
 }
 
 void PaperOptData::addPieceChargeCountData(const google::protobuf::RepeatedPtrField<msg::PaperChargeCountData>& list) {

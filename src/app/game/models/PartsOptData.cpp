@@ -32,7 +32,7 @@ void PartsOptData::processData(const google::protobuf::RepeatedPtrField<msg::Par
 }
 
 const std::vector<PartsOptData::EntryPtr>& PartsOptData::getPartsList() const {
-    return ports().MarineSystem.isOtherPlayerFlag ? other_ : own_;
+    return modelPorts().MarineSystem.isOtherPlayerFlag ? other_ : own_;
 }
 
 std::optional<int> PartsOptData::indexOf(const std::string& id) const {

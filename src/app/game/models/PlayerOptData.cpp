@@ -23,7 +23,7 @@ double numberOf(const std::string& text) {
 }
 
 bool inReviewMode() {
-    const auto& b = ports().build;
+    const auto& b = modelPorts().build;
     return b.ClientBuild.has_value() && (!b.ServerBuild.has_value() || *b.ServerBuild < *b.ClientBuild);
 }
 
@@ -50,7 +50,7 @@ void PlayerOptData::setTimeZone(int zone) { ServerClock::instance().setTimeZone(
 int PlayerOptData::getTimeZone() const { return ServerClock::instance().getTimeZone(); }
 
 void PlayerOptData::levelRise(int oldLevel, int N) {
-    auto& p = ports();
+    auto& p = modelPorts();
     Level_Up_Flag_ = true;
     if (N == 6 && p.build.LOGIN_CHANNEL == Channels::APPSTORE_SERVER && p.build.active >= 1 && p.build.active <= 1000) {
         fire(p.ActivitySystem.getShereCDKey);
@@ -142,10 +142,10 @@ void PlayerOptData::processData(const msg::DseUserData& pkg) {
     setRush_honor(pkg.rush_honor());
     setAddGold(pkg.rechargeaddgold());
     setGuildName(pkg.guild_name());
-    ports().CampBattleSystem.isAutoBattle = pkg.campbattletrusteeship();
+    modelPorts().CampBattleSystem.isAutoBattle = pkg.campbattletrusteeship();
     setFleetGuessCoin(pkg.fleetsguesscoin());
 
-    if (ports().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) fire(ports().PlatformQrnUsaIOS.setUserInfo);
+    if (modelPorts().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) fire(modelPorts().PlatformQrnUsaIOS.setUserInfo);
 }
 
 int PlayerOptData::getHead() const {
@@ -164,7 +164,7 @@ void PlayerOptData::setLevel(int L) {
     const bool rise = level_ != 0 && level_ < L;
     level_ = L;
     if (!rise) return;
-    auto& p = ports();
+    auto& p = modelPorts();
     bCanshow_forReview_ = true;
     if (p.build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) fire(p.PlatformQrnUsaIOS.setLevel, L);
     if (p.build.LOGIN_CHANNEL == Channels::QN_USA_ANDROID_SERVER || p.build.LOGIN_CHANNEL == Channels::QN_USA_AMAZON_ANDROID_SERVER) {
@@ -181,13 +181,13 @@ void PlayerOptData::setExp(int E) {
 
 void PlayerOptData::setPower(int P) {
     if (power_ != 0 && power_ != P) {
-        fire(ports().PowerChangeShow.show, static_cast<long long>(power_), static_cast<long long>(P) - power_);
+        fire(modelPorts().PowerChangeShow.show, static_cast<long long>(power_), static_cast<long long>(P) - power_);
     }
     power_ = P;
 }
 
 void PlayerOptData::setViplevel(int v) {
-    auto& p = ports();
+    auto& p = modelPorts();
     if (v != viplevel_) {
         viplevel_ = v;
         fire(p.BaseUI.UpdateVip);
@@ -201,12 +201,12 @@ void PlayerOptData::setViplevel(int v) {
 void PlayerOptData::setMilitaryranktype(int t) {
     if (t == militaryranktype_) return;
     militaryranktype_ = t;
-    fire(ports().BaseUI.UpdateMilitary);
+    fire(modelPorts().BaseUI.UpdateMilitary);
 }
 
 void PlayerOptData::setSeniorpaper(int n) {
     seniorpaper_ = n;
-    fire(ports().ActivityPanel.setSRPieceNum);
+    fire(modelPorts().ActivityPanel.setSRPieceNum);
 }
 
 void PlayerOptData::setGold(const std::string& g) { gold_ = numberOf(g); }
@@ -224,7 +224,7 @@ void PlayerOptData::FirstCharge() {
     const bool sameLength = vippaylist_.size() == FirstChargeList_.size();
     if (sameLength && FirstmonthCardGet_ == monthCardId_) return;
 
-    auto& p = ports();
+    auto& p = modelPorts();
     std::optional<int> alert;
     bool trainee = false;
     if (sameLength) {
@@ -243,8 +243,8 @@ void PlayerOptData::FirstCharge() {
     if (alert && !inReviewMode()) {
         const int id = *alert;
         auto open = [id, trainee]() {
-            fire(ports().FirstChargeAlert.open, id);
-            if (trainee) fire(ports().ActivityPanel.TraineeSetData, id, 1);
+            fire(modelPorts().FirstChargeAlert.open, id);
+            if (trainee) fire(modelPorts().ActivityPanel.TraineeSetData, id, 1);
         };
         if (p.SceneSystem.runAfter) {
             p.SceneSystem.runAfter(0.2, open);

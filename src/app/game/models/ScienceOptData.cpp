@@ -50,8 +50,8 @@ bool ScienceOptData::computeHint() const {
 }
 
 void ScienceOptData::tips() {
-    ports().CanUseSystem.scienceUseFlag = computeHint();
-    fire(ports().BaseScene.showBuildFlag);
+    modelPorts().CanUseSystem.scienceUseFlag = computeHint();
+    fire(modelPorts().BaseScene.showBuildFlag);
 }
 
 }  // namespace kh

@@ -191,7 +191,7 @@ void ShipOptData::addActiveShipShip(int slot, const msg::BattleShip* record) {
 }
 
 std::optional<std::string> ShipOptData::getCaptionid() const {
-    return ports().MarineSystem.isOtherPlayerFlag ? otherCaptionid_ : captionid_;
+    return modelPorts().MarineSystem.isOtherPlayerFlag ? otherCaptionid_ : captionid_;
 }
 
 std::optional<int> ShipOptData::getCaptionidSkill(const std::string& id) const {
@@ -218,7 +218,7 @@ void ShipOptData::addSoliderShipList(int slot, const msg::DseSoldierList& messag
             }
         }
     }
-    fire(ports().DramaEncounterUI.updateEff);
+    fire(modelPorts().DramaEncounterUI.updateEff);
 }
 
 void ShipOptData::addOtherPlayerSoliderShipList(int slot, const msg::DseScoutSoldier& message) {
@@ -250,7 +250,7 @@ void ShipOptData::addOtherPlayerSoliderShipList(int slot, const msg::DseScoutSol
 }
 
 const std::vector<ShipOptData::RosterEntry>& ShipOptData::getSoliderList() const {
-    return ports().MarineSystem.isOtherPlayerFlag ? OtherPlayerSoliderList_ : SoliderList_;
+    return modelPorts().MarineSystem.isOtherPlayerFlag ? OtherPlayerSoliderList_ : SoliderList_;
 }
 
 const ShipOptData::RosterEntry* ShipOptData::getSoliderDataByShipServerId(const std::string& id) const {

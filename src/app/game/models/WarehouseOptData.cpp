@@ -32,10 +32,10 @@ void WarehouseOptData::MilitaryTips() {
             hint = true;
         }
     }
-    const auto hasReward = ask(ports().MilitarySystem.getpkgdataHasReward, std::optional<bool>());
+    const auto hasReward = ask(modelPorts().MilitarySystem.getpkgdataHasReward, std::optional<bool>());
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
-    ports().CanUseSystem.militaryUseFlag = hint;
-    fire(ports().BaseUI.ShowMilitaryCanUse);
+    modelPorts().CanUseSystem.militaryUseFlag = hint;
+    fire(modelPorts().BaseUI.ShowMilitaryCanUse);
 }
 
 }  // namespace kh

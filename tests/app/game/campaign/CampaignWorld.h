@@ -14,6 +14,7 @@
 #include "TableWorld.h"
 #include "TempDir.h"
 #include "app/game/controllers/BattleSweepSystem.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/CampaignModules.h"
 #include "app/game/controllers/DayCheckSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
@@ -87,6 +88,7 @@ public:
         set.add<EventManager>();
         set.add<PortCalls>();
         set.add<ScenePorts>();
+        ports::addPortModules(set);
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
         bindModelTables(set.add<ModelTables>());

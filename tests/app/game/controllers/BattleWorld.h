@@ -12,6 +12,7 @@
 #include "TableWorld.h"
 #include "TempDir.h"
 #include "app/game/controllers/BattleFieldSystem.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/BattleResultSystem.h"
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/BuffSystem.h"
@@ -110,6 +111,7 @@ public:
         set.add<EventManager>();
         set.add<PortCalls>();
         set.add<ScenePorts>();
+        ports::addPortModules(set);
         set.add<IODefines>().uid = kOwnUid;
         set.add<PlayerOptData>().setLevel(30);
         set.add<GuardOptData>();

@@ -170,6 +170,6 @@ public:
 };
 
 // The live ports; models need them in the module set.
-inline ModelPorts& ports() { return ModelPorts::instance(); }
+inline ModelPorts& modelPorts() { return ModelPorts::instance(); }
 
 }  // namespace kh

@@ -6,6 +6,7 @@
 
 #include "ReplyFixture.h"
 #include "app/game/controllers/CampaignModules.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/controllers/PaperSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
@@ -28,6 +29,7 @@ struct CampaignReplies {
     CampaignReplies() {
         w.set.add<PortCalls>();
         w.set.add<ScenePorts>();
+        ports::addPortModules(w.set);
         addCampaignModules(w.set);
         MainWorldSystem::instance().init();
     }
@@ -175,6 +177,7 @@ TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ReplyWorld w;
     w.set.add<PortCalls>();
     w.set.add<ScenePorts>();
+    ports::addPortModules(w.set);
     w.set.add<FleetPorts>();
     w.set.add<PaperSystem>();
     addCampaignModules(w.set);

@@ -11,6 +11,7 @@
 #include "GearTables.h"
 #include "ReplyScreenFixture.h"
 #include "app/game/controllers/GearModules.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/managers/EventManager.h"
@@ -45,6 +46,7 @@ protected:
         modules->add<EventManager>();
         modules->add<FleetPorts>();
         modules->add<ScenePorts>();  // the bag's openers of the gift boxes
+        ports::addPortModules(*modules);
         addGearModules(*modules);
         // Junior: item 1006, a free recruitment an hour, or 80 / 720 gems.
         // Senior: item 1009 only, no free recruitment.

@@ -6,6 +6,7 @@
 #include "GearTables.h"
 #include "ReplyScreenFixture.h"
 #include "app/game/controllers/DecorationDataSystem.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/DecorationFiftyResultSystem.h"
 #include "app/game/controllers/DecorationGenerateSystem.h"
 #include "app/game/controllers/DecorationInfoSystem.h"
@@ -32,6 +33,7 @@ protected:
     MedalScreens() : tables(*modules) {
         modules->add<EventManager>();
         modules->add<ScenePorts>();
+        ports::addPortModules(*modules);
         addGearModules(*modules);
         // Kinds 1 and 2 (quality 2, the second a percentage bonus).
         tables.file("medalData.txt", GearTables::row(26, {{1, "1"}, {2, "Iron Anchor"}, {4, "2"}, {5, "1"}, {6, "1"}, {7, "5"}}) +

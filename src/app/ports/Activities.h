@@ -1,0 +1,19 @@
+#pragma once
+// The operations of the activity framework: activity models, switches, the activity bar and hub, welfare, gifts, exchanges and recharge events (not built yet)
+// that other features and the layers below call. Each is a typed port (see
+// platform/Port.h) named "Owner.operation", grouped by its owner; the owner
+// binds it when the composition root registers the owner, and until then the
+// call does its least behaviour.
+
+#include "platform/ModuleSet.h"
+#include "platform/Port.h"
+
+namespace kh::ports {
+
+class Activities : public Module<Activities> {
+public:
+};
+
+inline Activities& activities() { return Activities::instance(); }
+
+}  // namespace kh::ports

@@ -1,0 +1,35 @@
+#include "app/ports/PortModules.h"
+
+#include "app/ports/Home.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Tutorial.h"
+#include "app/ports/Services.h"
+#include "app/ports/Activities.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/ModeScreens.h"
+
+namespace kh::ports {
+
+void addPortModules(ModuleSet& set) {
+    set.add<Home>();
+    set.add<Battle>();
+    set.add<Campaign>();
+    set.add<Pve>();
+    set.add<Fleet>();
+    set.add<Gear>();
+    set.add<Tutorial>();
+    set.add<Services>();
+    set.add<Activities>();
+    set.add<MapWars>();
+    set.add<Contests>();
+    set.add<Events>();
+    set.add<ModeScreens>();
+}
+
+}  // namespace kh::ports
