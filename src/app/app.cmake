@@ -35,8 +35,11 @@ if(CMAKE_UNITY_BUILD)
     <bag.pb.h> <festival.pb.h>)
 endif()
 # The build tree's development resources (the placeholder atlas) go on the
-# client's search paths; the path names this build tree only.
-target_compile_definitions(kh_app PRIVATE KH_DEV_RES="${KH_DEV_RES}")
+# client's search paths; the path names this build tree only, so only the one
+# source that reads it gets it (every other source compiles the same in any
+# clone, which the compiler cache can then serve).
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/KeelHaven.cpp PROPERTIES
+  COMPILE_DEFINITIONS KH_DEV_RES="${KH_DEV_RES}" SKIP_UNITY_BUILD_INCLUSION ON)
 # The developer login paths exist only in development builds.
 if(KH_DEVELOPER_PATHS)
   target_compile_definitions(kh_app PRIVATE KH_DEVELOPER_PATHS=1)
