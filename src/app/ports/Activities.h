@@ -1,9 +1,10 @@
 #pragma once
-// The operations of the activity framework: activity models, switches, the activity bar and hub, welfare, gifts, exchanges and recharge events (not built yet)
-// that other features and the layers below call. Each is a typed port (see
-// platform/Port.h) named "Owner.operation", grouped by its owner; the owner
-// binds it when the composition root registers the owner, and until then the
-// call does its least behaviour.
+// The operations of the activity framework: activity models, switches, the
+// activity bar and hub, welfare, gifts, exchanges and recharge events (not
+// built yet) that other features and the layers below call. Each is a typed
+// port (see platform/Port.h) named "Owner.operation", grouped by its owner; the
+// owner binds it when the composition root registers the owner, and until then
+// the call does its least behaviour.
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -12,6 +13,19 @@ namespace kh::ports {
 
 class Activities : public Module<Activities> {
 public:
+    struct {
+        Port<void()> new_{"ActivityDownload.new"};
+    } ActivityDownload;
+    struct {
+        Port<void()> frushYYHD{"ActivityPanel.frushYYHD"};
+        Port<bool()> isopen{"ActivityPanel.isopen"};
+        Port<void()> update{"ActivityPanel.update"};
+    } ActivityPanel;
+    struct {
+        Port<bool()> getStartTime{"ActivitySystem.getStartTime"};
+        Port<void(long long)> setActivityPanelFlag{"ActivitySystem.setActivityPanelFlag"};
+        Port<void(long long)> setCursorLibaoOpen{"ActivitySystem.setCursorLibaoOpen"};
+    } ActivitySystem;
 };
 
 inline Activities& activities() { return Activities::instance(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The operations of the guild wars, arenas and cross-server contests (not built yet)
-// that other features and the layers below call. Each is a typed port (see
+// The operations of the guild wars, arenas and cross-server contests (not built
+// yet) that other features and the layers below call. Each is a typed port (see
 // platform/Port.h) named "Owner.operation", grouped by its owner; the owner
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
@@ -12,6 +12,180 @@ namespace kh::ports {
 
 class Contests : public Module<Contests> {
 public:
+    struct {
+        Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen"};
+        Port<void()> new_{"AllGameRankPanel.new"};
+        Port<void()> setRankData1{"AllGameRankPanel.setRankData1"};
+    } AllGameRankPanel;
+    struct {
+        Port<void()> tick{"AllServerZBSystem.tick"};
+    } AllServerZBSystem;
+    struct {
+        Port<bool()> GetPanel{"ArenaPanel.GetPanel"};
+        Port<void()> closePanelOnClick{"ArenaPanel.closePanelOnClick"};
+    } ArenaPanel;
+    struct {
+        Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
+        Port<void(long long)> SetOpenArenaPanel{"ArenaSystem.SetOpenArenaPanel"};
+        Port<long long(long long)> getGuardRemainTimes{"ArenaSystem.getGuardRemainTimes", 2};
+        Port<void()> init{"ArenaSystem.init"};
+        Port<void()> quickFight{"ArenaSystem.quickFight"};
+        Port<long long()> remaincount{"ArenaSystem.remaincount"};
+        Port<void(long long)> setIsOpenArenaRankFlag{"ArenaSystem.setIsOpenArenaRankFlag"};
+    } ArenaSystem;
+    struct {
+        Port<void()> OpenPanel{"AtlanticeBattleSystem.OpenPanel"};
+        Port<void()> Tick{"AtlanticeBattleSystem.Tick"};
+        Port<void()> clearAll{"AtlanticeBattleSystem.clearAll"};
+        Port<bool()> getShowActiviPanel{"AtlanticeBattleSystem.getShowActiviPanel"};
+        Port<bool()> havOtherBattle{"AtlanticeBattleSystem.havOtherBattle"};
+        Port<void()> mobai_day{"AtlanticeBattleSystem.mobai_day"};
+        Port<long long()> scene{"AtlanticeBattleSystem.scene", 1};  // the normal sea (BattleFieldSystem::MAP_NORMAL)
+        Port<void(long long)> setCannonBattleBackFunc{"AtlanticeBattleSystem.setCannonBattleBackFunc"};
+        Port<void(long long)> setShowActiviPanel{"AtlanticeBattleSystem.setShowActiviPanel"};
+        Port<void()> startBattle{"AtlanticeBattleSystem.startBattle"};
+    } AtlanticeBattleSystem;
+    struct {
+        Port<void()> close{"AtlanticePanel.close"};
+    } AtlanticePanel;
+    struct {
+        Port<void()> close{"AtlanticeZhanBaoPanel.close"};
+    } AtlanticeZhanBaoPanel;
+    struct {
+        Port<void()> new_{"BattleOverPvpLostPanel.new"};
+    } BattleOverPvpLostPanel;
+    struct {
+        Port<long long(long long)> new_{"BattleOverRushHourWinPanel.new"};
+    } BattleOverRushHourWinPanel;
+    struct {
+        Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
+        Port<void()> tick{"BiwuSystem.tick"};
+    } BiwuSystem;
+    struct {
+        Port<bool()> GetWin{"DianFengTiaoZhanSystem.GetWin"};
+        Port<void()> SkipAll{"DianFengTiaoZhanSystem.SkipAll"};
+        Port<void()> SocketOpen{"DianFengTiaoZhanSystem.SocketOpen"};
+        Port<void()> clearAll{"DianFengTiaoZhanSystem.clearAll"};
+        Port<void()> countdown{"DianFengTiaoZhanSystem.countdown"};
+        Port<bool()> getShowActiviPanel{"DianFengTiaoZhanSystem.getShowActiviPanel"};
+        Port<bool()> havOtherBattle{"DianFengTiaoZhanSystem.havOtherBattle"};
+        Port<void(long long)> initLastBattleSkip{"DianFengTiaoZhanSystem.initLastBattleSkip"};
+        Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
+        Port<void()> startBattle{"DianFengTiaoZhanSystem.startBattle"};
+        Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
+    } DianFengTiaoZhanSystem;
+    struct {
+        Port<void()> close{"DianFengTiaozhanBattleInfoDescPanel.close"};
+    } DianFengTiaozhanBattleInfoDescPanel;
+    struct {
+        Port<void()> close{"DianFengTiaozhanBattleInfoPanel.close"};
+    } DianFengTiaozhanBattleInfoPanel;
+    struct {
+        Port<void()> close{"DianFengTiaozhanPanel.close"};
+    } DianFengTiaozhanPanel;
+    struct {
+        Port<void()> close{"DianFengTiaozhanZuDuiPiPeiPanel.close"};
+    } DianFengTiaozhanZuDuiPiPeiPanel;
+    struct {
+        Port<bool()> chatbattle{"GlobalAreanSystem.chatbattle"};
+        Port<void()> clearChatbattle{"GlobalAreanSystem.clearChatbattle"};
+        Port<bool()> ifBattleReview{"GlobalAreanSystem.ifBattleReview"};
+        Port<void()> initGlobalBattle{"GlobalAreanSystem.initGlobalBattle"};
+    } GlobalAreanSystem;
+    struct {
+        Port<void()> closeCurWindow{"GlobalGuildBattlePanel.closeCurWindow"};
+    } GlobalGuildBattlePanel;
+    struct {
+        Port<long long()> initBattle{"GlobalGuildBattleSystem.initBattle"};
+        Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
+        Port<void()> tick{"GlobalGuildBattleSystem.tick"};
+        Port<void()> update{"GlobalGuildBattleSystem.update"};
+    } GlobalGuildBattleSystem;
+    struct {
+        Port<void()> closeCurWindow{"GlobalGuildBattleZKPanel.closeCurWindow"};
+    } GlobalGuildBattleZKPanel;
+    struct {
+        Port<void()> closeCurWindow{"GlobalGuildBattleZKXQPanel.closeCurWindow"};
+    } GlobalGuildBattleZKXQPanel;
+    struct {
+        Port<void()> refresBomontText{"GuardBiwuPanel.refresBomontText"};
+    } GuardBiwuPanel;
+    struct {
+        Port<void()> closeCurPanel{"GuardGuildBossFightPanel.closeCurPanel"};
+    } GuardGuildBossFightPanel;
+    struct {
+        Port<void()> closeFromWindow{"GuardGuildBossSystem.closeFromWindow"};
+        Port<void()> openFromWindow{"GuardGuildBossSystem.openFromWindow"};
+    } GuardGuildBossSystem;
+    struct {
+        Port<void()> close{"GuildBattlePVPFightDescPanel.close"};
+    } GuildBattlePVPFightDescPanel;
+    struct {
+        Port<void()> close{"GuildBattlePVPPanel.close"};
+        Port<void()> new_{"GuildBattlePVPPanel.new"};
+        Port<void()> tick{"GuildBattlePVPPanel.tick"};
+    } GuildBattlePVPPanel;
+    struct {
+        Port<long long()> Refresh{"GuildBattlePVPSaiChengPanel.Refresh"};
+    } GuildBattlePVPSaiChengPanel;
+    struct {
+        Port<void()> ChangePVPPanel{"GuildBattlePVPSystem.ChangePVPPanel"};
+        Port<long long()> PanelRecallType{"GuildBattlePVPSystem.PanelRecallType"};
+        Port<long long()> StartFight{"GuildBattlePVPSystem.StartFight"};
+        Port<bool()> getShowActiviPanel{"GuildBattlePVPSystem.getShowActiviPanel"};
+        Port<void(long long)> setShowActiviPanel{"GuildBattlePVPSystem.setShowActiviPanel"};
+    } GuildBattlePVPSystem;
+    struct {
+        Port<void()> close{"GuildBattlePVPZhanKuangPanel.close"};
+    } GuildBattlePVPZhanKuangPanel;
+    struct {
+        Port<long long()> BattleType{"GuildTransportSystem.BattleType"};
+        Port<bool()> havOtherBattle{"GuildTransportSystem.havOtherBattle"};
+        Port<void()> reopenGuild{"GuildTransportSystem.reopenGuild"};
+        Port<void()> startBattle{"GuildTransportSystem.startBattle"};
+    } GuildTransportSystem;
+    struct {
+        Port<void(long long)> new_{"GuradBiwuOverPanel.new"};
+    } GuradBiwuOverPanel;
+    struct {
+        Port<void()> closePanelOnClick{"PlunderFightPanel.closePanelOnClick"};
+        Port<void()> refreshchangeBtn{"PlunderFightPanel.refreshchangeBtn"};
+    } PlunderFightPanel;
+    struct {
+        Port<void()> closePanelOnClick{"PlunderPanel.closePanelOnClick"};
+        Port<long long()> getPartType{"PlunderPanel.getPartType"};
+        Port<void()> update{"PlunderPanel.update"};
+    } PlunderPanel;
+    struct {
+        Port<long long()> QuickFight{"PlunderSystem.QuickFight"};
+    } PlunderSystem;
+    struct {
+        Port<void()> onCloseBtnClicked{"RushHourJFSOverPanel.onCloseBtnClicked"};
+    } RushHourJFSOverPanel;
+    struct {
+        Port<void()> onCloseBtnClicked{"RushHourOverPanel.onCloseBtnClicked"};
+    } RushHourOverPanel;
+    struct {
+        Port<void()> new_{"RushHourPanel.new"};
+        Port<void()> onCloseBtnClicked{"RushHourPanel.onCloseBtnClicked"};
+        Port<void()> tick{"RushHourPanel.tick"};
+    } RushHourPanel;
+    struct {
+        Port<void()> FreshControl{"RushHourSystem.FreshControl"};
+        Port<long long()> IsCanFight{"RushHourSystem.IsCanFight", 1};
+        Port<long long()> ReplayFight{"RushHourSystem.ReplayFight"};
+        Port<bool()> attack_win{"RushHourSystem.attack_win"};
+        Port<bool()> battleFlag{"RushHourSystem.battleFlag"};
+        Port<void()> fightStarts{"RushHourSystem.fightStarts"};
+        Port<long long()> fight_type{"RushHourSystem.fight_type"};
+        Port<bool()> getShowActiviPanel{"RushHourSystem.getShowActiviPanel"};
+        Port<bool()> selfZB_Win{"RushHourSystem.selfZB_Win"};
+        Port<void(long long)> type{"RushHourSystem.type"};
+        Port<bool()> welfare_state{"RushHourSystem.welfare_state"};
+    } RushHourSystem;
+    struct {
+        Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};
+    } RushHourZhanBaoPanel;
 };
 
 inline Contests& contests() { return Contests::instance(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The operations of the limited-time events, draws and minigames (not built yet)
-// that other features and the layers below call. Each is a typed port (see
+// The operations of the limited-time events, draws and minigames (not built
+// yet) that other features and the layers below call. Each is a typed port (see
 // platform/Port.h) named "Owner.operation", grouped by its owner; the owner
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
@@ -12,6 +12,162 @@ namespace kh::ports {
 
 class Events : public Module<Events> {
 public:
+    struct {
+        Port<void()> RequestNewDayRefresh{"ActivityAnnualRechargeSystem.RequestNewDayRefresh"};
+    } ActivityAnnualRechargeSystem;
+    struct {
+        Port<void()> tick{"ActivityCJBJPanel.tick"};
+    } ActivityCJBJPanel;
+    struct {
+        Port<void()> tick{"ActivityCQJZPanel.tick"};
+    } ActivityCQJZPanel;
+    struct {
+        Port<void()> tick{"ActivityCQZJPanel.tick"};
+    } ActivityCQZJPanel;
+    struct {
+        Port<void()> RequestNewDayRefresh{"ActivityCentennialNavySystem.RequestNewDayRefresh"};
+    } ActivityCentennialNavySystem;
+    struct {
+        Port<bool()> ifOpen{"ActivityCursorLibaoPanel.ifOpen"};
+        Port<void()> tick{"ActivityCursorLibaoPanel.tick"};
+    } ActivityCursorLibaoPanel;
+    struct {
+        Port<void()> RequestNewDayRefresh{"ActivityGHSYSystem.RequestNewDayRefresh"};
+    } ActivityGHSYSystem;
+    struct {
+        Port<void()> RequestNewDayRefresh{"ActivityGlobalBlackMarketSystem.RequestNewDayRefresh"};
+    } ActivityGlobalBlackMarketSystem;
+    struct {
+        Port<bool()> isOpen{"ActivityHAFBPanel.isOpen"};
+    } ActivityHAFBPanel;
+    struct {
+        Port<void()> requestInfo{"ActivityJXDHSystem.requestInfo"};
+    } ActivityJXDHSystem;
+    struct {
+        Port<void()> tick{"ActivityJXTZPanel.tick"};
+    } ActivityJXTZPanel;
+    struct {
+        Port<bool()> isOpen{"ActivityJZDHPanel.isOpen"};
+    } ActivityJZDHPanel;
+    struct {
+        Port<bool()> isOpen{"ActivityLTHZPanel.isOpen"};
+    } ActivityLTHZPanel;
+    struct {
+        Port<void()> requestInfo{"ActivityLTHZSystem.requestInfo"};
+    } ActivityLTHZSystem;
+    struct {
+        Port<void()> tick{"ActivityLZDSPanel.tick"};
+    } ActivityLZDSPanel;
+    struct {
+        Port<void()> tick{"ActivityLZDSRacePanel.tick"};
+    } ActivityLZDSRacePanel;
+    struct {
+        Port<void()> refrePanelTitle{"ActivityLikeRecharge.refrePanelTitle"};
+    } ActivityLikeRecharge;
+    struct {
+        Port<void()> refreshTimeCount{"ActivityLimitDiscountShopPanel.refreshTimeCount"};
+    } ActivityLimitDiscountShopPanel;
+    struct {
+        Port<void()> RequestNewDayRefresh{"ActivityLimitDiscountShopSystem.RequestNewDayRefresh"};
+    } ActivityLimitDiscountShopSystem;
+    struct {
+        Port<void()> requestInfo{"ActivityMRCZSystem.requestInfo"};
+    } ActivityMRCZSystem;
+    struct {
+        Port<void()> refreshTime{"ActivityMonopolyPanel.refreshTime"};
+    } ActivityMonopolyPanel;
+    struct {
+        Port<void()> RequestNewDayRefresh{"ActivityNXWSSystem.RequestNewDayRefresh"};
+    } ActivityNXWSSystem;
+    struct {
+        Port<void()> refreshPanelComment{"ActivityNextDayPanel.refreshPanelComment"};
+    } ActivityNextDayPanel;
+    struct {
+        Port<void()> refreshTime{"ActivityPowerContestPanel.refreshTime"};
+    } ActivityPowerContestPanel;
+    struct {
+        Port<void(long long)> open{"ActivityRechargeGiftPanel.open"};
+    } ActivityRechargeGiftPanel;
+    struct {
+        Port<void()> close{"ActivityRiraruPanel.close"};
+    } ActivityRiraruPanel;
+    struct {
+        Port<void()> closePanel{"ActivityRiraruStagePanel.closePanel"};
+    } ActivityRiraruStagePanel;
+    struct {
+        Port<void()> OpenPanel{"ActivityRiraruSystem.OpenPanel"};
+        Port<long long()> RequestChallengeTwice{"ActivityRiraruSystem.RequestChallengeTwice"};
+    } ActivityRiraruSystem;
+    struct {
+        Port<void()> close{"ActivitySZNHGPanel.close"};
+        Port<bool()> isOpen{"ActivitySZNHGPanel.isOpen"};
+    } ActivitySZNHGPanel;
+    struct {
+        Port<bool()> IsOpenFlag{"ActivitySZNHGSystem.IsOpenFlag"};
+        Port<void()> OpenPanelFunc{"ActivitySZNHGSystem.OpenPanelFunc"};
+    } ActivitySZNHGSystem;
+    struct {
+        Port<void()> refreshPanelTime{"ActivityTuanGouPanel.refreshPanelTime"};
+    } ActivityTuanGouPanel;
+    struct {
+        Port<void()> update{"ActivityXFFLPanel.update"};
+    } ActivityXFFLPanel;
+    struct {
+        Port<void()> RequestNewDayRefresh{"ActivityXMasSpGiftSystem.RequestNewDayRefresh"};
+    } ActivityXMasSpGiftSystem;
+    struct {
+        Port<void()> tick{"ActivityXSPQPanel.tick"};
+    } ActivityXSPQPanel;
+    struct {
+        Port<void(long long)> new_{"ActivityYaoQingDescPanel.new"};
+    } ActivityYaoQingDescPanel;
+    struct {
+        Port<void()> tick{"CZFLPanel.tick"};
+    } CZFLPanel;
+    struct {
+        Port<void()> update{"ChristmasTreasurePanel.update"};
+    } ChristmasTreasurePanel;
+    struct {
+        Port<void()> update{"ChristmasTreePanel.update"};
+    } ChristmasTreePanel;
+    struct {
+        Port<void()> freshlabel{"DenglufanpaiPanel.freshlabel"};
+    } DenglufanpaiPanel;
+    struct {
+        Port<long long()> UpdateRedFlag{"JZZBSystem.UpdateRedFlag"};
+    } JZZBSystem;
+    struct {
+        Port<void()> secondFresh{"LimitCaptainPanel.secondFresh"};
+    } LimitCaptainPanel;
+    struct {
+        Port<void()> SecondFresh{"LuckGirlPanel.SecondFresh"};
+    } LuckGirlPanel;
+    struct {
+        Port<void()> RequestNewDayRefresh{"MarchGachaSystem.RequestNewDayRefresh"};
+    } MarchGachaSystem;
+    struct {
+        Port<void()> new_{"MonthCardPanel.new"};
+        Port<void()> refresMonthCardPanel{"MonthCardPanel.refresMonthCardPanel"};
+    } MonthCardPanel;
+    struct {
+        Port<void(long long)> new_{"NewDuiHuanPanel.new"};
+    } NewDuiHuanPanel;
+    struct {
+        Port<void()> UpdateRedFlag{"RiraruJZZBSystem.UpdateRedFlag"};
+    } RiraruJZZBSystem;
+    struct {
+        Port<void()> JustForData{"TTXFActivitySystem.JustForData"};
+        Port<void()> XianShiACFlag{"TTXFActivitySystem.XianShiACFlag"};
+    } TTXFActivitySystem;
+    struct {
+        Port<void()> secondFresh{"XianshizhanjianPanel.secondFresh"};
+    } XianshizhanjianPanel;
+    struct {
+        Port<void()> updatelabel{"ZhaocaimaoPanel.updatelabel"};
+    } ZhaocaimaoPanel;
+    struct {
+        Port<void()> secondFresh{"ZhuanpanPanel.secondFresh"};
+    } ZhuanpanPanel;
 };
 
 inline Events& events() { return Events::instance(); }

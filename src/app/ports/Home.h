@@ -1,9 +1,10 @@
 #pragma once
-// The operations of the home port, the scenes and the main tick, the login road, the player screens and the platform integration
-// that other features and the layers below call. Each is a typed port (see
-// platform/Port.h) named "Owner.operation", grouped by its owner; the owner
-// binds it when the composition root registers the owner, and until then the
-// call does its least behaviour.
+// The operations of the home port, the scenes and the main tick, the login
+// road, the player screens and the platform integration that other features and
+// the layers below call. Each is a typed port (see platform/Port.h) named
+// "Owner.operation", grouped by its owner; the owner binds it when the
+// composition root registers the owner, and until then the call does its least
+// behaviour.
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -12,6 +13,109 @@ namespace kh::ports {
 
 class Home : public Module<Home> {
 public:
+    struct {
+        Port<void()> CloseAllPanel{"BasePanel.CloseAllPanel"};
+    } BasePanel;
+    struct {
+        Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};
+        Port<long long()> cashtype{"CanUseSystem.cashtype"};
+        Port<long long()> getChatUseFlag{"CanUseSystem.getChatUseFlag"};
+    } CanUseSystem;
+    struct {
+        Port<void()> BloodBattleMain{"ChatOptData.BloodBattleMain"};
+        Port<bool()> chatbattle{"ChatOptData.chatbattle"};
+        Port<void()> clearChatbattle{"ChatOptData.clearChatbattle"};
+        Port<bool()> isInitData{"ChatOptData.isInitData"};
+    } ChatOptData;
+    struct {
+        Port<bool()> RUNNING{"DemoSystem.RUNNING"};
+        Port<void()> showGirlWords2{"DemoSystem.showGirlWords2"};
+        Port<void(long long)> showVirtualChat{"DemoSystem.showVirtualChat"};
+    } DemoSystem;
+    struct {
+        Port<void()> initSkillEffect{"EffectSystem.initSkillEffect"};
+    } EffectSystem;
+    struct {
+        Port<void()> new_{"ExitGamePanel.new"};
+        Port<void()> refreshTime{"ExitGamePanel.refreshTime"};
+    } ExitGamePanel;
+    struct {
+        Port<void()> tick{"FenXiangSystem.tick"};
+    } FenXiangSystem;
+    struct {
+        Port<void()> addTutorialResources{"GuiManager.addTutorialResources"};
+    } GuiManager;
+    struct {
+        Port<void()> openManagePanel{"GuildOptData.openManagePanel"};
+    } GuildOptData;
+    struct {
+        Port<void()> gameLogicRunning{"Keelhaven.gameLogicRunning"};
+    } Keelhaven;
+    struct {
+        Port<void()> LoadingFrame_Cloud_Hide_NoDelay{"LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay"};
+    } LoadingFrame;
+    struct {
+        Port<void()> new_{"LoginForQQPanel.new"};
+    } LoginForQQPanel;
+    struct {
+        Port<long long(long long)> AddRoleInfo{"LoginSystem.AddRoleInfo"};
+    } LoginSystem;
+    struct {
+        Port<long long()> downloadSwitchTime{"ModelManager.downloadSwitchTime"};
+        Port<void()> updateOnline{"ModelManager.updateOnline"};
+    } ModelManager;
+    struct {
+        Port<void(long long)> new_{"OilSupplyPanel.new"};
+        Port<void()> refreshSupply{"OilSupplyPanel.refreshSupply"};
+    } OilSupplyPanel;
+    struct {
+        Port<void()> Close{"PasswordLoginPanel.Close"};
+        Port<void()> new_{"PasswordLoginPanel.new"};
+        Port<void(long long)> setOutTimeFlag{"PasswordLoginPanel.setOutTimeFlag"};
+    } PasswordLoginPanel;
+    struct {
+        Port<void(long long)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
+        Port<void(long long)> SetPersonInfPanel_baseui{"PersonInfPanel.SetPersonInfPanel_baseui"};
+        Port<void()> update{"PersonInfPanel.update"};
+    } PersonInfPanel;
+    struct {
+        Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
+    } PlatformQiHoo360;
+    struct {
+        Port<void()> addServerTime{"PlayerOptData.addServerTime"};
+        Port<long long()> getplayergiftid{"PlayerOptData.getplayergiftid"};
+        Port<long long()> getplayerwealtime{"PlayerOptData.getplayerwealtime"};
+    } PlayerOptData;
+    struct {
+        Port<void()> rendUI{"SceneSystem.rendUI"};
+    } SceneSystem;
+    struct {
+        Port<void()> requestShareReward{"ShareSystem.requestShareReward"};
+        Port<void()> setFirstGameTime{"ShareSystem.setFirstGameTime"};
+    } ShareSystem;
+    struct {
+        Port<bool()> needShowPanel{"SmrzPanel.needShowPanel"};
+        Port<void()> new_{"SmrzPanel.new"};
+    } SmrzPanel;
+    struct {
+        Port<void()> CleanPanel{"TutorialManager.CleanPanel"};
+        Port<void(long long, long long, long long, long long)> SetGuideStep34_48_64_78{"TutorialManager.SetGuideStep34_48_64_78"};
+        Port<void(long long)> SetPause{"TutorialManager.SetPause"};
+        Port<long long()> branch_type{"TutorialManager.branch_type"};
+        Port<bool()> first{"TutorialManager.first"};
+        Port<void(long long)> setBranch{"TutorialManager.setBranch"};
+        Port<void(long long)> setSpe_flag{"TutorialManager.setSpe_flag"};
+        Port<long long()> step{"TutorialManager.step"};
+        Port<void()> tick{"TutorialManager.tick"};
+    } TutorialManager;
+    struct {
+        Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
+    } UCHelper;
+    struct {
+        Port<void()> SCHLteshuchuli{"YYActivitySystem.SCHLteshuchuli"};
+        Port<bool()> getDownloadIsOpenFlag{"YYActivitySystem.getDownloadIsOpenFlag"};
+        Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
+    } YYActivitySystem;
 };
 
 inline Home& home() { return Home::instance(); }

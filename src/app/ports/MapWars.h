@@ -1,9 +1,10 @@
 #pragma once
-// The operations of the map wars: camp battle, cross-server camp battle, island guild battle and ocean battle (not built yet)
-// that other features and the layers below call. Each is a typed port (see
-// platform/Port.h) named "Owner.operation", grouped by its owner; the owner
-// binds it when the composition root registers the owner, and until then the
-// call does its least behaviour.
+// The operations of the map wars: camp battle, cross-server camp battle, island
+// guild battle and ocean battle (not built yet) that other features and the
+// layers below call. Each is a typed port (see platform/Port.h) named
+// "Owner.operation", grouped by its owner; the owner binds it when the
+// composition root registers the owner, and until then the call does its least
+// behaviour.
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -12,6 +13,58 @@ namespace kh::ports {
 
 class MapWars : public Module<MapWars> {
 public:
+    struct {
+        Port<void()> checkNeedUpdate{"CampBattleSystem.checkNeedUpdate"};
+        Port<bool()> isStart{"CampBattleSystem.isStart"};
+        Port<void(long long)> needOpen{"CampBattleSystem.needOpen"};
+        Port<void()> resetSync{"CampBattleSystem.resetSync"};
+        Port<long long()> showBattleOver{"CampBattleSystem.showBattleOver"};
+        Port<void()> update{"CampBattleSystem.update"};
+    } CampBattleSystem;
+    struct {
+        Port<void()> checkNeedUpdate{"GlobalCampBattleSystem.checkNeedUpdate"};
+        Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};
+        Port<long long()> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
+        Port<void()> update{"GlobalCampBattleSystem.update"};
+    } GlobalCampBattleSystem;
+    struct {
+        Port<void()> checkNeedUpdate{"GuildBattleSystem.checkNeedUpdate"};
+        Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
+        Port<bool()> isStart{"GuildBattleSystem.isStart"};
+        Port<void(long long)> needOpen{"GuildBattleSystem.needOpen"};
+        Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
+        Port<long long()> showBattleOver{"GuildBattleSystem.showBattleOver"};
+        Port<void()> update{"GuildBattleSystem.update"};
+    } GuildBattleSystem;
+    struct {
+        Port<void()> Close{"GuildNewPortIntroductionPanel.Close"};
+    } GuildNewPortIntroductionPanel;
+    struct {
+        Port<void()> close{"GuildNewPortPanel.close"};
+        Port<void()> tick{"GuildNewPortPanel.tick"};
+    } GuildNewPortPanel;
+    struct {
+        Port<void()> Close{"GuildNewPortZhanBaoPanel.Close"};
+    } GuildNewPortZhanBaoPanel;
+    struct {
+        Port<void()> SecondFresh{"WorldBattleDuiZhenPanel.SecondFresh"};
+        Port<void()> close{"WorldBattleDuiZhenPanel.close"};
+    } WorldBattleDuiZhenPanel;
+    struct {
+        Port<void()> close{"WorldBattleMyFightPanel.close"};
+    } WorldBattleMyFightPanel;
+    struct {
+        Port<void()> SecondFresh{"WorldBattlePanel.SecondFresh"};
+        Port<void()> close{"WorldBattlePanel.close"};
+        Port<void()> new_{"WorldBattlePanel.new"};
+    } WorldBattlePanel;
+    struct {
+        Port<long long()> PanelType{"WorldBattleSystem.PanelType"};
+        Port<long long()> StartFight{"WorldBattleSystem.StartFight"};
+    } WorldBattleSystem;
+    struct {
+        Port<void()> close{"WorldBattleZhanKuangPanel.close"};
+    } WorldBattleZhanKuangPanel;
 };
 
 inline MapWars& mapWars() { return MapWars::instance(); }

@@ -1,6 +1,9 @@
 #pragma once
-// The operations of the side modes and the task lists (the combat-mode hub, defence, the oil field, the quiz, stage tower, plane stages, fleet raid, offshore exercise, ocean cruise, full assault, armada, gold island, the plot board, the fleet race, daily and challenge tasks, achievements)
-// that other features and the layers below call. Each is a typed port (see
+// The operations of the side modes and the task lists (the combat-mode hub,
+// defence, the oil field, the quiz, stage tower, plane stages, fleet raid,
+// offshore exercise, ocean cruise, full assault, armada, gold island, the plot
+// board, the fleet race, daily and challenge tasks, achievements) that other
+// features and the layers below call. Each is a typed port (see
 // platform/Port.h) named "Owner.operation", grouped by its owner; the owner
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
@@ -12,6 +15,179 @@ namespace kh::ports {
 
 class Pve : public Module<Pve> {
 public:
+    struct {
+        Port<void()> RefreshFleetRaid{"ActiveGamePanel.RefreshFleetRaid"};
+        Port<void()> RefreshOceanCruise{"ActiveGamePanel.RefreshOceanCruise"};
+        Port<void()> RefreshOffshore{"ActiveGamePanel.RefreshOffshore"};
+        Port<void()> createLite_RaceShip_update{"ActiveGamePanel.createLite_RaceShip_update"};
+        Port<void()> fun_AltanticeBattle{"ActiveGamePanel.fun_AltanticeBattle"};
+        Port<void()> fun_Arena{"ActiveGamePanel.fun_Arena"};
+        Port<void()> fun_ChallengeBack{"ActiveGamePanel.fun_ChallengeBack"};
+        Port<long long()> fun_Defence{"ActiveGamePanel.fun_Defence"};
+        Port<void()> fun_Drama{"ActiveGamePanel.fun_Drama"};
+        Port<void(long long)> fun_GlobalArean{"ActiveGamePanel.fun_GlobalArean"};
+        Port<void()> fun_GlobalGuildBattle{"ActiveGamePanel.fun_GlobalGuildBattle"};
+        Port<long long(long long, long long, long long, long long)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
+        Port<void()> fun_NewAdd_1{"ActiveGamePanel.fun_NewAdd_1"};
+        Port<void()> fun_Pirate{"ActiveGamePanel.fun_Pirate"};
+        Port<void()> fun_Question{"ActiveGamePanel.fun_Question"};
+        Port<void()> fun_TransportLine{"ActiveGamePanel.fun_TransportLine"};
+        Port<void()> fun_WorldBattleBack{"ActiveGamePanel.fun_WorldBattleBack"};
+        Port<void()> fun_ZongHeng{"ActiveGamePanel.fun_ZongHeng"};
+        Port<void()> fun_leyteBay{"ActiveGamePanel.fun_leyteBay"};
+        Port<void()> fun_raceShip{"ActiveGamePanel.fun_raceShip"};
+        Port<void()> new_{"ActiveGamePanel.new"};
+        Port<void(long long)> setIsPVE{"ActiveGamePanel.setIsPVE"};
+        Port<void()> tick{"ActiveGamePanel.tick"};
+        Port<void()> updateLeyteBayWidget{"ActiveGamePanel.updateLeyteBayWidget"};
+        Port<void()> updateRaceShipWidget{"ActiveGamePanel.updateRaceShipWidget"};
+    } ActiveGamePanel;
+    struct {
+        Port<void()> close{"ChallengeShipPanel.close"};
+    } ChallengeShipPanel;
+    struct {
+        Port<void()> SocketOpen{"ChallengeShipSystem.SocketOpen"};
+        Port<void()> socketRankList{"ChallengeShipSystem.socketRankList"};
+    } ChallengeShipSystem;
+    struct {
+        Port<bool()> CanUse{"ChengJiuSystem.CanUse"};
+    } ChengJiuSystem;
+    struct {
+        Port<long long()> CanUse{"DayMissionSystem.CanUse"};
+        Port<long long()> IsOnMission{"DayMissionSystem.IsOnMission"};
+        Port<void()> OpenPanel{"DayMissionSystem.OpenPanel"};
+        Port<void()> ReOpenPanel{"DayMissionSystem.ReOpenPanel"};
+        Port<void()> tick{"DayMissionSystem.tick"};
+    } DayMissionSystem;
+    struct {
+        Port<bool()> CanUseFlag{"DayMissionTiaoZhanSystem.CanUseFlag"};
+    } DayMissionTiaoZhanSystem;
+    struct {
+        Port<bool()> PoltCopyIsOpen{"DramaEncounterSystem.PoltCopyIsOpen"};
+        Port<void()> enter{"DramaEncounterSystem.enter"};
+        Port<long long()> expAll{"DramaEncounterSystem.expAll"};
+        Port<bool()> getBattleLostFlag{"DramaEncounterSystem.getBattleLostFlag"};
+        Port<long long()> getCurPoltLastTimes{"DramaEncounterSystem.getCurPoltLastTimes"};
+        Port<long long()> hasbattle{"DramaEncounterSystem.hasbattle"};
+        Port<long long()> stars{"DramaEncounterSystem.stars"};
+    } DramaEncounterSystem;
+    struct {
+        Port<void()> close{"FleetRaidPanel.close"};
+    } FleetRaidPanel;
+    struct {
+        Port<void()> OpenFleet{"FleetRaidSystem.OpenFleet"};
+        Port<long long()> attacktimes{"FleetRaidSystem.attacktimes"};
+        Port<void()> enter{"FleetRaidSystem.enter"};
+    } FleetRaidSystem;
+    struct {
+        Port<void()> OpenPanel{"FullAssaultSystem.OpenPanel"};
+        Port<void()> RequestNewDayRefresh{"FullAssaultSystem.RequestNewDayRefresh"};
+        Port<bool()> ifShowFullAssault{"FullAssaultSystem.ifShowFullAssault"};
+        Port<bool()> ifShowRedPot{"FullAssaultSystem.ifShowRedPot"};
+    } FullAssaultSystem;
+    struct {
+        Port<void()> clearAll{"GoldIslandSystem.clearAll"};
+        Port<void()> enter{"GoldIslandSystem.enter"};
+        Port<long long()> getCurIslandIndex{"GoldIslandSystem.getCurIslandIndex"};
+        Port<long long()> getCurSeaIndex{"GoldIslandSystem.getCurSeaIndex"};
+        Port<bool()> havOtherBattle{"GoldIslandSystem.havOtherBattle"};
+    } GoldIslandSystem;
+    struct {
+        Port<void()> new_{"GuardDramaEncounterQkPanel.new"};
+    } GuardDramaEncounterQkPanel;
+    struct {
+        Port<void()> new_{"GuardDramaEncounterYLPanel.new"};
+    } GuardDramaEncounterYLPanel;
+    struct {
+        Port<void()> closeCurPanel{"GuardGoldIslandFightPanel.closeCurPanel"};
+    } GuardGoldIslandFightPanel;
+    struct {
+        Port<void()> closeCurPanel{"GuardGoldIslandPanel.closeCurPanel"};
+        Port<long long()> isOpen{"GuardGoldIslandPanel.isOpen"};
+        Port<void(long long)> isOpenActiveGame{"GuardGoldIslandPanel.isOpenActiveGame"};
+        Port<void(long long)> setIsOpenActiveGame{"GuardGoldIslandPanel.setIsOpenActiveGame"};
+        Port<void()> update{"GuardGoldIslandPanel.update"};
+    } GuardGoldIslandPanel;
+    struct {
+        Port<void()> onCloseBtnClicked{"GuardOilFieldPanel.onCloseBtnClicked"};
+        Port<void()> update{"GuardOilFieldPanel.update"};
+    } GuardOilFieldPanel;
+    struct {
+        Port<void()> onCloseBtnClicked{"GuardPiratePanel.onCloseBtnClicked"};
+    } GuardPiratePanel;
+    struct {
+        Port<void()> refresQuestionTime{"GuardQuestionPanel.refresQuestionTime"};
+    } GuardQuestionPanel;
+    struct {
+        Port<void()> LoginRequest{"GuardSystem.LoginRequest"};
+        Port<long long()> ReEnterGuard{"GuardSystem.ReEnterGuard"};
+        Port<long long()> checkDays{"GuardSystem.checkDays"};
+        Port<bool()> ifShowRewardRedPot{"GuardSystem.ifShowRewardRedPot"};
+        Port<void(long long)> openMainWorldRank{"GuardSystem.openMainWorldRank"};
+        Port<void()> openOilField{"GuardSystem.openOilField"};
+        Port<void()> openPirateLines{"GuardSystem.openPirateLines"};
+        Port<void()> openQuestion{"GuardSystem.openQuestion"};
+        Port<void()> openTransportLines{"GuardSystem.openTransportLines"};
+    } GuardSystem;
+    struct {
+        Port<void()> closeCurWindow{"GuardZonghengFight.closeCurWindow"};
+    } GuardZonghengFight;
+    struct {
+        Port<void()> closeCurWindow{"GuardZonghengPanel.closeCurWindow"};
+    } GuardZonghengPanel;
+    struct {
+        Port<void()> update{"GuardZonghengShopPanel.update"};
+    } GuardZonghengShopPanel;
+    struct {
+        Port<void()> closeMainPanel{"LeytebaySystem.closeMainPanel"};
+        Port<void()> closeStagePanel{"LeytebaySystem.closeStagePanel"};
+        Port<void()> enter{"LeytebaySystem.enter"};
+        Port<long long()> enterLevel{"LeytebaySystem.enterLevel", 140};
+        Port<void()> onBattleReturn{"LeytebaySystem.onBattleReturn"};
+        Port<void(long long)> setLastBattleId{"LeytebaySystem.setLastBattleId"};
+        Port<void(long long)> setShowAnimLastChapterStageId{"LeytebaySystem.setShowAnimLastChapterStageId"};
+    } LeytebaySystem;
+    struct {
+        Port<void()> onCloseBtnClicked{"OceanCruiseChoosePanel.onCloseBtnClicked"};
+    } OceanCruiseChoosePanel;
+    struct {
+        Port<void()> onCloseBtnClicked{"OceanCruisePanel.onCloseBtnClicked"};
+    } OceanCruisePanel;
+    struct {
+        Port<void()> OpenIsland{"OceanCruiseSystem.OpenIsland"};
+        Port<long long()> RequestTwiceEnterBattle{"OceanCruiseSystem.RequestTwiceEnterBattle"};
+        Port<void(long long)> ShowError{"OceanCruiseSystem.ShowError"};
+        Port<void()> enter{"OceanCruiseSystem.enter"};
+        Port<bool()> ifCanGetAchieveReward{"OceanCruiseSystem.ifCanGetAchieveReward"};
+        Port<bool()> ifShowRedPot{"OceanCruiseSystem.ifShowRedPot"};
+        Port<void()> tick{"OceanCruiseSystem.tick"};
+    } OceanCruiseSystem;
+    struct {
+        Port<void()> onCloseBtnClicked{"OceanIslandPanel.onCloseBtnClicked"};
+    } OceanIslandPanel;
+    struct {
+        Port<void()> StartShipMoveAnim{"OffshoreExercisePanel.StartShipMoveAnim"};
+        Port<void()> close{"OffshoreExercisePanel.close"};
+    } OffshoreExercisePanel;
+    struct {
+        Port<void()> EnterExercisePage{"OffshoreExerciseSystem.EnterExercisePage"};
+        Port<long long()> ReqeustEnterBattle{"OffshoreExerciseSystem.ReqeustEnterBattle"};
+        Port<void()> RequsetData{"OffshoreExerciseSystem.RequsetData"};
+        Port<void()> enter{"OffshoreExerciseSystem.enter"};
+    } OffshoreExerciseSystem;
+    struct {
+        Port<void()> enter{"RaceShipSystem.enter"};
+        Port<long long()> enterLevel{"RaceShipSystem.enterLevel"};
+        Port<bool()> isEnabled{"RaceShipSystem.isEnabled"};
+        Port<long long()> isGuessTime{"RaceShipSystem.isGuessTime"};
+        Port<long long()> isGuessed{"RaceShipSystem.isGuessed"};
+        Port<void()> requestNextDay{"RaceShipSystem.requestNextDay"};
+    } RaceShipSystem;
+    struct {
+        Port<void()> enter{"ZonghengSystem.enter"};
+        Port<void(long long)> isSDBuyBZ{"ZonghengSystem.isSDBuyBZ"};
+        Port<void(long long)> setShowWin{"ZonghengSystem.setShowWin"};
+    } ZonghengSystem;
 };
 
 inline Pve& pve() { return Pve::instance(); }

@@ -1,9 +1,10 @@
 #pragma once
-// The operations of the player services: radio, chat, mail and battle reports, notifications, supply, names and shares, friends, the adviser, bag, shops, warehouse and guilds (not built yet)
-// that other features and the layers below call. Each is a typed port (see
-// platform/Port.h) named "Owner.operation", grouped by its owner; the owner
-// binds it when the composition root registers the owner, and until then the
-// call does its least behaviour.
+// The operations of the player services: radio, chat, mail and battle reports,
+// notifications, supply, names and shares, friends, the adviser, bag, shops,
+// warehouse and guilds (not built yet) that other features and the layers below
+// call. Each is a typed port (see platform/Port.h) named "Owner.operation",
+// grouped by its owner; the owner binds it when the composition root registers
+// the owner, and until then the call does its least behaviour.
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -12,6 +13,125 @@ namespace kh::ports {
 
 class Services : public Module<Services> {
 public:
+    struct {
+        Port<void()> OpenPanel{"AdviserSystem.OpenPanel"};
+        Port<bool()> isUseFlag{"AdviserSystem.isUseFlag"};
+        Port<void(long long)> setOpen{"AdviserSystem.setOpen"};
+        Port<void(long long)> setSpecial{"AdviserSystem.setSpecial"};
+        Port<void()> tick{"AdviserSystem.tick"};
+    } AdviserSystem;
+    struct {
+        Port<void(long long)> Send_Shop_OceanCruise{"AlarmSystem.Send_Shop_OceanCruise"};
+        Port<void()> Send_Shop_OceanJianDui{"AlarmSystem.Send_Shop_OceanJianDui"};
+    } AlarmSystem;
+    struct {
+        Port<void()> new_{"AlertSCtishiPanel.new"};
+    } AlertSCtishiPanel;
+    struct {
+        Port<void()> openPanel{"AwardCenterSystem.openPanel"};
+    } AwardCenterSystem;
+    struct {
+        Port<long long(long long)> getItemCount{"BagSystem.getItemCount"};
+    } BagSystem;
+    struct {
+        Port<void()> Closefunc{"ChatNewPanel.Closefunc"};
+        Port<void()> close{"ChatNewPanel.close"};
+        Port<void(long long)> new_{"ChatNewPanel.new"};
+    } ChatNewPanel;
+    struct {
+        Port<void()> close{"EmailPanel.close"};
+    } EmailPanel;
+    struct {
+        Port<long long()> GetBroadCastId{"EmailSystem.GetBroadCastId"};
+        Port<long long()> GetReviewType{"EmailSystem.GetReviewType"};
+        Port<void(long long)> SetEmailSystem_Open{"EmailSystem.SetEmailSystem_Open"};
+        Port<void(long long)> SetReviewType{"EmailSystem.SetReviewType"};
+        Port<bool()> attackerWin{"EmailSystem.attackerWin"};
+        Port<void(long long)> setEmailPanelType{"EmailSystem.setEmailPanelType"};
+    } EmailSystem;
+    struct {
+        Port<bool()> ifQiecuoReturnFriendsPanel{"FriendsSystem.ifQiecuoReturnFriendsPanel"};
+        Port<void()> reopenFriends{"FriendsSystem.reopenFriends"};
+        Port<void(long long)> setFriendsPanelFlag{"FriendsSystem.setFriendsPanelFlag"};
+    } FriendsSystem;
+    struct {
+        Port<long long(long long)> new_{"GetGoodFromPanel.new"};
+    } GetGoodFromPanel;
+    struct {
+        Port<void()> update{"GuildJoinPanel.update"};
+    } GuildJoinPanel;
+    struct {
+        Port<void()> refresh{"GuildNewHouqinPanel.refresh"};
+    } GuildNewHouqinPanel;
+    struct {
+        Port<bool()> IsOpen{"GuildNewPanel.IsOpen"};
+        Port<void()> onCloseBtnClicked{"GuildNewPanel.onCloseBtnClicked"};
+        Port<void()> update{"GuildNewPanel.update"};
+    } GuildNewPanel;
+    struct {
+        Port<void(long long)> Init{"NewChatSystem.Init"};
+        Port<bool()> IsGuildEmailReplay{"NewChatSystem.IsGuildEmailReplay"};
+        Port<bool()> PersonChatFlag{"NewChatSystem.PersonChatFlag"};
+        Port<void()> reopenGuild{"NewChatSystem.reopenGuild"};
+        Port<void()> setIsGuildEmailReplay{"NewChatSystem.setIsGuildEmailReplay"};
+    } NewChatSystem;
+    struct {
+        Port<void(long long)> new_{"NoticePanel.new"};
+    } NoticePanel;
+    struct {
+        Port<void()> AutoOilAdd{"PersonInfSystem.AutoOilAdd"};
+    } PersonInfSystem;
+    struct {
+        Port<void(long long)> new_{"PlayerLevelUpPanel.new"};
+    } PlayerLevelUpPanel;
+    struct {
+        Port<void()> init{"PlayerNameSystem.init"};
+    } PlayerNameSystem;
+    struct {
+        Port<void()> clearList{"RadioSystem.clearList"};
+        Port<void()> deleteRadio{"RadioSystem.deleteRadio"};
+        Port<void(long long)> setRunFlag{"RadioSystem.setRunFlag"};
+        Port<void()> showRadio{"RadioSystem.showRadio"};
+    } RadioSystem;
+    struct {
+        Port<void()> update{"ShopPanel.update"};
+    } ShopPanel;
+    struct {
+        Port<void(long long)> SetShopSystem_Open{"ShopSystem.SetShopSystem_Open"};
+        Port<void()> resveSpyShow{"ShopSystem.resveSpyShow"};
+    } ShopSystem;
+    struct {
+        Port<void(long long)> new_{"ShowWebPanel.new"};
+    } ShowWebPanel;
+    struct {
+        Port<void()> Autosupply{"SupplySystem.Autosupply"};
+        Port<void()> BtnLimitRefresh{"SupplySystem.BtnLimitRefresh"};
+        Port<void()> openPanel{"SupplySystem.openPanel"};
+    } SupplySystem;
+    struct {
+        Port<void()> new_{"SystemSetingPanel.new"};
+    } SystemSetingPanel;
+    struct {
+        Port<void()> new_{"VipIntroducePanel.new"};
+    } VipIntroducePanel;
+    struct {
+        Port<void()> new_{"VipPayPanel.new"};
+    } VipPayPanel;
+    struct {
+        Port<void(long long)> SetWarehouseSystem_Open{"WarehouseSystem.SetWarehouseSystem_Open"};
+    } WarehouseSystem;
+    struct {
+        Port<void()> new_{"ZaiXianPanel.new"};
+        Port<void()> tick{"ZaiXianPanel.tick"};
+    } ZaiXianPanel;
+    struct {
+        Port<void()> Close{"ZhanBaoInfoPanel.Close"};
+    } ZhanBaoInfoPanel;
+    struct {
+        Port<bool()> battleFlag{"ZhanBaoSystem.battleFlag"};
+        Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
+        Port<void()> openXQ{"ZhanBaoSystem.openXQ"};
+    } ZhanBaoSystem;
 };
 
 inline Services& services() { return Services::instance(); }
