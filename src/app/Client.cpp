@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <set>
+#include <string>
 
 #include "app/GameConnection.h"
 #include "app/KeelHaven.h"
@@ -19,6 +21,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/NativeBridge.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -102,6 +105,19 @@ void Client::buildEnvironment() {
     scheduler.scheduleUpdate([&http](float) { http.poll(); });
 }
 
+void logUnboundPorts(const ModuleSet& set) {
+    // Only development builds: a release build has nobody to read the list.
+    const TargetPlatform p = AppEnvironment::instance().platform;
+    if (p != TargetPlatform::Windows && p != TargetPlatform::Mac && p != TargetPlatform::Linux) return;
+    // Two callers may declare one operation; it is listed once.
+    std::set<std::string> unbound;
+    for (const PortBase* port : set.ports())
+        if (!port->bound() && unbound.insert(port->name()).second)
+            platform::logInfo("port not bound yet: " + port->name());
+    platform::logInfo("ports: " + std::to_string(set.ports().size()) +
+                      ", not bound yet: " + std::to_string(unbound.size()));
+}
+
 void Client::boot() {
     ++boots_;
     set_ = std::make_unique<ModuleSet>();
@@ -110,6 +126,7 @@ void Client::boot() {
     auto order = ModuleOrder::standard();
     if (options_.extendOrder) options_.extendOrder(order);
     order.load(*set_);
+    logUnboundPorts(*set_);
     set_->add<KeelHaven>().run();
 }
 

@@ -65,6 +65,10 @@ private:
     int boots_ = 0;
 };
 
+// A development build logs every port of the set that no owner has bound
+// ("port not bound yet: Owner.operation"), then their count.
+void logUnboundPorts(const ModuleSet& set);
+
 // Boots a client on the engine and runs frames until the engine ends.
 // Options: --app DIR (the app package, default the working folder),
 // --writable DIR. Returns the process exit code.

@@ -1,0 +1,132 @@
+// The dependency rule over the sources: a file includes only files of its own
+// library or of the libraries its library is built on (the LIBS of its CMake
+// target, with theirs). A wrong include fails here with its file and line,
+// before it turns into a link order that happens to work.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where each library's sources live, most specific first (a path takes the
+// first row whose prefix it starts with).
+struct Row {
+    const char* prefix;
+    const char* library;
+};
+const Row kRows[] = {
+    {"platform/", "kh_platform"},
+    {"engine/", "kh_engine"},
+    {"LayoutLoader.", "kh_ui"},
+    {"app/ports/", "kh_ports"},
+    {"app/game/core/io/protocol/", "kh_protocol"},
+    {"app/game/core/io/replies/", "kh_app"},
+    {"app/game/core/io/SocketSender", "kh_io"},
+    {"app/game/core/io/", "kh_connection"},
+    {"app/game/core/uiComponent/", "kh_ui"},
+    {"app/game/managers/ui/", "kh_ui"},
+    {"app/game/utils/ui/", "kh_ui"},
+    // The tutorial manager is still a header-only stand-in of the application.
+    {"app/game/managers/TutorialManager", "kh_app"},
+    {"app/game/core/", "kh_shell"},
+    {"app/game/events/", "kh_shell"},
+    {"app/game/managers/", "kh_shell"},
+    {"app/game/utils/", "kh_shell"},
+    {"app/game/models/", "kh_models"},
+    {"app/game/library/", "kh_tables"},
+    {"app/game/controllers/GlobalSystem", "kh_ui"},
+    {"app/game/controllers/BitSystem", "kh_ui"},
+    {"app/ui/panel/alert/", "kh_ui"},
+    {"app/ui/panel/", "kh_app"},  // the screens of the features (a folder each)
+    {"app/ui/", "kh_ui"},
+    {"app/", "kh_app"},
+};
+
+// What each library links (as its CMake target lists it); the closure is taken below.
+const std::map<std::string, std::vector<std::string>> kLinks = {
+    {"kh_platform", {}},
+    {"kh_messages", {}},
+    {"kh_engine", {"kh_platform"}},
+    {"kh_shell", {"kh_platform", "kh_messages"}},
+    {"kh_protocol", {"kh_platform", "kh_messages"}},
+    {"kh_connection", {"kh_protocol", "kh_shell"}},
+    {"kh_io", {"kh_protocol", "kh_shell", "kh_connection"}},
+    {"kh_models", {"kh_shell", "kh_messages"}},
+    {"kh_tables", {"kh_models", "kh_shell", "kh_platform"}},
+    {"kh_ui", {"kh_models", "kh_shell", "kh_engine", "kh_platform"}},
+    {"kh_ports", {"kh_ui", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol", "kh_shell",
+                  "kh_engine", "kh_platform", "kh_messages"}},
+    {"kh_app", {"kh_ports", "kh_ui", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol",
+                "kh_shell", "kh_engine", "kh_platform"}},
+};
+
+std::string libraryOf(const std::string& relative) {
+    if (relative.ends_with(".pb.h") || relative == "MessageIds.h" || relative == "MessageTable.h") return "kh_messages";
+    for (const auto& row : kRows)
+        if (relative.starts_with(row.prefix)) return row.library;
+    return {};
+}
+
+std::set<std::string> reach(const std::string& library) {
+    std::set<std::string> out{library};
+    std::vector<std::string> todo{library};
+    while (!todo.empty()) {
+        auto at = todo.back();
+        todo.pop_back();
+        auto it = kLinks.find(at);
+        if (it == kLinks.end()) continue;
+        for (const auto& next : it->second)
+            if (out.insert(next).second) todo.push_back(next);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Layering, EveryIncludeGoesToTheOwnLibraryOrOneItIsBuiltOn) {
+    const fs::path src = fs::path(KH_SOURCE_DIR) / "src";
+    const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
+    std::string faults;
+    std::string unmapped;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        ++files;
+        const std::string relative = fs::relative(entry.path(), src).generic_string();
+        const std::string library = libraryOf(relative);
+        if (library.empty() || !kLinks.contains(library)) {
+            unmapped += relative + "\n";
+            continue;
+        }
+        const auto allowed = reach(library);
+        std::ifstream in(entry.path());
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            const std::string target = m[1];
+            // Includes of a file beside the source are written from the
+            // source root too; anything else (a generated header, a test
+            // helper) names no library of ours.
+            const std::string used = libraryOf(target);
+            if (used.empty() || allowed.contains(used)) continue;
+            faults += relative + ":" + std::to_string(n) + ": " + library + " includes \"" + target + "\" of " + used +
+                      "\n";
+        }
+    }
+    EXPECT_GT(files, 500);
+    EXPECT_EQ(unmapped, "") << "sources that belong to no library of the table";
+    EXPECT_EQ(faults, "");
+}
