@@ -98,7 +98,7 @@ std::optional<platform::ConfigCipher> tableCipher() {
     return platform::ConfigCipher(*key);
 }
 
-// The model hooks whose owners exist now: the loading frame, toasts, delayed
+// The model ports whose owners exist now: the loading frame, toasts, delayed
 // calls and the request functions (made with the connection, so looked up
 // when called).
 void bindModelPorts(ModelPorts& p) {
@@ -135,7 +135,7 @@ void bindModelPorts(ModelPorts& p) {
     });
 }
 
-// The model hooks of the scene layer: the home-port screen's displays, the
+// The model ports of the scene layer: the home-port screen's displays, the
 // building plates and the power-change display.
 void bindScenePorts(ModelPorts& p) {
     p.BaseUI.ShowActivityCanUse.bind([] { BaseUI::ShowActivityCanUse(); });
