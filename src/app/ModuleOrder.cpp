@@ -98,54 +98,54 @@ std::optional<platform::ConfigCipher> tableCipher() {
     return platform::ConfigCipher(*key);
 }
 
-// The model hooks whose owners exist now: the loading frame, toasts, delayed
+// The model ports whose owners exist now: the loading frame, toasts, delayed
 // calls and the request functions (made with the connection, so looked up
 // when called).
 void bindModelPorts(ModelPorts& p) {
     auto& env = AppEnvironment::instance();
     if (IODefines::exists()) p.IODefines.uid = IODefines::instance().uid;
-    p.LoadingFrame.LoadingFrame_SetCallback_falg = [](int mark) {
+    p.LoadingFrame.LoadingFrame_SetCallback_falg.bind([](int mark) {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
-    };
-    p.LoadingFrame.LoadingFrame_Show = [] {
+    });
+    p.LoadingFrame.LoadingFrame_Show.bind([] {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
-    };
-    p.LoadingFrame.LoadingFrame_Hide = [] {
+    });
+    p.LoadingFrame.LoadingFrame_Hide.bind([] {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
-    };
-    p.GlobalSystem.Wind_Words = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
-    p.SDKManager.LevelUp = [](int level) {
+    });
+    p.GlobalSystem.Wind_Words.bind([](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); });
+    p.SDKManager.LevelUp.bind([](int level) {
         if (SDKManager::exists()) SDKManager::instance().LevelUp(level);
-    };
-    p.SceneSystem.runAfter = [&env](double seconds, Hook fn) { env.after(seconds, std::move(fn)); };
-    p.SocketSender.ActivityData = [] {
+    });
+    p.SceneSystem.runAfter.bind([&env](double seconds, std::function<void()> fn) { env.after(seconds, std::move(fn)); });
+    p.SocketSender.ActivityData.bind([] {
         if (SocketSender::exists()) SocketSender::instance().ActivityData();
-    };
-    p.SocketSender.guardStage = [](int endId, bool sweep) {
+    });
+    p.SocketSender.guardStage.bind([](int endId, bool sweep) {
         if (SocketSender::exists()) SocketSender::instance().guardStage(endId, sweep);
-    };
-    p.SocketSender.getGuildList = [](int page, int type) {
+    });
+    p.SocketSender.getGuildList.bind([](int page, int type) {
         if (SocketSender::exists()) SocketSender::instance().getGuildList(page, type);
-    };
-    p.SocketSender.getGuildBattleData = [] {
+    });
+    p.SocketSender.getGuildBattleData.bind([] {
         if (SocketSender::exists()) SocketSender::instance().getGuildBattleData();
-    };
-    p.SocketSender.getGuildData = [] {
+    });
+    p.SocketSender.getGuildData.bind([] {
         if (SocketSender::exists()) SocketSender::instance().getGuildData();
-    };
+    });
 }
 
-// The model hooks of the scene layer: the home-port screen's displays, the
+// The model ports of the scene layer: the home-port screen's displays, the
 // building plates and the power-change display.
 void bindScenePorts(ModelPorts& p) {
-    p.BaseUI.ShowActivityCanUse = [] { BaseUI::ShowActivityCanUse(); };
-    p.BaseUI.ShowSoldierCanUse = [] { BaseUI::ShowSoldierCanUse(); };
-    p.BaseUI.ShowGuardCanUse = [] { BaseUI::ShowGuardCanUse(); };
-    p.BaseUI.UpdateVip = [] { BaseUI::UpdateVip(); };
-    p.BaseUI.UpdateMilitary = [] { BaseUI::UpdateMilitary(); };
-    p.BaseUI.ShowMilitaryCanUse = [] { BaseUI::ShowMilitaryCanUse(); };
-    p.BaseScene.showBuildFlag = [] { BaseScene::showBuildFlag(); };
-    p.PowerChangeShow.show = [](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); };
+    p.BaseUI.ShowActivityCanUse.bind([] { BaseUI::ShowActivityCanUse(); });
+    p.BaseUI.ShowSoldierCanUse.bind([] { BaseUI::ShowSoldierCanUse(); });
+    p.BaseUI.ShowGuardCanUse.bind([] { BaseUI::ShowGuardCanUse(); });
+    p.BaseUI.UpdateVip.bind([] { BaseUI::UpdateVip(); });
+    p.BaseUI.UpdateMilitary.bind([] { BaseUI::UpdateMilitary(); });
+    p.BaseUI.ShowMilitaryCanUse.bind([] { BaseUI::ShowMilitaryCanUse(); });
+    p.BaseScene.showBuildFlag.bind([] { BaseScene::showBuildFlag(); });
+    p.PowerChangeShow.show.bind([](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); });
 }
 
 }  // namespace
@@ -251,15 +251,15 @@ ModuleOrder ModuleOrder::standard() {
     order.add(433, "PlatformQUERN", [](ModuleSet& set) {
         auto& android = set.add<PlatformQUERN>();
         auto& ios = set.add<PlatformQrnUsaIOS>();
-        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo = [&ios] { ios.setUserInfo(); };
+        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo.bind([&ios] { ios.setUserInfo(); });
         if (ReplyPorts::exists())
             ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] {
                 android.onPlayerData();
                 android.ShowQNMenu();
             });
         if (ModelPorts::exists()) {
-            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent = [&android](int level) { android.LogLevelUpEvent(level); };
-            ModelPorts::instance().PlatformQrnUsaIOS.setLevel = [&ios](int level) { ios.setLevel(level); };
+            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
+            ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
         }
     });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
@@ -424,7 +424,7 @@ ModuleOrder ModuleOrder::standard() {
         if (ReplyPorts::exists()) ReplyPorts::instance().PlatformUSAIOS.RoleLogin.bind([&usIos] { usIos.RoleLogin(); });
         auto& facebook = PlatformFaceBook::instance();
         if (ModelPorts::exists())
-            ModelPorts::instance().PlatformFaceBook.LogLevelup = [&facebook](int level) { facebook.LogLevelup(level); };
+            ModelPorts::instance().PlatformFaceBook.LogLevelup.bind([&facebook](int level) { facebook.LogLevelup(level); });
         // The Amazon builds' purchases and the publisher build's delayed ones.
         auto& amazon = set.add<AmazonPurchases>();
         for (int c : {Channels::AMAZON_LOGON_DRUV_USA, Channels::AMAZON_LOGON_FB_USA})

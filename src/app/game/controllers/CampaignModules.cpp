@@ -223,13 +223,13 @@ void addCampaignModules(ModuleSet& set) {
                          ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
     if (ModelPorts::exists()) {
         auto& m = ModelPorts::instance().MainWorldSystem;
-        m.getLastStagaID = [] { return world() ? world()->getLastStagaID() : 0; };
-        m.getStarList = [] {
+        m.getLastStagaID.bind([] { return world() ? world()->getLastStagaID() : 0; });
+        m.getStarList.bind([] {
             std::vector<std::pair<int, int>> out;
             if (world())
                 for (const auto& r : world()->getStarList()) out.emplace_back(r.stageid(), r.star());
             return out;
-        };
+        });
     }
     bindCampaignScreens();
 }

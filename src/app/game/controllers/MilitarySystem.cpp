@@ -54,11 +54,11 @@ void addMilitaryModules(ModuleSet& set) {
     if (ScenePorts::exists()) bindMilitaryScenePorts(ScenePorts::instance());
     // The rank red dot counts a reward that waits only once a record came.
     if (ModelPorts::exists())
-        ModelPorts::instance().MilitarySystem.getpkgdataHasReward = []() -> std::optional<bool> {
+        ModelPorts::instance().MilitarySystem.getpkgdataHasReward.bind([]() -> std::optional<bool> {
             auto* m = live();
             if (!m || !m->getpkgdata()) return std::nullopt;
             return m->getpkgdata()->hasreward();
-        };
+        });
 }
 
 void bindMilitaryReplyPorts(ReplyPorts& p) {

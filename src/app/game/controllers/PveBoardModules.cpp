@@ -116,7 +116,7 @@ void bindBoardReplyPorts(ReplyPorts& r) {
     r.SceneSystem.initDramaEncounterScene.bind([] {
         if (SceneSystem::exists()) SceneSystem::instance().initDramaEncounterScene(false);
     });
-    if (ModelPorts::exists()) ModelPorts::instance().DramaEncounterUI.updateEff = [] { DramaEncounterUI::updateEff(); };
+    if (ModelPorts::exists()) ModelPorts::instance().DramaEncounterUI.updateEff.bind([] { DramaEncounterUI::updateEff(); });
 }
 
 }  // namespace kh

@@ -78,14 +78,14 @@ void addPveModules(ModuleSet& set) {
     // The guard model opens and refreshes the oil-field screens.
     if (ModelPorts::exists()) {
         auto& mp = ModelPorts::instance();
-        mp.GuardOilFieldPanel.open = [] { GuardOilFieldPanel::open(); };
-        mp.GuardOilFieldPanel.updateUI = [] { GuardOilFieldPanel::updateUI(); };
-        mp.GuardOilFieldPanel.setDiffTime = [](long long remaining) { GuardOilFieldPanel::setDiffTime(remaining); };
-        mp.GuardOilRankShowPanel.open = [] {
+        mp.GuardOilFieldPanel.open.bind([] { GuardOilFieldPanel::open(); });
+        mp.GuardOilFieldPanel.updateUI.bind([] { GuardOilFieldPanel::updateUI(); });
+        mp.GuardOilFieldPanel.setDiffTime.bind([](long long remaining) { GuardOilFieldPanel::setDiffTime(remaining); });
+        mp.GuardOilRankShowPanel.open.bind([] {
             if (!GuardOptData::exists() || !GuardSystem::exists()) return;
             if (const auto* rank = GuardOptData::instance().getGuardRank()) GuardSystem::instance().setOilRankList(*rank);
             GuardSystem::instance().openGuardOilRankShowPanel();
-        };
+        });
     }
 }
 

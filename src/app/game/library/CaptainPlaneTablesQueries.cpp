@@ -41,9 +41,9 @@ std::string buffText(const std::vector<int>& ids, const std::vector<int>& values
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const long long value = i < values.size() ? values[i] : 0;
         if (i > 0) out += separator;
-        out += ask(buffs.getBuffNameById, std::to_string(ids[i]), ids[i]);
+        out += buffs.getBuffNameById(ids[i]);
         out += "+";
-        out += ask(buffs.getBuffValueByIdEx, library::numberText(static_cast<double>(value)), ids[i], value);
+        out += buffs.getBuffValueByIdEx(ids[i], value);
     }
     return out;
 }

@@ -98,8 +98,8 @@ std::pair<int, int> StageDataLib::getAreaAllStarByCampaign(int campaign) {
     const auto* stages = getStageListByCampaign(campaign);
     if (stages == nullptr) return {0, 0};
     const auto& world = modelPorts().MainWorldSystem;
-    const auto stars = world.getStarList ? world.getStarList() : std::vector<std::pair<int, int>>{};
-    const int last = ask(world.getLastStagaID, 0);
+    const auto stars = world.getStarList();
+    const int last = world.getLastStagaID();
     int earned = 0;
     for (const auto& row : *stages) {
         if (row->id > last) continue;

@@ -201,9 +201,9 @@ std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDa
         const int buffId = static_cast<int>(toint(row.buffers[i]));
         const long long value = i < row.buffValues.size() ? toint(row.buffValues[i]) : 0;
         if (i > 0) out += separator;
-        out += ask(buffs.getBuffNameById, std::to_string(buffId), buffId);
+        out += buffs.getBuffNameById(buffId);
         out += "+";
-        out += ask(buffs.getBuffValueByIdEx, library::numberText(static_cast<double>(value)), buffId, value);
+        out += buffs.getBuffValueByIdEx(buffId, value);
     }
     return out;
 }

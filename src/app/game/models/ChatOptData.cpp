@@ -10,12 +10,12 @@
 namespace kh {
 
 ChatOptData::ChatEntry ChatOptData::newChat(const msg::DseChatMsg& data) {
-    return ChatEntry{data, ask(modelPorts().ShieldSystem.checkShield, false, data.uid())};
+    return ChatEntry{data, modelPorts().ShieldSystem.checkShield(data.uid())};
 }
 
 void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>& uid) {
     auto& p = modelPorts();
-    if (uid && ask(p.ShieldSystem.checkShield, false, *uid) && *uid != p.IODefines.uid) return;
+    if (uid && p.ShieldSystem.checkShield(*uid) && *uid != p.IODefines.uid) return;
     auto& list = lists_[ch];
     const bool isChat = !entry.isRadio();
     auto store = [&] {
@@ -23,23 +23,23 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
         if (list.size() > kCapacity[ch]) list.pop_front();
     };
     if (isOpen_) {
-        const bool classic = ask(p.ChatPanel.IsOpen, false);
+        const bool classic = p.ChatPanel.IsOpen();
         const auto& screen = classic ? p.ChatPanel.screen : p.ChatNewPanel.screen;
-        fire(screen.check[ch]);
+        screen.check[ch]();
         store();
         if (list.size() == 1) {
-            if (!classic && ch == World && p.ChatNewPanel.getWorldChatData) {
+            if (!classic && ch == World && p.ChatNewPanel.getWorldChatData.bound()) {
                 // The newer screen fills its world view from its own arranged data.
-                fire(p.ChatNewPanel.ZhengLiChatData);
-                fire(screen.fill[ch], p.ChatNewPanel.getWorldChatData());
+                p.ChatNewPanel.ZhengLiChatData();
+                screen.fill[ch](p.ChatNewPanel.getWorldChatData());
             } else {
-                fire(screen.fill[ch], list);
+                screen.fill[ch](list);
             }
         } else {
-            fire(screen.refresh[ch]);
+            screen.refresh[ch]();
         }
-        if (ch != GlobalCamp && ask(screen.getOpenType, -1) != static_cast<int>(ch)) {
-            fire(screen.showFlag, static_cast<int>(ch), true);
+        if (ch != GlobalCamp && screen.getOpenType() != static_cast<int>(ch)) {
+            screen.showFlag(static_cast<int>(ch), true);
         }
     } else {
         if (ch != Personal) newMarks_[ch] = true;
@@ -47,19 +47,19 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
             case Guild:
                 store();
                 if (GuildOptData::exists() && GuildOptData::instance().getManageIsOpen()) {
-                    fire(p.GuildManagePanel.flagShow, true);
+                    p.GuildManagePanel.flagShow(true);
                 }
                 break;
             case Personal:
-                fire(p.CampBattleUI.ShowChatCanUse);
+                p.CampBattleUI.ShowChatCanUse();
                 store();
                 break;
             case Camp:
-                if (isChat) fire(p.CampBattleUI.ShowChatCanUse);
+                if (isChat) p.CampBattleUI.ShowChatCanUse();
                 store();
                 break;
             case GlobalCamp:
-                if (isChat) fire(p.GlobalCampBattleUI.ShowChatCanUse);
+                if (isChat) p.GlobalCampBattleUI.ShowChatCanUse();
                 store();
                 break;
             default:
@@ -67,7 +67,7 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
                 break;
         }
     }
-    if (ch != GlobalCamp) fire(p.NewChatSystem.updateChat);
+    if (ch != GlobalCamp) p.NewChatSystem.updateChat();
 }
 
 bool ChatOptData::isNeedCost() const {
@@ -101,7 +101,7 @@ void ChatOptData::BloodBattleMain() {
     notice.type = 2;
     notice.id = 83;
     notice.time = clock.getServerTime();
-    fire(modelPorts().RadioSystem.addRadio, notice);
+    modelPorts().RadioSystem.addRadio(notice);
 }
 
 }  // namespace kh

@@ -7,8 +7,8 @@ namespace kh {
 
 namespace {
 void toast(std::string_view key) {
-    fire(modelPorts().GlobalSystem.Wind_Words,
-         Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key));
+    modelPorts().GlobalSystem.Wind_Words(
+        Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key));
 }
 }  // namespace
 
@@ -29,8 +29,8 @@ void ChristmasOptData::readTreeData(const msg::DseChritmasLottery& pkg) {
     setIsStart(pkg.isstart());
     setList(pkg.exchanged());
     if (!pkg.isstart()) return;
-    if (treeOpen_) fire(modelPorts().ChristmasTreePanel.update);
-    else fire(modelPorts().ChristmasTreePanel.open);
+    if (treeOpen_) modelPorts().ChristmasTreePanel.update();
+    else modelPorts().ChristmasTreePanel.open();
 }
 
 void ChristmasOptData::readTreeStart(const msg::DseChritmasLotteryStart& pkg) {
@@ -40,7 +40,7 @@ void ChristmasOptData::readTreeStart(const msg::DseChritmasLotteryStart& pkg) {
             setLastfree(pkg.lastfree());
             setScore(pkg.diamond());
             drops_.assign(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-            fire(modelPorts().ChristmasTreePanel.showDropList);
+            modelPorts().ChristmasTreePanel.showDropList();
             break;
         case 1: toast("panel_misteryShop_notice2"); break;
         case 2: toast("panel_christmasTreature_finish"); break;
@@ -53,22 +53,22 @@ void ChristmasOptData::readExchangeData(const msg::DseChristmasScroeExchange& pk
     setScore(pkg.score());
     setList(pkg.exchanged());
     const std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-    fire(modelPorts().BagChestOpenPanel.open, drops, 4);
-    fire(modelPorts().ChristmasTreePanel.updateUI);
+    modelPorts().BagChestOpenPanel.open(drops, 4);
+    modelPorts().ChristmasTreePanel.updateUI();
 }
 
 void ChristmasOptData::readTreatureData(const msg::DseChristmasMineral& pkg) {
     mineral_.assign(pkg.mineralcount().begin(), pkg.mineralcount().end());
     surplus_.assign(pkg.surpluscount().begin(), pkg.surpluscount().end());
-    if (treasureOpen_) fire(modelPorts().ChristmasTreasurePanel.updateUI);
-    else fire(modelPorts().ChristmasTreasurePanel.open);
+    if (treasureOpen_) modelPorts().ChristmasTreasurePanel.updateUI();
+    else modelPorts().ChristmasTreasurePanel.open();
 }
 
 void ChristmasOptData::readTreatureStart(const msg::DseChristmasMineralStart& pkg) {
     switch (pkg.result()) {
         case 0: {
             const std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-            fire(modelPorts().BagChestOpenPanel.open, drops, 4);
+            modelPorts().BagChestOpenPanel.open(drops, 4);
             break;
         }
         case 6: toast("panel_christmasTreature_finish"); break;

@@ -26,7 +26,7 @@ int EmailOptData::kindOf(int mailid) {
 
 bool EmailOptData::blockedSender(const msg::MailData& mail) {
     const std::string sender = mail.paramlist_size() > 0 ? mail.paramlist(0) : std::string();
-    return ask(modelPorts().ShieldSystem.checkShield, false, sender);
+    return modelPorts().ShieldSystem.checkShield(sender);
 }
 
 std::vector<EmailOptData::Entry>* EmailOptData::listOfKind(int kind) {
@@ -72,8 +72,8 @@ void EmailOptData::AddsysItemData(const msg::MailData& mail) {
     const int kind = mail.mailid() > 0 ? kindOf(mail.mailid()) : 1;
     auto* list = listOfKind(kind);
     if (list == nullptr) return;
-    if (kind == 4) fire(modelPorts().EmailPanel.addLYcount, 1);
-    if (kind == 3) fire(modelPorts().EmailPanel.addZDcount, 1);
+    if (kind == 4) modelPorts().EmailPanel.addLYcount(1);
+    if (kind == 3) modelPorts().EmailPanel.addZDcount(1);
     if (hasId(*list, mail.id())) return;
     if (isBoardTemplate(mail.mailid()) && blockedSender(mail)) return;
     list->push_back(newEntry(mail));
@@ -108,7 +108,7 @@ void EmailOptData::sentEmailResult(int result) const {
     const std::string key = sentEmailResultKey(result);
     std::string text;
     if (!key.empty()) text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
-    fire(modelPorts().GlobalSystem.Wind_Words, text);
+    modelPorts().GlobalSystem.Wind_Words(text);
 }
 
 }  // namespace kh

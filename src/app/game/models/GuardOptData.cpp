@@ -16,7 +16,7 @@ GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
         const long long remaining = total - elapsed;
         if (remaining > 0) {
             s.isInSkip = true;
-            fire(p.GuardOilFieldPanel.setDiffTime, remaining);
+            p.GuardOilFieldPanel.setDiffTime(remaining);
             s.data.set_curstage(record.sweepstart() - 1 + static_cast<int>(elapsed / kSecondsPerStage));
         } else {
             s.isInSkip = false;
@@ -27,7 +27,7 @@ GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
             if (closedSweep_ != sweep || waitingStageReply_) {
                 closedSweep_ = sweep;
                 waitingStageReply_ = true;
-                fire(p.SocketSender.guardStage, 0, false);
+                p.SocketSender.guardStage(0, false);
             }
             s.data.set_curstage(record.sweepend());
         }
@@ -41,22 +41,22 @@ void GuardOptData::processGuardData(const msg::DseEnterGuard& record) {
     state_ = buildState(record);
     auto& p = modelPorts();
     if (isOpen_) {
-        fire(p.GuardOilFieldPanel.updateUI);
+        p.GuardOilFieldPanel.updateUI();
     } else if (isNeedOpen_) {
-        fire(p.GuardOilFieldPanel.open);
+        p.GuardOilFieldPanel.open();
         isNeedOpen_ = false;
     }
 }
 
 void GuardOptData::processGuardRank(const msg::DseRankList& rank) {
     rank_ = rank;
-    fire(modelPorts().GuardOilRankShowPanel.open);
+    modelPorts().GuardOilRankShowPanel.open();
 }
 
 void GuardOptData::onGuardStageReply() {
     if (!waitingStageReply_) return;
     waitingStageReply_ = false;
-    fire(modelPorts().LoadingFrame.LoadingFrame_Hide);
+    modelPorts().LoadingFrame.LoadingFrame_Hide();
 }
 
 }  // namespace kh

@@ -68,11 +68,11 @@ void GuildOptData::processListData(const google::protobuf::RepeatedPtrField<msg:
     appendLoadMore();
     auto& p = modelPorts();
     if (page_ != 1) {
-        if (joinOpen_) fire(p.GuildJoinPanel.addGuildList);
-        if (manageOpen_) fire(p.GuildManagePanel.addGuildData);
+        if (joinOpen_) p.GuildJoinPanel.addGuildList();
+        if (manageOpen_) p.GuildManagePanel.addGuildData();
     } else {
-        if (ask(p.AllGameRankPanel.getPanelIsOpen, false)) fire(p.AllGameRankPanel.openRankList2);
-        if (manageOpen_) fire(p.GuildManagePanel.onTabBtnList);
+        if (p.AllGameRankPanel.getPanelIsOpen()) p.AllGameRankPanel.openRankList2();
+        if (manageOpen_) p.GuildManagePanel.onTabBtnList();
     }
 }
 
@@ -100,7 +100,7 @@ void GuildOptData::insertDataById(const std::string& id) {
             inApplied(*search_);
             browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(search_->data.index())), *search_);
             appendLoadMore();
-            fire(modelPorts().GuildJoinPanel.addGuildData);
+            modelPorts().GuildJoinPanel.addGuildData();
             return;
         }
     }
@@ -114,7 +114,7 @@ void GuildOptData::insertDataById(const std::string& id) {
     if (!isApplyById(id)) inApplied(e);
     browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(e.data.index())), e);
     appendLoadMore();
-    fire(modelPorts().GuildJoinPanel.addGuildData);
+    modelPorts().GuildJoinPanel.addGuildData();
 }
 
 void GuildOptData::removeDataById(const std::string& id) {
@@ -136,25 +136,25 @@ void GuildOptData::removeDataById(const std::string& id) {
     });
     browser_.insert(pos, e);
     appendLoadMore();
-    fire(modelPorts().GuildJoinPanel.addGuildData);
+    modelPorts().GuildJoinPanel.addGuildData();
 }
 
 void GuildOptData::processSearchData(const msg::DseSearchGuild& reply) {
     auto& p = modelPorts();
     if (!reply.data().has_id() || reply.data().id().size() == 1) {
-        fire(p.GlobalSystem.Wind_Words, langText("panel_guild_notFound"));
+        p.GlobalSystem.Wind_Words(langText("panel_guild_notFound"));
         return;
     }
     search_ = newEntry(reply.data(), isApplyById(reply.data().id()), reply.camp());
-    if (joinOpen_) fire(p.GuildJoinPanel.showSearchResult);
-    else if (manageOpen_) fire(p.GuildManagePanel.showSearchResult);
+    if (joinOpen_) p.GuildJoinPanel.showSearchResult();
+    else if (manageOpen_) p.GuildManagePanel.showSearchResult();
 }
 
 void GuildOptData::refreshOwnGuildScreens() {
     auto& p = modelPorts();
-    if (manageOpen_) fire(p.GuildManagePanel.updateUI);
-    if (infoOpen_) fire(p.GuildInfoPanel.updateUi);
-    if (contriOpen_) fire(p.GuildContributePanel.updateUi);
+    if (manageOpen_) p.GuildManagePanel.updateUI();
+    if (infoOpen_) p.GuildInfoPanel.updateUi();
+    if (contriOpen_) p.GuildContributePanel.updateUi();
 }
 
 void GuildOptData::processData(const msg::DseGuildData& guild) {
@@ -196,10 +196,10 @@ void GuildOptData::processData(const msg::DseGuildData& guild) {
 void GuildOptData::processMemberList(const google::protobuf::RepeatedPtrField<msg::GuildMemberData>& list) {
     members_.assign(list.begin(), list.end());
     auto& p = modelPorts();
-    if (memberOpen_) fire(p.GuildMemberPanel.updateUI);
+    if (memberOpen_) p.GuildMemberPanel.updateUI();
     if (manageOpen_) {
-        fire(p.GuildManagePanel.onTabMember);
-        fire(p.GuildManagePanel.updateUI);
+        p.GuildManagePanel.onTabMember();
+        p.GuildManagePanel.updateUI();
     }
 }
 
@@ -208,27 +208,27 @@ void GuildOptData::processApprovalList(const google::protobuf::RepeatedPtrField<
     approvals_.assign(list.begin(), list.end());
     auto& p = modelPorts();
     if (!manageOpen_) return;
-    fire(p.GuildManagePanel.onTabCheck);
-    fire(p.GuildManagePanel.updateUI);
-    if (wasEmpty && approvals_.empty()) fire(p.GlobalSystem.Wind_Words, langText("panel_guild_noApproval"));
+    p.GuildManagePanel.onTabCheck();
+    p.GuildManagePanel.updateUI();
+    if (wasEmpty && approvals_.empty()) p.GlobalSystem.Wind_Words(langText("panel_guild_noApproval"));
 }
 
 void GuildOptData::openManagePanel() {
     auto& p = modelPorts();
-    fire(p.GuildNewPanel.open);
+    p.GuildNewPanel.open();
     if (!PlayerOptData::instance().getHaveGuild()) {
         toOpenJoin_ = true;
         allLoaded_ = false;
         page_ = 1;
-        fire(p.SocketSender.getGuildList, 1, 1);
+        p.SocketSender.getGuildList(1, 1);
         return;
     }
-    fire(p.LoadingFrame.LoadingFrame_SetCallback_falg, 2);
-    fire(p.LoadingFrame.LoadingFrame_Show);
+    p.LoadingFrame.LoadingFrame_SetCallback_falg(2);
+    p.LoadingFrame.LoadingFrame_Show();
     toOpenManage_ = true;
     p.GuildBattleSystem.justGetData = true;
-    fire(p.SocketSender.getGuildBattleData);
-    fire(p.SocketSender.getGuildData);
+    p.SocketSender.getGuildBattleData();
+    p.SocketSender.getGuildData();
 }
 
 const GuildOptData::Entry* GuildOptData::getGuildByIndex(int index) const {

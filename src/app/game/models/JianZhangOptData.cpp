@@ -58,7 +58,7 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg
         if (row && p.count() >= row->pieceNum) compose = true;
     }
     modelPorts().CanUseSystem.jianzhangUseFlag = compose;
-    fire(modelPorts().BaseScene.showBuildFlag);
+    modelPorts().BaseScene.showBuildFlag();
 }
 
 std::optional<int> JianZhangOptData::getPieceListById(int pieceId) const {

@@ -103,7 +103,7 @@ void MainStageOptData::setSpecialTakenAward(int eliteStageId) {
 }
 
 bool MainStageOptData::IsWinStage(int stageId) const {
-    return stageId <= ask(modelPorts().MainWorldSystem.getLastStagaID, 0) && ask(modelPorts().MainWorldSystem.getLastStagaID, 0) > 0;
+    return stageId <= modelPorts().MainWorldSystem.getLastStagaID() && modelPorts().MainWorldSystem.getLastStagaID() > 0;
 }
 
 MainStageOptData::SpeWin MainStageOptData::IsWinSpeStage(int eliteId) const {
@@ -111,7 +111,7 @@ MainStageOptData::SpeWin MainStageOptData::IsWinSpeStage(int eliteId) const {
     for (const auto& [campaign, e] : elite_) {
         if (e.serverData && e.baseData.id == eliteId) won = true;
     }
-    const int L = ask(modelPorts().MainWorldSystem.getLastStagaID, 0);
+    const int L = modelPorts().MainWorldSystem.getLastStagaID();
     const std::string text = std::to_string(L);
     const int digits = text.size() > 4 ? std::stoi(text.substr(2, text.size() - 4)) : 0;
     const bool unfinished = lookupRow(tables().StageDataLib.getDataById, L + 1).has_value();

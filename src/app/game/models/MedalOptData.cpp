@@ -27,14 +27,14 @@ void MedalOptData::processServerData(const msg::DseMedalData& pkg) {
 
     if (isOpen_) {
         if (several) {
-            fire(p.MedalPanel.decWindWord, from, to);
-            fire(p.MedalPanel.levelUpSoMuch);
+            p.MedalPanel.decWindWord(from, to);
+            p.MedalPanel.levelUpSoMuch();
         } else {
-            fire(p.MedalPanel.medalAction);
+            p.MedalPanel.medalAction();
         }
     }
     if (isToOpen_) {
-        fire(p.MedalPanel.open);
+        p.MedalPanel.open();
         isToOpen_ = false;
     }
 }

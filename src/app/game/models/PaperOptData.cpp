@@ -8,7 +8,11 @@ namespace kh {
 
 namespace {
 
-int priceAfter(int count) { return ask(tables().PaperChargeCountDataLib.getPriceDataByCount, 100, count); }
+// The price of the next charge; 100 while the charge table is not bound.
+int priceAfter(int count) {
+    const auto& price = tables().PaperChargeCountDataLib.getPriceDataByCount;
+    return price ? price(count) : 100;
+}
 
 }  // namespace
 
@@ -46,7 +50,7 @@ void PaperOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg::Pa
         if (count && *count >= row->pieceCount) compose = true;
     }
     modelPorts().CanUseSystem.veveRoeFlag = compose;
-    fire(modelPorts().BaseScene.showBuildFlag);
+    modelPorts().BaseScene.showBuildFlag();
 }
 
 void PaperOptData::addPieceChargeCountData(const google::protobuf::RepeatedPtrField<msg::PaperChargeCountData>& list) {

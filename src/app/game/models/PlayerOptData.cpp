@@ -53,7 +53,7 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
     auto& p = modelPorts();
     Level_Up_Flag_ = true;
     if (N == 6 && p.build.LOGIN_CHANNEL == Channels::APPSTORE_SERVER && p.build.active >= 1 && p.build.active <= 1000) {
-        fire(p.ActivitySystem.getShereCDKey);
+        p.ActivitySystem.getShereCDKey();
     }
     // Every threshold passed counts, so a jump over a level still raises its dots.
     static constexpr int kSoldierLevels[] = {3, 10, 15, 20, 25, 30};
@@ -67,10 +67,10 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
             break;
         }
     }
-    fire(p.BaseUI.ShowActivityCanUse);
-    fire(p.BaseUI.ShowSoldierCanUse);
-    fire(p.BaseUI.ShowGuardCanUse);
-    fire(p.PlatformFaceBook.LogLevelup, N);
+    p.BaseUI.ShowActivityCanUse();
+    p.BaseUI.ShowSoldierCanUse();
+    p.BaseUI.ShowGuardCanUse();
+    p.PlatformFaceBook.LogLevelup(N);
 }
 
 void PlayerOptData::processData(const msg::DseUserData& pkg) {
@@ -145,7 +145,7 @@ void PlayerOptData::processData(const msg::DseUserData& pkg) {
     modelPorts().CampBattleSystem.isAutoBattle = pkg.campbattletrusteeship();
     setFleetGuessCoin(pkg.fleetsguesscoin());
 
-    if (modelPorts().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) fire(modelPorts().PlatformQrnUsaIOS.setUserInfo);
+    if (modelPorts().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) modelPorts().PlatformQrnUsaIOS.setUserInfo();
 }
 
 int PlayerOptData::getHead() const {
@@ -166,11 +166,11 @@ void PlayerOptData::setLevel(int L) {
     if (!rise) return;
     auto& p = modelPorts();
     bCanshow_forReview_ = true;
-    if (p.build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) fire(p.PlatformQrnUsaIOS.setLevel, L);
+    if (p.build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) p.PlatformQrnUsaIOS.setLevel(L);
     if (p.build.LOGIN_CHANNEL == Channels::QN_USA_ANDROID_SERVER || p.build.LOGIN_CHANNEL == Channels::QN_USA_AMAZON_ANDROID_SERVER) {
-        fire(p.PlatformQUERN.LogLevelUpEvent, L);
+        p.PlatformQUERN.LogLevelUpEvent(L);
     }
-    fire(p.SDKManager.LevelUp, L);
+    p.SDKManager.LevelUp(L);
 }
 
 void PlayerOptData::setExp(int E) {
@@ -181,7 +181,7 @@ void PlayerOptData::setExp(int E) {
 
 void PlayerOptData::setPower(int P) {
     if (power_ != 0 && power_ != P) {
-        fire(modelPorts().PowerChangeShow.show, static_cast<long long>(power_), static_cast<long long>(P) - power_);
+        modelPorts().PowerChangeShow.show(static_cast<long long>(power_), static_cast<long long>(P) - power_);
     }
     power_ = P;
 }
@@ -190,23 +190,23 @@ void PlayerOptData::setViplevel(int v) {
     auto& p = modelPorts();
     if (v != viplevel_) {
         viplevel_ = v;
-        fire(p.BaseUI.UpdateVip);
+        p.BaseUI.UpdateVip();
     }
-    if (ask(p.ActivityPanel.getYQPanel, false)) {
-        fire(p.ActivitySystem.setRefreshFlag, 99);
-        fire(p.SocketSender.ActivityData);
+    if (p.ActivityPanel.getYQPanel()) {
+        p.ActivitySystem.setRefreshFlag(99);
+        p.SocketSender.ActivityData();
     }
 }
 
 void PlayerOptData::setMilitaryranktype(int t) {
     if (t == militaryranktype_) return;
     militaryranktype_ = t;
-    fire(modelPorts().BaseUI.UpdateMilitary);
+    modelPorts().BaseUI.UpdateMilitary();
 }
 
 void PlayerOptData::setSeniorpaper(int n) {
     seniorpaper_ = n;
-    fire(modelPorts().ActivityPanel.setSRPieceNum);
+    modelPorts().ActivityPanel.setSRPieceNum();
 }
 
 void PlayerOptData::setGold(const std::string& g) { gold_ = numberOf(g); }
@@ -243,14 +243,10 @@ void PlayerOptData::FirstCharge() {
     if (alert && !inReviewMode()) {
         const int id = *alert;
         auto open = [id, trainee]() {
-            fire(modelPorts().FirstChargeAlert.open, id);
-            if (trainee) fire(modelPorts().ActivityPanel.TraineeSetData, id, 1);
+            modelPorts().FirstChargeAlert.open(id);
+            if (trainee) modelPorts().ActivityPanel.TraineeSetData(id, 1);
         };
-        if (p.SceneSystem.runAfter) {
-            p.SceneSystem.runAfter(0.2, open);
-        } else {
-            open();
-        }
+        p.SceneSystem.runAfter(0.2, open);
     }
     FirstChargeList_ = vippaylist_;
     FirstmonthCardGet_ = monthCardId_;

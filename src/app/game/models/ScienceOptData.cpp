@@ -51,7 +51,7 @@ bool ScienceOptData::computeHint() const {
 
 void ScienceOptData::tips() {
     modelPorts().CanUseSystem.scienceUseFlag = computeHint();
-    fire(modelPorts().BaseScene.showBuildFlag);
+    modelPorts().BaseScene.showBuildFlag();
 }
 
 }  // namespace kh

@@ -218,7 +218,7 @@ void ShipOptData::addSoliderShipList(int slot, const msg::DseSoldierList& messag
             }
         }
     }
-    fire(modelPorts().DramaEncounterUI.updateEff);
+    modelPorts().DramaEncounterUI.updateEff();
 }
 
 void ShipOptData::addOtherPlayerSoliderShipList(int slot, const msg::DseScoutSoldier& message) {

@@ -32,10 +32,10 @@ void WarehouseOptData::MilitaryTips() {
             hint = true;
         }
     }
-    const auto hasReward = ask(modelPorts().MilitarySystem.getpkgdataHasReward, std::optional<bool>());
+    const auto hasReward = modelPorts().MilitarySystem.getpkgdataHasReward();
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
     modelPorts().CanUseSystem.militaryUseFlag = hint;
-    fire(modelPorts().BaseUI.ShowMilitaryCanUse);
+    modelPorts().BaseUI.ShowMilitaryCanUse();
 }
 
 }  // namespace kh

@@ -16,7 +16,7 @@ msg::DseUserData userData(int level) {
 TEST(PlayerOptData, FirstStateRaisesNoLevelUpAndLaterRiseDoes) {
     ModelWorld w;
     int sdkCalls = 0;
-    w.ports.SDKManager.LevelUp = [&](int) { ++sdkCalls; };
+    w.ports.SDKManager.LevelUp.bind([&](int) { ++sdkCalls; });
     auto& p = PlayerOptData::instance();
     p.processData(userData(5));
     EXPECT_FALSE(p.getLevelUpFlag());
@@ -77,7 +77,7 @@ TEST(PlayerOptData, OilCapAddsTheVipBonusAndZeroWithoutARow) {
 TEST(PlayerOptData, PowerPopupOnlyForAChangeFromAKnownPower) {
     ModelWorld w;
     std::vector<std::pair<long long, long long>> shown;
-    w.ports.PowerChangeShow.show = [&](long long o, long long d) { shown.push_back({o, d}); };
+    w.ports.PowerChangeShow.show.bind([&](long long o, long long d) { shown.push_back({o, d}); });
     auto& p = PlayerOptData::instance();
     p.setPower(5000);
     p.setPower(5000);
@@ -104,15 +104,15 @@ TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
         ModelWorld w;
         std::vector<int> alerts, trainee;
         std::vector<double> delays;
-        w.ports.FirstChargeAlert.open = [&](int id) { alerts.push_back(id); };
-        w.ports.ActivityPanel.TraineeSetData = [&](int id, int n) {
+        w.ports.FirstChargeAlert.open.bind([&](int id) { alerts.push_back(id); });
+        w.ports.ActivityPanel.TraineeSetData.bind([&](int id, int n) {
             EXPECT_EQ(n, 1);
             trainee.push_back(id);
-        };
-        w.ports.SceneSystem.runAfter = [&](double s, Hook fn) {
+        });
+        w.ports.SceneSystem.runAfter.bind([&](double s, std::function<void()> fn) {
             delays.push_back(s);
             fn();
-        };
+        });
         auto& p = PlayerOptData::instance();
         msg::DseUserData m;
         for (int v : c.before) m.add_firstrechargelist(v);
@@ -133,7 +133,7 @@ TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
 TEST(PlayerOptData, FirstChargeAlertSuppressedInReviewModeButSnapshotRenewed) {
     ModelWorld w;
     int alerts = 0;
-    w.ports.FirstChargeAlert.open = [&](int) { ++alerts; };
+    w.ports.FirstChargeAlert.open.bind([&](int) { ++alerts; });
     w.ports.build.ClientBuild = 20;
     w.ports.build.ServerBuild = 19;
     auto& p = PlayerOptData::instance();
@@ -186,10 +186,10 @@ TEST(PlayerOptData, VipChangeRedrawsAndYQPanelRerequestsActivities) {
     ModelWorld w;
     int redraws = 0, requests = 0, codes = 0;
     bool yq = false;
-    w.ports.BaseUI.UpdateVip = [&] { ++redraws; };
-    w.ports.ActivityPanel.getYQPanel = [&] { return yq; };
-    w.ports.SocketSender.ActivityData = [&] { ++requests; };
-    w.ports.ActivitySystem.setRefreshFlag = [&](int c) { codes += c; };
+    w.ports.BaseUI.UpdateVip.bind([&] { ++redraws; });
+    w.ports.ActivityPanel.getYQPanel.bind([&] { return yq; });
+    w.ports.SocketSender.ActivityData.bind([&] { ++requests; });
+    w.ports.ActivitySystem.setRefreshFlag.bind([&](int c) { codes += c; });
     auto& p = PlayerOptData::instance();
     p.setViplevel(2);
     p.setViplevel(2);

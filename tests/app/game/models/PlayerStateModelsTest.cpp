@@ -24,12 +24,12 @@ struct MedalScreenCalls {
     std::vector<std::string> calls;
     explicit MedalScreenCalls(ModelWorld& w) {
         auto& m = w.ports.MedalPanel;
-        m.decWindWord = [this](int from, int to) {
+        m.decWindWord.bind([this](int from, int to) {
             calls.push_back("decWindWord " + std::to_string(from) + " " + std::to_string(to));
-        };
-        m.levelUpSoMuch = [this] { calls.push_back("levelUpSoMuch"); };
-        m.medalAction = [this] { calls.push_back("medalAction"); };
-        m.open = [this] { calls.push_back("open"); };
+        });
+        m.levelUpSoMuch.bind([this] { calls.push_back("levelUpSoMuch"); });
+        m.medalAction.bind([this] { calls.push_back("medalAction"); });
+        m.open.bind([this] { calls.push_back("open"); });
     }
 };
 

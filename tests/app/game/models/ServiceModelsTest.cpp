@@ -61,7 +61,7 @@ TEST(GuildOptData, BrowserPagesAppliedBlockAndLoadMore) {
 TEST(ChatOptData, CapacityBlockListAndMarks) {
     ModelWorld w;
     w.ports.IODefines.uid = "me";
-    w.ports.ShieldSystem.checkShield = [](const std::string& uid) { return uid == "bad" || uid == "me"; };
+    w.ports.ShieldSystem.checkShield.bind([](const std::string& uid) { return uid == "bad" || uid == "me"; });
     auto& c = ChatOptData::instance();
     for (int i = 0; i < 16; ++i) {
         msg::DseChatMsg m;
@@ -94,11 +94,11 @@ TEST(ChatOptData, OpenScreenFillsThenRefreshes) {
             for (const auto& e : list) filledTimes.push_back(e.chat() ? e.chat()->data.time() : -1);
         };
     };
-    w.ports.ChatNewPanel.screen.fill[0] = fill("fill");
-    w.ports.ChatNewPanel.screen.fill[1] = fill("fillGuild");
-    w.ports.ChatNewPanel.screen.refresh[0] = [&] { calls.push_back("refresh"); };
-    w.ports.ChatNewPanel.screen.getOpenType = [] { return 1; };
-    w.ports.ChatNewPanel.screen.showFlag = [&](int tab, bool) { calls.push_back("flag" + std::to_string(tab)); };
+    w.ports.ChatNewPanel.screen.fill[0].bind(fill("fill"));
+    w.ports.ChatNewPanel.screen.fill[1].bind(fill("fillGuild"));
+    w.ports.ChatNewPanel.screen.refresh[0].bind([&] { calls.push_back("refresh"); });
+    w.ports.ChatNewPanel.screen.getOpenType.bind([] { return 1; });
+    w.ports.ChatNewPanel.screen.showFlag.bind([&](int tab, bool) { calls.push_back("flag" + std::to_string(tab)); });
     auto& c = ChatOptData::instance();
     c.setIsOpen(true);
     msg::DseChatMsg m;
@@ -114,12 +114,12 @@ TEST(ChatOptData, OpenScreenFillsThenRefreshes) {
     c.getWorldChat().clear();
     calls.clear();
     filledTimes.clear();
-    w.ports.ChatNewPanel.ZhengLiChatData = [&] { calls.push_back("arrange"); };
-    w.ports.ChatNewPanel.getWorldChatData = [] {
+    w.ports.ChatNewPanel.ZhengLiChatData.bind([&] { calls.push_back("arrange"); });
+    w.ports.ChatNewPanel.getWorldChatData.bind([] {
         msg::DseChatMsg arranged;
         arranged.set_time(99);
         return ChatList{ChatListEntry{ChatMessageEntry{arranged}}};
-    };
+    });
     c.addWorldChat(m);
     EXPECT_EQ(calls, (std::vector<std::string>{"arrange", "fill", "flag0"}));
     EXPECT_EQ(filledTimes, (std::vector<long long>{99}));
@@ -142,7 +142,7 @@ TEST(ChatOptData, WarNoticeFiveMinutesBeforeTheStart) {
     ModelWorld w;
     w.rows.globalCampBase = GlobalCampBattleBaseRow{{"3"}, {"0", "3"}};
     std::vector<int> notices;
-    w.ports.RadioSystem.addRadio = [&](const RadioRecord& r) { notices.push_back(r.id); };
+    w.ports.RadioSystem.addRadio.bind([&](const RadioRecord& r) { notices.push_back(r.id); });
     w.clock.setTimeZone(8);
     // Wednesday 1970-01-07 23:58:00 at UTC+8 is 15:58:00 UTC.
     const long long t = 6 * 86400 + 15 * 3600 + 58 * 60;
@@ -194,7 +194,7 @@ TEST(MainStageOptData, EliteStageWonNeedsTheCampaignCompleted) {
         ModelWorld w;
         for (int e = 1; e <= 12; ++e) w.rows.stageSpecial[100000 + e] = {100000 + e, "e"};
         if (c.nextExists) w.rows.stage[c.last + 1] = {c.last + 1, "next"};
-        w.ports.MainWorldSystem.getLastStagaID = [&] { return c.last; };
+        w.ports.MainWorldSystem.getLastStagaID.bind([&] { return c.last; });
         auto& m = MainStageOptData::instance();
         m.processSpecialData(3, stages({100001, 100002}));
         EXPECT_EQ(m.IsWinSpeStage(c.elite), c.result) << c.last << " " << c.nextExists << " " << c.elite;
@@ -204,13 +204,13 @@ TEST(MainStageOptData, EliteStageWonNeedsTheCampaignCompleted) {
 TEST(GuardOptData, SweepProgressAndClosingRequestUntilAnswered) {
     ModelWorld w;
     int requests = 0, shown = 0, hidden = 0;
-    w.ports.SocketSender.guardStage = [&](int end, bool sweep) {
+    w.ports.SocketSender.guardStage.bind([&](int end, bool sweep) {
         EXPECT_EQ(end, 0);
         EXPECT_FALSE(sweep);
         ++requests;
-    };
-    w.ports.LoadingFrame.LoadingFrame_Show = [&] { ++shown; };
-    w.ports.LoadingFrame.LoadingFrame_Hide = [&] { ++hidden; };
+    });
+    w.ports.LoadingFrame.LoadingFrame_Show.bind([&] { ++shown; });
+    w.ports.LoadingFrame.LoadingFrame_Hide.bind([&] { ++hidden; });
     msg::DseEnterGuard g;
     g.set_sweepstart(5);
     g.set_sweepend(14);
@@ -245,9 +245,9 @@ TEST(EmailOptData, KindsBlockedSendersAndDuplicates) {
     ModelWorld w;
     w.rows.mail[3] = {3, 3};
     w.rows.mail[49] = {49, 4};
-    w.ports.ShieldSystem.checkShield = [](const std::string& uid) { return uid == "bad"; };
+    w.ports.ShieldSystem.checkShield.bind([](const std::string& uid) { return uid == "bad"; });
     int battleCounter = 0;
-    w.ports.EmailPanel.addZDcount = [&](int n) { battleCounter += n; };
+    w.ports.EmailPanel.addZDcount.bind([&](int n) { battleCounter += n; });
     auto& m = EmailOptData::instance();
     google::protobuf::RepeatedPtrField<msg::MailData> box;
     auto add = [&](const char* id, int mailid, const char* sender) {
@@ -304,8 +304,8 @@ TEST(ChristmasOptData, RepliesStoreAndToast) {
     ModelWorld w;
     std::vector<std::string> toasts;
     int opened = 0;
-    w.ports.GlobalSystem.Wind_Words = [&](const std::string& t) { toasts.push_back(t); };
-    w.ports.ChristmasTreePanel.open = [&] { ++opened; };
+    w.ports.GlobalSystem.Wind_Words.bind([&](const std::string& t) { toasts.push_back(t); });
+    w.ports.ChristmasTreePanel.open.bind([&] { ++opened; });
     auto& m = ChristmasOptData::instance();
     msg::DseChritmasLottery tree;
     tree.set_diamond(40);

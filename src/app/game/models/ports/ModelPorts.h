@@ -1,14 +1,14 @@
 #pragma once
-// Stand-ins of the later modules that the models call: screens, controllers,
-// request functions, SDK adapters and build settings. Each group is named after
-// the module that owns the operation; the models call only through here, never
-// by including an upper layer. Every hook is optional: an unbound hook does
-// nothing (or answers its default), which is the least behaviour the owning
-// module's description allows until that module is built and binds it.
+// The operations of the later modules that the models call: screens,
+// controllers, request functions and SDK adapters. Each is a typed port (see
+// platform/Port.h) named "Owner.operation" and grouped by the module that owns
+// it; the models call only through here, never by including an upper layer.
+// The owner binds its ports when the composition root registers it; until
+// then a call does its least behaviour (nothing, or the answer given here).
 //
-// Flags that the owning modules only store and return (the red-dot flags of
-// CanUseSystem, the fleet controller's scouting flag, the camp war's trustee
-// flag, connection settings) are kept here as plain values.
+// Flags and settings that the owning modules only store and return (the
+// red-dot flags of CanUseSystem, the fleet controller's scouting flag, the
+// camp war's trustee flag, build and connection settings) are plain values.
 
 #include <array>
 #include <deque>
@@ -19,24 +19,11 @@
 #include <vector>
 
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
 namespace msg { class DropData; class DseRankList; }
-
-// Calls a hook when it is bound.
-template <class Fn, class... Args>
-void fire(const Fn& fn, Args&&... args) {
-    if (fn) fn(std::forward<Args>(args)...);
-}
-// Asks a hook, or answers the fallback when it is not bound.
-template <class R, class Fn, class... Args>
-R ask(const Fn& fn, R fallback, Args&&... args) {
-    if (!fn) return fallback;
-    return fn(std::forward<Args>(args)...);
-}
-
-using Hook = std::function<void()>;
 
 // The broadcast record of the cross-server camp-war notice (RadioSystem).
 struct RadioRecord {
@@ -51,8 +38,16 @@ struct RadioRecord {
 struct ChatListEntry;
 using ChatList = std::deque<ChatListEntry>;
 
+// A buff value as shown before the battle's buff catalogue is bound: the
+// plain number.
+std::string plainBuffValue(int buffId, long long value);
+
 class ModelPorts : public Module<ModelPorts> {
 public:
+    // Made and destroyed where the chat list's entry type is complete.
+    ModelPorts();
+    ~ModelPorts();
+
     // Build settings and connection settings.
     struct {
         int LOGIN_CHANNEL = 0;
@@ -72,101 +67,149 @@ public:
     } CanUseSystem;
 
     struct {
-        Hook ShowActivityCanUse, ShowSoldierCanUse, ShowGuardCanUse, UpdateVip, UpdateMilitary,
-            ShowMilitaryCanUse;
+        Port<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"}, ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"},
+            ShowGuardCanUse{"BaseUI.ShowGuardCanUse"}, UpdateVip{"BaseUI.UpdateVip"},
+            UpdateMilitary{"BaseUI.UpdateMilitary"}, ShowMilitaryCanUse{"BaseUI.ShowMilitaryCanUse"};
     } BaseUI;
-    struct { Hook showBuildFlag; } BaseScene;
-    struct { std::function<void(long long oldPower, long long diff)> show; } PowerChangeShow;
-    struct { std::function<void(int id)> open; } FirstChargeAlert;
+    struct { Port<void()> showBuildFlag{"BaseScene.showBuildFlag"}; } BaseScene;
+    struct { Port<void(long long oldPower, long long diff)> show{"PowerChangeShow.show"}; } PowerChangeShow;
+    struct { Port<void(int id)> open{"FirstChargeAlert.open"}; } FirstChargeAlert;
     struct {
-        std::function<bool()> getYQPanel;
-        Hook setSRPieceNum;
-        std::function<void(int id, int n)> TraineeSetData;
+        Port<bool()> getYQPanel{"ActivityPanel.getYQPanel", false};
+        Port<void()> setSRPieceNum{"ActivityPanel.setSRPieceNum"};
+        Port<void(int id, int n)> TraineeSetData{"ActivityPanel.TraineeSetData"};
     } ActivityPanel;
-    struct { Hook getShereCDKey; std::function<void(int code)> setRefreshFlag; } ActivitySystem;
+    struct {
+        Port<void()> getShereCDKey{"ActivitySystem.getShereCDKey"};
+        Port<void(int code)> setRefreshFlag{"ActivitySystem.setRefreshFlag"};
+    } ActivitySystem;
     struct { bool isAutoBattle = false; } CampBattleSystem;
     struct { bool isOtherPlayerFlag = false; } MarineSystem;
-    struct { std::function<void(int level)> LogLevelup; } PlatformFaceBook;
-    struct { Hook setUserInfo; std::function<void(int level)> setLevel; } PlatformQrnUsaIOS;
-    struct { std::function<void(int level)> LogLevelUpEvent; } PlatformQUERN;
-    struct { std::function<void(int level)> LevelUp; } SDKManager;
-    // Runs a callback after a delay in seconds on the current screen; unbound,
-    // the callback runs at once.
-    struct { std::function<void(double seconds, Hook fn)> runAfter; } SceneSystem;
-    struct { Hook updateEff; } DramaEncounterUI;
+    struct { Port<void(int level)> LogLevelup{"PlatformFaceBook.LogLevelup"}; } PlatformFaceBook;
+    struct {
+        Port<void()> setUserInfo{"PlatformQrnUsaIOS.setUserInfo"};
+        Port<void(int level)> setLevel{"PlatformQrnUsaIOS.setLevel"};
+    } PlatformQrnUsaIOS;
+    struct { Port<void(int level)> LogLevelUpEvent{"PlatformQUERN.LogLevelUpEvent"}; } PlatformQUERN;
+    struct { Port<void(int level)> LevelUp{"SDKManager.LevelUp"}; } SDKManager;
+    // Runs a callback after a delay in seconds on the current screen; while
+    // no screen has bound it, the callback runs at once.
+    struct {
+        Port<void(double seconds, std::function<void()> fn)> runAfter{
+            "SceneSystem.runAfter", [](double, const std::function<void()>& fn) { fn(); }};
+    } SceneSystem;
+    struct { Port<void()> updateEff{"DramaEncounterUI.updateEff"}; } DramaEncounterUI;
     // MilitarySystem.getpkgdata(): the `hasreward` of the last military-rank
     // info reply, nothing before the first.
-    struct { std::function<std::optional<bool>()> getpkgdataHasReward; } MilitarySystem;
-    struct { std::function<bool(const std::string& uid)> checkShield; } ShieldSystem;
-    struct { Hook updateChat; } NewChatSystem;
-    struct { std::function<void(const RadioRecord&)> addRadio; } RadioSystem;
-    struct { Hook ShowChatCanUse; } CampBattleUI;
-    struct { Hook ShowChatCanUse; } GlobalCampBattleUI;
+    struct {
+        Port<std::optional<bool>()> getpkgdataHasReward{"MilitarySystem.getpkgdataHasReward", std::nullopt};
+    } MilitarySystem;
+    struct { Port<bool(const std::string& uid)> checkShield{"ShieldSystem.checkShield", false}; } ShieldSystem;
+    struct { Port<void()> updateChat{"NewChatSystem.updateChat"}; } NewChatSystem;
+    struct { Port<void(const RadioRecord&)> addRadio{"RadioSystem.addRadio"}; } RadioSystem;
+    struct { Port<void()> ShowChatCanUse{"CampBattleUI.ShowChatCanUse"}; } CampBattleUI;
+    struct { Port<void()> ShowChatCanUse{"GlobalCampBattleUI.ShowChatCanUse"}; } GlobalCampBattleUI;
     // MainWorldSystem.getLastStagaID(): the latest won normal stage id, 0 before it is known.
     struct {
-        std::function<int()> getLastStagaID;
+        Port<int()> getLastStagaID{"MainWorldSystem.getLastStagaID", 0};
         // getStarList(): the player's star records of normal stages (stageID, star).
-        std::function<std::vector<std::pair<int, int>>()> getStarList;
+        Port<std::vector<std::pair<int, int>>()> getStarList{"MainWorldSystem.getStarList",
+                                                             std::vector<std::pair<int, int>>{}};
     } MainWorldSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
     // Requests (SocketSender) and the loading frame.
     struct {
-        Hook ActivityData;
-        std::function<void(int endId, bool sweep)> guardStage;
-        std::function<void(int page, int type)> getGuildList;
-        Hook getGuildBattleData, getGuildData;
+        Port<void()> ActivityData{"SocketSender.ActivityData"};
+        Port<void(int endId, bool sweep)> guardStage{"SocketSender.guardStage"};
+        Port<void(int page, int type)> getGuildList{"SocketSender.getGuildList"};
+        Port<void()> getGuildBattleData{"SocketSender.getGuildBattleData"}, getGuildData{"SocketSender.getGuildData"};
     } SocketSender;
     struct {
-        std::function<void(int mark)> LoadingFrame_SetCallback_falg;
-        Hook LoadingFrame_Show, LoadingFrame_Hide;
+        Port<void(int mark)> LoadingFrame_SetCallback_falg{"LoadingFrame.LoadingFrame_SetCallback_falg"};
+        Port<void()> LoadingFrame_Show{"LoadingFrame.LoadingFrame_Show"}, LoadingFrame_Hide{"LoadingFrame.LoadingFrame_Hide"};
     } LoadingFrame;
     // Toasts: GlobalSystem.Wind_Words (and globalWindWords) with the text.
-    struct { std::function<void(const std::string& text)> Wind_Words; } GlobalSystem;
+    struct { Port<void(const std::string& text)> Wind_Words{"GlobalSystem.Wind_Words"}; } GlobalSystem;
 
     // Screens the models refresh or open.
-    struct { Hook updateUI, open; std::function<void(long long remaining)> setDiffTime; } GuardOilFieldPanel;
-    struct { Hook open; } GuardOilRankShowPanel;
-    struct { Hook open, update, showDropList, updateUI; } ChristmasTreePanel;
-    struct { Hook open, updateUI; } ChristmasTreasurePanel;
-    // The buff catalogue of the battle: a buff's name and its value as shown.
     struct {
-        std::function<std::string(int buffId)> getBuffNameById;
-        std::function<std::string(int buffId, long long value)> getBuffValueByIdEx;
+        Port<void()> updateUI{"GuardOilFieldPanel.updateUI"}, open{"GuardOilFieldPanel.open"};
+        Port<void(long long remaining)> setDiffTime{"GuardOilFieldPanel.setDiffTime"};
+    } GuardOilFieldPanel;
+    struct { Port<void()> open{"GuardOilRankShowPanel.open"}; } GuardOilRankShowPanel;
+    struct {
+        Port<void()> open{"ChristmasTreePanel.open"}, update{"ChristmasTreePanel.update"},
+            showDropList{"ChristmasTreePanel.showDropList"}, updateUI{"ChristmasTreePanel.updateUI"};
+    } ChristmasTreePanel;
+    struct {
+        Port<void()> open{"ChristmasTreasurePanel.open"}, updateUI{"ChristmasTreasurePanel.updateUI"};
+    } ChristmasTreasurePanel;
+    // The buff catalogue of the battle: a buff's name and its value as shown.
+    // Until the battle binds it, a buff shows as its id and its plain number.
+    struct {
+        Port<std::string(int buffId)> getBuffNameById{"BuffSystem.getBuffNameById",
+                                                      [](int buffId) { return std::to_string(buffId); }};
+        Port<std::string(int buffId, long long value)> getBuffValueByIdEx{"BuffSystem.getBuffValueByIdEx",
+                                                                          &plainBuffValue};
     } BuffSystem;
     struct {
-        std::function<void(int from, int to)> decWindWord;
-        Hook levelUpSoMuch, medalAction, open;
+        Port<void(int from, int to)> decWindWord{"MedalPanel.decWindWord"};
+        Port<void()> levelUpSoMuch{"MedalPanel.levelUpSoMuch"}, medalAction{"MedalPanel.medalAction"},
+            open{"MedalPanel.open"};
     } MedalPanel;
-    struct { std::function<void(const std::vector<msg::DropData>& drops, int style)> open; } BagChestOpenPanel;
-    struct { std::function<void(int n)> addLYcount, addZDcount; } EmailPanel;
+    struct {
+        Port<void(const std::vector<msg::DropData>& drops, int style)> open{"BagChestOpenPanel.open"};
+    } BagChestOpenPanel;
+    struct {
+        Port<void(int n)> addLYcount{"EmailPanel.addLYcount"}, addZDcount{"EmailPanel.addZDcount"};
+    } EmailPanel;
 
     // The chat screens, one set of operations per channel (world, guild,
-    // personal, camp, global camp: indexes 0-4). Calls go to the classic
-    // screen while ChatPanel.IsOpen() is true, else to the newer one.
+    // personal, camp, global camp: indexes 0-4, named "<Owner>.checkWorld",
+    // "<Owner>.fillGuild" and so on). Calls go to the classic screen while
+    // ChatPanel.IsOpen() is true, else to the newer one.
     struct ChatScreen {
-        std::array<Hook, 5> check;
-        std::array<std::function<void(const ChatList&)>, 5> fill;  // an empty channel view gets the list
-        std::array<Hook, 5> refresh;
-        std::function<int()> getOpenType;
-        std::function<void(int tab, bool flag)> showFlag;
+        explicit ChatScreen(const std::string& owner);
+        std::array<Port<void()>, 5> check;
+        std::array<Port<void(const ChatList&)>, 5> fill;  // an empty channel view gets the list
+        std::array<Port<void()>, 5> refresh;
+        Port<int()> getOpenType;  // -1 while no screen tells its open tab
+        Port<void(int tab, bool flag)> showFlag;
     };
-    struct { ChatScreen screen; std::function<bool()> IsOpen; } ChatPanel;
+    struct {
+        ChatScreen screen{"ChatPanel"};
+        Port<bool()> IsOpen{"ChatPanel.IsOpen", false};
+    } ChatPanel;
     // The newer screen arranges its own world data: ZhengLiChatData, then
-    // getWorldChatData fills its world view instead of the model's list.
-    struct { ChatScreen screen; Hook ZhengLiChatData; std::function<ChatList()> getWorldChatData; } ChatNewPanel;
+    // getWorldChatData fills its world view instead of the model's list, once
+    // the screen has bound it. (Made where the list's entry type is complete.)
+    struct ChatNewScreen {
+        ChatNewScreen();
+        ChatScreen screen;
+        Port<void()> ZhengLiChatData;
+        Port<ChatList()> getWorldChatData;
+    } ChatNewPanel;
 
     // The guild screens.
-    struct { Hook addGuildList, addGuildData, showSearchResult, open; } GuildJoinPanel;
     struct {
-        Hook addGuildData, onTabBtnList, showSearchResult, updateUI, onTabMember, onTabCheck;
-        std::function<void(bool)> flagShow;
+        Port<void()> addGuildList{"GuildJoinPanel.addGuildList"}, addGuildData{"GuildJoinPanel.addGuildData"},
+            showSearchResult{"GuildJoinPanel.showSearchResult"}, open{"GuildJoinPanel.open"};
+    } GuildJoinPanel;
+    struct {
+        Port<void()> addGuildData{"GuildManagePanel.addGuildData"}, onTabBtnList{"GuildManagePanel.onTabBtnList"},
+            showSearchResult{"GuildManagePanel.showSearchResult"}, updateUI{"GuildManagePanel.updateUI"},
+            onTabMember{"GuildManagePanel.onTabMember"}, onTabCheck{"GuildManagePanel.onTabCheck"};
+        Port<void(bool)> flagShow{"GuildManagePanel.flagShow"};
     } GuildManagePanel;
-    struct { Hook updateUi; } GuildInfoPanel;
-    struct { Hook updateUi; } GuildContributePanel;
-    struct { Hook updateUI; } GuildMemberPanel;
-    struct { Hook open; } GuildNewPanel;
-    struct { std::function<bool()> getPanelIsOpen; Hook openRankList2; } AllGameRankPanel;
+    struct { Port<void()> updateUi{"GuildInfoPanel.updateUi"}; } GuildInfoPanel;
+    struct { Port<void()> updateUi{"GuildContributePanel.updateUi"}; } GuildContributePanel;
+    struct { Port<void()> updateUI{"GuildMemberPanel.updateUI"}; } GuildMemberPanel;
+    struct { Port<void()> open{"GuildNewPanel.open"}; } GuildNewPanel;
+    struct {
+        Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen", false};
+        Port<void()> openRankList2{"AllGameRankPanel.openRankList2"};
+    } AllGameRankPanel;
 };
 
 // The live ports; models need them in the module set.

@@ -93,9 +93,9 @@ void BagChestOpenPanel::redraw() {
 
 void bindBagChestOpenPanel() {
     if (ModelPorts::exists())
-        ModelPorts::instance().BagChestOpenPanel.open = [](const std::vector<msg::DropData>& drops, int kind) {
+        ModelPorts::instance().BagChestOpenPanel.open.bind([](const std::vector<msg::DropData>& drops, int kind) {
             BagChestOpenPanel::open(drops, 0, kind);
-        };
+        });
 }
 
 }  // namespace kh

@@ -83,7 +83,7 @@ ReplyPorts::ReplyPorts() {
 
     // The broadcast queue stands with the models' radio hook.
     RadioSystem.addRadio.standIn([](const msg::DseBroadcast& pkg) {
-        if (!ModelPorts::exists() || !ModelPorts::instance().RadioSystem.addRadio) return;
+        if (!ModelPorts::exists()) return;
         RadioRecord r;
         r.content = pkg.content();
         r.type = pkg.type();

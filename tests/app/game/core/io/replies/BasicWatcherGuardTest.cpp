@@ -54,6 +54,7 @@ TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
     for (const auto& c : cases) {
         ReplyWorld w;
         PlayerOptData::instance().setViplevel(c.vip);
+        w.calls().clear();  // the record starts with the reply
         w.frame().LoadingFrame_Show();
         ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
         SCOPED_TRACE(std::string(c.type) + " " + c.text);

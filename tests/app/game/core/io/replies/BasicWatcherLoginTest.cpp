@@ -242,7 +242,7 @@ TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
     EXPECT_EQ(replyPorts().ActivitySystem.serverStartTime, 1'690'000'000 + 8 * 3600) << "only the first entry counts";
 
     std::vector<RadioRecord> radios;
-    ModelPorts::instance().RadioSystem.addRadio = [&](const RadioRecord& r) { radios.push_back(r); };
+    ModelPorts::instance().RadioSystem.addRadio.bind([&](const RadioRecord& r) { radios.push_back(r); });
     msg::DseBroadcast b;
     b.set_content("Fleet sighted");
     b.set_type(1);

@@ -36,7 +36,7 @@ struct ProgressWorld {
 
 TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
-        {"DseScienceList", "levels: 1 levels: 2", {}, {}, false},
+        {"DseScienceList", "levels: 1 levels: 2", {"BaseScene.showBuildFlag"}, {}, false},
         {"DseUpgradeScience", "id: 5 res: 2", {"ScienceCenterPanel.Wind_Words(2, 1, 5)"}, {}, false},
         {"DseAutoUpgradeScience", "resa: 0 levela: 3",
          {"ScienceCenterPanel.autoupgradeWind_Words(DseAutoUpgradeScience)"}, {}, true},
@@ -47,7 +47,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseStrategyOpt", "res: 4 type: 3", {}, {"need Manual"}, true},
         {"DseStrategyOpt", "res: 5 type: 6", {}, {"need Chart"}, true},
         // Type 8 carries an achievement id in res: its announcement, not an error text.
-        {"DseStrategyOpt", "res: 31 type: 8", {},
+        {"DseStrategyOpt", "res: 31 type: 8", {"BuffSystem.getBuffNameById(5)", "BuffSystem.getBuffValueByIdEx(5, 20)"},
          {"panel_science_science_tactic_cj_windFirst Drillpanel_science_science_tactic_cj_mark_1"
           "panel_science_science_tactic_cj_attr5+20"},
          true},
@@ -75,7 +75,9 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetMedal", "res: 0", {}, {}, true},
         {"DseMedalPromote", "result: 0 strid: '7'", {"DecorationTransformPanel.Wind_Words(DseMedalPromote)"}, {}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
-         {"MilitarySystem.setpkgdata(DseMilitaryRankInfo)", "MilitarySystem.OpenPanel"}, {}, false},
+         {"MilitarySystem.setpkgdata(DseMilitaryRankInfo)", "MilitarySystem.getpkgdataHasReward",
+          "BaseUI.ShowMilitaryCanUse", "MilitarySystem.OpenPanel"},
+         {}, false},
         {"DseMilitaryRankGetDailyReward", "issucess: true num: 5",
          {"MilitaryPanel.DailyRewardWind(DseMilitaryRankGetDailyReward)"}, {}, true},
         {"DseMilitaryRankUpgrad", "issucess: true", {"MilitaryPanel.updatePanel"}, {}, true},
