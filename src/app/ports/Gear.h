@@ -70,12 +70,14 @@ public:
         Port<void()> Second{"JianzhangPanel.Second"};
     } JianzhangPanel;
     struct {
-        Port<void(long long)> open{"JingGongSystem.open"};
+        // The precision-equipment screen on a page.
+        Port<void(int)> open{"JingGongSystem.open"};
         Port<void()> openJingGongPanel{"JingGongSystem.openJingGongPanel"};
     } JingGongSystem;
     struct {
-        Port<bool()> isUnlocked{"MedalSystem.isUnlocked"};
-        Port<void(long long)> openList{"MedalSystem.openList"};
+        Port<bool()> isUnlocked{"MedalSystem.isUnlocked", false};
+        // The medal list on a tab.
+        Port<void(int)> openList{"MedalSystem.openList"};
     } MedalSystem;
     struct {
         Port<void(bool)> setOpen{"MilitarySystem.setOpen"};
