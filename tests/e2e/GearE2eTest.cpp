@@ -25,6 +25,7 @@
 #include "GameServer.h"
 #include "app/game/controllers/PlaneSystem.h"
 #include "app/game/models/PlaneOptData.h"
+#include "app/ports/Gear.h"
 #include "app/scenes/BaseScene.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/ui/panel/gear/CaptainShopRules.h"
@@ -104,7 +105,7 @@ TEST(GearE2e, ACaptainUpgradeShowsInTheCaptainList) {
     auto& w = run.world;
     ASSERT_TRUE(run.reachHomePort()) << w.status();
 
-    scenekit::port("JianZhangSystem.OpenPanelSocket");  // the command centre
+    ports::gear().JianZhangSystem.OpenPanelSocket();  // the command centre
     ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && !JianZhangSystem::instance().Open; }, 10))
         << w.status();
     EXPECT_EQ(JianZhangOptData::instance().getDataList().size(), 6u);
@@ -181,7 +182,7 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     auto& captains = JianZhangSystem::instance();
     // The command centre asks the exchange counts, then opens the captain screen.
     SocketSender::instance().DceExchangeCaptainCount();
-    scenekit::port("JianZhangSystem.OpenPanelSocket");
+    ports::gear().JianZhangSystem.OpenPanelSocket();
     ASSERT_TRUE(w.runUntil([&] { return JianzhangPanel::isOpen() && captains.pkgData && captains.ExchangeData.size() == 2; }, 10))
         << w.status();
 

@@ -14,53 +14,60 @@ namespace kh::ports {
 class Fleet : public Module<Fleet> {
 public:
     struct {
-        Port<long long()> clearPkg{"AtlasMainPanel.clearPkg"};
-        Port<bool()> hasPkg{"AtlasMainPanel.hasPkg"};
-        Port<long long(long long)> showMsg{"AtlasMainPanel.showMsg"};
+        Port<void()> clearPkg{"AtlasMainPanel.clearPkg"};
+        Port<bool()> hasPkg{"AtlasMainPanel.hasPkg", false};
+        // The battle's power comes along; the notices kept while it ran are what is shown.
+        Port<void(long long)> showMsg{"AtlasMainPanel.showMsg"};
     } AtlasMainPanel;
     struct {
-        Port<void(long long)> OpenTuJianSocket{"AtlasSystem.OpenTuJianSocket"};
+        Port<void(int)> OpenTuJianSocket{"AtlasSystem.OpenTuJianSocket"};
     } AtlasSystem;
     struct {
-        Port<long long(long long)> open{"DockSystem.open"};
+        // The dock on a tab.
+        Port<void(int)> open{"DockSystem.open"};
     } DockSystem;
     struct {
-        Port<long long(long long)> new_{"FormationGetPanel.new"};
+        Port<void(int)> new_{"FormationGetPanel.new"};
     } FormationGetPanel;
     struct {
         Port<void()> clearNeedGoTo{"FormationOptData.clearNeedGoTo"};
-        Port<bool()> getNeedGoTo{"FormationOptData.getNeedGoTo"};
+        Port<bool()> getNeedGoTo{"FormationOptData.getNeedGoTo", false};
     } FormationOptData;
     struct {
         Port<void()> closeCurWindow{"FormationPanel.closeCurWindow"};
     } FormationPanel;
     struct {
-        Port<long long()> new_{"MarinePanel.new"};
+        Port<void()> new_{"MarinePanel.new"};
     } MarinePanel;
     struct {
-        Port<void(long long, long long)> SetMarineSystem_Open{"MarineSystem.SetMarineSystem_Open"};
+        // (open, with the formation screen): the formation choice is the caller's
+        // wish only; the fleet screen opens on its own page.
+        Port<void(bool, bool)> SetMarineSystem_Open{"MarineSystem.SetMarineSystem_Open"};
         Port<void()> SetMarineSystem_OpenFormation{"MarineSystem.SetMarineSystem_OpenFormation"};
     } MarineSystem;
     struct {
         Port<void()> GetPaperPiece{"PaperSystem.GetPaperPiece"};
         Port<void()> Show_Normal_AreaID{"PaperSystem.Show_Normal_AreaID"};
-        Port<long long()> Show_SpecialStageID{"PaperSystem.Show_SpecialStageID"};
+        // The elite stage a blueprint-source screen chose, 0 when none.
+        Port<int()> Show_SpecialStageID{"PaperSystem.Show_SpecialStageID", 0};
         Port<void()> Show_Special_AreaID{"PaperSystem.Show_Special_AreaID"};
         Port<long long()> Show_StageID{"PaperSystem.Show_StageID"};
-        Port<void(long long)> onStepSpecialStage{"PaperSystem.onStepSpecialStage"};
+        // The elite campaign the map built, whose icon the pointer needs.
+        Port<void(int)> onStepSpecialStage{"PaperSystem.onStepSpecialStage"};
         Port<long long()> reset{"PaperSystem.reset"};
         Port<void()> resetShow_Normal_AreaID{"PaperSystem.resetShow_Normal_AreaID"};
         Port<void()> resetShow_SpecialStageID{"PaperSystem.resetShow_SpecialStageID"};
         Port<void()> resetShow_Special_AreaID{"PaperSystem.resetShow_Special_AreaID"};
     } PaperSystem;
     struct {
-        Port<void(long long)> setIsStepResolve{"PartsResolvePanel.setIsStepResolve"};
+        Port<void(bool)> setIsStepResolve{"PartsResolvePanel.setIsStepResolve"};
     } PartsResolvePanel;
     struct {
-        Port<void(long long)> SetPartsSystem_Open{"PartsSystem.SetPartsSystem_Open"};
+        Port<void(bool)> SetPartsSystem_Open{"PartsSystem.SetPartsSystem_Open"};
     } PartsSystem;
     struct {
-        Port<void(long long)> SetShipSystem_Open{"ShipSystem.SetShipSystem_Open"};
+        // The dock or the shipyard (SHIPSYSTEM_*).
+        Port<void(int)> SetShipSystem_Open{"ShipSystem.SetShipSystem_Open"};
     } ShipSystem;
     struct {
         Port<void()> refresSkillTimes{"SkillPanel.refresSkillTimes"};

@@ -6,6 +6,8 @@
 // owner binds it when the composition root registers the owner, and until then
 // the call does its least behaviour.
 
+#include <vector>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -13,53 +15,72 @@ namespace kh::ports {
 
 class Gear : public Module<Gear> {
 public:
+    // A gift-box dialog opener: (box item id, the ids to choose from).
+    using GiftBox = Port<void(int, const std::vector<int>&)>;
+
     struct {
-        Port<void(long long)> new_{"AlloyChangePanel.new"};
+        // The alloys of the ship at a fleet position.
+        Port<void(int)> new_{"AlloyChangePanel.new"};
     } AlloyChangePanel;
+    struct {
+        Port<void()> new_{"AlloyResolvePanel.new"};
+    } AlloyResolvePanel;
     struct {
         Port<bool()> unlock{"DecorationDataSystem.unlock"};
     } DecorationDataSystem;
     struct {
-        Port<long long()> openTansuoDecorationPanel{"DecorationGenerateSystem.openTansuoDecorationPanel"};
+        Port<void()> openTansuoDecorationPanel{"DecorationGenerateSystem.openTansuoDecorationPanel"};
     } DecorationGenerateSystem;
     struct {
         Port<void()> onEnterRequest{"DecorationListSystem.onEnterRequest"};
         Port<void()> openPanel{"DecorationListSystem.openPanel"};
     } DecorationListSystem;
     struct {
-        Port<long long()> openPanel{"DecorationQuickSystem.openPanel"};
+        Port<void()> openPanel{"DecorationQuickSystem.openPanel"};
     } DecorationQuickSystem;
     struct {
-        Port<long long()> openPanel{"DecorationSeniorSystem.openPanel"};
+        Port<void()> openPanel{"DecorationSeniorSystem.openPanel"};
     } DecorationSeniorSystem;
+    struct {
+        Port<void()> new_{"DecorationZhuanhuaPanel.new"};
+    } DecorationZhuanhuaPanel;
+    struct {
+        Port<void()> new_{"DecorationResolvePanel.new"};
+    } DecorationResolvePanel;
+    struct {
+        Port<void()> new_{"DecorationHuanyuanPanel.new"};
+    } DecorationHuanyuanPanel;
     struct {
         Port<void()> new_{"JianZhangShopPanel.new"};
     } JianZhangShopPanel;
     struct {
         Port<void()> OpenPanelSocket{"JianZhangSystem.OpenPanelSocket"};
+        Port<void()> OpenPanelfirstSendSocket{"JianZhangSystem.OpenPanelfirstSendSocket"};
     } JianZhangSystem;
     struct {
-        Port<void()> new_{"Jianzhang16select1.new"};
+        GiftBox new_{"Jianzhang16select1.new"};
     } Jianzhang16select1;
     struct {
-        Port<void()> new_{"Jianzhang4select1.new"};
+        GiftBox new_{"Jianzhang4select1.new"};
     } Jianzhang4select1;
     struct {
-        Port<void(long long, long long, long long)> new_{"Jianzhang8select1.new"};
+        GiftBox new_{"Jianzhang8select1.new"};
     } Jianzhang8select1;
     struct {
         Port<void()> Second{"JianzhangPanel.Second"};
     } JianzhangPanel;
     struct {
-        Port<void(long long)> open{"JingGongSystem.open"};
+        // The precision-equipment screen on a page.
+        Port<void(int)> open{"JingGongSystem.open"};
         Port<void()> openJingGongPanel{"JingGongSystem.openJingGongPanel"};
     } JingGongSystem;
     struct {
-        Port<bool()> isUnlocked{"MedalSystem.isUnlocked"};
-        Port<void(long long)> openList{"MedalSystem.openList"};
+        Port<bool()> isUnlocked{"MedalSystem.isUnlocked", false};
+        // The medal list on a tab.
+        Port<void(int)> openList{"MedalSystem.openList"};
     } MedalSystem;
     struct {
-        Port<void(long long)> setOpen{"MilitarySystem.setOpen"};
+        Port<void(bool)> setOpen{"MilitarySystem.setOpen"};
     } MilitarySystem;
     struct {
         Port<void()> refreshList{"PaperPieceFromPanel.refreshList"};
@@ -68,22 +89,52 @@ public:
         Port<void()> refreshList{"PaperPieceOutComePanel.refreshList"};
     } PaperPieceOutComePanel;
     struct {
-        Port<void(long long, long long)> new_{"PlaneItemSelectPlane.new"};
+        GiftBox new_{"PlaneItemSelectPlane.new"};
     } PlaneItemSelectPlane;
     struct {
         Port<void()> requestAllPlaneData{"PlaneSystem.requestAllPlaneData"};
         Port<void()> requestOpenPlaneCenter{"PlaneSystem.requestOpenPlaneCenter"};
+        Port<void()> requestOpenPlaneFormation{"PlaneSystem.requestOpenPlaneFormation"};
         Port<void()> tickRefreshPlaneCenterCanUse{"PlaneSystem.tickRefreshPlaneCenterCanUse"};
     } PlaneSystem;
     struct {
         Port<long long()> tick{"RefitGaiZaoPanel.tick"};
     } RefitGaiZaoPanel;
     struct {
-        Port<void(long long)> new_{"RefitPanel.new"};
+        // The refit of the ship at a fleet position (the first refittable ship
+        // when that position holds none).
+        Port<void(int)> new_{"RefitPanel.new"};
     } RefitPanel;
     struct {
-        Port<void(long long)> openNewSciencePanel{"ScienceSystem.openNewSciencePanel"};
+        // The science centre on a tab (1 is its first).
+        Port<void(int)> openNewSciencePanel{"ScienceSystem.openNewSciencePanel"};
+        Port<void()> openZhanshuPanel{"ScienceSystem.openZhanshuPanel"};
     } ScienceSystem;
+    // The other gift-box choice dialogs the bag opens.
+    struct {
+        GiftBox new_{"EightSelectOnePanel.new"};
+    } EightSelectOnePanel;
+    struct {
+        GiftBox new_{"ShipAndCpS2to1Panel.new"};
+    } ShipAndCpS2to1Panel;
+    struct {
+        GiftBox new_{"SixteenSelectOnePanel.new"};
+    } SixteenSelectOnePanel;
+    struct {
+        GiftBox new_{"FourSelectOnePanel.new"};
+    } FourSelectOnePanel;
+    struct {
+        GiftBox new_{"Decoration14select1.new"};
+    } Decoration14select1;
+    struct {
+        GiftBox new_{"SpyTwoSelectOnePanel.new"};
+    } SpyTwoSelectOnePanel;
+    struct {
+        GiftBox new_{"PromoteFiveSelectOnePanel.new"};
+    } PromoteFiveSelectOnePanel;
+    struct {
+        GiftBox new_{"PromoteSixSelectOnePanel.new"};
+    } PromoteSixSelectOnePanel;
 };
 
 inline Gear& gear() { return Gear::instance(); }

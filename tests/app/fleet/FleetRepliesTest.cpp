@@ -231,13 +231,13 @@ TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {
     fleetPorts().BattleSystem.isStart.bind([] { return true; });
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
-    auto& ports = ScenePorts::instance();
-    ASSERT_EQ(ports.call("AtlasMainPanel.hasPkg"), 1);
-    ports.call("AtlasMainPanel.showMsg", {42});
-    ports.call("AtlasMainPanel.clearPkg");
+    auto& atlas = ports::fleet().AtlasMainPanel;
+    ASSERT_TRUE(atlas.hasPkg());
+    atlas.showMsg(42);
+    atlas.clearPkg();
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)"}));
-    EXPECT_EQ(ports.call("AtlasMainPanel.hasPkg"), 0);
-    ports.call("AtlasMainPanel.showMsg");
+    EXPECT_FALSE(atlas.hasPkg());
+    atlas.showMsg(0);
     EXPECT_EQ(w.toasts().size(), 1u) << "each kept notice shows once";
 }
 

@@ -66,8 +66,8 @@ TEST(FleetScreenshot, TheMilitaryRankScreenWithTheStandardWorldsRecord) {
     w.setPlayer(40, "5000");
     PlayerOptData::instance().setMilitaryranktype(12);
     PlayerOptData::instance().setMilitaryrankhon(150);
-    ScenePorts::instance().call("MilitarySystem.setOpen", {1});
-    ScenePorts::instance().call("MilitarySystem.OpenPanel");
+    ports::gear().MilitarySystem.setOpen(true);
+    replyPorts().MilitarySystem.OpenPanel();
     answer(w, {"DceMilitaryRankInfo"});
     ASSERT_TRUE(MilitaryPanel::isOpen());
     ASSERT_TRUE(MilitaryPanel::panel()->canReward);

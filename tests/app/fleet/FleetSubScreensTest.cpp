@@ -241,8 +241,8 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "a fleet-position list that nobody asked for opens nothing";
     w.clearSent();
-    ScenePorts::instance().call("PersonInfPanel.SetPersonInfPanel_baseui", {1});
-    ScenePorts::instance().call("PersonInfPanel.SetPersonInfPanel_Open", {1});
+    ports::home().PersonInfPanel.SetPersonInfPanel_baseui(1);
+    ports::home().PersonInfPanel.SetPersonInfPanel_Open(1);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoldierList"}));
     EXPECT_FALSE(PersonInfPanel::isOpen());
     w.deliverText("DseSoldierList", kSoldiers);
@@ -476,9 +476,9 @@ namespace {
 
 TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
     FleetWorld w;
-    auto& ports = ScenePorts::instance();
+    auto& fleet = ports::fleet();
     // The end of a battle: a newly learnt formation, and from it the line-up.
-    ports.call("FormationGetPanel.new", {3});
+    fleet.FormationGetPanel.new_(3);
     auto got = FormationGetPanel::panel();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(FleetWorld::label(*got, "txt_name"), "Wedge");
@@ -492,7 +492,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // The stage tower's "adjust the fleet": the fleet screen's burst, opened on the fleet positions.
     w.clearSent();
-    ports.call("MarinePanel.new");
+    fleet.MarinePanel.new_();
     EXPECT_EQ(w.sent().size(), 12u);
     EXPECT_NE(w.loading().shown(), LoadingFrame::Kind::None);
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' }");
@@ -501,7 +501,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // A task's shortcut to the dock on a tab: its lists, and the dock on the first list reply.
     w.clearSent();
-    ports.call("DockSystem.open", {4});
+    fleet.DockSystem.open(4);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceCaptainData", "DcePropList", "DcePaperList",
                                                   "DceShipList", "DceSoldierList", "DceCaptainList", "DceSeikoList"}));
     EXPECT_FALSE(DockPanel::isOpen());

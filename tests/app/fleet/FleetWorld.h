@@ -21,6 +21,9 @@
 #include "MessageTable.h"
 #include "TempDir.h"
 #include "app/game/controllers/AtlasSystem.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/game/controllers/CanUseSystem.h"
 #include "app/game/controllers/DemoSystem.h"
@@ -128,7 +131,6 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
-        set.add<ScenePorts>();
         ports::addPortModules(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();

@@ -21,8 +21,8 @@ struct RankWorld : FleetWorld {
         clearSent();
     }
     void tapRankArea() {
-        ScenePorts::instance().call("MilitarySystem.setOpen", {1});
-        ScenePorts::instance().call("MilitarySystem.OpenPanel");
+        ports::gear().MilitarySystem.setOpen(true);
+        replyPorts().MilitarySystem.OpenPanel();
     }
 };
 

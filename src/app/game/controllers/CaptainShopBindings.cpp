@@ -3,7 +3,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Gear.h"
 #include "app/ui/panel/gear/JianXhangDuiHuanPanel.h"
 #include "app/ui/panel/gear/JianZhangHundredResultPanel.h"
 #include "app/ui/panel/gear/JianZhangOpenPanels.h"
@@ -55,22 +55,19 @@ void bindReplies(ReplyPorts& r) {
     r.PlaneScreens.giftResult.bind(PlaneItemSelectPlane::selectResult);
 }
 
-void bindOpeners(ScenePorts& p) {
-    p.bind("JianZhangShopPanel.new", [](const ScenePorts::Args&) -> long long {
-        JianZhangShopPanel::open();
-        return 0;
-    });
-    p.bind("Jianzhang8select1.new", openGiftBox<Jianzhang8select1>);
-    p.bind("Jianzhang16select1.new", openGiftBox<Jianzhang16select1>);
-    p.bind("Jianzhang4select1.new", openGiftBox<Jianzhang4select1>);
-    p.bind("PlaneItemSelectPlane.new", openGiftBox<PlaneItemSelectPlane>);
+void bindOpeners(ports::Gear& p) {
+    p.JianZhangShopPanel.new_.bind([] { JianZhangShopPanel::open(); });
+    p.Jianzhang8select1.new_.bind(openGiftBox<Jianzhang8select1>);
+    p.Jianzhang16select1.new_.bind(openGiftBox<Jianzhang16select1>);
+    p.Jianzhang4select1.new_.bind(openGiftBox<Jianzhang4select1>);
+    p.PlaneItemSelectPlane.new_.bind(openGiftBox<PlaneItemSelectPlane>);
 }
 
 }  // namespace
 
 void bindCaptainShopScreens() {
     if (ReplyPorts::exists()) bindReplies(ReplyPorts::instance());
-    if (ScenePorts::exists()) bindOpeners(ScenePorts::instance());
+    bindOpeners(ports::gear());
 }
 
 }  // namespace kh

@@ -9,7 +9,7 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/FormationOptData.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Fleet.h"
 #include "app/ui/panel/fleet/FleetScreenState.h"
 #include "app/ui/panel/fleet/ShopSpyHavOnePanel.h"
 
@@ -21,8 +21,6 @@ template <class T>
 T* live() {
     return T::exists() ? &T::instance() : nullptr;
 }
-
-using scenekit::arg;
 
 }  // namespace
 
@@ -36,8 +34,8 @@ void addFleetModules(ModuleSet& set) {
     set.add<PartsSystem>();
     set.add<PaperSystem>();
     set.add<AtlasSystem>();
-    if (ScenePorts::exists()) bindFleetScenePorts(ScenePorts::instance());
-    if (ScenePorts::exists()) bindFleetSubScreenScenePorts(ScenePorts::instance());
+    bindFleetPorts(ports::fleet());
+    bindFleetSubScreenPorts(ports::fleet());
     if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
     if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
 }
@@ -52,52 +50,43 @@ void bindFleetReplyPorts(ReplyPorts& p) {
     });
 }
 
-void bindFleetScenePorts(ScenePorts& p) {
-    p.bind("ShipSystem.SetShipSystem_Open", [](const ScenePorts::Args& a) -> long long {
-        if (auto* s = live<ShipSystem>()) s->SetShipSystem_Open(static_cast<int>(arg(a, 0)));
-        return 0;
+void bindFleetPorts(ports::Fleet& p) {
+    p.ShipSystem.SetShipSystem_Open.bind([](int mode) {
+        if (auto* s = live<ShipSystem>()) s->SetShipSystem_Open(mode);
     });
-    p.bind("MarineSystem.SetMarineSystem_Open", [](const ScenePorts::Args& a) -> long long {
-        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(arg(a, 0, 1) != 0);
-        return 0;
+    p.MarineSystem.SetMarineSystem_Open.bind([](bool open, bool) {
+        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(open);
     });
-    p.bind("MarineSystem.SetMarineSystem_OpenFormation", [](const ScenePorts::Args&) -> long long {
+    p.MarineSystem.SetMarineSystem_OpenFormation.bind([] {
         if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(true, true);
-        return 0;
     });
-    p.bind("PartsSystem.SetPartsSystem_Open", [](const ScenePorts::Args& a) -> long long {
-        if (auto* s = live<PartsSystem>()) s->SetPartsSystem_Open(arg(a, 0, 1) != 0);
-        return 0;
+    p.PartsSystem.SetPartsSystem_Open.bind([](bool open) {
+        if (auto* s = live<PartsSystem>()) s->SetPartsSystem_Open(open);
     });
-    p.bind("AtlasSystem.OpenTuJianSocket", [](const ScenePorts::Args& a) -> long long {
-        if (auto* s = live<AtlasSystem>()) s->OpenTuJianSocket(static_cast<int>(arg(a, 0, 1)));
-        return 0;
+    p.AtlasSystem.OpenTuJianSocket.bind([](int kind) {
+        if (auto* s = live<AtlasSystem>()) s->OpenTuJianSocket(kind);
     });
-    p.bind("PaperSystem.GetPaperPiece", [](const ScenePorts::Args&) -> long long {
+    p.PaperSystem.GetPaperPiece.bind([] {
         if (auto* s = live<PaperSystem>()) s->GetPaperPiece();
-        return 0;
     });
     // The elite stage the player chose on a blueprint-source screen, which the
     // campaign map points at (the campaign binds the other stage choices).
-    p.bind("PaperSystem.Show_SpecialStageID", [](const ScenePorts::Args&) -> long long {
+    p.PaperSystem.Show_SpecialStageID.bind([] {
         auto* s = live<PaperSystem>();
         return s ? s->Show_SpecialStageID : 0;
     });
-    p.bind("PaperSystem.resetShow_SpecialStageID", [](const ScenePorts::Args&) -> long long {
+    p.PaperSystem.resetShow_SpecialStageID.bind([] {
         if (auto* s = live<PaperSystem>()) s->Show_SpecialStageID = 0;
-        return 0;
     });
-    p.bind("PartsResolvePanel.setIsStepResolve", [](const ScenePorts::Args& a) -> long long {
-        if (auto* s = live<PartsSystem>()) s->stepResolve = arg(a, 0) != 0;
-        return 0;
+    p.PartsResolvePanel.setIsStepResolve.bind([](bool stepped) {
+        if (auto* s = live<PartsSystem>()) s->stepResolve = stepped;
     });
-    p.bind("FormationOptData.getNeedGoTo", [](const ScenePorts::Args&) -> long long {
+    p.FormationOptData.getNeedGoTo.bind([] {
         auto* f = live<FormationOptData>();
-        return f && f->getNeedGoTo() ? 1 : 0;
+        return f && f->getNeedGoTo();
     });
-    p.bind("FormationOptData.clearNeedGoTo", [](const ScenePorts::Args&) -> long long {
+    p.FormationOptData.clearNeedGoTo.bind([] {
         if (auto* f = live<FormationOptData>()) f->setNeedGoTo(false);
-        return 0;
     });
 }
 

@@ -1,6 +1,6 @@
 // The bindings of the fleet's smaller screens: the ship, formation, profile,
 // part and atlas screens answer the fleet ports, the reply ports and the
-// home port's names that the replies and the tick call them by.
+// fleet's ports module that the home port, the battle and the tick call them by.
 
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/FleetModules.h"
@@ -10,7 +10,9 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
 #include "app/ui/panel/fleet/AtlasMainPanel.h"
 #include "app/ui/panel/fleet/AtlasScreens.h"
 #include "app/ui/panel/fleet/DockPanel.h"
@@ -61,48 +63,31 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
         [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
 }
 
-void bindFleetSubScreenScenePorts(ScenePorts& p) {
-    p.bind("PersonInfPanel.SetPersonInfPanel_baseui", [](const ScenePorts::Args& a) -> long long {
-        PersonInfPanel::SetPersonInfPanel_baseui(!a.empty() && a[0] != 0);
-        return 0;
-    });
-    p.bind("PersonInfPanel.SetPersonInfPanel_Open", [](const ScenePorts::Args& a) -> long long {
-        PersonInfPanel::SetPersonInfPanel_Open(!a.empty() && a[0] != 0);
-        return 0;
-    });
-    p.bind("PersonInfPanel.update", [](const ScenePorts::Args&) -> long long {
-        PersonInfPanel::update();
-        return 0;
-    });
+void bindFleetSubScreenPorts(ports::Fleet& p) {
+    // The profile screen is the home port's; the fleet builds it.
+    auto& person = ports::home().PersonInfPanel;
+    person.SetPersonInfPanel_baseui.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_baseui(flag != 0); });
+    person.SetPersonInfPanel_Open.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_Open(flag != 0); });
+    person.update.bind(PersonInfPanel::update);
     // The end of a battle shows the atlas notices kept while it ran.
-    p.bind("AtlasMainPanel.hasPkg", [](const ScenePorts::Args&) -> long long { return AtlasMainPanel::hasPkg() ? 1 : 0; });
-    p.bind("AtlasMainPanel.showMsg", [](const ScenePorts::Args&) -> long long {
-        AtlasMainPanel::showPending();
-        return 0;
-    });
-    p.bind("AtlasMainPanel.clearPkg", [](const ScenePorts::Args&) -> long long {
-        AtlasMainPanel::clearPkg();
-        return 0;
-    });
+    p.AtlasMainPanel.hasPkg.bind(AtlasMainPanel::hasPkg);
+    p.AtlasMainPanel.showMsg.bind([](long long) { AtlasMainPanel::showPending(); });
+    p.AtlasMainPanel.clearPkg.bind(AtlasMainPanel::clearPkg);
     // A formation learnt in a battle is shown when the battle's results are.
-    p.bind("FormationGetPanel.new", [](const ScenePorts::Args& a) -> long long {
-        FormationGetPanel::new_(a.empty() ? 0 : static_cast<int>(a[0]));
-        return 0;
-    });
+    p.FormationGetPanel.new_.bind([](int formation) { FormationGetPanel::new_(formation); });
     // The stage tower's "adjust the fleet": the fleet screen, asked for as the home port asks.
-    p.bind("MarinePanel.new", [](const ScenePorts::Args&) -> long long {
-        if (!MarineSystem::exists()) return 0;
+    p.MarinePanel.new_.bind([] {
+        if (!MarineSystem::exists()) return;
         if (LoadingFrame::exists()) {
             LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
             LoadingFrame::instance().LoadingFrame_Show();
         }
         MarineSystem::instance().SetMarineSystem_Open(true);
-        return 0;
     });
     // A task's shortcut to the dock on a tab: the dock's lists as the dock
     // building asks for them, with the shortcut's captain and bag lists first.
-    p.bind("DockSystem.open", [](const ScenePorts::Args& a) -> long long {
-        if (!SocketSender::exists() || !ShipSystem::exists()) return 0;
+    p.DockSystem.open.bind([](int tab) {
+        if (!SocketSender::exists() || !ShipSystem::exists()) return;
         auto& s = SocketSender::instance();
         s.DceCaptainPieceList();
         s.DceCaptainData();
@@ -112,15 +97,11 @@ void bindFleetSubScreenScenePorts(ScenePorts& p) {
         s.getSoliderList();
         s.DceCaptainList();
         ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
-        DockPanel::setChageTag(a.empty() ? 1 : static_cast<int>(a[0]));
-        scenekit::port("DecorationListSystem.onEnterRequest");
+        DockPanel::setChageTag(tab);
+        ports::gear().DecorationListSystem.onEnterRequest();
         s.GetSeikoList();
-        return 0;
     });
-    p.bind("SkillPanel.refresSkillTimes", [](const ScenePorts::Args&) -> long long {
-        SkillPanel::refresSkillTimes();
-        return 0;
-    });
+    p.SkillPanel.refresSkillTimes.bind(SkillPanel::refresSkillTimes);
 }
 
 }  // namespace kh

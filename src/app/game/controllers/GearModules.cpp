@@ -12,7 +12,7 @@
 #include "app/game/controllers/RefitSystem.h"
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Gear.h"
 #include "app/ui/panel/gear/DecorationListPanel.h"
 #include "app/ui/panel/gear/JianzhangPanel.h"
 #include "app/ui/panel/gear/JingGongPanel.h"
@@ -25,24 +25,10 @@ namespace kh {
 
 namespace {
 
-using Args = ScenePorts::Args;
-
-int argOr(const Args& args, std::size_t i, int fallback) {
-    return i < args.size() ? static_cast<int>(args[i]) : fallback;
-}
-
-template <class F>
-void bindName(const std::string& name, F fn) {
-    if (!ScenePorts::exists()) return;
-    ScenePorts::instance().bind(name, [fn](const Args& args) {
-        fn(args);
-        return 0LL;
-    });
-}
-
 void bindScience(ScienceSystem& s) {
-    bindName("ScienceSystem.openNewSciencePanel", [&s](const Args& a) { s.openNewSciencePanel(argOr(a, 0, 1)); });
-    bindName("ScienceSystem.openZhanshuPanel", [](const Args&) { ScienceSystem::openZhanshuPanel(); });
+    auto& science = ports::gear().ScienceSystem;
+    science.openNewSciencePanel.bind([&s](int tab) { s.openNewSciencePanel(tab); });
+    science.openZhanshuPanel.bind(ScienceSystem::openZhanshuPanel);
     if (!ReplyPorts::exists()) return;
     auto& c = ReplyPorts::instance().ScienceCenterPanel;
     c.new_.bind([](int tab) { ScienceCenterPanel::open(tab); });
@@ -61,15 +47,17 @@ void bindCaptains(JianZhangSystem& c) {
         p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
         p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
     }
-    bindName("JianZhangSystem.OpenPanelSocket", [&c](const Args&) { c.OpenPanelSocket(); });
-    bindName("JianZhangSystem.OpenPanelfirstSendSocket", [&c](const Args&) { c.OpenPanelfirstSendSocket(); });
+    auto& captains = ports::gear().JianZhangSystem;
+    captains.OpenPanelSocket.bind([&c] { c.OpenPanelSocket(); });
+    captains.OpenPanelfirstSendSocket.bind([&c] { c.OpenPanelfirstSendSocket(); });
 }
 
 void bindPlanes(PlaneSystem& p) {
-    bindName("PlaneSystem.requestOpenPlaneCenter", [&p](const Args&) { p.requestOpenPlaneCenter(); });
-    bindName("PlaneSystem.requestOpenPlaneFormation", [&p](const Args&) { p.requestOpenPlaneFormation(); });
-    bindName("PlaneSystem.requestAllPlaneData", [](const Args&) { PlaneSystem::requestAllPlaneData(); });
-    bindName("PlaneSystem.tickRefreshPlaneCenterCanUse", [&p](const Args&) { p.tickRefreshPlaneCenterCanUse(); });
+    auto& planes = ports::gear().PlaneSystem;
+    planes.requestOpenPlaneCenter.bind([&p] { p.requestOpenPlaneCenter(); });
+    planes.requestOpenPlaneFormation.bind([&p] { p.requestOpenPlaneFormation(); });
+    planes.requestAllPlaneData.bind([] { PlaneSystem::requestAllPlaneData(); });
+    planes.tickRefreshPlaneCenterCanUse.bind([&p] { p.tickRefreshPlaneCenterCanUse(); });
     if (!ReplyPorts::exists()) return;
     auto& c = ReplyPorts::instance().PlaneCenterPanel;
     c.open.bind([] { PlaneCenterPanel::open(); });
@@ -84,21 +72,19 @@ void bindPlanes(PlaneSystem& p) {
 
 }  // namespace
 
-void bindGearName(const std::string& name, std::function<void(const Args&)> fn) { bindName(name, std::move(fn)); }
-
 void addGearModules(ModuleSet& set) {
     bindScience(set.add<ScienceSystem>());
     bindCaptains(set.add<JianZhangSystem>());
     bindPlanes(set.add<PlaneSystem>());
     set.add<RefitSystem>();
     auto& seiko = set.add<JingGongSystem>();
-    bindName("JingGongSystem.openJingGongPanel", [&seiko](const Args&) { seiko.openJingGongPanel(); });
+    ports::gear().JingGongSystem.openJingGongPanel.bind([&seiko] { seiko.openJingGongPanel(); });
     auto& decorations = set.add<DecorationDataSystem>();
     if (ReplyPorts::exists())
         decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
     auto& list = set.add<DecorationListSystem>();
-    bindName("DecorationListSystem.openPanel", [&list](const Args& a) { list.openPanel(false, argOr(a, 0, 1)); });
-    bindName("DecorationListSystem.onEnterRequest", [](const Args&) { DecorationListSystem::onEnterRequest(); });
+    ports::gear().DecorationListSystem.openPanel.bind([&list] { list.openPanel(false, 1); });
+    ports::gear().DecorationListSystem.onEnterRequest.bind([] { DecorationListSystem::onEnterRequest(); });
     set.add<DecorationChangeSystem>();
     addMedalModules(set);
     if (ReplyPorts::exists()) {

@@ -11,7 +11,7 @@
 #include "app/game/controllers/DecorationUpgradeSystem.h"
 #include "app/game/controllers/MedalStoreScreens.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Gear.h"
 #include "app/ui/panel/gear/DecorationFiftyResultPanel.h"
 #include "app/ui/panel/gear/DecorationInfoPanel.h"
 #include "app/ui/panel/gear/DecorationQuickPanel.h"
@@ -58,23 +58,12 @@ void addMedalModules(ModuleSet& set) {
     upgrade.screen.onUpgrade = DecorationUpgradeNewPanel::onUpgrade;
     upgrade.screen.refresh = DecorationUpgradeNewPanel::refresh;
 
-    if (ScenePorts::exists()) {
-        auto& names = ScenePorts::instance();
-        names.bind("DecorationDataSystem.unlock",
-                   [](const ScenePorts::Args&) { return DecorationDataSystem::unlock() ? 1LL : 0LL; });
-        names.bind("DecorationGenerateSystem.openTansuoDecorationPanel", [](const ScenePorts::Args&) {
-            DecorationGenerateSystem::openTansuoDecorationPanel();
-            return 0LL;
-        });
-        names.bind("DecorationQuickSystem.openPanel", [&quick](const ScenePorts::Args&) {
-            quick.openPanel();
-            return 0LL;
-        });
-        names.bind("DecorationSeniorSystem.openPanel", [&senior](const ScenePorts::Args&) {
-            senior.openPanel();
-            return 0LL;
-        });
-    }
+    auto& gear = ports::gear();
+    gear.DecorationDataSystem.unlock.bind([] { return DecorationDataSystem::unlock(); });
+    gear.DecorationGenerateSystem.openTansuoDecorationPanel.bind(
+        [] { DecorationGenerateSystem::openTansuoDecorationPanel(); });
+    gear.DecorationQuickSystem.openPanel.bind([&quick] { quick.openPanel(); });
+    gear.DecorationSeniorSystem.openPanel.bind([&senior] { senior.openPanel(); });
 
     bindMedalStoreScreens();
     if (!ReplyPorts::exists()) return;

@@ -1,34 +1,16 @@
 #include "app/game/controllers/MedalStoreScreens.h"
 
 #include "app/game/controllers/DecorationChangeSystem.h"
-#include "app/game/controllers/GearModules.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Gear.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/gear/DecorationChangePanel.h"
 #include "app/ui/panel/gear/DecorationGiftPanels.h"
 #include "app/ui/panel/gear/DecorationRestoreScreens.h"
 #include "app/ui/panel/gear/DecorationTickScreens.h"
+#include "app/ui/panel/gear/PieceSelectPanel.h"
 
 namespace kh {
-
-namespace {
-
-using Args = ScenePorts::Args;
-
-
-// "<Dialog>.new" (gift item id, choice ids ...): the bag opens a gift.
-template <class Dialog>
-void bindGift(const std::string& name) {
-    bindGearName(name + ".new", [](const Args& a) {
-        if (a.empty()) return;
-        std::vector<int> choices;
-        for (std::size_t i = 1; i < a.size(); ++i) choices.push_back(static_cast<int>(a[i]));
-        Dialog::open(static_cast<int>(a[0]), std::move(choices));
-    });
-}
-
-}  // namespace
 
 void bindMedalStoreScreens() {
     if (DecorationChangeSystem::exists()) {
@@ -39,13 +21,15 @@ void bindMedalStoreScreens() {
         };
         c.screen.close = [] { DecorationChangePanel::close(); };
     }
-    bindGearName("DecorationZhuanhuaPanel.new", [](const Args&) { DecorationZhuanhuaPanel::open(); });
-    bindGearName("DecorationResolvePanel.new", [](const Args&) { DecorationResolvePanel::open(); });
-    bindGearName("DecorationHuanyuanPanel.new", [](const Args&) { DecorationHuanyuanPanel::open(); });
-    bindGift<Decoration14select1>("Decoration14select1");
-    bindGift<SpyTwoSelectOnePanel>("SpyTwoSelectOnePanel");
-    bindGift<PromoteFiveSelectOnePanel>("PromoteFiveSelectOnePanel");
-    bindGift<PromoteSixSelectOnePanel>("PromoteSixSelectOnePanel");
+    auto& gear = ports::gear();
+    gear.DecorationZhuanhuaPanel.new_.bind([] { DecorationZhuanhuaPanel::open(); });
+    gear.DecorationResolvePanel.new_.bind([] { DecorationResolvePanel::open(); });
+    gear.DecorationHuanyuanPanel.new_.bind([] { DecorationHuanyuanPanel::open(); });
+    // The bag opens a gift: (gift item id, choice ids).
+    gear.Decoration14select1.new_.bind(openGiftBox<Decoration14select1>);
+    gear.SpyTwoSelectOnePanel.new_.bind(openGiftBox<SpyTwoSelectOnePanel>);
+    gear.PromoteFiveSelectOnePanel.new_.bind(openGiftBox<PromoteFiveSelectOnePanel>);
+    gear.PromoteSixSelectOnePanel.new_.bind(openGiftBox<PromoteSixSelectOnePanel>);
 
     if (!ReplyPorts::exists()) return;
     auto& m = ReplyPorts::instance().MedalScreens;

@@ -2,7 +2,7 @@
 // Binds the medal store screens (fitting, conversion, decomposition,
 // restore, quality promotion, gift choices) and the fleet screen's medal
 // side to the fitting controller, the medal replies' ports and the
-// ScenePorts names the bag and the jumps open them by.
+// equipment's ports the bag and the jumps open them by.
 
 namespace kh {
 

@@ -4,7 +4,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/ports/ModelPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Gear.h"
 #include "app/ui/panel/rank/MilitaryPanel.h"
 
 namespace kh {
@@ -51,7 +51,7 @@ void MilitarySystem::requestInfo() {
 void addMilitaryModules(ModuleSet& set) {
     set.add<MilitarySystem>();
     if (ReplyPorts::exists()) bindMilitaryReplyPorts(ReplyPorts::instance());
-    if (ScenePorts::exists()) bindMilitaryScenePorts(ScenePorts::instance());
+    bindMilitaryPorts(ports::gear());
     // The rank red dot counts a reward that waits only once a record came.
     if (ModelPorts::exists())
         ModelPorts::instance().MilitarySystem.getpkgdataHasReward.bind([]() -> std::optional<bool> {
@@ -73,14 +73,9 @@ void bindMilitaryReplyPorts(ReplyPorts& p) {
     p.MilitaryPanel.UpgradeWind.bind(MilitaryPanel::UpgradeWind);
 }
 
-void bindMilitaryScenePorts(ScenePorts& p) {
-    p.bind("MilitarySystem.setOpen", [](const ScenePorts::Args& a) -> long long {
-        if (auto* m = live()) m->setOpen(a.empty() || a[0] != 0);
-        return 0;
-    });
-    p.bind("MilitarySystem.OpenPanel", [](const ScenePorts::Args&) -> long long {
-        if (auto* m = live()) m->OpenPanel();
-        return 0;
+void bindMilitaryPorts(ports::Gear& p) {
+    p.MilitarySystem.setOpen.bind([](bool open) {
+        if (auto* m = live()) m->setOpen(open);
     });
 }
 

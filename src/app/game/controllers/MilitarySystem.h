@@ -12,8 +12,10 @@
 
 namespace kh {
 
+namespace ports {
+class Gear;
+}
 class ReplyPorts;
-class ScenePorts;
 
 class MilitarySystem : public Module<MilitarySystem> {
 public:
@@ -38,9 +40,9 @@ private:
     std::optional<msg::DseMilitaryRankInfo> pkgdata_;
 };
 
-// Adds the controller and binds the reply, model and home-port names it answers.
+// Adds the controller and binds the reply, model and equipment ports it answers.
 void addMilitaryModules(ModuleSet& set);
 void bindMilitaryReplyPorts(ReplyPorts& p);
-void bindMilitaryScenePorts(ScenePorts& p);
+void bindMilitaryPorts(ports::Gear& p);
 
 }  // namespace kh

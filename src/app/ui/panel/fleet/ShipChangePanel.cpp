@@ -6,7 +6,9 @@
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
+#include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/ports/Gear.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 
@@ -21,10 +23,10 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     // The refit, the alloys and the runes of the ship at this position.
     screen::label(p->layout.get(), "btn_refit_txt", fleetui::text("panel_marine_refit"));
     screen::label(p->layout.get(), "btn_alloy_txt", fleetui::text("panel_marine_alloy"));
-    screen::onTap(p->layout.get(), "btn_refit", [pos] { scenekit::port("RefitPanel.new", {pos}); });
-    screen::onTap(p->layout.get(), "btn_alloy", [pos] { scenekit::port("AlloyChangePanel.new", {pos}); });
+    screen::onTap(p->layout.get(), "btn_refit", [pos] { ports::gear().RefitPanel.new_(pos); });
+    screen::onTap(p->layout.get(), "btn_alloy", [pos] { ports::gear().AlloyChangePanel.new_(pos); });
     screen::label(p->layout.get(), "btn_rune_txt", fleetui::text("panel_marine_rune"));
-    screen::onTap(p->layout.get(), "btn_rune", [pos] { scenekit::port("FuWenPanel.new", {pos}); });
+    screen::onTap(p->layout.get(), "btn_rune", [pos] { fleetPorts().FuWenPanel.new_(MarineSystem::shipAt(pos)); });
     MarinePanel::wireMedalButtons(p->layout.get(), pos);
     p->fill();
     return p;

@@ -115,15 +115,11 @@ using Jianzhang4select1 = PieceSelectPanel<4, 4, kJianzhang4select1, CaptainBox>
 // The aircraft box (its reply goes to it whatever the kind).
 using PlaneItemSelectPlane = PieceSelectPanel<8, 0, kPlaneItemSelectPlane, PlaneBox>;
 
-// Opens a gift-box dialog on the bag's call (box id, choice ids ...); nothing
-// without a box id. The form of a ScenePorts hook.
+// Opens a gift-box dialog on the bag's call (box id, choice ids): the form
+// of the equipment's gift-box ports (ports::Gear::GiftBox).
 template <class Dialog>
-long long openGiftBox(const std::vector<long long>& args) {
-    if (args.empty()) return 0;
-    std::vector<int> choices;
-    for (std::size_t i = 1; i < args.size(); ++i) choices.push_back(static_cast<int>(args[i]));
-    Dialog::open(static_cast<int>(args[0]), std::move(choices));
-    return 0;
+void openGiftBox(int box, const std::vector<int>& choices) {
+    Dialog::open(box, choices);
 }
 
 // The kind of the gift-box dialog that is open (pieces or captains), 0 when none is.

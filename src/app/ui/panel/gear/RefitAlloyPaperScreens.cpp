@@ -5,7 +5,8 @@
 #include "app/game/controllers/PaperSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
 #include "app/ui/panel/gear/AlloyChangePanel.h"
 #include "app/ui/panel/gear/AlloyDetailPanel.h"
 #include "app/ui/panel/gear/AlloyResolvePanel.h"
@@ -26,16 +27,6 @@ namespace kh {
 
 namespace {
 
-using Args = ScenePorts::Args;
-
-void bindName(const std::string& name, std::function<void(const Args&)> fn) {
-    if (!ScenePorts::exists()) return;
-    ScenePorts::instance().bind(name, [fn = std::move(fn)](const Args& a) {
-        fn(a);
-        return 0LL;
-    });
-}
-
 void bindRefit(ReplyPorts& r) {
     auto& s = r.RefitScreens;
     s.refresh.bind([] { RefitPanel::refresh(); });
@@ -47,7 +38,7 @@ void bindRefit(ReplyPorts& r) {
     s.gengHuanClose.bind(RefitGengHuanPanel::close);
     // From the fleet screen: the refit of the ship at a fleet position (the
     // first refittable ship when that position holds none).
-    bindName("RefitPanel.new", [](const Args& a) { RefitPanel::open(a.empty() ? std::string() : fleetShipAt(a[0])); });
+    ports::gear().RefitPanel.new_.bind([](int position) { RefitPanel::open(MarineSystem::shipAt(position)); });
 }
 
 void bindAlloys(ReplyPorts& r) {
@@ -67,8 +58,8 @@ void bindAlloys(ReplyPorts& r) {
             if (AlloySystem::exists()) AlloySystem::instance().ShowChangeNum();
         });
     // From the fleet screen: the alloys of the ship at a fleet position.
-    bindName("AlloyChangePanel.new", [](const Args& a) { AlloyChangePanel::open(a.empty() ? 1 : static_cast<int>(a[0])); });
-    bindName("AlloyResolvePanel.new", [](const Args&) { AlloyResolvePanel::open(); });
+    ports::gear().AlloyChangePanel.new_.bind([](int position) { AlloyChangePanel::open(position); });
+    ports::gear().AlloyResolvePanel.new_.bind([] { AlloyResolvePanel::open(); });
 }
 
 // The node named `name` below `root`, depth first; nullptr when none is.
@@ -77,12 +68,6 @@ engine::Node* findNamed(engine::Node& root, const std::string& name) {
     for (const auto& c : root.getChildren())
         if (auto* n = c ? findNamed(*c, name) : nullptr) return n;
     return nullptr;
-}
-
-template <class Dialog>
-void bindPieceDialog(const std::string& name) {
-    // (box id, piece ids ...): the bag opens a box.
-    if (ScenePorts::exists()) ScenePorts::instance().bind(name + ".new", openGiftBox<Dialog>);
 }
 
 void bindPaper(ReplyPorts& r) {
@@ -106,18 +91,19 @@ void bindPaper(ReplyPorts& r) {
     // Until the bag records the kind of the box it opened, the open piece
     // dialog tells it.
     r.WarehouseSystem.ForBoxOpenType.standIn([] { return openPieceBoxKind(); });
-    bindPieceDialog<EightSelectOnePanel>("EightSelectOnePanel");
-    bindPieceDialog<ShipAndCpS2to1Panel>("ShipAndCpS2to1Panel");
-    bindPieceDialog<SixteenSelectOnePanel>("SixteenSelectOnePanel");
-    bindPieceDialog<FourSelectOnePanel>("FourSelectOnePanel");
-    bindName("PaperPieceFromPanel.refreshList", [](const Args&) { PaperPieceFromPanel::refreshList(); });
-    bindName("PaperPieceOutComePanel.refreshList", [](const Args&) { PaperPieceOutComePanel::refreshList(); });
+    // (box id, piece ids): the bag opens a box.
+    auto& gear = ports::gear();
+    gear.EightSelectOnePanel.new_.bind(openGiftBox<EightSelectOnePanel>);
+    gear.ShipAndCpS2to1Panel.new_.bind(openGiftBox<ShipAndCpS2to1Panel>);
+    gear.SixteenSelectOnePanel.new_.bind(openGiftBox<SixteenSelectOnePanel>);
+    gear.FourSelectOnePanel.new_.bind(openGiftBox<FourSelectOnePanel>);
+    gear.PaperPieceFromPanel.refreshList.bind([] { PaperPieceFromPanel::refreshList(); });
+    gear.PaperPieceOutComePanel.refreshList.bind([] { PaperPieceOutComePanel::refreshList(); });
     // The campaign map names the elite campaign it built; the pointer needs
     // that campaign's icon ("icon_<id>") in the running scene.
     // A map that is still being built is in the scene by the next frame.
-    bindName("PaperSystem.onStepSpecialStage", [](const Args& a) {
-        if (a.empty()) return;
-        const std::string name = "icon_" + std::to_string(a[0]);
+    ports::fleet().PaperSystem.onStepSpecialStage.bind([](int campaign) {
+        const std::string name = "icon_" + std::to_string(campaign);
         auto point = [name] {
             auto* e = engine::Engine::currentOrNull();
             engine::Scene* scene = e ? e->director().getRunningScene() : nullptr;
@@ -131,12 +117,6 @@ void bindPaper(ReplyPorts& r) {
 }
 
 }  // namespace
-
-std::string fleetShipAt(long long position) {
-    if (!MarineSystem::exists() || position < 1 || position > MarineSystem::kPositions) return {};
-    const auto& id = MarineSystem::instance().positions()[static_cast<std::size_t>(position - 1)];
-    return id == "0" ? std::string() : id;
-}
 
 void bindRefitAlloyPaperScreens() {
     if (!ReplyPorts::exists()) return;

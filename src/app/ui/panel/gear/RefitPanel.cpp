@@ -4,7 +4,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/ShipTables.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/gear/RefitGaiZaoPanel.h"
 #include "app/ui/panel/gear/RefitShipInfoPanel.h"
 #include "engine/Label.h"
@@ -83,7 +83,7 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
     screen::onTap(root, "btn_fleet", [] {
         if (auto* r = refit()) r->ifGotoFleet = true;
         close();
-        scenekit::port("ActiveGamePanel.new");
+        ports::pve().ActiveGamePanel.new_();
     });
     p->shipId = ships.front()->id();
     for (std::size_t i = 0; i < ships.size(); ++i)

@@ -10,6 +10,7 @@
 
 #include "GearTables.h"
 #include "ReplyScreenFixture.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/PlaneSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
@@ -35,6 +36,7 @@ protected:
     AircraftScreens() : tables(*modules) {
         modules->add<EventManager>();
         modules->add<FleetPorts>();
+        ports::addPortModules(*modules);
         addGearModules(*modules);
         // Build type 1 takes item 901 only; type 3 takes item 903 or gems (100 / 900).
         tables.file("planeBuildData.txt", "1\t\t0\t0\t901\t-1\t-1\t-1\t-1\n3\t\t0\t7200\t903\t-1\t100\t900\t30\n");

@@ -11,6 +11,7 @@
 #include "GearTables.h"
 #include "ReplyScreenFixture.h"
 #include "app/game/controllers/GearModules.h"
+#include "app/ports/Gear.h"
 #include "app/ports/PortModules.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/core/io/replies/FleetPorts.h"
@@ -45,7 +46,6 @@ protected:
     CaptainShop() : tables(*modules) {
         modules->add<EventManager>();
         modules->add<FleetPorts>();
-        modules->add<ScenePorts>();  // the bag's openers of the gift boxes
         ports::addPortModules(*modules);
         addGearModules(*modules);
         // Junior: item 1006, a free recruitment an hour, or 80 / 720 gems.
@@ -275,30 +275,31 @@ TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
 }
 
 TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
+    auto& gear = ports::gear();
     struct Case {
-        const char* opener;   // the bag's call
+        ports::Gear::GiftBox& opener;  // the bag's call
         const char* request;  // the request the choice sends
         int kind;             // what ForBoxOpenType answers while it is open
         std::function<PieceSelectDialog*()> dialog;
     };
     const std::vector<Case> cases = {
-        {"Jianzhang8select1.new", "DceUseSuperCaptainGift", 1, [] { return Jianzhang8select1::panel().get(); }},
-        {"Jianzhang16select1.new", "DceUseSuperCaptainGift", 2, [] { return Jianzhang16select1::panel().get(); }},
-        {"Jianzhang4select1.new", "DceUseSuperCaptainGift", 4, [] { return Jianzhang4select1::panel().get(); }},
-        {"PlaneItemSelectPlane.new", "DceUseAirPlaneGift", 0, [] { return PlaneItemSelectPlane::panel().get(); }},
+        {gear.Jianzhang8select1.new_, "DceUseSuperCaptainGift", 1, [] { return Jianzhang8select1::panel().get(); }},
+        {gear.Jianzhang16select1.new_, "DceUseSuperCaptainGift", 2, [] { return Jianzhang16select1::panel().get(); }},
+        {gear.Jianzhang4select1.new_, "DceUseSuperCaptainGift", 4, [] { return Jianzhang4select1::panel().get(); }},
+        {gear.PlaneItemSelectPlane.new_, "DceUseAirPlaneGift", 0, [] { return PlaneItemSelectPlane::panel().get(); }},
     };
     for (const auto& c : cases) {
-        scenekit::port(c.opener, {7001, 101, 102, 103});
-        EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.opener;
+        c.opener(7001, {101, 102, 103});
+        EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.opener.name();
         auto m = mark();
         // Nothing is sent before a choice.
         auto* dialog = c.dialog();
-        ASSERT_NE(dialog, nullptr) << c.opener;
+        ASSERT_NE(dialog, nullptr) << c.opener.name();
         dialog->confirm();
-        EXPECT_TRUE(sentSince(m).empty()) << c.opener;
+        EXPECT_TRUE(sentSince(m).empty()) << c.opener.name();
         dialog->choose(102);
         dialog->confirm();
-        EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.opener;
+        EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.opener.name();
         BasePanel::CloseAllPanel();
     }
     EXPECT_EQ(map->GetPkg<msg::DceUseSuperCaptainGift>().itemid(), 7001);
@@ -308,7 +309,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     EXPECT_EQ(map->GetPkg<msg::DceUseAirPlaneGift>().selectid(), 102);
 
     // The outcome: a refusal keeps the dialog, a captain already owned comes as pieces.
-    scenekit::port("Jianzhang8select1.new", {7001, 101, 102});
+    gear.Jianzhang8select1.new_(7001, {101, 102});
     ports->CaptainScreens.select8(parse<msg::DseUseSuperCaptainGift>("sucess: false"));
     EXPECT_TRUE(Jianzhang8select1::isOpen());
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_select_res_1");
@@ -317,7 +318,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     const auto& t = Alerts::instance().toasts();
     EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()),
               (std::vector<std::string>{"panel_jianzhang_select_piece", "panel_jianzhang_select_res_0"}));
-    scenekit::port("PlaneItemSelectPlane.new", {8001, 100100});
+    gear.PlaneItemSelectPlane.new_(8001, {100100});
     ports->PlaneScreens.giftResult(true);
     EXPECT_FALSE(PlaneItemSelectPlane::isOpen());
 }

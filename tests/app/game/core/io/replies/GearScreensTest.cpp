@@ -4,6 +4,7 @@
 // their buttons ask for.
 
 #include "ReplyScreenFixture.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/controllers/PlaneSystem.h"
@@ -40,6 +41,7 @@ class GearScreens : public ReplyScreenTest {
 protected:
     GearScreens() {
         modules->add<EventManager>();
+        ports::addPortModules(*modules);
         addGearModules(*modules);
     }
 };

@@ -10,6 +10,7 @@
 
 #include "GearTables.h"
 #include "ReplyScreenFixture.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/GearModules.h"
 #include "app/game/controllers/JianZhangSystem.h"
 #include "app/game/controllers/JingGongSystem.h"
@@ -54,6 +55,7 @@ protected:
     GearSubScreens() : tables(*modules) {
         modules->add<EventManager>();
         modules->add<FleetPorts>();
+        ports::addPortModules(*modules);
         addGearModules(*modules);
         // Seiko 1-4, one of each type; grade 3, so remould +3 is the top.
         std::string seiko;

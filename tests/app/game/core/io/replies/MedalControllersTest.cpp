@@ -6,6 +6,7 @@
 
 #include "GearTables.h"
 #include "ReplyFixture.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationFiftyResultSystem.h"
 #include "app/game/controllers/DecorationGenerateSystem.h"
@@ -38,6 +39,7 @@ struct Medals {
     Medals() : tables(w.set) {
         w.set.add<DecorationDataSystem>();
         w.set.add<DecorationListSystem>();
+        ports::addPortModules(w.set);
         addMedalModules(w.set);
         // Every screen hook notes its call instead of building a screen.
         quick().screen = {[this] { notes.push_back("quick open"); },

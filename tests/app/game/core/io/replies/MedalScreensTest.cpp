@@ -6,6 +6,7 @@
 #include "GearTables.h"
 #include "ReplyScreenFixture.h"
 #include "app/game/controllers/DecorationDataSystem.h"
+#include "app/ports/Gear.h"
 #include "app/ports/PortModules.h"
 #include "app/game/controllers/DecorationFiftyResultSystem.h"
 #include "app/game/controllers/DecorationGenerateSystem.h"
@@ -32,7 +33,6 @@ class MedalScreens : public ReplyScreenTest {
 protected:
     MedalScreens() : tables(*modules) {
         modules->add<EventManager>();
-        modules->add<ScenePorts>();
         ports::addPortModules(*modules);
         addGearModules(*modules);
         // Kinds 1 and 2 (quality 2, the second a percentage bonus).
@@ -215,18 +215,18 @@ TEST_F(MedalScreens, TheInformationOfAFreeMedalWithoutActionShowsNeitherButton) 
     EXPECT_FALSE(DecorationInfoSystem::instance().open);
 }
 
-TEST_F(MedalScreens, TheHomePortReachesTheMedalScreensByName) {
-    auto& names = ScenePorts::instance();
-    EXPECT_EQ(names.call("DecorationDataSystem.unlock"), 1) << "level 55";
+TEST_F(MedalScreens, TheHomePortReachesTheMedalScreensThroughTheirPorts) {
+    auto& gear = ports::gear();
+    EXPECT_TRUE(gear.DecorationDataSystem.unlock()) << "level 55";
     PlayerOptData::instance().setLevel(39);
-    EXPECT_EQ(names.call("DecorationDataSystem.unlock", {}, 1), 0);
-    names.call("DecorationGenerateSystem.openTansuoDecorationPanel");
+    EXPECT_FALSE(gear.DecorationDataSystem.unlock());
+    gear.DecorationGenerateSystem.openTansuoDecorationPanel();
     auto list = DecorationListPanel::panel();
     ASSERT_TRUE(list) << "opened from the cached store";
     EXPECT_EQ(list->tab(), DecorationListPanel::kExploreTab);
-    names.call("DecorationQuickSystem.openPanel");
+    gear.DecorationQuickSystem.openPanel();
     EXPECT_TRUE(DecorationQuickPanel::isOpen());
-    names.call("DecorationSeniorSystem.openPanel");
+    gear.DecorationSeniorSystem.openPanel();
     EXPECT_TRUE(DecorationSeniorPanel::isOpen());
 }
 

@@ -9,6 +9,7 @@
 #include "ScreenshotCompare.h"
 #include "ScreenshotWorld.h"
 #include "TempDir.h"
+#include "app/ports/PortModules.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "app/game/controllers/DecorationGenerateSystem.h"
 #include "app/game/controllers/DecorationListSystem.h"
@@ -41,6 +42,7 @@ TEST(MedalScreenshot, TheExplorationTabWithTheStandardWorldsMedals) {
         ScreenshotWorld world(stage.tmp.path() / "w", *stage.scene, {"medalData.txt", "medalexpData.txt"});
         world.set.add<DecorationDataSystem>();
         world.set.add<DecorationListSystem>();
+        ports::addPortModules(world.set);
         addMedalModules(world.set);
         PlayerOptData::instance().setLevel(55);
 
