@@ -7,7 +7,6 @@
 #include "LoginFixture.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/ports/Home.h"
-#include "app/ports/PortModules.h"
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/login/ChannelAdapters.h"
@@ -28,7 +27,6 @@ struct Store {
     Store(int channel, const std::optional<std::string>& sdkResult,
           const std::function<void(platform::KeyValueStore&)>& seed = {})
         : f(options(channel, sdkResult, seed)) {
-        ports::addPortModules(f.set);
         f.set.add<ChannelAdapters>().install();
         start = platform::NativeBridge::instance().calls().size();
     }
