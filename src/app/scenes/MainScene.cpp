@@ -84,7 +84,8 @@ void MainScene::onGameExit() {
     if (channel == UC_SERVER) {
         ports::home().UCHelper.ucSdkExit();
     } else if (channel == M360_SERVER) {
-        GlobalSystem::alertNormal(text("system_alert_gameExit"), [] { ports::home().PlatformQiHoo360.ExitRequestForQiHoo360(); });
+        GlobalSystem::alertNormal(text("system_alert_gameExit"),
+                                  [] { ports::home().PlatformQiHoo360.ExitRequestForQiHoo360(); });
     } else if (ports::home().ExitGamePanel.new_.bound()) {
         ports::home().ExitGamePanel.new_();
     } else {

@@ -41,7 +41,8 @@ void DayCheckSystem::dispatchNewDay() {
     send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
     auto& events = ports::events();
     events.TTXFActivitySystem.JustForData();
-    for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh, &events.MarchGachaSystem.RequestNewDayRefresh,
+    for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh,
+                          &events.MarchGachaSystem.RequestNewDayRefresh,
                           &ports::pve().FullAssaultSystem.RequestNewDayRefresh,
                           &events.ActivityCentennialNavySystem.RequestNewDayRefresh,
                           &events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh})

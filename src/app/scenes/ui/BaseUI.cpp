@@ -537,13 +537,20 @@ void BaseUI::showFirstOpenNotices() {
         void (*open)();
     };
     static const Notice notices[7] = {
-        {20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19", [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); }},
-        {50, "panel_atlas_main_panel_buff_txt_show_21", "panel_atlas_main_panel_buff_txt_show_19", [] { ports::fleet().AtlasSystem.OpenTuJianSocket(3); }},
-        {40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19", [] { ports::fleet().AtlasSystem.OpenTuJianSocket(2); }},
-        {70, "panel_atlas_main_panel_buff_txt_show_22", "panel_atlas_main_panel_buff_txt_show_23", [] { ports::gear().JingGongSystem.openJingGongPanel(); }},
-        {0, "panel_formation_windWord5", "panel_formation_get_1", [] { ports::fleet().MarineSystem.SetMarineSystem_OpenFormation(); }},
-        {0, "panel_formation_windWord8", "panel_formation_get_1", [] { ports::gear().JianZhangSystem.OpenPanelSocket(); }},
-        {47, "panel_telent_show", "panel_telent_show1", [] { ports::gear().ScienceSystem.openNewSciencePanel(3); }},
+        {20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); }},
+        {50, "panel_atlas_main_panel_buff_txt_show_21", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(3); }},
+        {40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(2); }},
+        {70, "panel_atlas_main_panel_buff_txt_show_22", "panel_atlas_main_panel_buff_txt_show_23",
+         [] { ports::gear().JingGongSystem.openJingGongPanel(); }},
+        {0, "panel_formation_windWord5", "panel_formation_get_1",
+         [] { ports::fleet().MarineSystem.SetMarineSystem_OpenFormation(); }},
+        {0, "panel_formation_windWord8", "panel_formation_get_1",
+         [] { ports::gear().JianZhangSystem.OpenPanelSocket(); }},
+        {47, "panel_telent_show", "panel_telent_show1",
+         [] { ports::gear().ScienceSystem.openNewSciencePanel(3); }},
     };
     auto& s = BaseUIState::instance();
     const int level = playerLevel();
@@ -1066,14 +1073,21 @@ void BaseUI::ShowGuardCanUse() {
 }
 void BaseUI::ShowDecCanUse() { dot("bottomRight", "sys_btn/hav_flag_9", flag(&CanUseSystem::getDecUseFlag)); }
 void BaseUI::ShowShopCanUse() {
-    dot("bottomLeft", "shop_flag", flag(&CanUseSystem::getShopUseFlag) || ports::home().YYActivitySystem.getSopzkIsOpenFlag());
+    dot("bottomLeft", "shop_flag",
+        flag(&CanUseSystem::getShopUseFlag) || ports::home().YYActivitySystem.getSopzkIsOpenFlag());
 }
 void BaseUI::ShowAdviserCanUse() { dot("bottomLeft", "adviser_flag", ports::services().AdviserSystem.isUseFlag()); }
-void BaseUI::ShowPersonChatCanUse() { dot("bottomLeft", "chat_flag", ports::services().NewChatSystem.PersonChatFlag()); }
+void BaseUI::ShowPersonChatCanUse() {
+    dot("bottomLeft", "chat_flag", ports::services().NewChatSystem.PersonChatFlag());
+}
 void BaseUI::ShowMilitaryCanUse() { dot("topLeft", "btn_junxian/vip_img", flag(&CanUseSystem::getMilitaryUseFlag)); }
 void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", ports::mapWars().CampBattleSystem.isStart()); }
-void BaseUI::ShowGlobalPacificCanUse() { dot("topLeft", "btn_global_pacific", ports::mapWars().GlobalCampBattleSystem.isStart()); }
-void BaseUI::ShowGuildBattleCanUse() { dot("topLeft", "btn_guildBattle", ports::mapWars().GuildBattleSystem.isStart()); }
+void BaseUI::ShowGlobalPacificCanUse() {
+    dot("topLeft", "btn_global_pacific", ports::mapWars().GlobalCampBattleSystem.isStart());
+}
+void BaseUI::ShowGuildBattleCanUse() {
+    dot("topLeft", "btn_guildBattle", ports::mapWars().GuildBattleSystem.isStart());
+}
 void BaseUI::showKFCanUse() {
     auto* s = st();
     dot("topLeft", "btn_kf_active/flag", s && s->kf.getActiveFlag && s->kf.getActiveFlag());
