@@ -33,7 +33,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/PortModules.h"
 #include "platform/Log.h"
 
 namespace kh::fuzz {
@@ -59,7 +59,7 @@ struct World {
         set.add<DemoSystem>();
         set.add<CanUseSystem>();
         set.add<ReplyPorts>();
-        set.add<ScenePorts>();
+        ports::addPortModules(set);
         addCampaignModules(set);
         MainWorldSystem::instance().init();
         auto& watcher = set.add<BasicWatcher>();

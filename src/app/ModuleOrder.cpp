@@ -26,6 +26,7 @@
 #include "app/scenes/CampaignMapData.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/scenes/ui/LoginUI.h"
@@ -362,14 +363,11 @@ ModuleOrder ModuleOrder::standard() {
             r.GlobalSystem.checkEnterGame.bind([] { GlobalSystem::checkEnterGame(); });
             r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
         }
-        if (ScenePorts::exists())
-            ScenePorts::instance().bind("LoginSystem.AddRoleInfo", [](const ScenePorts::Args& args) -> long long {
-                if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return 0;
-                std::string head = args.empty() ? std::string{} : std::to_string(args[0]);
-                LoginSystem::instance().AddRoleInfo(IODefines::instance().region, head + ".png",
-                                                    PlayerOptData::instance().getName());
-                return 0;
-            });
+        ports::home().LoginSystem.AddRoleInfo.bind([](int head) {
+            if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
+            LoginSystem::instance().AddRoleInfo(IODefines::instance().region, std::to_string(head) + ".png",
+                                                PlayerOptData::instance().getName());
+        });
         auto& rating = set.add<IosCommentSystem>();
         rating.ratingModel = [model] { return model(IosCommentSystem::kRatingModel); };
         rating.ratingIsOpen = [model] {

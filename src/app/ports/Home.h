@@ -18,8 +18,8 @@ public:
     } BasePanel;
     struct {
         Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};
-        Port<long long()> cashtype{"CanUseSystem.cashtype"};
-        Port<long long()> getChatUseFlag{"CanUseSystem.getChatUseFlag"};
+        Port<int()> cashtype{"CanUseSystem.cashtype"};
+        Port<bool()> getChatUseFlag{"CanUseSystem.getChatUseFlag"};
     } CanUseSystem;
     struct {
         Port<void()> BloodBattleMain{"ChatOptData.BloodBattleMain"};
@@ -30,7 +30,7 @@ public:
     struct {
         Port<bool()> RUNNING{"DemoSystem.RUNNING"};
         Port<void()> showGirlWords2{"DemoSystem.showGirlWords2"};
-        Port<void(long long)> showVirtualChat{"DemoSystem.showVirtualChat"};
+        Port<void(int)> showVirtualChat{"DemoSystem.showVirtualChat"};
     } DemoSystem;
     struct {
         Port<void()> initSkillEffect{"EffectSystem.initSkillEffect"};
@@ -58,24 +58,24 @@ public:
         Port<void()> new_{"LoginForQQPanel.new"};
     } LoginForQQPanel;
     struct {
-        Port<long long(long long)> AddRoleInfo{"LoginSystem.AddRoleInfo"};
+        Port<void(int)> AddRoleInfo{"LoginSystem.AddRoleInfo"};
     } LoginSystem;
     struct {
         Port<long long()> downloadSwitchTime{"ModelManager.downloadSwitchTime"};
         Port<void()> updateOnline{"ModelManager.updateOnline"};
     } ModelManager;
     struct {
-        Port<void(long long)> new_{"OilSupplyPanel.new"};
+        Port<void(int)> new_{"OilSupplyPanel.new"};
         Port<void()> refreshSupply{"OilSupplyPanel.refreshSupply"};
     } OilSupplyPanel;
     struct {
         Port<void()> Close{"PasswordLoginPanel.Close"};
         Port<void()> new_{"PasswordLoginPanel.new"};
-        Port<void(long long)> setOutTimeFlag{"PasswordLoginPanel.setOutTimeFlag"};
+        Port<void(bool)> setOutTimeFlag{"PasswordLoginPanel.setOutTimeFlag"};
     } PasswordLoginPanel;
     struct {
-        Port<void(long long)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
-        Port<void(long long)> SetPersonInfPanel_baseui{"PersonInfPanel.SetPersonInfPanel_baseui"};
+        Port<void(bool)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
+        Port<void(bool)> SetPersonInfPanel_baseui{"PersonInfPanel.SetPersonInfPanel_baseui"};
         Port<void()> update{"PersonInfPanel.update"};
     } PersonInfPanel;
     struct {
@@ -83,7 +83,7 @@ public:
     } PlatformQiHoo360;
     struct {
         Port<void()> addServerTime{"PlayerOptData.addServerTime"};
-        Port<long long()> getplayergiftid{"PlayerOptData.getplayergiftid"};
+        Port<int()> getplayergiftid{"PlayerOptData.getplayergiftid"};
         Port<long long()> getplayerwealtime{"PlayerOptData.getplayerwealtime"};
     } PlayerOptData;
     struct {
@@ -99,13 +99,13 @@ public:
     } SmrzPanel;
     struct {
         Port<void()> CleanPanel{"TutorialManager.CleanPanel"};
-        Port<void(long long, long long, long long, long long)> SetGuideStep34_48_64_78{"TutorialManager.SetGuideStep34_48_64_78"};
-        Port<void(long long)> SetPause{"TutorialManager.SetPause"};
-        Port<long long()> branch_type{"TutorialManager.branch_type"};
+        Port<void(int, int, int, int)> SetGuideStep34_48_64_78{"TutorialManager.SetGuideStep34_48_64_78"};
+        Port<void(bool)> SetPause{"TutorialManager.SetPause"};
+        Port<int()> branch_type{"TutorialManager.branch_type"};
         Port<bool()> first{"TutorialManager.first"};
-        Port<void(long long)> setBranch{"TutorialManager.setBranch"};
-        Port<void(long long)> setSpe_flag{"TutorialManager.setSpe_flag"};
-        Port<long long()> step{"TutorialManager.step"};
+        Port<void(int)> setBranch{"TutorialManager.setBranch"};
+        Port<void(bool)> setSpe_flag{"TutorialManager.setSpe_flag"};
+        Port<int()> step{"TutorialManager.step"};
         Port<void()> tick{"TutorialManager.tick"};
     } TutorialManager;
     struct {

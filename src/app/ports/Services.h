@@ -129,6 +129,8 @@ public:
     } ZhanBaoInfoPanel;
     struct {
         Port<bool()> battleFlag{"ZhanBaoSystem.battleFlag"};
+        // Whether battle reports of a kind (1..5) are unread: the home screen shows its icon.
+        Port<bool(int)> hasNewReport{"ZhanBaoSystem.hasNewReport"};
         Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
         Port<void()> openXQ{"ZhanBaoSystem.openXQ"};
     } ZhanBaoSystem;

@@ -9,6 +9,11 @@
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/FileManager.h"
 #include "app/game/managers/ui/GuiManager.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
@@ -149,21 +154,21 @@ void BaseBuildingDIO::openFeature(int id) {
         case BUILD_CENTER:
             if (level < 50) return toast(text("panel_jianzhang_60jicheck"));
             send("DceExchangeCaptainCount", [](SocketSender& s) { s.DceExchangeCaptainCount(); });
-            port("JianZhangSystem.OpenPanelSocket");
+            ports::gear().JianZhangSystem.OpenPanelSocket();
             return;
         case BUILD_STAFF:
             if (level < 18) return levelToast(18);
-            port("GuildOptData.openManagePanel");
+            ports::home().GuildOptData.openManagePanel();
             return;
         case BUILD_TECH:
             if (level < 14) return levelToast(14);
-            port("ScienceSystem.openNewSciencePanel");
+            ports::gear().ScienceSystem.openNewSciencePanel(1);
             return;
         case BUILD_SHIPFACTORY:
-            port("PaperSystem.GetPaperPiece");
+            ports::fleet().PaperSystem.GetPaperPiece();
             send("getPaperChargeCount", [](SocketSender& s) { s.getPaperChargeCount(); });
             send("PaperChange", [](SocketSender& s) { s.PaperChange(3, 0, 0); });
-            port("ShipSystem.SetShipSystem_Open", {SHIPSYSTEM_SHIPYARD});
+            ports::fleet().ShipSystem.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
             send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
             send("getShipList", [](SocketSender& s) { s.getShipList(); });
             return;
@@ -172,16 +177,16 @@ void BaseBuildingDIO::openFeature(int id) {
             send("getShipList", [](SocketSender& s) { s.getShipList(); });
             send("getSoliderList", [](SocketSender& s) { s.getSoliderList(); });
             send("DceCaptainList", [](SocketSender& s) { s.DceCaptainList(); });
-            port("ShipSystem.SetShipSystem_Open", {SHIPSYSTEM_DOCK});
-            port("DecorationListSystem.onEnterRequest");
+            ports::fleet().ShipSystem.SetShipSystem_Open(SHIPSYSTEM_DOCK);
+            ports::gear().DecorationListSystem.onEnterRequest();
             send("GetSeikoList", [](SocketSender& s) { s.GetSeikoList(); });
             return;
         case BUILD_OILFACTORY:
-            port("OilSupplyPanel.new", {3});
+            ports::home().OilSupplyPanel.new_(3);
             return;
         case BUILD_AIRPORT:
             if (level < kAirportLevel) return levelToast(kAirportLevel);
-            port("PlaneSystem.requestOpenPlaneCenter");
+            ports::gear().PlaneSystem.requestOpenPlaneCenter();
             return;
         default:
             return;
@@ -219,7 +224,7 @@ BaseScene::BaseScene() {
     GuiManager::addResource({atlas()});
     container = engine::Node::create();
     container->setName("BaseScene");
-    port("BattleFieldSystem.CreateMainSeaback");
+    ports::battle().BattleFieldSystem.CreateMainSeaback();
     using namespace engine;
     // The flag and radar animations.
     std::shared_ptr<Sprite> flag;
@@ -368,8 +373,8 @@ void BaseScene::showBuildFlag() {
                          c.getguildtransformFlag());
     set(BUILD_OILFACTORY, c.getSupplyUseFlag());
     set(BUILD_AIRPORT, playerLevel() >= kAirportLevel && c.getAirplaneBuildItemFlag());
-    port("GuildNewPanel.update");
-    port("GuildNewHouqinPanel.refresh");
+    ports::services().GuildNewPanel.update();
+    ports::services().GuildNewHouqinPanel.refresh();
 }
 
 const std::map<int, std::unique_ptr<BaseBuildingDIO>>* BaseScene::getBuildingList() {

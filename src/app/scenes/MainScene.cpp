@@ -6,6 +6,7 @@
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/Transport.h"
+#include "app/ports/Home.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/UiLayers.h"
 #include "engine/CompositeActions.h"
@@ -48,7 +49,7 @@ std::shared_ptr<MainScene> MainScene::create() {
         s.initViewFrame(root);
     }
     if (GlobalSystem::exists() && GlobalSystem::instance().platform == TargetPlatform::Android)
-        port("Keelhaven.gameLogicRunning");
+        ports::home().Keelhaven.gameLogicRunning();
     return scene;
 }
 
@@ -81,11 +82,12 @@ void MainScene::onGameExit() {
     const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
     using namespace Channels;
     if (channel == UC_SERVER) {
-        port("UCHelper.ucSdkExit");
+        ports::home().UCHelper.ucSdkExit();
     } else if (channel == M360_SERVER) {
-        GlobalSystem::alertNormal(text("system_alert_gameExit"), [] { port("PlatformQiHoo360.ExitRequestForQiHoo360"); });
-    } else if (ScenePorts::exists() && ScenePorts::instance().bound("ExitGamePanel.new")) {
-        port("ExitGamePanel.new");
+        GlobalSystem::alertNormal(text("system_alert_gameExit"),
+                                  [] { ports::home().PlatformQiHoo360.ExitRequestForQiHoo360(); });
+    } else if (ports::home().ExitGamePanel.new_.bound()) {
+        ports::home().ExitGamePanel.new_();
     } else {
         // The quit dialog until its panel is built: confirm, then quit.
         GlobalSystem::alertNormal(text("system_alert_gameExit"), [] { GlobalSystem::exit(); });

@@ -6,12 +6,11 @@
 
 #include "LoginFixture.h"
 #include "app/game/controllers/GlobalSystem.h"
-#include "app/ports/PortModules.h"
+#include "app/ports/Home.h"
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/login/ChannelAdapters.h"
 #include "app/game/models/PlayerOptData.h"
-#include "app/scenes/SceneKit.h"
 
 using namespace kh;
 using namespace kh::test;
@@ -28,8 +27,6 @@ struct Store {
     Store(int channel, const std::optional<std::string>& sdkResult,
           const std::function<void(platform::KeyValueStore&)>& seed = {})
         : f(options(channel, sdkResult, seed)) {
-        f.set.add<ScenePorts>();
-        ports::addPortModules(f.set);
         f.set.add<ChannelAdapters>().install();
         start = platform::NativeBridge::instance().calls().size();
     }
@@ -345,14 +342,14 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
     a.ExitRequestForKS();
     EXPECT_EQ(quits, 1);
     // The 360 exit of the back key is bound for the scenes.
-    scenekit::port("PlatformQiHoo360.ExitRequestForQiHoo360");
+    ports::home().PlatformQiHoo360.ExitRequestForQiHoo360();
     EXPECT_EQ(quits, 2);
     a.yyhloginout();
     EXPECT_EQ(quits, 3);
     // The UC exit of the back key: the SDK's answer ends the client; without
     // the SDK a confirmation asks first.
     b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper", "ucSdkExit", answers);
-    scenekit::port("UCHelper.ucSdkExit");
+    ports::home().UCHelper.ucSdkExit();
     EXPECT_EQ(quits, 4);
     // The 360 switch feeds the new account's token into the 360 login road.
     b.script(NativeSide::Android, "com/morrowdale/games/qihoo/QihooHelper", "switchAccount",
@@ -375,7 +372,7 @@ TEST(ChannelAdapters, WithoutTheUcSdkTheBackKeyStillOffersToQuit) {
     Store s(Channels::UC_SERVER, std::nullopt);
     int quits = 0;
     GlobalSystem::instance().hooks.quitApplication = [&] { ++quits; };
-    scenekit::port("UCHelper.ucSdkExit");
+    ports::home().UCHelper.ucSdkExit();
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_EQ(quits, 0);
     Alerts::instance().openRequest()->onOk();

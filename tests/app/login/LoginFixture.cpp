@@ -9,6 +9,7 @@
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/ports/PortModules.h"
 
 namespace kh::test {
 
@@ -97,6 +98,7 @@ LoginFixture::LoginFixture(Options options) {
     g.SERVER_ADDRESS = "http://web.test/";
     g.active = 7;
     set.add<platform::BuildSettings>();
+    ports::addPortModules(set);
     set.add<ProtocolSlot>();
     set.add<IODefines>();
     set.add<Config_LocaleText>();

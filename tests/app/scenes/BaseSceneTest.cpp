@@ -47,7 +47,7 @@ TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
         {BUILD_STAFF, 17, {"toast:ui_main_function_scientific"}},
         {BUILD_STAFF, 18, {"GuildOptData.openManagePanel"}},
         {BUILD_TECH, 13, {"toast:ui_main_function_scientific"}},
-        {BUILD_TECH, 14, {"ScienceSystem.openNewSciencePanel"}},
+        {BUILD_TECH, 14, {"ScienceSystem.openNewSciencePanel(1)"}},
         {BUILD_SHIPFACTORY, 1,
          {"PaperSystem.GetPaperPiece", "SocketSender.getPaperChargeCount", "SocketSender.PaperChange",
           "ShipSystem.SetShipSystem_Open(2)", "SocketSender.getPaperList", "SocketSender.getShipList"}},

@@ -8,7 +8,13 @@
 
 #include "SceneWorld.h"
 #include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/events/EventDefines.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -291,7 +297,7 @@ TEST_F(HomeScreen, CrossServerBarShrinks) {
 TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
     build();
     auto& s = w.ui();
-    ScenePorts::instance().bind("GuildBattleSystem.isStart", [](const ScenePorts::Args&) { return 1; });
+    ports::mapWars().GuildBattleSystem.isStart.bind([] { return true; });
     PlayerOptData::instance().setRegDayCount(8);
     BaseUI::RefreshHuoDongPos();
     EXPECT_FALSE(visible("topLeft", "btn_zaixian"));
@@ -300,8 +306,8 @@ TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
     // The online gift due in 26 hours shows 02:00:00.
     PlayerOptData::instance().setRegDayCount(2);
     const long long now = PlayerOptData::instance().getOldServerTime();
-    ScenePorts::instance().bind("PlayerOptData.getplayerwealtime", [now](const ScenePorts::Args&) { return now + 26 * 3600; });
-    ScenePorts::instance().bind("PlayerOptData.getplayergiftid", [](const ScenePorts::Args&) { return 3; });
+    ports::home().PlayerOptData.getplayerwealtime.bind([now] { return now + 26 * 3600; });
+    ports::home().PlayerOptData.getplayergiftid.bind([] { return 3; });
     BaseUI::RefreshHuoDongPos();
     EXPECT_TRUE(visible("topLeft", "btn_zaixian"));
     EXPECT_EQ(textOf("topLeft", "btn_zaixian/timeLast"), "02:00:00");
@@ -309,9 +315,7 @@ TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
 }
 
 TEST_F(HomeScreen, ReportIconsCentredOnTheirNode) {
-    for (int kind : {1, 3, 5})
-        ScenePorts::instance().bind("ZhanBaoSystem.hasNewReport:" + std::to_string(kind),
-                                    [](const ScenePorts::Args&) { return 1; });
+    ports::services().ZhanBaoSystem.hasNewReport.bind([](int kind) { return kind == 1 || kind == 3 || kind == 5; });
     build();
     Node* row = at("", "zb_node")->getChildByName("zb_row");
     ASSERT_NE(row, nullptr);
@@ -387,7 +391,7 @@ TEST_F(HomeScreen, SideButtonsPlacement) {
     EXPECT_FLOAT_EQ(at("topRight", "btn_award_center")->getPositionY(), monthPlace.y);
     // Month card shown, awards waiting, welfare on.
     p.setmonthcardcheck(1);
-    ScenePorts::instance().bind("RushHourSystem.welfare_state", [](const ScenePorts::Args&) { return 1; });
+    ports::contests().RushHourSystem.welfare_state.bind([] { return true; });
     build();
     ui->update();
     EXPECT_TRUE(visible("topRight", "btn_month"));
@@ -462,16 +466,16 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
         }
     }
     // A raid attempt alone lights the PvE dot.
-    ScenePorts::instance().bind("FleetRaidSystem.attacktimes", [](const ScenePorts::Args&) { return 1; });
+    ports::pve().FleetRaidSystem.attacktimes.bind([] { return 1; });
     BaseUI::ShowGuardCanUse();
     EXPECT_TRUE(visible("bottomRight", "hav_flag_5"));
     // Daily tasks: an open task and a due achievement show the dot, not the mark.
-    ScenePorts::instance().bind("DayMissionSystem.CanUse", [](const ScenePorts::Args&) { return 2; });
-    ScenePorts::instance().bind("ChengJiuSystem.CanUse", [](const ScenePorts::Args&) { return 1; });
+    ports::pve().DayMissionSystem.CanUse.bind([] { return 2; });
+    ports::pve().ChengJiuSystem.CanUse.bind([] { return true; });
     BaseUI::ShowRiChangCanUse();
     EXPECT_TRUE(visible("topLeft", "richang_btn/flag"));
     EXPECT_FALSE(visible("topLeft", "richang_btn/xin"));
-    ScenePorts::instance().bind("TutorialManager.isRun", [](const ScenePorts::Args&) { return 1; });
+    fleetPorts().TutorialManager.isRun.bind([] { return true; });
     BaseUI::ShowRiChangCanUse();
     EXPECT_FALSE(visible("topLeft", "richang_btn"));
     PlayerOptData::instance().setViplevel(12);

@@ -5,6 +5,7 @@
 #include "SceneWorld.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
+#include "app/ports/Events.h"
 #include "app/scenes/ui/Cursor.h"
 
 namespace kh::test {
@@ -16,7 +17,7 @@ class CursorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         w.set.add<StartupGlobals>().LOGIN_CHANNEL = Channels::DRUV_LOCAL_SERVER;
-        ScenePorts::instance().bind("ActivityCursorLibaoPanel.ifOpen", [](const ScenePorts::Args&) { return 1; });
+        ports::events().ActivityCursorLibaoPanel.ifOpen.bind([] { return true; });
         w.setBuildings();
         w.setPlayer(30);
     }

@@ -5,6 +5,7 @@
 
 #include "SceneWorld.h"
 #include "ScreenshotCompare.h"
+#include "app/ports/Home.h"
 #include "engine/Sdl2Backend.h"
 #include "app/AppEnvironment.h"
 #include "app/game/controllers/LoginSystem.h"
@@ -153,7 +154,7 @@ TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
             kv.setStringForKey(LoginSystem::CHANNEL_CUR, c.storedChannel);
             kv.setBoolForKey("Switch_User", c.switchUser);
         });
-        ScenePorts::instance().bind("PasswordLoginPanel.new", [](const ScenePorts::Args&) { return 0LL; });
+        ports::home().PasswordLoginPanel.new_.bind([] {});
         s.w.scenes().initLoginScene();
         ASSERT_NE(s.screen(), nullptr) << c.what;
         EXPECT_EQ(s.w.called("PasswordLoginPanel.new"), c.accountPanel) << c.what;
@@ -172,7 +173,7 @@ TEST(LoginUI, ABuildWithoutTheAccountPanelKeepsTheScreen) {
 
 TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
     LoginScreenWorld s(Channels::TENCETN_SERVER, TargetPlatform::Android);
-    ScenePorts::instance().bind("LoginForQQPanel.new", [](const ScenePorts::Args&) { return 0LL; });
+    ports::home().LoginForQQPanel.new_.bind([] {});
     s.w.scenes().initLoginScene();
     EXPECT_TRUE(s.w.called("LoginForQQPanel.new"));
     EXPECT_FALSE(s.screen()->container->isVisible());

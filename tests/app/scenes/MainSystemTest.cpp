@@ -5,6 +5,11 @@
 #include <stdexcept>
 
 #include "SceneWorld.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Services.h"
 
 namespace kh::test {
 namespace {
@@ -33,11 +38,11 @@ TEST(MainTick, RowsRunInTheirFixedOrderWithTheClockFirst) {
 
 TEST(MainTick, AFailingRowIsLoggedAndTheLaterRowsStillRun) {
     SceneWorld w;
-    ScenePorts::instance().bind("SupplySystem.Autosupply", [](const ScenePorts::Args&) -> long long {
+    ports::services().SupplySystem.Autosupply.bind([] {
         throw std::runtime_error("supply broke");
     });
     int later = 0;
-    ScenePorts::instance().bind("RefitGaiZaoPanel.tick", [&](const ScenePorts::Args&) { return ++later; });
+    ports::gear().RefitGaiZaoPanel.tick.bind([&] { return ++later; });
     MainSystem::instance().tick();
     MainSystem::instance().tick();
     EXPECT_EQ(later, 2);
@@ -66,9 +71,9 @@ TEST(MainTick, ASecondInitDoesNothing) {
     SceneWorld w;
     auto& m = MainSystem::instance();
     int ticks = 0;
-    ScenePorts::instance().bind("RefitGaiZaoPanel.tick", [&](const ScenePorts::Args&) { return ++ticks; });
+    ports::gear().RefitGaiZaoPanel.tick.bind([&] { return ++ticks; });
     int inits = 0;
-    ScenePorts::instance().bind("BattleSystem.init", [&](const ScenePorts::Args&) { return ++inits; });
+    ports::battle().BattleSystem.init.bind([&] { return ++inits; });
     m.init();
     m.init();
     EXPECT_TRUE(m.started());
@@ -81,8 +86,8 @@ TEST(MainTick, PeriodicAndOneShotRows) {
     SceneWorld w;
     auto& m = MainSystem::instance();
     int refreshes = 0, jzzb = 0;
-    ScenePorts::instance().bind("GuildBattlePVPSaiChengPanel.Refresh", [&](const ScenePorts::Args&) { return ++refreshes; });
-    ScenePorts::instance().bind("JZZBSystem.UpdateRedFlag", [&](const ScenePorts::Args&) { return ++jzzb; });
+    ports::contests().GuildBattlePVPSaiChengPanel.Refresh.bind([&] { return ++refreshes; });
+    ports::events().JZZBSystem.UpdateRedFlag.bind([&] { return ++jzzb; });
     m.DianFengTiaoZhanSystem_countdown = 3;
     std::vector<int> countdown;
     for (int t = 1; t <= 60; ++t) {

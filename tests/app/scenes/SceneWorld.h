@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine running the main scene with the scene layer's modules,
 // the presentation kit, the models (ModelWorld) and a request table on a
-// recording sink. ScenePorts records every call into later modules and every
+// recording sink. PortCalls records every call into later modules and every
 // request in `calls()`. Resources are the source tree's res/ and the build's
 // placeholder atlas.
 

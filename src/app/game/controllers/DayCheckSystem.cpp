@@ -1,16 +1,18 @@
 #include "app/game/controllers/DayCheckSystem.h"
 
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/RankRobTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/game/utils/IntMath.h"
 
 namespace kh {
-
-using scenekit::port;
-using scenekit::portFlag;
 
 int DayCheckSystem::weekdayOf(long long raw, int zone) {
     const long long hours = floorDiv(raw, 3600) + zone;
@@ -37,31 +39,34 @@ void DayCheckSystem::dispatchNewDay() {
     send("getShopItemData", [](SocketSender& s) { s.getShopItemData(); });
     send("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
     send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
-    port("TTXFActivitySystem.JustForData");
-    for (const char* n : {"ActivityNXWSSystem.RequestNewDayRefresh", "MarchGachaSystem.RequestNewDayRefresh",
-                          "FullAssaultSystem.RequestNewDayRefresh", "ActivityCentennialNavySystem.RequestNewDayRefresh",
-                          "ActivityGlobalBlackMarketSystem.RequestNewDayRefresh"})
-        port(n);
-    if (portFlag("ActivitySZNHGPanel.isOpen"))
+    auto& events = ports::events();
+    events.TTXFActivitySystem.JustForData();
+    for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh,
+                          &events.MarchGachaSystem.RequestNewDayRefresh,
+                          &ports::pve().FullAssaultSystem.RequestNewDayRefresh,
+                          &events.ActivityCentennialNavySystem.RequestNewDayRefresh,
+                          &events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh})
+        (*refresh)();
+    if (events.ActivitySZNHGPanel.isOpen())
         send("DceAnniversaryReview", [](SocketSender& s) { s.DceAnniversaryReview(1); });
-    if (portFlag("ActivityHAFBPanel.isOpen")) send("DceCoastalStormOp", [](SocketSender& s) { s.DceCoastalStormOp(0); });
+    if (events.ActivityHAFBPanel.isOpen()) send("DceCoastalStormOp", [](SocketSender& s) { s.DceCoastalStormOp(0); });
     const auto rush = rankBaseDataLib::first();
     const long long now = PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0;
     if (rush && now > rush->firstStarTime) send("DceRushHourOp", [](SocketSender& s) { s.DceRushHourOp(0); });
-    for (const char* n : {"ActivityAnnualRechargeSystem.RequestNewDayRefresh",
-                          "ActivityLimitDiscountShopSystem.RequestNewDayRefresh",
-                          "ActivityXMasSpGiftSystem.RequestNewDayRefresh"})
-        port(n);
-    if (portFlag("ActivityJZDHPanel.isOpen")) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
-    if (portFlag("RaceShipSystem.isEnabled")) port("RaceShipSystem.requestNextDay");
-    port("ActivityGHSYSystem.RequestNewDayRefresh");
-    port("AtlanticeBattleSystem.mobai_day");
-    if (portFlag("ActivityPanel.isopen")) {
-        port("ActivityMRCZSystem.requestInfo");
-        port("ActivityJXDHSystem.requestInfo");
+    for (auto* refresh : {&events.ActivityAnnualRechargeSystem.RequestNewDayRefresh,
+                          &events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh,
+                          &events.ActivityXMasSpGiftSystem.RequestNewDayRefresh})
+        (*refresh)();
+    if (events.ActivityJZDHPanel.isOpen()) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
+    if (ports::pve().RaceShipSystem.isEnabled()) ports::pve().RaceShipSystem.requestNextDay();
+    events.ActivityGHSYSystem.RequestNewDayRefresh();
+    ports::contests().AtlanticeBattleSystem.mobai_day();
+    if (ports::activities().ActivityPanel.isopen()) {
+        events.ActivityMRCZSystem.requestInfo();
+        events.ActivityJXDHSystem.requestInfo();
     }
-    if (scenekit::playerLevel() >= port("LeytebaySystem.enterLevel", {}, 140)) port("LeytebaySystem.requestInfo");
-    if (portFlag("ActivityLTHZPanel.isOpen")) port("ActivityLTHZSystem.requestInfo");
+    if (scenekit::playerLevel() >= ports::pve().LeytebaySystem.enterLevel()) replyPorts().LeytebaySystem.requestInfo();
+    if (events.ActivityLTHZPanel.isOpen()) events.ActivityLTHZSystem.requestInfo();
 }
 
 }  // namespace kh

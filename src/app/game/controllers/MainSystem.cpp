@@ -9,6 +9,17 @@
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/GuiManager.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -23,10 +34,6 @@ double steadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The rows that only call a later module, in their place in the order.
-std::function<void()> later(const char* name) {
-    return [name] { scenekit::port(name); };
-}
 
 }  // namespace
 
@@ -52,9 +59,11 @@ void MainSystem::init() {
     }
     if (GuiManager::exists()) GuiManager::init();
     if (AudioManager::exists()) AudioManager::init();
-    for (const char* m : {"BattleSystem.init", "MainWorldSystem.init", "BuffSystem.init", "ArenaSystem.init",
-                          "PlayerNameSystem.init"})
-        scenekit::port(m);
+    ports::battle().BattleSystem.init();
+    ports::campaign().MainWorldSystem.init();
+    ports::battle().BuffSystem.init();
+    ports::contests().ArenaSystem.init();
+    ports::services().PlayerNameSystem.init();
     if (CanUseSystem::exists()) CanUseSystem::instance().init();
 }
 
@@ -82,6 +91,9 @@ void MainSystem::tick() {
 
 void MainSystem::buildRows() {
     auto add = [this](std::string name, std::function<void()> fn) { rows_.push_back({std::move(name), std::move(fn)}); };
+    // Rows that only call a later module, in their place in the order, named
+    // after the port. The ports modules outlive this one (they are added first).
+    auto addLater = [&add](auto&... port) { (add(port.name(), [&port] { port(); }), ...); };
     add("PlayerOptData.addServerTime", [this] {
         const double now = clock();
         const double whole = std::floor(now - lastAdvance_);
@@ -93,61 +105,105 @@ void MainSystem::buildRows() {
     add("SceneSystem.rendUI", [] {
         if (SceneSystem::exists()) SceneSystem::instance().rendUI();
     });
-    for (const char* n : {"SupplySystem.Autosupply", "PersonInfSystem.AutoOilAdd", "SupplySystem.BtnLimitRefresh",
-                          "ShopSystem.resveSpyShow", "GuardSystem.checkDays", "RadioSystem.showRadio"})
-        add(n, later(n));
+    addLater(ports::services().SupplySystem.Autosupply,
+             ports::services().PersonInfSystem.AutoOilAdd,
+             ports::services().SupplySystem.BtnLimitRefresh,
+             ports::services().ShopSystem.resveSpyShow,
+             ports::pve().GuardSystem.checkDays,
+             ports::services().RadioSystem.showRadio);
     add("LoadingFrame_Schedule", [] {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Schedule();
     });
     add("CanUseSystem.CheckGetOil", [] {
         if (CanUseSystem::exists()) CanUseSystem::instance().CheckGetOil();
     });
-    for (const char* n :
-         {"CampBattleSystem.update", "GlobalCampBattleSystem.update", "GuildBattleSystem.update", "DayMissionSystem.tick",
-          "YYActivitySystem.SCHLteshuchuli", "AdviserSystem.tick", "GlobalGuildBattleSystem.update", "BiwuSystem.tick",
-          "GlobalGuildBattleSystem.tick", "FenXiangSystem.tick", "GuildBattlePVPSystem.ChangePVPPanel",
-          "TTXFActivitySystem.XianShiACFlag", "DianFengTiaoZhanSystem.tick"})
-        add(n, later(n));
+    addLater(ports::mapWars().CampBattleSystem.update,
+             ports::mapWars().GlobalCampBattleSystem.update,
+             ports::mapWars().GuildBattleSystem.update,
+             ports::pve().DayMissionSystem.tick,
+             ports::home().YYActivitySystem.SCHLteshuchuli,
+             ports::services().AdviserSystem.tick,
+             ports::contests().GlobalGuildBattleSystem.update,
+             ports::contests().BiwuSystem.tick,
+             ports::contests().GlobalGuildBattleSystem.tick,
+             ports::home().FenXiangSystem.tick,
+             ports::contests().GuildBattlePVPSystem.ChangePVPPanel,
+             ports::events().TTXFActivitySystem.XianShiACFlag,
+             ports::contests().DianFengTiaoZhanSystem.tick);
     add("DianFengTiaoZhanSystem.countdown", [this] {
         if (DianFengTiaoZhanSystem_countdown > 0) --DianFengTiaoZhanSystem_countdown;
     });
-    add("ChatOptData.BloodBattleMain", later("ChatOptData.BloodBattleMain"));
+    addLater(ports::home().ChatOptData.BloodBattleMain);
     add("JZZBSystem.UpdateRedFlag", [this] {
         if (!JZZBSystem_isfirst) return;
         JZZBSystem_isfirst = false;
-        scenekit::port("JZZBSystem.UpdateRedFlag");
+        ports::events().JZZBSystem.UpdateRedFlag();
     });
     add("RiraruJZZBSystem.UpdateRedFlag", [this] {
         if (!RiraruJZZBSystem_isfirst) return;
         RiraruJZZBSystem_isfirst = false;
-        scenekit::port("RiraruJZZBSystem.UpdateRedFlag");
+        ports::events().RiraruJZZBSystem.UpdateRedFlag();
     });
-    add("RushHourSystem.FreshControl", later("RushHourSystem.FreshControl"));
-    add("OceanCruiseSystem.tick", later("OceanCruiseSystem.tick"));
+    addLater(ports::contests().RushHourSystem.FreshControl);
+    addLater(ports::pve().OceanCruiseSystem.tick);
     add("GuildBattlePVPSaiChengPanel.Refresh", [this] {
         if (++newGuildBattleTick < newGuildBattleTickCons) return;
         newGuildBattleTick = 0;
-        scenekit::port("GuildBattlePVPSaiChengPanel.Refresh");
+        ports::contests().GuildBattlePVPSaiChengPanel.Refresh();
     });
-    for (const char* n :
-         {"GuardQuestionPanel.refresQuestionTime", "PersonInfPanel.update", "OilSupplyPanel.refreshSupply",
-          "GuardOilFieldPanel.update", "XianshizhanjianPanel.secondFresh", "ZhuanpanPanel.secondFresh",
-          "ActivityLikeRecharge.refrePanelTitle", "LuckGirlPanel.SecondFresh", "ActivityPanel.update",
-          "GuardZonghengShopPanel.update", "SkillPanel.refresSkillTimes", "ChristmasTreePanel.update",
-          "ChristmasTreasurePanel.update", "ZhaocaimaoPanel.updatelabel", "ExitGamePanel.refreshTime",
-          "LimitWarPanel.update", "GuildJoinPanel.update", "PlunderFightPanel.refreshchangeBtn", "PlunderPanel.update",
-          "ActivityNextDayPanel.refreshPanelComment", "GuardBiwuPanel.refresBomontText", "LimitCaptainPanel.secondFresh",
-          "GuardGoldIslandPanel.update", "DenglufanpaiPanel.freshlabel", "JianzhangPanel.Second",
-          "ActivityTuanGouPanel.refreshPanelTime", "ShopPanel.update", "WorldBattlePanel.SecondFresh",
-          "WorldBattleDuiZhenPanel.SecondFresh", "MonthCardPanel.refresMonthCardPanel", "ZaiXianPanel.tick",
-          "CZFLPanel.tick", "GuildBattlePVPPanel.tick", "ActivityCursorLibaoPanel.tick", "WorldCampaignPanel.refreshTime",
-          "ActivityPowerContestPanel.refreshTime", "ActivityMonopolyPanel.refreshTime", "ActivityCJBJPanel.tick",
-          "GuildNewPortPanel.tick", "ActivityCQZJPanel.tick", "ActivityCQJZPanel.tick", "RushHourPanel.tick",
-          "ActivityLimitDiscountShopPanel.refreshTimeCount", "AllServerZBSystem.tick", "TutorialManager.tick",
-          "ActiveGamePanel.tick", "ActivityXSPQPanel.tick", "AtlanticeBattleSystem.Tick",
-          "PlaneSystem.tickRefreshPlaneCenterCanUse", "ActivityJXTZPanel.tick", "ActivityLZDSRacePanel.tick",
-          "ActivityLZDSPanel.tick", "RefitGaiZaoPanel.tick"})
-        add(n, later(n));
+    addLater(ports::pve().GuardQuestionPanel.refresQuestionTime,
+             ports::home().PersonInfPanel.update,
+             ports::home().OilSupplyPanel.refreshSupply,
+             ports::pve().GuardOilFieldPanel.update,
+             ports::events().XianshizhanjianPanel.secondFresh,
+             ports::events().ZhuanpanPanel.secondFresh,
+             ports::events().ActivityLikeRecharge.refrePanelTitle,
+             ports::events().LuckGirlPanel.SecondFresh,
+             ports::activities().ActivityPanel.update,
+             ports::pve().GuardZonghengShopPanel.update,
+             ports::fleet().SkillPanel.refresSkillTimes,
+             ports::events().ChristmasTreePanel.update,
+             ports::events().ChristmasTreasurePanel.update,
+             ports::events().ZhaocaimaoPanel.updatelabel,
+             ports::home().ExitGamePanel.refreshTime,
+             ports::campaign().LimitWarPanel.update,
+             ports::services().GuildJoinPanel.update,
+             ports::contests().PlunderFightPanel.refreshchangeBtn,
+             ports::contests().PlunderPanel.update,
+             ports::events().ActivityNextDayPanel.refreshPanelComment,
+             ports::contests().GuardBiwuPanel.refresBomontText,
+             ports::events().LimitCaptainPanel.secondFresh,
+             ports::pve().GuardGoldIslandPanel.update,
+             ports::events().DenglufanpaiPanel.freshlabel,
+             ports::gear().JianzhangPanel.Second,
+             ports::events().ActivityTuanGouPanel.refreshPanelTime,
+             ports::services().ShopPanel.update,
+             ports::mapWars().WorldBattlePanel.SecondFresh,
+             ports::mapWars().WorldBattleDuiZhenPanel.SecondFresh,
+             ports::events().MonthCardPanel.refresMonthCardPanel,
+             ports::services().ZaiXianPanel.tick,
+             ports::events().CZFLPanel.tick,
+             ports::contests().GuildBattlePVPPanel.tick,
+             ports::events().ActivityCursorLibaoPanel.tick,
+             ports::campaign().WorldCampaignPanel.refreshTime,
+             ports::events().ActivityPowerContestPanel.refreshTime,
+             ports::events().ActivityMonopolyPanel.refreshTime,
+             ports::events().ActivityCJBJPanel.tick,
+             ports::mapWars().GuildNewPortPanel.tick,
+             ports::events().ActivityCQZJPanel.tick,
+             ports::events().ActivityCQJZPanel.tick,
+             ports::contests().RushHourPanel.tick,
+             ports::events().ActivityLimitDiscountShopPanel.refreshTimeCount,
+             ports::contests().AllServerZBSystem.tick,
+             ports::home().TutorialManager.tick,
+             ports::pve().ActiveGamePanel.tick,
+             ports::events().ActivityXSPQPanel.tick,
+             ports::contests().AtlanticeBattleSystem.Tick,
+             ports::gear().PlaneSystem.tickRefreshPlaneCenterCanUse,
+             ports::events().ActivityJXTZPanel.tick,
+             ports::events().ActivityLZDSRacePanel.tick,
+             ports::events().ActivityLZDSPanel.tick,
+             ports::gear().RefitGaiZaoPanel.tick);
 }
 
 }  // namespace kh

@@ -10,7 +10,7 @@
 // not make it drift. `init` starts both loops once; a second call does
 // nothing.
 //
-// Rows of modules built later call them through ScenePorts by the row's
+// Rows of modules built later call their typed ports and carry the port's
 // name ("SupplySystem.Autosupply"); until their owners bind them they do
 // nothing.
 

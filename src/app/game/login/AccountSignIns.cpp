@@ -13,6 +13,7 @@
 #include "app/game/core/io/IODefines.h"
 #include "app/game/login/NativeCalls.h"
 #include "app/game/login/WebExchange.h"
+#include "app/ports/Home.h"
 #include "app/scenes/SceneKit.h"
 #include "platform/Log.h"
 
@@ -379,7 +380,7 @@ void TencentAccredit::LoginRequestForAccredit(const std::string& result) {
     QueryBuilder q;
     q.add("openid", "").add("account", userId).add("token", token).add("deviceType", model());
     q.add("channel", loginChannel()).add("origin", origin()).add("uniqueCode", uniqueCode());
-    scenekit::port("PasswordLoginPanel.setOutTimeFlag", {0});
+    ports::home().PasswordLoginPanel.setOutTimeFlag(false);
     signin::Handling h;
     h.roleChoice = false;
     h.onFailure = [](bool) { resetLoginChannel(); };

@@ -14,6 +14,7 @@
 #include "app/game/login/Price.h"
 #include "app/game/login/WebExchange.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Home.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "platform/BuildSettings.h"
@@ -383,21 +384,15 @@ void ChannelAdapters::install() {
     if (PaySystem::exists())
         for (int c : {KS_SERVER, M360_SERVER, YYH_SERVER, LENOVO_SERVER, BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
             PaySystem::instance().adapterPays[c] = [this, c](const CashRow& row) { pay(c, row); };
-    if (ScenePorts::exists()) {
-        ScenePorts::instance().bind("PlatformQiHoo360.ExitRequestForQiHoo360", [this](const ScenePorts::Args&) {
-            ExitRequestForQiHoo360();
-            return 0LL;
-        });
-        // The UC SDK's exit of the back key; it calls UCExitGame when done.
-        // Without the SDK the back key still offers to quit.
-        ScenePorts::instance().bind("UCHelper.ucSdkExit", [](const ScenePorts::Args&) {
-            auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
-                                         [](const std::string& text) { MainScene::UCExitGame(text); });
-            if (!r.ok)
-                GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
-            return 0LL;
-        });
-    }
+    auto& home = ports::home();
+    home.PlatformQiHoo360.ExitRequestForQiHoo360.bind([this] { ExitRequestForQiHoo360(); });
+    // The UC SDK's exit of the back key; it calls UCExitGame when done.
+    // Without the SDK the back key still offers to quit.
+    home.UCHelper.ucSdkExit.bind([] {
+        auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
+                                     [](const std::string& text) { MainScene::UCExitGame(text); });
+        if (!r.ok) GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
+    });
 }
 
 }  // namespace kh

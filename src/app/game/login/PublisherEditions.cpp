@@ -15,6 +15,7 @@
 #include "app/game/login/Price.h"
 #include "app/game/login/WebExchange.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Home.h"
 #include "app/scenes/SceneKit.h"
 #include "platform/BuildSettings.h"
 
@@ -103,7 +104,7 @@ void PlatformQUERN::onInvited() {
 }
 
 void PlatformQUERN::ShareFaceBookFriends(const std::string& disc, std::function<void()> onShared) {
-    if (!onShared) onShared = [] { scenekit::port("ShareSystem.requestShareReward"); };
+    if (!onShared) onShared = [] { ports::home().ShareSystem.requestShareReward(); };
     std::weak_ptr<int> alive = alive_;
     native::callAndroid(native::androidClass(native::kQuernHelper), "shareFaceBookFriends",
                         Json::array({publisherSetting("shareLink"), publisherSetting("sharePicture"), kShareTitle,

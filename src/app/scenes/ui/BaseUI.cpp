@@ -17,11 +17,22 @@
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/GuiManager.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/Cursor.h"
 #include "app/ui/BasePanel.h"
@@ -34,6 +45,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -109,7 +121,7 @@ bool BaseUI::CheckIsInView() {
 // ============================================================ construction
 
 BaseUI::BaseUI() {
-    port("ShareSystem.setFirstGameTime");
+    ports::home().ShareSystem.setFirstGameTime();
     GuiManager::addResource(atlases());
     root_ = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + "ui_main");
     if (!root_) {
@@ -153,12 +165,12 @@ BaseUI::BaseUI() {
         showKFCanUse();
         initChat();
         initZBIcon();
-        port("CampBattleSystem.checkNeedUpdate");
-        port("GlobalCampBattleSystem.checkNeedUpdate");
-        port("GuildBattleSystem.checkNeedUpdate");
+        ports::mapWars().CampBattleSystem.checkNeedUpdate();
+        ports::mapWars().GlobalCampBattleSystem.checkNeedUpdate();
+        ports::mapWars().GuildBattleSystem.checkNeedUpdate();
         send("getTalentList", [](SocketSender& ss) { ss.getTalentList(); });
         send("GetSeikoPieceList", [](SocketSender& ss) { ss.GetSeikoPieceList(); });
-        if (portFlag("ActivityCursorLibaoPanel.ifOpen")) {
+        if (ports::events().ActivityCursorLibaoPanel.ifOpen()) {
             initCursor();
         } else {
             show(find("", "cursor"), false);
@@ -172,7 +184,7 @@ BaseUI::BaseUI() {
     }
     // The recent-roles list of the login.
     if (player())
-        port("LoginSystem.AddRoleInfo", {static_cast<long long>(player()->getHead())});
+        ports::home().LoginSystem.AddRoleInfo(player()->getHead());
 }
 
 BaseUI::~BaseUI() {
@@ -186,22 +198,22 @@ BaseUI::~BaseUI() {
 
 void BaseUI::wireTopLeft() {
     auto& s = BaseUIState::instance();
-    onClick(find("topLeft", "oil_btn"), [] { port("OilSupplyPanel.new", {1}); });
+    onClick(find("topLeft", "oil_btn"), [] { ports::home().OilSupplyPanel.new_(1); });
     onClick(find("topLeft", "gem_btn"), [this] { openRecharge(); });
     onClick(find("topLeft", "gold_btn"), [] {
         if (playerLevel() < 9) return levelToast(9);
-        port("SupplySystem.openPanel");
+        ports::services().SupplySystem.openPanel();
     });
-    onClick(find("topLeft", "btn_vip/btn_vip"), [] { port("VipIntroducePanel.new"); });
+    onClick(find("topLeft", "btn_vip/btn_vip"), [] { ports::services().VipIntroducePanel.new_(); });
     setText(find("topLeft", "richang_btn/name"), text("panel_day_mission_comment_5"));
-    onClick(find("topLeft", "richang_btn/btn"), [] { port("DayMissionSystem.OpenPanel"); });
+    onClick(find("topLeft", "richang_btn/btn"), [] { ports::pve().DayMissionSystem.OpenPanel(); });
     show(find("topLeft", "richang_btn/flag"), false);
     show(find("topLeft", "richang_btn/xin"), false);
     if (Node* trans = find("topLeft", "trans"))
         onTap(*trans, [trans](engine::Vec2 end, engine::Vec2) {
             if (!trans->hitTest(end)) return;
-            port("MilitarySystem.setOpen", {1});
-            port("MilitarySystem.OpenPanel");
+            ports::gear().MilitarySystem.setOpen(1);
+            replyPorts().MilitarySystem.OpenPanel();
         });
     show(find("topLeft", "btn_junxian/btn_vip"), false);
     if (Node* holder = find("topLeft", "btn_junxian/vip_img")) {
@@ -227,12 +239,12 @@ void BaseUI::wireTopLeft() {
          }},
         {"btn_guildBattle", "panel_active_game_newadd_title_2",
          [] {
-             port("GuildBattleSystem.setIsOpenContributeRank", {1});
+             ports::mapWars().GuildBattleSystem.setIsOpenContributeRank(1);
              send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
              send("enterGuildCampBattle", [](SocketSender& ss) { ss.enterGuildCampBattle(); });
              send("getGuildBattleData", [](SocketSender& ss) { ss.getGuildBattleData(); });
          }},
-        {"btn_zaixian", "btn_zaixian", [] { port("ZaiXianPanel.new"); }},
+        {"btn_zaixian", "btn_zaixian", [] { ports::services().ZaiXianPanel.new_(); }},
     };
     for (const auto& e : entries) {
         const std::string n = e.node;
@@ -254,7 +266,7 @@ void BaseUI::wireTopLeft() {
         }
         // A tap refreshes the bar at once.
         if (st2.limitUnfolded) updateLimitActivity();
-        port("TutorialManager.RunStep");
+        fleetPorts().TutorialManager.RunStep();
     });
     setText(find("topLeft", "btn_kf_active/name"), text("btn_KF_limt_active"));
     show(find("topLeft", "btn_kf_active/flag"), false);
@@ -270,7 +282,7 @@ void BaseUI::wireTopLeft() {
     });
     setText(find("topLeft", "btn_sc/txt_name"), text("panel_reward_txt_comment_title_1"));
     onClick(find("topLeft", "btn_sc/btn"), [] {
-        port("ActivitySystem.setActivityPanelFlag", {1});
+        ports::activities().ActivitySystem.setActivityPanelFlag(1);
         send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
     });
     s.huadong = find("topLeft", "huadong") ? find("topLeft", "huadong")->shared_from_this() : nullptr;
@@ -302,9 +314,9 @@ void BaseUI::wireTopLeft() {
 }
 
 void BaseUI::openRecharge() {
-    port("VipPayPanel.new");
+    ports::services().VipPayPanel.new_();
     const auto* data = flags() ? flags()->getActivityData() : nullptr;
-    if (data && data->cashtype() == 0) port("AlertSCtishiPanel.new");
+    if (data && data->cashtype() == 0) ports::services().AlertSCtishiPanel.new_();
 }
 
 void BaseUI::wireBottomLeft() {
@@ -316,21 +328,21 @@ void BaseUI::wireBottomLeft() {
     setText(find("bottomLeft", "btn_adviser/txt_name"), text("panel_adviser_comment_1"));
     onClick(adviser, [adviser] {
         adviser->setScale(1.3f);
-        port("AdviserSystem.setOpen", {1});
-        port("AdviserSystem.OpenPanel");
+        ports::services().AdviserSystem.setOpen(1);
+        ports::services().AdviserSystem.OpenPanel();
     });
     show(find("bottomLeft", "adviser_flag"), false);
     show(find("bottomLeft", "btn_gongshi"), false);
     if (Node* assault = find("bottomLeft", "btn_assault")) assault->setScale(1.2f);
     setText(find("bottomLeft", "btn_assault/txt_name"), text("panel_assault_title"));
-    onClick(find("bottomLeft", "btn_assault/btn_adviser"), [] { port("FullAssaultSystem.OpenPanel"); });
+    onClick(find("bottomLeft", "btn_assault/btn_adviser"), [] { ports::pve().FullAssaultSystem.OpenPanel(); });
     show(find("bottomLeft", "assault_flag"), false);
 }
 
 void BaseUI::wireBottomRight() {
     setText(find("bottomRight", "btn_huodong/name"), text("ui_main_activity"));
     onClick(find("bottomRight", "btn_huodong/btn"), [] {
-        port("ActivitySystem.setActivityPanelFlag", {1});
+        ports::activities().ActivitySystem.setActivityPanelFlag(1);
         send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
     });
     setText(find("bottomRight", "btn_ship/btn_name"), text("btn_ship"));
@@ -340,7 +352,7 @@ void BaseUI::wireBottomRight() {
     for (const char* n : {"btn_huodong", "btn_ship", "btn_challenge"}) show(find("bottomRight", n), true);
     setText(find("bottomRight", "btn_science/txt_name"), text("btn_science"));
     onClick(find("bottomRight", "btn_science/btn_science"), [] {
-        port("PartsSystem.SetPartsSystem_Open", {1});
+        ports::fleet().PartsSystem.SetPartsSystem_Open(1);
         send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
         send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
         send("getPartsList", [](SocketSender& ss) { ss.getPartsList(); });
@@ -348,14 +360,14 @@ void BaseUI::wireBottomRight() {
     setText(find("bottomRight", "btn_marine/txt_name"), text("btn_marine"));
     onClick(find("bottomRight", "btn_marine/btn_marine"), [] {
         loadingFrame(1);
-        port("MarineSystem.SetMarineSystem_Open", {1});
+        ports::fleet().MarineSystem.SetMarineSystem_Open(1, 0);
     });
     setText(find("bottomRight", "btn_paper/txt_name"), text("btn_warehouse"));
     onClick(find("bottomRight", "btn_paper/btn_warehouse"), [] {
-        port("WarehouseSystem.SetWarehouseSystem_Open", {1});
+        ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
         send("RequestAlloyList", [](SocketSender& ss) { ss.RequestAlloyList(); });
         send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
-        port("DecorationListSystem.onEnterRequest");
+        ports::gear().DecorationListSystem.onEnterRequest();
     });
     setText(find("bottomRight", "btn_campaign/txt_name"), text("btn_campaign"));
     onClick(find("bottomRight", "btn_campaign/btn_campaign"), [] {
@@ -366,22 +378,22 @@ void BaseUI::wireBottomRight() {
     setText(find("bottomRight", "bag_btn/txt_name"), text("btn_paper"));
     onClick(find("bottomRight", "bag_btn/btn_paper"), [] {
         if (playerLevel() < 15) return levelToast(15);
-        port("NewDuiHuanPanel.new");
+        ports::events().NewDuiHuanPanel.new_(0);
     });
     setText(find("bottomRight", "config_btn/name"), text("ui_main_sys"));
-    onClick(find("bottomRight", "config_btn/btn"), [] { port("SystemSetingPanel.new"); });
+    onClick(find("bottomRight", "config_btn/btn"), [] { ports::services().SystemSetingPanel.new_(); });
 }
 
 void BaseUI::combatHub(bool pve) {
     const int gate = pve ? 11 : 15;
     if (playerLevel() < gate) return levelToast(gate);
-    port("ActiveGamePanel.setIsPVE", {pve ? 1 : 0});
-    port("GlobalGuildBattleSystem.setShowActiviPanel", {1});
-    port("GuildBattlePVPSystem.setShowActiviPanel", {1});
-    port("DianFengTiaoZhanSystem.setShowActiviPanel", {1});
-    if (!pve) port("AtlanticeBattleSystem.setShowActiviPanel", {1});
-    port("ArenaSystem.SetOpenArenaPanel", {1});
-    const int plot = static_cast<int>(port("DramaEncounterSystem.getCurPolt"));
+    ports::pve().ActiveGamePanel.setIsPVE(pve ? 1 : 0);
+    ports::contests().GlobalGuildBattleSystem.setShowActiviPanel(1);
+    ports::contests().GuildBattlePVPSystem.setShowActiviPanel(1);
+    ports::contests().DianFengTiaoZhanSystem.setShowActiviPanel(1);
+    if (!pve) ports::contests().AtlanticeBattleSystem.setShowActiviPanel(1);
+    ports::contests().ArenaSystem.SetOpenArenaPanel(1);
+    const int plot = static_cast<int>(replyPorts().DramaEncounterSystem.getCurPolt());
     send("PlotCopyWarOpen", [plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
     send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
     send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
@@ -389,7 +401,7 @@ void BaseUI::combatHub(bool pve) {
     send("enterCampaign", [](SocketSender& ss) { ss.enterCampaign(3, 0); });
     send("enterArena", [](SocketSender& ss) { ss.enterArena(); });
     // Without the arena controller no arena reply opens the hub: open it here.
-    if (!ScenePorts::exists() || !ScenePorts::instance().bound("ArenaSystem.OpenArenaPanel")) port("ActiveGamePanel.new");
+    if (!ports::contests().ArenaSystem.OpenArenaPanel.bound()) ports::pve().ActiveGamePanel.new_();
 }
 
 void BaseUI::initZBIcon() {
@@ -402,7 +414,7 @@ void BaseUI::initZBIcon() {
     int n = 0;
     for (int kind = 1; kind <= 5; ++kind) {
         // ZhanBaoSystem.getIconByIndex: an icon while the kind has a new report.
-        if (!portFlag("ZhanBaoSystem.hasNewReport:" + std::to_string(kind))) continue;
+        if (!ports::services().ZhanBaoSystem.hasNewReport(kind)) continue;
         auto b = engine::Button::create("#ui_main_zb_" + std::to_string(kind) + ".png", "");
         if (!b) continue;
         b->setName("zb_" + std::to_string(kind));
@@ -413,7 +425,7 @@ void BaseUI::initZBIcon() {
              Spawn::create({ScaleTo::create(1, 1), FadeTo::create(1, 255)})})));
         const int k = kind;
         b->addEventListener([k](Button&, Button::Event e) {
-            if (e == Button::Event::Click) port("ZhanBaoSystem.openReports", {k});
+            if (e == Button::Event::Click) ports::services().ZhanBaoSystem.openReports(k);
         });
         row->addChild(b);
         ++n;
@@ -425,8 +437,8 @@ void BaseUI::initZBIcon() {
 
 void BaseUI::initChat() {
     BaseUI* ui = liveBaseUI();
-    if (!ui || !portFlag("ChatOptData.isInitData")) return;
-    port("NewChatSystem.Init", {1});
+    if (!ui || !ports::home().ChatOptData.isInitData()) return;
+    ports::services().NewChatSystem.Init(1);
 }
 
 // ============================================================ per-second refresh
@@ -477,9 +489,9 @@ void BaseUI::update() {
     ShowMonthCanUse();
     ShowPersonChatCanUse();
     sideButtonsTick();
-    show(find("bottomLeft", "btn_assault"), portFlag("FullAssaultSystem.ifShowFullAssault"));
-    show(find("bottomLeft", "assault_flag"), portFlag("FullAssaultSystem.ifShowRedPot"));
-    if (portFlag("SmrzPanel.needShowPanel")) port("SmrzPanel.new");
+    show(find("bottomLeft", "btn_assault"), ports::pve().FullAssaultSystem.ifShowFullAssault());
+    show(find("bottomLeft", "assault_flag"), ports::pve().FullAssaultSystem.ifShowRedPot());
+    if (ports::home().SmrzPanel.needShowPanel()) ports::home().SmrzPanel.new_();
 }
 
 void BaseUI::UpdateHead() {
@@ -494,8 +506,8 @@ void BaseUI::UpdateHead() {
     onTap(*img, [raw = img.get()](engine::Vec2 end, engine::Vec2) {
         if (!raw->hitTest(end)) return;
         AudioManager::playSound(SOUND_BTN);
-        port("PersonInfPanel.SetPersonInfPanel_baseui", {1});
-        port("PersonInfPanel.SetPersonInfPanel_Open", {1});
+        ports::home().PersonInfPanel.SetPersonInfPanel_baseui(true);
+        ports::home().PersonInfPanel.SetPersonInfPanel_Open(true);
     });
     holder->addChild(img);
 }
@@ -522,17 +534,23 @@ void BaseUI::showFirstOpenNotices() {
         int level;
         const char* textKey;
         const char* okKey;
-        const char* action;
-        long long arg;
+        void (*open)();
     };
     static const Notice notices[7] = {
-        {20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19", "AtlasSystem.OpenTuJianSocket", 1},
-        {50, "panel_atlas_main_panel_buff_txt_show_21", "panel_atlas_main_panel_buff_txt_show_19", "AtlasSystem.OpenTuJianSocket", 3},
-        {40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19", "AtlasSystem.OpenTuJianSocket", 2},
-        {70, "panel_atlas_main_panel_buff_txt_show_22", "panel_atlas_main_panel_buff_txt_show_23", "JingGongSystem.openJingGongPanel", -1},
-        {0, "panel_formation_windWord5", "panel_formation_get_1", "MarineSystem.SetMarineSystem_OpenFormation", -1},
-        {0, "panel_formation_windWord8", "panel_formation_get_1", "JianZhangSystem.OpenPanelSocket", -1},
-        {47, "panel_telent_show", "panel_telent_show1", "ScienceSystem.openNewSciencePanel", 3},
+        {20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); }},
+        {50, "panel_atlas_main_panel_buff_txt_show_21", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(3); }},
+        {40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(2); }},
+        {70, "panel_atlas_main_panel_buff_txt_show_22", "panel_atlas_main_panel_buff_txt_show_23",
+         [] { ports::gear().JingGongSystem.openJingGongPanel(); }},
+        {0, "panel_formation_windWord5", "panel_formation_get_1",
+         [] { ports::fleet().MarineSystem.SetMarineSystem_OpenFormation(); }},
+        {0, "panel_formation_windWord8", "panel_formation_get_1",
+         [] { ports::gear().JianZhangSystem.OpenPanelSocket(); }},
+        {47, "panel_telent_show", "panel_telent_show1",
+         [] { ports::gear().ScienceSystem.openNewSciencePanel(3); }},
     };
     auto& s = BaseUIState::instance();
     const int level = playerLevel();
@@ -540,12 +558,7 @@ void BaseUI::showFirstOpenNotices() {
         const Notice& n = notices[i];
         if (s.firstOpen[i] || level < n.level) continue;
         // Every due notice is queued: the alert queue shows them one after another.
-        const std::string action = n.action;
-        const long long arg = n.arg;
-        alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"), [action, arg] {
-            if (arg >= 0) port(action, {arg});
-            else port(action);
-        }));
+        alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"), n.open));
         s.firstOpen[i] = true;
     }
 }
@@ -554,8 +567,8 @@ void BaseUI::showRadio(const RadioMessage& r) {
     auto* s = st();
     Node* node = s && s->screen ? s->huadong.get() : nullptr;
     if (!node) {
-        port("RadioSystem.setRunFlag", {0});
-        port("RadioSystem.clearList");
+        ports::services().RadioSystem.setRunFlag(0);
+        ports::services().RadioSystem.clearList();
         return;
     }
     const float W = node->getContentSize().width + 200;
@@ -608,9 +621,9 @@ void BaseUI::showRadio(const RadioMessage& r) {
     std::weak_ptr<Node> weakNode = node->shared_from_this();
     moving->runAction(Sequence::create({MoveTo::create(20, target), CallFunc::create([weakNode] {
                                             if (auto n = weakNode.lock()) n->removeAllChildren();
-                                            port("RadioSystem.deleteRadio");
-                                            port("RadioSystem.setRunFlag", {0});
-                                            port("RadioSystem.showRadio");
+                                            ports::services().RadioSystem.deleteRadio();
+                                            ports::services().RadioSystem.setRunFlag(0);
+                                            ports::services().RadioSystem.showRadio();
                                         })}));
 }
 
@@ -647,7 +660,7 @@ void BaseUI::buildSideButtons() {
         show(find("topRight", n), s.*side.visible);
     };
     build({"btn_award_center", "BaseUI_AwardCenter_BTN", &BaseUIState::posAward, &BaseUIState::awardVisible,
-           [] { port("AwardCenterSystem.openPanel"); }});
+           [] { ports::services().AwardCenterSystem.openPanel(); }});
     ShowMonthCard();
     build({"btn_guanwang", "BaseUI_GuanWang_BTN", &BaseUIState::posGuanwang, &BaseUIState::guanwangVisible, nullptr});
     build({"btn_guanzhu", "BaseUI_GuanZhu_BTN", &BaseUIState::posGuanzhu, &BaseUIState::guanzhuVisible, nullptr});
@@ -694,7 +707,7 @@ void BaseUI::sideButtonsTick() {
     }
     show(find("topRight", "btn_guanwang"), false);
     show(find("topRight", "btn_guanzhu"), false);
-    s.rushhourVisible = portFlag("RushHourSystem.welfare_state");
+    s.rushhourVisible = ports::contests().RushHourSystem.welfare_state();
     show(find("topRight", "btn_rushhour"), s.rushhourVisible);
     if (s.rushhourVisible) placeRushhour();
 }
@@ -705,19 +718,19 @@ void BaseUI::buildDrawer() {
     const bool review = CheckIsInView();
     setText(find("bottomRight", "gongneng_btn/mail_btn/name"), text("ui_main_mail"));
     onClick(find("bottomRight", "gongneng_btn/mail_btn/btn"), [] {
-        port("EmailSystem.SetEmailSystem_Open", {1});
+        ports::services().EmailSystem.SetEmailSystem_Open(1);
         send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(1); });
         send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(2); });
     });
     if (review) {
         setText(find("bottomRight", "gongneng_btn/paihang_btn/name"), text("panel_system_seting_text_gonggao"));
-        onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"), [] { port("NoticePanel.new", {1}); });
+        onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"), [] { ports::services().NoticePanel.new_(1); });
     } else {
         setText(find("bottomRight", "gongneng_btn/paihang_btn/name"), text("panel_all_game_rank_title_txt"));
         onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"), [] {
             send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
             send("GetRankList", [](SocketSender& ss) { ss.GetRankList(14, 0); });
-            port("AllGameRankPanel.new");
+            ports::contests().AllGameRankPanel.new_();
         });
     }
     setText(find("bottomRight", "sys_btn/friends_btn/name"), text("btn_friends"));
@@ -727,14 +740,17 @@ void BaseUI::buildDrawer() {
         send("GetInviteList", [](SocketSender& ss) { ss.GetInviteList(); });
         send("GetRecommandInviteList", [](SocketSender& ss) { ss.GetRecommandInviteList(); });
         send("GetFriendList", [](SocketSender& ss) { ss.GetFriendList(); });
-        port("FriendsSystem.setFriendsPanelFlag", {1});
+        ports::services().FriendsSystem.setFriendsPanelFlag(1);
     });
     setText(find("bottomRight", "sys_btn/tj_btn/comment"), text("btn_tujian"));
-    onClick(find("bottomRight", "sys_btn/tj_btn/atlen"), [] { port("AtlasSystem.OpenTuJianSocket", {1}); });
+    onClick(find("bottomRight", "sys_btn/tj_btn/atlen"), [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); });
     setText(find("bottomRight", "sys_btn/btn_dec/txt"), text("btn_dec"));
     onClick(find("bottomRight", "sys_btn/btn_dec/btn"), [] {
-        if (!portFlag("DecorationDataSystem.unlock", playerLevel() >= 40)) return toast(text("btn_dec_tips"));
-        port("DecorationListSystem.openPanel");
+        // Until the decoration data is built the player's level alone decides.
+        const auto& unlock = ports::gear().DecorationDataSystem.unlock;
+        const bool unlocked = unlock();
+        if (!(unlock.bound() ? unlocked : playerLevel() >= 40)) return toast(text("btn_dec_tips"));
+        ports::gear().DecorationListSystem.openPanel();
     });
     setText(find("bottomRight", "sys_btn/jg_btn/name"), text("btn_main_jinggong"));
     setText(find("bottomRight", "gongneng_btn/gl_btn/txt_name"), text("btn_gonglue"));
@@ -759,7 +775,7 @@ void BaseUI::buildDrawer() {
 }
 
 void BaseUI::toggleDrawer() {
-    port("TutorialManager.RunStep");
+    fleetPorts().TutorialManager.RunStep();
     const bool opening = shown(find("bottomRight", "sys_btn/open_btn/img"));
     show(find("bottomRight", "sys_btn/open_btn/img"), !opening);
     show(find("bottomRight", "sys_btn/open_btn/img_2"), opening);
@@ -870,12 +886,12 @@ void BaseUI::updateLimitActivity() {
     BaseUI* ui = liveBaseUI();
     if (!ui || !BaseUIState::instance().limitUnfolded) return;
     if (PanelStack::exists() && BasePanel::getPanelCount() != 0) return;
-    port("ModelManager.updateOnline");
+    ports::home().ModelManager.updateOnline();
     if (ui->syncBar(true)) resetActivityPos(true);
-    if (portFlag("ActivitySystem.getStartTime")) {
-        port("ActivityPanel.frushYYHD");
+    if (ports::activities().ActivitySystem.getStartTime()) {
+        ports::activities().ActivityPanel.frushYYHD();
         if (flags()) flags()->CheckActivityYYHD();
-        port("ActivityXFFLPanel.update");
+        ports::events().ActivityXFFLPanel.update();
     }
 }
 
@@ -912,7 +928,7 @@ std::vector<Node*> BaseUI::barRows(const std::vector<const char*>& names, std::v
 void BaseUI::resetActivityPos(bool isShow) {
     BaseUI* ui = liveBaseUI();
     if (!ui) return;
-    if (isShow) port("ModelManager.updateOnline");
+    if (isShow) ports::home().ModelManager.updateOnline();
     auto& s = BaseUIState::instance();
     s.limitUnfolded = isShow;
     const std::size_t n = s.limitOpenList.size();
@@ -988,7 +1004,7 @@ void BaseUI::RefreshHuoDongPos() {
     if (regDay >= 1 && regDay <= 7) {
         s.sideIcons.push_back(zaixian);
         show(zaixian, true);
-        const long long secs = port("PlayerOptData.getplayerwealtime") -
+        const long long secs = ports::home().PlayerOptData.getplayerwealtime() -
                                (player() ? player()->getOldServerTime() : 0);
         Node* timeLast = ui->find("topLeft", "btn_zaixian/timeLast");
         Node* effect = ui->find("topLeft", "btn_zaixian/effect");
@@ -1003,7 +1019,7 @@ void BaseUI::RefreshHuoDongPos() {
             show(effect, true);
             show(dot, true);
         }
-        if (port("PlayerOptData.getplayergiftid") == 0) {
+        if (ports::home().PlayerOptData.getplayergiftid() == 0) {
             show(effect, false);
             show(dot, false);
         }
@@ -1018,12 +1034,14 @@ void BaseUI::RefreshHuoDongPos() {
     const bool kfShown = !review && !s.kfOpenList.empty();
     if (kfShown) s.sideIcons.push_back(kf);
     show(kf, kfShown);
-    const std::pair<const char*, const char*> wars[] = {{"btn_pacific", "CampBattleSystem.isStart"},
-                                                        {"btn_global_pacific", "GlobalCampBattleSystem.isStart"},
-                                                        {"btn_guildBattle", "GuildBattleSystem.isStart"}};
-    for (const auto& [node, started] : wars) {
+    auto& wars = ports::mapWars();
+    const std::pair<const char*, const Port<bool()>*> warIcons[] = {
+        {"btn_pacific", &wars.CampBattleSystem.isStart},
+        {"btn_global_pacific", &wars.GlobalCampBattleSystem.isStart},
+        {"btn_guildBattle", &wars.GuildBattleSystem.isStart}};
+    for (const auto& [node, started] : warIcons) {
         Node* n = ui->find("topLeft", node);
-        const bool on = portFlag(started);
+        const bool on = (*started)();
         if (on) s.sideIcons.push_back(n);
         show(n, on);
     }
@@ -1049,20 +1067,27 @@ void BaseUI::ShowPartCanUse() { dot("bottomRight", "hav_flag_3", flag(&CanUseSys
 void BaseUI::ShowSoldierCanUse() { dot("bottomRight", "hav_flag_4", flag(&CanUseSystem::getSoldierUseFlag)); }
 void BaseUI::ShowGuardCanUse() {
     dot("bottomRight", "hav_flag_5",
-        flag(&CanUseSystem::getGuardUseFlag) || portFlag("OceanCruiseSystem.ifShowRedPot") ||
-            portFlag("OceanCruiseSystem.ifCanGetAchieveReward") || port("FleetRaidSystem.attacktimes") > 0 ||
-            flag(&CanUseSystem::getAirplanestageFlag) || portFlag("GuardSystem.ifShowRewardRedPot"));
+        flag(&CanUseSystem::getGuardUseFlag) || ports::pve().OceanCruiseSystem.ifShowRedPot() ||
+            ports::pve().OceanCruiseSystem.ifCanGetAchieveReward() || ports::pve().FleetRaidSystem.attacktimes() > 0 ||
+            flag(&CanUseSystem::getAirplanestageFlag) || ports::pve().GuardSystem.ifShowRewardRedPot());
 }
 void BaseUI::ShowDecCanUse() { dot("bottomRight", "sys_btn/hav_flag_9", flag(&CanUseSystem::getDecUseFlag)); }
 void BaseUI::ShowShopCanUse() {
-    dot("bottomLeft", "shop_flag", flag(&CanUseSystem::getShopUseFlag) || portFlag("YYActivitySystem.getSopzkIsOpenFlag"));
+    dot("bottomLeft", "shop_flag",
+        flag(&CanUseSystem::getShopUseFlag) || ports::home().YYActivitySystem.getSopzkIsOpenFlag());
 }
-void BaseUI::ShowAdviserCanUse() { dot("bottomLeft", "adviser_flag", portFlag("AdviserSystem.isUseFlag")); }
-void BaseUI::ShowPersonChatCanUse() { dot("bottomLeft", "chat_flag", portFlag("NewChatSystem.PersonChatFlag")); }
+void BaseUI::ShowAdviserCanUse() { dot("bottomLeft", "adviser_flag", ports::services().AdviserSystem.isUseFlag()); }
+void BaseUI::ShowPersonChatCanUse() {
+    dot("bottomLeft", "chat_flag", ports::services().NewChatSystem.PersonChatFlag());
+}
 void BaseUI::ShowMilitaryCanUse() { dot("topLeft", "btn_junxian/vip_img", flag(&CanUseSystem::getMilitaryUseFlag)); }
-void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", portFlag("CampBattleSystem.isStart")); }
-void BaseUI::ShowGlobalPacificCanUse() { dot("topLeft", "btn_global_pacific", portFlag("GlobalCampBattleSystem.isStart")); }
-void BaseUI::ShowGuildBattleCanUse() { dot("topLeft", "btn_guildBattle", portFlag("GuildBattleSystem.isStart")); }
+void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", ports::mapWars().CampBattleSystem.isStart()); }
+void BaseUI::ShowGlobalPacificCanUse() {
+    dot("topLeft", "btn_global_pacific", ports::mapWars().GlobalCampBattleSystem.isStart());
+}
+void BaseUI::ShowGuildBattleCanUse() {
+    dot("topLeft", "btn_guildBattle", ports::mapWars().GuildBattleSystem.isStart());
+}
 void BaseUI::showKFCanUse() {
     auto* s = st();
     dot("topLeft", "btn_kf_active/flag", s && s->kf.getActiveFlag && s->kf.getActiveFlag());
@@ -1071,13 +1096,13 @@ void BaseUI::showKFCanUse() {
 void BaseUI::ShowRiChangCanUse() {
     BaseUI* ui = liveBaseUI();
     if (!ui) return;
-    show(ui->find("topLeft", "richang_btn"), !portFlag("TutorialManager.isRun"));
+    show(ui->find("topLeft", "richang_btn"), !fleetPorts().TutorialManager.isRun());
     Node* f = ui->find("topLeft", "richang_btn/flag");
     Node* xin = ui->find("topLeft", "richang_btn/xin");
-    const long long canUse = port("DayMissionSystem.CanUse");
+    const long long canUse = ports::pve().DayMissionSystem.CanUse();
     show(f, canUse == 1);
     show(xin, canUse == 2);
-    if (portFlag("ChengJiuSystem.CanUse") || portFlag("DayMissionTiaoZhanSystem.CanUseFlag")) {
+    if (ports::pve().ChengJiuSystem.CanUse() || ports::pve().DayMissionTiaoZhanSystem.CanUseFlag()) {
         show(f, true);
         show(xin, false);
     }
@@ -1153,7 +1178,7 @@ void BaseUI::ShowMonthCard() {
         onClick(ui->find("topRight", "btn_month/btn"), [] {
             send("HideMonthCard", [](SocketSender& ss) { ss.HideMonthCard(0); });
             if (player()) player()->setmonthcardtips(0);
-            port("MonthCardPanel.new");
+            ports::events().MonthCardPanel.new_();
         });
     } else {
         show(month, false);
@@ -1166,12 +1191,12 @@ void BaseUI::ShowOldApkPanel() {
     auto* s = st();
     if (!s || s->oldApkTips || !liveBaseUI()) return;
     const long long active = StartupGlobals::exists() ? StartupGlobals::instance().active : 0;
-    if (active != 0 || !portFlag("YYActivitySystem.getDownloadIsOpenFlag") || playerLevel() < 20) return;
+    if (active != 0 || !ports::home().YYActivitySystem.getDownloadIsOpenFlag() || playerLevel() < 20) return;
     // The date of switch 72's para, as a server-zone time (0 when it has none).
-    const long long since = port("ModelManager.downloadSwitchTime");
+    const long long since = ports::home().ModelManager.downloadSwitchTime();
     if (since <= 0) return;  // no date to compare with: no prompt
     if (player() && player()->getRegtime() < since) {
-        port("ActivityDownload.new");
+        ports::activities().ActivityDownload.new_();
         s->oldApkTips = true;
     }
 }
@@ -1185,7 +1210,7 @@ void BaseUI::openShop() {
     send("DceCaptainData", [](SocketSender& ss) { ss.DceCaptainData(); });
     send("GetShopSpyData", [](SocketSender& ss) { ss.GetShopSpyData(); });
     send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
-    port("ShopSystem.SetShopSystem_Open", {1});
+    ports::services().ShopSystem.SetShopSystem_Open(1);
     send("getShopItemData", [](SocketSender& ss) { ss.getShopItemData(); });
 }
 
@@ -1221,7 +1246,7 @@ Node* BaseUI::Getlimit_active_btn_list() {
 
 void BaseUI::clear() {
     auto* s = st();
-    port("RadioSystem.setRunFlag", {0});
+    ports::services().RadioSystem.setRunFlag(0);
     if (s && s->screen == this) {
         s->screen = nullptr;
         s->huadong.reset();

@@ -9,7 +9,8 @@
 //
 // Static operations act on the live screen and return at once without one;
 // the module state (BaseUIState) outlives every screen. Controls lead to
-// feature controllers through ScenePorts and to requests through SocketSender.
+// feature controllers through their typed ports and to requests through
+// SocketSender.
 
 #include <array>
 #include <map>

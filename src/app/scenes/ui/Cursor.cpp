@@ -5,6 +5,8 @@
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "engine/Button.h"
@@ -92,16 +94,16 @@ void Cursor::initLabel() {
         };
         wire("btn_1", [this] {
             if (playerLevel() < 10) return toast(text("panel_activity_cursor_label_9"));
-            port("ActivitySystem.setCursorLibaoOpen", {1});
+            ports::activities().ActivitySystem.setCursorLibaoOpen(1);
             send("RequestCursorData", [](SocketSender& s) { s.RequestCursorData(); });
             changeState(CURSOR_FOLD_VISIBLE_SIDE);
         });
         wire("btn_2", [this] {
-            port("ShowWebPanel.new", {1});
+            ports::services().ShowWebPanel.new_(1);
             changeState(CURSOR_FOLD_VISIBLE_SIDE);
         });
         wire("btn_3", [this] {
-            port("ShowWebPanel.new", {2});
+            ports::services().ShowWebPanel.new_(2);
             changeState(CURSOR_FOLD_VISIBLE_SIDE);
         });
         if (Node* bg = childOf(group, "bg")) swallowTouches(*bg);

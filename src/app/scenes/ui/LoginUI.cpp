@@ -14,6 +14,7 @@
 #include "app/game/login/NativeCalls.h"
 #include "app/game/login/WebExchange.h"
 #include "app/game/managers/ui/GuiManager.h"
+#include "app/ports/Home.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/login/LoginChoosePanel.h"
 #include "app/ui/panel/login/ServerChoosePanel.h"
@@ -26,6 +27,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -47,9 +49,9 @@ int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance(
 // The screen gives way to a channel's login panel, which shows it again when
 // it closes. A build without that panel keeps the screen, so the player is
 // never left with neither.
-void openChannelPanel(const char* panel) {
-    if (ScenePorts::exists() && ScenePorts::instance().bound(panel)) LoginUI::Visibale(false);
-    port(panel);
+void openChannelPanel(const Port<void()>& panel) {
+    if (panel.bound()) LoginUI::Visibale(false);
+    panel();
 }
 
 void showLoadingFrame() {
@@ -109,7 +111,7 @@ void LoginUI::channelBranch() {
     if (!isUsAccountChannel(channel)) {
         if (Node* reg = find("btn_register")) reg->setVisible(false);
         if (channel == Channels::TENCETN_SERVER) {
-            openChannelPanel("LoginForQQPanel.new");
+            openChannelPanel(ports::home().LoginForQQPanel.new_);
             addDownloadLink();
         } else if (channel == Channels::PP_SERVER) {
             native::callIos("PPSystem", "initPPSystem");
@@ -122,7 +124,7 @@ void LoginUI::channelBranch() {
     if (switchUser || openid.empty() || openid == stored(LoginSystem::OPENID_VISITOR)) {
         // No own account on this device yet (or the player asked for
         // another one): the account panel comes first.
-        openChannelPanel("PasswordLoginPanel.new");
+        openChannelPanel(ports::home().PasswordLoginPanel.new_);
         return;
     }
     // The stored account's channel decides the road of the login button.
@@ -252,7 +254,7 @@ void bindLoginScreen() {
     };
     hooks.openServerChoice = [](const platform::Json& servers) { ServerChoosePanel::open(servers); };
     hooks.openRoleChoice = [](const platform::Json& roles) { LoginChoosePanel::open(roles); };
-    hooks.closePasswordPanel = [] { scenekit::port("PasswordLoginPanel.Close"); };
+    hooks.closePasswordPanel = [] { ports::home().PasswordLoginPanel.Close(); };
     hooks.setLoginButtonEnabled = [](bool enabled) {
         LoginUI* s = LoginUI::getInstance();
         if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);

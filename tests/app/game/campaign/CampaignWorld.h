@@ -23,6 +23,7 @@
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/ModelTableBindings.h"
 #include "app/game/models/tables/ModelTables.h"
@@ -89,6 +90,7 @@ public:
         set.add<PortCalls>();
         set.add<ScenePorts>();
         ports::addPortModules(set);
+        set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
         bindModelTables(set.add<ModelTables>());

@@ -40,6 +40,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/ports/PortModules.h"
 #include "platform/Log.h"
 
 namespace kh::test {
@@ -67,6 +68,7 @@ public:
         set.add<DemoSystem>();
         set.add<CanUseSystem>();
         set.add<PortCalls>();
+        ports::addPortModules(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>();
         ProtocolMgr::InitPkgMap(*map);
