@@ -1,7 +1,7 @@
 #pragma once
 // The world of the task-list and side-mode tests: an engine (headless, or the
 // SDL2 backend for screenshots) with the kit's modules, in-memory data
-// tables, the player and the server clock, the reply and scene ports
+// tables, the player and the server clock, the reply ports, the ports modules
 // (recording), a Transport without a socket for the requests, and the pve
 // controllers.
 
