@@ -332,7 +332,7 @@ ModuleOrder ModuleOrder::standard() {
     // main tick through the scene ports and from the replies through theirs.
     order.add(850, "PveModules", [](ModuleSet& set) {
         addPveModules(set);
-        if (ScenePorts::exists()) bindPveScenePorts(ScenePorts::instance());
+        bindPvePorts();
         if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
     });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });

@@ -19,6 +19,7 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/ActiveGamePanel.h"
 #include "app/ui/panel/pve/GoldIslandScreens.h"
@@ -56,7 +57,7 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     // The standard commander is below the mode's level; the card's gate is passed here.
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
-    ScenePorts::instance().call("GoldIslandSystem.enter");
+    ports::pve().GoldIslandSystem.enter();
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
     auto panel = GuardGoldIslandPanel::panel();
     EXPECT_EQ(panel->sea, 2);
@@ -91,7 +92,7 @@ TEST(GoldIslandE2e, TheHubsEntryOpensTheIslandsAndAHelpOfferReachesTheServer) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
-    ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland");
+    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, false);
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stands beneath the island screen";
     EXPECT_NE(run.received("DceGoldIslandOpen").back().find("flag: true"), std::string::npos);

@@ -20,6 +20,7 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/scenes/BattleScene.h"
 #include "app/scenes/DramaEncounterScene.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/DramaEncounterUI.h"
 #include "app/ui/panel/bag/BagChestOpenPanel.h"
@@ -82,7 +83,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     auto& board = DramaEncounterSystem::instance();
 
     // The hub's plot card opens the entry screen; its button enters.
-    scenekit::port("DramaEncounterSystem.enter");
+    ports::pve().DramaEncounterSystem.enter();
     ASSERT_TRUE(GuardDramaEncounterPanel::isOpen()) << board.PoltCopyIsOpen().second;
     ASSERT_TRUE(press(GuardDramaEncounterPanel::panel()->layout->findPath("btn_enter/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 10)) << w.status();
@@ -130,7 +131,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
 
     // A sweep of the plot with two stars: an attempt fewer and the drops shown.
     const int attempts = DramaEncounterSystem::getCurPoltLastTimes();
-    scenekit::port("GuardDramaEncounterQkPanel.new");
+    ports::pve().GuardDramaEncounterQkPanel.new_();
     auto sweep = GuardDramaEncounterQkPanel::panel();
     ASSERT_NE(sweep, nullptr);
     sweep->choose(2);
@@ -145,8 +146,8 @@ TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& race = RaceShipSystem::instance();
-    ASSERT_TRUE(scenekit::port("RaceShipSystem.isEnabled"));
-    scenekit::port("RaceShipSystem.enter");
+    ASSERT_TRUE(ports::pve().RaceShipSystem.isEnabled());
+    ports::pve().RaceShipSystem.enter();
     ASSERT_TRUE(w.runUntil([] { return RaceShipGuessPanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(race.shipStatus.size(), 5u);
     EXPECT_EQ(race.raceRank, (std::vector<int>{3, 1, 2, 5, 4}));
@@ -156,7 +157,7 @@ TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
     EXPECT_TRUE(RaceShipSystem::isGuessed());
     EXPECT_NE(run.received("DceFleetGuess").back().find("fleetid: 2"), std::string::npos);
     // The day change refreshes the open screen and opens nothing more.
-    scenekit::port("RaceShipSystem.requestNextDay");
+    ports::pve().RaceShipSystem.requestNextDay();
     ASSERT_TRUE(w.runUntil([&] { return !race.next_day_flag; }, 10)) << w.status();
     EXPECT_TRUE(RaceShipGuessPanel::isOpen());
 }

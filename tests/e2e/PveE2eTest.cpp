@@ -22,6 +22,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/game/controllers/DayMissionSystem.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/ActiveGamePanel.h"
 #include "app/ui/panel/pve/DayMissionPanel.h"
@@ -90,7 +91,7 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
     // The home port's combat hub, then a tap on its oil-field card (open
     // from level 25 on).
     PlayerOptData::instance().setLevel(30);
-    scenekit::port("ActiveGamePanel.new");
+    ports::pve().ActiveGamePanel.new_();
     ASSERT_TRUE(ActiveGamePanel::isOpen());
     const auto& cards = ActiveGamePanel::panel()->cards();
     const auto defence = std::find_if(cards.begin(), cards.end(), [](const HubCard& c) { return c.mode == "defence"; });
@@ -124,7 +125,7 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
     PveRun run;
     ASSERT_TRUE(run.reachHomePort()) << run.world.status();
     // The home port's daily button.
-    ScenePorts::instance().call("DayMissionSystem.OpenPanel");
+    ports::pve().DayMissionSystem.OpenPanel();
     ASSERT_TRUE(run.world.runUntil([] { return DayMissionPanel::isOpen(); }, 10));
     auto panel = DayMissionPanel::panel();
     // Tasks 1 and 2 wait to be claimed and lead the list; task 3 is claimed.

@@ -23,11 +23,12 @@ public:
         Port<void()> fun_AltanticeBattle{"ActiveGamePanel.fun_AltanticeBattle"};
         Port<void()> fun_Arena{"ActiveGamePanel.fun_Arena"};
         Port<void()> fun_ChallengeBack{"ActiveGamePanel.fun_ChallengeBack"};
-        Port<long long()> fun_Defence{"ActiveGamePanel.fun_Defence"};
+        Port<void()> fun_Defence{"ActiveGamePanel.fun_Defence"};
         Port<void()> fun_Drama{"ActiveGamePanel.fun_Drama"};
         Port<void(long long)> fun_GlobalArean{"ActiveGamePanel.fun_GlobalArean"};
         Port<void()> fun_GlobalGuildBattle{"ActiveGamePanel.fun_GlobalGuildBattle"};
-        Port<long long(long long, long long, long long, long long)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
+        // Sea, page, a data-only fetch, and the caller's own mark.
+        Port<void(int, int, bool, bool)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
         Port<void()> fun_NewAdd_1{"ActiveGamePanel.fun_NewAdd_1"};
         Port<void()> fun_Pirate{"ActiveGamePanel.fun_Pirate"};
         Port<void()> fun_Question{"ActiveGamePanel.fun_Question"};
@@ -37,7 +38,7 @@ public:
         Port<void()> fun_leyteBay{"ActiveGamePanel.fun_leyteBay"};
         Port<void()> fun_raceShip{"ActiveGamePanel.fun_raceShip"};
         Port<void()> new_{"ActiveGamePanel.new"};
-        Port<void(long long)> setIsPVE{"ActiveGamePanel.setIsPVE"};
+        Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
         Port<void()> tick{"ActiveGamePanel.tick"};
         Port<void()> updateLeyteBayWidget{"ActiveGamePanel.updateLeyteBayWidget"};
         Port<void()> updateRaceShipWidget{"ActiveGamePanel.updateRaceShipWidget"};
@@ -53,8 +54,8 @@ public:
         Port<bool()> CanUse{"ChengJiuSystem.CanUse"};
     } ChengJiuSystem;
     struct {
-        Port<long long()> CanUse{"DayMissionSystem.CanUse"};
-        Port<long long()> IsOnMission{"DayMissionSystem.IsOnMission"};
+        Port<int()> CanUse{"DayMissionSystem.CanUse"};
+        Port<bool()> IsOnMission{"DayMissionSystem.IsOnMission"};
         Port<void()> OpenPanel{"DayMissionSystem.OpenPanel"};
         Port<void()> ReOpenPanel{"DayMissionSystem.ReOpenPanel"};
         Port<void()> tick{"DayMissionSystem.tick"};
@@ -65,18 +66,18 @@ public:
     struct {
         Port<bool()> PoltCopyIsOpen{"DramaEncounterSystem.PoltCopyIsOpen"};
         Port<void()> enter{"DramaEncounterSystem.enter"};
-        Port<long long()> expAll{"DramaEncounterSystem.expAll"};
+        Port<int()> expAll{"DramaEncounterSystem.expAll"};
         Port<bool()> getBattleLostFlag{"DramaEncounterSystem.getBattleLostFlag"};
-        Port<long long()> getCurPoltLastTimes{"DramaEncounterSystem.getCurPoltLastTimes"};
-        Port<long long()> hasbattle{"DramaEncounterSystem.hasbattle"};
-        Port<long long()> stars{"DramaEncounterSystem.stars"};
+        Port<int()> getCurPoltLastTimes{"DramaEncounterSystem.getCurPoltLastTimes"};
+        Port<int()> hasbattle{"DramaEncounterSystem.hasbattle"};
+        Port<int()> stars{"DramaEncounterSystem.stars"};
     } DramaEncounterSystem;
     struct {
         Port<void()> close{"FleetRaidPanel.close"};
     } FleetRaidPanel;
     struct {
         Port<void()> OpenFleet{"FleetRaidSystem.OpenFleet"};
-        Port<long long()> attacktimes{"FleetRaidSystem.attacktimes"};
+        Port<int()> attacktimes{"FleetRaidSystem.attacktimes"};
         Port<void()> enter{"FleetRaidSystem.enter"};
     } FleetRaidSystem;
     struct {
@@ -88,8 +89,8 @@ public:
     struct {
         Port<void()> clearAll{"GoldIslandSystem.clearAll"};
         Port<void()> enter{"GoldIslandSystem.enter"};
-        Port<long long()> getCurIslandIndex{"GoldIslandSystem.getCurIslandIndex"};
-        Port<long long()> getCurSeaIndex{"GoldIslandSystem.getCurSeaIndex"};
+        Port<int()> getCurIslandIndex{"GoldIslandSystem.getCurIslandIndex"};
+        Port<int()> getCurSeaIndex{"GoldIslandSystem.getCurSeaIndex"};
         Port<bool()> havOtherBattle{"GoldIslandSystem.havOtherBattle"};
     } GoldIslandSystem;
     struct {
@@ -103,9 +104,9 @@ public:
     } GuardGoldIslandFightPanel;
     struct {
         Port<void()> closeCurPanel{"GuardGoldIslandPanel.closeCurPanel"};
-        Port<long long()> isOpen{"GuardGoldIslandPanel.isOpen"};
-        Port<void(long long)> isOpenActiveGame{"GuardGoldIslandPanel.isOpenActiveGame"};
-        Port<void(long long)> setIsOpenActiveGame{"GuardGoldIslandPanel.setIsOpenActiveGame"};
+        Port<bool()> isOpen{"GuardGoldIslandPanel.isOpen"};
+        Port<void(bool)> isOpenActiveGame{"GuardGoldIslandPanel.isOpenActiveGame"};
+        Port<void(bool)> setIsOpenActiveGame{"GuardGoldIslandPanel.setIsOpenActiveGame"};
         Port<void()> update{"GuardGoldIslandPanel.update"};
     } GuardGoldIslandPanel;
     struct {
@@ -120,10 +121,10 @@ public:
     } GuardQuestionPanel;
     struct {
         Port<void()> LoginRequest{"GuardSystem.LoginRequest"};
-        Port<long long()> ReEnterGuard{"GuardSystem.ReEnterGuard"};
+        Port<void()> ReEnterGuard{"GuardSystem.ReEnterGuard"};
         Port<long long()> checkDays{"GuardSystem.checkDays"};
         Port<bool()> ifShowRewardRedPot{"GuardSystem.ifShowRewardRedPot"};
-        Port<void(long long)> openMainWorldRank{"GuardSystem.openMainWorldRank"};
+        Port<void(int)> openMainWorldRank{"GuardSystem.openMainWorldRank"};
         Port<void()> openOilField{"GuardSystem.openOilField"};
         Port<void()> openPirateLines{"GuardSystem.openPirateLines"};
         Port<void()> openQuestion{"GuardSystem.openQuestion"};
@@ -142,10 +143,10 @@ public:
         Port<void()> closeMainPanel{"LeytebaySystem.closeMainPanel"};
         Port<void()> closeStagePanel{"LeytebaySystem.closeStagePanel"};
         Port<void()> enter{"LeytebaySystem.enter"};
-        Port<long long()> enterLevel{"LeytebaySystem.enterLevel", 140};
+        Port<int()> enterLevel{"LeytebaySystem.enterLevel", 140};
         Port<void()> onBattleReturn{"LeytebaySystem.onBattleReturn"};
-        Port<void(long long)> setLastBattleId{"LeytebaySystem.setLastBattleId"};
-        Port<void(long long)> setShowAnimLastChapterStageId{"LeytebaySystem.setShowAnimLastChapterStageId"};
+        Port<void(int)> setLastBattleId{"LeytebaySystem.setLastBattleId"};
+        Port<void(int)> setShowAnimLastChapterStageId{"LeytebaySystem.setShowAnimLastChapterStageId"};
     } LeytebaySystem;
     struct {
         Port<void()> onCloseBtnClicked{"OceanCruiseChoosePanel.onCloseBtnClicked"};
@@ -155,7 +156,7 @@ public:
     } OceanCruisePanel;
     struct {
         Port<void()> OpenIsland{"OceanCruiseSystem.OpenIsland"};
-        Port<long long()> RequestTwiceEnterBattle{"OceanCruiseSystem.RequestTwiceEnterBattle"};
+        Port<void()> RequestTwiceEnterBattle{"OceanCruiseSystem.RequestTwiceEnterBattle"};
         Port<void(long long)> ShowError{"OceanCruiseSystem.ShowError"};
         Port<void()> enter{"OceanCruiseSystem.enter"};
         Port<bool()> ifCanGetAchieveReward{"OceanCruiseSystem.ifCanGetAchieveReward"};
@@ -171,22 +172,22 @@ public:
     } OffshoreExercisePanel;
     struct {
         Port<void()> EnterExercisePage{"OffshoreExerciseSystem.EnterExercisePage"};
-        Port<long long()> ReqeustEnterBattle{"OffshoreExerciseSystem.ReqeustEnterBattle"};
+        Port<void()> ReqeustEnterBattle{"OffshoreExerciseSystem.ReqeustEnterBattle"};
         Port<void()> RequsetData{"OffshoreExerciseSystem.RequsetData"};
         Port<void()> enter{"OffshoreExerciseSystem.enter"};
     } OffshoreExerciseSystem;
     struct {
         Port<void()> enter{"RaceShipSystem.enter"};
-        Port<long long()> enterLevel{"RaceShipSystem.enterLevel"};
+        Port<int()> enterLevel{"RaceShipSystem.enterLevel"};
         Port<bool()> isEnabled{"RaceShipSystem.isEnabled"};
-        Port<long long()> isGuessTime{"RaceShipSystem.isGuessTime"};
-        Port<long long()> isGuessed{"RaceShipSystem.isGuessed"};
+        Port<bool()> isGuessTime{"RaceShipSystem.isGuessTime"};
+        Port<bool()> isGuessed{"RaceShipSystem.isGuessed"};
         Port<void()> requestNextDay{"RaceShipSystem.requestNextDay"};
     } RaceShipSystem;
     struct {
         Port<void()> enter{"ZonghengSystem.enter"};
-        Port<void(long long)> isSDBuyBZ{"ZonghengSystem.isSDBuyBZ"};
-        Port<void(long long)> setShowWin{"ZonghengSystem.setShowWin"};
+        Port<void(bool)> isSDBuyBZ{"ZonghengSystem.isSDBuyBZ"};
+        Port<void(bool)> setShowWin{"ZonghengSystem.setShowWin"};
     } ZonghengSystem;
 };
 

@@ -6,10 +6,20 @@
 #include <map>
 #include <vector>
 
+#include "app/ports/PortModules.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/pve/ActiveGamePanel.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
 namespace {
+
+// The cards' entries are the modes' ports.
+class HubCards : public ::testing::Test {
+protected:
+    HubCards() { ports::addPortModules(set); }
+    ModuleSet set;
+};
 
 std::string order(const std::vector<HubCard>& cards) {
     std::string s;
@@ -17,7 +27,7 @@ std::string order(const std::vector<HubCard>& cards) {
     return s;
 }
 
-TEST(HubCards, OrderAndLockFollowTheGates) {
+TEST_F(HubCards, OrderAndLockFollowTheGates) {
     struct Case {
         const char* name;
         HubGates gates;
@@ -37,10 +47,13 @@ TEST(HubCards, OrderAndLockFollowTheGates) {
     for (const auto& c : cases) EXPECT_EQ(order(pveHubCards(c.gates)), c.expected) << c.name;
 }
 
-TEST(HubCards, LockReasonNamesTheLevelAndTapRunsTheModeEntry) {
+TEST_F(HubCards, LockReasonNamesTheLevelAndTapRunsTheModeEntry) {
     const auto cards = pveHubCards({10, 20, 30, true, 28, false, 10, 0});
     std::map<std::string, std::pair<std::string, int>> got;
-    for (const auto& c : cards) got[c.mode] = {c.entry, c.lockLevel};
+    for (const auto& c : cards) {
+        ASSERT_NE(c.entry, nullptr) << c.mode;
+        got[c.mode] = {c.entry->name(), c.lockLevel};
+    }
     const std::map<std::string, std::pair<std::string, int>> want = {
         {"pirate", {"GuardSystem.openPirateLines", 20}},
         {"line", {"GuardSystem.openTransportLines", 30}},
@@ -53,7 +66,7 @@ TEST(HubCards, LockReasonNamesTheLevelAndTapRunsTheModeEntry) {
     EXPECT_EQ(got, want);
 }
 
-TEST(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
+TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     struct Case {
         const char* name;
         int level, daysLeft;

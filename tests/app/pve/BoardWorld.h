@@ -35,7 +35,7 @@ public:
         : PveWorld(std::move(backend)) {
         auto& scenes = modules->add<SceneSystem>();
         scenes.initViewFrame(UiLayers::instance().root()->shared_from_this());
-        bindPveScenePorts(ScenePorts::instance());  // registers the board's scene and screen
+        bindPvePorts();  // registers the board's scene and screen
         frame();
     }
 };

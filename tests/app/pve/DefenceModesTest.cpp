@@ -45,7 +45,7 @@ TEST_F(DefenceModes, FirstWinRewardsAreClaimableLockedOrTakenAndSortedSo) {
     // Claimable 2 and 8, locked 9, taken 5.
     EXPECT_EQ(rewards(), (std::vector<std::pair<int, int>>{{2, 0}, {8, 0}, {9, 1}, {5, 2}}));
     EXPECT_TRUE(guard().ifShowRewardRedPot());
-    EXPECT_EQ(ScenePorts::instance().call("GuardSystem.ifShowRewardRedPot"), 1);
+    EXPECT_TRUE(ports::pve().GuardSystem.ifShowRewardRedPot());
 
     // A claim marks its entry taken in place and shows the drops.
     msg::DseTakeGuardFirstReward claim;
@@ -123,12 +123,12 @@ TEST_F(DefenceModes, TheWeeklyRequestsGoToTheWebServiceAndAFailureKeepsTheValues
 
 TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
     w.level(24);
-    ScenePorts::instance().call("GuardSystem.openOilField");
+    ports::pve().GuardSystem.openOilField();
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(PortCalls::instance().calls().back(), "toast:ui_main_function_scientific");
 
     w.level(25);
-    ScenePorts::instance().call("GuardSystem.openOilField");
+    ports::pve().GuardSystem.openOilField();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceEnterGuard", "DceGetGuardRank", "DceTakeGuardFirstReward"}));
     EXPECT_TRUE(guard().getGuardOilPanelFlag());
     EXPECT_TRUE(GuardOptData::instance().getIsNeedOpen());
@@ -177,9 +177,9 @@ TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
 
 TEST_F(DefenceModes, TheLineCardsCheckTheFirstLinesLevel) {
     w.level(15);
-    ScenePorts::instance().call("GuardSystem.openTransportLines");
+    ports::pve().GuardSystem.openTransportLines();
     EXPECT_FALSE(GuardPiratePanel::isOpen());
-    ScenePorts::instance().call("GuardSystem.openPirateLines");
+    ports::pve().GuardSystem.openPirateLines();
     ASSERT_TRUE(GuardPiratePanel::isOpen());
     EXPECT_EQ(GuardPiratePanel::panel()->firstLine(), 1);
 }

@@ -28,12 +28,12 @@ TEST_F(FleetRaid, TheGateNamesTheEntryLevel) {
     w.text("panel_offshore_exercise_level_not_enough", "Level #0# needed");
     w.level(44);
     EXPECT_EQ(raid().FleetRaidCanUse(), std::make_pair(false, std::string("Level 45 needed")));
-    ScenePorts::instance().call("FleetRaidSystem.enter");
+    ports::pve().FleetRaidSystem.enter();
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts().back(), "Level 45 needed");
     w.level(45);
     EXPECT_TRUE(raid().FleetRaidCanUse().first);
-    ScenePorts::instance().call("FleetRaidSystem.enter");
+    ports::pve().FleetRaidSystem.enter();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGetTactic", "DceFleetRaidOpt"}));
     EXPECT_TRUE(raid().ifOpenPanel);
 }
@@ -54,7 +54,7 @@ TEST_F(FleetRaid, RepliesOpenTheirScreensOnceAndRefusalsShowTheirCode) {
     EXPECT_TRUE(FleetRaidPanel::isOpen());
     EXPECT_EQ(raid().attacktimes, 3);
     EXPECT_EQ(raid().attacksLeft(), 3);  // five a day, two used
-    EXPECT_EQ(ScenePorts::instance().call("FleetRaidSystem.attacktimes"), 3);
+    EXPECT_EQ(ports::pve().FleetRaidSystem.attacktimes(), 3);
 
     const auto before = w.toasts().size();
     raid().DealData(reply(1, 23));  // outside the texts: only logged

@@ -51,7 +51,7 @@ TEST_F(FullAssault, TheButtonShowsBetweenItsLevelsAndAtTheCloseUntilTheUltimateR
         }
         w.level(c.level);
         EXPECT_EQ(board().ifShowFullAssault(), c.shown) << c.what;
-        EXPECT_EQ(ScenePorts::instance().call("FullAssaultSystem.ifShowRedPot"), c.shown && c.ultimate ? 1 : 0) << c.what;
+        EXPECT_EQ(ports::pve().FullAssaultSystem.ifShowRedPot(), c.shown && c.ultimate) << c.what;
     }
     levels(0);
     w.level(30);
@@ -80,7 +80,7 @@ TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
 }
 
 TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
-    ScenePorts::instance().call("FullAssaultSystem.OpenPanel");
+    ports::pve().FullAssaultSystem.OpenPanel();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceFullAssaultOp"});
     board().DealData(reply(0, 4));
     EXPECT_EQ(w.toasts().back(), "panel_assault_result_4");

@@ -91,19 +91,20 @@ TEST_F(GoldIslandHelp, TheOfferGoesOutAfterAConfirmationAndItsAnswerIsAToast) {
 TEST_F(GoldIslandHelp, TheHubEntryAsksForThePageItIsGivenOrTheFirstOne) {
     struct Case {
         const char* what;
-        ScenePorts::Args args;
+        int argSea, argPage;  // what the caller passes: 0 for none
+        bool argDataOnly;
         int sea, page;
         bool dataOnly;
     };
     const std::vector<Case> cases{
-        {"a link without a page", {}, 2, 1, false},
-        {"the page after a battle", {3, 4, 1, 0}, 3, 4, true},
-        {"an unset page", {0, 0}, 2, 1, false},
+        {"a link without a page", 0, 0, false, 2, 1, false},
+        {"the page after a battle", 3, 4, true, 3, 4, true},
+        {"an unset page", 0, 0, false, 2, 1, false},
     };
     for (const auto& c : cases) {
         GuardGoldIslandPanel::setIsOpenActiveGame(false);
         w.clearSent();
-        ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland", c.args);
+        ports::pve().ActiveGamePanel.fun_GoldIsland(c.argSea, c.argPage, c.argDataOnly, false);
         for (int i = 0; i < 30; ++i) w.frame(0.1f);  // the cloud cover sends after a few frames
         EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.what << ": the hub opens beneath";
         ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"}) << c.what;
@@ -118,15 +119,15 @@ TEST_F(GoldIslandHelp, TheHubEntryAsksForThePageItIsGivenOrTheFirstOne) {
 TEST_F(GoldIslandHelp, BelowItsLevelTheHubEntrySendsNothing) {
     w.level(36);
     w.clearSent();
-    ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland");
+    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, false);
     EXPECT_TRUE(w.sent().empty());
     EXPECT_FALSE(ActiveGamePanel::isOpen());
 }
 
 TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCleared) {
     // What the battle's return does: the entry as a data-only fetch, then the mark cleared.
-    ScenePorts::instance().call("ActiveGamePanel.fun_GoldIsland", {3, 4, 1, 0});
-    ScenePorts::instance().call("GuardGoldIslandPanel.setIsOpenActiveGame", {0});
+    ports::pve().ActiveGamePanel.fun_GoldIsland(3, 4, true, false);
+    ports::pve().GuardGoldIslandPanel.setIsOpenActiveGame(false);
     msg::DseGoldIslandOpen reply;
     reply.set_seatype(3);
     reply.set_subtype(4);

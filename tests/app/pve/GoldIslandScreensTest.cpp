@@ -99,7 +99,7 @@ TEST_F(GoldIslandScreens, AnOpenReplyOpensTheScreenAndADataOnlyReplyKeepsTheData
     EXPECT_FALSE(visible("island_2/flag_mine"));
 
     // The main tick counts the times down.
-    ScenePorts::instance().call("GuardGoldIslandPanel.update");
+    ports::pve().GuardGoldIslandPanel.update();
     EXPECT_EQ(text("island_2/txt_time"), "01:02:04");
 }
 
@@ -201,7 +201,7 @@ TEST_F(GoldIslandScreens, TheMemberListInvitesAFreeMember) {
 
 TEST_F(GoldIslandScreens, OperationsOnClosedScreensAreHarmless) {
     GuardGoldIslandPanel::update();
-    ScenePorts::instance().call("GuardGoldIslandPanel.closeCurPanel");
+    ports::pve().GuardGoldIslandPanel.closeCurPanel();
     EXPECT_FALSE(GuardGoldIslandPanel::isOpen());
     EXPECT_EQ(GuardGoldIslandPanel::getCurSeverData(), nullptr);
     EXPECT_EQ(BasePanel::getPanelCount(), 0);

@@ -32,7 +32,7 @@ TEST(GoldIsland, TheChainPlaysEachBattleOnceThenStops) {
         gold.clearAll();
         EXPECT_TRUE(gold.havOtherBattle()) << "a reset chain plays again from its first battle";
     }
-    EXPECT_EQ(ScenePorts::instance().call("GoldIslandSystem.havOtherBattle"), 1);
+    EXPECT_TRUE(ports::pve().GoldIslandSystem.havOtherBattle());
 }
 
 TEST(GoldIsland, TheTimeTextNeverGoesNegative) {
@@ -43,12 +43,12 @@ TEST(GoldIsland, TheTimeTextNeverGoesNegative) {
 TEST(GoldIsland, TheHubCardOpensTheFirstPageOfSeaTwoFromItsLevel) {
     PveWorld w;
     w.level(36);
-    ScenePorts::instance().call("GoldIslandSystem.enter");
+    ports::pve().GoldIslandSystem.enter();
     EXPECT_TRUE(w.sent().empty());
     w.level(37);
     GoldIslandSystem::instance().setCurSeaIndex(203);
     GoldIslandSystem::instance().setCurIslandIndex(4);
-    ScenePorts::instance().call("GoldIslandSystem.enter");
+    ports::pve().GoldIslandSystem.enter();
     // The open request goes out behind the cloud cover.
     for (int i = 0; i < 30 && w.sent().empty(); ++i) w.frame(0.1f);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"});

@@ -78,7 +78,7 @@ TEST_F(OceanCruise, TheTickRaisesTheDotWhenACruiseEndsAndThenRests) {
     cruise().tick();
     EXPECT_TRUE(cruise().ifShowRedPot);
     EXPECT_TRUE(cruise().ifResultCertain);
-    EXPECT_EQ(ScenePorts::instance().call("OceanCruiseSystem.ifShowRedPot"), 1);
+    EXPECT_TRUE(ports::pve().OceanCruiseSystem.ifShowRedPot());
 }
 
 TEST_F(OceanCruise, TheCruiseHoursOnlyRiseAndOpenAchievementsRaiseTheMark) {
@@ -148,10 +148,10 @@ TEST_F(OceanCruise, TheOneKeyPlanComesBackOnlyForWhatThePlayerStillHas) {
 
 TEST_F(OceanCruise, TheIslandDataOpensTheScreenWhenAsked) {
     w.level(10);
-    ScenePorts::instance().call("OceanCruiseSystem.enter");
+    ports::pve().OceanCruiseSystem.enter();
     EXPECT_TRUE(w.sent().empty());
     w.level(11);
-    ScenePorts::instance().call("OceanCruiseSystem.enter");
+    ports::pve().OceanCruiseSystem.enter();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceOceanCruisePortData"});
     islands({{1, true, 0, 0}});
     EXPECT_TRUE(OceanCruisePanel::isOpen());

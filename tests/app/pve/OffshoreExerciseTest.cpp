@@ -54,7 +54,7 @@ TEST_F(OffshoreExercise, RunsLeftNeverGoBelowZero) {
 }
 
 TEST_F(OffshoreExercise, ASilentRefreshOpensNothingAndTheNextDataReplyOpensTheScreen) {
-    ScenePorts::instance().call("OffshoreExerciseSystem.RequsetData");
+    ports::pve().OffshoreExerciseSystem.RequsetData();
     EXPECT_TRUE(drill().isAskData);
     auto data = reply(0);
     data.set_curstage(1);

@@ -107,7 +107,7 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     msg::DsePlotCopyWarOpen open;
     open.set_lasttimes(0);
     w.deliver(open);
-    ScenePorts::instance().call("DramaEncounterSystem.enter");
+    ports::pve().DramaEncounterSystem.enter();
     auto entry = GuardDramaEncounterPanel::panel();
     ASSERT_TRUE(entry);
     auto* times = dynamic_cast<engine::Label*>(entry->layout->findPath("txt_times").get());
@@ -124,7 +124,7 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     EXPECT_TRUE(w.sent().empty());
     GuardDramaEncounterPanel::close();
     w.frame();
-    ScenePorts::instance().call("DramaEncounterSystem.enter");
+    ports::pve().DramaEncounterSystem.enter();
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
     const auto& calls = PortCalls::instance().calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 2);
@@ -369,15 +369,15 @@ TEST_F(PlotBoardScene, AMovesBattleIsShownThenPlayedWithItsStars) {
         w.deliver(move);
         ASSERT_TRUE(GuardDramaEncounterOverPanel::isOpen()) << c.what;
         EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), 2) << c.what;
-        EXPECT_EQ(ScenePorts::instance().call("DramaEncounterSystem.stars"), c.played) << c.what;
-        EXPECT_EQ(ScenePorts::instance().call("DramaEncounterSystem.hasbattle"), c.hasbattle) << c.what;
+        EXPECT_EQ(ports::pve().DramaEncounterSystem.stars(), c.played) << c.what;
+        EXPECT_EQ(ports::pve().DramaEncounterSystem.hasbattle(), c.hasbattle) << c.what;
         press(GuardDramaEncounterOverPanel::panel()->layout->findPath("main_panel/btn_2/btn_red"));
         EXPECT_FALSE(GuardDramaEncounterOverPanel::isOpen()) << c.what;
         EXPECT_EQ(board().getBattleLostFlag(), c.lost) << c.what;
         EXPECT_EQ(board().getValue(), (std::pair<std::string, int>{"Raider", 900})) << c.what;
         w.frame();
     }
-    EXPECT_EQ(ScenePorts::instance().call("DramaEncounterSystem.expAll"), 1000);
+    EXPECT_EQ(ports::pve().DramaEncounterSystem.expAll(), 1000);
 }
 
 TEST_F(PlotBoardScene, AMoveWithoutBattleShowsItsEvent) {

@@ -1,7 +1,7 @@
 #pragma once
 // The world of the task-list and side-mode tests: an engine (headless, or the
 // SDL2 backend for screenshots) with the kit's modules, in-memory data
-// tables, the player and the server clock, the reply and scene ports
+// tables, the player and the server clock, the reply ports, the ports modules
 // (recording), a Transport without a socket for the requests, and the pve
 // controllers.
 
@@ -15,6 +15,7 @@
 #include "MessageIds.h"
 #include "app/SenderHooks.h"
 #include "app/ports/PortModules.h"
+#include "app/ports/Pve.h"
 #include "TempDir.h"
 #include "app/game/controllers/GlobalSystem.h"
 #include "app/game/controllers/PveModules.h"
@@ -28,6 +29,7 @@
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/core/io/replies/BasicWatcher.h"
+#include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "platform/Port.h"
 #include "app/game/library/TableEngine.h"
@@ -107,6 +109,7 @@ public:
         addAllModels(set);
         set.add<PortCalls>();
         set.add<ReplyPorts>();
+        set.add<FleetPorts>();
         set.add<ScenePorts>();
         ports::addPortModules(set);
         set.add<IODefines>();
@@ -119,7 +122,7 @@ public:
         AlertFrame::installView();
         PlaceholderFrames::install();
         addPveModules(set);
-        bindPveScenePorts(ScenePorts::instance());
+        bindPvePorts();
         bindPveReplyPorts(ReplyPorts::instance());
         bindSenderHooks(SocketSender::instance());
         frame();

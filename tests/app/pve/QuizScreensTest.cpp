@@ -76,7 +76,7 @@ TEST_F(QuizScreens, TheRankReplyOpensTheQuizOnlyForTheHubCard) {
     EXPECT_FALSE(GuardQuestionPanel::isOpen());
     EXPECT_EQ(quiz().score, 10) << "the data is kept for the screen";
 
-    ScenePorts::instance().call("GuardSystem.openQuestion");
+    ports::pve().GuardSystem.openQuestion();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceQuestionRank"});
     w.deliver(rank(30));
     ASSERT_TRUE(GuardQuestionPanel::isOpen());
@@ -113,11 +113,11 @@ TEST_F(QuizScreens, AnsweringRunsThroughTheListAndOpensTheResult) {
 
     // The count-down of the last question runs out: it is answered blank.
     w.clearSent();
-    for (int s = 0; s < 20; ++s) ScenePorts::instance().call("GuardQuestionPanel.refresQuestionTime");
+    for (int s = 0; s < 20; ++s) ports::pve().GuardQuestionPanel.refresQuestionTime();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceQuestionAnswer"});
     EXPECT_EQ(w.last<msg::DceQuestionAnswer>().answer(), 0);
     EXPECT_EQ(w.last<msg::DceQuestionAnswer>().id(), 3);
-    ScenePorts::instance().call("GuardQuestionPanel.refresQuestionTime");
+    ports::pve().GuardQuestionPanel.refresQuestionTime();
     EXPECT_EQ(w.sentCount("DceQuestionAnswer"), 1) << "one blank answer per question";
 
     // The last mark ends the run and asks for the ranking; its reply opens the result.
@@ -151,7 +151,7 @@ TEST_F(QuizScreens, TheCampaignRankingOpensWhenAskedFor) {
     guard.openMainWorldRankPanel(3);
     EXPECT_FALSE(MainWorldRankPanel::isOpen());
 
-    ScenePorts::instance().call("GuardSystem.openMainWorldRank", {3});
+    ports::pve().GuardSystem.openMainWorldRank(3);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRankList"});
     EXPECT_EQ(w.last<msg::DceRankList>().type(), 3);
     guard.openMainWorldRankPanel(3);

@@ -107,10 +107,10 @@ TEST_F(StageTower, EnemiesWithShortIdsAreBuiltIn) {
 
 TEST_F(StageTower, TheHubCardChecksTheLevelAndAsksForTheShopAndTheTower) {
     w.level(69);
-    ScenePorts::instance().call("ZonghengSystem.enter");
+    ports::pve().ZonghengSystem.enter();
     EXPECT_TRUE(w.sent().empty());
     w.level(70);
-    ScenePorts::instance().call("ZonghengSystem.enter");
+    ports::pve().ZonghengSystem.enter();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSeikoShopData", "DceEnterStageTower"}));
     tower().openZonghengPanel();
     EXPECT_TRUE(GuardZonghengPanel::isOpen());

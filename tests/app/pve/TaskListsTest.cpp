@@ -146,7 +146,7 @@ TEST_F(TaskLists, ThePassWaitsForTheFirstTaskDataAndThenDrivesTheMarks) {
     auto& m = DayMissionSystem::instance();
     m.tick();
     EXPECT_EQ(m.CanUse, 0);
-    EXPECT_EQ(ScenePorts::instance().call("DayMissionSystem.CanUse"), 0);
+    EXPECT_EQ(ports::pve().DayMissionSystem.CanUse(), 0);
 
     // A claimable challenge task and a claimable achievement raise their marks.
     msg::DseChallengeTaskData challenge;
@@ -162,11 +162,11 @@ TEST_F(TaskLists, ThePassWaitsForTheFirstTaskDataAndThenDrivesTheMarks) {
     ChengJiuSystem::instance().setData(achievements);
 
     EXPECT_EQ(tickWith(allTaken()), DayMissionSystem::kNothing);
-    EXPECT_EQ(ScenePorts::instance().call("DayMissionSystem.CanUse"), DayMissionSystem::kNothing);
+    EXPECT_EQ(ports::pve().DayMissionSystem.CanUse(), DayMissionSystem::kNothing);
     EXPECT_TRUE(DayMissionTiaoZhanSystem::instance().CanUseFlag);
-    EXPECT_EQ(ScenePorts::instance().call("DayMissionTiaoZhanSystem.CanUseFlag"), 1);
+    EXPECT_TRUE(ports::pve().DayMissionTiaoZhanSystem.CanUseFlag());
     // Category 41 is never listed, but it still raises the mark.
-    EXPECT_EQ(ScenePorts::instance().call("ChengJiuSystem.CanUse"), 1);
+    EXPECT_TRUE(ports::pve().ChengJiuSystem.CanUse());
 }
 
 TEST_F(TaskLists, ClaimsSendTheirIndexAndKind) {
@@ -437,7 +437,7 @@ TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
 }
 
 TEST_F(TaskLists, TheHomePortOpensTheTaskScreenAndItsTabsLeadToTheOtherLists) {
-    ScenePorts::instance().call("DayMissionSystem.OpenPanel");
+    ports::pve().DayMissionSystem.OpenPanel();
     EXPECT_EQ(w.sentCount("DceTaskRewardData"), 1);
     auto pkg = allTaken();
     open(task(pkg, 2), false);

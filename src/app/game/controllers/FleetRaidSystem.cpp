@@ -8,6 +8,8 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/FleetRaidScreens.h"
 #include "platform/KeyValueStore.h"
@@ -147,7 +149,7 @@ void FleetRaidSystem::DealData(const msg::DseFleetRaidOpt& pkg) {
         case 6:
             rankData.keep(pkg.ranklist());
             if (openRank) FleetRaidRankPanel::open();
-            else if (scenekit::portFlag("AllGameRankPanel.getPanelIsOpen")) scenekit::port("AllGameRankPanel.setRankData1");
+            else if (ports::contests().AllGameRankPanel.getPanelIsOpen()) ports::contests().AllGameRankPanel.setRankData1();
             break;
         case 7:
             reply::toast("panel_atlas_collection_4_0");
@@ -186,7 +188,7 @@ void FleetRaidSystem::RecordFleetBattleData(const msg::DseFleetRaidOpt& pkg) {
     canfreeattack = d.canfreeattack();
     soldiermaxnum = d.soldiermaxnum();
     uiAttackClicked = d.sweep_times();
-    scenekit::port("ActiveGamePanel.RefreshFleetRaid");
+    ports::pve().ActiveGamePanel.RefreshFleetRaid();
 }
 
 void FleetRaidSystem::RecordIslandsData(const msg::DseFleetRaidOpt& pkg) {

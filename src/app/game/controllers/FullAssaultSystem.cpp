@@ -5,7 +5,12 @@
 #include "app/game/controllers/DayMissionSystem.h"
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Services.h"
 #include "app/game/library/FullAssaultTables.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/BasePanel.h"
@@ -99,44 +104,55 @@ int FullAssaultSystem::GotoPanel() {
     auto task = FullAssaultDataLib::get(cachePkg->task_id());
     if (!task) return 0;
     const int type = task->type;
-    using scenekit::port;
+    auto& services = ports::services();
+    auto& fleet = ports::fleet();
+    auto& gear = ports::gear();
     auto loading = [] { pve::waitFramed(1); };
     switch (type) {
-        case 1: closeAll(); port("AdviserSystem.setSpecial", {1}); loading(); port("MainWorldSystem.sendEnterCampaign", {1}); break;
-        case 2: closeAll(); loading(); port("MainWorldSystem.sendEnterCampaign", {0}); break;
-        case 3: port("GetGoodFromPanel.new", {1}); break;
-        case 4: case 6: case 7: closeAll(); port("PartsSystem.SetPartsSystem_Open", {0}); break;
-        case 5: closeAll(); port("PartsSystem.SetPartsSystem_Open", {1}); break;
-        case 8: closeAll(); port("ChatNewPanel.new", {0}); break;
-        case 9: case 37: closeAll(); port("ShipSystem.SetShipSystem_Open", {type == 9 ? 3 : 2}); break;
-        case 10: case 11: case 12: case 13: case 15: case 16: closeAll(); loading(); port("MarineSystem.SetMarineSystem_Open"); break;
-        case 14: case 35: closeAll(); port("DockSystem.open", {type == 14 ? 4 : 3}); break;
-        case 17: closeAll(); port("ShopSystem.SetShopSystem_Open"); break;
-        case 18: closeAll(); port("ScienceSystem.openNewSciencePanel"); break;
-        case 19: case 20: closeAll(); port("ScienceSystem.openNewSciencePanel", {type == 19 ? 2 : 3}); break;
-        case 21: closeAll(); loading(); port("MarineSystem.SetMarineSystem_OpenFormation"); break;
+        case 1:
+            closeAll();
+            services.AdviserSystem.setSpecial(1);
+            loading();
+            FleetPorts::instance().MainWorldSystem.sendEnterCampaign(1, 1);
+            break;
+        case 2: closeAll(); loading(); FleetPorts::instance().MainWorldSystem.sendEnterCampaign(0, 1); break;
+        case 3: services.GetGoodFromPanel.new_(1); break;
+        case 4: case 6: case 7: closeAll(); fleet.PartsSystem.SetPartsSystem_Open(0); break;
+        case 5: closeAll(); fleet.PartsSystem.SetPartsSystem_Open(1); break;
+        case 8: closeAll(); services.ChatNewPanel.new_(0); break;
+        case 9: case 37: closeAll(); fleet.ShipSystem.SetShipSystem_Open(type == 9 ? 3 : 2); break;
+        case 10: case 11: case 12: case 13: case 15: case 16:
+            closeAll();
+            loading();
+            fleet.MarineSystem.SetMarineSystem_Open(1, 0);
+            break;
+        case 14: case 35: closeAll(); fleet.DockSystem.open(type == 14 ? 4 : 3); break;
+        case 17: closeAll(); services.ShopSystem.SetShopSystem_Open(0); break;
+        case 18: closeAll(); gear.ScienceSystem.openNewSciencePanel(1); break;
+        case 19: case 20: closeAll(); gear.ScienceSystem.openNewSciencePanel(type == 19 ? 2 : 3); break;
+        case 21: closeAll(); loading(); fleet.MarineSystem.SetMarineSystem_OpenFormation(); break;
         case 22: case 23: case 24: case 25:
             closeAll();
-            if (scenekit::portFlag("MedalSystem.isUnlocked")) port("MedalSystem.openList", {type == 22 ? 0 : 3});
+            if (gear.MedalSystem.isUnlocked()) gear.MedalSystem.openList(type == 22 ? 0 : 3);
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
-        case 26: case 27: closeAll(); port("ShopSystem.SetShopSystem_Open", {4}); break;
+        case 26: case 27: closeAll(); services.ShopSystem.SetShopSystem_Open(4); break;
         case 28: case 29:
             // The captain screen's exchanges need their counts, asked first as the command centre does.
             closeAll();
             pve::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
-            port("JianZhangSystem.OpenPanelSocket");
+            gear.JianZhangSystem.OpenPanelSocket();
             break;
-        case 30: case 32: closeAll(); port("JingGongSystem.open", {0}); break;
-        case 31: closeAll(); port("JingGongSystem.open", {1}); break;
-        case 33: closeAll(); port("JingGongSystem.open", {2}); break;
+        case 30: case 32: closeAll(); gear.JingGongSystem.open(0); break;
+        case 31: closeAll(); gear.JingGongSystem.open(1); break;
+        case 33: closeAll(); gear.JingGongSystem.open(2); break;
         case 34:
             closeAll();
             if (DayMissionSystem::exists()) DayMissionSystem::instance().jgxl_flag = true;
-            port("JingGongSystem.open", {0});
+            gear.JingGongSystem.open(0);
             break;
-        case 36: closeAll(); port("ScienceSystem.openNewSciencePanel", {4}); break;
-        case 38: closeAll(); port("NewDuiHuanPanel.new", {1}); break;
+        case 36: closeAll(); gear.ScienceSystem.openNewSciencePanel(4); break;
+        case 38: closeAll(); ports::events().NewDuiHuanPanel.new_(1); break;
         default: break;
     }
     return type;

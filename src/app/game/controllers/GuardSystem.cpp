@@ -18,6 +18,7 @@
 #include "app/game/library/StageTables.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Campaign.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/player/OilSupplyPanel.h"
 #include "app/ui/panel/pve/GuardScreens.h"
@@ -105,7 +106,7 @@ void GuardSystem::ReEnterGuard() {
     const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
     if (oil < needs->second) {
         if (hooks.itemCount && hooks.itemCount(kOilItem) > 0)
-            scenekit::port("AlertLueduolingBuy.new", {3});
+            ports::campaign().AlertLueduolingBuy.new_(3);
         else
             OilSupplyPanel::open();
         GuardPiratePanel::Wind_Words(2);

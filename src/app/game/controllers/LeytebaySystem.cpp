@@ -3,6 +3,8 @@
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/LeytebayScreens.h"
 
@@ -60,7 +62,7 @@ void LeytebaySystem::SetPkgData(const msg::DseAirPlaneStageOpt& pkg) {
             }
             if (openMain) OpenMainPanelFunc();
             else LeytebayScreens::refreshInfo();
-            scenekit::port("ActiveGamePanel.updateLeyteBayWidget");
+            ports::pve().ActiveGamePanel.updateLeyteBayWidget();
             break;
         }
         case 2: {
@@ -91,7 +93,7 @@ void LeytebaySystem::SetPkgData(const msg::DseAirPlaneStageOpt& pkg) {
             canGetReward = pkg.reward() != 1;
             buyResetTimes = pkg.buyresetcnt();
             LeytebayMainPanel::refresh();
-            scenekit::port("ActiveGamePanel.updateLeyteBayWidget");
+            ports::pve().ActiveGamePanel.updateLeyteBayWidget();
             reply::toast("Leytebay_txt_desc_23");
             break;
         default: break;
@@ -124,7 +126,7 @@ void LeytebaySystem::enter(bool openStage) {
         return;
     }
     openMainPanelFlag = true;
-    scenekit::port("PlaneSystem.requestAllPlaneData");
+    ports::gear().PlaneSystem.requestAllPlaneData();
     requestInfo();
     const int chapterStage = lastBattleId / 100;
     if (openStage && chapterStage > 0) {

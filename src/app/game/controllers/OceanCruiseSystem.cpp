@@ -12,6 +12,7 @@
 #include "app/game/models/JianZhangOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/game/models/WarehouseOptData.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
 #include "app/ui/panel/pve/OceanCruiseScreens.h"
@@ -148,7 +149,7 @@ void OceanCruiseSystem::RequestTwiceEnterBattle() {
     pve::send([island](SocketSender& s) { s.RequestOceanCruiseBattle(std::to_string(island)); });
 }
 
-void OceanCruiseSystem::refreshHub() const { scenekit::port("ActiveGamePanel.RefreshOceanCruise"); }
+void OceanCruiseSystem::refreshHub() const { ports::pve().ActiveGamePanel.RefreshOceanCruise(); }
 
 void OceanCruiseSystem::applyIslands(const msg::DseOceanCruisePortData& pkg) {
     std::map<int, Island> islands;
@@ -215,7 +216,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
     switch (kind) {
         case 1:
             OceanIslandPanel::refreshPanel();
-            scenekit::port("OceanCruiseChoosePanel.onCloseBtnClicked");
+            ports::pve().OceanCruiseChoosePanel.onCloseBtnClicked();
             ifResultCertain = false;
             refreshHub();
             RequsetIslandData();  // the islands as the cruise left them

@@ -7,6 +7,7 @@
 #include "app/game/library/TowerPlotTables.h"
 #include "app/game/library/VipTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/OffshoreExerciseScreens.h"
 #include "platform/Log.h"
@@ -85,7 +86,7 @@ void OffshoreExerciseSystem::DealData(const msg::DseAlloyTowerOpt& pkg) {
             default: break;
         }
     }
-    scenekit::port("ActiveGamePanel.RefreshOffshore");
+    ports::pve().ActiveGamePanel.RefreshOffshore();
 }
 
 void OffshoreExerciseSystem::DealRankPkg(const msg::DseRankList& pkg) {

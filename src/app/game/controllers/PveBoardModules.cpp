@@ -1,6 +1,6 @@
 // The fleet race and the plot encounter board as the module order adds
 // them: the race's controller, the board's scene and screen factories, and
-// the scene-port names and reply-port stand-ins they own.
+// the ports and reply-port stand-ins they own.
 
 #include "app/game/controllers/PveBoardModules.h"
 
@@ -9,6 +9,7 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/DramaEncounterScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/DramaEncounterUI.h"
@@ -45,63 +46,50 @@ void openPlotEntry() {
 
 void addBoardModules(ModuleSet& set) { set.add<RaceShipSystem>(); }
 
-void bindBoardScenePorts(ScenePorts& p) {
+void bindBoardPorts() {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("DramaEncounterScene", [] { return std::make_shared<DramaEncounterScene>(false); });
         scenes.registerObject("DramaEncounterScene:show", [] { return std::make_shared<DramaEncounterScene>(true); });
         scenes.registerObject("DramaEncounterUI", [] { return std::make_shared<DramaEncounterUI>(); });
     }
+    auto& p = ports::pve();
     using RS = RaceShipSystem;
-    auto race = [](auto f) {
-        return [f](const ScenePorts::Args& a) -> long long {
-            auto* r = live<RS>();
-            return r ? static_cast<long long>(f(*r, a)) : 0;
-        };
-    };
-    p.bind("RaceShipSystem.isEnabled", [](const ScenePorts::Args&) -> long long { return RS::isEnabled(); });
-    p.bind("RaceShipSystem.enterLevel", [](const ScenePorts::Args&) -> long long { return RS::enterLevel(); });
-    p.bind("RaceShipSystem.isGuessed", [](const ScenePorts::Args&) -> long long { return RS::isGuessed(); });
-    p.bind("RaceShipSystem.isGuessTime", [](const ScenePorts::Args&) -> long long { return RS::isGuessTime(); });
-    p.bind("RaceShipSystem.requestNextDay", race([](RS& r, const ScenePorts::Args&) {
-               r.requestNextDay();
-               return 0;
-           }));
-    // The hub's race card (the hub is not built: it calls this name).
-    p.bind("RaceShipSystem.enter", race([](RS& r, const ScenePorts::Args&) {
-               r.enter();
-               return 0;
-           }));
+    auto& race = p.RaceShipSystem;
+    race.isEnabled.bind(&RS::isEnabled);
+    race.enterLevel.bind(&RS::enterLevel);
+    race.isGuessed.bind(&RS::isGuessed);
+    race.isGuessTime.bind(&RS::isGuessTime);
+    race.requestNextDay.bind([] {
+        if (auto* r = live<RS>()) r->requestNextDay();
+    });
+    // The hub's race card.
+    race.enter.bind([] {
+        if (auto* r = live<RS>()) r->enter();
+    });
     using DE = DramaEncounterSystem;
-    p.bind("DramaEncounterSystem.PoltCopyIsOpen", [](const ScenePorts::Args&) -> long long {
+    auto& plot = p.DramaEncounterSystem;
+    plot.PoltCopyIsOpen.bind([] {
         auto* d = live<DE>();
         return d && d->PoltCopyIsOpen().first;
     });
-    p.bind("DramaEncounterSystem.getCurPoltLastTimes",
-           [](const ScenePorts::Args&) -> long long { return DE::getCurPoltLastTimes(); });
-    p.bind("DramaEncounterSystem.hasbattle", [](const ScenePorts::Args&) -> long long {
+    plot.getCurPoltLastTimes.bind(&DE::getCurPoltLastTimes);
+    plot.hasbattle.bind([] {
         const auto* b = keptBattle();
-        return b ? b->hasbattle() : 0;
+        return b ? static_cast<int>(b->hasbattle()) : 0;
     });
-    p.bind("DramaEncounterSystem.stars", [](const ScenePorts::Args&) -> long long {
+    plot.stars.bind([] {
         auto* d = live<DE>();
         return d ? d->battleStars() : 0;
     });
-    p.bind("DramaEncounterSystem.expAll", [](const ScenePorts::Args&) -> long long {
+    plot.expAll.bind([] {
         auto* d = live<DE>();
         auto row = d ? d->getCurPoltBaseData() : nullptr;
-        return row ? row->expAll : 0;
+        return row ? static_cast<int>(row->expAll) : 0;
     });
     // The hub's plot card, and the return after the plot's last battle.
-    p.bind("DramaEncounterSystem.enter", [](const ScenePorts::Args&) -> long long {
-        openPlotEntry();
-        return 0;
-    });
-    if (!p.bound("ActiveGamePanel.fun_Drama"))
-        p.bind("ActiveGamePanel.fun_Drama", [](const ScenePorts::Args&) -> long long {
-            openPlotEntry();
-            return 0;
-        });
+    plot.enter.bind(openPlotEntry);
+    if (!p.ActiveGamePanel.fun_Drama.bound()) p.ActiveGamePanel.fun_Drama.bind(openPlotEntry);
 }
 
 void bindBoardReplyPorts(ReplyPorts& r) {

@@ -6,13 +6,12 @@
 
 namespace kh {
 
-class ScenePorts;
 class ReplyPorts;
 
 void addBoardModules(ModuleSet& set);
 // Registers the board's scene and screen and binds the race's and the
-// board's "Module.operation" names.
-void bindBoardScenePorts(ScenePorts& ports);
+// board's ports.
+void bindBoardPorts();
 // Binds the plot-copy replies' stand-ins to the board's scene and screens.
 void bindBoardReplyPorts(ReplyPorts& ports);
 

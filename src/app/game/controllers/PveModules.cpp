@@ -17,7 +17,9 @@
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "app/ui/panel/pve/ChengJiuPanel.h"
 #include "app/ui/panel/pve/DayMissionPanel.h"
 #include "app/ui/panel/pve/DayMissionTaskScreens.h"
@@ -35,21 +37,20 @@ M* live() {
     return M::exists() ? &M::instance() : nullptr;
 }
 
-// A port that runs an operation of module M (nothing without it) and answers 0.
+// An operation of module M, for a port: nothing without the module.
 template <class M, class F>
-ScenePorts::Fn run(F f) {
-    return [f](const ScenePorts::Args&) -> long long {
+auto run(F f) {
+    return [f] {
         if (auto* m = live<M>()) f(*m);
-        return 0;
     };
 }
 
-// A port that answers a value of module M (0 without it).
+// A value of module M, for a port: the value's zero without the module.
 template <class M, class F>
-ScenePorts::Fn answer(F f) {
-    return [f](const ScenePorts::Args&) -> long long {
+auto answer(F f) {
+    return [f] {
         auto* m = live<M>();
-        return m ? static_cast<long long>(f(*m)) : 0;
+        return m ? f(*m) : decltype(f(*m)){};
     };
 }
 
@@ -71,10 +72,10 @@ void addPveModules(ModuleSet& set) {
     addBoardModules(set);
     auto& guard = set.add<GuardSystem>();
     guard.hooks.attemptsLeft = [](int line) {
-        return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
+        return static_cast<int>(ports::contests().ArenaSystem.getGuardRemainTimes(line));
     };
-    guard.hooks.itemCount = [](int item) { return static_cast<int>(scenekit::port("BagSystem.getItemCount", {item})); };
-    guard.hooks.refreshHubCard = [] { scenekit::port("ActiveGamePanel.createLite_Defence_update"); };
+    guard.hooks.itemCount = [](int item) { return static_cast<int>(ports::services().BagSystem.getItemCount(item)); };
+    guard.hooks.refreshHubCard = [] { replyPorts().ActiveGamePanel.createLite_Defence_update(); };
     // The guard model opens and refreshes the oil-field screens.
     if (ModelPorts::exists()) {
         auto& mp = ModelPorts::instance();
@@ -89,107 +90,94 @@ void addPveModules(ModuleSet& set) {
     }
 }
 
-void bindPveScenePorts(ScenePorts& p) {
+void bindPvePorts() {
+    auto& p = ports::pve();
     using DM = DayMissionSystem;
-    p.bind("DayMissionSystem.OpenPanel", run<DM>([](DM& m) { m.OpenPanel(); }));
-    p.bind("DayMissionSystem.ReOpenPanel", run<DM>([](DM& m) { m.ReOpenPanel(); }));
-    p.bind("DayMissionSystem.tick", run<DM>([](DM& m) { m.tick(); }));
-    p.bind("DayMissionSystem.CanUse", answer<DM>([](DM& m) { return m.CanUse; }));
-    p.bind("DayMissionSystem.IsOnMission", answer<DM>([](DM& m) { return m.IsOnMission(); }));
-    p.bind("ChengJiuSystem.CanUse", answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
-    p.bind("GuardSystem.ReEnterGuard", run<GuardSystem>([](GuardSystem& g) { g.ReEnterGuard(); }));
-    p.bind("GuardSystem.ifShowRewardRedPot", answer<GuardSystem>([](GuardSystem& g) { return g.ifShowRewardRedPot(); }));
-    p.bind("GuardSystem.openOilField", run<GuardSystem>([](GuardSystem& g) { g.enterOilField(true); }));
-    p.bind("GuardSystem.openPirateLines", run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
-    p.bind("GuardSystem.openTransportLines",
-           run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
-    p.bind("GuardSystem.LoginRequest", run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
-    p.bind("GuardOilFieldPanel.update", [](const ScenePorts::Args&) -> long long {
-        GuardOilFieldPanel::update();
-        return 0;
-    });
+    p.DayMissionSystem.OpenPanel.bind(run<DM>([](DM& m) { m.OpenPanel(); }));
+    p.DayMissionSystem.ReOpenPanel.bind(run<DM>([](DM& m) { m.ReOpenPanel(); }));
+    p.DayMissionSystem.tick.bind(run<DM>([](DM& m) { m.tick(); }));
+    p.DayMissionSystem.CanUse.bind(answer<DM>([](DM& m) { return m.CanUse; }));
+    p.DayMissionSystem.IsOnMission.bind(answer<DM>([](DM& m) { return m.IsOnMission(); }));
+    p.ChengJiuSystem.CanUse.bind(answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
+    auto& guard = p.GuardSystem;
+    guard.ReEnterGuard.bind(run<GuardSystem>([](GuardSystem& g) { g.ReEnterGuard(); }));
+    guard.ifShowRewardRedPot.bind(answer<GuardSystem>([](GuardSystem& g) { return g.ifShowRewardRedPot(); }));
+    guard.openOilField.bind(run<GuardSystem>([](GuardSystem& g) { g.enterOilField(true); }));
+    guard.openPirateLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
+    guard.openTransportLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
+    guard.LoginRequest.bind(run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
+    p.GuardOilFieldPanel.update.bind([] { GuardOilFieldPanel::update(); });
     using LB = LeytebaySystem;
-    p.bind("LeytebaySystem.enter", run<LB>([](LB& l) { l.enter(false); }));
-    p.bind("LeytebaySystem.setLastBattleId", [](const ScenePorts::Args& a) -> long long {
-        if (auto* l = live<LB>(); l && !a.empty()) l->lastBattleId = static_cast<int>(a[0]);
-        return 0;
+    auto& leyte = p.LeytebaySystem;
+    leyte.enter.bind(run<LB>([](LB& l) { l.enter(false); }));
+    leyte.enterLevel.bind([] { return LB::enterLevel; });
+    leyte.setLastBattleId.bind([](int id) {
+        if (auto* l = live<LB>()) l->lastBattleId = id;
     });
-    p.bind("LeytebaySystem.setShowAnimLastChapterStageId", [](const ScenePorts::Args& a) -> long long {
-        if (auto* l = live<LB>(); l && !a.empty()) l->showAnimLastChapterStageId = static_cast<int>(a[0]);
-        return 0;
+    leyte.setShowAnimLastChapterStageId.bind([](int id) {
+        if (auto* l = live<LB>()) l->showAnimLastChapterStageId = id;
     });
-    p.bind("LeytebaySystem.onBattleReturn", run<LB>([](LB& l) { l.onBattleReturn(); }));
-    p.bind("LeytebaySystem.closeStagePanel", run<LB>([](LB& l) { l.closeStagePanel(); }));
-    p.bind("LeytebaySystem.closeMainPanel", run<LB>([](LB& l) { l.closeMainPanel(); }));
-    p.bind("ChallengeShipSystem.SocketOpen", run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
-    p.bind("ChallengeShipSystem.socketRankList",
-           run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
+    leyte.onBattleReturn.bind(run<LB>([](LB& l) { l.onBattleReturn(); }));
+    leyte.closeStagePanel.bind(run<LB>([](LB& l) { l.closeStagePanel(); }));
+    leyte.closeMainPanel.bind(run<LB>([](LB& l) { l.closeMainPanel(); }));
+    p.ChallengeShipSystem.SocketOpen.bind(run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
+    p.ChallengeShipSystem.socketRankList.bind(
+        run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
     using FR = FleetRaidSystem;
-    p.bind("FleetRaidSystem.enter", run<FR>([](FR& f) { f.enter(); }));
-    p.bind("FleetRaidSystem.attacktimes", answer<FR>([](FR& f) { return f.attacktimes; }));
+    p.FleetRaidSystem.enter.bind(run<FR>([](FR& f) { f.enter(); }));
+    p.FleetRaidSystem.attacktimes.bind(answer<FR>([](FR& f) { return f.attacktimes; }));
     using OE = OffshoreExerciseSystem;
-    p.bind("OffshoreExerciseSystem.enter", run<OE>([](OE& o) { o.enter(); }));
+    auto& offshore = p.OffshoreExerciseSystem;
+    offshore.enter.bind(run<OE>([](OE& o) { o.enter(); }));
     // The arena entry's silent refresh of the hub's counts.
-    p.bind("OffshoreExerciseSystem.RequsetData", run<OE>([](OE& o) { o.RequestSilentData(); }));
-    p.bind("OffshoreExerciseSystem.ReqeustEnterBattle", run<OE>([](OE& o) { o.ReqeustEnterBattle(); }));
-    p.bind("OffshoreExerciseSystem.EnterExercisePage", run<OE>([](OE& o) { o.EnterExercisePage(); }));
-    p.bind("OffshoreExercisePanel.StartShipMoveAnim", [](const ScenePorts::Args&) -> long long {
-        OffshoreExercisePanel::StartShipMoveAnim();
-        return 0;
-    });
+    offshore.RequsetData.bind(run<OE>([](OE& o) { o.RequestSilentData(); }));
+    offshore.ReqeustEnterBattle.bind(run<OE>([](OE& o) { o.ReqeustEnterBattle(); }));
+    offshore.EnterExercisePage.bind(run<OE>([](OE& o) { o.EnterExercisePage(); }));
+    p.OffshoreExercisePanel.StartShipMoveAnim.bind([] { OffshoreExercisePanel::StartShipMoveAnim(); });
     using OC = OceanCruiseSystem;
-    p.bind("OceanCruiseSystem.enter", run<OC>([](OC& o) { o.enter(); }));
-    p.bind("OceanCruiseSystem.tick", run<OC>([](OC& o) { o.tick(); }));
-    p.bind("OceanCruiseSystem.ifShowRedPot", answer<OC>([](OC& o) { return o.ifShowRedPot; }));
-    p.bind("OceanCruiseSystem.ifCanGetAchieveReward", answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
-    p.bind("OceanCruiseSystem.RequestTwiceEnterBattle", run<OC>([](OC& o) { o.RequestTwiceEnterBattle(); }));
-    p.bind("OceanCruiseSystem.OpenIsland", run<OC>([](OC& o) { o.OpenIsland(); }));
-    p.bind("OceanCruiseSystem.ShowError", [](const ScenePorts::Args& a) -> long long {
-        if (!a.empty()) OceanCruiseSystem::ShowError(a[0]);
-        return 0;
-    });
+    auto& cruise = p.OceanCruiseSystem;
+    cruise.enter.bind(run<OC>([](OC& o) { o.enter(); }));
+    cruise.tick.bind(run<OC>([](OC& o) { o.tick(); }));
+    cruise.ifShowRedPot.bind(answer<OC>([](OC& o) { return o.ifShowRedPot; }));
+    cruise.ifCanGetAchieveReward.bind(answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
+    cruise.RequestTwiceEnterBattle.bind(run<OC>([](OC& o) { o.RequestTwiceEnterBattle(); }));
+    cruise.OpenIsland.bind(run<OC>([](OC& o) { o.OpenIsland(); }));
+    cruise.ShowError.bind([](long long code) { OceanCruiseSystem::ShowError(code); });
     using FA = FullAssaultSystem;
-    p.bind("FullAssaultSystem.OpenPanel", run<FA>([](FA& f) { f.OpenPanel(); }));
-    p.bind("FullAssaultSystem.ifShowFullAssault", answer<FA>([](FA& f) { return f.ifShowFullAssault(); }));
-    p.bind("FullAssaultSystem.ifShowRedPot", answer<FA>([](FA& f) { return f.ifShowRedPot(); }));
-    p.bind("FullAssaultSystem.RequestNewDayRefresh", run<FA>([](FA& f) { f.RequestNewDayRefresh(); }));
+    auto& assault = p.FullAssaultSystem;
+    assault.OpenPanel.bind(run<FA>([](FA& f) { f.OpenPanel(); }));
+    assault.ifShowFullAssault.bind(answer<FA>([](FA& f) { return f.ifShowFullAssault(); }));
+    assault.ifShowRedPot.bind(answer<FA>([](FA& f) { return f.ifShowRedPot(); }));
+    assault.RequestNewDayRefresh.bind(run<FA>([](FA& f) { f.RequestNewDayRefresh(); }));
     using GI = GoldIslandSystem;
-    p.bind("GoldIslandSystem.enter", run<GI>([](GI& g) { g.enter(); }));
-    p.bind("GoldIslandSystem.startBattle", run<GI>([](GI& g) { g.startBattle(); }));
-    p.bind("GoldIslandSystem.havOtherBattle", answer<GI>([](GI& g) { return g.havOtherBattle(); }));
-    p.bind("GoldIslandSystem.clearAll", run<GI>([](GI& g) { g.clearAll(); }));
-    p.bind("GoldIslandSystem.getCurSeaIndex", answer<GI>([](GI& g) { return g.getCurSeaIndex(); }));
-    p.bind("GoldIslandSystem.getCurIslandIndex", answer<GI>([](GI& g) { return g.getCurIslandIndex(); }));
-    p.bind("DramaEncounterSystem.getCurPolt", answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.getCurPolt(); }));
-    p.bind("DramaEncounterSystem.getBattleLostFlag",
-           answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.battleLost; }));
+    auto& gold = p.GoldIslandSystem;
+    gold.enter.bind(run<GI>([](GI& g) { g.enter(); }));
+    gold.havOtherBattle.bind(answer<GI>([](GI& g) { return g.havOtherBattle(); }));
+    gold.clearAll.bind(run<GI>([](GI& g) { g.clearAll(); }));
+    gold.getCurSeaIndex.bind(answer<GI>([](GI& g) { return g.getCurSeaIndex(); }));
+    gold.getCurIslandIndex.bind(answer<GI>([](GI& g) { return g.getCurIslandIndex(); }));
+    p.DramaEncounterSystem.getBattleLostFlag.bind(
+        answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.battleLost; }));
     using ZH = ZonghengSystem;
-    p.bind("ZonghengSystem.enter", run<ZH>([](ZH& z) { z.enter(); }));
-    p.bind("ZonghengSystem.setShowWin", [](const ScenePorts::Args& a) -> long long {
-        if (auto* z = live<ZH>()) z->setShowWin(!a.empty() && a[0] != 0);
-        return 0;
+    auto& tower = p.ZonghengSystem;
+    tower.enter.bind(run<ZH>([](ZH& z) { z.enter(); }));
+    tower.setShowWin.bind([](bool win) {
+        if (auto* z = live<ZH>()) z->setShowWin(win);
     });
-    p.bind("GuardZonghengShopPanel.update", [](const ScenePorts::Args&) -> long long {
-        GuardZonghengShopPanel::update();
-        return 0;
-    });
+    p.GuardZonghengShopPanel.update.bind([] { GuardZonghengShopPanel::update(); });
     // The request functions' marks: a tower box purchase from the sweep result.
-    p.bind("ZonghengSystem.isSDBuyBZ", [](const ScenePorts::Args& a) -> long long {
-        if (auto* z = live<ZH>()) z->isSDBuyBZ = a.empty() || a[0] != 0;
-        return 0;
+    tower.isSDBuyBZ.bind([](bool bought) {
+        if (auto* z = live<ZH>()) z->isSDBuyBZ = bought;
     });
     // The gold island's data-only open request (the home port's, the battle's).
-    p.bind("GuardGoldIslandPanel.isOpenActiveGame", [](const ScenePorts::Args& a) -> long long {
-        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = a.empty() || a[0] != 0;
-        return 0;
-    });
-    p.bind("GuardGoldIslandPanel.setIsOpenActiveGame", [](const ScenePorts::Args& a) -> long long {
-        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = a.empty() || a[0] != 0;
-        return 0;
-    });
-    p.bind("DayMissionTiaoZhanSystem.CanUseFlag",
-           answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
-    bindBoardScenePorts(p);
+    auto markDataOnly = [](bool dataOnly) {
+        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = dataOnly;
+    };
+    p.GuardGoldIslandPanel.isOpenActiveGame.bind(markDataOnly);
+    p.GuardGoldIslandPanel.setIsOpenActiveGame.bind(markDataOnly);
+    p.DayMissionTiaoZhanSystem.CanUseFlag.bind(
+        answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
+    bindBoardPorts();
 }
 
 void bindPveReplyPorts(ReplyPorts& r) {

@@ -9,6 +9,8 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/FleetGuessTables.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/RaceShipScreens.h"
 
@@ -38,7 +40,7 @@ long long today(const library::List<std::string> FleetGuessBaseDataLib::*edge) {
     return midnight + (row ? edgeOfDay((*row).*edge) : 0);
 }
 
-void redrawHubCard() { scenekit::port("ActiveGamePanel.createLite_RaceShip_update"); }
+void redrawHubCard() { ports::pve().ActiveGamePanel.createLite_RaceShip_update(); }
 
 }  // namespace
 
@@ -124,7 +126,7 @@ void RaceShipSystem::afterReply(const msg::DseFleetGuess& pkg) {
             return;
         case 2:
             if (ret == 0) {
-                scenekit::port("AlarmSystem.Send_Shop_OceanJianDui");
+                ports::services().AlarmSystem.Send_Shop_OceanJianDui();
                 reply::toast("panel_raceship_tip_1");
             } else {
                 reply::toast(ret == 1 ? kFailed : "panel_ShipsDetailpanelB_lock_fail");

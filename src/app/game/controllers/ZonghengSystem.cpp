@@ -4,6 +4,7 @@
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/UiLayers.h"
 #include "app/ui/panel/alert/AlertFrame.h"
@@ -59,7 +60,7 @@ void ZonghengSystem::gotoFight() {
                      text("panel_guard_zongheng_comment_11"), [] {
                          if (ZonghengSystem::exists()) ZonghengSystem::instance().sendBattle();
                      },
-                     [] { scenekit::port("MarinePanel.new"); }, "", 3);
+                     [] { ports::fleet().MarinePanel.new_(); }, "", 3);
 }
 
 void ZonghengSystem::gotoSaoDang() {
@@ -70,7 +71,7 @@ void ZonghengSystem::gotoSaoDang() {
     }
     AlertFrame::open(text("panel_guard_zongheng_comment_9_2"), text("panel_guard_zongheng_comment_10_2"),
                      text("panel_guard_zongheng_comment_11"), sweep,
-                     [] { scenekit::port("MarineSystem.SetMarineSystem_Open", {1}); }, "", 3);
+                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(1, 0); }, "", 3);
 }
 
 void ZonghengSystem::setData(const msg::DseStageTowerData& pkg) {

@@ -20,6 +20,12 @@
 #include "app/game/managers/ui/GuiManager.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/AddCountNormalPanel.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
@@ -128,25 +134,25 @@ DramaEncounterUI::DramaEncounterUI() {
         bossPanelOpen() = !bossPanelOpen();
         if (liveDramaUI) liveDramaUI->applyPanelFlags();
     });
-    pvescreen::onTap(r, "topLeft/headImg/btn", [] { scenekit::port("PersonInfPanel.SetPersonInfPanel_Open", {1}); });
+    pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(1); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
     pvescreen::show(r, "bottomLeft/chat_flag", false);
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
-        scenekit::port("ChatNewPanel.new", {scenekit::port("CanUseSystem.getChatUseFlag") ? 2 : 3});
+        ports::services().ChatNewPanel.new_(ports::home().CanUseSystem.getChatUseFlag() ? 2 : 3);
     });
     pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
-    pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { scenekit::port("ActivityYaoQingDescPanel.new", {10}); });
+    pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::events().ActivityYaoQingDescPanel.new_(10); });
     pvescreen::label(r, "bottomRight/btn_jiangli/txt_name", pvescreen::text("ui_globalCampBattle_RewardPanel_title"));
-    pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { scenekit::port("GuardDramaEncounterYLPanel.new"); });
+    pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { ports::pve().GuardDramaEncounterYLPanel.new_(); });
     pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));
     pvescreen::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
-                     [] { scenekit::port("MarineSystem.SetMarineSystem_Open", {1, 1}); });
+                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(1, 1); });
     pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
         if (auto* b = board()) b->setGoldBattleData(nullptr);
         // The camp war's return resets its own state when it exists; the
         // home port is entered either way.
-        scenekit::port("CampBattleSystem.resetSync");
+        ports::mapWars().CampBattleSystem.resetSync();
         returnHome();
     });
     pvescreen::label(r, "bottomRight/addBtn/txt_name", pvescreen::text("panel_guard_drama_btn_txt_comment_1"));
@@ -154,7 +160,7 @@ DramaEncounterUI::DramaEncounterUI() {
     pvescreen::label(r, "bottomRight/btn_qk/txt", pvescreen::text("panel_guard_drama_lable_txt_comment_31"));
     pvescreen::onTap(r, "bottomRight/btn_qk/btn", [] {
         const auto [allowed, vip] = sweepGate();
-        if (allowed) scenekit::port("GuardDramaEncounterQkPanel.new");
+        if (allowed) ports::pve().GuardDramaEncounterQkPanel.new_();
         else reply::toast("panel_guard_drama_lable_txt_comment_33", {static_cast<long long>(kSweepLevel), static_cast<long long>(vip)});
     });
     pvescreen::label(r, "bottomRight/comment/comment_1", pvescreen::text("panel_guard_drama_lable_txt_comment_1"));
@@ -197,7 +203,7 @@ DramaEncounterUI::~DramaEncounterUI() {
 }
 
 void DramaEncounterUI::clear() {
-    scenekit::port("RadioSystem.setRunFlag", {0});
+    ports::services().RadioSystem.setRunFlag(0);
     if (liveDramaUI == this) liveDramaUI = nullptr;
     bosses_.clear();
     bossKilled_.clear();
@@ -213,7 +219,7 @@ void DramaEncounterUI::closeCurUI() {
 void DramaEncounterUI::update() { drawPlayer(false); }
 
 void DramaEncounterUI::ShowChatCanUse() {
-    if (liveDramaUI) pvescreen::show(liveDramaUI->root(), "bottomLeft/chat_flag", scenekit::port("CanUseSystem.getChatUseFlag") != 0);
+    if (liveDramaUI) pvescreen::show(liveDramaUI->root(), "bottomLeft/chat_flag", ports::home().CanUseSystem.getChatUseFlag() != 0);
 }
 
 void DramaEncounterUI::returnHome() {

@@ -8,8 +8,10 @@
 #include "app/game/controllers/GuardSystem.h"
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/library/ContestShopTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Pve.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -45,22 +47,23 @@ std::string armadaSchedule() {
 
 std::vector<HubCard> pveHubCards(const HubGates& g) {
     const int oil = ActiveGamePanel::kOilLevel;
+    auto& modes = ports::pve();
     std::vector<HubCard> out = {
-        {"pirate", "panel_pirate_text_title_1", "pirate", "GuardSystem.openPirateLines", 2, g.level >= g.pirateLevel,
+        {"pirate", "panel_pirate_text_title_1", "pirate", &modes.GuardSystem.openPirateLines, 2, g.level >= g.pirateLevel,
          g.level < g.pirateLevel, g.pirateLevel},
-        {"line", "panel_pirate_text_title_2", "stage_tran_line", "GuardSystem.openTransportLines", 3,
+        {"line", "panel_pirate_text_title_2", "stage_tran_line", &modes.GuardSystem.openTransportLines, 3,
          g.level >= g.lineLevel, g.level < g.lineLevel, g.lineLevel},
-        {"defence", "panel_active_game_defence_title", "defence", "ActiveGamePanel.fun_Defence", 6, g.level >= oil,
+        {"defence", "panel_active_game_defence_title", "defence", &modes.ActiveGamePanel.fun_Defence, 6, g.level >= oil,
          g.level < oil, oil},
         // The race card looks open on the level alone but sorts among the
         // closed ones while the race is switched off.
-        {"race", "panel_raceship_title", "jianduijingcai_rukou", "RaceShipSystem.enter", 7,
+        {"race", "panel_raceship_title", "jianduijingcai_rukou", &modes.RaceShipSystem.enter, 7,
          g.raceEnabled && g.level >= g.raceLevel, g.level < g.raceLevel, g.raceLevel},
-        {"drama", "panel_guard_drama_title", "polt_copy_icon", "DramaEncounterSystem.enter", 10, g.plotOpen, !g.plotOpen,
+        {"drama", "panel_guard_drama_title", "polt_copy_icon", &modes.DramaEncounterSystem.enter, 10, g.plotOpen, !g.plotOpen,
          0},
-        {"armada", "panel_active_game_newadd_title_3", "challengeship_bg_2", "ChallengeShipSystem.SocketOpen", 11, true,
+        {"armada", "panel_active_game_newadd_title_3", "challengeship_bg_2", &modes.ChallengeShipSystem.SocketOpen, 11, true,
          false, 0},
-        {"question", "panel_question_txt_title", "question", "GuardSystem.openQuestion", 12, true, false, 0},
+        {"question", "panel_question_txt_title", "question", &modes.GuardSystem.openQuestion, 12, true, false, 0},
     };
     // The armada waits for its server age first, then for its level.
     auto& armada = *std::find_if(out.begin(), out.end(), [](const HubCard& c) { return c.mode == "armada"; });
@@ -87,9 +90,10 @@ HubGates currentHubGates() {
     g.level = scenekit::playerLevel();
     if (auto n = GuardSystem::lineNeeds(1)) g.pirateLevel = n->first;
     if (auto n = GuardSystem::lineNeeds(4)) g.lineLevel = n->first;
-    g.raceEnabled = scenekit::portFlag("RaceShipSystem.isEnabled");
-    g.raceLevel = static_cast<int>(scenekit::port("RaceShipSystem.enterLevel"));
-    g.plotOpen = scenekit::portFlag("DramaEncounterSystem.PoltCopyIsOpen");
+    auto& modes = ports::pve();
+    g.raceEnabled = modes.RaceShipSystem.isEnabled();
+    g.raceLevel = modes.RaceShipSystem.enterLevel();
+    g.plotOpen = modes.DramaEncounterSystem.PoltCopyIsOpen();
     if (auto row = bigSevenDataLib::getData()) {
         g.armadaLevel = row->level;
         // An unknown server age leaves the decision to the armada's reply.
@@ -152,7 +156,7 @@ void ActiveGamePanel::fillCounter(const HubCard& c) {
     else if (c.mode == "armada")
         line = armadaSchedule();
     else if (c.mode == "defence") {
-        if (scenekit::portFlag("GuardSystem.ifShowRewardRedPot"))
+        if (ports::pve().GuardSystem.ifShowRewardRedPot())
             line = pvescreen::text("panel_active_game_defence_desc_7");
         else {
             const int n = PlayerOptData::exists() ? PlayerOptData::instance().getGuardcount() : 0;
@@ -169,7 +173,7 @@ void ActiveGamePanel::tapCard(std::size_t index) {
     if (!p || index >= p->cards_.size()) return;
     const auto& c = p->cards_[index];
     if (!c.refusal.empty()) return scenekit::toast(pvescreen::text(c.refusal, {static_cast<long long>(c.lockArg)}));
-    scenekit::port(c.entry);
+    (*c.entry)();
 }
 
 void ActiveGamePanel::closePanelOnClick() { close(); }
@@ -189,58 +193,42 @@ void ActiveGamePanel::refreshRace() {
 }
 
 void bindActiveGamePanel() {
-    if (!ScenePorts::exists()) return;
-    auto& p = ScenePorts::instance();
-    auto act = [](void (*fn)()) {
-        return [fn](const ScenePorts::Args&) -> long long {
-            fn();
-            return 0;
-        };
-    };
-    p.bind("ActiveGamePanel.new", act([] { ActiveGamePanel::open(); }));
-    p.bind("ActiveGamePanel.closePanelOnClick", act(&ActiveGamePanel::closePanelOnClick));
-    p.bind("ActiveGamePanel.setIsPVE", [](const ScenePorts::Args& a) -> long long {
-        ActiveGamePanel::isPVE = a.empty() || a[0] != 0;
-        return 0;
-    });
-    p.bind("ActiveGamePanel.createLite_Defence_update", act(&ActiveGamePanel::refreshDefence));
-    p.bind("ActiveGamePanel.createLite_RaceShip_update", act(&ActiveGamePanel::refreshRace));
-    p.bind("ActiveGamePanel.updateRaceShipWidget", act(&ActiveGamePanel::refreshRace));
+    auto& hub = ports::pve().ActiveGamePanel;
+    auto& modes = ports::pve();
+    auto& replies = replyPorts();
+    hub.new_.bind([] { ActiveGamePanel::open(); });
+    replies.ActiveGameHub.closePanelOnClick.bind(&ActiveGamePanel::closePanelOnClick);
+    hub.setIsPVE.bind([](bool pveList) { ActiveGamePanel::isPVE = pveList; });
+    replies.ActiveGamePanel.createLite_Defence_update.bind(&ActiveGamePanel::refreshDefence);
+    hub.createLite_RaceShip_update.bind(&ActiveGamePanel::refreshRace);
+    hub.updateRaceShipWidget.bind(&ActiveGamePanel::refreshRace);
     // Entries that return to the hub and then open the mode above it.
-    p.bind("ActiveGamePanel.fun_Defence", act([] {
+    hub.fun_Defence.bind([] {
         if (scenekit::playerLevel() < ActiveGamePanel::kOilLevel) return scenekit::levelToast(ActiveGamePanel::kOilLevel);
         ActiveGamePanel::open();
-        scenekit::port("GuardSystem.openOilField");
-    }));
-    p.bind("ActiveGamePanel.fun_Pirate", act([] {
-        ActiveGamePanel::open();
-        scenekit::port("GuardSystem.openPirateLines");
-    }));
-    p.bind("ActiveGamePanel.fun_TransportLine", act([] {
-        ActiveGamePanel::open();
-        scenekit::port("GuardSystem.openTransportLines");
-    }));
-    p.bind("ActiveGamePanel.fun_ChallengeBack", act([] {
-        ActiveGamePanel::open();
-        scenekit::port("ChallengeShipSystem.SocketOpen");
-    }));
+        ports::pve().GuardSystem.openOilField();
+    });
+    auto overHub = [](kh::Port<void()>& mode) {
+        return [&mode] {
+            ActiveGamePanel::open();
+            mode();
+        };
+    };
+    hub.fun_Pirate.bind(overHub(modes.GuardSystem.openPirateLines));
+    hub.fun_TransportLine.bind(overHub(modes.GuardSystem.openTransportLines));
+    hub.fun_ChallengeBack.bind(overHub(modes.ChallengeShipSystem.SocketOpen));
     // The gold island over the hub (sea, page, data-only, flag): without a
     // sea or page the first page of sea 2; a data-only fetch opens the island
     // screen only when its caller clears the mark before the reply.
-    p.bind("ActiveGamePanel.fun_GoldIsland", [](const ScenePorts::Args& a) -> long long {
-        if (scenekit::playerLevel() < GoldIslandSystem::kEnterLevel) {
-            scenekit::levelToast(GoldIslandSystem::kEnterLevel);
-            return 0;
-        }
+    hub.fun_GoldIsland.bind([](int sea, int page, bool dataOnly, bool) {
+        if (scenekit::playerLevel() < GoldIslandSystem::kEnterLevel) return scenekit::levelToast(GoldIslandSystem::kEnterLevel);
         ActiveGamePanel::open();
-        auto arg = [&a](std::size_t i, int fallback) { return i < a.size() && a[i] > 0 ? static_cast<int>(a[i]) : fallback; };
-        const int sea = arg(0, 2), page = arg(1, 1);
-        const bool dataOnly = a.size() > 2 && a[2] != 0;
+        if (sea <= 0) sea = 2;
+        if (page <= 0) page = 1;
         pve::send([sea, page, dataOnly](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, true); });
-        return 0;
     });
-    p.bind("ActiveGamePanel.fun_Question", act([] { scenekit::port("GuardSystem.openQuestion"); }));
-    p.bind("ActiveGamePanel.fun_raceShip", act([] { scenekit::port("RaceShipSystem.enter"); }));
+    hub.fun_Question.bind([] { ports::pve().GuardSystem.openQuestion(); });
+    hub.fun_raceShip.bind([] { ports::pve().RaceShipSystem.enter(); });
 }
 
 }  // namespace kh

@@ -1,6 +1,6 @@
 #pragma once
 // The combat-mode hub: a row of cards, one per side mode, open modes first.
-// A tap on a card runs the mode's entry (a scene-port name the mode binds),
+// A tap on a card runs the mode's entry (a port the mode binds),
 // which applies the mode's own gate and opens its screen above the hub.
 // Only the side-mode list is built; the versus list shows no cards yet.
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ui/panel/player/ReplyScreen.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -28,7 +29,7 @@ struct HubCard {
     std::string mode;     // short name, also the card node's name
     std::string title;    // localisation key
     std::string picture;  // picture name
-    std::string entry;    // scene-port name run on a tap
+    const Port<void()>* entry = nullptr;  // the mode's port, run on a tap
     int sort = 0;
     bool shownFirst = false;  // the mode is open: sorts before the closed ones
     bool locked = false;      // drawn grey with the lock reason
@@ -67,7 +68,7 @@ private:
     std::vector<std::shared_ptr<LayoutNode>> cardNodes_;
 };
 
-// Binds the hub's scene-port names.
+// Binds the hub's ports.
 void bindActiveGamePanel();
 
 }  // namespace kh

@@ -10,6 +10,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/ChengJiuPanel.h"
 #include "app/ui/panel/pve/DayMissionTaskScreens.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
 
 namespace kh {
@@ -73,7 +74,7 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
                 case RowState::ToDo:
                     s->IsInDayMission = true;
                     close();
-                    scenekit::port("ActiveGamePanel.new");
+                    ports::pve().ActiveGamePanel.new_();
                     break;
                 default: break;
             }

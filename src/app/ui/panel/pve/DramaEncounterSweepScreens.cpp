@@ -6,6 +6,7 @@
 #include "app/game/library/TowerPlotTables.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/FleetLines.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
 #include "engine/CheckBox.h"
 
@@ -125,16 +126,9 @@ std::shared_ptr<GuardDramaEncounterYLPanel> GuardDramaEncounterYLPanel::open() {
 }
 
 void bindDramaEncounterSweepScreens() {
-    if (!ScenePorts::exists()) return;
-    auto& p = ScenePorts::instance();
-    p.bind("GuardDramaEncounterQkPanel.new", [](const ScenePorts::Args&) -> long long {
-        GuardDramaEncounterQkPanel::open();
-        return 0;
-    });
-    p.bind("GuardDramaEncounterYLPanel.new", [](const ScenePorts::Args&) -> long long {
-        GuardDramaEncounterYLPanel::open();
-        return 0;
-    });
+    auto& p = ports::pve();
+    p.GuardDramaEncounterQkPanel.new_.bind([] { GuardDramaEncounterQkPanel::open(); });
+    p.GuardDramaEncounterYLPanel.new_.bind([] { GuardDramaEncounterYLPanel::open(); });
 }
 
 }  // namespace kh

@@ -7,6 +7,7 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
 #include "engine/Pressable.h"
 
@@ -270,18 +271,13 @@ void bindGoldIslandScreens() {
         g.Wind_Words.bind([](int code) { GuardGoldIslandPanel::Wind_Words(code); });
         g.playerList.bind([](const std::vector<msg::GuildMemberData>& list) { GoldIslandPlayerListPanel::open(list); });
     }
-    if (!ScenePorts::exists()) return;
-    auto& p = ScenePorts::instance();
-    p.bind("GuardGoldIslandPanel.update", [](const ScenePorts::Args&) -> long long {
-        GuardGoldIslandPanel::update();
-        return 0;
-    });
-    p.bind("GuardGoldIslandPanel.closeCurPanel", [](const ScenePorts::Args&) -> long long {
+    auto& p = ports::pve().GuardGoldIslandPanel;
+    p.update.bind([] { GuardGoldIslandPanel::update(); });
+    p.closeCurPanel.bind([] {
         GoldIslandPlayerListPanel::close();
         GuardGoldIslandPanel::close();
-        return 0;
     });
-    p.bind("GuardGoldIslandPanel.isOpen", [](const ScenePorts::Args&) -> long long { return GuardGoldIslandPanel::isOpen(); });
+    p.isOpen.bind([] { return GuardGoldIslandPanel::isOpen(); });
 }
 
 }  // namespace kh

@@ -5,6 +5,7 @@
 #include "app/game/library/CruiseTaskTables.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/pve/OceanCruiseChoosePanel.h"
+#include "app/ports/Services.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
 
 namespace kh {
@@ -89,7 +90,7 @@ void OceanCruisePanel::setAlarm() {
     for (const auto& [id, island] : *c->islandsData)
         if (island.held() && !island.idle())
             longest = std::max(longest, island.serverData->starttime() + island.serverData->cruiseduration() * 3600LL - pve::serverTime());
-    if (longest > 0) scenekit::port("AlarmSystem.Send_Shop_OceanCruise", {longest});
+    if (longest > 0) ports::services().AlarmSystem.Send_Shop_OceanCruise(longest);
 }
 
 std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {

@@ -1,6 +1,6 @@
 #include "app/ui/panel/pve/PveScreenPorts.h"
 
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/bag/BagChestOpenPanel.h"
 #include "app/ui/panel/pve/ActiveGamePanel.h"
 #include "app/ui/panel/pve/DramaEncounterSweepScreens.h"
@@ -16,11 +16,7 @@ void bindPveScreenPorts() {
     bindQuizScreens();
     bindDramaEncounterSweepScreens();
     bindBagChestOpenPanel();
-    if (ScenePorts::exists())
-        ScenePorts::instance().bind("OceanCruiseChoosePanel.onCloseBtnClicked", [](const ScenePorts::Args&) -> long long {
-            OceanCruiseChoosePanel::onCloseBtnClicked();
-            return 0;
-        });
+    ports::pve().OceanCruiseChoosePanel.onCloseBtnClicked.bind([] { OceanCruiseChoosePanel::onCloseBtnClicked(); });
 }
 
 }  // namespace kh

@@ -1,5 +1,5 @@
 #pragma once
-// Binds the reply-port stand-ins and scene-port names of the side modes'
+// Binds the reply-port stand-ins and the ports of the side modes'
 // screens built on their own (gold island, quiz and campaign ranking, the
 // cruise dispatch chooser), replacing the stand-ins the controllers call.
 

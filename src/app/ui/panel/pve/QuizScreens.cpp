@@ -6,6 +6,7 @@
 #include "app/game/core/io/replies/ReplyConventions.h"
 #include "app/game/library/TowerPlotTables.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/pve/PveScreenKit.h"
 
 namespace kh {
@@ -207,23 +208,16 @@ std::shared_ptr<MainWorldRankPanel> MainWorldRankPanel::open(int rankType) {
 // ---- bindings ----
 
 void bindQuizScreens() {
-    if (!ScenePorts::exists()) return;
-    auto& p = ScenePorts::instance();
-    p.bind("GuardQuestionPanel.refresQuestionTime", [](const ScenePorts::Args&) -> long long {
-        GuardQuestionPanel::refresQuestionTime();
-        return 0;
-    });
+    auto& p = ports::pve();
+    p.GuardQuestionPanel.refresQuestionTime.bind([] { GuardQuestionPanel::refresQuestionTime(); });
     // The hub's quiz card.
-    p.bind("GuardSystem.openQuestion", [](const ScenePorts::Args&) -> long long {
+    p.GuardSystem.openQuestion.bind([] {
         if (auto* g = guard()) g->openQuestion();
-        return 0;
     });
     // The campaign map's rank button: type 3 on the elite campaign, else 2.
-    p.bind("GuardSystem.openMainWorldRank", [](const ScenePorts::Args& a) -> long long {
-        const int type = a.empty() ? 2 : static_cast<int>(a[0]);
+    p.GuardSystem.openMainWorldRank.bind([](int type) {
         if (auto* g = guard()) g->setMainWorldRankFlag(true);
         pve::send([type](SocketSender& s) { s.GetRankList(type); });
-        return 0;
     });
 }
 
