@@ -43,9 +43,9 @@ public:
     } MarineSystem;
     struct {
         Port<void()> GetPaperPiece{"PaperSystem.GetPaperPiece"};
-        Port<void()> Show_Normal_AreaID{"PaperSystem.Show_Normal_AreaID"};
+        Port<int()> Show_Normal_AreaID{"PaperSystem.Show_Normal_AreaID"};
         Port<long long()> Show_SpecialStageID{"PaperSystem.Show_SpecialStageID"};
-        Port<void()> Show_Special_AreaID{"PaperSystem.Show_Special_AreaID"};
+        Port<int()> Show_Special_AreaID{"PaperSystem.Show_Special_AreaID"};
         Port<long long()> Show_StageID{"PaperSystem.Show_StageID"};
         Port<void(long long)> onStepSpecialStage{"PaperSystem.onStepSpecialStage"};
         Port<long long()> reset{"PaperSystem.reset"};

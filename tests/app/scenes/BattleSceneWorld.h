@@ -14,6 +14,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "PortAnswers.h"
 #include "RecordedBattle.h"
 #include "SceneWorld.h"
 #include "app/game/controllers/BattleFieldSystem.h"
@@ -102,9 +103,6 @@ public:
     }
 
     static int low(int lo, int) { return lo; }
-    void bind(const std::string& name, long long value) {
-        ScenePorts::instance().bind(name, [value](const ScenePorts::Args&) { return value; });
-    }
     BattleSystem& battle() { return BattleSystem::instance(); }
     std::shared_ptr<BattleScene> scene() { return BattleScene::current(); }
     void advance(double seconds) {

@@ -1,6 +1,6 @@
 #pragma once
 // A headless world for the battle controller: the engine's manual clock, the
-// event bus, recording ScenePorts, in-memory data tables, the player and the
+// event bus, the ports modules and the call record, in-memory data tables, the player and the
 // battle modules. Reports are built with the small makers below.
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PortAnswers.h"
 #include "TableWorld.h"
 #include "TempDir.h"
 #include "app/game/controllers/BattleFieldSystem.h"
@@ -149,9 +150,6 @@ public:
         return n;
     }
     bool called(const std::string& call) { return count(call) > 0; }
-    void bind(const std::string& name, long long value) {
-        ScenePorts::instance().bind(name, [value](const ScenePorts::Args&) { return value; });
-    }
     // Plays every action at once: each start is answered by an end.
     void playThrough(int limit = 1000) {
         for (int i = 0; i < limit && battle().battleRound; ++i) {
