@@ -27,6 +27,8 @@
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -113,6 +115,8 @@ public:
         set.add<PortCalls>();
         set.add<ScenePorts>();
         ports::addPortModules(set);
+        set.add<ReplyPorts>();
+        set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;
         set.add<PlayerOptData>().setLevel(30);
         set.add<GuardOptData>();
