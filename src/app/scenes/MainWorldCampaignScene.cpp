@@ -281,7 +281,7 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
                 send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
-                ports::campaign().MainWorldSystem.setIsOpenNormalStagePanel(1);
+                ports::campaign().MainWorldSystem.setIsOpenNormalStagePanel(true);
                 FleetPorts::instance().MainWorldSystem.sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
             });
             arrow(*c, unlock && id == current);

@@ -17,6 +17,7 @@
 #include "PortAnswers.h"
 #include "RecordedBattle.h"
 #include "SceneWorld.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/controllers/BattleFieldSystem.h"
 #include "app/game/controllers/BattleResultSystem.h"
 #include "app/game/controllers/BattleSystem.h"
@@ -66,6 +67,8 @@ public:
     explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr) : SceneWorld(std::move(backend)) {
         // Extra config files (a test's own skill rows) win over the shipped ones.
         loadTexts();
+        // The battle type tables call the reply handlers' ports (the hub's close).
+        set.add<ReplyPorts>();
         set.add<library::DataTables>();
         library::registerTables(LibraryManager::instance());
         bindModelTables(ModelTables::instance());

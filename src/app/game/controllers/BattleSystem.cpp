@@ -546,8 +546,8 @@ void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallbac
             isNextStage = false;
             break;
         case BATTLE_TYPE_WORLD_CAMPAIGN:
-            ports::campaign().MainWorldSystem.setIfOpenWorldCampaign(1);
-            ports::campaign().WorldCampaignScene.setPlayBack(1);
+            ports::campaign().MainWorldSystem.setIfOpenWorldCampaign(true);
+            ports::campaign().WorldCampaignScene.setPlayBack(true);
             scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
             break;
         case BATTLE_TYPE_ARENA: with(ports::pve().ActiveGamePanel.fun_Arena); break;

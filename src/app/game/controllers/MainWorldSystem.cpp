@@ -231,13 +231,13 @@ void MainWorldSystem::switchBattleType(int kind) {
 bool MainWorldSystem::checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
 
 void MainWorldSystem::checkAreaVisible(int a) {
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, checkAreaExist(a - 1) ? 1 : 0);
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, checkAreaExist(a + 1) ? 1 : 0);
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, checkAreaExist(a - 1));
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, checkAreaExist(a + 1));
 }
 
 void MainWorldSystem::checkAreaEnable(int a) {
-    if (checkAreaExist(a - 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(1, a - 1 <= newestArea_ ? 1 : 0);
-    if (checkAreaExist(a + 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(2, a + 1 <= newestArea_ ? 1 : 0);
+    if (checkAreaExist(a - 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(1, a - 1 <= newestArea_);
+    if (checkAreaExist(a + 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(2, a + 1 <= newestArea_);
 }
 
 void MainWorldSystem::upArea() {
@@ -245,7 +245,7 @@ void MainWorldSystem::upArea() {
     if (!checkAreaExist(s - 1) || s - 1 > newestArea_) return;
     s = s - 1;
     dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, 1);
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, true);
 }
 
 void MainWorldSystem::downArea() {
@@ -253,7 +253,7 @@ void MainWorldSystem::downArea() {
     if (!checkAreaExist(s + 1) || s + 1 > newestArea_) return;
     s = s + 1;
     dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, 1);
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, true);
 }
 
 bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const {

@@ -113,7 +113,7 @@ void MainWorldSystem::reEnterWorldCampaign() {
     const int bought = it == world_.stages.end() ? 0 : it->second.todaybuyCnt;
     if (bought < StageWorldCostDataLib::getMostCostBuyTime()) {
         ifReEnterWorldCampaign = true;
-        ports::campaign().WorldCampaignBuyTimesPanel.new_(stageId_, 1);
+        ports::campaign().WorldCampaignBuyTimesPanel.new_(stageId_, true);
     } else {
         toast("ui_world_battle_not_buy_times");
     }
