@@ -34,6 +34,7 @@
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/PortModules.h"
 #include "platform/Log.h"
 
 namespace kh::fuzz {
@@ -60,6 +61,7 @@ struct World {
         set.add<CanUseSystem>();
         set.add<ReplyPorts>();
         set.add<ScenePorts>();
+        ports::addPortModules(set);
         addCampaignModules(set);
         MainWorldSystem::instance().init();
         auto& watcher = set.add<BasicWatcher>();
