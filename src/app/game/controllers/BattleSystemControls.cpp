@@ -163,10 +163,18 @@ void BattleSystem::replay() {
         case BATTLE_TYPE_EMAIL_REPLAY: replyPorts().EmailSystem.StartEmailFight(); playCopy(); return;
         case BATTLE_TYPE_WORLDBATTLE_REPLAY: ports::mapWars().WorldBattleSystem.StartFight(); playCopy(); return;
         case BATTLE_TYPE_GLOBAL_GUILD: ports::contests().GlobalGuildBattleSystem.initBattle(); playCopy(); return;
-        case BATTLE_TYPE_GOLDISLAND: chain(ports::pve().GoldIslandSystem.clearAll, replyPorts().GoldIslandSystem.startBattle); return;
-        case BATTLE_TYPE_DFTZ: chain(ports::contests().DianFengTiaoZhanSystem.clearAll, ports::contests().DianFengTiaoZhanSystem.startBattle); return;
-        case BATTLE_TYPE_CANNON: chain(ports::contests().AtlanticeBattleSystem.clearAll, ports::contests().AtlanticeBattleSystem.startBattle); return;
-        case BATTLE_TYPE_JTYS: chain(ports::contests().GuildTransportSystem.clearAll, ports::contests().GuildTransportSystem.startBattle); return;
+        case BATTLE_TYPE_GOLDISLAND:
+            chain(ports::pve().GoldIslandSystem.clearAll, replyPorts().GoldIslandSystem.startBattle);
+            return;
+        case BATTLE_TYPE_DFTZ:
+            chain(ports::contests().DianFengTiaoZhanSystem.clearAll, ports::contests().DianFengTiaoZhanSystem.startBattle);
+            return;
+        case BATTLE_TYPE_CANNON:
+            chain(ports::contests().AtlanticeBattleSystem.clearAll, ports::contests().AtlanticeBattleSystem.startBattle);
+            return;
+        case BATTLE_TYPE_JTYS:
+            chain(ports::contests().GuildTransportSystem.clearAll, ports::contests().GuildTransportSystem.startBattle);
+            return;
         case BATTLE_TYPE_RUSHHOUR: ports::contests().RushHourSystem.ReplayFight(); playCopy(); return;
         case BATTLE_TYPE_POLT:
             if (poltCopyData) {

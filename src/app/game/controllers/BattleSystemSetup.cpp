@@ -205,7 +205,8 @@ void BattleSystem::initQieCuoBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_QIECUO, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
     s.result = base({}, exp, gold, star);
     if (ports::services().GuildNewPanel.IsOpen())
-        s.closes = {&ports::services().ChatNewPanel.Closefunc, &ports::services().GuildNewPanel.onCloseBtnClicked, &ports::services().NewChatSystem.setIsGuildEmailReplay};
+        s.closes = {&ports::services().ChatNewPanel.Closefunc, &ports::services().GuildNewPanel.onCloseBtnClicked,
+                    &ports::services().NewChatSystem.setIsGuildEmailReplay};
     s.closes.push_back(&ports::home().BasePanel.CloseAllPanel);
     (void)drop;
     setUp(s);
@@ -223,7 +224,8 @@ void BattleSystem::initArenaBattle(KH_SIX, int honour) {
 void BattleSystem::initRobbertyBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_ROBBERY, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
     s.result = base(drop, exp, gold, star);
-    s.closes = {&ports::contests().PlunderFightPanel.closePanelOnClick, &ports::contests().PlunderPanel.closePanelOnClick, &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::contests().PlunderFightPanel.closePanelOnClick,
+                &ports::contests().PlunderPanel.closePanelOnClick, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -231,8 +233,10 @@ void BattleSystem::initGlobalGuildBattle(const msg::TacticInfo& atk, const msg::
     SetUp s{.type = BATTLE_TYPE_GLOBAL_GUILD, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def,
             .sides = Sides::AttackerLeft};
     s.result = zeros();
-    s.closes = {&ports::contests().GlobalGuildBattleZKXQPanel.closeCurWindow, &ports::contests().GlobalGuildBattleZKPanel.closeCurWindow,
-                &ports::contests().GlobalGuildBattlePanel.closeCurWindow, &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::contests().GlobalGuildBattleZKXQPanel.closeCurWindow,
+                &ports::contests().GlobalGuildBattleZKPanel.closeCurWindow,
+                &ports::contests().GlobalGuildBattlePanel.closeCurWindow,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -252,8 +256,8 @@ void BattleSystem::initZonghengBattle(KH_SIX) {
         ports::pve().ZonghengSystem.setShowWin(star > 0 ? 1 : 0);
     };
     s.result = base(drop, exp, gold, star);
-    s.closes = {&ports::fleet().FormationPanel.closeCurWindow, &ports::pve().GuardZonghengFight.closeCurWindow, &ports::pve().GuardZonghengPanel.closeCurWindow,
-                &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::fleet().FormationPanel.closeCurWindow, &ports::pve().GuardZonghengFight.closeCurWindow,
+                &ports::pve().GuardZonghengPanel.closeCurWindow, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -286,9 +290,11 @@ void BattleSystem::EmailRepalybattleInit(const msg::TacticInfo& atk, const msg::
     };
     s.result = zeros();
     if (ports::services().GuildNewPanel.IsOpen())
-        s.closes = {&ports::services().ChatNewPanel.Closefunc, &ports::services().GuildNewPanel.onCloseBtnClicked, &ports::services().NewChatSystem.setIsGuildEmailReplay};
+        s.closes = {&ports::services().ChatNewPanel.Closefunc, &ports::services().GuildNewPanel.onCloseBtnClicked,
+                    &ports::services().NewChatSystem.setIsGuildEmailReplay};
     s.closes.insert(s.closes.begin(), {&ports::services().EmailPanel.close, &ports::services().ChatNewPanel.close});
-    for (const auto* c : {&ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked, &ports::contests().RushHourPanel.onCloseBtnClicked, &ports::home().BasePanel.CloseAllPanel})
+    for (const auto* c : {&ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked,
+                          &ports::contests().RushHourPanel.onCloseBtnClicked, &ports::home().BasePanel.CloseAllPanel})
         s.closes.push_back(c);
     setUp(s);
 }
@@ -297,8 +303,9 @@ void BattleSystem::WorldBattleRepalybattleInit(const msg::TacticInfo& atk, const
     SetUp s{.type = BATTLE_TYPE_WORLDBATTLE_REPLAY, .weather = allFive(), .field = randomField(), .replay = Replay::On,
             .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros();
-    s.closes = {&ports::mapWars().WorldBattleZhanKuangPanel.close, &ports::mapWars().WorldBattleDuiZhenPanel.close, &ports::mapWars().WorldBattleMyFightPanel.close,
-                &ports::mapWars().WorldBattlePanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::mapWars().WorldBattleZhanKuangPanel.close, &ports::mapWars().WorldBattleDuiZhenPanel.close,
+                &ports::mapWars().WorldBattleMyFightPanel.close, &ports::mapWars().WorldBattlePanel.close,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -341,8 +348,9 @@ void BattleSystem::initGuildTransportBattleInit(const msg::TacticInfo& atk, cons
             .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros(isWin);
     s.result->gold = gold;
-    s.closes = {&ports::mapWars().GuildNewPortIntroductionPanel.Close, &ports::mapWars().GuildNewPortZhanBaoPanel.Close, &ports::services().ZhanBaoInfoPanel.Close,
-                &ports::mapWars().GuildNewPortPanel.close, &ports::services().GuildNewPanel.onCloseBtnClicked};
+    s.closes = {&ports::mapWars().GuildNewPortIntroductionPanel.Close, &ports::mapWars().GuildNewPortZhanBaoPanel.Close,
+                &ports::services().ZhanBaoInfoPanel.Close, &ports::mapWars().GuildNewPortPanel.close,
+                &ports::services().GuildNewPanel.onCloseBtnClicked};
     setUp(s);
 }
 
@@ -351,8 +359,10 @@ void BattleSystem::initDFTZBattleInit(const msg::TacticInfo& atk, const msg::Tac
             .def = &def, .sides = Sides::Attacker, .tally = true};
     s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
     s.result = zeros(isWin);
-    s.closes = {&ports::home().LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay, &ports::contests().DianFengTiaozhanBattleInfoDescPanel.close,
-                &ports::contests().DianFengTiaozhanBattleInfoPanel.close, &ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close,
+    s.closes = {&ports::home().LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay,
+                &ports::contests().DianFengTiaozhanBattleInfoDescPanel.close,
+                &ports::contests().DianFengTiaozhanBattleInfoPanel.close,
+                &ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close,
                 &ports::contests().DianFengTiaozhanPanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
@@ -370,7 +380,8 @@ void BattleSystem::initCannonBattleInit(const msg::TacticInfo& atk, const msg::T
             .replay = Replay::Off, .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
     s.result = zeros(isWin);
-    s.closes = {&ports::contests().AtlanticeZhanBaoPanel.close, &ports::contests().AtlanticePanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::contests().AtlanticeZhanBaoPanel.close, &ports::contests().AtlanticePanel.close,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -398,7 +409,8 @@ void BattleSystem::initGuildBossBattle(KH_SIX, const std::string& dmg) {
             .atk = &atk, .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->dmg = dmg;
-    s.closes = {&ports::contests().GuardGuildBossFightPanel.closeCurPanel, &ports::contests().GuardGuildBossSystem.closeFromWindow};
+    s.closes = {&ports::contests().GuardGuildBossFightPanel.closeCurPanel,
+                &ports::contests().GuardGuildBossSystem.closeFromWindow};
     setUp(s);
 }
 
@@ -416,7 +428,8 @@ void BattleSystem::initOceanCruiseBattle(KH_SIX, int condition) {
             .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->condition = condition;
-    s.closes = {&ports::pve().OceanIslandPanel.onCloseBtnClicked, &ports::pve().OceanCruisePanel.onCloseBtnClicked, &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::pve().OceanIslandPanel.onCloseBtnClicked, &ports::pve().OceanCruisePanel.onCloseBtnClicked,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -460,7 +473,8 @@ void BattleSystem::NewGuildBattleRepalyInit(const msg::TacticInfo& atk, const ms
     SetUp s{.type = BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY, .weather = allFive(), .field = randomField(),
             .replay = Replay::On, .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros(star);
-    s.closes = {&ports::contests().GuildBattlePVPZhanKuangPanel.close, &ports::contests().GuildBattlePVPPanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::contests().GuildBattlePVPZhanKuangPanel.close, &ports::contests().GuildBattlePVPPanel.close,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -469,9 +483,10 @@ void BattleSystem::RushHourbattleInit(const msg::TacticInfo& atk, const msg::Tac
             .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
     s.result = zeros(isWin ? 1 : 0);
-    s.closes = {&ports::contests().RushHourOverPanel.onCloseBtnClicked, &ports::contests().RushHourJFSOverPanel.onCloseBtnClicked,
-                &ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked, &ports::contests().RushHourPanel.onCloseBtnClicked,
-                &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::contests().RushHourOverPanel.onCloseBtnClicked,
+                &ports::contests().RushHourJFSOverPanel.onCloseBtnClicked,
+                &ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked,
+                &ports::contests().RushHourPanel.onCloseBtnClicked, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -488,7 +503,8 @@ void BattleSystem::initLeyteBayBattle(KH_SIX, int condition, const std::string& 
     if (star > 0 && mission == 10 && !s.result->dropList.empty()) mark = chapterStage == 46 ? 0 : chapterStage;
     leyteStageMark = static_cast<int>(mark);
     ports::pve().LeytebaySystem.setShowAnimLastChapterStageId(mark);
-    s.closes = {&ports::pve().LeytebaySystem.closeStagePanel, &ports::pve().LeytebaySystem.closeMainPanel, &replyPorts().ActiveGameHub.closePanelOnClick};
+    s.closes = {&ports::pve().LeytebaySystem.closeStagePanel, &ports::pve().LeytebaySystem.closeMainPanel,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
