@@ -5,6 +5,8 @@
 // owner; the owner binds it when the composition root registers the owner, and
 // until then the call does its least behaviour.
 
+#include <string>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -12,6 +14,33 @@ namespace kh::ports {
 
 class Battle : public Module<Battle> {
 public:
+    // A result screen of a battle: opened when the battle ends (the rush-hour
+    // screen with the mode its fight and outcome show) and closed on the
+    // player's tap, on a replay and when the player leaves the battle.
+    template <class Open>
+    struct ResultScreen {
+        explicit ResultScreen(const std::string& owner)
+            : new_{owner + ".new"}, closePanelOnClick{owner + ".closePanelOnClick"} {}
+        Port<Open> new_;
+        Port<void()> closePanelOnClick;
+    };
+    using PlainResultScreen = ResultScreen<void()>;
+
+    PlainResultScreen BattleOverWinPanel{"BattleOverWinPanel"};
+    PlainResultScreen BattleOverLostPanel{"BattleOverLostPanel"};
+    PlainResultScreen BattleOverPvpWinPanel{"BattleOverPvpWinPanel"};
+    PlainResultScreen BattleOverPvpLostPanel{"BattleOverPvpLostPanel"};
+    PlainResultScreen BattleOverQiangduoWinPanel{"BattleOverQiangduoWinPanel"};
+    PlainResultScreen BattleOverQiangduoLostPanel{"BattleOverQiangduoLostPanel"};
+    PlainResultScreen BattleOverChallengeWinPanel{"BattleOverChallengeWinPanel"};
+    PlainResultScreen BattleOverNewGuildPvpWinPanel{"BattleOverNewGuildPvpWinPanel"};
+    PlainResultScreen BattleOverNewGuildPvpLostPanel{"BattleOverNewGuildPvpLostPanel"};
+    PlainResultScreen BattleOverDFTZPanel{"BattleOverDFTZPanel"};
+    ResultScreen<void(int)> BattleOverRushHourWinPanel{"BattleOverRushHourWinPanel"};
+    PlainResultScreen BattleOverCannonPanel{"BattleOverCannonPanel"};
+    PlainResultScreen BattleOverWinLeyteBayPanel{"BattleOverWinLeyteBayPanel"};
+    PlainResultScreen BattleOverLoseLeyteBayPanel{"BattleOverLoseLeyteBayPanel"};
+
     struct {
         Port<void()> CreateMainSeaback{"BattleFieldSystem.CreateMainSeaback"};
     } BattleFieldSystem;
@@ -19,11 +48,11 @@ public:
         Port<void()> ChangeShipName{"BattleScene.ChangeShipName"};
     } BattleScene;
     struct {
-        Port<long long()> init{"BattleSystem.init"};
+        Port<void()> init{"BattleSystem.init"};
         Port<void()> startSecondVirtualBattle{"BattleSystem.startSecondVirtualBattle"};
     } BattleSystem;
     struct {
-        Port<void(long long)> battleRoundChange{"BattleUI.battleRoundChange"};
+        Port<void(int)> battleRoundChange{"BattleUI.battleRoundChange"};
     } BattleUI;
     struct {
         Port<void()> init{"BuffSystem.init"};

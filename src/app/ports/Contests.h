@@ -52,12 +52,6 @@ public:
         Port<void()> close{"AtlanticeZhanBaoPanel.close"};
     } AtlanticeZhanBaoPanel;
     struct {
-        Port<void()> new_{"BattleOverPvpLostPanel.new"};
-    } BattleOverPvpLostPanel;
-    struct {
-        Port<long long(long long)> new_{"BattleOverRushHourWinPanel.new"};
-    } BattleOverRushHourWinPanel;
-    struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
         Port<void()> tick{"BiwuSystem.tick"};
     } BiwuSystem;
@@ -140,6 +134,7 @@ public:
     } GuildBattlePVPZhanKuangPanel;
     struct {
         Port<long long()> BattleType{"GuildTransportSystem.BattleType"};
+        Port<void()> clearAll{"GuildTransportSystem.clearAll"};
         Port<bool()> havOtherBattle{"GuildTransportSystem.havOtherBattle"};
         Port<void()> reopenGuild{"GuildTransportSystem.reopenGuild"};
         Port<void()> startBattle{"GuildTransportSystem.startBattle"};

@@ -47,10 +47,10 @@ public:
     } MarineSystem;
     struct {
         Port<void()> GetPaperPiece{"PaperSystem.GetPaperPiece"};
-        Port<void()> Show_Normal_AreaID{"PaperSystem.Show_Normal_AreaID"};
+        Port<int()> Show_Normal_AreaID{"PaperSystem.Show_Normal_AreaID"};
         // The elite stage a blueprint-source screen chose, 0 when none.
         Port<int()> Show_SpecialStageID{"PaperSystem.Show_SpecialStageID", 0};
-        Port<void()> Show_Special_AreaID{"PaperSystem.Show_Special_AreaID"};
+        Port<int()> Show_Special_AreaID{"PaperSystem.Show_Special_AreaID"};
         Port<long long()> Show_StageID{"PaperSystem.Show_StageID"};
         // The elite campaign the map built, whose icon the pointer needs.
         Port<void(int)> onStepSpecialStage{"PaperSystem.onStepSpecialStage"};

@@ -29,7 +29,9 @@ public:
     } ChatOptData;
     struct {
         Port<bool()> RUNNING{"DemoSystem.RUNNING"};
+        Port<void()> showGirlWords1{"DemoSystem.showGirlWords1"};
         Port<void()> showGirlWords2{"DemoSystem.showGirlWords2"};
+        Port<void()> showGirlWords3{"DemoSystem.showGirlWords3"};
         Port<void(int)> showVirtualChat{"DemoSystem.showVirtualChat"};
     } DemoSystem;
     struct {

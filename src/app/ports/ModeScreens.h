@@ -12,12 +12,6 @@ namespace kh::ports {
 
 class ModeScreens : public Module<ModeScreens> {
 public:
-    struct {
-        Port<void()> new_{"BattleOverCannonPanel.new"};
-    } BattleOverCannonPanel;
-    struct {
-        Port<void()> new_{"BattleOverChallengeWinPanel.new"};
-    } BattleOverChallengeWinPanel;
 };
 
 inline ModeScreens& modeScreens() { return ModeScreens::instance(); }

@@ -23,6 +23,8 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Home.h"
 
 namespace kh {
 
@@ -279,21 +281,11 @@ void registerBattleScene() {
         SceneSystem::instance().registerObject("BattleScene", [] { return BattleScene::create(); });
         SceneSystem::instance().registerObject("BattleUI", [] { return std::make_shared<BattleUI>(); });
     }
-    if (!ScenePorts::exists()) return;
+    if (!ports::Battle::exists()) return;
     battleover::bindResultPanels();
-    auto& p = ScenePorts::instance();
-    p.bind("EffectSystem.initSkillEffect", [](const ScenePorts::Args&) {
-        EffectSystem::initSkillEffect();
-        return 0LL;
-    });
-    p.bind("BattleUI.battleRoundChange", [](const ScenePorts::Args& a) {
-        BattleUI::battleRoundChange(a.empty() ? 0 : static_cast<int>(a[0]));
-        return 0LL;
-    });
-    p.bind("BattleScene.ChangeShipName", [](const ScenePorts::Args&) {
-        BattleScene::ChangeShipName();
-        return 0LL;
-    });
+    ports::home().EffectSystem.initSkillEffect.bind([] { EffectSystem::initSkillEffect(); });
+    ports::battle().BattleUI.battleRoundChange.bind([](int round) { BattleUI::battleRoundChange(round); });
+    ports::battle().BattleScene.ChangeShipName.bind([] { BattleScene::ChangeShipName(); });
 }
 
 }  // namespace kh

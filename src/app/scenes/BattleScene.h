@@ -209,7 +209,7 @@ private:
     bool cleared_ = false;
 };
 
-// The scene factory registration and the ScenePorts names the scene owns.
+// The scene factory registration and the ports the scene owns.
 void registerBattleScene();
 
 }  // namespace kh

@@ -19,6 +19,7 @@
 #include "app/scenes/BattleScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BattleUI.h"
+#include "app/ports/Home.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/Engine.h"
@@ -31,7 +32,6 @@
 namespace kh {
 
 using namespace engine;
-using scenekit::port;
 
 namespace {
 
@@ -67,8 +67,8 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     // 4. The virtual battle's chat.
     if (BattleSceneState::exists() && BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
-        battleview::narrator("DemoSystem.showVirtualChat", {4},
-                             [action] { dispatch(EventDefines::BATTLE_ACTION_START, action); });
+        battleview::narrator(ports::home().DemoSystem.showVirtualChat,
+                             [action] { dispatch(EventDefines::BATTLE_ACTION_START, action); }, 4);
         return;
     }
     // 5. Icons and markers off.

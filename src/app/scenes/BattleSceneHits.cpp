@@ -26,11 +26,11 @@
 #include "engine/Animation.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
+#include "app/ports/Battle.h"
 
 namespace kh {
 
 using namespace engine;
-using scenekit::portFlag;
 
 namespace {
 
@@ -149,7 +149,7 @@ void BattleScene::sink(const BattleUnitActionPtr& record, Vec2 at) {
         const auto& t = record->targetBattleUnit;
         auto view = record->targetViewUnit;
         const auto ship = view ? view->optData : nullptr;
-        if (ship && ship->isCaptain && !portFlag("VirtualBattleShipDataLib.isReplaceVirtualData"))
+        if (ship && ship->isCaptain && !ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData())
             hideQijianEff(ship->isMine ? mineQijianEffNode : enemyQijianEffNode, ship->isMine);
         const int bench = t.reserveshipindex();
         if (bench == 0 || bench == 1) {
@@ -197,7 +197,7 @@ void BattleScene::onExchangeBench(const BattleUnitActionPtr& record) {
 }
 
 void BattleScene::showBenchSprite() {
-    if (portFlag("VirtualBattleShipDataLib.isReplaceVirtualData") || benchWordSprite) return;
+    if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData() || benchWordSprite) return;
     const auto [top, bottom] = GlobalSystem::getTopAndBottom();
     auto s = FileManager::loadImg("#bench_word_11.png", 0.0f, bottom + 100).first;
     s->setOpacity(100);

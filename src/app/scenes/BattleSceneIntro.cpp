@@ -31,12 +31,12 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Home.h"
 
 namespace kh {
 
 using namespace engine;
-using scenekit::port;
-using scenekit::portFlag;
 
 namespace {
 
@@ -259,12 +259,12 @@ void BattleScene::startPlay() {
         if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ACTION_END);
     };
     if (type == BattleSystem::BATTLE_TYPE_VIRTUAL) {
-        if (portFlag("VirtualBattleShipDataLib.isReplaceVirtualData")) first();
-        else battleview::narrator("DemoSystem.showGirlWords1", {}, first);
+        if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) first();
+        else battleview::narrator(ports::home().DemoSystem.showGirlWords1, first);
         return;
     }
     if (TutorialManager::exists() && TutorialManager::instance().first) {
-        battleview::narrator("DemoSystem.showGirlWords3", {}, first);
+        battleview::narrator(ports::home().DemoSystem.showGirlWords3, first);
         return;
     }
     first();

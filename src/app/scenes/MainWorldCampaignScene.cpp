@@ -18,6 +18,10 @@
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 
 namespace kh {
 
@@ -81,22 +85,22 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
             {DelayTime::create(0.5f), CallFunc::create([] {
                  if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
              }),
-             DelayTime::create(1.7f), CallFunc::create([] { port("UnlockSystem.CampaignUnlockAnimation"); }),
+             DelayTime::create(1.7f), CallFunc::create([] { ports::campaign().UnlockSystem.CampaignUnlockAnimation(); }),
              DelayTime::create(1.5f), CallFunc::create([] {
-                 if (!portFlag("FormationOptData.getNeedGoTo")) return;
-                 port("FormationOptData.clearNeedGoTo");
-                 port("MarineSystem.SetMarineSystem_OpenFormation");
+                 if (!ports::fleet().FormationOptData.getNeedGoTo()) return;
+                 ports::fleet().FormationOptData.clearNeedGoTo();
+                 ports::fleet().MarineSystem.SetMarineSystem_OpenFormation();
              })}));
     }
     if (!EventManager::exists()) return;
     showListener_ = makeListener([this](const EventData& d) {
         const int* a = std::any_cast<int>(&d);
         if (!a) return;
-        port("MainWorldSystem.checkAreaVisible", {*a});
-        port("MainWorldSystem.checkAreaEnable", {*a});
+        ports::campaign().MainWorldSystem.checkAreaVisible(*a);
+        ports::campaign().MainWorldSystem.checkAreaEnable(*a);
         gotoArea(*a);
-        port("TutorialManager.CleanPanel");
-        port("TutorialManager.RunStep");
+        ports::home().TutorialManager.CleanPanel();
+        FleetPorts::instance().TutorialManager.RunStep();
     });
     switchListener_ = makeListener([this](const EventData& d) {
         if (const int* k = std::any_cast<int>(&d)) switchType(*k);
@@ -156,10 +160,10 @@ void MainWorldCampaignScene::gotoArea(int showArea) {
         const float x = t.location.x;
         if (!pagedThisGesture_ && swipeX_ - x > kSwipeStep) {
             pagedThisGesture_ = true;
-            port("MainWorldSystem.downArea");
+            ports::campaign().MainWorldSystem.downArea();
         } else if (!pagedThisGesture_ && x - swipeX_ > kSwipeStep) {
             pagedThisGesture_ = true;
-            port("MainWorldSystem.upArea");
+            ports::campaign().MainWorldSystem.upArea();
         }
         swipeX_ = x;
     };
@@ -230,8 +234,8 @@ void MainWorldCampaignScene::switchType(int bltType) {
     clearCampaign();
     auto* d = data();
     const int look = ask(d ? d->getLookArea : std::function<int()>{}, area);
-    port("MainWorldCampaignUI.setTitle", {look});
-    port("MainWorldCampaignUI.setRewardState");
+    ports::campaign().MainWorldCampaignUI.setTitle(look);
+    ports::campaign().MainWorldCampaignUI.setRewardState();
     const auto ids = ask(d ? d->campaignsOfArea : std::function<std::vector<int>(int)>{}, std::vector<int>{}, look);
     guideTarget.reset();
     if (bltType == BATTLE_TYPE_NORMAL) drawNormal(ids);
@@ -241,8 +245,8 @@ void MainWorldCampaignScene::switchType(int bltType) {
 
 // The current campaign's icon waits, grey, for the unlock show.
 void MainWorldCampaignScene::handOverForUnlock(int id, Node& ic) {
-    port("UnlockSystem.setCampaignIcon", {id});
-    port("UnlockSystem.addGrayPic", {id});
+    ports::campaign().UnlockSystem.setCampaignIcon(id);
+    ports::campaign().UnlockSystem.addGrayPic(id);
     ic.setVisible(false);
 }
 
@@ -277,8 +281,8 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
                 send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
-                port("MainWorldSystem.setIsOpenNormalStagePanel", {1});
-                port("MainWorldSystem.sendEnterCampaign", {cid, BATTLE_TYPE_NORMAL});
+                ports::campaign().MainWorldSystem.setIsOpenNormalStagePanel(true);
+                FleetPorts::instance().MainWorldSystem.sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
             });
             arrow(*c, unlock && id == current);
             if (won.count(id)) {
@@ -313,13 +317,13 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
             const int cid = id;
             auto ic = icon(*c, [cid, star] {
                 AudioManager::playSound(SOUND_BTN);
-                port("MainWorldStageSelectSpecialPanel.new", {cid});
-                port("MainWorldSystem.setOldStar", {star});
+                ports::campaign().MainWorldStageSelectSpecialPanel.new_(cid);
+                ports::campaign().MainWorldSystem.setOldStar(star);
             });
-            const long long show = port("PaperSystem.Show_SpecialStageID");
+            const long long show = ports::fleet().PaperSystem.Show_SpecialStageID();
             if (show != 0 && show % 100 == id) {
-                port("PaperSystem.onStepSpecialStage", {id});
-                port("PaperSystem.resetShow_SpecialStageID");
+                ports::fleet().PaperSystem.onStepSpecialStage(id);
+                ports::fleet().PaperSystem.resetShow_SpecialStageID();
             }
             arrow(*c, unlock && id == current);
             if (entry->star) stars(*c, *entry->star, *entry->star > 0 ? 3 : 0, "game_success_star");

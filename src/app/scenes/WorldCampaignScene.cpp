@@ -17,6 +17,7 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -147,7 +148,7 @@ void WorldCampaignScene::initStage() {
             b->addEventListener([id, locked](engine::Button&, engine::Button::Event e) {
                 if (e != engine::Button::Event::Click) return;
                 if (locked) toast(text("ui_world_battle_res_2"));
-                else port("WorldCampaignPanel.new", {id});
+                else ports::campaign().WorldCampaignPanel.new_(id);
             });
         }
         elements->addChild(button, 10);
@@ -195,7 +196,7 @@ void WorldCampaignScene::updateProcess(int) {
     auto* d = CampaignMapData::find();
     if (!d || !d->ifOpenPanel) return;
     d->ifOpenPanel = false;
-    port("WorldCampaignPanel.new", {d->stageId ? d->stageId() : 0});
+    ports::campaign().WorldCampaignPanel.new_(d->stageId ? d->stageId() : 0);
 }
 
 void WorldCampaignScene::clear() {

@@ -13,6 +13,9 @@
 #include "BattleSceneWorld.h"
 #include "app/game/managers/TutorialManager.h"
 #include "engine/Label.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
 
 namespace kh::test {
 namespace {
@@ -271,7 +274,7 @@ TEST(BattleSceneAction, TheActionAfterABenchEntryWaitsTwoAndAHalfSecondsAtEveryS
 
 TEST(BattleSceneEnd, SkipEndsTheBattleAndLaterActionsAreIgnored) {
     BattleSceneWorld w;
-    w.bind("MainWorldSystem.oldStar", 3);  // the stage was cleared before: skipping is allowed
+    answer(ports::campaign().MainWorldSystem.oldStar, 3);  // the stage was cleared before: skipping is allowed
     w.startRecorded();
     ASSERT_TRUE(w.until([&] { return w.started.size() >= 2; }, 20));
     w.battle().pressEndButton();
@@ -321,8 +324,11 @@ TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     BattleSceneWorld w;
     if (!TutorialManager::exists()) w.set.add<TutorialManager>();
     TutorialManager::instance().first = c.tutorialFirst;
-    w.bind("VirtualBattleShipDataLib.isReplaceVirtualData", c.replacedData ? 1 : 0);
-    if (c.narrator && c.demoBound) w.bind(c.narrator, 0);
+    answer(ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData, c.replacedData ? 1 : 0);
+    if (c.narrator && c.demoBound) {
+        auto& demo = ports::home().DemoSystem;
+        (std::string_view(c.narrator) == demo.showGirlWords1.name() ? demo.showGirlWords1 : demo.showGirlWords3).bind([] {});
+    }
     w.startRecorded();
     w.battle().battleType = c.type;
     w.advance(4);

@@ -14,8 +14,10 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "PortAnswers.h"
 #include "RecordedBattle.h"
 #include "SceneWorld.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/controllers/BattleFieldSystem.h"
 #include "app/game/controllers/BattleResultSystem.h"
 #include "app/game/controllers/BattleSystem.h"
@@ -65,6 +67,8 @@ public:
     explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr) : SceneWorld(std::move(backend)) {
         // Extra config files (a test's own skill rows) win over the shipped ones.
         loadTexts();
+        // The battle type tables call the reply handlers' ports (the hub's close).
+        set.add<ReplyPorts>();
         set.add<library::DataTables>();
         library::registerTables(LibraryManager::instance());
         bindModelTables(ModelTables::instance());
@@ -102,9 +106,6 @@ public:
     }
 
     static int low(int lo, int) { return lo; }
-    void bind(const std::string& name, long long value) {
-        ScenePorts::instance().bind(name, [value](const ScenePorts::Args&) { return value; });
-    }
     BattleSystem& battle() { return BattleSystem::instance(); }
     std::shared_ptr<BattleScene> scene() { return BattleScene::current(); }
     void advance(double seconds) {

@@ -13,6 +13,7 @@
 #include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
 #include "app/ui/panel/campaign/WorldCampaignPanel.h"
 #include "engine/Label.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::test {
 namespace {
@@ -100,7 +101,7 @@ TEST(WorldCampaignScreens, AnOpenPeriodBuildsTheMapAndAStageScreenSendsItsComman
     ASSERT_TRUE(w.scenes().currentScene && w.scenes().currentScene->className() == "WorldCampaignScene");
     ASSERT_TRUE(w.scenes().currentUI && w.scenes().currentUI->className() == "WorldBattleUI");
     w.sink->sent.clear();
-    ScenePorts::instance().call("WorldCampaignPanel.new", {10001});
+    ports::campaign().WorldCampaignPanel.new_(10001);
     auto panel = WorldCampaignPanel::panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->layout->findPath("btn_gift")->isVisible()) << "three stars, gift not taken";

@@ -10,6 +10,7 @@
 #include "app/ui/panel/campaign/BattleSweepResultPanel.h"
 #include "app/ui/panel/campaign/CampaignAwardScreens.h"
 #include "engine/Director.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(CampaignScreenshot, TheAreasChapterAwardReadyToClaim) {
     MainStageOptData::instance().processALLData(
         parsed<msg::DseStageList>("stage { stageID: 110101 todayCount: 1 star: 3 } stage { stageID: 110103 star: 3 iftakenaward: 1 }")
             .stage());
-    ScenePorts::instance().call("NormalStageRewardPanel.new", {11});
+    ports::campaign().NormalStageRewardPanel.new_(11);
     ASSERT_TRUE(NormalStageRewardPanel::isOpen());
     shoot("campaign_stage_reward");
 }

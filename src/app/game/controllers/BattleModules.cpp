@@ -10,6 +10,7 @@
 #include "app/game/controllers/WeatherSystem.h"
 #include "app/scenes/BattleScene.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/Battle.h"
 
 namespace kh {
 
@@ -20,11 +21,7 @@ void addBattleModules(ModuleSet& set) {
     set.add<BattleResultSystem>();
     set.add<CaptainSkillSystem>();
     auto& buffs = set.add<BuffSystem>();
-    if (ScenePorts::exists())
-        ScenePorts::instance().bind("BuffSystem.init", [&buffs](const ScenePorts::Args&) {
-            buffs.init();
-            return 0LL;
-        });
+    if (ports::Battle::exists()) ports::battle().BuffSystem.init.bind([&buffs] { buffs.init(); });
     set.add<BattleSystem>();
     set.add<EffectSystem>();
     set.add<BattleSceneState>();

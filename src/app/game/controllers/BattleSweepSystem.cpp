@@ -9,10 +9,10 @@
 #include "app/game/models/MainStageOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
-using scenekit::port;
 
 namespace {
 
@@ -52,7 +52,7 @@ void BattleSweepSystem::openPanel(int stageId, int campaignId, bool back) {
     campaignId_ = campaignId;
     back_ = back;
     if (attemptsLeft(stageId) <= 0) return checkCount(stageId, campaignId);
-    port("BattleSweepPanel.new", {stageId, campaignId});
+    ports::campaign().BattleSweepPanel.new_(stageId, campaignId);
 }
 
 void BattleSweepSystem::checkCount(int stageId, int campaignId) {
@@ -121,14 +121,14 @@ void BattleSweepSystem::sendSpeSweepBattle(int eliteId, int sweep) {
 
 void BattleSweepSystem::openSweepResultPanel(const msg::DseBattleStartBySweep& sweep) {
     lastSweep_.CopyFrom(sweep);
-    port("BattleSweepPanel.panelClose");
-    port("BattleSweepResultPanel.new", {sweep.battlelist_size()});
+    ports::campaign().BattleSweepPanel.panelClose();
+    ports::campaign().BattleSweepResultPanel.new_(sweep.battlelist_size());
 }
 
 void BattleSweepSystem::openSweepSpeResultPanel(const msg::DseBattleStartBySweep& sweep) {
     lastSweep_.CopyFrom(sweep);
-    port("BattleSweepSpePanel.panelClose");
-    port("BattleSweepSpeResultPanel.new", {sweep.battlelist_size()});
+    ports::campaign().BattleSweepSpePanel.panelClose();
+    ports::campaign().BattleSweepSpeResultPanel.new_(sweep.battlelist_size());
 }
 
 void BattleSweepSystem::RefreshItem() {
@@ -138,7 +138,7 @@ void BattleSweepSystem::RefreshItem() {
         if (!e || !e->serverData) continue;
         e->serverData->set_todaycount(e->serverData->todaycount() + realCount_);
     }
-    port("MainWorldStageSelectNormalPanel.refreshItem", {stageId_, back_ ? 1 : 0});
+    ports::campaign().MainWorldStageSelectNormalPanel.refreshItem(stageId_, back_ ? 1 : 0);
 }
 
 }  // namespace kh

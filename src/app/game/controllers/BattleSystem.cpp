@@ -19,14 +19,24 @@
 #include "app/scenes/SceneKit.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/ModeScreens.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
-using scenekit::port;
-using scenekit::portFlag;
 
 void battleToast(const std::string& text) {
-    if (ScenePorts::exists()) ScenePorts::instance().note("toast:" + text);
+    if (PortCalls::exists()) PortCalls::instance().note("toast:" + text);
     if (GlobalSystem::exists()) GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0);
 }
 
@@ -52,11 +62,7 @@ const M* messageOf(const EventData& data) {
 
 BattleSystem::BattleSystem() {
     // The main tick's start-up and the scene switch call into this controller.
-    if (ScenePorts::exists())
-        ScenePorts::instance().bind("BattleSystem.init", [this](const ScenePorts::Args&) {
-            init();
-            return 0LL;
-        });
+    if (ports::Battle::exists()) ports::battle().BattleSystem.init.bind([this] { init(); });
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed = [this] { setSavedBattleSpeed(); };
@@ -71,7 +77,7 @@ BattleSystem::~BattleSystem() {
         for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
     if (auto* e = engine::Engine::currentOrNull())
         for (auto h : timers_) e->scheduler().unschedule(h);
-    if (ScenePorts::exists()) ScenePorts::instance().unbind("BattleSystem.init");
+    if (ports::Battle::exists()) ports::battle().BattleSystem.init.unbind();
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed = nullptr;
@@ -136,16 +142,16 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 if (WarehouseOptData::exists()) {
                     const auto* item = WarehouseOptData::instance().getBagitemById(1076);
                     if (item && item->serverData.count() > 0) {
-                        port("AlertLueduolingBuy.new", {3});
+                        ports::campaign().AlertLueduolingBuy.new_(3);
                         return;
                     }
                 }
-                port("OilSupplyPanel.new", {1});
+                ports::home().OilSupplyPanel.new_(1);
                 return;
             case 4: case 6: case 8: case 9: show(code); return;
             case 5: case 11: case 22: case 23: case 24: case 25: case 26:
-                if (type == BATTLE_TYPE_ARENA && portFlag("ArenaPanel.GetPanel")) {
-                    port("ArenaSystem.setIsOpenArenaRankFlag", {1});
+                if (type == BATTLE_TYPE_ARENA && ports::contests().ArenaPanel.GetPanel()) {
+                    ports::contests().ArenaSystem.setIsOpenArenaRankFlag(1);
                     scenekit::send("enterArena", [](SocketSender& s) { s.enterArena(); });
                 }
                 show(code);
@@ -157,7 +163,7 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             case 21: show("panel_guildBattle_contribute_25"); return;
             case 30: case 31: case 32: case 33: case 34:
                 battleToast(scenekit::text("panel_ocean_cruise_result_" + std::to_string(result)));
-                port("OceanCruiseSystem.ShowError", {result});
+                ports::pve().OceanCruiseSystem.ShowError(result);
                 touchesOn();
                 return;
             default:
@@ -168,22 +174,25 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 return;
         }
     }
+    auto& b = ports::battle();
     if (onemoreplay_flag_win)
-        for (const char* p : {"BattleOverWinPanel", "BattleOverPvpWinPanel", "BattleOverQiangduoWinPanel",
-                              "BattleOverWinLeyteBayPanel", "BattleOverLoseLeyteBayPanel"})
-            port(std::string(p) + ".closePanelOnClick");
+        for (auto* close : {&b.BattleOverWinPanel.closePanelOnClick, &b.BattleOverPvpWinPanel.closePanelOnClick,
+                            &b.BattleOverQiangduoWinPanel.closePanelOnClick, &b.BattleOverWinLeyteBayPanel.closePanelOnClick,
+                            &b.BattleOverLoseLeyteBayPanel.closePanelOnClick})
+            (*close)();
     if (onemoreplay_flag_lost)
-        for (const char* p : {"BattleOverLostPanel", "BattleOverPvpLostPanel", "BattleOverQiangduoLostPanel",
-                              "BattleOverWinLeyteBayPanel", "BattleOverLoseLeyteBayPanel"})
-            port(std::string(p) + ".closePanelOnClick");
+        for (auto* close : {&b.BattleOverLostPanel.closePanelOnClick, &b.BattleOverPvpLostPanel.closePanelOnClick,
+                            &b.BattleOverQiangduoLostPanel.closePanelOnClick, &b.BattleOverWinLeyteBayPanel.closePanelOnClick,
+                            &b.BattleOverLoseLeyteBayPanel.closePanelOnClick})
+            (*close)();
     copyBattleInfo(pkg);
     battleInit(*battleInfoCopy);
     if (DamageCalcSystem::exists()) DamageCalcSystem::instance().initByPkg(*battleInfoCopy);
 }
 
 void BattleSystem::onBattleStart(const msg::DseBattleInfo& pkg) {
-    if (portFlag("VirtualBattleShipDataLib.isReplaceVirtualData")) {
-        port("BattleSystem.startSecondVirtualBattle");
+    if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) {
+        ports::battle().BattleSystem.startSecondVirtualBattle();
         return;
     }
     battlePlay(pkg.info());
@@ -195,10 +204,10 @@ void BattleSystem::battleInit(const msg::DseBattleStart& pkg) {
     const auto& d = pkg.deftac();
     const double exp = pkg.exp();
     const int gold = pkg.gold(), star = pkg.star();
-    auto oldStarZero = [] { port("MainWorldSystem.setOldStar", {0}); };
+    auto oldStarZero = [] { ports::campaign().MainWorldSystem.setOldStar(0); };
     switch (pkg.type()) {
         case 1:
-            if (portFlag("VirtualBattleShipDataLib.isReplaceVirtualData")) initVirtualBattle(&pkg);
+            if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) initVirtualBattle(&pkg);
             else initMainBattle(a, d, drops, exp, gold, star);
             break;
         case 2: initMainSpecialBattle(a, d, drops, exp, gold, star); break;
@@ -219,9 +228,9 @@ void BattleSystem::battleInit(const msg::DseBattleStart& pkg) {
             oldStarZero();
             initGuardOilBattle(a, d, drops, exp, gold, star, pkg.condition());
             break;
-        case 10: port("CampBattleSystem.showBattleOver"); break;
-        case 11: port("GlobalCampBattleSystem.showBattleOver"); break;
-        case 13: port("GuildBattleSystem.showBattleOver"); break;
+        case 10: ports::mapWars().CampBattleSystem.showBattleOver(); break;
+        case 11: ports::mapWars().GlobalCampBattleSystem.showBattleOver(); break;
+        case 13: ports::mapWars().GuildBattleSystem.showBattleOver(); break;
         case 14: initChallengsBattle(a, d, drops, exp, gold, star, pkg.dmg()); break;
         case 16: initZonghengBattle(a, d, drops, exp, gold, star); break;
         case 17: initNewGuildBattle(a, d, drops, exp, gold, star, pkg.dmg(), pkg.score()); break;
@@ -251,7 +260,7 @@ void BattleSystem::battlePlay(const BattleRoundList& pkg) {
     copyBattleRound(pkg);
     if ((!replay_flag || replay_calcdamage_flag) && DamageCalcSystem::exists())
         DamageCalcSystem::instance().CalcDamageByRoundList(pkg);
-    port("EffectSystem.initSkillEffect");
+    ports::home().EffectSystem.initSkillEffect();
     battleRound.emplace();
     battleRound->reserve(pkg.roundlist.size());
     for (const auto& r : pkg.roundlist) battleRound->push_back(WorkRound{r.roundid, r.actionlist, 0});
@@ -284,7 +293,7 @@ void BattleSystem::actionProcess() {
             }
             hasCurrentRound = true;
             battleCurNum = battleMaxNum - static_cast<int>(left) + 1;
-            port("BattleUI.battleRoundChange", {battleCurNum});
+            ports::battle().BattleUI.battleRoundChange(battleCurNum);
         }
         auto& round = (*battleRound)[roundsTaken];
         if (round.next < round.actions.size()) {
@@ -319,114 +328,115 @@ void BattleSystem::endBattle(std::optional<int> type) {
     bool kept = false;
     const bool win = battleResult && battleResult->star > 0;
     const bool skip = type && *type == 1;
-    if (battleType == BATTLE_TYPE_VIRTUAL && portFlag("VirtualBattleShipDataLib.isReplaceVirtualData")) {
+    if (battleType == BATTLE_TYPE_VIRTUAL && ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) {
         kept = true;
-        port("DemoSystem.showVirtualChat", {6});
+        ports::home().DemoSystem.showVirtualChat(6);
     } else if (battleType == BATTLE_TYPE_VIRTUAL) {
-        port("DemoSystem.showGirlWords2");
+        ports::home().DemoSystem.showGirlWords2();
     } else if (battleType == BATTLE_TYPE_GLOBALARENA) {
-        port("GuradBiwuOverPanel.new", {1});
-    } else if (battleType == BATTLE_TYPE_GOLDISLAND && portFlag("GoldIslandSystem.havOtherBattle")) {
+        ports::contests().GuradBiwuOverPanel.new_(1);
+    } else if (battleType == BATTLE_TYPE_GOLDISLAND && ports::pve().GoldIslandSystem.havOtherBattle()) {
         clearBattleforGoldIsland();
         kept = true;
-        port("GoldIslandSystem.startBattle");
-    } else if (battleType == BATTLE_TYPE_JTYS && portFlag("GuildTransportSystem.havOtherBattle")) {
+        replyPorts().GoldIslandSystem.startBattle();
+    } else if (battleType == BATTLE_TYPE_JTYS && ports::contests().GuildTransportSystem.havOtherBattle()) {
         clearBattleforJTYS();
         kept = true;
-        port("GuildTransportSystem.startBattle");
-    } else if (battleType == BATTLE_TYPE_DFTZ && portFlag("DianFengTiaoZhanSystem.havOtherBattle")) {
+        ports::contests().GuildTransportSystem.startBattle();
+    } else if (battleType == BATTLE_TYPE_DFTZ && ports::contests().DianFengTiaoZhanSystem.havOtherBattle()) {
         clearBattleforDFTZ();
         kept = true;
         if (skip) {
-            port("DianFengTiaoZhanSystem.SkipAll");
-            const int outcome = portFlag("DianFengTiaoZhanSystem.GetWin") ? 3 : 0;
+            ports::contests().DianFengTiaoZhanSystem.SkipAll();
+            const int outcome = ports::contests().DianFengTiaoZhanSystem.GetWin() ? 3 : 0;
             // The chain's last battle, as its controller hands it over.
-            port("DianFengTiaoZhanSystem.initLastBattleSkip", {outcome});
+            ports::contests().DianFengTiaoZhanSystem.initLastBattleSkip(outcome);
             ended_ = false;  // the chain's own end follows
             endBattle();
         } else {
-            port("DianFengTiaoZhanSystem.startBattle");
+            ports::contests().DianFengTiaoZhanSystem.startBattle();
         }
-    } else if (battleType == BATTLE_TYPE_CANNON && portFlag("AtlanticeBattleSystem.havOtherBattle")) {
+    } else if (battleType == BATTLE_TYPE_CANNON && ports::contests().AtlanticeBattleSystem.havOtherBattle()) {
         clearBattleforCannon();
         kept = true;
-        port("AtlanticeBattleSystem.startBattle");
+        ports::contests().AtlanticeBattleSystem.startBattle();
     } else if (battleType == BATTLE_TYPE_CHALLENGEARMADA || battleType == BATTLE_TYPE_GUILD_BOSS) {
-        port("BattleOverChallengeWinPanel.new");
+        ports::battle().BattleOverChallengeWinPanel.new_();
     } else if (battleType == BATTLE_TYPE_RUSHHOUR) {
-        const bool won = portFlag("RushHourSystem.attack_win");
-        switch (port("RushHourSystem.fight_type")) {
-            case 1: won ? (void)port("BattleOverRushHourWinPanel.new", {1}) : (void)port("BattleOverPvpLostPanel.new"); break;
-            case 2: port("BattleOverRushHourWinPanel.new", {won ? 2 : 3}); break;
-            case 3: port("BattleOverRushHourWinPanel.new", {won ? 4 : 5}); break;
-            case 4: port("BattleOverRushHourWinPanel.new", {won ? 6 : 7}); break;
+        const bool won = ports::contests().RushHourSystem.attack_win();
+        switch (ports::contests().RushHourSystem.fight_type()) {
+            case 1: won ? ports::battle().BattleOverRushHourWinPanel.new_(1) : ports::battle().BattleOverPvpLostPanel.new_(); break;
+            case 2: ports::battle().BattleOverRushHourWinPanel.new_(won ? 2 : 3); break;
+            case 3: ports::battle().BattleOverRushHourWinPanel.new_(won ? 4 : 5); break;
+            case 4: ports::battle().BattleOverRushHourWinPanel.new_(won ? 6 : 7); break;
             default: break;
         }
     } else if (battleType == BATTLE_TYPE_CANNON) {
-        port("BattleOverCannonPanel.new");
+        ports::battle().BattleOverCannonPanel.new_();
     } else {
         const bool levelUp = PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag();
-        if (levelUp && TutorialManager::exists()) port("TutorialManager.SetPause", {1});
+        if (levelUp && TutorialManager::exists()) ports::home().TutorialManager.SetPause(1);
         resultPanels(win);
         levelUpStep();
     }
-    if (portFlag("AtlasMainPanel.hasPkg")) {
-        port("AtlasMainPanel.showMsg", {battleInfoCopy ? battleInfoCopy->atktac().power() : 0});
-        port("AtlasMainPanel.clearPkg");
+    if (ports::fleet().AtlasMainPanel.hasPkg()) {
+        ports::fleet().AtlasMainPanel.showMsg(battleInfoCopy ? battleInfoCopy->atktac().power() : 0);
+        ports::fleet().AtlasMainPanel.clearPkg();
     }
     if (!kept) {
         clearBattle();
-        port("GoldIslandSystem.clearAll");
-        port("DianFengTiaoZhanSystem.clearAll");
-        port("AtlanticeBattleSystem.clearAll");
+        ports::pve().GoldIslandSystem.clearAll();
+        ports::contests().DianFengTiaoZhanSystem.clearAll();
+        ports::contests().AtlanticeBattleSystem.clearAll();
     }
 }
 
 void BattleSystem::resultPanels(bool win) {
     const int star = battleResult ? battleResult->star : 0;
-    auto open = [](const char* panel) { port(std::string(panel) + ".new"); };
+    auto& b = ports::battle();
+    auto open = [](const Port<void()>& screen) { screen(); };
     switch (battleType) {
         case BATTLE_TYPE_ARENA:
         case BATTLE_TYPE_QIECUO:
         case BATTLE_TYPE_DAXIYANG:
-            open(win ? "BattleOverPvpWinPanel" : "BattleOverPvpLostPanel");
+            open(win ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
             return;
-        case BATTLE_TYPE_ROBBERY: open(win ? "BattleOverQiangduoWinPanel" : "BattleOverQiangduoLostPanel"); return;
+        case BATTLE_TYPE_ROBBERY: open(win ? b.BattleOverQiangduoWinPanel.new_ : b.BattleOverQiangduoLostPanel.new_); return;
         case BATTLE_TYPE_NEWGUILDBATTLE_YXS:
         case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY:
-            open(star > 1 ? "BattleOverNewGuildPvpWinPanel" : "BattleOverNewGuildPvpLostPanel");
+            open(star > 1 ? b.BattleOverNewGuildPvpWinPanel.new_ : b.BattleOverNewGuildPvpLostPanel.new_);
             return;
         case BATTLE_TYPE_POLT: {
-            const long long has = port("DramaEncounterSystem.hasbattle");
+            const long long has = ports::pve().DramaEncounterSystem.hasbattle();
             const bool big = has == 2 || has == 3;
-            if (win) open(big ? "BattleOverWinPanel" : "BattleOverQiangduoWinPanel");
-            else open(big ? "BattleOverLostPanel" : "BattleOverQiangduoLostPanel");
+            if (win) open(big ? b.BattleOverWinPanel.new_ : b.BattleOverQiangduoWinPanel.new_);
+            else open(big ? b.BattleOverLostPanel.new_ : b.BattleOverQiangduoLostPanel.new_);
             return;
         }
-        case BATTLE_TYPE_DFTZ: open("BattleOverDFTZPanel"); return;
-        case BATTLE_TYPE_JTYS: open(win ? "BattleOverPvpWinPanel" : "BattleOverQiangduoLostPanel"); return;
-        case BATTLE_TYPE_PLANE_STAGE: open(win ? "BattleOverWinLeyteBayPanel" : "BattleOverLoseLeyteBayPanel"); return;
+        case BATTLE_TYPE_DFTZ: open(b.BattleOverDFTZPanel.new_); return;
+        case BATTLE_TYPE_JTYS: open(win ? b.BattleOverPvpWinPanel.new_ : b.BattleOverQiangduoLostPanel.new_); return;
+        case BATTLE_TYPE_PLANE_STAGE: open(win ? b.BattleOverWinLeyteBayPanel.new_ : b.BattleOverLoseLeyteBayPanel.new_); return;
         case BATTLE_TYPE_WORLDBATTLE_REPLAY:
-        case BATTLE_TYPE_GLOBAL_GUILD: open("BattleOverPvpWinPanel"); return;
+        case BATTLE_TYPE_GLOBAL_GUILD: open(b.BattleOverPvpWinPanel.new_); return;
         case BATTLE_TYPE_EMAIL_REPLAY: {
-            const bool atkWin = portFlag("EmailSystem.attackerWin");
-            const long long review = port("EmailSystem.GetReviewType");
-            const long long cast = port("EmailSystem.GetBroadCastId");
+            const bool atkWin = ports::services().EmailSystem.attackerWin();
+            const long long review = ports::services().EmailSystem.GetReviewType();
+            const long long cast = ports::services().EmailSystem.GetBroadCastId();
             if (review == 2) {
                 if (cast == 94 || cast == 95 || cast == 97 || cast == 98)
-                    open(atkWin ? "BattleOverPvpWinPanel" : "BattleOverPvpLostPanel");
-                else if (cast >= 99 && cast <= 101) open(atkWin ? "BattleOverWinPanel" : "BattleOverLostPanel");
+                    open(atkWin ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
+                else if (cast >= 99 && cast <= 101) open(atkWin ? b.BattleOverWinPanel.new_ : b.BattleOverLostPanel.new_);
                 return;
             }
-            if (portFlag("ChatOptData.chatbattle")) return open(atkWin ? "BattleOverPvpWinPanel" : "BattleOverPvpLostPanel");
-            if (portFlag("RushHourSystem.battleFlag"))
-                return open(portFlag("RushHourSystem.selfZB_Win") ? "BattleOverPvpWinPanel" : "BattleOverPvpLostPanel");
-            if (review == 7) return open("BattleOverPvpWinPanel");
+            if (ports::home().ChatOptData.chatbattle()) return open(atkWin ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
+            if (ports::contests().RushHourSystem.battleFlag())
+                return open(ports::contests().RushHourSystem.selfZB_Win() ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
+            if (review == 7) return open(b.BattleOverPvpWinPanel.new_);
             // The player's own reports are shown from the defender's side.
-            open(atkWin ? "BattleOverPvpLostPanel" : "BattleOverPvpWinPanel");
+            open(atkWin ? b.BattleOverPvpLostPanel.new_ : b.BattleOverPvpWinPanel.new_);
             return;
         }
-        default: open(win ? "BattleOverWinPanel" : "BattleOverLostPanel"); return;
+        default: open(win ? b.BattleOverWinPanel.new_ : b.BattleOverLostPanel.new_); return;
     }
 }
 
@@ -434,14 +444,14 @@ void BattleSystem::levelUpStep() {
     if (PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag()) {
         auto& p = PlayerOptData::instance();
         const int level = p.getLevel();
-        auto branch = [](int b) { port("TutorialManager.setBranch", {b}); };
-        auto spe = [this] { port("TutorialManager.setSpe_flag", {battleType == BATTLE_TYPE_MAIN_SPECIAL ? 1 : 0}); };
+        auto branch = [](int b) { ports::home().TutorialManager.setBranch(b); };
+        auto spe = [this] { ports::home().TutorialManager.setSpe_flag(battleType == BATTLE_TYPE_MAIN_SPECIAL ? 1 : 0); };
         switch (level) {
             case 10: branch(1003); break;
             case 11: branch(1012); break;
             case 12: branch(1004); break;
             case 13:
-                if (port("CanUseSystem.cashtype") == 0) branch(1010);
+                if (ports::home().CanUseSystem.cashtype() == 0) branch(1010);
                 break;
             case 14: branch(1005); break;
             case 15: scenekit::send("setGuideStep", [](SocketSender& s) { s.setGuideStep(87); }); break;
@@ -452,11 +462,11 @@ void BattleSystem::levelUpStep() {
             default: break;
         }
         p.setLevelUpFlag(false);
-        port("PlayerLevelUpPanel.new", {level});
+        ports::services().PlayerLevelUpPanel.new_(level);
         return;
     }
     if (FormationOptData::exists() && FormationOptData::instance().getNewFormation() != 0) {
-        port("FormationGetPanel.new", {FormationOptData::instance().getNewFormation()});
+        ports::fleet().FormationGetPanel.new_(FormationOptData::instance().getNewFormation());
         FormationOptData::instance().setNewFormation(0);
     }
 }
@@ -478,13 +488,13 @@ void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     setBattleSpeed(1);
     replay_flag = false;
     replay_calcdamage_flag = false;
-    port("MainWorldSystem.setNewStar", {0});
+    ports::campaign().MainWorldSystem.setNewStar(0);
     if (WeatherSystem::exists()) WeatherSystem::instance().clear();
     SceneSwitchStart start;
     start.callback = [this, endBattleCallback] { sceneSwitchBack(endBattleCallback); };
     start.notAuto = true;
     start.afterCallBack = [this] {
-        if (battleType == BATTLE_TYPE_OFFSHORE_EXERCISE) port("OffshoreExercisePanel.StartShipMoveAnim");
+        if (battleType == BATTLE_TYPE_OFFSHORE_EXERCISE) ports::pve().OffshoreExercisePanel.StartShipMoveAnim();
     };
     if (!SceneSystem::exists()) {
         // Without scene switching there is no curtain: go straight on.
@@ -496,114 +506,121 @@ void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
 }
 
 void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallback) {
-    for (const char* p : {"BattleOverWinPanel", "BattleOverLostPanel", "BattleOverPvpWinPanel", "BattleOverPvpLostPanel",
-                          "BattleOverQiangduoLostPanel", "BattleOverQiangduoWinPanel", "BattleOverChallengeWinPanel",
-                          "BattleOverNewGuildPvpWinPanel", "BattleOverNewGuildPvpLostPanel", "BattleOverDFTZPanel",
-                          "BattleOverRushHourWinPanel", "BattleOverCannonPanel", "BattleOverLoseLeyteBayPanel",
-                          "BattleOverWinLeyteBayPanel"})
-        port(std::string(p) + ".closePanelOnClick");
+    auto& b = ports::battle();
+    for (auto* close : {&b.BattleOverWinPanel.closePanelOnClick, &b.BattleOverLostPanel.closePanelOnClick,
+                        &b.BattleOverPvpWinPanel.closePanelOnClick, &b.BattleOverPvpLostPanel.closePanelOnClick,
+                        &b.BattleOverQiangduoLostPanel.closePanelOnClick, &b.BattleOverQiangduoWinPanel.closePanelOnClick,
+                        &b.BattleOverChallengeWinPanel.closePanelOnClick, &b.BattleOverNewGuildPvpWinPanel.closePanelOnClick,
+                        &b.BattleOverNewGuildPvpLostPanel.closePanelOnClick, &b.BattleOverDFTZPanel.closePanelOnClick,
+                        &b.BattleOverRushHourWinPanel.closePanelOnClick, &b.BattleOverCannonPanel.closePanelOnClick,
+                        &b.BattleOverLoseLeyteBayPanel.closePanelOnClick, &b.BattleOverWinLeyteBayPanel.closePanelOnClick})
+        (*close)();
     battleInfoCopy.reset();
     battleRoundCopy.reset();
     auto home = [](std::function<void()> after = nullptr) {
         if (SceneSystem::exists()) SceneSystem::instance().initBaseScene(std::move(after));
         else if (after) after();
     };
-    auto then = [&](const char* call) {
+    // The mode's own screen, opened after the home scene is up (then) or by
+    // the home scene once it is up (with).
+    auto then = [&](auto& open) {
         home();
-        port(call);
+        open();
     };
-    auto with = [&](const char* call) { home([call] { port(call); }); };
+    auto with = [&](auto& open) { home([&open] { open(); }); };
     auto sceneSwitch = [] { dispatch(EventDefines::SCENE_SWITCH); };
     switch (battleType) {
         case BATTLE_TYPE_MAIN_PVE:
         case BATTLE_TYPE_VIRTUAL:
-            if (TutorialManager::exists() && portFlag("TutorialManager.first")) {
+            if (TutorialManager::exists() && ports::home().TutorialManager.first()) {
                 home();
             } else {
                 scenekit::send("enterMainWorld", [](SocketSender& s) { s.enterMainWorld(); });
-                if (portFlag("UnlockSystem.SectionUnlockShow")) port("MainWorldSystem.reCallPanel", {1});
+                if (ports::campaign().UnlockSystem.SectionUnlockShow()) ports::campaign().MainWorldSystem.reCallPanel(1);
             }
             isNextStage = false;
             break;
         case BATTLE_TYPE_MAIN_SPECIAL:
-            port("MainWorldSystem.sendEnterCampaign", {0, 2});
-            if (portFlag("UnlockSystem.SpecialSectionUnlockShow")) port("MainWorldSystem.reCallPanel", {2});
+            FleetPorts::instance().MainWorldSystem.sendEnterCampaign(0, 2);
+            if (ports::campaign().UnlockSystem.SpecialSectionUnlockShow()) ports::campaign().MainWorldSystem.reCallPanel(2);
             isNextStage = false;
             break;
         case BATTLE_TYPE_WORLD_CAMPAIGN:
-            port("MainWorldSystem.setIfOpenWorldCampaign", {1});
-            port("WorldCampaignScene.setPlayBack", {1});
+            ports::campaign().MainWorldSystem.setIfOpenWorldCampaign(true);
+            ports::campaign().WorldCampaignScene.setPlayBack(true);
             scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
             break;
-        case BATTLE_TYPE_ARENA: with("ActiveGamePanel.fun_Arena"); break;
-        case BATTLE_TYPE_ZONGHENG: with("ActiveGamePanel.fun_ZongHeng"); break;
-        case BATTLE_TYPE_ROBBERY: with("ActiveGamePanel.fun_NewAdd_1"); break;
-        case BATTLE_TYPE_PRESSURE: then("ActiveGamePanel.fun_Pirate"); break;
-        case BATTLE_TYPE_TRANSPORT: then("ActiveGamePanel.fun_TransportLine"); break;
-        case BATTLE_TYPE_GUARD_OIL: then("ActiveGamePanel.fun_Defence"); break;
-        case BATTLE_TYPE_OFFSHORE_EXERCISE: then("OffshoreExerciseSystem.EnterExercisePage"); break;
+        case BATTLE_TYPE_ARENA: with(ports::pve().ActiveGamePanel.fun_Arena); break;
+        case BATTLE_TYPE_ZONGHENG: with(ports::pve().ActiveGamePanel.fun_ZongHeng); break;
+        case BATTLE_TYPE_ROBBERY: with(ports::pve().ActiveGamePanel.fun_NewAdd_1); break;
+        case BATTLE_TYPE_PRESSURE: then(ports::pve().ActiveGamePanel.fun_Pirate); break;
+        case BATTLE_TYPE_TRANSPORT: then(ports::pve().ActiveGamePanel.fun_TransportLine); break;
+        case BATTLE_TYPE_GUARD_OIL: then(ports::pve().ActiveGamePanel.fun_Defence); break;
+        case BATTLE_TYPE_OFFSHORE_EXERCISE: then(ports::pve().OffshoreExerciseSystem.EnterExercisePage); break;
         case BATTLE_TYPE_DAXIYANG:
-            port("ActiveGamePanel.fun_GlobalArean");
+            ports::pve().ActiveGamePanel.fun_GlobalArean(0);
             home();
             break;
-        case BATTLE_TYPE_GLOBALARENA: then("BiwuSystem.StarBiwuSystem"); break;
+        case BATTLE_TYPE_GLOBALARENA: then(ports::contests().BiwuSystem.StarBiwuSystem); break;
         case BATTLE_TYPE_POLT:
-            if (port("DramaEncounterSystem.hasbattle") == 3 && port("DramaEncounterSystem.stars") > 0)
-                with("ActiveGamePanel.fun_Drama");
+            if (ports::pve().DramaEncounterSystem.hasbattle() == 3 && ports::pve().DramaEncounterSystem.stars() > 0)
+                with(ports::pve().ActiveGamePanel.fun_Drama);
             else if (SceneSystem::exists())
-                SceneSystem::instance().initDramaEncounterScene(portFlag("DramaEncounterSystem.getBattleLostFlag"));
+                SceneSystem::instance().initDramaEncounterScene(ports::pve().DramaEncounterSystem.getBattleLostFlag());
             break;
-        case BATTLE_TYPE_GOLDISLAND:
+        case BATTLE_TYPE_GOLDISLAND: {
             // Back on the page the island screen showed; the request goes out
             // as a data-only fetch, and clearing that mark makes its reply
             // open the island screen.
             home();
-            port("ActiveGamePanel.fun_GoldIsland",
-                 {port("GoldIslandSystem.getCurSeaIndex"), port("GoldIslandSystem.getCurIslandIndex"), 1, 0});
-            port("GuardGoldIslandPanel.setIsOpenActiveGame", {0});
+            const long long sea = ports::pve().GoldIslandSystem.getCurSeaIndex();
+            const long long island = ports::pve().GoldIslandSystem.getCurIslandIndex();
+            ports::pve().ActiveGamePanel.fun_GoldIsland(sea, island, 1, 0);
+            ports::pve().GuardGoldIslandPanel.setIsOpenActiveGame(0);
             break;
+        }
         case BATTLE_TYPE_DFTZ:
             home();
-            if (portFlag("DianFengTiaoZhanSystem.getShowActiviPanel")) port("ActiveGamePanel.new");
-            port("DianFengTiaoZhanSystem.SocketOpen");
+            if (ports::contests().DianFengTiaoZhanSystem.getShowActiviPanel()) ports::pve().ActiveGamePanel.new_();
+            ports::contests().DianFengTiaoZhanSystem.SocketOpen();
             break;
         case BATTLE_TYPE_CANNON:
-            port("AtlanticeBattleSystem.setCannonBattleBackFunc", {1});
+            ports::contests().AtlanticeBattleSystem.setCannonBattleBackFunc(1);
             home();
-            if (portFlag("AtlanticeBattleSystem.getShowActiviPanel")) with("ActiveGamePanel.fun_AltanticeBattle");
-            else port("AtlanticeBattleSystem.OpenPanel");
+            if (ports::contests().AtlanticeBattleSystem.getShowActiviPanel()) with(ports::pve().ActiveGamePanel.fun_AltanticeBattle);
+            else ports::contests().AtlanticeBattleSystem.OpenPanel();
             break;
         case BATTLE_TYPE_RUSHHOUR:
             home();
-            if (portFlag("RushHourSystem.getShowActiviPanel")) port("ActiveGamePanel.new");
-            port("RushHourPanel.new");
+            if (ports::contests().RushHourSystem.getShowActiviPanel()) ports::pve().ActiveGamePanel.new_();
+            ports::contests().RushHourPanel.new_();
             break;
         case BATTLE_TYPE_JTYS:
             home();
             sceneSwitch();
-            if (port("GuildTransportSystem.BattleType") == 1) port("GuildTransportSystem.reopenGuild");
+            if (ports::contests().GuildTransportSystem.BattleType() == 1) ports::contests().GuildTransportSystem.reopenGuild();
             break;
         case BATTLE_TYPE_EMAIL_REPLAY:
             home();
-            if (portFlag("ChatOptData.chatbattle")) {
-                port("ChatOptData.clearChatbattle");
+            if (ports::home().ChatOptData.chatbattle()) {
+                ports::home().ChatOptData.clearChatbattle();
                 sceneSwitch();
-                if (portFlag("NewChatSystem.IsGuildEmailReplay")) port("NewChatSystem.reopenGuild");
-                else if (portFlag("GlobalAreanSystem.chatbattle") && !endBattleCallback)
-                    port("ActiveGamePanel.fun_GlobalArean", {1});
-            } else if (portFlag("GlobalAreanSystem.chatbattle")) {
-                port("GlobalAreanSystem.clearChatbattle");
-                if (!endBattleCallback) port("ActiveGamePanel.fun_GlobalArean", {1});
-            } else if (portFlag("ZhanBaoSystem.battleFlag")) {
-                port("ZhanBaoSystem.openXQ");
+                if (ports::services().NewChatSystem.IsGuildEmailReplay()) ports::services().NewChatSystem.reopenGuild();
+                else if (ports::contests().GlobalAreanSystem.chatbattle() && !endBattleCallback)
+                    ports::pve().ActiveGamePanel.fun_GlobalArean(1);
+            } else if (ports::contests().GlobalAreanSystem.chatbattle()) {
+                ports::contests().GlobalAreanSystem.clearChatbattle();
+                if (!endBattleCallback) ports::pve().ActiveGamePanel.fun_GlobalArean(1);
+            } else if (ports::services().ZhanBaoSystem.battleFlag()) {
+                ports::services().ZhanBaoSystem.openXQ();
                 sceneSwitch();
-            } else if (portFlag("RushHourSystem.battleFlag")) {
-                port("RushHourPanel.new");
-            } else if (port("EmailSystem.GetReviewType") == 7) {
-                port("WorldBattlePanel.new");
+            } else if (ports::contests().RushHourSystem.battleFlag()) {
+                ports::contests().RushHourPanel.new_();
+            } else if (ports::services().EmailSystem.GetReviewType() == 7) {
+                ports::mapWars().WorldBattlePanel.new_();
             } else {
-                port("EmailSystem.setEmailPanelType", {2});
-                port("EmailSystem.SetEmailSystem_Open", {1});
+                ports::services().EmailSystem.setEmailPanelType(2);
+                ports::services().EmailSystem.SetEmailSystem_Open(1);
                 scenekit::send("GetEmailList", [](SocketSender& s) {
                     s.GetEmailList(1);
                     s.GetEmailList(2);
@@ -612,34 +629,34 @@ void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallbac
             break;
         case BATTLE_TYPE_WORLDBATTLE_REPLAY:
             home();
-            if (port("WorldBattleSystem.PanelType") == 1) port("WorldBattlePanel.new");
-            else port("ActiveGamePanel.fun_WorldBattleBack");
+            if (ports::mapWars().WorldBattleSystem.PanelType() == 1) ports::mapWars().WorldBattlePanel.new_();
+            else ports::pve().ActiveGamePanel.fun_WorldBattleBack();
             break;
-        case BATTLE_TYPE_GLOBAL_GUILD: with("ActiveGamePanel.fun_GlobalGuildBattle"); break;
-        case BATTLE_TYPE_CHALLENGEARMADA: then("ActiveGamePanel.fun_ChallengeBack"); break;
-        case BATTLE_TYPE_GUILD_BOSS: then("GuardGuildBossSystem.openFromWindow"); break;
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS: then("GuildBattlePVPPanel.new"); break;
+        case BATTLE_TYPE_GLOBAL_GUILD: with(ports::pve().ActiveGamePanel.fun_GlobalGuildBattle); break;
+        case BATTLE_TYPE_CHALLENGEARMADA: then(ports::pve().ActiveGamePanel.fun_ChallengeBack); break;
+        case BATTLE_TYPE_GUILD_BOSS: then(ports::contests().GuardGuildBossSystem.openFromWindow); break;
+        case BATTLE_TYPE_NEWGUILDBATTLE_YXS: then(ports::contests().GuildBattlePVPPanel.new_); break;
         case BATTLE_TYPE_QIECUO:
             home();
             sceneSwitch();
-            if (portFlag("NewChatSystem.IsGuildEmailReplay")) port("NewChatSystem.reopenGuild");
-            else if (portFlag("FriendsSystem.ifQiecuoReturnFriendsPanel")) port("FriendsSystem.reopenFriends");
+            if (ports::services().NewChatSystem.IsGuildEmailReplay()) ports::services().NewChatSystem.reopenGuild();
+            else if (ports::services().FriendsSystem.ifQiecuoReturnFriendsPanel()) ports::services().FriendsSystem.reopenFriends();
             break;
         case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY:
             home();
-            if (port("GuildBattlePVPSystem.PanelRecallType") == 2 && portFlag("GuildBattlePVPSystem.getShowActiviPanel"))
-                port("ActiveGamePanel.new");
-            port("GuildBattlePVPPanel.new");
+            if (ports::contests().GuildBattlePVPSystem.PanelRecallType() == 2 && ports::contests().GuildBattlePVPSystem.getShowActiviPanel())
+                ports::pve().ActiveGamePanel.new_();
+            ports::contests().GuildBattlePVPPanel.new_();
             break;
-        case BATTLE_TYPE_RIRARU: then("ActivityRiraruSystem.OpenPanel"); break;
-        case BATTLE_TYPE_OCEAN_CRUISE: then("OceanCruiseSystem.OpenIsland"); break;
+        case BATTLE_TYPE_RIRARU: then(ports::events().ActivityRiraruSystem.OpenPanel); break;
+        case BATTLE_TYPE_OCEAN_CRUISE: then(ports::pve().OceanCruiseSystem.OpenIsland); break;
         case BATTLE_TYPE_ANNIVERSARY_REVIEW:
             home();
-            if (portFlag("ActivitySZNHGSystem.IsOpenFlag")) port("ActivitySZNHGSystem.OpenPanelFunc");
+            if (ports::events().ActivitySZNHGSystem.IsOpenFlag()) ports::events().ActivitySZNHGSystem.OpenPanelFunc();
             else sceneSwitch();
             break;
-        case BATTLE_TYPE_FLEET_RAID: then("FleetRaidSystem.OpenFleet"); break;
-        case BATTLE_TYPE_PLANE_STAGE: with("ActiveGamePanel.fun_leyteBay"); break;
+        case BATTLE_TYPE_FLEET_RAID: then(ports::pve().FleetRaidSystem.OpenFleet); break;
+        case BATTLE_TYPE_PLANE_STAGE: with(ports::pve().ActiveGamePanel.fun_leyteBay); break;
         default: break;
     }
     if (endBattleCallback) endBattleCallback();

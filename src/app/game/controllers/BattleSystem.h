@@ -11,9 +11,10 @@
 // Waits are one-shot delays of the engine's scheduler in multiples of
 // PLAYFRAMES (the speed factor), apart from a few fixed waits in seconds.
 // The mode controllers and screens a battle type calls (set-up closes, the
-// return road, the chains, the result screens) are reached by name through
-// ScenePorts ("ActiveGamePanel.fun_Arena"); unbound names do nothing and
-// answer their fallback.
+// return road, the chains, the result screens) are typed ports of their
+// feature's ports module (ports::pve().ActiveGamePanel.fun_Arena); each battle
+// type picks its own from a table, and an unbound port does its least
+// behaviour.
 //
 // Sources: BattleSystem.cpp (state, listeners, stepper, end, leaving),
 // BattleSystemSetup.cpp (the set-up operations), BattleSystemControls.cpp

@@ -18,11 +18,18 @@
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
 
 namespace kh {
 
-using scenekit::port;
-using scenekit::portFlag;
 
 namespace {
 
@@ -81,7 +88,7 @@ bool BattleSystem::checkSpdUpLv(int spdUpLv) {
     if (const int* lv = std::get_if<int>(&answer)) {
         if (level() < 10)
             GlobalSystem::globalWindWords(scenekit::text("ui_mainBattle_spdUpLvLmt", {static_cast<long long>(*lv), 3LL}));
-        if (ScenePorts::exists()) ScenePorts::instance().note("toast:ui_mainBattle_spdUpLvLmt(" + std::to_string(*lv) + ")");
+        if (PortCalls::exists()) PortCalls::instance().note("toast:ui_mainBattle_spdUpLvLmt(" + std::to_string(*lv) + ")");
         return false;
     }
     return true;
@@ -98,20 +105,20 @@ bool BattleSystem::checkEndButtonShow() const {
     bool show = true;
     if (battleType == BATTLE_TYPE_MAIN_PVE || battleType == BATTLE_TYPE_MAIN_SPECIAL) {
         if (level() < 7) show = false;
-        if (port("MainWorldSystem.newStar") == 3 || port("MainWorldSystem.oldStar") == 3 || vipSkip()) show = true;
+        if (ports::campaign().MainWorldSystem.newStar() == 3 || ports::campaign().MainWorldSystem.oldStar() == 3 || vipSkip()) show = true;
     } else if (battleType == BATTLE_TYPE_GUARD_OIL) {
         show = false;
         if (GuardOptData::exists())
             if (const auto* g = GuardOptData::instance().getGuardData()) show = g->data.maxstage() > g->data.curstage();
         if (vipSkip()) show = true;
     }
-    if (portFlag("VirtualBattleShipDataLib.isReplaceVirtualData")) show = false;
+    if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) show = false;
     return show;
 }
 
 void BattleSystem::pressEndButton() {
     if (!replay_flag && (battleType == BATTLE_TYPE_MAIN_PVE || battleType == BATTLE_TYPE_MAIN_SPECIAL)) {
-        if (!(port("MainWorldSystem.oldStar") > 0 || vipSkip() || level() < 2)) {
+        if (!(ports::campaign().MainWorldSystem.oldStar() > 0 || vipSkip() || level() < 2)) {
             battleToast(scenekit::text("panel_battle_wind_skip"));
             return;
         }
@@ -147,19 +154,28 @@ void BattleSystem::replay() {
         if (battleRoundCopy) battlePlay(BattleRoundList(*battleRoundCopy));
         else platform::logWarning("BattleSystem: no rounds kept for a replay");
     };
-    auto chain = [](const char* mode) {
-        port(std::string(mode) + ".clearAll");
-        port(std::string(mode) + ".startBattle");
+    // A mode that plays its battles one after another starts its chain anew.
+    auto chain = [](auto& clearAll, auto& startBattle) {
+        clearAll();
+        startBattle();
     };
     switch (battleType) {
-        case BATTLE_TYPE_EMAIL_REPLAY: port("EmailSystem.StartEmailFight"); playCopy(); return;
-        case BATTLE_TYPE_WORLDBATTLE_REPLAY: port("WorldBattleSystem.StartFight"); playCopy(); return;
-        case BATTLE_TYPE_GLOBAL_GUILD: port("GlobalGuildBattleSystem.initBattle"); playCopy(); return;
-        case BATTLE_TYPE_GOLDISLAND: chain("GoldIslandSystem"); return;
-        case BATTLE_TYPE_DFTZ: chain("DianFengTiaoZhanSystem"); return;
-        case BATTLE_TYPE_CANNON: chain("AtlanticeBattleSystem"); return;
-        case BATTLE_TYPE_JTYS: chain("GuildTransportSystem"); return;
-        case BATTLE_TYPE_RUSHHOUR: port("RushHourSystem.ReplayFight"); playCopy(); return;
+        case BATTLE_TYPE_EMAIL_REPLAY: replyPorts().EmailSystem.StartEmailFight(); playCopy(); return;
+        case BATTLE_TYPE_WORLDBATTLE_REPLAY: ports::mapWars().WorldBattleSystem.StartFight(); playCopy(); return;
+        case BATTLE_TYPE_GLOBAL_GUILD: ports::contests().GlobalGuildBattleSystem.initBattle(); playCopy(); return;
+        case BATTLE_TYPE_GOLDISLAND:
+            chain(ports::pve().GoldIslandSystem.clearAll, replyPorts().GoldIslandSystem.startBattle);
+            return;
+        case BATTLE_TYPE_DFTZ:
+            chain(ports::contests().DianFengTiaoZhanSystem.clearAll, ports::contests().DianFengTiaoZhanSystem.startBattle);
+            return;
+        case BATTLE_TYPE_CANNON:
+            chain(ports::contests().AtlanticeBattleSystem.clearAll, ports::contests().AtlanticeBattleSystem.startBattle);
+            return;
+        case BATTLE_TYPE_JTYS:
+            chain(ports::contests().GuildTransportSystem.clearAll, ports::contests().GuildTransportSystem.startBattle);
+            return;
+        case BATTLE_TYPE_RUSHHOUR: ports::contests().RushHourSystem.ReplayFight(); playCopy(); return;
         case BATTLE_TYPE_POLT:
             if (poltCopyData) {
                 const PoltCopy c = *poltCopyData;
@@ -169,10 +185,10 @@ void BattleSystem::replay() {
             return;
         case BATTLE_TYPE_DAXIYANG:
             replay_calcdamage_flag = true;
-            port("GlobalAreanSystem.initGlobalBattle");
+            ports::contests().GlobalAreanSystem.initGlobalBattle();
             playCopy();
             return;
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY: port("GuildBattlePVPSystem.StartFight"); playCopy(); return;
+        case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY: ports::contests().GuildBattlePVPSystem.StartFight(); playCopy(); return;
         default: break;
     }
     if (!battleInfoCopy) {
@@ -199,13 +215,13 @@ void BattleSystem::replayBiwuBattle() {
 void BattleSystem::quickFight(std::optional<int> next) {
     switch (battleType) {
         case BATTLE_TYPE_MAIN_PVE:
-            if (portFlag("DemoSystem.RUNNING")) currentStage = 10010;
+            if (ports::home().DemoSystem.RUNNING()) currentStage = 10010;
             if (next) {
                 isNextStage = true;
-                port("UnlockSystem.setNextStageID", {*next});
+                ports::campaign().UnlockSystem.setNextStageID(*next);
                 sendMainBattleStart(*next);
-                port("MainWorldStageSelectNormalPanel.setstageindex");
-                port("MainWorldSystem.enterCampaignOfStage", {*next});
+                ports::campaign().MainWorldStageSelectNormalPanel.setstageindex();
+                ports::campaign().MainWorldSystem.enterCampaignOfStage(*next);
             } else if (currentStage) {
                 sendMainBattleStart(*currentStage);
             }
@@ -214,30 +230,30 @@ void BattleSystem::quickFight(std::optional<int> next) {
             if (next) {
                 isNextStage = true;
                 sendMainSpecialBattleStart(*next);
-                port("MainWorldSystem.sendEnterCampaign", {0, 2});
+                FleetPorts::instance().MainWorldSystem.sendEnterCampaign(0, 2);
             } else if (currentCampain) {
                 sendMainSpecialBattleStart(*currentCampain);
             }
             return;
         case BATTLE_TYPE_ARENA:
-            if (port("ArenaSystem.remaincount") <= 0) {
-                port("AlertLueduolingBuy.new", {2});
+            if (ports::contests().ArenaSystem.remaincount() <= 0) {
+                ports::campaign().AlertLueduolingBuy.new_(2);
             } else {
                 if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
-                port("ArenaSystem.quickFight");
+                ports::contests().ArenaSystem.quickFight();
             }
             return;
-        case BATTLE_TYPE_ROBBERY: port("PlunderSystem.QuickFight"); return;
+        case BATTLE_TYPE_ROBBERY: ports::contests().PlunderSystem.QuickFight(); return;
         case BATTLE_TYPE_PRESSURE:
-        case BATTLE_TYPE_TRANSPORT: port("GuardSystem.ReEnterGuard"); return;
+        case BATTLE_TYPE_TRANSPORT: ports::pve().GuardSystem.ReEnterGuard(); return;
         case BATTLE_TYPE_GUARD_OIL:
             if (GuardOptData::exists()) GuardOptData::instance().setIsFromBattle(true);
             scenekit::send("enterOilBattle", [](SocketSender& s) { s.enterOilBattle(); });
             return;
-        case BATTLE_TYPE_WORLD_CAMPAIGN: port("MainWorldSystem.reEnterWorldCampaign"); return;
-        case BATTLE_TYPE_OFFSHORE_EXERCISE: port("OffshoreExerciseSystem.ReqeustEnterBattle"); return;
-        case BATTLE_TYPE_OCEAN_CRUISE: port("OceanCruiseSystem.RequestTwiceEnterBattle"); return;
-        case BATTLE_TYPE_RIRARU: port("ActivityRiraruSystem.RequestChallengeTwice"); return;
+        case BATTLE_TYPE_WORLD_CAMPAIGN: ports::campaign().MainWorldSystem.reEnterWorldCampaign(); return;
+        case BATTLE_TYPE_OFFSHORE_EXERCISE: ports::pve().OffshoreExerciseSystem.ReqeustEnterBattle(); return;
+        case BATTLE_TYPE_OCEAN_CRUISE: ports::pve().OceanCruiseSystem.RequestTwiceEnterBattle(); return;
+        case BATTLE_TYPE_RIRARU: ports::events().ActivityRiraruSystem.RequestChallengeTwice(); return;
         case BATTLE_TYPE_PLANE_STAGE:
             if (next) {
                 const std::string id = std::to_string(*next);
@@ -256,11 +272,11 @@ void BattleSystem::sendMainBattleStart(int stageId) {
     currentStage = stageId;
     battleType = BATTLE_TYPE_MAIN_PVE;
     const std::string id = std::to_string(stageId);
-    if (portFlag("TutorialManager.isRun")) {
+    if (FleetPorts::instance().TutorialManager.isRun()) {
         const int step = PlayerOptData::exists() ? PlayerOptData::instance().getGuidestep() : 0;
         const int checkpoint = step <= 27 ? 34 : step <= 41 ? 48 : step <= 58 ? 64 : step <= 71 ? 78 : 0;
         if (checkpoint > 0) {
-            port("TutorialManager.SetGuideStep34_48_64_78", {BATTLE_TYPE_MAIN_PVE, stageId, 0, checkpoint});
+            ports::home().TutorialManager.SetGuideStep34_48_64_78(BATTLE_TYPE_MAIN_PVE, stageId, 0, checkpoint);
             return;
         }
     }
@@ -270,7 +286,7 @@ void BattleSystem::sendMainBattleStart(int stageId) {
 void BattleSystem::sendMainSpecialBattleStart(int campaignId) {
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
     currentCampain = campaignId;
-    port("UnlockSystem.setSpecialStageId", {campaignId});
+    ports::campaign().UnlockSystem.setSpecialStageId(campaignId);
     const std::string id = std::to_string(campaignId);
     scenekit::send("enterBattle", [&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_SPECIAL, id, 0); });
 }

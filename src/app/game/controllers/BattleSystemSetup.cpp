@@ -20,11 +20,19 @@
 #include "app/scenes/BattleSceneApi.h"
 #include "app/scenes/SceneKit.h"
 #include "platform/Log.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Home.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/MapWars.h"
 
 namespace kh {
 
-using scenekit::port;
-using scenekit::portFlag;
 
 struct BattleSystem::SetUp {
     enum class Replay { Keep, On, Off };
@@ -39,7 +47,7 @@ struct BattleSystem::SetUp {
     bool tally = false;
     std::function<void()> own;  // the mode's own values, after the teams
     std::optional<BattleResultRecord> result;
-    std::vector<std::string> closes;  // run by the scene callback before the teams go in
+    std::vector<const Port<void()>*> closes;  // run by the scene callback before the teams go in
     bool sceneSwitch = true;
 };
 
@@ -124,7 +132,7 @@ void BattleSystem::setUp(const SetUp& s) {
     if (s.result) battleResult = *s.result;
     if (!s.sceneSwitch) return;
     auto callback = [this, closes = s.closes] {
-        for (const auto& c : closes) port(c);
+        for (const auto* close : closes) (*close)();
         if (SceneSystem::exists())
             if (auto scene = std::dynamic_pointer_cast<BattleSceneApi>(SceneSystem::instance().currentScene))
                 scene->initBattle(mine, enemy);
@@ -153,28 +161,28 @@ void stageLook(BattleSystem::SetUp& s, const std::shared_ptr<const Row>& row) {
 
 void BattleSystem::initMainBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_MAIN_PVE, .atk = &atk, .def = &def};
-    const long long stage = port("MainWorldSystem.getNormalStageData");
+    const long long stage = ports::campaign().MainWorldSystem.getNormalStageData();
     stageLook(s, stage > 0 ? StageDataLib::getDataById(static_cast<int>(stage)) : nullptr);
     s.result = base(drop, exp, gold, star);
-    s.closes = {"MainWorldStageSelectNormalPanel.closePanel"};
+    s.closes = {&ports::campaign().MainWorldStageSelectNormalPanel.closePanel};
     setUp(s);
 }
 
 void BattleSystem::initMainSpecialBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_MAIN_SPECIAL, .atk = &atk, .def = &def};
-    const long long stage = port("MainWorldSystem.bakeSpecialData");
+    const long long stage = ports::campaign().MainWorldSystem.bakeSpecialData();
     stageLook(s, stage > 0 ? StageSpecialDataLib::getDataById(static_cast<int>(stage)) : nullptr);
     s.result = base(drop, exp, gold, star);
-    s.closes = {"MainWorldStageSelectSpecialPanel.closePanel"};
+    s.closes = {&ports::campaign().MainWorldStageSelectSpecialPanel.closePanel};
     setUp(s);
 }
 
 void BattleSystem::initWorldCampaign(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_WORLD_CAMPAIGN, .atk = &atk, .def = &def};
-    const long long stage = port("MainWorldSystem.getEnterWorldCampaignDataID");
+    const long long stage = ports::campaign().MainWorldSystem.getEnterWorldCampaignDataID();
     stageLook(s, stage > 0 ? StageWorldDataLib::getDataById(static_cast<int>(stage)) : nullptr);
     s.result = base(drop, exp, gold, star);
-    s.closes = {"WorldCampaignPanel.closePanelByBattleSystem"};
+    s.closes = {&ports::campaign().WorldCampaignPanel.closePanelByBattleSystem};
     setUp(s);
 }
 
@@ -184,7 +192,7 @@ void BattleSystem::initPressureBattle(KH_SIX, int scence, int plusPer) {
     s.result = base(drop, exp, gold, star);
     s.result->scence = scence;
     s.result->guildextraplusPer = plusPer;
-    s.closes = {"GuardPiratePanel.onCloseBtnClicked", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::pve().GuardPiratePanel.onCloseBtnClicked, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -196,9 +204,10 @@ void BattleSystem::initTransportBattle(KH_SIX, int scence, int plusPer) {
 void BattleSystem::initQieCuoBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_QIECUO, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
     s.result = base({}, exp, gold, star);
-    if (portFlag("GuildNewPanel.IsOpen"))
-        s.closes = {"ChatNewPanel.Closefunc", "GuildNewPanel.onCloseBtnClicked", "NewChatSystem.setIsGuildEmailReplay"};
-    s.closes.push_back("BasePanel.CloseAllPanel");
+    if (ports::services().GuildNewPanel.IsOpen())
+        s.closes = {&ports::services().ChatNewPanel.Closefunc, &ports::services().GuildNewPanel.onCloseBtnClicked,
+                    &ports::services().NewChatSystem.setIsGuildEmailReplay};
+    s.closes.push_back(&ports::home().BasePanel.CloseAllPanel);
     (void)drop;
     setUp(s);
 }
@@ -207,7 +216,7 @@ void BattleSystem::initArenaBattle(KH_SIX, int honour) {
     SetUp s{.type = BATTLE_TYPE_ARENA, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
     s.result = base({}, exp, gold, star);
     s.result->honour = honour;
-    s.closes = {"ArenaPanel.closePanelOnClick", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::contests().ArenaPanel.closePanelOnClick, &replyPorts().ActiveGameHub.closePanelOnClick};
     (void)drop;
     setUp(s);
 }
@@ -215,7 +224,8 @@ void BattleSystem::initArenaBattle(KH_SIX, int honour) {
 void BattleSystem::initRobbertyBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_ROBBERY, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
     s.result = base(drop, exp, gold, star);
-    s.closes = {"PlunderFightPanel.closePanelOnClick", "PlunderPanel.closePanelOnClick", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::contests().PlunderFightPanel.closePanelOnClick,
+                &ports::contests().PlunderPanel.closePanelOnClick, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -223,8 +233,10 @@ void BattleSystem::initGlobalGuildBattle(const msg::TacticInfo& atk, const msg::
     SetUp s{.type = BATTLE_TYPE_GLOBAL_GUILD, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def,
             .sides = Sides::AttackerLeft};
     s.result = zeros();
-    s.closes = {"GlobalGuildBattleZKXQPanel.closeCurWindow", "GlobalGuildBattleZKPanel.closeCurWindow",
-                "GlobalGuildBattlePanel.closeCurWindow", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::contests().GlobalGuildBattleZKXQPanel.closeCurWindow,
+                &ports::contests().GlobalGuildBattleZKPanel.closeCurWindow,
+                &ports::contests().GlobalGuildBattlePanel.closeCurWindow,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -233,7 +245,7 @@ void BattleSystem::initDaXiYangBattle(const msg::TacticInfo& atk, const msg::Tac
             .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros(res);
     s.result->exp = getCount;
-    s.closes = {"BasePanel.CloseAllPanel"};
+    s.closes = {&ports::home().BasePanel.CloseAllPanel};
     setUp(s);
 }
 
@@ -241,11 +253,11 @@ void BattleSystem::initZonghengBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_ZONGHENG, .weather = allFive(), .field = randomField(), .atk = &atk, .def = &def};
     s.own = [this, &atk, star] {
         ZH_power = atk.power();
-        port("ZonghengSystem.setShowWin", {star > 0 ? 1 : 0});
+        ports::pve().ZonghengSystem.setShowWin(star > 0 ? 1 : 0);
     };
     s.result = base(drop, exp, gold, star);
-    s.closes = {"FormationPanel.closeCurWindow", "GuardZonghengFight.closeCurWindow", "GuardZonghengPanel.closeCurWindow",
-                "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::fleet().FormationPanel.closeCurWindow, &ports::pve().GuardZonghengFight.closeCurWindow,
+                &ports::pve().GuardZonghengPanel.closeCurWindow, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -254,7 +266,7 @@ void BattleSystem::initGuardOilBattle(KH_SIX, int condition) {
             .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->condition = condition;
-    s.closes = {"GuardOilFieldPanel.onCloseBtnClicked", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::pve().GuardOilFieldPanel.onCloseBtnClicked, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -263,24 +275,26 @@ void BattleSystem::initOffshoreExercise(KH_SIX, int condition) {
             .atk = &atk, .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->condition = condition;
-    s.closes = {"OffshoreExercisePanel.close", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::pve().OffshoreExercisePanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
 void BattleSystem::EmailRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
-    const bool left = portFlag("ChatOptData.chatbattle") || portFlag("RushHourSystem.battleFlag") ||
-                      port("EmailSystem.GetReviewType") == 7;
+    const bool left = ports::home().ChatOptData.chatbattle() || ports::contests().RushHourSystem.battleFlag() ||
+                      ports::services().EmailSystem.GetReviewType() == 7;
     SetUp s{.type = BATTLE_TYPE_EMAIL_REPLAY, .weather = allFive(), .field = randomField(), .replay = Replay::On,
             .atk = &atk, .def = &def, .sides = left ? Sides::AttackerLeft : Sides::Attacker, .tally = true};
     s.own = [] {
-        if (DamageCalcSystem::exists() && !portFlag("GlobalAreanSystem.ifBattleReview"))
+        if (DamageCalcSystem::exists() && !ports::contests().GlobalAreanSystem.ifBattleReview())
             DamageCalcSystem::instance().ifChangeSide = true;
     };
     s.result = zeros();
-    if (portFlag("GuildNewPanel.IsOpen"))
-        s.closes = {"ChatNewPanel.Closefunc", "GuildNewPanel.onCloseBtnClicked", "NewChatSystem.setIsGuildEmailReplay"};
-    s.closes.insert(s.closes.begin(), {"EmailPanel.close", "ChatNewPanel.close"});
-    for (const char* c : {"RushHourZhanBaoPanel.onCloseBtnClicked", "RushHourPanel.onCloseBtnClicked", "BasePanel.CloseAllPanel"})
+    if (ports::services().GuildNewPanel.IsOpen())
+        s.closes = {&ports::services().ChatNewPanel.Closefunc, &ports::services().GuildNewPanel.onCloseBtnClicked,
+                    &ports::services().NewChatSystem.setIsGuildEmailReplay};
+    s.closes.insert(s.closes.begin(), {&ports::services().EmailPanel.close, &ports::services().ChatNewPanel.close});
+    for (const auto* c : {&ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked,
+                          &ports::contests().RushHourPanel.onCloseBtnClicked, &ports::home().BasePanel.CloseAllPanel})
         s.closes.push_back(c);
     setUp(s);
 }
@@ -289,8 +303,9 @@ void BattleSystem::WorldBattleRepalybattleInit(const msg::TacticInfo& atk, const
     SetUp s{.type = BATTLE_TYPE_WORLDBATTLE_REPLAY, .weather = allFive(), .field = randomField(), .replay = Replay::On,
             .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros();
-    s.closes = {"WorldBattleZhanKuangPanel.close", "WorldBattleDuiZhenPanel.close", "WorldBattleMyFightPanel.close",
-                "WorldBattlePanel.close", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::mapWars().WorldBattleZhanKuangPanel.close, &ports::mapWars().WorldBattleDuiZhenPanel.close,
+                &ports::mapWars().WorldBattleMyFightPanel.close, &ports::mapWars().WorldBattlePanel.close,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -305,7 +320,7 @@ void BattleSystem::initBiwuBattleInit(const msg::TacticInfo& atk, const msg::Tac
     SetUp s{.type = BATTLE_TYPE_GLOBALARENA, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
             .atk = &atk, .def = &def, .sides = Sides::Attacker, .tally = true};
     s.result = zeros();
-    s.closes = {"BasePanel.CloseAllPanel"};
+    s.closes = {&ports::home().BasePanel.CloseAllPanel};
     setUp(s);
 }
 
@@ -314,8 +329,8 @@ void BattleSystem::initPoltBattleInit(const msg::TacticInfo& atk, const msg::Tac
     SetUp s{.type = BATTLE_TYPE_POLT, .weather = allFive(), .field = randomField(), .replay = Replay::Off, .atk = &atk,
             .def = &def, .sides = Sides::Attacker, .tally = true};
     s.result = base(drop, 0, 0, isWin);
-    const double all = static_cast<double>(port("DramaEncounterSystem.expAll"));
-    s.result->exp = all * (port("DramaEncounterSystem.hasbattle") == 3 ? 0.4 : 0.3);
+    const double all = static_cast<double>(ports::pve().DramaEncounterSystem.expAll());
+    s.result->exp = all * (ports::pve().DramaEncounterSystem.hasbattle() == 3 ? 0.4 : 0.3);
     setUp(s);
 }
 
@@ -323,8 +338,8 @@ void BattleSystem::initGoldIslandBattleInit(const msg::TacticInfo& atk, const ms
     SetUp s{.type = BATTLE_TYPE_GOLDISLAND, .weather = allFive(), .field = randomField(), .replay = Replay::Off,
             .atk = &atk, .def = &def, .sides = Sides::Attacker, .tally = true};
     s.result = zeros(isWin);
-    s.closes = {"GuardGoldIslandFightPanel.closeCurPanel", "GuardGoldIslandPanel.closeCurPanel",
-                "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::pve().GuardGoldIslandFightPanel.closeCurPanel, &ports::pve().GuardGoldIslandPanel.closeCurPanel,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -333,8 +348,9 @@ void BattleSystem::initGuildTransportBattleInit(const msg::TacticInfo& atk, cons
             .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros(isWin);
     s.result->gold = gold;
-    s.closes = {"GuildNewPortIntroductionPanel.Close", "GuildNewPortZhanBaoPanel.Close", "ZhanBaoInfoPanel.Close",
-                "GuildNewPortPanel.close", "GuildNewPanel.onCloseBtnClicked"};
+    s.closes = {&ports::mapWars().GuildNewPortIntroductionPanel.Close, &ports::mapWars().GuildNewPortZhanBaoPanel.Close,
+                &ports::services().ZhanBaoInfoPanel.Close, &ports::mapWars().GuildNewPortPanel.close,
+                &ports::services().GuildNewPanel.onCloseBtnClicked};
     setUp(s);
 }
 
@@ -343,9 +359,11 @@ void BattleSystem::initDFTZBattleInit(const msg::TacticInfo& atk, const msg::Tac
             .def = &def, .sides = Sides::Attacker, .tally = true};
     s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
     s.result = zeros(isWin);
-    s.closes = {"LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay", "DianFengTiaozhanBattleInfoDescPanel.close",
-                "DianFengTiaozhanBattleInfoPanel.close", "DianFengTiaozhanZuDuiPiPeiPanel.close",
-                "DianFengTiaozhanPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::home().LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay,
+                &ports::contests().DianFengTiaozhanBattleInfoDescPanel.close,
+                &ports::contests().DianFengTiaozhanBattleInfoPanel.close,
+                &ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close,
+                &ports::contests().DianFengTiaozhanPanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -358,17 +376,18 @@ void BattleSystem::initDFTZBattleSkipInit(const msg::TacticInfo& atk, const msg:
 
 void BattleSystem::initCannonBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin) {
     SetUp s{.type = BATTLE_TYPE_CANNON, .weather = allFive(),
-            .field = static_cast<int>(port("AtlanticeBattleSystem.scene", {}, BattleFieldSystem::MAP_NORMAL)),
+            .field = static_cast<int>(ports::contests().AtlanticeBattleSystem.scene()),
             .replay = Replay::Off, .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
     s.result = zeros(isWin);
-    s.closes = {"AtlanticeZhanBaoPanel.close", "AtlanticePanel.close", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::contests().AtlanticeZhanBaoPanel.close, &ports::contests().AtlanticePanel.close,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
 void BattleSystem::initVirtualBattle(const msg::DseBattleStart* pkg) {
-    port("VirtualBattleShipDataLib.processData");
-    port("VirtualBattleRoundDataLib.processData");
+    ports::battle().VirtualBattleShipDataLib.processData();
+    ports::battle().VirtualBattleRoundDataLib.processData();
     // The scripted fleets come from the scripted tables' controller; without
     // it the reply's own tactics stand in.
     const msg::TacticInfo empty;
@@ -380,8 +399,8 @@ void BattleSystem::initVirtualBattle(const msg::DseBattleStart* pkg) {
         s.result = base({pkg->droplist().droplist().begin(), pkg->droplist().droplist().end()}, pkg->exp(), pkg->gold(),
                         pkg->star());
     }
-    s.own = [] { port("GuiManager.addTutorialResources"); };
-    s.closes = {"MainWorldStageSelectNormalPanel.closePanel"};
+    s.own = [] { ports::home().GuiManager.addTutorialResources(); };
+    s.closes = {&ports::campaign().MainWorldStageSelectNormalPanel.closePanel};
     setUp(s);
 }
 
@@ -390,7 +409,8 @@ void BattleSystem::initGuildBossBattle(KH_SIX, const std::string& dmg) {
             .atk = &atk, .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->dmg = dmg;
-    s.closes = {"GuardGuildBossFightPanel.closeCurPanel", "GuardGuildBossSystem.closeFromWindow"};
+    s.closes = {&ports::contests().GuardGuildBossFightPanel.closeCurPanel,
+                &ports::contests().GuardGuildBossSystem.closeFromWindow};
     setUp(s);
 }
 
@@ -399,7 +419,7 @@ void BattleSystem::initRiraruBattle(KH_SIX, int condition) {
             .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->condition = condition;
-    s.closes = {"ActivityRiraruStagePanel.closePanel", "ActivityRiraruPanel.close"};
+    s.closes = {&ports::events().ActivityRiraruStagePanel.closePanel, &ports::events().ActivityRiraruPanel.close};
     setUp(s);
 }
 
@@ -408,7 +428,8 @@ void BattleSystem::initOceanCruiseBattle(KH_SIX, int condition) {
             .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->condition = condition;
-    s.closes = {"OceanIslandPanel.onCloseBtnClicked", "OceanCruisePanel.onCloseBtnClicked", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::pve().OceanIslandPanel.onCloseBtnClicked, &ports::pve().OceanCruisePanel.onCloseBtnClicked,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -416,7 +437,7 @@ void BattleSystem::initSZNHGBattle(KH_SIX) {
     SetUp s{.type = BATTLE_TYPE_ANNIVERSARY_REVIEW, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL,
             .atk = &atk, .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
-    s.closes = {"ActivitySZNHGPanel.close"};
+    s.closes = {&ports::events().ActivitySZNHGPanel.close};
     setUp(s);
 }
 
@@ -425,7 +446,7 @@ void BattleSystem::initFleetRaidBattle(KH_SIX, int condition) {
             .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->condition = condition;
-    s.closes = {"FleetRaidPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::pve().FleetRaidPanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -434,7 +455,7 @@ void BattleSystem::initChallengsBattle(KH_SIX, const std::string& dmg) {
             .atk = &atk, .def = &def, .sides = Sides::Attacker};
     s.result = base(drop, exp, gold, star);
     s.result->dmg = dmg;
-    s.closes = {"ChallengeShipPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::pve().ChallengeShipPanel.close, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -444,7 +465,7 @@ void BattleSystem::initNewGuildBattle(KH_SIX, const std::string& dmg, int score)
     s.result = base(drop, exp, gold, star);
     s.result->dmg = dmg;
     s.result->score = score;
-    s.closes = {"GuildBattlePVPFightDescPanel.close"};
+    s.closes = {&ports::contests().GuildBattlePVPFightDescPanel.close};
     setUp(s);
 }
 
@@ -452,7 +473,8 @@ void BattleSystem::NewGuildBattleRepalyInit(const msg::TacticInfo& atk, const ms
     SetUp s{.type = BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY, .weather = allFive(), .field = randomField(),
             .replay = Replay::On, .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros(star);
-    s.closes = {"GuildBattlePVPZhanKuangPanel.close", "GuildBattlePVPPanel.close", "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::contests().GuildBattlePVPZhanKuangPanel.close, &ports::contests().GuildBattlePVPPanel.close,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
@@ -461,16 +483,17 @@ void BattleSystem::RushHourbattleInit(const msg::TacticInfo& atk, const msg::Tac
             .atk = &atk, .def = &def, .sides = Sides::AttackerLeft, .tally = true};
     s.own = [this] { tmpMine = mine, tmpEnemy = enemy; };
     s.result = zeros(isWin ? 1 : 0);
-    s.closes = {"RushHourOverPanel.onCloseBtnClicked", "RushHourJFSOverPanel.onCloseBtnClicked",
-                "RushHourZhanBaoPanel.onCloseBtnClicked", "RushHourPanel.onCloseBtnClicked",
-                "ActiveGamePanel.closePanelOnClick"};
+    s.closes = {&ports::contests().RushHourOverPanel.onCloseBtnClicked,
+                &ports::contests().RushHourJFSOverPanel.onCloseBtnClicked,
+                &ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked,
+                &ports::contests().RushHourPanel.onCloseBtnClicked, &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 
 void BattleSystem::initLeyteBayBattle(KH_SIX, int condition, const std::string& targetId) {
     SetUp s{.type = BATTLE_TYPE_PLANE_STAGE, .weather = allFive(), .field = BattleFieldSystem::MAP_NORMAL, .atk = &atk,
             .def = &def, .sides = Sides::Attacker};
-    port("LeytebaySystem.setLastBattleId", {number(targetId)});
+    ports::pve().LeytebaySystem.setLastBattleId(number(targetId));
     s.result = base(drop, exp, gold, star);
     s.result->condition = condition;
     // The chapter-stage whose last mission was just won with a drop.
@@ -479,8 +502,9 @@ void BattleSystem::initLeyteBayBattle(KH_SIX, int condition, const std::string& 
     long long mark = 0;
     if (star > 0 && mission == 10 && !s.result->dropList.empty()) mark = chapterStage == 46 ? 0 : chapterStage;
     leyteStageMark = static_cast<int>(mark);
-    port("LeytebaySystem.setShowAnimLastChapterStageId", {mark});
-    s.closes = {"LeytebaySystem.closeStagePanel", "LeytebaySystem.closeMainPanel", "ActiveGamePanel.closePanelOnClick"};
+    ports::pve().LeytebaySystem.setShowAnimLastChapterStageId(mark);
+    s.closes = {&ports::pve().LeytebaySystem.closeStagePanel, &ports::pve().LeytebaySystem.closeMainPanel,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 

@@ -1,5 +1,7 @@
 #include "app/game/controllers/CampaignModules.h"
 
+#include <type_traits>
+
 #include "app/game/controllers/BattleSweepSystem.h"
 #include "app/game/controllers/DayCheckSystem.h"
 #include "app/game/controllers/MainWorldSystem.h"
@@ -12,92 +14,80 @@
 #include "app/game/library/StageTables.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/scenes/CampaignMapData.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Pve.h"
 #include "app/ui/panel/campaign/CampaignScreens.h"
 
 namespace kh {
 
 namespace {
 
-using Args = ScenePorts::Args;
-
-using scenekit::arg;
-
 // The bound hooks outlive the modules (the ports are destroyed after them), so
 // each looks its module up when it is called: a call during a teardown or a
 // restart finds nothing and does nothing.
 MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
 UnlockSystem* unlocks() { return UnlockSystem::exists() ? &UnlockSystem::instance() : nullptr; }
-using scenekit::iarg;
 
-void bindScenePorts(ScenePorts& p) {
-    // A hook of the campaign controller or of the unlock show (nothing without it).
-    auto act = [&p](const std::string& name, std::function<void(MainWorldSystem&, const Args&)> fn) {
-        p.bind(name, [fn = std::move(fn)](const Args& a) -> long long {
-            if (auto* w = world()) fn(*w, a);
-            return 0;
-        });
-    };
-    auto ask = [&p](const std::string& name, std::function<long long(MainWorldSystem&)> fn) {
-        p.bind(name, [fn = std::move(fn)](const Args&) -> long long { return world() ? fn(*world()) : 0; });
-    };
-    auto unlockAct = [&p](const std::string& name, std::function<void(UnlockSystem&, const Args&)> fn) {
-        p.bind(name, [fn = std::move(fn)](const Args& a) -> long long {
-            if (auto* u = unlocks()) fn(*u, a);
-            return 0;
-        });
-    };
-    auto unlockAsk = [&p](const std::string& name, std::function<bool(UnlockSystem&)> fn) {
-        p.bind(name, [fn = std::move(fn)](const Args&) -> long long { return unlocks() && fn(*unlocks()) ? 1 : 0; });
-    };
-    act("MainWorldSystem.init", [](MainWorldSystem& w, const Args&) { w.init(); });
-    act("MainWorldSystem.checkAreaVisible", [](MainWorldSystem& w, const Args& a) { w.checkAreaVisible(iarg(a, 0)); });
-    act("MainWorldSystem.checkAreaEnable", [](MainWorldSystem& w, const Args& a) { w.checkAreaEnable(iarg(a, 0)); });
-    act("MainWorldSystem.upArea", [](MainWorldSystem& w, const Args&) { w.upArea(); });
-    act("MainWorldSystem.downArea", [](MainWorldSystem& w, const Args&) { w.downArea(); });
-    act("MainWorldSystem.setIsOpenNormalStagePanel", [](MainWorldSystem& w, const Args& a) { w.IsOpenNormalStagePanel.set(arg(a, 0, 1) != 0); });
-    act("MainWorldSystem.sendEnterCampaign", [](MainWorldSystem& w, const Args& a) { w.sendEnterCampaign(iarg(a, 0), iarg(a, 1, 1)); });
-    act("MainWorldSystem.sendEnterNormal", [](MainWorldSystem& w, const Args&) { w.sendEnterNormal(); });
-    act("MainWorldSystem.sendEnterSpecial", [](MainWorldSystem& w, const Args&) { w.sendEnterSpecial(); });
-    act("MainWorldSystem.setOldStar", [](MainWorldSystem& w, const Args& a) { w.oldStar = iarg(a, 0); });
-    act("MainWorldSystem.setNewStar", [](MainWorldSystem& w, const Args& a) { w.newStar = iarg(a, 0); });
-    ask("MainWorldSystem.oldStar", [](MainWorldSystem& w) { return w.oldStar; });
-    ask("MainWorldSystem.newStar", [](MainWorldSystem& w) { return w.newStar; });
-    act("MainWorldSystem.reCallPanel", [](MainWorldSystem& w, const Args& a) { w.reCallPanel(iarg(a, 0, 1)); });
-    act("MainWorldSystem.clearLookArea", [](MainWorldSystem& w, const Args&) { w.clearLookArea(); });
-    act("MainWorldSystem.setIfOpenWorldCampaign", [](MainWorldSystem& w, const Args& a) { w.setIfOpenWorldCampaign(arg(a, 0, 1) != 0); });
-    act("MainWorldSystem.reEnterWorldCampaign", [](MainWorldSystem& w, const Args&) { w.reEnterWorldCampaign(); });
-    ask("MainWorldSystem.getNormalStageData", [](MainWorldSystem& w) { return w.getNormalStageData(); });
-    ask("MainWorldSystem.getEnterWorldCampaignDataID", [](MainWorldSystem& w) { return w.getEnterWorldCampaignDataID(); });
-    ask("MainWorldSystem.bakeSpecialData", [](MainWorldSystem& w) { return w.bakeSpecialData(); });
-    act("MainWorldSystem.enterCampaignOfStage", [](MainWorldSystem& w, const Args& a) { w.enterCampaignOfStage(iarg(a, 0)); });
-    unlockAsk("UnlockSystem.SectionUnlockShow", [](UnlockSystem& u) { return u.SectionUnlockShow(); });
-    unlockAsk("UnlockSystem.SpecialSectionUnlockShow", [](UnlockSystem& u) { return u.SpecialSectionUnlockShow(); });
-    unlockAct("UnlockSystem.setSpecialStageId", [](UnlockSystem& u, const Args& a) { u.specialStageId = iarg(a, 0); });
-    unlockAct("UnlockSystem.setNextStageID", [](UnlockSystem& u, const Args& a) {
-        u.NextStageID = iarg(a, 0);
-        u.nextStageFight = true;
-    });
-    unlockAct("UnlockSystem.setCampaignIcon", [](UnlockSystem& u, const Args& a) {
-        u.campaignIcon = iarg(a, 0);
-        if (const auto row = CampaignDataLib::getDataById(u.campaignIcon)) {
-            u.campaign_name = row->name;
-            u.iconX = static_cast<float>(row->iconX);
-            u.iconY = static_cast<float>(row->iconY);
+// An operation of the campaign controller or of the unlock show: nothing
+// without its module, and the port's fallback for a question.
+template <class R, class... A, class Fn>
+void bindTo(Port<R(A...)>& port, auto module, Fn fn) {
+    port.bind([module, fn = std::move(fn)](const A&... args) -> R {
+        auto* m = module();
+        if constexpr (std::is_void_v<decltype(fn(*m, args...))>) {
+            if (m) fn(*m, args...);
+            if constexpr (!std::is_void_v<R>) return R{};
+        } else {
+            return m ? static_cast<R>(fn(*m, args...)) : R{};
         }
     });
-    unlockAct("UnlockSystem.addGrayPic", [](UnlockSystem& u, const Args&) { u.addGrayPic(); });
-    unlockAct("UnlockSystem.CampaignUnlockAnimation", [](UnlockSystem& u, const Args&) { u.CampaignUnlockAnimation(); });
-    p.bind("WorldCampaignScene.setPlayBack", [](const Args& a) -> long long {
-        if (!CampaignMapData::exists()) return 0;
-        CampaignMapData::instance().ifPlayBack = arg(a, 0, 1) != 0;
-        CampaignMapData::instance().ifOpenPanel = arg(a, 0, 1) != 0;
-        return 0;
+}
+
+void bindCampaignPorts(ports::Campaign& c) {
+    auto& w = c.MainWorldSystem;
+    bindTo(w.init, world, [](MainWorldSystem& m) { m.init(); });
+    bindTo(w.checkAreaVisible, world, [](MainWorldSystem& m, int area) { m.checkAreaVisible(area); });
+    bindTo(w.checkAreaEnable, world, [](MainWorldSystem& m, int area) { m.checkAreaEnable(area); });
+    bindTo(w.upArea, world, [](MainWorldSystem& m) { m.upArea(); });
+    bindTo(w.downArea, world, [](MainWorldSystem& m) { m.downArea(); });
+    bindTo(w.setIsOpenNormalStagePanel, world, [](MainWorldSystem& m, bool open) { m.IsOpenNormalStagePanel.set(open); });
+    bindTo(w.setOldStar, world, [](MainWorldSystem& m, int star) { m.oldStar = star; });
+    bindTo(w.setNewStar, world, [](MainWorldSystem& m, int star) { m.newStar = star; });
+    bindTo(w.oldStar, world, [](MainWorldSystem& m) { return m.oldStar; });
+    bindTo(w.newStar, world, [](MainWorldSystem& m) { return m.newStar; });
+    bindTo(w.reCallPanel, world, [](MainWorldSystem& m, int kind) { m.reCallPanel(kind); });
+    bindTo(w.setIfOpenWorldCampaign, world, [](MainWorldSystem& m, bool open) { m.setIfOpenWorldCampaign(open); });
+    bindTo(w.reEnterWorldCampaign, world, [](MainWorldSystem& m) { m.reEnterWorldCampaign(); });
+    bindTo(w.getNormalStageData, world, [](MainWorldSystem& m) { return m.getNormalStageData(); });
+    bindTo(w.getEnterWorldCampaignDataID, world, [](MainWorldSystem& m) { return m.getEnterWorldCampaignDataID(); });
+    bindTo(w.bakeSpecialData, world, [](MainWorldSystem& m) { return m.bakeSpecialData(); });
+    bindTo(w.enterCampaignOfStage, world, [](MainWorldSystem& m, int stage) { m.enterCampaignOfStage(stage); });
+    auto& u = c.UnlockSystem;
+    bindTo(u.SectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SectionUnlockShow(); });
+    bindTo(u.SpecialSectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SpecialSectionUnlockShow(); });
+    bindTo(u.setSpecialStageId, unlocks, [](UnlockSystem& s, int stage) { s.specialStageId = stage; });
+    bindTo(u.setNextStageID, unlocks, [](UnlockSystem& s, int stage) {
+        s.NextStageID = stage;
+        s.nextStageFight = true;
     });
-    p.bind("GuardSystem.checkDays", [](const Args&) -> long long {
-        if (DayCheckSystem::exists()) DayCheckSystem::instance().checkDays();
-        return 0;
+    bindTo(u.setCampaignIcon, unlocks, [](UnlockSystem& s, int campaign) {
+        s.campaignIcon = campaign;
+        if (const auto row = CampaignDataLib::getDataById(s.campaignIcon)) {
+            s.campaign_name = row->name;
+            s.iconX = static_cast<float>(row->iconX);
+            s.iconY = static_cast<float>(row->iconY);
+        }
     });
+    bindTo(u.addGrayPic, unlocks, [](UnlockSystem& s, int) { s.addGrayPic(); });
+    bindTo(u.CampaignUnlockAnimation, unlocks, [](UnlockSystem& s) { s.CampaignUnlockAnimation(); });
+    c.WorldCampaignScene.setPlayBack.bind([](bool playBack) {
+        if (!CampaignMapData::exists()) return;
+        CampaignMapData::instance().ifPlayBack = playBack;
+        CampaignMapData::instance().ifOpenPanel = playBack;
+    });
+    auto days = [] { return DayCheckSystem::exists() ? &DayCheckSystem::instance() : nullptr; };
+    bindTo(ports::pve().GuardSystem.checkDays, days, [](DayCheckSystem& d) { d.checkDays(); });
 }
 
 void bindMapData(CampaignMapData& d) {
@@ -156,7 +146,7 @@ void bindMapData(CampaignMapData& d) {
 
 // The blueprint-source screens (the fleet's PaperSystem) ask for the campaign's
 // lists and name the stage or area the map then shows.
-void bindBlueprintSources(ScenePorts* p, ReplyPorts* r) {
+void bindBlueprintSources(ReplyPorts* r) {
     auto paper = []() -> PaperSystem* { return PaperSystem::exists() ? &PaperSystem::instance() : nullptr; };
     if (FleetPorts::exists()) {
         auto& f = FleetPorts::instance().MainWorldSystem;
@@ -174,22 +164,22 @@ void bindBlueprintSources(ScenePorts* p, ReplyPorts* r) {
             if (auto* s = paper()) s->openPieceFromPanel();
         });
     }
-    if (!p) return;
     // A shown stage or area is taken once: the map resets it after reading.
-    auto field = [p, paper](const std::string& name, int PaperSystem::*member) {
-        if (!p->bound("PaperSystem." + name))
-            p->bind("PaperSystem." + name, [paper, member](const ScenePorts::Args&) -> long long {
-                return paper() ? paper()->*member : 0;
-            });
-        if (!p->bound("PaperSystem.reset" + name))
-            p->bind("PaperSystem.reset" + name, [paper, member](const ScenePorts::Args&) -> long long {
+    auto show = [paper](auto& port, int PaperSystem::*member) {
+        if (!port.bound()) port.bind([paper, member] { return paper() ? paper()->*member : 0; });
+    };
+    auto reset = [paper](auto& port, int PaperSystem::*member) {
+        if (!port.bound())
+            port.bind([paper, member] {
                 if (auto* s = paper()) s->*member = 0;
-                return 0;
             });
     };
-    field("Show_StageID", &PaperSystem::Show_StageID);
-    field("Show_Normal_AreaID", &PaperSystem::Show_Normal_AreaID);
-    field("Show_Special_AreaID", &PaperSystem::Show_Special_AreaID);
+    auto& f = ports::fleet().PaperSystem;
+    show(f.Show_StageID, &PaperSystem::Show_StageID);
+    show(f.Show_Normal_AreaID, &PaperSystem::Show_Normal_AreaID);
+    reset(f.resetShow_Normal_AreaID, &PaperSystem::Show_Normal_AreaID);
+    show(f.Show_Special_AreaID, &PaperSystem::Show_Special_AreaID);
+    reset(f.resetShow_Special_AreaID, &PaperSystem::Show_Special_AreaID);
 }
 
 void bindReplyPorts(ReplyPorts& r) {
@@ -216,11 +206,10 @@ void addCampaignModules(ModuleSet& set) {
     set.add<StageCountSystem>();
     set.add<BattleSweepSystem>();
     set.add<DayCheckSystem>();
-    if (ScenePorts::exists()) bindScenePorts(ScenePorts::instance());
+    if (ports::Campaign::exists()) bindCampaignPorts(ports::campaign());
     if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance());
     if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
-    bindBlueprintSources(ScenePorts::exists() ? &ScenePorts::instance() : nullptr,
-                         ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
+    if (ports::Fleet::exists()) bindBlueprintSources(ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
     if (ModelPorts::exists()) {
         auto& m = ModelPorts::instance().MainWorldSystem;
         m.getLastStagaID.bind([] { return world() ? world()->getLastStagaID() : 0; });

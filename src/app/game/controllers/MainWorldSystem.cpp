@@ -14,10 +14,12 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/WorldCampaignScene.h"
 #include "platform/Log.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 
 namespace kh {
 
-using scenekit::port;
 
 namespace {
 
@@ -140,7 +142,7 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     if (SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
     chooseLookArea(BATTLE_TYPE_NORMAL);
     dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, getLookArea());
-    if (const long long jump = port("PaperSystem.Show_StageID"); jump > 0) {
+    if (const long long jump = ports::fleet().PaperSystem.Show_StageID(); jump > 0) {
         IsOpenNormalStagePanel.set();
         sendEnterCampaign(splitStage(jump).campaign, BATTLE_TYPE_NORMAL);
     }
@@ -161,10 +163,11 @@ void MainWorldSystem::chooseLookArea(int kind) {
     } else if (pending) {
         look = newestArea_;
     }
-    const char* jump = kind == BATTLE_TYPE_NORMAL ? "PaperSystem.Show_Normal_AreaID" : "PaperSystem.Show_Special_AreaID";
-    if (const long long a = port(jump); a > 0) {
-        look = static_cast<int>(a);
-        port(kind == BATTLE_TYPE_NORMAL ? "PaperSystem.resetShow_Normal_AreaID" : "PaperSystem.resetShow_Special_AreaID");
+    auto& paper = ports::fleet().PaperSystem;
+    const bool normal = kind == BATTLE_TYPE_NORMAL;
+    if (const int a = normal ? paper.Show_Normal_AreaID() : paper.Show_Special_AreaID(); a > 0) {
+        look = a;
+        normal ? paper.resetShow_Normal_AreaID() : paper.resetShow_Special_AreaID();
     }
 }
 
@@ -173,7 +176,7 @@ void MainWorldSystem::initSpecialCampaign(const google::protobuf::RepeatedPtrFie
     currentKind_ = BATTLE_TYPE_SPECIAL;
     const int c = lastIds_.empty() ? 0 : splitStage(lastIds_.back()).campaign;
     if (auto* s = stages()) currentElite_ = s->processSpecialData(c, records).second;
-    const bool quickSweep = port("QuickSweepPanel.panelIsOpen") != 0;
+    const bool quickSweep = ports::campaign().QuickSweepPanel.panelIsOpen() != 0;
     if (!quickSweep && SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
     const int look = records.empty() ? 1 : records[records.size() - 1].stageid() % 1000;
     if (const auto area = StageDataLib::getAreaByCampaign(look))
@@ -207,7 +210,7 @@ void MainWorldSystem::openCampaignPanel(const msg::DseStageList& reply) {
 }
 
 void MainWorldSystem::openNormalStagePanel(int campaignId) {
-    port("MainWorldStageSelectNormalPanel.new", {campaignId});
+    ports::campaign().MainWorldStageSelectNormalPanel.new_(campaignId);
 }
 
 void MainWorldSystem::reLoadCampaign() {
@@ -228,13 +231,13 @@ void MainWorldSystem::switchBattleType(int kind) {
 bool MainWorldSystem::checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
 
 void MainWorldSystem::checkAreaVisible(int a) {
-    port("MainWorldCampaignUI.setUpAndDownVisible", {1, checkAreaExist(a - 1) ? 1 : 0});
-    port("MainWorldCampaignUI.setUpAndDownVisible", {2, checkAreaExist(a + 1) ? 1 : 0});
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, checkAreaExist(a - 1));
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, checkAreaExist(a + 1));
 }
 
 void MainWorldSystem::checkAreaEnable(int a) {
-    if (checkAreaExist(a - 1)) port("MainWorldCampaignUI.setUpAndDownEnable", {1, a - 1 <= newestArea_ ? 1 : 0});
-    if (checkAreaExist(a + 1)) port("MainWorldCampaignUI.setUpAndDownEnable", {2, a + 1 <= newestArea_ ? 1 : 0});
+    if (checkAreaExist(a - 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(1, a - 1 <= newestArea_);
+    if (checkAreaExist(a + 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(2, a + 1 <= newestArea_);
 }
 
 void MainWorldSystem::upArea() {
@@ -242,7 +245,7 @@ void MainWorldSystem::upArea() {
     if (!checkAreaExist(s - 1) || s - 1 > newestArea_) return;
     s = s - 1;
     dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
-    port("MainWorldCampaignUI.setUpAndDownVisible", {2, 1});
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, true);
 }
 
 void MainWorldSystem::downArea() {
@@ -250,7 +253,7 @@ void MainWorldSystem::downArea() {
     if (!checkAreaExist(s + 1) || s + 1 > newestArea_) return;
     s = s + 1;
     dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
-    port("MainWorldCampaignUI.setUpAndDownVisible", {1, 1});
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, true);
 }
 
 bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const {
@@ -292,8 +295,8 @@ int MainWorldSystem::FightCheck(const MainStageOptData::Entry& entry) const {
 void MainWorldSystem::oilShortage() {
     const WarehouseOptData::Entry* oil =
         WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(kOilItem) : nullptr;
-    if (oil && oil->serverData.count() > 0) port("AlertLueduolingBuy.new", {3});
-    else port("OilSupplyPanel.new", {1});
+    if (oil && oil->serverData.count() > 0) ports::campaign().AlertLueduolingBuy.new_(3);
+    else ports::home().OilSupplyPanel.new_(1);
 }
 
 bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int campaignId, int exp, int gold) {
@@ -341,7 +344,7 @@ void MainWorldSystem::reCallPanel(int kind) {
         IsOpenNormalStagePanel.set();
         sendEnterCampaign(bakeCampaign_, BATTLE_TYPE_NORMAL);
     } else if (bakeSpecial_ != 0) {
-        port("MainWorldStageSelectSpecialPanel.new", {bakeSpecial_ % 1000});
+        ports::campaign().MainWorldStageSelectSpecialPanel.new_(bakeSpecial_ % 1000);
     }
 }
 
@@ -353,12 +356,12 @@ void MainWorldSystem::DealChapterAward(const msg::DseStageList& reply) {
     const int id = reply.campaignid();
     if (reply.type() == 5) {
         if (auto* s = stages()) s->setNormalIfTakenAwardById(id);
-        port("NormalStageRewardPanel.refreshPanel", {id});
+        ports::campaign().NormalStageRewardPanel.refreshPanel(id);
     } else {
         setRewardState(id);
-        port("SpecialStageRewardPanel.refreshPanel", {id});
+        ports::campaign().SpecialStageRewardPanel.refreshPanel(id);
     }
-    port("MainWorldCampaignUI.setRewardState");
+    ports::campaign().MainWorldCampaignUI.setRewardState();
 }
 
 void MainWorldSystem::setRewardState(int eliteStageId) {

@@ -14,9 +14,9 @@
 //   - world campaign (MainWorldSystemWorld.cpp): setDataPkg, checkIfOpen,
 //     fights, commands, sweeps, the one-key fight
 //
-// Screens and later modules are called by name through ScenePorts
-// ("MainWorldStageSelectNormalPanel.new"); the screens of this feature bind
-// those names, so the controller is tested without them.
+// Screens and later modules are called through typed ports
+// (ports::campaign().MainWorldStageSelectNormalPanel.new_); the screens of
+// this feature bind them, so the controller is tested without them.
 
 #include <map>
 #include <optional>

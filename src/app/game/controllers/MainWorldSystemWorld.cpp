@@ -10,10 +10,10 @@
 #include "app/game/models/ServerClock.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/WorldCampaignScene.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
-using scenekit::port;
 
 namespace {
 
@@ -113,7 +113,7 @@ void MainWorldSystem::reEnterWorldCampaign() {
     const int bought = it == world_.stages.end() ? 0 : it->second.todaybuyCnt;
     if (bought < StageWorldCostDataLib::getMostCostBuyTime()) {
         ifReEnterWorldCampaign = true;
-        port("WorldCampaignBuyTimesPanel.new", {stageId_, 1});
+        ports::campaign().WorldCampaignBuyTimesPanel.new_(stageId_, true);
     } else {
         toast("ui_world_battle_not_buy_times");
     }
@@ -159,25 +159,25 @@ void MainWorldSystem::dealDseWorldWar(const msg::DseWorldWar& reply) {
             (buffKind_ == 0 ? stage->add_attack : stage->reduce_hurt) += 1;
             ++world_.buff_buy;
         }
-        port("WorldCampaignBuyBuffPanel.refreshPage");
-        port("WorldCampaignPanel.refreshBuff");
+        ports::campaign().WorldCampaignBuyBuffPanel.refreshPage();
+        ports::campaign().WorldCampaignPanel.refreshBuff();
     } else if (cmd == 1) {
         toast("ui_world_battle_buy_buff_suc");
         if (ifReEnterWorldCampaign) {
             ifReEnterWorldCampaign = false;
-            port("WorldCampaignBuyTimesPanel.closePanelByPkg");
+            ports::campaign().WorldCampaignBuyTimesPanel.closePanelByPkg();
             sendEnterWorldCampaign(stageId_);
         }
         if (stage) ++stage->todaybuyCnt;
-        port("WorldCampaignPanel.refreshPage");
-        port("WorldCampaignBuyTimesPanel.refreshByPkg");
-        port("QuickWorldSweepPanel.refreshCurItem");
+        ports::campaign().WorldCampaignPanel.refreshPage();
+        ports::campaign().WorldCampaignBuyTimesPanel.refreshByPkg();
+        ports::campaign().QuickWorldSweepPanel.refreshCurItem();
     } else {
         if (stage) stage->getreward = 1;
         WorldCampaignScene::hideGiftBag(reply.stageid());
         const auto row = StageWorldDataLib::getDataById(reply.stageid());
-        port("WorldCampaignAwardShowPanel.new", {row ? row->specialStarGift : 0});
-        port("WorldCampaignPanel.refreshPage");
+        ports::campaign().WorldCampaignAwardShowPanel.new_(row ? row->specialStarGift : 0);
+        ports::campaign().WorldCampaignPanel.refreshPage();
     }
 }
 
@@ -196,12 +196,12 @@ void MainWorldSystem::showSweepResult(const msg::DseBattleStartBySweep& sweep) {
         for (auto& [id, s] : world_.stages)
             if (id < bound) s.todayCount += 2;
         WorldCampaignScene::initScene();
-        port("WorldBattleUI.ResetOneKeyBtn");
+        ports::campaign().WorldBattleUI.ResetOneKeyBtn();
     } else {
         if (auto it = world_.stages.find(stageId_); it != world_.stages.end()) it->second.todayCount += sweepCount_;
-        port("WorldCampaignPanel.refreshPage");
+        ports::campaign().WorldCampaignPanel.refreshPage();
     }
-    port("WorldCampaignSweepResultPanel.new");
+    ports::campaign().WorldCampaignSweepResultPanel.new_();
 }
 
 std::string MainWorldSystem::getStageName() const {

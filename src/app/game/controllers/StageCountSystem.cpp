@@ -5,10 +5,11 @@
 #include "app/game/library/StageTables.h"
 #include "app/game/models/MainStageOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Gear.h"
 
 namespace kh {
 
-using scenekit::port;
 
 namespace {
 
@@ -36,7 +37,7 @@ bool StageCountSystem::BuyCheck(int stageId, int campaignId, bool back) {
     const int bought = e && e->serverData ? e->serverData->todaybuycnt() : 0;
     if (row->dayAtkCount - fought > 0) return true;
     if (bought >= row->resetCount) return true;
-    port("BuyStageCountPanel.new", {stageId});
+    ports::campaign().BuyStageCountPanel.new_(stageId);
     return false;
 }
 
@@ -49,15 +50,15 @@ void StageCountSystem::Result(int res) {
     if (res < 0 || res > 3) return;
     scenekit::toast(scenekit::text(reply::codeKey("BuyStageCountPanel_txt_wind_", res)));
     if (res != 0) return;
-    if (port("QuickSweepPanel.isNoralSweep") != 0) {
-        port("QuickSweepPanel.applyPurchase");
-        port("QuickSweepPanel.refreshCurItem");
-        port("PaperPieceFromPanel.refreshList");
-        port("PaperPieceOutComePanel.refreshList");
+    if (ports::campaign().QuickSweepPanel.isNoralSweep() != 0) {
+        ports::campaign().QuickSweepPanel.applyPurchase();
+        ports::campaign().QuickSweepPanel.refreshCurItem();
+        ports::gear().PaperPieceFromPanel.refreshList();
+        ports::gear().PaperPieceOutComePanel.refreshList();
     } else {
         RefreshItem();
     }
-    port("BuyStageCountPanel.close");
+    ports::campaign().BuyStageCountPanel.close();
 }
 
 void StageCountSystem::RefreshItem() {
@@ -65,7 +66,7 @@ void StageCountSystem::RefreshItem() {
     auto& stages = MainStageOptData::instance();
     applyPurchase(stages.getNormalstageOptBy(stageId_));
     applyPurchase(stages.getCampaignEntry(stageId_));
-    port("MainWorldStageSelectNormalPanel.refreshItem", {stageId_, back_ ? 1 : 0});
+    ports::campaign().MainWorldStageSelectNormalPanel.refreshItem(stageId_, back_ ? 1 : 0);
 }
 
 }  // namespace kh

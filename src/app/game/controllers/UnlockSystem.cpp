@@ -25,10 +25,11 @@
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
 
 namespace kh {
 
-using scenekit::port;
 
 namespace {
 
@@ -284,8 +285,8 @@ void UnlockSystem::setCampaignOpen(bool v) {
 }
 
 bool UnlockSystem::tutorialKeepsPanel() const {
-    const long long step = port("TutorialManager.step");
-    return (step > 0 && step < 82) || step == 85 || port("TutorialManager.branch_type") != 0;
+    const long long step = ports::home().TutorialManager.step();
+    return (step > 0 && step < 82) || step == 85 || ports::home().TutorialManager.branch_type() != 0;
 }
 
 bool UnlockSystem::SectionUnlockShow() {
@@ -316,7 +317,7 @@ bool UnlockSystem::SectionUnlockShow() {
     else BattleWin = false;
     if (!result) {
         setCampaignOpen(true);
-        port("MainWorldStageSelectNormalPanel.setstageindex");
+        ports::campaign().MainWorldStageSelectNormalPanel.setstageindex();
     }
     return result;
 }

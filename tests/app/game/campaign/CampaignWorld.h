@@ -1,7 +1,8 @@
 #pragma once
 // A world for the campaign's controllers: in-memory stage, campaign, area,
 // elite, VIP and world-campaign tables, the key-value store in a temporary
-// folder, recording ScenePorts (screens and later modules are seen as calls),
+// folder, the ports modules and the call record (screens and later modules
+// are seen as calls),
 // a request table on a recording sink, the models the campaign reads and the
 // campaign's modules. No engine: the screens are not built.
 

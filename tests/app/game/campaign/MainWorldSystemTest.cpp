@@ -60,7 +60,7 @@ TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
     EXPECT_EQ(w.world().getLookArea(), 12);
     w.world().upArea();
     EXPECT_EQ(w.world().getLookArea(), 11);
-    EXPECT_TRUE(w.called("MainWorldCampaignUI.setUpAndDownVisible(2, 1)"));
+    EXPECT_TRUE(w.called("MainWorldCampaignUI.setUpAndDownVisible(2, true)"));
     w.world().upArea();
     w.world().upArea();  // area 9 does not exist
     EXPECT_EQ(w.world().getLookArea(), 10);
@@ -75,8 +75,8 @@ TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
     EXPECT_EQ(early.world().getLookArea(), 11);
     early.clear();
     early.world().checkAreaEnable(11);
-    EXPECT_EQ(early.calls(), (std::vector<std::string>{"MainWorldCampaignUI.setUpAndDownEnable(1, 1)",
-                                                       "MainWorldCampaignUI.setUpAndDownEnable(2, 0)"}));
+    EXPECT_EQ(early.calls(), (std::vector<std::string>{"MainWorldCampaignUI.setUpAndDownEnable(1, true)",
+                                                       "MainWorldCampaignUI.setUpAndDownEnable(2, false)"}));
 }
 
 TEST(CampaignMap, AChosenAreaStaysUntilAnUnlockIsPending) {

@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/TouchDispatcher.h"
+#include "PortAnswers.h"
+#include "app/ports/Home.h"
 
 namespace kh::test {
 namespace {
@@ -70,7 +72,7 @@ TEST(UnlockDecision, AfterANormalBattle) {
     };
     for (const auto& c : cases) {
         CampaignWorld w;
-        ScenePorts::instance().bind("TutorialManager.step", [&c](const ScenePorts::Args&) { return c.tutorialStep; });
+        answer(ports::home().TutorialManager.step, c.tutorialStep);
         auto& u = w.unlock();
         u.StageId = c.stage;
         u.StageCount = c.stageCount;

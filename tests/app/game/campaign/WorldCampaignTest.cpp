@@ -116,7 +116,7 @@ TEST(WorldFights, FightAgainBuysOrRefusesWhenNoAttemptIsLeft) {
         std::vector<std::string> sent;
     } cases[] = {
         {"attempts left: the fight", 2, 1, {"SocketSender.RequestEnterWorldCampaignBattle"}, {"DceBattleStart"}},
-        {"none left, purchases left", 3, 1, {"WorldCampaignBuyTimesPanel.new(10001, 1)"}, {}},
+        {"none left, purchases left", 3, 1, {"WorldCampaignBuyTimesPanel.new(10001, true)"}, {}},
         {"none left, all purchases used", 4, 2, {"toast:ui_world_battle_not_buy_times"}, {}},
     };
     for (const auto& c : cases) {

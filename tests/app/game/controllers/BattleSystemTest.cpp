@@ -7,6 +7,10 @@
 
 #include "BattleWorld.h"
 #include "engine/Sprite.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
+#include "app/ports/Pve.h"
 
 namespace kh::test {
 namespace {
@@ -78,7 +82,7 @@ TEST(BattleStepper, EmptyRoundsPassWithoutAWaitAndAnEmptyListEnds) {
 
 TEST(BattleStepper, PlayKeepsACopySoAReplayHasItsRounds) {
     BattleWorld w;
-    w.bind("MainWorldSystem.getNormalStageData", 0);
+    answer(ports::campaign().MainWorldSystem.getNormalStageData, 0);
     w.battle().onBattleEnter(startReply(1));
     w.battle().onBattleStart([] {
         msg::DseBattleInfo i;
@@ -234,12 +238,12 @@ TEST(BattleEnd, ResultPanelsByTypeAndOutcome) {
 TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
     BattleWorld w;
     w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
-    w.bind("GoldIslandSystem.havOtherBattle", 1);
+    answer(ports::pve().GoldIslandSystem.havOtherBattle, 1);
     w.battle().endBattle();
     EXPECT_TRUE(w.called("GoldIslandSystem.startBattle"));
     EXPECT_FALSE(w.called("BattleOverWinPanel.new"));
     EXPECT_FALSE(w.called("GoldIslandSystem.clearAll"));
-    w.bind("GoldIslandSystem.havOtherBattle", 0);
+    answer(ports::pve().GoldIslandSystem.havOtherBattle, 0);
     w.battle().startBattle();
     w.battle().endBattle();
     EXPECT_TRUE(w.called("BattleOverLostPanel.new"));
@@ -249,8 +253,8 @@ TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
 TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenTheScreen) {
     BattleWorld w;
     w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
-    w.bind("GoldIslandSystem.getCurSeaIndex", 3);
-    w.bind("GoldIslandSystem.getCurIslandIndex", 4);
+    answer(ports::pve().GoldIslandSystem.getCurSeaIndex, 3);
+    answer(ports::pve().GoldIslandSystem.getCurIslandIndex, 4);
     w.battle().existBattle();
     const auto& calls = w.calls();
     const auto entry = std::find(calls.begin(), calls.end(), "ActiveGamePanel.fun_GoldIsland(3, 4, 1, 0)");
@@ -270,7 +274,7 @@ TEST(BattleEnd, LevelUpBranchesThenThePanel) {
                                      {9, 0, ""}};
     for (const auto& c : cases) {
         BattleWorld w;
-        w.bind("CanUseSystem.cashtype", c.cashtype);
+        answer(ports::home().CanUseSystem.cashtype, c.cashtype);
         PlayerOptData::instance().setLevel(c.level);
         PlayerOptData::instance().setLevelUpFlag(true);
         w.battle().battleResult = BattleResultRecord{.star = 3};
@@ -348,7 +352,7 @@ TEST(BattleControls, TheEndControlOfAnUnclearedStageOnlyWarns) {
     w.battle().pressEndButton();
     EXPECT_TRUE(w.called("toast:panel_battle_wind_skip"));
     EXPECT_TRUE(w.battle().isStart);
-    w.bind("MainWorldSystem.oldStar", 2);
+    answer(ports::campaign().MainWorldSystem.oldStar, 2);
     w.battle().pressEndButton();
     EXPECT_FALSE(w.battle().isStart);
 }
@@ -361,7 +365,7 @@ TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
     for (const Case c : {Case{27, 34}, Case{28, 48}, Case{41, 48}, Case{42, 64}, Case{58, 64}, Case{59, 78}, Case{71, 78},
                          Case{72, 0}}) {
         BattleWorld w;
-        w.bind("TutorialManager.isRun", 1);
+        answer(FleetPorts::instance().TutorialManager.isRun, 1);
         PlayerOptData::instance().setGuidestep(c.step);
         w.battle().sendMainBattleStart(10102);
         EXPECT_EQ(w.battle().battleType, 1);

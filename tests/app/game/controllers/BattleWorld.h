@@ -1,6 +1,6 @@
 #pragma once
 // A headless world for the battle controller: the engine's manual clock, the
-// event bus, recording ScenePorts, in-memory data tables, the player and the
+// event bus, the ports modules and the call record, in-memory data tables, the player and the
 // battle modules. Reports are built with the small makers below.
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PortAnswers.h"
 #include "TableWorld.h"
 #include "TempDir.h"
 #include "app/game/controllers/BattleFieldSystem.h"
@@ -26,6 +27,8 @@
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
+#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/game/core/io/replies/ReplyPorts.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -112,6 +115,8 @@ public:
         set.add<PortCalls>();
         set.add<ScenePorts>();
         ports::addPortModules(set);
+        set.add<ReplyPorts>();
+        set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;
         set.add<PlayerOptData>().setLevel(30);
         set.add<GuardOptData>();
@@ -149,9 +154,6 @@ public:
         return n;
     }
     bool called(const std::string& call) { return count(call) > 0; }
-    void bind(const std::string& name, long long value) {
-        ScenePorts::instance().bind(name, [value](const ScenePorts::Args&) { return value; });
-    }
     // Plays every action at once: each start is answered by an end.
     void playThrough(int limit = 1000) {
         for (int i = 0; i < limit && battle().battleRound; ++i) {

@@ -36,9 +36,10 @@ inline int battleType() { return BattleSystem::exists() ? BattleSystem::instance
 // A narrator dialogue of the first-start demo, whose tap goes on with `then`;
 // while the demo does not bind it, the battle goes on at once (a dialogue
 // nobody can tap would hold the replay for ever).
-inline void narrator(const std::string& name, const ScenePorts::Args& args, const std::function<void()>& then) {
-    const bool bound = ScenePorts::exists() && ScenePorts::instance().bound(name);
-    scenekit::port(name, args);
+template <class Dialogue, class... A>
+void narrator(Dialogue& dialogue, const std::function<void()>& then, const A&... args) {
+    const bool bound = dialogue.bound();
+    dialogue(args...);
     if (!bound && then) then();
 }
 

@@ -7,6 +7,7 @@
 #include "app/game/controllers/DamageCalcSystem.h"
 #include "app/game/managers/ui/AudioManager.h"
 #include "app/game/managers/ui/FileManager.h"
+#include "app/ports/Battle.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -17,39 +18,56 @@ using namespace engine;
 
 namespace battleover {
 
+namespace {
+
+constexpr ResultKind kWin{"BattleOverWinPanel", true, "battle_over_title_win"};
+constexpr ResultKind kLost{"BattleOverLostPanel", false, "battle_over_title_lost"};
+constexpr ResultKind kPvpWin{"BattleOverPvpWinPanel", true, "battle_over_title_pvp_win"};
+constexpr ResultKind kPvpLost{"BattleOverPvpLostPanel", false, "battle_over_title_pvp_lost"};
+constexpr ResultKind kPlunderWin{"BattleOverQiangduoWinPanel", true, "battle_over_title_plunder_win"};
+constexpr ResultKind kPlunderLost{"BattleOverQiangduoLostPanel", false, "battle_over_title_plunder_lost"};
+constexpr ResultKind kChallengeWin{"BattleOverChallengeWinPanel", true, "battle_over_title_challenge"};
+constexpr ResultKind kGuildPvpWin{"BattleOverNewGuildPvpWinPanel", true, "battle_over_title_pvp_win"};
+constexpr ResultKind kGuildPvpLost{"BattleOverNewGuildPvpLostPanel", false, "battle_over_title_pvp_lost"};
+constexpr ResultKind kPeak{"BattleOverDFTZPanel", true, "battle_over_title_challenge"};
+constexpr ResultKind kRushHourWin{"BattleOverRushHourWinPanel", true, "battle_over_title_pvp_win"};
+constexpr ResultKind kCannon{"BattleOverCannonPanel", true, "battle_over_title_challenge"};
+constexpr ResultKind kLeyteBayWin{"BattleOverWinLeyteBayPanel", true, "battle_over_title_win"};
+constexpr ResultKind kLeyteBayLost{"BattleOverLoseLeyteBayPanel", false, "battle_over_title_lost"};
+
+// The screen's ports open it with the mode the caller gives (none: mode 0).
+template <class Screen>
+void bindScreen(Screen& screen, const ResultKind& kind) {
+    screen.new_.bind([kind](auto... mode) { BattleOverPanel::open(kind, mode...); });
+    screen.closePanelOnClick.bind([kind] { BattleOverPanel::closePanelOnClick(kind.name); });
+}
+
+}  // namespace
+
 const std::vector<ResultKind>& resultKinds() {
     static const std::vector<ResultKind> kResultKinds = {
-        {"BattleOverWinPanel", true, "battle_over_title_win"},
-        {"BattleOverLostPanel", false, "battle_over_title_lost"},
-        {"BattleOverPvpWinPanel", true, "battle_over_title_pvp_win"},
-        {"BattleOverPvpLostPanel", false, "battle_over_title_pvp_lost"},
-        {"BattleOverQiangduoWinPanel", true, "battle_over_title_plunder_win"},
-        {"BattleOverQiangduoLostPanel", false, "battle_over_title_plunder_lost"},
-        {"BattleOverChallengeWinPanel", true, "battle_over_title_challenge"},
-        {"BattleOverNewGuildPvpWinPanel", true, "battle_over_title_pvp_win"},
-        {"BattleOverNewGuildPvpLostPanel", false, "battle_over_title_pvp_lost"},
-        {"BattleOverDFTZPanel", true, "battle_over_title_challenge"},
-        {"BattleOverRushHourWinPanel", true, "battle_over_title_pvp_win"},
-        {"BattleOverCannonPanel", true, "battle_over_title_challenge"},
-        {"BattleOverWinLeyteBayPanel", true, "battle_over_title_win"},
-        {"BattleOverLoseLeyteBayPanel", false, "battle_over_title_lost"},
+        kWin,          kLost,       kPvpWin,      kPvpLost,         kPlunderWin,       kPlunderLost,  kChallengeWin,
+        kGuildPvpWin, kGuildPvpLost, kPeak,       kRushHourWin,     kCannon,           kLeyteBayWin, kLeyteBayLost,
     };
     return kResultKinds;
 }
 
 void bindResultPanels() {
-    if (!ScenePorts::exists()) return;
-    auto& p = ScenePorts::instance();
-    for (const ResultKind& kind : resultKinds()) {
-        p.bind(std::string(kind.name) + ".new", [kind](const ScenePorts::Args& a) {
-            BattleOverPanel::open(kind, a.empty() ? 0 : a[0]);
-            return 0LL;
-        });
-        p.bind(std::string(kind.name) + ".closePanelOnClick", [kind](const ScenePorts::Args&) {
-            BattleOverPanel::closePanelOnClick(kind.name);
-            return 0LL;
-        });
-    }
+    auto& b = ports::battle();
+    bindScreen(b.BattleOverWinPanel, kWin);
+    bindScreen(b.BattleOverLostPanel, kLost);
+    bindScreen(b.BattleOverPvpWinPanel, kPvpWin);
+    bindScreen(b.BattleOverPvpLostPanel, kPvpLost);
+    bindScreen(b.BattleOverQiangduoWinPanel, kPlunderWin);
+    bindScreen(b.BattleOverQiangduoLostPanel, kPlunderLost);
+    bindScreen(b.BattleOverChallengeWinPanel, kChallengeWin);
+    bindScreen(b.BattleOverNewGuildPvpWinPanel, kGuildPvpWin);
+    bindScreen(b.BattleOverNewGuildPvpLostPanel, kGuildPvpLost);
+    bindScreen(b.BattleOverDFTZPanel, kPeak);
+    bindScreen(b.BattleOverRushHourWinPanel, kRushHourWin);
+    bindScreen(b.BattleOverCannonPanel, kCannon);
+    bindScreen(b.BattleOverWinLeyteBayPanel, kLeyteBayWin);
+    bindScreen(b.BattleOverLoseLeyteBayPanel, kLeyteBayLost);
 }
 
 std::string openName() {

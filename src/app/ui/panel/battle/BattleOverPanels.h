@@ -26,7 +26,7 @@ struct ResultKind {
 };
 // Every result screen the controller opens.
 const std::vector<ResultKind>& resultKinds();
-// Binds "<name>.new" and "<name>.closePanelOnClick" for every screen.
+// Binds the open and close ports of every screen (ports::battle()).
 void bindResultPanels();
 // The screen open now (its class name), or empty.
 std::string openName();

@@ -95,9 +95,11 @@ public:
 
 namespace kh {
 
-class ScenePorts;
-// Binds the names the campaign controllers and replies call these screens,
-// the quick sweeps and the oil-item alert by.
-void bindCampaignAwardScreens(ScenePorts& ports);
+namespace ports {
+class Campaign;
+}
+// Binds the ports by which the campaign controllers and replies call these
+// screens, the quick sweeps and the oil-item alert.
+void bindCampaignAwardScreens(ports::Campaign& campaign);
 
 }  // namespace kh

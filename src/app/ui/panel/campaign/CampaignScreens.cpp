@@ -4,7 +4,8 @@
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
-#include "app/scenes/SceneKit.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
 #include "app/ui/panel/campaign/BattleSweepPanel.h"
 #include "app/ui/panel/campaign/BattleSweepResultPanel.h"
 #include "app/ui/panel/campaign/BuyStageCountPanel.h"
@@ -21,14 +22,6 @@
 
 namespace kh {
 
-namespace {
-
-using Args = ScenePorts::Args;
-
-using scenekit::iarg;
-
-}  // namespace
-
 void bindCampaignScreens() {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
@@ -40,56 +33,51 @@ void bindCampaignScreens() {
         r.open.bind([] { LimitWarPanel::open(); });
         r.getGiftSuccess.bind([] { LimitWarPanel::getGiftSuccess(); });
     }
-    if (!ScenePorts::exists()) return;
-    auto& p = ScenePorts::instance();
-    auto act = [&p](const std::string& name, std::function<void(const Args&)> fn) {
-        p.bind(name, [fn = std::move(fn)](const Args& a) -> long long {
-            fn(a);
-            return 0;
-        });
-    };
-    act("MainWorldCampaignUI.setTitle", [](const Args& a) { MainWorldCampaignUI::setTitle(iarg(a, 0)); });
-    act("MainWorldCampaignUI.setRewardState", [](const Args&) { MainWorldCampaignUI::setRewardState(); });
-    act("MainWorldCampaignUI.setUpAndDownVisible",
-        [](const Args& a) { MainWorldCampaignUI::setUpAndDownVisible(iarg(a, 0), iarg(a, 1) != 0); });
-    act("MainWorldCampaignUI.setUpAndDownEnable",
-        [](const Args& a) { MainWorldCampaignUI::setUpAndDownEnable(iarg(a, 0), iarg(a, 1) != 0); });
-    act("MainWorldStageSelectNormalPanel.new", [](const Args& a) { MainWorldStageSelectNormalPanel::open(iarg(a, 0)); });
-    act("MainWorldStageSelectNormalPanel.closePanel", [](const Args&) { MainWorldStageSelectNormalPanel::close(); });
-    act("MainWorldStageSelectNormalPanel.setstageindex", [](const Args&) { MainWorldStageSelectNormalPanel::setstageindex(); });
-    act("MainWorldStageSelectNormalPanel.refreshItem", [](const Args&) { MainWorldStageSelectNormalPanel::refreshItem(); });
-    act("MainWorldStageSelectSpecialPanel.new", [](const Args& a) { MainWorldStageSelectSpecialPanel::open(iarg(a, 0)); });
-    act("MainWorldStageSelectSpecialPanel.closePanel", [](const Args&) { MainWorldStageSelectSpecialPanel::close(); });
-    act("BattleSweepPanel.new", [](const Args& a) { BattleSweepPanel::open(iarg(a, 0), iarg(a, 1)); });
-    act("BattleSweepSpePanel.new", [](const Args& a) { BattleSweepPanel::open(iarg(a, 0), 0, true); });
-    act("BattleSweepPanel.panelClose", [](const Args&) { BattleSweepPanel::panelClose(); });
-    act("BattleSweepSpePanel.panelClose", [](const Args&) { BattleSweepPanel::panelClose(); });
+    if (!ports::Campaign::exists()) return;
+    auto& c = ports::campaign();
+    c.MainWorldCampaignUI.setTitle.bind([](int area) { MainWorldCampaignUI::setTitle(area); });
+    c.MainWorldCampaignUI.setRewardState.bind([] { MainWorldCampaignUI::setRewardState(); });
+    c.MainWorldCampaignUI.setUpAndDownVisible.bind(
+        [](int which, bool visible) { MainWorldCampaignUI::setUpAndDownVisible(which, visible); });
+    c.MainWorldCampaignUI.setUpAndDownEnable.bind(
+        [](int which, bool enable) { MainWorldCampaignUI::setUpAndDownEnable(which, enable); });
+    c.MainWorldStageSelectNormalPanel.new_.bind([](int campaign) { MainWorldStageSelectNormalPanel::open(campaign); });
+    c.MainWorldStageSelectNormalPanel.closePanel.bind([] { MainWorldStageSelectNormalPanel::close(); });
+    c.MainWorldStageSelectNormalPanel.setstageindex.bind([] { MainWorldStageSelectNormalPanel::setstageindex(); });
+    c.MainWorldStageSelectNormalPanel.refreshItem.bind([](int, int) { MainWorldStageSelectNormalPanel::refreshItem(); });
+    c.MainWorldStageSelectSpecialPanel.new_.bind([](int campaign) { MainWorldStageSelectSpecialPanel::open(campaign); });
+    c.MainWorldStageSelectSpecialPanel.closePanel.bind([] { MainWorldStageSelectSpecialPanel::close(); });
+    c.BattleSweepPanel.new_.bind([](int stage, int campaign) { BattleSweepPanel::open(stage, campaign); });
+    c.BattleSweepSpePanel.new_.bind([](int stage) { BattleSweepPanel::open(stage, 0, true); });
+    c.BattleSweepPanel.panelClose.bind([] { BattleSweepPanel::panelClose(); });
+    c.BattleSweepSpePanel.panelClose.bind([] { BattleSweepPanel::panelClose(); });
     // A sweep from the quick sweep counts its fights on the quick sweep's
     // stage, not on the stage of the last sweep screen.
-    act("BattleSweepResultPanel.new", [](const Args& a) {
+    c.BattleSweepResultPanel.new_.bind([](int fights) {
         if (!BattleSweepSystem::exists()) return;
         auto& sweeps = BattleSweepSystem::instance();
-        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(iarg(a, 0));
+        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
         else sweeps.RefreshItem();
         BattleSweepResultPanel::open(sweeps.lastSweep());
     });
-    act("BattleSweepSpeResultPanel.new", [](const Args& a) {
-        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(iarg(a, 0));
+    c.BattleSweepSpeResultPanel.new_.bind([](int fights) {
+        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
         if (BattleSweepSystem::exists()) BattleSweepResultPanel::open(BattleSweepSystem::instance().lastSweep());
     });
-    act("WorldCampaignSweepResultPanel.new", [](const Args&) {
+    c.WorldCampaignSweepResultPanel.new_.bind([] {
         QuickWorldSweepPanel::refreshCurItem();
         if (MainWorldSystem::exists()) BattleSweepResultPanel::open(MainWorldSystem::instance().lastSweep());
     });
-    act("BuyStageCountPanel.new", [](const Args& a) { BuyStageCountPanel::open(iarg(a, 0)); });
-    act("BuyStageCountPanel.close", [](const Args&) { BuyStageCountPanel::close(); });
-    act("WorldCampaignPanel.new", [](const Args& a) { WorldCampaignPanel::open(iarg(a, 0)); });
-    act("WorldCampaignPanel.refreshPage", [](const Args&) { WorldCampaignPanel::refreshPage(); });
-    act("WorldCampaignPanel.refreshBuff", [](const Args&) { WorldCampaignPanel::refreshBuff(); });
-    act("WorldCampaignPanel.closePanelByBattleSystem", [](const Args&) { WorldCampaignPanel::closePanelByBattleSystem(); });
-    act("WorldBattleUI.ResetOneKeyBtn", [](const Args&) { WorldBattleUI::ResetOneKeyBtn(); });
-    bindCampaignAwardScreens(p);
-    if (!p.bound("OilSupplyPanel.new")) act("OilSupplyPanel.new", [](const Args&) { OilSupplyPanel::open(); });
+    c.BuyStageCountPanel.new_.bind([](int stage) { BuyStageCountPanel::open(stage); });
+    c.BuyStageCountPanel.close.bind([] { BuyStageCountPanel::close(); });
+    c.WorldCampaignPanel.new_.bind([](int stage) { WorldCampaignPanel::open(stage); });
+    c.WorldCampaignPanel.refreshPage.bind([] { WorldCampaignPanel::refreshPage(); });
+    c.WorldCampaignPanel.refreshBuff.bind([] { WorldCampaignPanel::refreshBuff(); });
+    c.WorldCampaignPanel.closePanelByBattleSystem.bind([] { WorldCampaignPanel::closePanelByBattleSystem(); });
+    c.WorldBattleUI.ResetOneKeyBtn.bind([] { WorldBattleUI::ResetOneKeyBtn(); });
+    bindCampaignAwardScreens(c);
+    auto& oil = ports::home().OilSupplyPanel.new_;
+    if (!oil.bound()) oil.bind([](auto&&...) { OilSupplyPanel::open(); });
 }
 
 }  // namespace kh

@@ -14,6 +14,8 @@
 #include "platform/Log.h"
 
 #include <utility>
+#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -52,8 +54,8 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     });
     onTap(r, "btn_reward/btn", [] {
         const bool normal = !MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
-        scenekit::port(normal ? "NormalStageRewardPanel.new" : "SpecialStageRewardPanel.new",
-                       {MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0});
+        const int area = MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0;
+        normal ? ports::campaign().NormalStageRewardPanel.new_(area) : ports::campaign().SpecialStageRewardPanel.new_(area);
     });
     onTap(r, "btn_quick/btn", [] {
         QuickSweepPanel::tryOpen(!MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL);
@@ -61,7 +63,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     // The campaign ranking: type 3 on the elite campaign, else 2.
     onTap(r, "btn_rank/btn", [] {
         const bool elite = MainWorldSystem::find() && MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
-        scenekit::port("GuardSystem.openMainWorldRank", {elite ? 3 : 2});
+        ports::pve().GuardSystem.openMainWorldRank(elite ? 3 : 2);
     });
     setText(r, "btn_quick/txt_name", numText("ui_mainworld_campaign_btn_quick"));
     setText(r, "btn_rank/txt_name", numText("ui_mainworld_campaign_btn_rank"));

@@ -9,6 +9,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -74,7 +75,7 @@ std::shared_ptr<MainWorldStageSelectSpecialPanel> MainWorldStageSelectSpecialPan
     onTap(p->layout.get(), "btn_sweep/btn", [elite] {
         if (!BattleSweepSystem::exists()) return;
         if (BattleSweepSystem::eliteAttemptsLeft(elite) <= 0) return BattleSweepSystem::instance().checkCountSpec(elite);
-        scenekit::port("BattleSweepSpePanel.new", {elite});
+        ports::campaign().BattleSweepSpePanel.new_(elite);
     });
     p->redraw();
     return p;
