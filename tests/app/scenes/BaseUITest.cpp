@@ -162,7 +162,7 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
     w.setPlayer(15);
     w.clearCalls();
     SceneWorld::click(at("bottomRight", "btn_ship/btn"));
-    EXPECT_TRUE(w.called("ActiveGamePanel.setIsPVE(0)"));
+    EXPECT_TRUE(w.called("ActiveGamePanel.setIsPVE(false)"));
     EXPECT_TRUE(w.called("AtlanticeBattleSystem.setShowActiviPanel(1)"));
 }
 

@@ -257,10 +257,10 @@ TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenThe
     answer(ports::pve().GoldIslandSystem.getCurIslandIndex, 4);
     w.battle().existBattle();
     const auto& calls = w.calls();
-    const auto entry = std::find(calls.begin(), calls.end(), "ActiveGamePanel.fun_GoldIsland(3, 4, 1, 0)");
+    const auto entry = std::find(calls.begin(), calls.end(), "ActiveGamePanel.fun_GoldIsland(3, 4, true, false)");
     ASSERT_NE(entry, calls.end()) << "the hub's entry with the page the island screen showed, as a data-only fetch";
     // The data-only mark is cleared after the request, so its reply opens the screen.
-    EXPECT_NE(std::find(entry, calls.end(), "GuardGoldIslandPanel.setIsOpenActiveGame(0)"), calls.end());
+    EXPECT_NE(std::find(entry, calls.end(), "GuardGoldIslandPanel.setIsOpenActiveGame(false)"), calls.end());
 }
 
 TEST(BattleEnd, LevelUpBranchesThenThePanel) {
