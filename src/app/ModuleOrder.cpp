@@ -278,8 +278,7 @@ ModuleOrder ModuleOrder::standard() {
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
         });
     });
-    order.add(812, "ScenePorts", [](ModuleSet& set) {
-        set.add<ScenePorts>();
+    order.add(812, "ports", [](ModuleSet& set) {
         ports::addPortModules(set);
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {

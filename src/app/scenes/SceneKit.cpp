@@ -11,36 +11,17 @@
 
 namespace kh {
 
-long long ScenePorts::call(std::string_view name, const Args& args, long long fallback) {
-    if (PortCalls::exists()) {
-        std::string entry(name);
-        if (!args.empty()) {
-            entry += "(";
-            for (std::size_t i = 0; i < args.size(); ++i) entry += (i ? ", " : "") + std::to_string(args[i]);
-            entry += ")";
-        }
-        PortCalls::instance().note(std::move(entry));
-    }
-    auto it = hooks_.find(name);
-    if (it == hooks_.end() || !it->second) return fallback;
-    return it->second(args);
-}
-
 }  // namespace kh
 
 namespace kh::scenekit {
 
-long long port(std::string_view name, const ScenePorts::Args& args, long long fallback) {
-    return ScenePorts::exists() ? ScenePorts::instance().call(name, args, fallback) : fallback;
-}
-
 void send(std::string_view name, const std::function<void(SocketSender&)>& fn) {
-    if (ScenePorts::exists()) ScenePorts::instance().note("SocketSender." + std::string(name));
+    if (PortCalls::exists()) PortCalls::instance().note("SocketSender." + std::string(name));
     if (SocketSender::exists()) fn(SocketSender::instance());
 }
 
 void toast(const std::string& t) {
-    if (ScenePorts::exists()) ScenePorts::instance().note("toast:" + t);
+    if (PortCalls::exists()) PortCalls::instance().note("toast:" + t);
     if (GlobalSystem::exists()) GlobalSystem::Wind_Words(nullptr, t);
 }
 

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <vector>
 #include <memory>
 #include <string>
@@ -21,42 +20,13 @@ namespace kh {
 
 class SocketSender;
 
-// The operations of modules built later that the scenes, screens and the
-// main tick call (feature controllers, panels, SDK adapters), by the name
-// "Module.operation". An unbound name does nothing and answers the caller's
-// fallback: the least behaviour of its owner until the owner binds it. Every
-// call, bound or not, and every request the scenes send is noted in PortCalls
-// when a test adds it (tests read the order there).
-class ScenePorts : public Module<ScenePorts> {
-public:
-    using Args = std::vector<long long>;
-    using Fn = std::function<long long(const Args&)>;
-
-    void bind(const std::string& name, Fn fn) { hooks_[name] = std::move(fn); }
-    void unbind(const std::string& name) { hooks_.erase(name); }
-    bool bound(std::string_view name) const { return hooks_.find(name) != hooks_.end(); }
-    long long call(std::string_view name, const Args& args = {}, long long fallback = 0);
-    void note(std::string entry) {
-        if (PortCalls::exists()) PortCalls::instance().note(std::move(entry));
-    }
-
-private:
-    std::map<std::string, Fn, std::less<>> hooks_;
-};
-
 }  // namespace kh
 
 namespace kh::scenekit {
 
-// A call into a later module (ScenePorts); without the module set it does
-// nothing and answers the fallback.
-long long port(std::string_view name, const ScenePorts::Args& args = {}, long long fallback = 0);
-inline bool portFlag(std::string_view name, bool fallback = false) { return port(name, {}, fallback) != 0; }
-// Argument i of a port call, or the fallback when the caller gave fewer.
-inline long long arg(const ScenePorts::Args& a, std::size_t i, long long fallback = 0) { return i < a.size() ? a[i] : fallback; }
-inline int iarg(const ScenePorts::Args& a, std::size_t i, long long fallback = 0) { return static_cast<int>(arg(a, i, fallback)); }
-// A request through SocketSender, noted as "SocketSender.<name>"; nothing is
-// sent while there is no connection.
+// A request through SocketSender, noted as "SocketSender.<name>" in the call
+// record (PortCalls) when a test keeps one; nothing is sent while there is no
+// connection.
 void send(std::string_view name, const std::function<void(SocketSender&)>& fn);
 // A toast (GlobalSystem.Wind_Words), noted as "toast:<text>".
 void toast(const std::string& text);

@@ -110,7 +110,6 @@ public:
         set.add<PortCalls>();
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
-        set.add<ScenePorts>();
         ports::addPortModules(set);
         set.add<IODefines>();
         set.add<HeartBeat>();

@@ -49,10 +49,9 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     sink = std::make_unique<NameSink>(mgr.GetPkgMap());
     set.add<SocketSender>(*sink);
     set.add<PortCalls>();
-        set.add<ScenePorts>();
-        ports::addPortModules(set);
-        set.add<ReplyPorts>();
-        set.add<FleetPorts>();
+    ports::addPortModules(set);
+    set.add<ReplyPorts>();
+    set.add<FleetPorts>();
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
     set.add<BaseUIState>();

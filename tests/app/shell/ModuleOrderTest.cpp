@@ -165,7 +165,7 @@ const std::map<std::string, int> kFixedPositions = {
 // The standard order lists its entries in the order of their positions, each
 // position once, so that the source reads in load order; an entry named after
 // a module of the fixed order sits at that module's position. The group
-// entries ("models", "ScenePorts", "GearSystems", ...) take a place among the
+// entries ("models", "ports", "GearSystems", ...) take a place among the
 // modules they need at load time.
 TEST(ModuleOrder, EntriesComeInPositionOrderAndNamedModulesSitAtTheirPositions) {
     const auto order = ModuleOrder::standard();

@@ -89,7 +89,6 @@ public:
         set.add<platform::KeyValueStore>(tmp.path() / "store.db");
         set.add<EventManager>();
         set.add<PortCalls>();
-        set.add<ScenePorts>();
         ports::addPortModules(set);
         set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;

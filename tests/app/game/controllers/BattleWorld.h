@@ -113,7 +113,6 @@ public:
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<EventManager>();
         set.add<PortCalls>();
-        set.add<ScenePorts>();
         ports::addPortModules(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();

@@ -28,7 +28,6 @@ M parsed(const std::string& text) {
 struct CampaignReplies {
     CampaignReplies() {
         w.set.add<PortCalls>();
-        w.set.add<ScenePorts>();
         ports::addPortModules(w.set);
         addCampaignModules(w.set);
         MainWorldSystem::instance().init();
@@ -176,7 +175,6 @@ namespace {
 TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ReplyWorld w;
     w.set.add<PortCalls>();
-    w.set.add<ScenePorts>();
     ports::addPortModules(w.set);
     w.set.add<FleetPorts>();
     w.set.add<PaperSystem>();
