@@ -33,7 +33,7 @@ msg::DseEstablishKey keyReply(bool enable, std::vector<int> entries) {
 TEST_F(ConnectionTest, ConnectionOpensWithHeaderAuthLineThenQueuedFramesInTheClear) {
     Transport& t = transport();
     EXPECT_EQ(t.GetState(), Transport::kClosed);
-    ports->heartBeat();  // queued while no connection is up
+    t.ports().heartBeat();  // queued while no connection is up
     t.Connect();
     EXPECT_EQ(t.GetState(), Transport::kConnecting);
     t.Connect();  // no second socket while connecting
