@@ -27,8 +27,7 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     p.getTimeZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
     p.restart.bind([] { GlobalSystem::restart(); });
     p.setAllTouchEnable.bind([](bool enable) {
-        if (GlobalSystem::exists() && GlobalSystem::instance().hooks.setAllTouchEnable)
-            GlobalSystem::instance().hooks.setAllTouchEnable(enable);
+        if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(enable);
     });
     p.getAutherData.bind([&sender, loggedIn = std::move(loggedIn)] {
         if (loggedIn) loggedIn();

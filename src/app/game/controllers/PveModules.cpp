@@ -70,11 +70,11 @@ void addPveModules(ModuleSet& set) {
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
     auto& guard = set.add<GuardSystem>();
-    guard.hooks.attemptsLeft = [](int line) {
+    guard.hooks.attemptsLeft.bind([](int line) {
         return static_cast<int>(scenekit::port("ArenaSystem.getGuardRemainTimes", {line}, 2));
-    };
-    guard.hooks.itemCount = [](int item) { return static_cast<int>(scenekit::port("BagSystem.getItemCount", {item})); };
-    guard.hooks.refreshHubCard = [] { scenekit::port("ActiveGamePanel.createLite_Defence_update"); };
+    });
+    guard.hooks.itemCount.bind([](int item) { return static_cast<int>(scenekit::port("BagSystem.getItemCount", {item})); });
+    guard.hooks.refreshHubCard.bind([] { scenekit::port("ActiveGamePanel.createLite_Defence_update"); });
     // The guard model opens and refreshes the oil-field screens.
     if (ModelPorts::exists()) {
         auto& mp = ModelPorts::instance();
