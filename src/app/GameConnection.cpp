@@ -14,40 +14,31 @@
 
 namespace kh {
 
-void GameConnectionPorts::setTimeZone(int zone) {
-    if (PlayerOptData::exists()) PlayerOptData::instance().setTimeZone(zone);
-}
-
-void GameConnectionPorts::setServerTime(long long t) {
-    if (PlayerOptData::exists()) PlayerOptData::instance().setServerTime(t);
-}
-
-int GameConnectionPorts::getDataDay() { return PlayerOptData::exists() ? PlayerOptData::instance().getDataDay() : 0; }
-
-long long GameConnectionPorts::getRawServerTime() {
-    return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
-}
-
-int GameConnectionPorts::getTimeZone() { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; }
-
-void GameConnectionPorts::restart() { GlobalSystem::restart(); }
-
-void GameConnectionPorts::setAllTouchEnable(bool enable) {
-    if (GlobalSystem::exists() && GlobalSystem::instance().hooks.setAllTouchEnable)
-        GlobalSystem::instance().hooks.setAllTouchEnable(enable);
-}
-
-void GameConnectionPorts::getAutherData() {
-    if (loggedIn_) loggedIn_();
-    SocketSenderPorts::getAutherData();
-}
-
-void GameConnectionPorts::setWorldBattleServerIsHave(bool value) {
-    if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
-}
-
-void GameConnectionPorts::ServerChooseRequest() {
-    if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::function<void()> loggedIn) {
+    bindSenderPorts(p, sender);
+    p.setTimeZone.bind([](int zone) {
+        if (PlayerOptData::exists()) PlayerOptData::instance().setTimeZone(zone);
+    });
+    p.setServerTime.bind([](long long t) {
+        if (PlayerOptData::exists()) PlayerOptData::instance().setServerTime(t);
+    });
+    p.getDataDay.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getDataDay() : 0; });
+    p.getRawServerTime.bind([] { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; });
+    p.getTimeZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
+    p.restart.bind([] { GlobalSystem::restart(); });
+    p.setAllTouchEnable.bind([](bool enable) {
+        if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(enable);
+    });
+    p.getAutherData.bind([&sender, loggedIn = std::move(loggedIn)] {
+        if (loggedIn) loggedIn();
+        sender.getAutherData();
+    });
+    p.setWorldBattleServerIsHave.bind([](bool value) {
+        if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
+    });
+    p.ServerChooseRequest.bind([] {
+        if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+    });
 }
 
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
@@ -66,7 +57,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
             bindSenderHooks(sender);
-            transport.setPorts(std::make_shared<GameConnectionPorts>(sender, loggedIn));
+            bindGameConnectionPorts(transport.ports(), sender, loggedIn);
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();
         }

@@ -13,29 +13,14 @@
 
 namespace kh {
 
-class GameConnectionPorts : public SocketSenderPorts {
-public:
-    // loggedIn runs when the login burst begins (the key exchange is done).
-    GameConnectionPorts(SocketSender& sender, std::function<void()> loggedIn)
-        : SocketSenderPorts(sender), loggedIn_(std::move(loggedIn)) {}
-
-    void setTimeZone(int zone) override;
-    void setServerTime(long long t) override;
-    int getDataDay() override;
-    long long getRawServerTime() override;
-    int getTimeZone() override;
-    void restart() override;
-    void setAllTouchEnable(bool enable) override;
-    void getAutherData() override;
-    void setWorldBattleServerIsHave(bool value) override;
-    void ServerChooseRequest() override;
-
-private:
-    std::function<void()> loggedIn_;
-};
+// Binds the connection's ports whose owners exist in this build: the request
+// rows to `sender`, the clock rows to the player model, the restart, the touch
+// lock and the login system's rows. loggedIn runs when the login burst begins
+// (the key exchange is done).
+void bindGameConnectionPorts(ConnectionPorts& ports, SocketSender& sender, std::function<void()> loggedIn);
 
 // Makes the connection (once per module set; a second call points it at the
-// new address), connects it and gives its step. loggedIn: see GameConnectionPorts.
+// new address), connects it and gives its step. loggedIn: see bindGameConnectionPorts.
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn = {});
 
 }  // namespace kh

@@ -301,13 +301,13 @@ ModuleOrder ModuleOrder::standard() {
         auto& env = AppEnvironment::instance();
         auto& g = set.add<GlobalSystem>();
         g.platform = env.platform;
-        g.hooks.serverZone = [] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; };
-        g.hooks.resetAskTryConnect = [] {
+        g.hooks.serverZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
+        g.hooks.resetAskTryConnect.bind([] {
             if (Transport::exists()) Transport::instance().resetAskTryConnect();
-        };
-        g.hooks.postBeacon = [&env](const std::string& url) {
+        });
+        g.hooks.postBeacon.bind([&env](const std::string& url) {
             if (env.post) env.post(url, [](int, const std::string&) {});
-        };
+        });
     });
     order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
     // After the fleet: the campaign binds the blueprint-source screens' calls into it.
@@ -345,14 +345,14 @@ ModuleOrder ModuleOrder::standard() {
             return ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
         };
         auto& share = set.add<FenXiangSystem>();
-        share.hooks.shareModel = [model] { return model(FenXiangSystem::kShareModel); };
-        share.hooks.shareIsOpen = [model] {
+        share.hooks.shareModel.bind([model] { return model(FenXiangSystem::kShareModel); });
+        share.hooks.shareIsOpen.bind([model] {
             auto m = model(FenXiangSystem::kShareModel);
             return m && m->enabled;
-        };
-        share.hooks.sendShare = [](int type) {
+        });
+        share.hooks.sendShare.bind([](int type) {
             if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
-        };
+        });
         if (ReplyPorts::exists()) {
             auto& r = ReplyPorts::instance();
             r.FenXiangSystem.RealShare.bind([](bool granted) { FenXiangSystem::instance().RealShare(granted); });
@@ -430,12 +430,12 @@ ModuleOrder ModuleOrder::standard() {
             amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
         };
         if (ReplyPorts::exists()) ReplyPorts::instance().PlatformAmazonQN.PayDelayLogin.bind([&amazon] { amazon.PayDelayLogin(); });
-        GlobalSystem::instance().hooks.customerSupportReport = [&ios] {
+        GlobalSystem::instance().hooks.customerSupportReport.bind([&ios] {
             const int edition = GlobalSystem::getCurUSATargetPlatform();
             if (edition == Channels::PLATFORM_IOS) ios.submitAIHelpUserData();
             else if (edition == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists())
                 PlatformNewUSGoogle::instance().updateUserDataAIHelp();
-        };
+        });
     });
     return order;
 }

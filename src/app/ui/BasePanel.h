@@ -26,6 +26,7 @@
 #include "LayoutLoader.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -56,12 +57,12 @@ public:
     struct Hooks {
         // All the feature conditions for replacing the live scene by its
         // picture when the first panel opens (the battle-lost flag, the
-        // tutorial, the activity panels); false when unset.
-        std::function<bool()> scenePictureAllowed;
+        // tutorial, the activity panels); false while unbound.
+        Port<bool()> scenePictureAllowed{"SceneSystem.scenePictureAllowed", false};
         // Folds the home-port activity bars (unless one of them opened the panel).
-        std::function<void()> foldActivityBars;
+        Port<void()> foldActivityBars{"BaseUI.foldActivityBars"};
         // The stack became empty: the activity-bar flags are cleared.
-        std::function<void()> stackEmptied;
+        Port<void()> stackEmptied{"BaseUI.stackEmptied"};
     };
     Hooks hooks;
 

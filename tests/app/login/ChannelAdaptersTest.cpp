@@ -219,7 +219,7 @@ TEST(ChannelAdapters, TheExtraSdkCallsOfSuccess) {
     {
         Store s(Channels::YYH_SERVER, "0,tok");
         int restarts = 0;
-        GlobalSystem::instance().hooks.restart = [&] { ++restarts; };
+        GlobalSystem::instance().hooks.restart.bind([&] { ++restarts; });
         platform::NativeBridge::instance().script(NativeSide::Android, "com/morrowdale/games/keelhaven/YYHHelper",
                                                   "yyhswitch", {{true, nullptr, ""}, std::string("switched")});
         s.login();
@@ -329,8 +329,8 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
 TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
     Store s(Channels::KS_SERVER, std::nullopt);
     int restarts = 0, quits = 0;
-    GlobalSystem::instance().hooks.restart = [&] { ++restarts; };
-    GlobalSystem::instance().hooks.quitApplication = [&] { ++quits; };
+    GlobalSystem::instance().hooks.restart.bind([&] { ++restarts; });
+    GlobalSystem::instance().hooks.quitApplication.bind([&] { ++quits; });
     auto& b = platform::NativeBridge::instance();
     const platform::NativeBridge::Scripted answers{{true, nullptr, ""}, std::string("any")};
     b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/KSHelper", "SwitchAccount", answers);
@@ -371,7 +371,7 @@ TEST(ChannelAdapters, OppoSendsRegionNameAndLevel) {
 TEST(ChannelAdapters, WithoutTheUcSdkTheBackKeyStillOffersToQuit) {
     Store s(Channels::UC_SERVER, std::nullopt);
     int quits = 0;
-    GlobalSystem::instance().hooks.quitApplication = [&] { ++quits; };
+    GlobalSystem::instance().hooks.quitApplication.bind([&] { ++quits; });
     ports::home().UCHelper.ucSdkExit();
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_EQ(quits, 0);

@@ -114,10 +114,10 @@ LoginFixture::LoginFixture(Options options) {
     auto& global = set.add<GlobalSystem>();
     global.SERVER_ADDRESS = "http://web.test/";
     global.LOGIN_CHANNEL = options.channel;
-    global.hooks.postBeacon = [this](const std::string& url) {
+    global.hooks.postBeacon.bind([this](const std::string& url) {
         SentRequest r = parseRequest("http://web.test/", url);
         sent.push_back(std::move(r));
-    };
+    });
     set.add<LoginSystem>();
     set.add<PaySystem>();
     set.add<FenXiangSystem>();

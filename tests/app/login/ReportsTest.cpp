@@ -90,11 +90,11 @@ class ShareFixture : public ::testing::Test {
 protected:
     ShareFixture() : f(options()) {
         auto& s = FenXiangSystem::instance();
-        s.hooks.shareIsOpen = [this] { return open; };
-        s.hooks.shareModel = [this] { return std::optional<SwitchRecord>(SwitchRecord{"", 0, 0, 0, 0, true, "", para}); };
-        s.hooks.shareList = [this] { return list; };
-        s.hooks.sendShare = [this](int type) { claims.push_back(type); };
-        s.hooks.raiseActivityDot = [this] { ++dots; };
+        s.hooks.shareIsOpen.bind([this] { return open; });
+        s.hooks.shareModel.bind([this] { return std::optional<SwitchRecord>(SwitchRecord{"", 0, 0, 0, 0, true, "", para}); });
+        s.hooks.shareList.bind([this] { return list; });
+        s.hooks.sendShare.bind([this](int type) { claims.push_back(type); });
+        s.hooks.raiseActivityDot.bind([this] { ++dots; });
         f.io().uid = "20001";
     }
     static LoginFixture::Options options() {

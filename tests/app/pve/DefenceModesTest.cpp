@@ -139,8 +139,8 @@ TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
 
 TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
     int attempts = 2, oilItems = 0;
-    guard().hooks.attemptsLeft = [&](int) { return attempts; };
-    guard().hooks.itemCount = [&](int) { return oilItems; };
+    guard().hooks.attemptsLeft.bind([&](int) { return attempts; });
+    guard().hooks.itemCount.bind([&](int) { return oilItems; });
     guard().setGuardEndId(1);
     struct Case {
         const char* what;

@@ -1,7 +1,7 @@
 // The request table's hooks as the running client binds them: chunked bulk
 // requests leave spaced on the frame clock and stop with their screen, the
 // level and VIP guards read the player model, and calls into screens and
-// controllers reach their owners' ScenePorts names.
+// controllers reach their owners' typed ports.
 
 #include "app/SenderHooks.h"
 
@@ -10,6 +10,8 @@
 #include "SceneWorld.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/core/io/protocol/PkgMap.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Fleet.h"
 #include "equipment.pb.h"
 
 using namespace kh;
@@ -101,20 +103,16 @@ TEST(SenderHooks, ScreensAndControllersAnswerThroughTheirPorts) {
     test::SceneWorld w;
     bindSenderHooks(SocketSender::instance());
     auto& sender = SocketSender::instance();
-    auto& ports = ScenePorts::instance();
     auto robberyType = [&] {
         sender.GetRobberyList(7);
         return ProtocolSlot::instance().pkgMap->GetPkg<msg::DceRobberyList>().type();
     };
     EXPECT_EQ(robberyType(), 1);  // no plunder screen yet
-    ports.bind("PlunderPanel.getPartType", [](const ScenePorts::Args&) { return 5LL; });
+    ports::contests().PlunderPanel.getPartType.bind([] { return 5LL; });
     EXPECT_EQ(robberyType(), 2);
 
     std::vector<long long> steps;
-    ports.bind("PartsResolvePanel.setIsStepResolve", [&](const ScenePorts::Args& a) {
-        steps.push_back(a.at(0));
-        return 0LL;
-    });
+    ports::fleet().PartsResolvePanel.setIsStepResolve.bind([&](auto stepped) { steps.push_back(stepped); });
     sender.DecomposeParts(ids(401));
     w.run(1);
     EXPECT_EQ(steps, (std::vector<long long>{1, 0}));

@@ -110,8 +110,8 @@ TEST_F(AlertTest, KeepOpenRunsTheActionOnEveryPress) {
 
 TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
     int restarts = 0, retries = 0;
-    GlobalSystem::instance().hooks.restart = [&] { ++restarts; };
-    GlobalSystem::instance().hooks.resetAskTryConnect = [&] { ++retries; };
+    GlobalSystem::instance().hooks.restart.bind([&] { ++restarts; });
+    GlobalSystem::instance().hooks.resetAskTryConnect.bind([&] { ++retries; });
     LoadingFrame::instance().LoadingFrame_Show();
     engine->touch().setEnabled(false);
     GlobalSystem::alertRestart();

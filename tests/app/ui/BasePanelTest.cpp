@@ -148,8 +148,8 @@ TEST_F(PanelTest, RefreshOnReturnAndCloseAll) {
 
 TEST_F(PanelTest, ScenePictureWhileTheStackIsNotEmpty) {
     int emptied = 0;
-    PanelStack::instance().hooks.scenePictureAllowed = [] { return true; };
-    PanelStack::instance().hooks.stackEmptied = [&] { ++emptied; };
+    PanelStack::instance().hooks.scenePictureAllowed.bind([] { return true; });
+    PanelStack::instance().hooks.stackEmptied.bind([&] { ++emptied; });
     auto a = TestPanel::open("pa");
     ASSERT_TRUE(PanelStack::instance().scenePicture);
     EXPECT_FALSE(layer(UiLayers::Scene)->isVisible());

@@ -116,11 +116,11 @@ TEST_F(LookupTest, DropRecordsByType) {
     EXPECT_EQ(captain.type, DROP_TYPE_CAPTAINPIECE);
 
     // Other types go to the activity lookup, with the count.
-    GlobalSystem::instance().hooks.activityItem = [](int id, int type, int count) -> std::optional<DropRecord> {
+    GlobalSystem::instance().hooks.activityItem.bind([](int id, int type, int count) -> std::optional<DropRecord> {
         DropRecord r;
         r.name = std::to_string(id) + "/" + std::to_string(type) + "/" + std::to_string(count);
         return r;
-    };
+    });
     EXPECT_EQ(record(GlobalSystem::getDropDataByTypeAndId(77, 5, 3)).name, "5/77/3");
 }
 
@@ -157,10 +157,10 @@ TEST_F(LookupTest, IconsPortraitsAndEditions) {
     std::vector<std::string> asked;
     std::string bundle = "com.morrowdale.tallmastcrown.rw7";
     bool ok = true;
-    g.hooks.callIos = [&](const std::string& cls, const std::string& method, const std::map<std::string, std::string>&) {
+    g.hooks.callIos.bind([&](const std::string& cls, const std::string& method, const std::map<std::string, std::string>&) {
         asked.push_back(cls + "." + method);
         return std::make_pair(ok, bundle);
-    };
+    });
     g.LOGIN_CHANNEL = 22;
     EXPECT_FALSE(GlobalSystem::checkIsRw7());
     g.LOGIN_CHANNEL = APPSTORE_SERVER;
@@ -176,9 +176,9 @@ TEST_F(LookupTest, IconsPortraitsAndEditions) {
 TEST_F(LookupTest, ScoutingARankedPlayer) {
     Config_LocaleText::instance().data["panel_arena_txt_comment_5"] = std::string("A rival of the computer");
     std::vector<std::pair<std::string, int>> scouted;
-    GlobalSystem::instance().hooks.scoutPlayer = [&](const std::string& uid, int level) {
+    GlobalSystem::instance().hooks.scoutPlayer.bind([&](const std::string& uid, int level) {
         scouted.emplace_back(uid, level);
-    };
+    });
     GlobalSystem::checkPlayerGuard({std::string("12345678"), 30});  // eight characters: a real player
     GlobalSystem::checkPlayerGuard({std::string("1234567"), 30});   // a computer rival
     GlobalSystem::checkPlayerGuard({std::nullopt, 30});              // incomplete: nothing
@@ -217,10 +217,10 @@ TEST_F(LookupTest, ShipAndPartNames) {
     t["panel_alloy_equip_txt_2"] = std::string(" on ");
     t["panel_alloy_equip_txt_3"] = std::string("]");
     std::vector<int> asked;
-    GlobalSystem::instance().hooks.colorByQuality = [&](int q) {
+    GlobalSystem::instance().hooks.colorByQuality.bind([&](int q) {
         asked.push_back(q);
         return std::array<int, 3>{q, q, q};
-    };
+    });
     auto ship = GlobalSystem::equipShipShowNameStr("Lead ", "Keel", "+3", 4, 1);
     EXPECT_EQ(runs(*ship), (std::vector<std::pair<std::string, Color3B>>{{"Lead ", Color3B::white()},
                                                                           {"Keel", Color3B(4, 4, 4)},
@@ -308,11 +308,11 @@ TEST_F(LookupTest, FloatingNumberRisesFadesAndRemovesItself) {
 TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
     auto& hooks = AlertFrameData::instance().comment;
     std::vector<std::string> calls;
-    hooks.requestCommentReward = [&] { calls.push_back("reward"); };
-    hooks.setLevelUpSwallow = [&](bool on) { calls.push_back(on ? "swallow" : "no swallow"); };
-    hooks.getImgByQuality = [](int) { return std::string("shop_spy_hav_bg_5.png"); };
-    hooks.getShipPaperType = [](int) { return Sprite::create(Size{8, 8}); };
-    hooks.openShipDetail = [&](int id) { calls.push_back("detail " + std::to_string(id)); };
+    hooks.requestCommentReward.bind([&] { calls.push_back("reward"); });
+    hooks.setLevelUpSwallow.bind([&](bool on) { calls.push_back(on ? "swallow" : "no swallow"); });
+    hooks.getImgByQuality.bind([](int) { return std::string("shop_spy_hav_bg_5.png"); });
+    hooks.getShipPaperType.bind([](int) { return Sprite::create(Size{8, 8}); });
+    hooks.openShipDetail.bind([&](int id) { calls.push_back("detail " + std::to_string(id)); });
     Config_LocaleText::instance().data["Alert_Comment_title"] = std::string("Rate us");
 
     AlertComment::open();

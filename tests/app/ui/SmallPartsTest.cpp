@@ -47,7 +47,7 @@ TEST(TimeFormats, ZoneShiftOnADeviceInAnotherZone) {
     setenv("TZ", "EST5", 1);  // zone -5, no daylight saving
     tzset();
     ModuleSet set;
-    set.add<GlobalSystem>().hooks.serverZone = [] { return 8; };
+    set.add<GlobalSystem>().hooks.serverZone.bind([] { return 8; });
     EXPECT_EQ(GlobalSystem::timeZoneChange(0), 46800);
     setenv("TZ", "CST-8", 1);
     tzset();
@@ -230,11 +230,11 @@ TEST(Beacons, StepAddressWithEncodedValues) {
     g.LOGIN_CHANNEL = 302;
     g.platform = TargetPlatform::Android;
     std::vector<std::string> sent;
-    g.hooks.deviceName = [] { return "Pixel 7&x"; };
-    g.hooks.uniqueCode = [] { return "u1"; };
-    g.hooks.postBeacon = [&](const std::string& u) { sent.push_back(u); };
+    g.hooks.deviceName.bind([] { return "Pixel 7&x"; });
+    g.hooks.uniqueCode.bind([] { return "u1"; });
+    g.hooks.postBeacon.bind([&](const std::string& u) { sent.push_back(u); });
     int reports = 0;
-    g.hooks.customerSupportReport = [&] { ++reports; };
+    g.hooks.customerSupportReport.bind([&] { ++reports; });
     GlobalSystem::checkLoadVersionFail();
     GlobalSystem::checkEnterGame();
     ASSERT_EQ(sent.size(), 2u);

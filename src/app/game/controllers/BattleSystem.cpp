@@ -65,10 +65,9 @@ BattleSystem::BattleSystem() {
     if (ports::Battle::exists()) ports::battle().BattleSystem.init.bind([this] { init(); });
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
-        hooks.BattleSystem_setSavedBattleSpeed = [this] { setSavedBattleSpeed(); };
-        hooks.BattleSystem_isArenaBattle = [this] {
-            return battleType == BATTLE_TYPE_ARENA || battleType == BATTLE_TYPE_RUSHHOUR;
-        };
+        hooks.BattleSystem_setSavedBattleSpeed.bind([this] { setSavedBattleSpeed(); });
+        hooks.BattleSystem_isArenaBattle.bind(
+            [this] { return battleType == BATTLE_TYPE_ARENA || battleType == BATTLE_TYPE_RUSHHOUR; });
     }
 }
 
@@ -80,8 +79,8 @@ BattleSystem::~BattleSystem() {
     if (ports::Battle::exists()) ports::battle().BattleSystem.init.unbind();
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
-        hooks.BattleSystem_setSavedBattleSpeed = nullptr;
-        hooks.BattleSystem_isArenaBattle = nullptr;
+        hooks.BattleSystem_setSavedBattleSpeed.unbind();
+        hooks.BattleSystem_isArenaBattle.unbind();
     }
 }
 

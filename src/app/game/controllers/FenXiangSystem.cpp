@@ -47,11 +47,10 @@ std::tm deviceTime(long long t) {
 bool FenXiangSystem::IsInChannel() const { return loginChannel() == kIosShareChannel; }
 
 bool FenXiangSystem::IsOpen(int sharetype) const {
-    if (!hooks.shareIsOpen || !hooks.shareIsOpen()) return false;
+    if (!hooks.shareIsOpen()) return false;
     if (!IsInChannel()) return false;
     std::string para;
-    if (hooks.shareModel)
-        if (auto m = hooks.shareModel()) para = m->para;
+    if (auto m = hooks.shareModel()) para = m->para;
     para.erase(std::remove(para.begin(), para.end(), '\n'), para.end());
     auto flags = para.empty() ? std::vector<std::string>{} : String::split(para, "|");
     if (sharetype < 1 || static_cast<std::size_t>(sharetype) > flags.size() || flags[sharetype - 1] != "1")
@@ -64,7 +63,7 @@ bool FenXiangSystem::IsOpen(int sharetype) const {
 }
 
 bool FenXiangSystem::IsFirstShare(int sharetype) const {
-    auto list = hooks.shareList ? hooks.shareList() : std::nullopt;
+    auto list = hooks.shareList();
     // The list is indexed by type number; position 0 is unused.
     if (!list || sharetype < 0 || static_cast<std::size_t>(sharetype) >= list->size()) return false;
     return !(*list)[sharetype];
@@ -95,7 +94,7 @@ void FenXiangSystem::Share(int sharetype) {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
-    if (hooks.sendShare) hooks.sendShare(sharetype);
+    hooks.sendShare(sharetype);
     const char* code = "1";
     if (sharetype == SHARE_TYPE_LEVEL_UP) code = "2";
     else if (sharetype == SHARE_TYPE_SHIP_CREATE) code = "4";
@@ -130,7 +129,7 @@ void FenXiangSystem::tick() {
         if (!IsTodayOpenPanel()) IsAvtivityRedFlag = true;
         return;
     }
-    if (hooks.raiseActivityDot) hooks.raiseActivityDot();
+    hooks.raiseActivityDot();
 }
 
 // ---- store rating ------------------------------------------------------------

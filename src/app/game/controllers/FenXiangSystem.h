@@ -11,6 +11,7 @@
 
 #include "app/game/managers/ModelManager.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -31,11 +32,13 @@ public:
     // What the share needs of modules built elsewhere; unbound hooks give
     // "switched off", "no data" and do nothing.
     struct Hooks {
-        std::function<bool()> shareIsOpen;                            // YYActivitySystem.getShareIsOpenFlag
-        std::function<std::optional<SwitchRecord>()> shareModel;      // feature model 50
-        std::function<std::optional<std::vector<bool>>()> shareList;  // CanUseSystem.getActivityData().share
-        std::function<void(int type)> sendShare;                      // SocketSender.DceWechatShare
-        std::function<void()> raiseActivityDot;  // CanUseSystem.setActivityUseFlag(true), BaseUI.ShowActivityCanUse
+        // Unbound: sharing is closed, there is no model and no share list.
+        Port<bool()> shareIsOpen{"YYActivitySystem.getShareIsOpenFlag", false};
+        Port<std::optional<SwitchRecord>()> shareModel{"ModelManager.getShareModel"};  // feature model 50
+        Port<std::optional<std::vector<bool>>()> shareList{"CanUseSystem.getShareList"};  // getActivityData().share
+        Port<void(int type)> sendShare{"SocketSender.DceWechatShare"};
+        // CanUseSystem.setActivityUseFlag(true), BaseUI.ShowActivityCanUse.
+        Port<void()> raiseActivityDot{"CanUseSystem.raiseActivityDot"};
     } hooks;
 
     bool IsInChannel() const;

@@ -39,8 +39,8 @@ void bindScience(ScienceSystem& s) {
 }
 
 void bindCaptains(JianZhangSystem& c) {
-    c.hooks.openPanel = [] { JianzhangPanel::open(); };
-    c.hooks.refreshPanel = JianzhangPanel::refresh;
+    c.hooks.openPanel.bind([] { JianzhangPanel::open(); });
+    c.hooks.refreshPanel.bind(JianzhangPanel::refresh);
     if (ReplyPorts::exists()) {
         auto& p = ReplyPorts::instance().JianzhangPanel;
         p.Hecheng_wind_word.bind(JianzhangPanel::Hecheng_wind_word);

@@ -26,9 +26,9 @@ long long toint(const std::string& text) {
 }
 
 GlobalSystem::GlobalSystem() {
-    hooks.setAllTouchEnable = [](bool on) {
+    hooks.setAllTouchEnable.standIn([](bool on) {
         if (Engine* e = Engine::currentOrNull()) e->touch().setEnabled(on);
-    };
+    });
 }
 
 GlobalSystem* GlobalSystem::self() { return exists() ? &instance() : nullptr; }

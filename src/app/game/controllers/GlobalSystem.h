@@ -23,6 +23,7 @@
 #include "app/game/models/tables/ModelTables.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh::engine {
 struct Animation;
@@ -104,50 +105,50 @@ public:
     static constexpr int PLATFORM_ANDROID = 1;
     static constexpr int PLATFORM_IOS = 2;
 
-    // What the kit needs of the other subsystems. The application and the
-    // feature layers fill these in; each is optional and its absence is
-    // harmless (a log line at most).
+    // What the kit needs of the other subsystems, as ports named after their
+    // owners. The application and the feature layers bind them; unbound,
+    // each does nothing or answers empty (white for a quality colour), which
+    // is harmless (a log line at most).
     struct Hooks {
         // Rebuilds the whole module set and runs the start again; the
-        // application sets it and it runs from the engine's restart path.
-        std::function<void()> restart;
+        // application binds it. Unbound, the engine's restart path runs
+        // (GlobalSystem::restart).
+        Port<void()> restart{"Application.restart"};
         // Asks the platform to quit after the director's loop has ended.
-        std::function<void()> quitApplication;
+        Port<void()> quitApplication{"Application.quit"};
         // A further series of connection attempts (`resetAskTryConnect`).
-        std::function<void()> resetAskTryConnect;
-        // `setAllTouchEnable` of the scene layer; the default switches the
+        Port<void()> resetAskTryConnect{"Transport.resetAskTryConnect"};
+        // `setAllTouchEnable` of the scene layer; its stand-in switches the
         // engine's touch dispatch.
-        std::function<void(bool)> setAllTouchEnable;
+        Port<void(bool enable)> setAllTouchEnable{"SceneSystem.setAllTouchEnable"};
         // The download page of the version reply (`__downInstallURL`).
-        std::function<std::string()> downInstallURL;
+        Port<std::string()> downInstallURL{"LoginSystem.downInstallURL"};
         // Native bridges: Android static method (class, method, signature,
         // string arguments) and iOS static method (class, method, record);
-        // the result is the bridge's answer (ok, text).
-        std::function<void(const std::string&, const std::string&, const std::string&,
-                           const std::vector<std::string>&)>
-            callAndroid;
-        std::function<std::pair<bool, std::string>(const std::string&, const std::string&,
-                                                   const std::map<std::string, std::string>&)>
-            callIos;
+        // the result is the bridge's answer (ok, text), not ok while unbound.
+        Port<void(std::string cls, std::string method, std::string signature, std::vector<std::string> args)>
+            callAndroid{"Device.callAndroid"};
+        Port<std::pair<bool, std::string>(std::string cls, std::string method, std::map<std::string, std::string> args)>
+            callIos{"Device.callIos", std::pair<bool, std::string>{false, ""}};
         // `getTimeZone` of the player model: whole hours east of UTC.
-        std::function<int()> serverZone;
+        Port<int()> serverZone{"PlayerOptData.getTimeZone", 0};
         // Beacons: the device name, unique code and an asynchronous POST with
         // no body whose reply is ignored.
-        std::function<std::string()> deviceName;
-        std::function<std::string()> uniqueCode;
-        std::function<void(const std::string& url)> postBeacon;
-        std::function<void()> customerSupportReport;  // the edition's support report
+        Port<std::string()> deviceName{"LoginSystem.deviceName"};
+        Port<std::string()> uniqueCode{"LoginSystem.uniqueCode"};
+        Port<void(std::string url)> postBeacon{"AppEnvironment.post"};
+        Port<void()> customerSupportReport{"Platform.customerSupportReport"};  // the edition's support report
         // Scouting a ranked player: arm the other-player view, record the
         // level and send the scout request.
-        std::function<void(const std::string& uid, int level)> scoutPlayer;
+        Port<void(std::string uid, int level)> scoutPlayer{"OtherPlayerSystem.scoutPlayer"};
         // Quality colours (`getColorByQuality`, `getCCC3ByQuality`).
-        std::function<std::array<int, 3>(int quality)> colorByQuality;
+        Port<std::array<int, 3>(int quality)> colorByQuality{"GlobalSystem.getColorByQuality",
+                                                             std::array<int, 3>{255, 255, 255}};
         // The activity panel's item lookup for the other drop types.
-        std::function<std::optional<DropRecord>(int id, int type, int count)> activityItem;
+        Port<std::optional<DropRecord>(int id, int type, int count)> activityItem{"ActivityPanel.getItem"};
     };
 
     GlobalSystem();
-
     Hooks hooks;
     StartupSettings settings;
     TargetPlatform platform = currentTargetPlatform();

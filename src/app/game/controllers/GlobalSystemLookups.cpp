@@ -68,12 +68,10 @@ DropDisplay pieceOf(int type, int id, const RowById<Row>& lookup, const char* wh
 
 engine::Color3B qualityColor(std::optional<int> quality) {
     const int q = quality.value_or(5);
-    if (GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
-        auto c = GlobalSystem::instance().hooks.colorByQuality(q);
-        return engine::Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
-                               static_cast<std::uint8_t>(c[2])};
-    }
-    return engine::Color3B::white();
+    if (!GlobalSystem::exists()) return engine::Color3B::white();
+    auto c = GlobalSystem::instance().hooks.colorByQuality(q);
+    return engine::Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                           static_cast<std::uint8_t>(c[2])};
 }
 
 std::shared_ptr<engine::Sprite> image(const std::string& name) { return FileManager::loadImg(name).first; }
@@ -158,7 +156,7 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
         return r;
     }
     default:
-        if (exists() && instance().hooks.activityItem)
+        if (exists())
             if (auto r = instance().hooks.activityItem(id, type, count)) return *r;
         return {};
     }
@@ -194,7 +192,7 @@ void GlobalSystem::checkPlayerGuard(const RankedPlayer& player) {
     platform::logInfo("GlobalSystem checkPlayerGuard");
     if (!player.uid || !player.level) return;
     if (player.uid->size() > 7) {
-        if (exists() && instance().hooks.scoutPlayer) instance().hooks.scoutPlayer(*player.uid, *player.level);
+        if (exists()) instance().hooks.scoutPlayer(*player.uid, *player.level);
         return;
     }
     Wind_Words(nullptr, langText("panel_arena_txt_comment_5"));
@@ -339,7 +337,7 @@ int GlobalSystem::getCurUSATargetPlatform() {
 bool GlobalSystem::checkIsRw7() {
     if (!exists()) return false;
     const GlobalSystem& g = instance();
-    if (g.LOGIN_CHANNEL != APPSTORE_SERVER || !g.hooks.callIos) return false;
+    if (g.LOGIN_CHANNEL != APPSTORE_SERVER) return false;
     auto [ok, answer] = g.hooks.callIos("SystemUtil", "getBundleID", {});
     return ok && answer == "com.morrowdale.tallmastcrown.rw7";
 }
@@ -353,16 +351,15 @@ void GlobalSystem::checkNewUserStep(const std::string& step) {
     // The beacon's address carries the open id: it is built by the one
     // address builder and never logged.
     platform::QueryBuilder q;
-    q.add("channel", g.LOGIN_CHANNEL).add("deviceType", g.hooks.deviceName ? g.hooks.deviceName() : "");
-    q.add("uniqueCode", g.hooks.uniqueCode ? g.hooks.uniqueCode() : "").add("openid", openid).add("step", step);
+    q.add("channel", g.LOGIN_CHANNEL).add("deviceType", g.hooks.deviceName());
+    q.add("uniqueCode", g.hooks.uniqueCode()).add("openid", openid).add("step", step);
     std::string url = webAddress(g.SERVER_ADDRESS, "loss", q);
-    if (g.hooks.postBeacon) g.hooks.postBeacon(url);
+    g.hooks.postBeacon(url);
 }
 
 void GlobalSystem::checkEnterGame() {
     checkNewUserStep("enterGame");
-    if (exists() && getCurUSATargetPlatform() != 0 && instance().hooks.customerSupportReport)
-        instance().hooks.customerSupportReport();
+    if (exists() && getCurUSATargetPlatform() != 0) instance().hooks.customerSupportReport();
 }
 
 }  // namespace kh

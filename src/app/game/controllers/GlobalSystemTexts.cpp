@@ -198,12 +198,11 @@ void GlobalSystem::alertCancel(const std::string& text) { openAlert(text, "", "a
 
 void GlobalSystem::alertRestart() {
     GlobalSystem* gs = self();
-    if (gs && gs->hooks.setAllTouchEnable) gs->hooks.setAllTouchEnable(true);
+    if (gs) gs->hooks.setAllTouchEnable(true);
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
     openAlert(lang("alert_conectFail"), "alert_restart", "alert_content", [] { GlobalSystem::restart(); },
               [] {
-                  if (GlobalSystem::exists() && GlobalSystem::instance().hooks.resetAskTryConnect)
-                      GlobalSystem::instance().hooks.resetAskTryConnect();
+                  if (GlobalSystem::exists()) GlobalSystem::instance().hooks.resetAskTryConnect();
               });
 }
 
@@ -214,15 +213,12 @@ bool isIos(TargetPlatform p) { return p == TargetPlatform::IPhone || p == Target
 void openDownloadPage(bool iosToo) {
     if (!GlobalSystem::exists()) return;
     GlobalSystem& gs = GlobalSystem::instance();
-    std::string url = gs.hooks.downInstallURL ? gs.hooks.downInstallURL() : "";
+    std::string url = gs.hooks.downInstallURL();
     if (gs.platform == TargetPlatform::Android) {
-        if (gs.hooks.callAndroid)
-            gs.hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V",
-                                 {url});
+        gs.hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V", {url});
     } else if (iosToo && isIos(gs.platform)) {
-        if (gs.hooks.callIos)
-            gs.hooks.callIos(gs.LOGIN_CHANNEL == APPSTORE_SERVER ? "IOSPayUtil" : "SystemUtil", "jumpToCommentArea",
-                             {{"ios7url", url}, {"ios6url", url}});
+        gs.hooks.callIos(gs.LOGIN_CHANNEL == APPSTORE_SERVER ? "IOSPayUtil" : "SystemUtil", "jumpToCommentArea",
+                         {{"ios7url", url}, {"ios6url", url}});
     }
 }
 
@@ -250,12 +246,12 @@ void GlobalSystem::alertUpdate(const std::string& size) {
 void GlobalSystem::exit() {
     platform::logInfo("GlobalSystem.exit");
     if (Engine* e = Engine::currentOrNull()) e->director().end();
-    if (exists() && instance().hooks.quitApplication) instance().hooks.quitApplication();
+    if (exists()) instance().hooks.quitApplication();
 }
 
 void GlobalSystem::restart() {
     platform::logInfo("GlobalSystem.restart");
-    if (exists() && instance().hooks.restart) {
+    if (exists() && instance().hooks.restart.bound()) {
         instance().hooks.restart();
         return;
     }

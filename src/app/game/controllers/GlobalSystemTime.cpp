@@ -29,7 +29,7 @@ std::string two(long long v) {
 }  // namespace
 
 long long GlobalSystem::timeZoneChange(long long t) {
-    int zone = exists() && instance().hooks.serverZone ? instance().hooks.serverZone() : 0;
+    int zone = exists() ? instance().hooks.serverZone() : 0;
     return t - deviceOffset(t) + static_cast<long long>(zone) * 3600;
 }
 

@@ -98,14 +98,14 @@ void GuardSystem::ReEnterGuard() {
         reply::toast("panel_pirate_text_disciple_lv_4", {static_cast<long long>(needs->first)});
         return;
     }
-    const int left = hooks.attemptsLeft ? hooks.attemptsLeft(line) : 2;
+    const int left = hooks.attemptsLeft(line);
     if (left <= 0) {
         GuardPiratePanel::Wind_Words(1);
         return;
     }
     const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
     if (oil < needs->second) {
-        if (hooks.itemCount && hooks.itemCount(kOilItem) > 0)
+        if (hooks.itemCount(kOilItem) > 0)
             ports::campaign().AlertLueduolingBuy.new_(3);
         else
             OilSupplyPanel::open();
@@ -178,7 +178,7 @@ void GuardSystem::DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg) {
     } else {
         return;
     }
-    if (hooks.refreshHubCard) hooks.refreshHubCard();
+    hooks.refreshHubCard();
     redDots();
 }
 

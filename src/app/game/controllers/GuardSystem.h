@@ -13,6 +13,7 @@
 #include "arena.pb.h"
 #include "festival.pb.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 #include "world.pb.h"
 
 namespace kh {
@@ -61,9 +62,10 @@ public:
     // What the modes need of modules built elsewhere; unbound, the lines have
     // their two attempts, the bag holds nothing and the hub is not told.
     struct Hooks {
-        std::function<int(int line)> attemptsLeft;   // the arena controller's count of a line
-        std::function<int(int item)> itemCount;      // the bag
-        std::function<void()> refreshHubCard;        // the hub's oil-field card
+        // Unbound: two attempts left, no item in the bag.
+        Port<int(int line)> attemptsLeft{"ArenaSystem.getGuardRemainTimes", 2};
+        Port<int(int item)> itemCount{"BagSystem.getItemCount", 0};
+        Port<void()> refreshHubCard{"ActiveGamePanel.createLite_Defence_update"};  // the hub's oil-field card
     } hooks;
 
     // ---- pirate and transport lines ----

@@ -92,7 +92,7 @@ void JianZhangSystem::sendBurst() {
 
 void JianZhangSystem::OpenPanelSocket() {
     Open = true;
-    if (hooks.openPanel) hooks.openPanel();
+    hooks.openPanel();
     sendBurst();
 }
 
@@ -102,8 +102,8 @@ void JianZhangSystem::OpenPanel() {
     burst_.stop();
     if (!Open) return;
     Open = false;
-    if (hooks.openPanel) hooks.openPanel();
-    if (hooks.refreshPanel) hooks.refreshPanel();
+    hooks.openPanel();
+    hooks.refreshPanel();
 }
 
 // ---- exchange counts ----
@@ -195,10 +195,18 @@ std::optional<JianZhangSystem::Color> JianZhangSystem::getJunxianCor(int rank) c
     if (rank >= 7) return Color{255, 0, 0};
     static constexpr int kQuality[6] = {1, 2, 3, 4, 4, 5};
     const int q = kQuality[rank - 1];
-    if (hooks.colorByQuality) return hooks.colorByQuality(q);
-    if (GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality)
-        return GlobalSystem::instance().hooks.colorByQuality(q);
+    return hooks.colorByQuality(q);
+}
+
+JianZhangSystem::Color JianZhangSystem::kitColor(int q) {
+    if (GlobalSystem::exists()) return GlobalSystem::instance().hooks.colorByQuality(q);
     return Color{255, 255, 255};
+}
+
+std::string JianZhangSystem::kitShipTypeName(int type) {
+    std::string name = kShipTypeShort[type - 1];
+    if (GlobalSystem::exists()) name = GlobalSystem::getShipType(type).value_or(name);
+    return name;
 }
 
 // ---- artwork ----
@@ -242,9 +250,7 @@ std::pair<int, std::optional<std::string>> JianZhangSystem::getEquipList(int goo
     std::optional<std::string> text;
     for (int type : kEquipTextOrder) {
         if (!IsCanEquip(type, goodat)) continue;
-        std::string name = kShipTypeShort[type - 1];
-        if (hooks.shipTypeName) name = hooks.shipTypeName(type);
-        else if (GlobalSystem::exists()) name = GlobalSystem::getShipType(type).value_or(name);
+        const std::string name = hooks.shipTypeName(type);
         text = text ? *text + "\xE3\x80\x81" + name : name;
     }
     return {count, text};

@@ -20,6 +20,7 @@
 #include "app/game/controllers/GearBurst.h"
 #include "fleet.pb.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -35,14 +36,17 @@ public:
     static constexpr int kShipTypeBits[8] = {1, 2, 4, 8, 16, 32, 64, 128};
 
     // What the controller needs of modules built elsewhere.
+    static std::string kitShipTypeName(int shipType);
+    static Color kitColor(int quality);
     struct Hooks {
         // The screen: open (a second open shows the open one) and refresh.
-        std::function<void()> openPanel, refreshPanel;
+        Port<void()> openPanel{"JianzhangPanel.open"};
+        Port<void()> refreshPanel{"JianzhangPanel.refresh"};
         // The name of a ship type 1-8; the kit's ship-type names by default
         // (the short names BB ... SS without the kit).
-        std::function<std::string(int shipType)> shipTypeName;
+        Port<std::string(int shipType)> shipTypeName{"GlobalSystem.getShipType", &kitShipTypeName};
         // The colour of a ship quality; the kit's quality colours by default.
-        std::function<Color(int quality)> colorByQuality;
+        Port<Color(int quality)> colorByQuality{"GlobalSystem.getCCC3ByQuality", &kitColor};
     } hooks;
 
     bool Open = false;

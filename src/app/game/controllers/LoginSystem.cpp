@@ -92,8 +92,8 @@ LoginSystem::LoginSystem() {
 
     if (GlobalSystem::exists()) {
         auto& hooks = GlobalSystem::instance().hooks;
-        hooks.deviceName = [this] { return deviceName_; };
-        hooks.uniqueCode = [this] { return uniqueCode_; };
+        hooks.deviceName.bind([this] { return deviceName_; });
+        hooks.uniqueCode.bind([this] { return uniqueCode_; });
     }
     loadDeveloperFields();
 }

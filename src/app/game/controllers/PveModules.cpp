@@ -71,11 +71,11 @@ void addPveModules(ModuleSet& set) {
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
     auto& guard = set.add<GuardSystem>();
-    guard.hooks.attemptsLeft = [](int line) {
+    guard.hooks.attemptsLeft.bind([](int line) {
         return static_cast<int>(ports::contests().ArenaSystem.getGuardRemainTimes(line));
-    };
-    guard.hooks.itemCount = [](int item) { return static_cast<int>(ports::services().BagSystem.getItemCount(item)); };
-    guard.hooks.refreshHubCard = [] { replyPorts().ActiveGamePanel.createLite_Defence_update(); };
+    });
+    guard.hooks.itemCount.bind([](int item) { return static_cast<int>(ports::services().BagSystem.getItemCount(item)); });
+    guard.hooks.refreshHubCard.bind([] { replyPorts().ActiveGamePanel.createLite_Defence_update(); });
     // The guard model opens and refreshes the oil-field screens.
     if (ModelPorts::exists()) {
         auto& mp = ModelPorts::instance();

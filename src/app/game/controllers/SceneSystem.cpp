@@ -101,7 +101,7 @@ void SceneSystem::initViewFrame(const Node::Ptr& root) {
     if (Module<platform::Files>::exists() && config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
     if (UiLayers::exists()) UiLayers::instance().setSceneVisible = [this](bool on) { setSceneVisible(on); };
     if (GlobalSystem::exists())
-        GlobalSystem::instance().hooks.setAllTouchEnable = [this](bool on) { setAllTouchEnable(on, "GlobalSystem"); };
+        GlobalSystem::instance().hooks.setAllTouchEnable.bind([this](bool on) { setAllTouchEnable(on, "GlobalSystem"); });
     for (auto& [type, l] : listeners_)
         if (EventManager::exists()) EventManager::instance().removeEventListener(type, l);
     listeners_.clear();
@@ -178,7 +178,7 @@ SceneObjectPtr SceneSystem::makeObject(const std::string& className) const {
 }
 
 void SceneSystem::clearScene() {
-    fireHook(hooks.NewChatSystem_CloseBaseUI);
+    hooks.NewChatSystem_CloseBaseUI();
     if (currentScene) {
         auto s = std::move(currentScene);
         s->clear();
@@ -190,7 +190,7 @@ void SceneSystem::clearScene() {
     if (Node* l = layer("scene")) l->removeAllChildren();
     if (Node* l = layer("ui")) l->removeAllChildren();
     if (FileManager::exists()) FileManager::removeCacheList();
-    fireHook(hooks.RadioSystem_clearList);
+    hooks.RadioSystem_clearList();
 }
 
 void SceneSystem::addScene() {
@@ -233,10 +233,10 @@ void SceneSystem::initBaseScene(Callback callback) {
     replacePair("BaseScene", "BaseUI");
     hideLoadingFrame();
     AudioManager::playBaseMusic();
-    if (hooks.TutorialManager_first && hooks.TutorialManager_first() && EventManager::exists())
+    if (hooks.TutorialManager_first() && EventManager::exists())
         EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
-    fireHook(hooks.TutorialManager_init);
-    fireHook(hooks.onBaseSceneBuilt);
+    hooks.TutorialManager_init();
+    hooks.onBaseSceneBuilt();
     fireHook(callback);
 }
 
@@ -260,8 +260,8 @@ void SceneSystem::initMainWorldCampaignScene() {
 void SceneSystem::initMainBattleScene(Callback callback) {
     playBackMove(
         [this, callback] {
-            replacePair("BattleScene", "BattleUI", hooks.BattleSystem_setSavedBattleSpeed);
-            if (hooks.BattleSystem_isArenaBattle && hooks.BattleSystem_isArenaBattle())
+            replacePair("BattleScene", "BattleUI", [this] { hooks.BattleSystem_setSavedBattleSpeed(); });
+            if (hooks.BattleSystem_isArenaBattle())
                 AudioManager::playMusic(MUSIC_ARENA_UI);
             else
                 AudioManager::playNormalBattleMusic();

@@ -29,6 +29,7 @@
 #include "app/scenes/SceneObject.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -127,16 +128,16 @@ public:
     // What scene switching calls in modules built later; unbound hooks do
     // nothing (least behaviour until their owners bind them).
     struct Hooks {
-        Callback NewChatSystem_CloseBaseUI;
-        Callback RadioSystem_clearList;
-        std::function<bool()> TutorialManager_first;
-        Callback TutorialManager_init;
-        Callback BattleSystem_setSavedBattleSpeed;
+        Port<void()> NewChatSystem_CloseBaseUI{"NewChatSystem.CloseBaseUI"};
+        Port<void()> RadioSystem_clearList{"RadioSystem.clearList"};
+        Port<bool()> TutorialManager_first{"TutorialManager.first", false};
+        Port<void()> TutorialManager_init{"TutorialManager.init"};
+        Port<void()> BattleSystem_setSavedBattleSpeed{"BattleSystem.setSavedBattleSpeed"};
         // Whether the battle being entered is an arena or rush-hour battle
         // (BattleSystem's battle type), which plays the arena music.
-        std::function<bool()> BattleSystem_isArenaBattle;
+        Port<bool()> BattleSystem_isArenaBattle{"BattleSystem.isArenaBattle", false};
         // Called after the home port's pair is built (the first-start demo).
-        Callback onBaseSceneBuilt;
+        Port<void()> onBaseSceneBuilt{"BaseUI.onBaseSceneBuilt"};
     } hooks;
 
 private:

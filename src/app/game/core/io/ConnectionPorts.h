@@ -1,54 +1,54 @@
 #pragma once
 // What the connection needs of the layers above it: the player's clock values,
 // the request functions and controller switches of the login burst, the game
-// restart and the screen-wide touch lock. Every hook does nothing by default;
-// the layers above override what they provide (SocketSenderPorts in kh_io
-// supplies the request functions).
+// restart and the screen-wide touch lock. Each is a port named after its
+// owner; unbound, it does nothing (the getters answer 0, the device answers
+// that the internet is there). The Transport makes the set, so its ports join
+// the live module set; bindSenderPorts (SocketSenderPorts.h) binds the
+// request rows and the client binds the rest (GameConnection).
+
+#include "platform/Port.h"
 
 namespace kh {
 
-class ConnectionPorts {
-public:
-    virtual ~ConnectionPorts() = default;
+struct ConnectionPorts {
+    // The player's clock. The raw server clock (seconds since 1970) is the
+    // unconverted one.
+    Port<void(int zoneHours)> setTimeZone{"PlayerOptData.setTimeZone"};
+    Port<void(long long secondsSince1970)> setServerTime{"PlayerOptData.setServerTime"};
+    Port<int()> getDataDay{"PlayerOptData.getDataDay", 0};
+    Port<long long()> getRawServerTime{"ServerClock.getOldServerTime", 0};
+    Port<int()> getTimeZone{"PlayerOptData.getTimeZone", 0};
 
-    // PlayerOptData.
-    virtual void setTimeZone(int /*zone hours*/) {}
-    virtual void setServerTime(long long /*seconds since 1970*/) {}
-    virtual int getDataDay() { return 0; }
-    // The raw server clock (seconds since 1970), not the converted one.
-    virtual long long getRawServerTime() { return 0; }
-    virtual int getTimeZone() { return 0; }
-
-    // GlobalSystem.restart and SceneSystem.setAllTouchEnable.
-    virtual void restart() {}
-    virtual void setAllTouchEnable(bool /*enable*/) {}
+    Port<void()> restart{"GlobalSystem.restart"};
+    Port<void(bool enable)> setAllTouchEnable{"SceneSystem.setAllTouchEnable"};
     // True on a device build (iOS) that reports no internet connection.
-    virtual bool internetLost() { return false; }
+    Port<bool()> internetLost{"Device.internetLost", false};
 
-    // SocketSender.heartBeat (the heartbeat's send).
-    virtual void heartBeat() {}
+    // The heartbeat's send.
+    Port<void()> heartBeat{"SocketSender.heartBeat"};
 
     // The login burst, in its order (see Transport::loginBurst).
-    virtual void getAutherData() {}
-    virtual void GetEmailList(int /*type*/) {}
-    virtual void DceCaptainList() {}
-    virtual void getShipList() {}
-    virtual void getSoliderList() {}
-    virtual void setGlobalGuildBattleJustForData(bool /*value*/) {}  // GlobalGuildBattleSystem.JustForData
-    virtual void getMemberList() {}
-    virtual void getGlobalGuildBattleData() {}
-    virtual void setWorldBattleServerIsHave(bool /*value*/) {}  // WorldBattleSystem.serverIsHave
-    virtual void ServerChooseRequest() {}                        // LoginSystem
-    virtual void DceAchievementData() {}
-    virtual void DceChallengeTaskData(int /*opcode*/, bool /*all*/) {}
-    virtual void getShopItemData() {}
-    virtual void setGuildBattleJustGetData(bool /*value*/) {}  // GuildBattleSystem.justGetData
-    virtual void getGuildBattleData() {}
-    virtual void getGuildData() {}
-    virtual void TTXFJustForData() {}  // TTXFActivitySystem.JustForData
-    virtual void GetSoulPieceDataList() {}
-    virtual void GetPlunderList() {}
-    virtual void DianFengLoginDataSocket() {}  // DianFengTiaoZhanSystem.LoginDataSocket
+    Port<void()> getAutherData{"SocketSender.getAutherData"};
+    Port<void(int type)> GetEmailList{"SocketSender.GetEmailList"};
+    Port<void()> DceCaptainList{"SocketSender.DceCaptainList"};
+    Port<void()> getShipList{"SocketSender.getShipList"};
+    Port<void()> getSoliderList{"SocketSender.getSoliderList"};
+    Port<void(bool value)> setGlobalGuildBattleJustForData{"GlobalGuildBattleSystem.JustForData"};
+    Port<void()> getMemberList{"SocketSender.getMemberList"};
+    Port<void()> getGlobalGuildBattleData{"SocketSender.getGlobalGuildBattleData"};
+    Port<void(bool value)> setWorldBattleServerIsHave{"WorldBattleSystem.serverIsHave"};
+    Port<void()> ServerChooseRequest{"LoginSystem.ServerChooseRequest"};
+    Port<void()> DceAchievementData{"SocketSender.DceAchievementData"};
+    Port<void(int opcode, bool all)> DceChallengeTaskData{"SocketSender.DceChallengeTaskData"};
+    Port<void()> getShopItemData{"SocketSender.getShopItemData"};
+    Port<void(bool value)> setGuildBattleJustGetData{"GuildBattleSystem.justGetData"};
+    Port<void()> getGuildBattleData{"SocketSender.getGuildBattleData"};
+    Port<void()> getGuildData{"SocketSender.getGuildData"};
+    Port<void()> TTXFJustForData{"TTXFActivitySystem.JustForData"};
+    Port<void()> GetSoulPieceDataList{"SocketSender.GetSoulPieceDataList"};
+    Port<void()> GetPlunderList{"SocketSender.GetPlunderList"};
+    Port<void()> DianFengLoginDataSocket{"DianFengTiaoZhanSystem.LoginDataSocket"};
 };
 
 }  // namespace kh

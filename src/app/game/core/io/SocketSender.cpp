@@ -189,7 +189,7 @@ void SocketSender::enterLeytebayBattle(const std::string& stageId) {
 }
 
 void SocketSender::DceBattleReview(const std::string& battleId) {
-    if (hooks.onReviewKind) hooks.onReviewKind(0);
+    hooks.onReviewKind(0);
     auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
     m->set_type(0);
@@ -198,7 +198,7 @@ void SocketSender::DceBattleReview(const std::string& battleId) {
 }
 
 void SocketSender::DceChatBattleReview(const std::string& battleId, std::optional<int> kind) {
-    if (hooks.onReviewKind) hooks.onReviewKind(kind.value_or(1));
+    hooks.onReviewKind(kind.value_or(1));
     auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
     m->set_type(kind.value_or(1));

@@ -16,7 +16,7 @@ using outbox::framed;
 // Arena and weekly tournament.
 
 void SocketSender::enterArena() {
-    if (!hooks.requestOffshoreExerciseData || !hooks.requestOffshoreExerciseData())
+    if (!hooks.requestOffshoreExerciseData())
         outbox::send<msg::DceAlloyTowerOpt>(sink_, ID_DceAlloyTowerOpt, Clear::No, [](auto& m) { m.set_cmd(0); });
     outbox::send<msg::DceEnterArena>(sink_, ID_DceEnterArena);
 }

@@ -211,7 +211,7 @@ void SocketSender::DceRechargeBackGift(int id) {
 
 void SocketSender::DceRechargeGiftInfo() {
     outbox::noImage(1);
-    if (hooks.rechargeGiftAsked) hooks.rechargeGiftAsked();
+    hooks.rechargeGiftAsked();
     outbox::send<msg::DceRechargeGiftInfo>(sink_, ID_DceRechargeGiftInfo);
 }
 

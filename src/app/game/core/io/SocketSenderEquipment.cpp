@@ -49,11 +49,7 @@ void SocketSender::sendInChunks(std::vector<std::string> ids, std::size_t chunk,
                 sendNext();
                 afterLast();
             };
-        if (hooks.scheduleOnCurrentScreen) {
-            hooks.scheduleOnCurrentScreen(spacing * static_cast<double>(j), std::move(run));
-        } else {
-            run();
-        }
+        hooks.scheduleOnCurrentScreen(spacing * static_cast<double>(j), run);
     }
 }
 
@@ -252,10 +248,10 @@ void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::opt
         return;
     }
     framed(4);
-    if (hooks.setPartsStepResolve) hooks.setPartsStepResolve(true);
+    hooks.setPartsStepResolve(true);
     sendInChunks(list, kChunk, 0.2, sendPart, [this] {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetStop();
-        if (hooks.setPartsStepResolve) hooks.setPartsStepResolve(false);
+        hooks.setPartsStepResolve(false);
     });
 }
 
@@ -308,7 +304,7 @@ void SocketSender::sendDceReductionPartsInfo(const std::string& id) {
 }
 
 void SocketSender::GetRobberyList(NumText id) {
-    const int partType = hooks.plunderPartType ? hooks.plunderPartType() : 0;
+    const int partType = hooks.plunderPartType();
     outbox::send<msg::DceRobberyList>(sink_, ID_DceRobberyList, Clear::No, [&](auto& m) {
         m.set_partpieceid(id.whole());
         m.set_type(partType == 5 ? 2 : 1);

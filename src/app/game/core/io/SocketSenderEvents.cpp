@@ -105,7 +105,7 @@ void SocketSender::getLimitCaptainData() {
 }
 
 void SocketSender::getLimitCaptain(int theType) {
-    if (hooks.playerLevel && hooks.playerLevel() < kLimitCaptainLevel) {
+    if (hooks.playerLevel() < kLimitCaptainLevel) {
         outbox::toast("panel_limit_captain_txt_6", {static_cast<long long>(kLimitCaptainLevel)});
         return;
     }
@@ -114,7 +114,7 @@ void SocketSender::getLimitCaptain(int theType) {
 }
 
 void SocketSender::buyLimitCaptain(int theType) {
-    if (hooks.playerLevel && hooks.playerLevel() < kLimitCaptainLevel) {
+    if (hooks.playerLevel() < kLimitCaptainLevel) {
         outbox::toast("panel_limit_captain_txt_6", {static_cast<long long>(kLimitCaptainLevel)});
         return;
     }
@@ -219,17 +219,17 @@ void SocketSender::DceRushHourOp(int op_type, std::optional<int> type, std::opti
     if (type) {
         m->set_type(*type);
         // Kept before the fight guard: a refused fight still changes it.
-        if (hooks.rushHourSetType) hooks.rushHourSetType(*type);
+        hooks.rushHourSetType(*type);
     }
     if (uid) m->set_uid(*uid);
     if (param) m->set_param(*param);
     if (op_type == 1) {
         // The controller spaces fights out (and shows its own toast when it refuses).
-        if (hooks.rushHourCanFight && !hooks.rushHourCanFight()) {
+        if (!hooks.rushHourCanFight()) {
             outbox::hideNoImage();
             return;
         }
-        if (hooks.rushHourFightStarts) hooks.rushHourFightStarts();
+        hooks.rushHourFightStarts();
     }
     sink_.Send(*m);
 }

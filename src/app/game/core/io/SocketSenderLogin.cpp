@@ -45,7 +45,7 @@ void SocketSender::getShopItemData() {
 
 void SocketSender::getGuildBattleData() {
     outbox::send<msg::DceGuildBattleData>(sink_, ID_DceGuildBattleData);
-    if (hooks.onGuildBattleDataAsked) hooks.onGuildBattleDataAsked();
+    hooks.onGuildBattleDataAsked();
 }
 
 void SocketSender::getGuildData() { outbox::send<msg::DceGuildData>(sink_, ID_DceGuildData); }

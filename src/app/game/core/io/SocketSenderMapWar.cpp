@@ -14,7 +14,7 @@ using outbox::noImage;
 // ---- Camp battle. The callers raise the frames of enter, moves and purchases.
 
 void SocketSender::enterCampBattle() {
-    if (hooks.campBattleNeedOpen) hooks.campBattleNeedOpen();
+    hooks.campBattleNeedOpen();
     outbox::send<msg::DceEnterCampBattle>(sink_, ID_DceEnterCampBattle);
 }
 
@@ -85,7 +85,7 @@ void SocketSender::globalBuyDetect(int optType) {
 // ---- Guild port battle.
 
 void SocketSender::enterGuildCampBattle() {
-    if (hooks.guildBattleNeedOpen) hooks.guildBattleNeedOpen();
+    hooks.guildBattleNeedOpen();
     outbox::send<msg::DceGuildBattleEnter>(sink_, ID_DceGuildBattleEnter);
     framed(1);
 }
@@ -105,7 +105,7 @@ void SocketSender::guildBattlePrepar() { outbox::send<msg::DceGuildBattlePrepare
 
 void SocketSender::guildBattleSetAI(int flag) {
     // Automatic play needs VIP level 3; switching it off is always allowed.
-    if (flag == 1 && hooks.vipLevel && hooks.vipLevel() < 3) {
+    if (flag == 1 && hooks.vipLevel() < 3) {
         outbox::toast("DecGeneratePanel_txt_tips_vip_limit", {3LL});
         return;
     }

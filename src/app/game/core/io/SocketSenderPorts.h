@@ -1,39 +1,30 @@
 #pragma once
-// The connection's request hooks answered by SocketSender. The layers above
-// derive from it to add the player clock and the controller switches of the
-// login burst.
+// The connection's request rows answered by SocketSender. The layers above
+// bind the player clock and the controller switches of the login burst
+// (GlobalGuildBattleSystem, WorldBattleSystem, LoginSystem.ServerChooseRequest,
+// GuildBattleSystem, TTXFActivitySystem, DianFengTiaoZhanSystem).
 
 #include "app/game/core/io/ConnectionPorts.h"
 #include "app/game/core/io/SocketSender.h"
 
 namespace kh {
 
-class SocketSenderPorts : public ConnectionPorts {
-public:
-    explicit SocketSenderPorts(SocketSender& sender) : sender_(sender) {}
-
-    void heartBeat() override { sender_.heartBeat(); }
-
-    void getAutherData() override { sender_.getAutherData(); }
-    void GetEmailList(int type) override { sender_.GetEmailList(type); }
-    void DceCaptainList() override { sender_.DceCaptainList(); }
-    void getShipList() override { sender_.getShipList(); }
-    void getSoliderList() override { sender_.getSoliderList(); }
-    void getMemberList() override { sender_.getMemberList(); }
-    void getGlobalGuildBattleData() override { sender_.getGlobalGuildBattleData(); }
-    void DceAchievementData() override { sender_.DceAchievementData(); }
-    void DceChallengeTaskData(int opcode, bool all) override { sender_.DceChallengeTaskData(opcode, all); }
-    void getShopItemData() override { sender_.getShopItemData(); }
-    void getGuildBattleData() override { sender_.getGuildBattleData(); }
-    void getGuildData() override { sender_.getGuildData(); }
-    void GetSoulPieceDataList() override { sender_.GetSoulPieceDataList(); }
-    void GetPlunderList() override { sender_.GetPlunderList(); }
-    // The controller rows (GlobalGuildBattleSystem, WorldBattleSystem,
-    // LoginSystem.ServerChooseRequest, GuildBattleSystem, TTXFActivitySystem,
-    // DianFengTiaoZhanSystem) are overridden by the layers that own them.
-
-protected:
-    SocketSender& sender_;
-};
+inline void bindSenderPorts(ConnectionPorts& p, SocketSender& s) {
+    p.heartBeat.bind([&s] { s.heartBeat(); });
+    p.getAutherData.bind([&s] { s.getAutherData(); });
+    p.GetEmailList.bind([&s](int type) { s.GetEmailList(type); });
+    p.DceCaptainList.bind([&s] { s.DceCaptainList(); });
+    p.getShipList.bind([&s] { s.getShipList(); });
+    p.getSoliderList.bind([&s] { s.getSoliderList(); });
+    p.getMemberList.bind([&s] { s.getMemberList(); });
+    p.getGlobalGuildBattleData.bind([&s] { s.getGlobalGuildBattleData(); });
+    p.DceAchievementData.bind([&s] { s.DceAchievementData(); });
+    p.DceChallengeTaskData.bind([&s](int opcode, bool all) { s.DceChallengeTaskData(opcode, all); });
+    p.getShopItemData.bind([&s] { s.getShopItemData(); });
+    p.getGuildBattleData.bind([&s] { s.getGuildBattleData(); });
+    p.getGuildData.bind([&s] { s.getGuildData(); });
+    p.GetSoulPieceDataList.bind([&s] { s.GetSoulPieceDataList(); });
+    p.GetPlunderList.bind([&s] { s.GetPlunderList(); });
+}
 
 }  // namespace kh

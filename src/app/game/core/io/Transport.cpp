@@ -57,10 +57,6 @@ Transport::~Transport() {
         if (item.raw) wipeString(item.bytes);
 }
 
-void Transport::setPorts(std::shared_ptr<ConnectionPorts> ports) {
-    ports_ = ports ? std::move(ports) : std::make_shared<ConnectionPorts>();
-}
-
 // ---- connect ---------------------------------------------------------------
 
 void Transport::Connect() { startConnect(platform::AddressFamily::Ipv4); }

@@ -73,7 +73,7 @@ public:
     void askTryConnect();
     void resetAskTryConnect();
 
-    void setPorts(std::shared_ptr<ConnectionPorts> ports);
+    // What the connection asks of the layers above; they bind its ports.
     ConnectionPorts& ports() { return *ports_; }
 
     // What tests and the benchmark look at.

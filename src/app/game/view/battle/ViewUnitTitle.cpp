@@ -28,11 +28,9 @@ using battleview::SHIP_TYPE_CANNON;
 using battleview::unit;
 
 Color3B qualityColour(int quality) {
-    if (GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
-        const auto c = GlobalSystem::instance().hooks.colorByQuality(quality);
-        return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])};
-    }
-    return Color3B::white();
+    if (!GlobalSystem::exists()) return Color3B::white();
+    const auto c = GlobalSystem::instance().hooks.colorByQuality(quality);
+    return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])};
 }
 
 }  // namespace

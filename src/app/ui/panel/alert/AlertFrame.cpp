@@ -331,7 +331,7 @@ void AlertComment::fillCard(Hooks* hooks) {
     }
     auto ship = lookupRow(tables().ShipDataLib.getShipDataById, paper->shipId);
     if (auto light = card->getChild("light_box");
-        light && GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality) {
+        light && GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality.bound()) {
         auto c = GlobalSystem::instance().hooks.colorByQuality(paper->quality);
         light->setColor(Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
                                 static_cast<std::uint8_t>(c[2])});
@@ -348,7 +348,7 @@ void AlertComment::fillCard(Hooks* hooks) {
             shipImg->addChild(picture);
         }
     }
-    if (auto bg = card->getChild("ship_bg_img"); bg && hooks && hooks->getImgByQuality) {
+    if (auto bg = card->getChild("ship_bg_img"); bg && hooks && hooks->getImgByQuality.bound()) {
         const std::string frame = hooks->getImgByQuality(paper->quality);
         if (auto* sprite = dynamic_cast<Sprite*>(bg.get())) {
             if (auto f = Sprite::createWithSpriteFrameName(GlobalSystem::translatePicResType(frame, true)))
@@ -359,12 +359,11 @@ void AlertComment::fillCard(Hooks* hooks) {
         detail->setPosition(0, 0);
         const int shipId = paper->shipId;
         onClick(detail.get(), [shipId] {
-            if (AlertFrameData::exists() && AlertFrameData::instance().comment.openShipDetail)
-                AlertFrameData::instance().comment.openShipDetail(shipId);
+            if (AlertFrameData::exists()) AlertFrameData::instance().comment.openShipDetail(shipId);
         });
         bg->addChild(detail);
     }
-    if (auto shipType = layout->getChild("shiptype"); shipType && ship && hooks && hooks->getShipPaperType) {
+    if (auto shipType = layout->getChild("shiptype"); shipType && ship && hooks) {
         if (auto icon = hooks->getShipPaperType(ship->shipType)) {
             icon->setScale(0.5f);
             shipType->addChild(icon);
@@ -407,14 +406,13 @@ void AlertComment::initPanel() {
             auto p = weak.lock();
             if (!p) return;
             p->closePanel();
-            if (AlertFrameData::exists() && AlertFrameData::instance().comment.requestCommentReward)
-                AlertFrameData::instance().comment.requestCommentReward();
+            if (AlertFrameData::exists()) AlertFrameData::instance().comment.requestCommentReward();
         });
     }
     setText(layout.get(), "title", lang("Alert_Comment_title"));
     for (int i = 1; i <= 5; ++i)
         setText(txt1, "txt_" + std::to_string(i), lang("Alert_Comment_txt" + std::to_string(i)));
-    if (hooks && hooks->setLevelUpSwallow) hooks->setLevelUpSwallow(false);
+    if (hooks) hooks->setLevelUpSwallow(false);
 }
 
 void AlertComment::closePanel() {
@@ -423,8 +421,7 @@ void AlertComment::closePanel() {
     bool wasOpen = st && st->slot<AlertComment>().get() == this;
     if (wasOpen) st->setSlot<AlertComment>(nullptr);
     BasePanel::closePanel();
-    if (wasOpen && AlertFrameData::exists() && AlertFrameData::instance().comment.setLevelUpSwallow)
-        AlertFrameData::instance().comment.setLevelUpSwallow(true);
+    if (wasOpen && AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow(true);
 }
 
 // ---- AlertShare ----

@@ -19,6 +19,7 @@
 #include "app/game/core/Alerts.h"
 #include "app/ui/BasePanel.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh::engine {
 class EditBox;
@@ -106,13 +107,15 @@ public:
     struct Hooks {
         // Of the blueprint panel: the card-background frame of a quality
         // (`getImgByQuality`, second result) and the ship-type icon
-        // (`getShipPaperType`, second result).
-        std::function<std::string(int quality)> getImgByQuality;
-        std::function<engine::Node::Ptr(int shipType)> getShipPaperType;
+        // (`getShipPaperType`, second result). While the frame is unbound the
+        // card keeps its background and has no detail button; no icon is an
+        // empty pointer.
+        Port<std::string(int quality)> getImgByQuality{"ShopSpyPanel.getImgByQuality"};
+        Port<engine::Node::Ptr(int shipType)> getShipPaperType{"ShopSpyPanel.getShipPaperType"};
         // Opens the ship detail panel (`ShopSpyShipDitlPanel`) of a ship id.
-        std::function<void(int shipId)> openShipDetail;
-        std::function<void()> requestCommentReward;
-        std::function<void(bool)> setLevelUpSwallow;
+        Port<void(int shipId)> openShipDetail{"ShopSpyShipDitlPanel.open"};
+        Port<void()> requestCommentReward{"IosCommentSystem.requestCommentReward"};
+        Port<void(bool swallow)> setLevelUpSwallow{"LevelUpPanel.setSwallow"};
     };
     static void open();
     static std::shared_ptr<AlertComment> current();

@@ -69,57 +69,61 @@ private:
     };
 };
 
-// Records every hook call in order, and passes the request rows on to SocketSender.
-class RecordingPorts : public SocketSenderPorts {
-public:
-    using SocketSenderPorts::SocketSenderPorts;
+// Records every connection port call in order, and passes the request rows on
+// to SocketSender.
+struct RecordingPorts {
     std::vector<std::string> calls;
     int dataDay = 0;
     long long rawTime = 0;
     int zone = 0;
     int restarts = 0;
 
-    void setTimeZone(int z) override { calls.push_back("setTimeZone " + std::to_string(z)); }
-    void setServerTime(long long t) override { calls.push_back("setServerTime " + std::to_string(t)); }
-    int getDataDay() override { return dataDay; }
-    long long getRawServerTime() override { return rawTime; }
-    int getTimeZone() override { return zone; }
-    void restart() override { ++restarts; }
-    void setAllTouchEnable(bool on) override { calls.push_back(on ? "touch on" : "touch off"); }
-    void heartBeat() override { SocketSenderPorts::heartBeat(); }
-
-#define KH_ROW(name)                           \
-    void name() override {                     \
-        calls.push_back(#name);                \
-        SocketSenderPorts::name();             \
+    void bind(ConnectionPorts& p, SocketSender& sender) {
+        bindSenderPorts(p, sender);
+        p.setTimeZone.bind([this](int z) { calls.push_back("setTimeZone " + std::to_string(z)); });
+        p.setServerTime.bind([this](long long t) { calls.push_back("setServerTime " + std::to_string(t)); });
+        p.getDataDay.bind([this] { return dataDay; });
+        p.getRawServerTime.bind([this] { return rawTime; });
+        p.getTimeZone.bind([this] { return zone; });
+        p.restart.bind([this] { ++restarts; });
+        p.setAllTouchEnable.bind([this](bool on) { calls.push_back(on ? "touch on" : "touch off"); });
+        // The request rows are recorded, then sent.
+        auto row = [this](Port<void()>& port, std::string name, auto send) {
+            port.bind([this, name = std::move(name), send] {
+                calls.push_back(name);
+                send();
+            });
+        };
+        row(p.getAutherData, "getAutherData", [&sender] { sender.getAutherData(); });
+        row(p.DceCaptainList, "DceCaptainList", [&sender] { sender.DceCaptainList(); });
+        row(p.getShipList, "getShipList", [&sender] { sender.getShipList(); });
+        row(p.getSoliderList, "getSoliderList", [&sender] { sender.getSoliderList(); });
+        row(p.getMemberList, "getMemberList", [&sender] { sender.getMemberList(); });
+        row(p.getGlobalGuildBattleData, "getGlobalGuildBattleData", [&sender] { sender.getGlobalGuildBattleData(); });
+        row(p.ServerChooseRequest, "ServerChooseRequest", [] {});
+        row(p.DceAchievementData, "DceAchievementData", [&sender] { sender.DceAchievementData(); });
+        row(p.getShopItemData, "getShopItemData", [&sender] { sender.getShopItemData(); });
+        row(p.getGuildBattleData, "getGuildBattleData", [&sender] { sender.getGuildBattleData(); });
+        row(p.getGuildData, "getGuildData", [&sender] { sender.getGuildData(); });
+        row(p.TTXFJustForData, "TTXFJustForData", [] {});
+        row(p.GetSoulPieceDataList, "GetSoulPieceDataList", [&sender] { sender.GetSoulPieceDataList(); });
+        row(p.GetPlunderList, "GetPlunderList", [&sender] { sender.GetPlunderList(); });
+        row(p.DianFengLoginDataSocket, "DianFengLoginDataSocket", [] {});
+        p.GetEmailList.bind([this, &sender](int type) {
+            calls.push_back("GetEmailList " + std::to_string(type));
+            sender.GetEmailList(type);
+        });
+        p.DceChallengeTaskData.bind([this, &sender](int opcode, bool all) {
+            calls.push_back("DceChallengeTaskData " + std::to_string(opcode) + (all ? " true" : " false"));
+            sender.DceChallengeTaskData(opcode, all);
+        });
+        auto flag = [this](Port<void(bool)>& port, std::string name) {
+            port.bind([this, name = std::move(name)](bool v) { calls.push_back(name + (v ? " true" : " false")); });
+        };
+        flag(p.setGlobalGuildBattleJustForData, "JustForData");
+        flag(p.setWorldBattleServerIsHave, "serverIsHave");
+        flag(p.setGuildBattleJustGetData, "justGetData");
     }
-    KH_ROW(getAutherData)
-    KH_ROW(DceCaptainList)
-    KH_ROW(getShipList)
-    KH_ROW(getSoliderList)
-    KH_ROW(getMemberList)
-    KH_ROW(getGlobalGuildBattleData)
-    KH_ROW(ServerChooseRequest)
-    KH_ROW(DceAchievementData)
-    KH_ROW(getShopItemData)
-    KH_ROW(getGuildBattleData)
-    KH_ROW(getGuildData)
-    KH_ROW(TTXFJustForData)
-    KH_ROW(GetSoulPieceDataList)
-    KH_ROW(GetPlunderList)
-    KH_ROW(DianFengLoginDataSocket)
-#undef KH_ROW
-    void GetEmailList(int type) override {
-        calls.push_back("GetEmailList " + std::to_string(type));
-        SocketSenderPorts::GetEmailList(type);
-    }
-    void DceChallengeTaskData(int opcode, bool all) override {
-        calls.push_back("DceChallengeTaskData " + std::to_string(opcode) + (all ? " true" : " false"));
-        SocketSenderPorts::DceChallengeTaskData(opcode, all);
-    }
-    void setGlobalGuildBattleJustForData(bool v) override { calls.push_back(std::string("JustForData ") + (v ? "true" : "false")); }
-    void setWorldBattleServerIsHave(bool v) override { calls.push_back(std::string("serverIsHave ") + (v ? "true" : "false")); }
-    void setGuildBattleJustGetData(bool v) override { calls.push_back(std::string("justGetData ") + (v ? "true" : "false")); }
 };
 
 // A loopback listener whose one connection the test reads and writes raw.
@@ -288,8 +292,8 @@ protected:
         if (!transport_) {
             transport_ = &set.add<Transport>(map, host, port, TransportOptions{[this] { return now; }, resolver});
             sender_ = &set.add<SocketSender>(*transport_);
-            ports = std::make_shared<RecordingPorts>(*sender_);
-            transport_->setPorts(ports);
+            ports = std::make_shared<RecordingPorts>();
+            ports->bind(transport_->ports(), *sender_);
         }
         return *transport_;
     }

@@ -90,7 +90,7 @@ TEST(SocketSenderEquipment, PartsAndPlunder) {
          "partpieceid: 3301 type: 1"},
         {"medal piece targets",
          [](auto& s) {
-             s.hooks.plunderPartType = [] { return 5; };
+             s.hooks.plunderPartType.bind([] { return 5; });
              s.GetRobberyList(3301);
          },
          kh::ID_DceRobberyList, "partpieceid: 3301 type: 2"},
@@ -220,9 +220,9 @@ TEST(SocketSenderEquipment, ChunkedBulkRequests) {
         for (bool preview : {false, true}) {
             World w;
             std::vector<Scheduled> pending;
-            w.sender->hooks.scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
+            w.sender->hooks.scheduleOnCurrentScreen.bind([&](double at, std::function<void()> run) {
                 pending.push_back({at, std::move(run)});
-            };
+            });
             if (preview) {
                 w.sender->GetReductionSeikoInfo(ids(c.count), 1);
             } else {
@@ -246,9 +246,9 @@ TEST(SocketSenderEquipment, ChunkedBulkRequests) {
 TEST(SocketSenderEquipment, ChunksKeepListOrderAndPreviewCountResets) {
     World w;
     std::vector<Scheduled> pending;
-    w.sender->hooks.scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
+    w.sender->hooks.scheduleOnCurrentScreen.bind([&](double at, std::function<void()> run) {
         pending.push_back({at, std::move(run)});
-    };
+    });
     w.sender->GetReductionSeikoInfo(ids(801), 1);
     EXPECT_EQ(w.sender->getSendCount(), 3);
     // Another preview of the same type in between does not disturb the chunks.
@@ -269,10 +269,10 @@ TEST(SocketSenderEquipment, ChunkedPartDecompositionHoldsTheFlag4FrameUntilTheLa
     World w;
     std::vector<Scheduled> pending;
     std::vector<bool> stepped;
-    w.sender->hooks.scheduleOnCurrentScreen = [&](double at, std::function<void()> run) {
+    w.sender->hooks.scheduleOnCurrentScreen.bind([&](double at, std::function<void()> run) {
         pending.push_back({at, std::move(run)});
-    };
-    w.sender->hooks.setPartsStepResolve = [&](bool on) { stepped.push_back(on); };
+    });
+    w.sender->hooks.setPartsStepResolve.bind([&](bool on) { stepped.push_back(on); });
     w.sender->DecomposeParts(ids(401), 2);
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_DOUBLE_EQ(pending[0].at, 0.2);

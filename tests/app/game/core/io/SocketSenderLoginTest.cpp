@@ -48,7 +48,7 @@ TEST(SocketSenderLogin, ShopBurstOrdersTheOrangeFlagFirst) {
 TEST(SocketSenderLogin, GuildBattleAskIsToldAfterTheSend) {
     kh::test::World w;
     std::size_t sentWhenTold = 99;
-    w.sender->hooks.onGuildBattleDataAsked = [&] { sentWhenTold = w.sink->sent.size(); };
+    w.sender->hooks.onGuildBattleDataAsked.bind([&] { sentWhenTold = w.sink->sent.size(); });
     w.sender->getGuildBattleData();
     EXPECT_EQ(sentWhenTold, 1u);
 }

@@ -110,7 +110,7 @@ TEST(SocketSenderPlayer, SweepAndChallengeRepeatThePreviousTargetButNoPlunderKin
 TEST(SocketSenderPlayer, ReviewKindIsToldBeforeTheSend) {
     World w;
     std::vector<std::pair<int, std::size_t>> told;
-    w.sender->hooks.onReviewKind = [&](int kind) { told.emplace_back(kind, w.sink->sent.size()); };
+    w.sender->hooks.onReviewKind.bind([&](int kind) { told.emplace_back(kind, w.sink->sent.size()); });
     w.sender->DceBattleReview("1");
     w.sender->DceChatBattleReview("2");
     w.sender->DceChatBattleReview("3", 4);

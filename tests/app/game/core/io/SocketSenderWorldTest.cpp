@@ -108,8 +108,8 @@ TEST(SocketSenderWorld, TowerAndIslandSideEffects) {
     World w;
     int sweepBoxes = 0;
     int aside = 0;
-    w.sender->hooks.onStageTowerSweepBoxBuy = [&] { ++sweepBoxes; };
-    w.sender->hooks.onGoldIslandOpenAside = [&] { ++aside; };
+    w.sender->hooks.onStageTowerSweepBoxBuy.bind([&] { ++sweepBoxes; });
+    w.sender->hooks.onGoldIslandOpenAside.bind([&] { ++aside; });
     w.sender->StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(2, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(1);

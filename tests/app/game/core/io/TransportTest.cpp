@@ -4,6 +4,8 @@
 // the reconnection rounds and the new-day check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ConnectionFixture.h"
 #include "DevServerProcess.h"
 #include "battle.pb.h"
@@ -30,10 +32,24 @@ msg::DseEstablishKey keyReply(bool enable, std::vector<int> entries) {
 
 }  // namespace
 
+// The Transport owns its ports rather than a module of its own: they are made
+// while the set is alive all the same, so the set's list shows whether they
+// are bound.
+TEST_F(ConnectionTest, TheConnectionsPortsJoinTheLiveSet) {
+    Transport& t = transport();
+    const auto& listed = set.ports();
+    const PortBase* mine[] = {&t.ports().setTimeZone, &t.ports().getShipList, &t.ports().DianFengLoginDataSocket};
+    for (const PortBase* p : mine) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), p), listed.end()) << p->name();
+        EXPECT_TRUE(p->bound()) << p->name();
+    }
+    EXPECT_FALSE(t.ports().internetLost.bound());  // a device build binds it
+}
+
 TEST_F(ConnectionTest, ConnectionOpensWithHeaderAuthLineThenQueuedFramesInTheClear) {
     Transport& t = transport();
     EXPECT_EQ(t.GetState(), Transport::kClosed);
-    ports->heartBeat();  // queued while no connection is up
+    t.ports().heartBeat();  // queued while no connection is up
     t.Connect();
     EXPECT_EQ(t.GetState(), Transport::kConnecting);
     t.Connect();  // no second socket while connecting

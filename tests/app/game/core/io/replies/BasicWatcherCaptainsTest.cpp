@@ -16,9 +16,9 @@ namespace {
 struct CaptainWorld {
     CaptainWorld() : tables(w.set) {
         captains = &w.set.add<JianZhangSystem>();
-        captains->hooks.openPanel = [this] { ++opened; };
-        captains->hooks.refreshPanel = [this] { ++refreshed; };
-        captains->hooks.colorByQuality = [](int q) { return JianZhangSystem::Color{q, q, q}; };
+        captains->hooks.openPanel.bind([this] { ++opened; });
+        captains->hooks.refreshPanel.bind([this] { ++refreshed; });
+        captains->hooks.colorByQuality.bind([](int q) { return JianZhangSystem::Color{q, q, q}; });
         // Captain 101: country 2, BB and SS, buffs 9 and 12; promotion steps
         // 1-4 carry advanced buffs 501-504.
         tables.file("captainData.txt",
