@@ -138,7 +138,7 @@ void bindModelPorts(ModelPorts& p) {
 
 // The model ports of the scene layer: the home-port screen's displays, the
 // building plates and the power-change display.
-void bindScenePorts(ModelPorts& p) {
+void bindSceneModelPorts(ModelPorts& p) {
     p.BaseUI.ShowActivityCanUse.bind([] { BaseUI::ShowActivityCanUse(); });
     p.BaseUI.ShowSoldierCanUse.bind([] { BaseUI::ShowSoldierCanUse(); });
     p.BaseUI.ShowGuardCanUse.bind([] { BaseUI::ShowGuardCanUse(); });
@@ -285,7 +285,7 @@ ModuleOrder ModuleOrder::standard() {
         set.add<SceneSystem>();
         set.add<BaseUIState>();
         set.add<CampaignMapData>();
-        bindScenePorts(ModelPorts::instance());
+        bindSceneModelPorts(ModelPorts::instance());
     });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
