@@ -87,7 +87,7 @@ void removeEntry(std::size_t i) {
     }
     platform::logInfo("Panel_Stack length: " + std::to_string(st->Panel_Stack.size()));
     if (st->Panel_Stack.empty()) {
-        st->hooks.stackEmptied();
+        if (st->hooks.stackEmptied.bound()) st->hooks.stackEmptied();
         if (st->scenePicture) {
             st->scenePicture->removeFromParent(true);
             st->scenePicture.reset();
@@ -207,7 +207,8 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
         });
     isShadowClose = true;
 
-    if (st->Panel_Stack.empty() && !st->scenePicture && st->hooks.scenePictureAllowed() && Module<UiLayers>::exists() && UiLayers::instance().root()) {
+    if (st->Panel_Stack.empty() && !st->scenePicture && st->hooks.scenePictureAllowed.bound() &&
+        st->hooks.scenePictureAllowed() && Module<UiLayers>::exists() && UiLayers::instance().root()) {
         Node* root = UiLayers::instance().root();
         Node* whole = root->getParent() ? root->getParent() : root;
         if (auto picture = GlobalSystem::createMaskByScene(*whole)) {
@@ -219,7 +220,7 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
 
     st->Panel_Stack.push_back({blocker, layout, shared_from_this(), listener});
     platform::logInfo("Panel_Stack push, length: " + std::to_string(st->Panel_Stack.size()));
-    st->hooks.foldActivityBars();
+    if (st->hooks.foldActivityBars.bound()) st->hooks.foldActivityBars();
     panelIndex = static_cast<int>(st->Panel_Stack.size());
     if (Node* win = winLayer()) {
         win->addChild(blocker);

@@ -54,6 +54,10 @@ public:
     std::vector<PanelEntry> Panel_Stack;
     engine::Node::Ptr scenePicture;
 
+    // Every panel opens and closes through the stack, so it calls these only
+    // once a layer has bound them: a test's call record then shows what the
+    // panels asked, not the stack's bookkeeping. Unbound, their least
+    // behaviour (nothing; no scene picture) is what happens.
     struct Hooks {
         // All the feature conditions for replacing the live scene by its
         // picture when the first panel opens (the battle-lost flag, the
