@@ -1,0 +1,105 @@
+// The production wiring: the client's real module order, booted and with its
+// game connection made, and every port it leaves unbound. Each unbound port
+// must be on the stand-in list (data/standins.txt) with the feature that will
+// bind it, and the list holds nothing else, so an owner that starts binding
+// its port (or a port that goes away) takes its line off the list.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "AppWorld.h"
+#include "app/AppEnvironment.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "platform/Log.h"
+#include "platform/ModuleSet.h"
+#include "platform/Port.h"
+
+using namespace kh;
+
+namespace {
+
+// The features a stand-in may name. The first group is built: their ports
+// left unbound are faults to mend, listed until they are. The second group
+// is still to come.
+const std::set<std::string> kBuiltFeatures = {"home", "battle", "campaign", "pve", "fleet", "gear", "replies", "models"};
+const std::set<std::string> kComingFeatures = {"tutorial", "services", "activities", "mapWars", "contests", "events",
+                                               "modeScreens"};
+
+std::map<std::string, std::string> readStandIns(std::vector<std::string>& problems) {
+    std::map<std::string, std::string> out;
+    std::ifstream in(std::string(KH_SOURCE_DIR) + "/tests/app/shell/data/standins.txt");
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, feature;
+        fields >> name >> feature;
+        if (feature.empty() || (!kBuiltFeatures.contains(feature) && !kComingFeatures.contains(feature)))
+            problems.push_back("line " + std::to_string(n) + ": no known feature in \"" + line + "\"");
+        else if (!out.emplace(name, feature).second)
+            problems.push_back("line " + std::to_string(n) + ": " + name + " is listed twice");
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Wiring, EveryPortTheProductionOrderLeavesUnboundIsAListedStandIn) {
+    test::AppWorld world;
+    world.boot();
+    // The connection and the request functions are made when the start
+    // opens the game connection; nothing listens on the address.
+    auto& env = AppEnvironment::instance();
+    ASSERT_TRUE(env.hooks.openConnection);
+    env.hooks.openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+
+    std::vector<std::string> problems;
+    const auto standIns = readStandIns(problems);
+    std::set<std::string> unbound;
+    std::size_t total = 0;
+    for (const PortBase* p : ModuleSet::current()->ports()) {
+        ++total;
+        if (!p->bound()) unbound.insert(p->name());
+    }
+    std::string missing;
+    for (const auto& name : unbound)
+        if (!standIns.contains(name)) missing += name + "\n";
+    std::string stale;
+    for (const auto& [name, feature] : standIns)
+        if (!unbound.contains(name)) stale += name + " " + feature + "\n";
+    EXPECT_EQ(missing, "") << "unbound ports that are not on the stand-in list (add them with the feature that binds "
+                              "them, or bind them)";
+    EXPECT_EQ(stale, "") << "stand-ins that are bound now or no longer exist (take them off the list)";
+    for (const auto& p : problems) ADD_FAILURE() << p;
+
+    std::map<std::string, int> byFeature;
+    for (const auto& [name, feature] : standIns) ++byFeature[feature];
+    std::string summary = "ports " + std::to_string(total) + ", unbound " + std::to_string(unbound.size()) + ":";
+    for (const auto& [feature, n] : byFeature) summary += " " + feature + " " + std::to_string(n);
+    platform::logInfo(summary);
+    std::cout << summary << "\n";
+}
+
+TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
+    test::AppWorld world;
+    std::map<std::string, int> logged;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) {
+        constexpr std::string_view prefix = "port not bound yet: ";
+        if (t.starts_with(prefix)) ++logged[std::string(t.substr(prefix.size()))];
+    });
+    world.boot();
+    int unbound = 0;
+    for (const PortBase* p : ModuleSet::current()->ports()) {
+        if (p->bound()) continue;
+        ++unbound;
+        EXPECT_EQ(logged[p->name()], 1) << p->name();
+    }
+    EXPECT_GT(unbound, 0);
+}
