@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/GameConnection.h"
 #include "app/KeelHaven.h"
 #include "app/game/controllers/SceneSystem.h"
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/GuiManager.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/game/core/LoadingFrame.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"

@@ -2,7 +2,7 @@
 # application object, the module order, the start-up version check and the
 # hot update, the loading screen and the client process around them, with the
 # reply table (BasicWatcher, its families, conventions and stand-ins) and the
-# screens the replies drive (every folder of ui/panel but the dialogs), the
+# screens the replies drive (every folder of ui/panel), the
 # modules of later layers that the start-up calls (the scene, demo, login and
 # activity controllers, the channel SDK hooks, the main scene) as far as the
 # start-up needs them. When those layers get libraries of their own, their
@@ -17,12 +17,8 @@ file(GLOB KH_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenes/ui/*.cpp)
 list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
-# The dialogs (ui/panel/alert) belong to the presentation kit, kh_ui.
-list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/ui/panel/alert/.*")
-# The presentation kit's controllers are compiled into kh_ui.
-list(FILTER KH_APP_SOURCES EXCLUDE REGEX ".*/game/controllers/(GlobalSystem[A-Za-z]*|BitSystem)\\.cpp$")
 kh_library(kh_app SOURCES ${KH_APP_SOURCES}
-           LIBS kh_ports kh_ui kh_tables kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
+           LIBS kh_ports kh_kit kh_tables kh_models kh_io kh_connection kh_protocol kh_shell kh_engine kh_platform)
 # In batched folders the message headers that most of the client's sources
 # include (about 330,000 lines of generated code) are compiled once for the
 # library, as a precompiled header, instead of once per batch: they were about

@@ -9,7 +9,7 @@
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/upgrade.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "platform/BuildSettings.h"

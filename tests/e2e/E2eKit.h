@@ -12,7 +12,7 @@
 
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Alerts.h"
-#include "app/ui/BasePanel.h"
+#include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

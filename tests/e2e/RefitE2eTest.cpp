@@ -17,7 +17,7 @@
 #include "GameServer.h"
 #include "app/game/controllers/MarineSystem.h"
 #include "app/game/models/ShipOptData.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "app/ui/panel/fleet/MarinePanel.h"
 #include "app/ui/panel/fleet/ShipChangePanel.h"
 #include "app/ui/panel/gear/AlloyChangePanel.h"

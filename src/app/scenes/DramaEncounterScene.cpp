@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "app/game/controllers/DramaEncounterSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ShipTables.h"
 #include "app/game/library/TowerPlotTables.h"
-#include "app/game/managers/ui/FileManager.h"
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GuiManager.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/scenes/SceneKit.h"

@@ -1,9 +1,9 @@
 #include "app/scenes/LoginScene.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/GuiManager.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/SpriteFrame.h"
 

@@ -1,6 +1,6 @@
 #include "app/scenes/MainScene.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
@@ -8,7 +8,7 @@
 #include "app/game/core/io/Transport.h"
 #include "app/ports/Home.h"
 #include "app/scenes/SceneKit.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -1,10 +1,10 @@
 #include "app/scenes/SceneKit.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "app/game/models/PlayerOptData.h"
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"

@@ -1,10 +1,10 @@
 #include "app/scenes/WorldCampaignScene.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/CampaignTables.h"
 #include "app/game/managers/EventManager.h"
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/GuiManager.h"
 #include "app/scenes/CampaignMapData.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/Armature.h"

@@ -5,7 +5,7 @@
 
 #include "GearFleetWorld.h"
 #include "app/game/controllers/AlloySystem.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "app/ui/panel/gear/AlloyChangePanel.h"
 #include "app/ui/panel/gear/AlloyDetailPanel.h"
 #include "app/ui/panel/gear/AlloyQualityResolvePanel.h"

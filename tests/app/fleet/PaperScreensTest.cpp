@@ -7,7 +7,7 @@
 #include "GearFleetWorld.h"
 #include "app/game/controllers/MainWorldSystem.h"
 #include "app/game/controllers/PaperSystem.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "app/ui/panel/fleet/PaperPanel.h"
 #include "app/ui/panel/gear/ChangePanel.h"
 #include "app/ui/panel/gear/PaperPieceFromPanel.h"

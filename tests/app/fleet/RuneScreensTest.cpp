@@ -7,7 +7,7 @@
 #include "GearFleetWorld.h"
 #include "app/game/controllers/MarineSystem.h"
 #include "app/game/controllers/ShipSystem.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "app/ui/panel/fleet/DockPanel.h"
 #include "app/ui/panel/fleet/ShipChangePanel.h"
 #include "app/ui/panel/gear/FuWenPanel.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Home.h"
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/core/Channels.h"

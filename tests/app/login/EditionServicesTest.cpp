@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/login/IosNewUsa.h"
 #include "app/game/login/NativeCalls.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/PaySystem.h"
 #include "app/game/controllers/FenXiangSystem.h"
 #include "app/game/models/PlayerOptData.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/scenes/LoginScene.h"

@@ -4,7 +4,7 @@
 
 #include "SceneWorld.h"
 #include "app/game/events/EventDefines.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "engine/NodeDump.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"

@@ -23,7 +23,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/BaseUI.h"
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/GuiManager.h"
 #include "app/scenes/BaseScene.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -26,15 +26,11 @@ struct Row {
 const Row kRows[] = {
     {"platform/", "kh_platform"},
     {"engine/", "kh_engine"},
-    {"LayoutLoader.", "kh_ui"},
     {"app/ports/", "kh_ports"},
     {"app/game/core/io/protocol/", "kh_protocol"},
     {"app/game/core/io/replies/", "kh_app"},
     {"app/game/core/io/SocketSender", "kh_io"},
     {"app/game/core/io/", "kh_connection"},
-    {"app/game/core/uiComponent/", "kh_ui"},
-    {"app/game/managers/ui/", "kh_ui"},
-    {"app/game/utils/ui/", "kh_ui"},
     // The tutorial manager is still a header-only stand-in of the application.
     {"app/game/managers/TutorialManager", "kh_app"},
     {"app/game/core/", "kh_shell"},
@@ -43,11 +39,7 @@ const Row kRows[] = {
     {"app/game/utils/", "kh_shell"},
     {"app/game/models/", "kh_models"},
     {"app/game/library/", "kh_tables"},
-    {"app/game/controllers/GlobalSystem", "kh_ui"},
-    {"app/game/controllers/BitSystem", "kh_ui"},
-    {"app/ui/panel/alert/", "kh_ui"},
-    {"app/ui/panel/", "kh_app"},  // the screens of the features (a folder each)
-    {"app/ui/", "kh_ui"},
+    {"app/kit/", "kh_kit"},
     {"app/", "kh_app"},
 };
 
@@ -62,10 +54,10 @@ const std::map<std::string, std::vector<std::string>> kLinks = {
     {"kh_io", {"kh_protocol", "kh_shell", "kh_connection"}},
     {"kh_models", {"kh_shell", "kh_messages"}},
     {"kh_tables", {"kh_models", "kh_shell", "kh_platform"}},
-    {"kh_ui", {"kh_models", "kh_shell", "kh_engine", "kh_platform"}},
-    {"kh_ports", {"kh_ui", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol", "kh_shell",
+    {"kh_kit", {"kh_models", "kh_shell", "kh_engine", "kh_platform"}},
+    {"kh_ports", {"kh_kit", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol", "kh_shell",
                   "kh_engine", "kh_platform", "kh_messages"}},
-    {"kh_app", {"kh_ports", "kh_ui", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol",
+    {"kh_app", {"kh_ports", "kh_kit", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol",
                 "kh_shell", "kh_engine", "kh_platform"}},
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 
 using namespace kh;
 using namespace kh::engine;

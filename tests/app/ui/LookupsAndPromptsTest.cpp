@@ -4,8 +4,8 @@
 
 #include "UiFixture.h"
 #include "app/game/models/tables/ModelTables.h"
-#include "app/game/utils/ui/ColorLabel.h"
-#include "app/ui/components/ColorText.h"
+#include "app/kit/ColorLabel.h"
+#include "app/kit/ColorText.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

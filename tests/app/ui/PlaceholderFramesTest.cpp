@@ -1,7 +1,7 @@
 // Development placeholders: the list the build writes, frames drawn on
 // demand and shared by name, real atlases first, and every image the
 // layouts and the kit's code name covered.
-#include "app/game/managers/ui/PlaceholderFrames.h"
+#include "app/kit/PlaceholderFrames.h"
 
 #include <filesystem>
 #include <fstream>

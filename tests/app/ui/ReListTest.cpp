@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/game/core/uiComponent/ReList.h"
+#include "app/kit/ReList.h"
 
 using namespace kh;
 using namespace kh::engine;

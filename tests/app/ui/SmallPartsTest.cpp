@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "UiFixture.h"
-#include "app/game/controllers/BitSystem.h"
-#include "app/game/utils/ui/ColorLabel.h"
+#include "app/kit/BitSystem.h"
+#include "app/kit/ColorLabel.h"
 #include "engine/Label.h"
 
 using namespace kh;

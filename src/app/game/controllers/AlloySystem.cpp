@@ -3,8 +3,8 @@
 #include <cmath>
 #include <variant>
 
-#include "app/game/controllers/GlobalSystem.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/UiLayers.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/game/controllers/BattleSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
 #include "engine/LayerColor.h"
 #include "engine/Animation.h"

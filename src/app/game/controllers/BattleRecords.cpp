@@ -1,7 +1,7 @@
 #include "app/game/controllers/BattleRecords.h"
 
 #include "app/game/controllers/BattleSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/library/ArenaTables.h"
 #include "app/game/library/GuildContestTables.h"

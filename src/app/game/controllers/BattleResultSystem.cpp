@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/game/controllers/DamageCalcSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 
 namespace kh {
 

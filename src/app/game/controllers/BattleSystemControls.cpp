@@ -5,7 +5,7 @@
 
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/DamageCalcSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/TalentTables.h"

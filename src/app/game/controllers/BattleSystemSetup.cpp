@@ -12,7 +12,7 @@
 #include "app/game/controllers/BattleFieldSystem.h"
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/DamageCalcSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/controllers/WeatherSystem.h"
 #include "app/game/core/io/IODefines.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/library/CaptainPlaneTables.h"
 #include "app/scenes/SceneKit.h"

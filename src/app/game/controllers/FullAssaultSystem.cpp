@@ -13,7 +13,7 @@
 #include "app/ports/Services.h"
 #include "app/game/library/FullAssaultTables.h"
 #include "app/scenes/SceneKit.h"
-#include "app/ui/BasePanel.h"
+#include "app/kit/BasePanel.h"
 #include "app/ui/panel/pve/FullAssaultPanel.h"
 
 namespace kh {

@@ -1,7 +1,7 @@
 #include "app/game/controllers/JianZhangSystem.h"
 
 #include "app/game/controllers/BuffSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/CaptainTables.h"

@@ -3,7 +3,7 @@
 // hand-over, and the server region requests of the login screen.
 
 #include "app/game/controllers/AdsupportSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/core/Channels.h"

@@ -2,9 +2,9 @@
 
 #include "app/game/controllers/FleetKit.h"
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "app/scenes/SceneKit.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "app/ui/panel/fleet/PaperPanel.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"

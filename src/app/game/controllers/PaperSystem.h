@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/game/core/io/SocketSender.h"
 #include "engine/Node.h"
 #include "app/game/models/ShipOptData.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/replies/ReplyPorts.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "app/scenes/SceneKit.h"
 
 namespace kh {

@@ -5,7 +5,7 @@
 #include "app/game/controllers/FleetKit.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/GameTimer.h"
-#include "app/ui/BasePanel.h"
+#include "app/kit/BasePanel.h"
 #include "app/ui/panel/fleet/DockPanel.h"
 #include "app/ui/panel/fleet/ShipyardPanel.h"
 #include "app/ui/panel/fleet/ShipyardShipGet.h"

@@ -5,7 +5,7 @@
 #include "app/game/login/AccountSignIns.h"
 
 #include "app/AppEnvironment.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/core/Channels.h"

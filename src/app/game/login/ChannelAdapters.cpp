@@ -4,7 +4,7 @@
 #include "app/game/login/ChannelAdapters.h"
 
 #include "app/AppEnvironment.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/controllers/PaySystem.h"

@@ -3,7 +3,7 @@
 // reporters and their facade.
 #include "app/game/login/IosNewUsa.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/core/Alerts.h"
@@ -15,7 +15,7 @@
 #include "app/game/login/Reporters.h"
 #include "app/game/login/WebExchange.h"
 #include "app/game/models/PlayerOptData.h"
-#include "app/ui/BasePanel.h"
+#include "app/kit/BasePanel.h"
 #include "platform/BuildSettings.h"
 
 namespace kh {

@@ -1,6 +1,6 @@
 #include "app/game/login/PlatformQUERN.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/core/Channels.h"

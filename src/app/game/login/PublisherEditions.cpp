@@ -3,7 +3,7 @@
 // iOS.
 #include <ctime>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/LoginSystem_local.h"
 #include "app/game/controllers/PaySystem.h"

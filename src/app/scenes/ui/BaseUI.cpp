@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "app/game/controllers/CanUseSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Alerts.h"
@@ -20,8 +20,8 @@
 #include "app/game/core/io/replies/FleetPorts.h"
 #include "app/game/core/io/replies/ReplyPorts.h"
 #include "app/game/events/EventDefines.h"
-#include "app/game/managers/ui/AudioManager.h"
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/GuiManager.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/ports/Activities.h"
@@ -35,7 +35,7 @@
 #include "app/ports/Services.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/ui/Cursor.h"
-#include "app/ui/BasePanel.h"
+#include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"

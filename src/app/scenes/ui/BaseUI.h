@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/game/managers/EventManager.h"
 #include "app/scenes/SceneObject.h"
 #include "platform/ModuleSet.h"

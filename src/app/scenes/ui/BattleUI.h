@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/scenes/SceneObject.h"
 
 namespace kh {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/game/library/ItemTables.h"
 #include "app/game/library/TowerPlotTables.h"
 #include "app/scenes/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "app/scenes/ui/LoginUI.h"
 
 #include "app/AppEnvironment.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/LoginSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Channels.h"
@@ -13,7 +13,7 @@
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/login/NativeCalls.h"
 #include "app/game/login/WebExchange.h"
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/GuiManager.h"
 #include "app/ports/Home.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/login/LoginChoosePanel.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/scenes/SceneObject.h"
 #include "platform/ModuleSet.h"
 

@@ -2,7 +2,7 @@
 // (their keys and the keys earlier builds wrote) and the story talks.
 #include "CampaignWorld.h"
 
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"

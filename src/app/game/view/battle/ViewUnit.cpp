@@ -4,11 +4,11 @@
 
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/EffectSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/core/Config.h"
 #include "app/game/library/ShipTables.h"
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "app/game/view/battle/BattleViewKit.h"
 #include "app/scenes/BattleScene.h"
 #include "engine/Animation.h"

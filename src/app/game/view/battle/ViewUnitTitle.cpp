@@ -4,9 +4,9 @@
 
 #include "app/game/controllers/BattleSystem.h"
 #include "app/game/controllers/CaptainSkillSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/view/battle/BattleViewKit.h"
 #include "app/scenes/SceneKit.h"

@@ -1,6 +1,6 @@
 #include "app/ui/panel/bag/BagChestOpenPanel.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ui/panel/pve/PveScreenKit.h"

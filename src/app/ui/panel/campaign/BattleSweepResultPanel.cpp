@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
 
 namespace kh {

@@ -5,7 +5,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/controllers/SceneSystem.h"
 #include "app/game/library/CampaignTables.h"
-#include "app/game/managers/ui/AudioManager.h"
+#include "app/kit/AudioManager.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/campaign/CampaignScreenKit.h"
 #include "app/ui/panel/campaign/QuickSweepScreens.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 
 namespace kh {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/game/controllers/AtlasSystem.h"
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/library/DiscountShopTables.h"
 #include "app/game/library/PaperPartTables.h"
 #include "app/ui/panel/fleet/FleetLines.h"

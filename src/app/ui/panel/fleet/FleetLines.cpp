@@ -1,6 +1,6 @@
 #include "app/ui/panel/fleet/FleetLines.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/scenes/SceneKit.h"
 #include "app/ui/panel/fleet/FleetScreen.h"
 #include "engine/Label.h"

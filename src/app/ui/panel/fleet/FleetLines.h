@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 
 namespace kh::fleetui {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/ShipSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"

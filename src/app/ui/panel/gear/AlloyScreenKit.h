@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/game/models/AlloyOptData.h"
 
 namespace kh::alloyui {

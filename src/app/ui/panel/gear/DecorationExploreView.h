@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/game/controllers/DecorationGenerateSystem.h"
 
 namespace kh {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/game/controllers/DecorationDataSystem.h"
 #include "equipment.pb.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 
 namespace kh::planetext {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "LayoutLoader.h"
-#include "app/ui/BasePanel.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/kit/BasePanel.h"
 #include "platform/Log.h"
 
 namespace kh {

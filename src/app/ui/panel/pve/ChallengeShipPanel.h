@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 
 namespace kh {

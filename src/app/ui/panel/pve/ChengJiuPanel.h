@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "app/game/library/CruiseTaskTables.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 

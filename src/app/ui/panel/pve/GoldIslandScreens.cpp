@@ -1,6 +1,6 @@
 #include "app/ui/panel/pve/GoldIslandScreens.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/GoldIslandSystem.h"
 #include "app/game/controllers/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "social.pb.h"
 #include "world.pb.h"

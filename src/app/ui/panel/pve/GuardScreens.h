@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "arena.pb.h"
 

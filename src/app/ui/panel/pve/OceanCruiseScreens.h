@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "common.pb.h"
 

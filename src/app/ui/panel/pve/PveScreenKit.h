@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "common.pb.h"
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 
 namespace kh::pvescreen {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "arena.pb.h"
 #include "festival.pb.h"

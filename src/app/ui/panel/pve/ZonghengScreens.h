@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "app/ui/panel/player/ReplyScreen.h"
 #include "common.pb.h"
 #include "equipment.pb.h"

@@ -7,7 +7,7 @@
 
 #include <variant>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/ScienceSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/replies/BasicWatcher.h"

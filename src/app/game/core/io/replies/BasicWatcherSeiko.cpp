@@ -6,7 +6,7 @@
 
 #include <variant>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/JingGongSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/SocketSender.h"

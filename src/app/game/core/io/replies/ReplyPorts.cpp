@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/controllers/MainSystem.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/SocketSender.h"

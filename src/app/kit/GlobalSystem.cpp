@@ -1,10 +1,10 @@
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ui/BasePanel.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"

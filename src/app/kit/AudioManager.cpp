@@ -1,7 +1,7 @@
-#include "app/game/managers/ui/AudioManager.h"
+#include "app/kit/AudioManager.h"
 
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/ResourcePath.h"
 #include "engine/AudioEngine.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"

@@ -1,12 +1,12 @@
-#include "app/ui/BasePanel.h"
+#include "app/kit/BasePanel.h"
 
 #include <algorithm>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/FileManager.h"
-#include "app/game/managers/ui/GuiManager.h"
-#include "app/ui/UiLayers.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/UiLayers.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/ResourcePath.h"
 
 #include <filesystem>
 #include <system_error>

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/game/controllers/GlobalSystem.h"
-#include "app/game/managers/ui/FileManager.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/ResourcePath.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"

@@ -1,11 +1,11 @@
 // Game-data display lookups and the start-up funnel beacons.
 #include <cstdlib>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/WebAddress.h"
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "app/game/utils/Config_LocaleText.h"
-#include "app/game/utils/ui/ColorLabel.h"
+#include "app/kit/ColorLabel.h"
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"

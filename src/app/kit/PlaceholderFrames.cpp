@@ -1,11 +1,11 @@
-#include "app/game/managers/ui/PlaceholderFrames.h"
+#include "app/kit/PlaceholderFrames.h"
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/ResourcePath.h"
 #include "engine/Engine.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"

@@ -1,15 +1,15 @@
 // Toasts and the transient texts, the alert shortcuts, exit and restart.
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 
 #include <algorithm>
 
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
-#include "app/game/managers/ui/FileManager.h"
-#include "app/game/managers/ui/GuiManager.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/ResourcePath.h"
 #include "app/game/utils/Config_LocaleText.h"
-#include "app/ui/panel/alert/AlertFrame.h"
+#include "app/kit/AlertFrame.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

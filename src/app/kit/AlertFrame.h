@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/game/core/Alerts.h"
-#include "app/ui/BasePanel.h"
+#include "app/kit/BasePanel.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 

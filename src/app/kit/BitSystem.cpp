@@ -1,8 +1,8 @@
-#include "app/game/controllers/BitSystem.h"
+#include "app/kit/BitSystem.h"
 
 #include <cmath>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -1,4 +1,4 @@
-#include "app/ui/UiLayers.h"
+#include "app/kit/UiLayers.h"
 
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -1,11 +1,11 @@
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 
 #include <cctype>
 #include <cstdlib>
 
-#include "app/game/controllers/GlobalSystem.h"
-#include "app/game/managers/ui/AudioManager.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/ResourcePath.h"
 #include "engine/CheckBox.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"

@@ -1,4 +1,4 @@
-#include "app/game/core/uiComponent/ReList.h"
+#include "app/kit/ReList.h"
 
 #include <algorithm>
 #include <cmath>

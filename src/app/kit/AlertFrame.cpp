@@ -1,9 +1,9 @@
-#include "app/ui/panel/alert/AlertFrame.h"
+#include "app/kit/AlertFrame.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/FileManager.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/ResourcePath.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "engine/Button.h"

@@ -23,7 +23,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "LayoutLoader.h"
+#include "app/kit/LayoutLoader.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"

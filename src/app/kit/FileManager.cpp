@@ -1,8 +1,8 @@
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/ResourcePath.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

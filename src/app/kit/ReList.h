@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 #include "engine/Types.h"
 
 namespace kh {

@@ -1,11 +1,11 @@
-#include "app/game/managers/ui/GuiManager.h"
+#include "app/kit/GuiManager.h"
 
 #include <memory>
 
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/FileManager.h"
-#include "app/game/managers/ui/PlaceholderFrames.h"
-#include "app/game/managers/ui/ResourcePath.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "app/kit/ResourcePath.h"
 #include "engine/Engine.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"

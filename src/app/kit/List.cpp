@@ -1,4 +1,4 @@
-#include "app/game/core/uiComponent/List.h"
+#include "app/kit/List.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "app/ui/components/ColorText.h"
+#include "app/kit/ColorText.h"
 
 #include "app/game/core/Config.h"
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/InstantActions.h"

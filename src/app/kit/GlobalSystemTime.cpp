@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/game/controllers/GlobalSystem.h"
+#include "app/kit/GlobalSystem.h"
 
 namespace kh {
 

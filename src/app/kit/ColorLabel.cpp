@@ -1,6 +1,6 @@
-#include "app/game/utils/ui/ColorLabel.h"
+#include "app/kit/ColorLabel.h"
 
-#include "app/game/managers/ui/FileManager.h"
+#include "app/kit/FileManager.h"
 #include "engine/Sprite.h"
 
 namespace kh {
