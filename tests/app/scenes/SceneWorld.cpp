@@ -106,7 +106,7 @@ void SceneWorld::writeAtlas(const std::string& base, const std::vector<std::stri
                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n";
     plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
     tmp.write("res/" + base + ".plist", plist);
-    std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/ui/data/atlas_texture.png",
+    std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/kit/data/atlas_texture.png",
                                tmp.path() / ("res/" + base + ".png"), std::filesystem::copy_options::overwrite_existing);
 }
 

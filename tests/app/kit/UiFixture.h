@@ -97,7 +97,7 @@ protected:
         plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
         tmp.write("res/" + base + ".plist", plist);
         std::filesystem::create_directories((tmp.path() / ("res/" + base)).parent_path());
-        std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/ui/data/atlas_texture.png",
+        std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/kit/data/atlas_texture.png",
                                    tmp.path() / ("res/" + base + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
     }

@@ -83,7 +83,7 @@ public:
         eng_->director().step(1.f / 30);
         ASSERT_TRUE(eng_->director().lastScreenshotOk());
 
-        kh::test::compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/ui/data/" + name + ".png");
+        kh::test::compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/kit/data/" + name + ".png");
     }
 
 private:
