@@ -9,6 +9,11 @@ if command -v ccache >/dev/null; then
   # such compiles only with these two checks relaxed (its own advice for
   # precompiled headers), and runs the compiler uncached otherwise.
   export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
+  # Paths below the checkout are hashed relative to it, so a clone in another
+  # folder (as CI makes) is served from the same cache; the compile folder is
+  # left out of the hash, at the price of debug info naming the first clone.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
 
 # memory_jobs MB_PER_JOB MAX: how many jobs of MB_PER_JOB megabytes each the
