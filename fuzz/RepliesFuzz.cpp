@@ -10,10 +10,10 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "app/game/controllers/CanUseSystem.h"
-#include "app/game/controllers/CampaignModules.h"
-#include "app/game/controllers/DemoSystem.h"
-#include "app/game/controllers/MainWorldSystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/home/DemoSystem.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/LoadingFrame.h"
@@ -23,11 +23,12 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "app/game/core/io/replies/BasicWatcher.h"
-#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/client/ReplyFamilies.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/ModelManager.h"
-#include "app/game/managers/TutorialManager.h"
+#include "app/base/TutorialManager.h"
 #include "app/game/models/AllModels.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -62,7 +63,7 @@ struct World {
         ports::addPortModules(set);
         addCampaignModules(set);
         MainWorldSystem::instance().init();
-        auto& watcher = set.add<BasicWatcher>();
+        auto& watcher = set.add<BasicWatcher>(replyFamilies());
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "fuzz.test", 8601);
         set.add<SocketSender>(*transport);

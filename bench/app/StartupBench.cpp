@@ -11,10 +11,10 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "app/Client.h"
+#include "app/client/Client.h"
 #include "app/game/library/TableRegistry.h"
 #include "app/game/managers/LibraryManager.h"
-#include "app/startup.h"
+#include "app/client/startup.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"

@@ -1,7 +1,7 @@
 # Tests of the application shell (src/app/*): the application object, the
 # module order, the version check, the hot update and the client process.
 file(GLOB APP_SHELL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell/*.cpp)
-kh_test(app_tests SOURCES ${APP_SHELL_TESTS} LIBS kh_app kh_devserver kh_testsupport)
+kh_test(app_tests SOURCES ${APP_SHELL_TESTS} LIBS kh_client kh_devserver kh_testsupport)
 # ClientE2eTest runs the client against the devserver.
 add_dependencies(app_tests keelhaven-devserver)
 
@@ -9,13 +9,13 @@ add_dependencies(app_tests keelhaven-devserver)
 # CanUseSystem): headless, with a screenshot test on the offscreen driver.
 file(GLOB APP_SCENE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenes/*.cpp)
 kh_test(scenes_tests SOURCES ${APP_SCENE_TESTS} ${CMAKE_CURRENT_LIST_DIR}/game/models/ModelWorld.cpp
-        LIBS kh_app kh_testsupport)
+        LIBS kh_client kh_testsupport)
 target_include_directories(scenes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game/models ${PROJECT_SOURCE_DIR}/devserver/world)
 add_dependencies(scenes_tests kh_dev_atlas)
 
 # Tests of the task lists and the side modes (controllers, their replies and
 # screens, headless, with a screenshot of the daily task screen).
 file(GLOB APP_PVE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pve/*.cpp)
-kh_test(pve_tests SOURCES ${APP_PVE_TESTS} LIBS kh_app kh_testsupport)
+kh_test(pve_tests SOURCES ${APP_PVE_TESTS} LIBS kh_client kh_testsupport)
 target_include_directories(pve_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pve)
 add_dependencies(pve_tests kh_dev_atlas)

@@ -10,7 +10,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "app/game/controllers/SceneSystem.h"
+#include "app/base/SceneSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"

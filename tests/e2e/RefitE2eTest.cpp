@@ -15,15 +15,15 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
-#include "app/game/controllers/MarineSystem.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/kit/UiLayers.h"
-#include "app/ui/panel/fleet/MarinePanel.h"
-#include "app/ui/panel/fleet/ShipChangePanel.h"
-#include "app/ui/panel/gear/AlloyChangePanel.h"
-#include "app/ui/panel/gear/FuWenPanel.h"
-#include "app/ui/panel/gear/FuWenUpgradePanel.h"
-#include "app/ui/panel/gear/RefitPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/AlloyChangePanel.h"
+#include "app/fleet/screens/FuWenPanel.h"
+#include "app/fleet/screens/FuWenUpgradePanel.h"
+#include "app/fleet/screens/RefitPanel.h"
 
 using namespace kh;
 using nlohmann::json;

@@ -10,11 +10,11 @@
 #include "AppWorld.h"
 #include "CdnPublisher.h"
 #include "DevServerProcess.h"
-#include "app/KeelHaven.h"
+#include "app/client/KeelHaven.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/utils/Config_LocaleText.h"
-#include "app/startup.h"
-#include "app/upgrade.h"
+#include "app/client/startup.h"
+#include "app/client/upgrade.h"
 #include "platform/Files.h"
 
 using namespace kh;

@@ -6,6 +6,9 @@
 // until then the call does its least behaviour.
 
 #include <string>
+#include <vector>
+
+#include <common.pb.h>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -50,7 +53,27 @@ public:
     struct {
         Port<void()> init{"BattleSystem.init"};
         Port<void()> startSecondVirtualBattle{"BattleSystem.startSecondVirtualBattle"};
+        // The side modes that bring their own battle reports set the fight up.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,
+                  const std::vector<msg::DropData>& drops)>
+            initPoltBattleInit{"BattleSystem.initPoltBattleInit"};
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)>
+            initGoldIslandBattleInit{"BattleSystem.initGoldIslandBattleInit"};
+        // The campaign's fights and sweeps.
+        Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
+        Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};
+        Port<void(int stageId, int sweepType)> sendMainSpeSweepBattleStart{"BattleSystem.sendMainSpeSweepBattleStart"};
+        Port<void(int campaignId)> sendMainSpecialBattleStart{"BattleSystem.sendMainSpecialBattleStart"};
+        Port<void(double exp, double gold)> setFirstBaseData{"BattleSystem.setFirstBaseData"};
+        // Whether the battle that just ended goes on to the next stage.
+        Port<bool()> isNextStage{"BattleSystem.isNextStage", false};
     } BattleSystem;
+    struct {
+        // Counts a fight that a side mode's own reply reports (its attacker
+        // and the rounds of each of its battles) for the result screens.
+        Port<void(const msg::TacticInfo& attacker, const std::vector<const msg::BattleInfo*>& battles)> tally{
+            "BattleResultSystem.tally"};
+    } BattleResultSystem;
     struct {
         Port<void(int)> battleRoundChange{"BattleUI.battleRoundChange"};
     } BattleUI;

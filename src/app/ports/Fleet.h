@@ -9,6 +9,14 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh {
+
+// The screens ShipSystem.SetShipSystem_Open opens.
+inline constexpr int SHIPSYSTEM_DOCK = 1;
+inline constexpr int SHIPSYSTEM_SHIPYARD = 2;
+
+}  // namespace kh
+
 namespace kh::ports {
 
 class Fleet : public Module<Fleet> {

@@ -6,6 +6,8 @@
 // composition root registers the owner, and until then the call does its least
 // behaviour.
 
+#include <string>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -16,6 +18,25 @@ public:
     struct {
         Port<void()> CloseAllPanel{"BasePanel.CloseAllPanel"};
     } BasePanel;
+    // The home port's UI: the first-visit marks of its buttons (cleared when
+    // the server says the player has seen the screen) and the "can use"
+    // marks that the features ask it to refresh.
+    struct {
+        Port<void(bool)> setOwnedPaperFirstFlag{"BaseUI.setOwnedPaperFirstFlag"};
+        Port<void(bool)> setOwnedCapFirstFlag{"BaseUI.setOwnedCapFirstFlag"};
+        Port<void(bool)> setOwnedMedalFirstFlag{"BaseUI.setOwnedMedalFirstFlag"};
+        Port<void(bool)> setOwnedJGFirstFlag{"BaseUI.setOwnedJGFirstFlag"};
+        Port<void(bool)> setOwnedFormationFirstFlag{"BaseUI.setOwnedFormationFirstFlag"};
+        Port<void(bool)> setJianZhangFirstFlag{"BaseUI.setJianZhangFirstFlag"};
+        Port<void(bool)> setTelentFirstFlag{"BaseUI.setTelentFirstFlag"};
+        Port<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"};
+        Port<void()> ShowActivityOilCanUse{"BaseUI.ShowActivityOilCanUse"};
+        Port<void()> ShowDecCanUse{"BaseUI.ShowDecCanUse"};
+        Port<void()> ShowGuardCanUse{"BaseUI.ShowGuardCanUse"};
+        Port<void()> ShowPartCanUse{"BaseUI.ShowPartCanUse"};
+        Port<void()> ShowRiChangCanUse{"BaseUI.ShowRiChangCanUse"};
+        Port<void()> ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"};
+    } BaseUI;
     struct {
         Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};
         Port<int()> cashtype{"CanUseSystem.cashtype"};
@@ -61,7 +82,17 @@ public:
     } LoginForQQPanel;
     struct {
         Port<void(int)> AddRoleInfo{"LoginSystem.AddRoleInfo"};
+        // The region the player last chose at the login ("" before the first).
+        Port<std::string()> region{"LoginSystem.region", std::string{}};
     } LoginSystem;
+    struct {
+        // The channel SDK's answer to its exit dialog.
+        Port<void(const std::string&)> UCExitGame{"MainScene.UCExitGame"};
+    } MainScene;
+    struct {
+        // A new role was made: the channel SDK's report.
+        Port<void()> RoleRegister{"SDKManager.RoleRegister"};
+    } SDKManager;
     struct {
         Port<long long()> downloadSwitchTime{"ModelManager.downloadSwitchTime"};
         Port<void()> updateOnline{"ModelManager.updateOnline"};

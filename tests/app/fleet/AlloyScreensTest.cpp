@@ -4,12 +4,12 @@
 // on the engine's clock, and the choice by level of the alloys to resolve.
 
 #include "GearFleetWorld.h"
-#include "app/game/controllers/AlloySystem.h"
+#include "app/fleet/AlloySystem.h"
 #include "app/kit/UiLayers.h"
-#include "app/ui/panel/gear/AlloyChangePanel.h"
-#include "app/ui/panel/gear/AlloyDetailPanel.h"
-#include "app/ui/panel/gear/AlloyQualityResolvePanel.h"
-#include "app/ui/panel/gear/AlloyResolvePanel.h"
+#include "app/fleet/screens/AlloyChangePanel.h"
+#include "app/fleet/screens/AlloyDetailPanel.h"
+#include "app/fleet/screens/AlloyQualityResolvePanel.h"
+#include "app/fleet/screens/AlloyResolvePanel.h"
 #include "engine/CheckBox.h"
 #include "engine/Label.h"
 

@@ -5,8 +5,8 @@
 // Each chunk's reply drops its ids from the parts screen.
 
 #include "FleetWorld.h"
-#include "app/SenderHooks.h"
-#include "app/ui/panel/fleet/PartsPanel.h"
+#include "app/client/SenderHooks.h"
+#include "app/fleet/screens/PartsPanel.h"
 #include "equipment.pb.h"
 
 namespace kh::test {

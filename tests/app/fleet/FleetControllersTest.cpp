@@ -5,15 +5,15 @@
 // the atlas's collection sets and their toasts.
 
 #include "FleetWorld.h"
-#include "app/game/controllers/QualitySystem.h"
+#include "app/base/QualitySystem.h"
 #include "app/game/events/EventDefines.h"
-#include "app/ui/panel/fleet/AtlasMainPanel.h"
-#include "app/ui/panel/fleet/DockPanel.h"
-#include "app/ui/panel/fleet/PaperPanel.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/PaperPanel.h"
 #include "engine/TouchDispatcher.h"
-#include "app/ui/panel/fleet/FormationPanel.h"
-#include "app/ui/panel/fleet/MarinePanel.h"
-#include "app/ui/panel/fleet/ShipyardPanel.h"
+#include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipyardPanel.h"
 #include "equipment.pb.h"
 
 namespace kh::test {

@@ -5,12 +5,12 @@
 // replies change no list).
 
 #include "FleetWorld.h"
-#include "app/game/controllers/AtlasSystem.h"
+#include "app/fleet/AtlasSystem.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/game/models/PaperOptData.h"
 #include "app/game/models/PartsOptData.h"
-#include "app/ui/panel/fleet/AtlasMainPanel.h"
-#include "app/ui/panel/fleet/ShipyardShipGet.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/ShipyardShipGet.h"
 
 namespace kh::test {
 namespace {

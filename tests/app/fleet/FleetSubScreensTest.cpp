@@ -4,15 +4,15 @@
 // closed.
 
 #include "FleetWorld.h"
-#include "app/ui/panel/fleet/AtlasMainPanel.h"
-#include "app/ui/panel/fleet/AtlasScreens.h"
-#include "app/ui/panel/fleet/DockPanel.h"
-#include "app/ui/panel/fleet/FormationGetPanel.h"
-#include "app/ui/panel/fleet/FormationPanel.h"
-#include "app/ui/panel/fleet/MarinePanel.h"
-#include "app/ui/panel/fleet/PartScreens.h"
-#include "app/ui/panel/fleet/PersonInfPanel.h"
-#include "app/ui/panel/fleet/ShipScreens.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
+#include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/FormationGetPanel.h"
+#include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/PartScreens.h"
+#include "app/fleet/screens/PersonInfPanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 
 namespace kh::test {
 namespace {

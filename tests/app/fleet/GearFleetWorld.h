@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FleetWorld.h"
-#include "app/game/controllers/CampaignModules.h"
-#include "app/game/controllers/GearModules.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/fleet/GearModules.h"
 
 namespace kh::test {
 

@@ -7,8 +7,8 @@
 #include "GameServer.h"
 #include "GearFleetWorld.h"
 #include "ScreenshotCompare.h"
-#include "app/ui/panel/fleet/MarinePanel.h"
-#include "app/ui/panel/gear/DecorationChangePanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/DecorationChangePanel.h"
 
 namespace kh::test {
 namespace {

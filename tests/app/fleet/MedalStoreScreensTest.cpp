@@ -6,17 +6,17 @@
 
 #include "GameServer.h"
 #include "GearFleetWorld.h"
-#include "app/game/controllers/DecorationChangeSystem.h"
-#include "app/game/controllers/DecorationDataSystem.h"
-#include "app/game/controllers/DecorationInfoSystem.h"
-#include "app/ui/panel/fleet/MarinePanel.h"
-#include "app/ui/panel/fleet/ShipChangePanel.h"
-#include "app/ui/panel/gear/DecorationChangePanel.h"
-#include "app/ui/panel/gear/DecorationChoices.h"
-#include "app/ui/panel/gear/DecorationGiftPanels.h"
-#include "app/ui/panel/gear/DecorationInfoPanel.h"
-#include "app/ui/panel/gear/DecorationRestoreScreens.h"
-#include "app/ui/panel/gear/DecorationTickScreens.h"
+#include "app/fleet/DecorationChangeSystem.h"
+#include "app/fleet/DecorationDataSystem.h"
+#include "app/fleet/DecorationInfoSystem.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/DecorationChangePanel.h"
+#include "app/fleet/screens/DecorationChoices.h"
+#include "app/fleet/screens/DecorationGiftPanels.h"
+#include "app/fleet/screens/DecorationInfoPanel.h"
+#include "app/fleet/screens/DecorationRestoreScreens.h"
+#include "app/fleet/screens/DecorationTickScreens.h"
 
 namespace kh::test {
 namespace {

@@ -5,8 +5,8 @@
 // feeds the rank red dot.
 
 #include "FleetWorld.h"
-#include "app/game/controllers/MilitarySystem.h"
-#include "app/ui/panel/rank/MilitaryPanel.h"
+#include "app/fleet/MilitarySystem.h"
+#include "app/fleet/screens/MilitaryPanel.h"
 
 namespace kh::test {
 namespace {

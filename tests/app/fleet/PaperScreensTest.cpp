@@ -5,15 +5,15 @@
 // the gift-box dialogs with the replies routed to the one that is open.
 
 #include "GearFleetWorld.h"
-#include "app/game/controllers/MainWorldSystem.h"
-#include "app/game/controllers/PaperSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/fleet/PaperSystem.h"
 #include "app/kit/UiLayers.h"
-#include "app/ui/panel/fleet/PaperPanel.h"
-#include "app/ui/panel/gear/ChangePanel.h"
-#include "app/ui/panel/gear/PaperPieceFromPanel.h"
-#include "app/ui/panel/gear/PaperPieceOutComePanel.h"
-#include "app/ui/panel/gear/PieceSelectPanel.h"
-#include "app/ui/panel/gear/QualityPanel.h"
+#include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/ChangePanel.h"
+#include "app/fleet/screens/PaperPieceFromPanel.h"
+#include "app/fleet/screens/PaperPieceOutComePanel.h"
+#include "app/fleet/screens/PieceSelectPanel.h"
+#include "app/fleet/screens/QualityPanel.h"
 #include "engine/Scene.h"
 
 namespace kh::test {

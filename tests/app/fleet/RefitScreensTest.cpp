@@ -4,11 +4,11 @@
 // lock, draw, exchange and grade effect.
 
 #include "GearFleetWorld.h"
-#include "app/game/controllers/RefitSystem.h"
-#include "app/ui/panel/gear/RefitGaiZaoPanel.h"
-#include "app/ui/panel/gear/RefitGengHuanPanel.h"
-#include "app/ui/panel/gear/RefitPanel.h"
-#include "app/ui/panel/gear/RefitShipInfoPanel.h"
+#include "app/fleet/RefitSystem.h"
+#include "app/fleet/screens/RefitGaiZaoPanel.h"
+#include "app/fleet/screens/RefitGengHuanPanel.h"
+#include "app/fleet/screens/RefitPanel.h"
+#include "app/fleet/screens/RefitShipInfoPanel.h"
 #include "engine/Label.h"
 
 namespace kh::test {

@@ -5,13 +5,13 @@
 // reply), and the ways in from the fleet screen and the dock.
 
 #include "GearFleetWorld.h"
-#include "app/game/controllers/MarineSystem.h"
-#include "app/game/controllers/ShipSystem.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/ShipSystem.h"
 #include "app/kit/UiLayers.h"
-#include "app/ui/panel/fleet/DockPanel.h"
-#include "app/ui/panel/fleet/ShipChangePanel.h"
-#include "app/ui/panel/gear/FuWenPanel.h"
-#include "app/ui/panel/gear/FuWenUpgradePanel.h"
+#include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/FuWenPanel.h"
+#include "app/fleet/screens/FuWenUpgradePanel.h"
 #include "engine/Label.h"
 
 namespace kh::test {

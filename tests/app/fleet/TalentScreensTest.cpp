@@ -7,8 +7,8 @@
 
 #include "GearFleetWorld.h"
 #include "ScreenshotCompare.h"
-#include "app/ui/panel/gear/ScienceCenterPanel.h"
-#include "app/ui/panel/gear/TelentDescPanel.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/TelentDescPanel.h"
 
 namespace kh::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "LoginFixture.h"
 #include "app/game/core/Channels.h"
-#include "app/game/login/AccountSignIns.h"
-#include "app/game/login/ChannelAdapters.h"
-#include "app/game/login/NativeCalls.h"
+#include "app/login/AccountSignIns.h"
+#include "app/login/ChannelAdapters.h"
+#include "app/login/NativeCalls.h"
 
 using namespace kh;
 using namespace kh::test;

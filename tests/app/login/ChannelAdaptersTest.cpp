@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "app/home/HomeModules.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Home.h"
-#include "app/game/controllers/PaySystem.h"
+#include "app/login/PaySystem.h"
 #include "app/game/core/Channels.h"
-#include "app/game/login/ChannelAdapters.h"
+#include "app/login/ChannelAdapters.h"
 #include "app/game/models/PlayerOptData.h"
 
 using namespace kh;
@@ -349,6 +350,7 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
     // The UC exit of the back key: the SDK's answer ends the client; without
     // the SDK a confirmation asks first.
     b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper", "ucSdkExit", answers);
+    addHomeModules(s.f.set);  // the home port takes the SDK's answer
     ports::home().UCHelper.ucSdkExit();
     EXPECT_EQ(quits, 4);
     // The 360 switch feeds the new account's token into the 360 login road.

@@ -7,8 +7,8 @@
 #include "LoginFixture.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/Channels.h"
-#include "app/game/login/IosNewUsa.h"
-#include "app/game/login/NativeCalls.h"
+#include "app/login/IosNewUsa.h"
+#include "app/login/NativeCalls.h"
 
 using namespace kh;
 using namespace kh::test;

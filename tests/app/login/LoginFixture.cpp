@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/controllers/PaySystem.h"
-#include "app/game/controllers/FenXiangSystem.h"
+#include "app/login/PaySystem.h"
+#include "app/login/FenXiangSystem.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"

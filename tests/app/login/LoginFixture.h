@@ -13,14 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
-#include "app/AppEnvironment.h"
-#include "app/game/controllers/LoginSystem.h"
+#include "app/base/AppEnvironment.h"
+#include "app/login/LoginSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
-#include "app/game/login/Reporters.h"
-#include "app/game/login/SDKManager.h"
+#include "app/login/Reporters.h"
+#include "app/login/SDKManager.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "platform/KeyValueStore.h"
 #include "platform/NativeBridge.h"

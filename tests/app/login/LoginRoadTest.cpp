@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/login/WebExchange.h"
+#include "app/login/WebExchange.h"
 #include "platform/Log.h"
 
 using namespace kh;

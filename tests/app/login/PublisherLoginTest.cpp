@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/login/PlatformQUERN.h"
+#include "app/login/PlatformQUERN.h"
 #include "app/game/models/PlayerOptData.h"
 #include "login.pb.h"
 

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/controllers/PaySystem.h"
+#include "app/login/PaySystem.h"
 #include "app/game/core/Channels.h"
-#include "app/game/login/AccountSignIns.h"
-#include "app/game/login/AmazonPurchases.h"
-#include "app/game/login/NativeCalls.h"
-#include "app/game/login/PlatformQUERN.h"
+#include "app/login/AccountSignIns.h"
+#include "app/login/AmazonPurchases.h"
+#include "app/login/NativeCalls.h"
+#include "app/login/PlatformQUERN.h"
 #include "app/game/models/PlayerOptData.h"
-#include "app/scenes/SceneKit.h"
+#include "app/base/SceneKit.h"
 
 using namespace kh;
 using namespace kh::test;

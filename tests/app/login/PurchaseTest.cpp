@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/login/AccountSignIns.h"
-#include "app/game/controllers/PaySystem.h"
-#include "app/game/login/Price.h"
+#include "app/login/AccountSignIns.h"
+#include "app/login/PaySystem.h"
+#include "app/login/Price.h"
 #include "app/game/models/PlayerOptData.h"
 
 using namespace kh;

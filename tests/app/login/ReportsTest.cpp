@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/controllers/AdsupportSystem.h"
-#include "app/game/controllers/FenXiangSystem.h"
+#include "app/login/AdsupportSystem.h"
+#include "app/login/FenXiangSystem.h"
 #include "app/game/models/PlayerOptData.h"
 
 using namespace kh;

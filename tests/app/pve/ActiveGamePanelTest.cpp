@@ -8,7 +8,7 @@
 
 #include "app/ports/PortModules.h"
 #include "app/ports/Pve.h"
-#include "app/ui/panel/pve/ActiveGamePanel.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

@@ -7,7 +7,7 @@
 
 #include "PveWorld.h"
 #include "PveScreenshot.h"
-#include "app/ui/panel/pve/ActiveGamePanel.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 
 namespace kh::test {
 namespace {

@@ -3,8 +3,8 @@
 // with the data request; the mode opens by server age and level.
 
 #include "PveWorld.h"
-#include "app/game/controllers/ChallengeShipSystem.h"
-#include "app/ui/panel/pve/ChallengeShipPanel.h"
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
 
 namespace kh::test {
 namespace {

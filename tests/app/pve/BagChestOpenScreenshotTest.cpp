@@ -6,7 +6,7 @@
 #include "PveWorld.h"
 #include "PveScreenshot.h"
 #include "app/game/library/ModelTableBindings.h"
-#include "app/ui/panel/bag/BagChestOpenPanel.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
 
 namespace kh::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PveWorld.h"
-#include "app/game/controllers/SceneSystem.h"
+#include "app/base/SceneSystem.h"
 #include "engine/Button.h"
 
 namespace kh::test {

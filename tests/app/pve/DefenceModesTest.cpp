@@ -4,11 +4,11 @@
 // fight-again checks of the pirate and transport lines.
 
 #include "PveWorld.h"
-#include "app/AppEnvironment.h"
-#include "app/game/controllers/GuardSystem.h"
-#include "app/game/controllers/SceneSystem.h"
+#include "app/base/AppEnvironment.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/base/SceneSystem.h"
 #include "app/game/models/GuardOptData.h"
-#include "app/ui/panel/pve/GuardScreens.h"
+#include "app/campaign/screens/GuardScreens.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {

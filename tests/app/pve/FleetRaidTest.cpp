@@ -3,9 +3,9 @@
 // attack that chains into a sweep, and the raid fleet's slots in storage.
 
 #include "PveWorld.h"
-#include "app/game/controllers/FleetRaidSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
 #include "app/game/models/ShipOptData.h"
-#include "app/ui/panel/pve/FleetRaidScreens.h"
+#include "app/campaign/screens/FleetRaidScreens.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh::test {

@@ -3,9 +3,9 @@
 // shows four items at most), and the jump that keeps the board open.
 
 #include "PveWorld.h"
-#include "app/game/controllers/FullAssaultSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
 #include "app/game/library/FullAssaultTables.h"
-#include "app/ui/panel/pve/FullAssaultPanel.h"
+#include "app/campaign/screens/FullAssaultPanel.h"
 
 namespace kh::test {
 namespace {

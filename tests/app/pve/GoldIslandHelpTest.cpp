@@ -3,9 +3,9 @@
 // link, or as a data-only fetch).
 
 #include "PveWorld.h"
-#include "app/game/controllers/GoldIslandSystem.h"
-#include "app/ui/panel/pve/ActiveGamePanel.h"
-#include "app/ui/panel/pve/GoldIslandScreens.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {

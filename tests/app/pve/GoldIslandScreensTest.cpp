@@ -6,8 +6,8 @@
 // and the member list invites a member.
 
 #include "PveWorld.h"
-#include "app/game/controllers/GoldIslandSystem.h"
-#include "app/ui/panel/pve/GoldIslandScreens.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"
 #include "engine/TouchDispatcher.h"

@@ -8,7 +8,7 @@
 
 #include "PveWorld.h"
 #include "PveScreenshot.h"
-#include "app/ui/panel/pve/GoldIslandScreens.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 
 namespace kh::test {
 namespace {

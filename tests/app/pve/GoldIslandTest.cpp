@@ -2,7 +2,7 @@
 // and ends; a failed occupation plays them with no stars; the time text.
 
 #include "PveWorld.h"
-#include "app/game/controllers/GoldIslandSystem.h"
+#include "app/campaign/GoldIslandSystem.h"
 #include "app/game/events/EventDefines.h"
 
 namespace kh::test {

@@ -6,11 +6,11 @@
 // nothing goes out without a complete choice; plan keeps the choice.
 
 #include "PveWorld.h"
-#include "app/game/controllers/OceanCruiseSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
 #include "app/game/models/JianZhangOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/game/models/WarehouseOptData.h"
-#include "app/ui/panel/pve/OceanCruiseChoosePanel.h"
+#include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
 

@@ -3,8 +3,8 @@
 // rises, the reward cache, the refusal texts and the one-key plan in storage.
 
 #include "PveWorld.h"
-#include "app/game/controllers/OceanCruiseSystem.h"
-#include "app/ui/panel/pve/OceanCruiseScreens.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/screens/OceanCruiseScreens.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh::test {

@@ -3,8 +3,8 @@
 // the refusal texts.
 
 #include "PveWorld.h"
-#include "app/game/controllers/OffshoreExerciseSystem.h"
-#include "app/ui/panel/pve/OffshoreExerciseScreens.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // success) and their open flags, which every reply of their kind takes.
 
 #include "PveWorld.h"
-#include "app/game/controllers/LeytebaySystem.h"
-#include "app/ui/panel/pve/LeytebayScreens.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/screens/LeytebayScreens.h"
 
 namespace kh::test {
 namespace {

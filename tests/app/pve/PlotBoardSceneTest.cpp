@@ -4,13 +4,13 @@
 // battle of a move and the event display.
 
 #include "BoardWorld.h"
-#include "app/game/controllers/DramaEncounterSystem.h"
-#include "app/scenes/DramaEncounterScene.h"
-#include "app/scenes/ui/DramaEncounterUI.h"
-#include "app/ui/panel/bag/BagChestOpenPanel.h"
-#include "app/ui/panel/pve/AddCountNormalPanel.h"
-#include "app/ui/panel/pve/DramaEncounterScreens.h"
-#include "app/ui/panel/pve/PveScreenKit.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/DramaEncounterScene.h"
+#include "app/campaign/DramaEncounterUI.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/campaign/screens/AddCountNormalPanel.h"
+#include "app/campaign/screens/DramaEncounterScreens.h"
+#include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Label.h"
 
 namespace kh::test {

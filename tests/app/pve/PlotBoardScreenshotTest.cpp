@@ -6,8 +6,8 @@
 
 #include "BoardWorld.h"
 #include "PveScreenshot.h"
-#include "app/game/controllers/DramaEncounterSystem.h"
-#include "app/scenes/DramaEncounterScene.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/DramaEncounterScene.h"
 
 namespace kh::test {
 namespace {

@@ -3,10 +3,10 @@
 // display that finds and claims open with their drops.
 
 #include "BoardWorld.h"
-#include "app/game/controllers/DramaEncounterSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
 #include "app/game/library/ModelTableBindings.h"
-#include "app/ui/panel/bag/BagChestOpenPanel.h"
-#include "app/ui/panel/pve/DramaEncounterSweepScreens.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "engine/CheckBox.h"
 #include "engine/Label.h"
 

@@ -3,7 +3,7 @@
 // attempts that a plot-copy reply sets through the board.
 
 #include "PveWorld.h"
-#include "app/game/controllers/DramaEncounterSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
 
 namespace kh::test {
 namespace {

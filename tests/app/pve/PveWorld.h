@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
-#include "app/SenderHooks.h"
+#include "app/client/SenderHooks.h"
 #include "app/ports/PortModules.h"
 #include "app/ports/Pve.h"
 #include "TempDir.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/controllers/PveModules.h"
+#include "app/campaign/PveModules.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/GameTimer.h"
@@ -28,9 +28,10 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "app/game/core/io/replies/BasicWatcher.h"
-#include "app/game/core/io/replies/FleetPorts.h"
-#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/client/ReplyFamilies.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "platform/Port.h"
 #include "app/game/library/TableEngine.h"
 #include "app/game/managers/EventManager.h"
@@ -45,7 +46,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
-#include "app/scenes/SceneKit.h"
+#include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
@@ -116,7 +117,7 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601);
         set.add<SocketSender>(*transport);
-        set.add<BasicWatcher>().init(*transport);
+        set.add<BasicWatcher>(replyFamilies()).init(*transport);
         UiLayers::instance().attach(scene.get());
         AlertFrame::installView();
         PlaceholderFrames::install();

@@ -7,8 +7,8 @@
 // shows its text; the campaign ranking opens only when asked for.
 
 #include "PveWorld.h"
-#include "app/game/controllers/GuardSystem.h"
-#include "app/ui/panel/pve/QuizScreens.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/screens/QuizScreens.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 

@@ -3,9 +3,9 @@
 // finishing order and the hub card's entry.
 
 #include "BoardWorld.h"
-#include "app/game/controllers/RaceShipSystem.h"
-#include "app/ui/panel/pve/PveScreenKit.h"
-#include "app/ui/panel/pve/RaceShipScreens.h"
+#include "app/campaign/RaceShipSystem.h"
+#include "app/campaign/screens/PveScreenKit.h"
+#include "app/campaign/screens/RaceShipScreens.h"
 #include "lottery.pb.h"
 
 namespace kh::test {

@@ -3,8 +3,8 @@
 // where a box purchase's goods are shown.
 
 #include "PveWorld.h"
-#include "app/game/controllers/ZonghengSystem.h"
-#include "app/ui/panel/pve/ZonghengScreens.h"
+#include "app/campaign/ZonghengSystem.h"
+#include "app/campaign/screens/ZonghengScreens.h"
 
 namespace kh::test {
 namespace {

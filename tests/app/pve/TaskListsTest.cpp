@@ -4,13 +4,13 @@
 // achievement group, and the replies the controllers take.
 
 #include "PveWorld.h"
-#include "app/game/controllers/ChengJiuSystem.h"
-#include "app/game/controllers/DayMissionSystem.h"
-#include "app/game/controllers/DayMissionTiaoZhanSystem.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/game/library/GuildBattleTables.h"
-#include "app/ui/panel/pve/ChengJiuPanel.h"
-#include "app/ui/panel/pve/DayMissionPanel.h"
-#include "app/ui/panel/pve/DayMissionTaskScreens.h"
+#include "app/campaign/screens/ChengJiuPanel.h"
+#include "app/campaign/screens/DayMissionPanel.h"
+#include "app/campaign/screens/DayMissionTaskScreens.h"
 
 namespace kh::test {
 namespace {

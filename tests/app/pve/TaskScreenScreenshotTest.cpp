@@ -4,8 +4,8 @@
 
 #include "PveWorld.h"
 #include "PveScreenshot.h"
-#include "app/game/controllers/DayMissionSystem.h"
-#include "app/ui/panel/pve/DayMissionPanel.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/screens/DayMissionPanel.h"
 
 namespace kh::test {
 namespace {

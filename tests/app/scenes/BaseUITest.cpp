@@ -8,7 +8,7 @@
 
 #include "SceneWorld.h"
 #include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/game/events/EventDefines.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Home.h"

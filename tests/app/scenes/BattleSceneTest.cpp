@@ -11,7 +11,7 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
-#include "app/game/managers/TutorialManager.h"
+#include "app/base/TutorialManager.h"
 #include "engine/Label.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Campaign.h"

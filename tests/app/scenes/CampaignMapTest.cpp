@@ -3,9 +3,9 @@
 
 #include "SceneWorld.h"
 #include "app/game/events/EventDefines.h"
-#include "app/scenes/CampaignMapData.h"
-#include "app/scenes/MainWorldCampaignScene.h"
-#include "app/scenes/WorldCampaignScene.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/WorldCampaignScene.h"
 #include "engine/Label.h"
 #include "platform/Log.h"
 

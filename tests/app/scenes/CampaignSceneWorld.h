@@ -6,9 +6,9 @@
 #include <google/protobuf/text_format.h>
 
 #include "SceneWorld.h"
-#include "app/game/controllers/BattleModules.h"
-#include "app/game/controllers/CampaignModules.h"
-#include "app/game/controllers/MainWorldSystem.h"
+#include "app/battle/BattleModules.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/ModelTableBindings.h"

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "CampaignSceneWorld.h"
-#include "app/game/controllers/BattleSweepSystem.h"
-#include "app/game/controllers/DayMissionSystem.h"
-#include "app/ui/panel/campaign/BattleSweepPanel.h"
-#include "app/ui/panel/campaign/BuyStageCountPanel.h"
-#include "app/ui/panel/campaign/MainWorldCampaignUI.h"
-#include "app/ui/panel/campaign/MainWorldStageSelectNormalPanel.h"
-#include "app/ui/panel/campaign/WorldCampaignPanel.h"
+#include "app/campaign/BattleSweepSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/screens/BattleSweepPanel.h"
+#include "app/campaign/screens/BuyStageCountPanel.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/campaign/screens/WorldCampaignPanel.h"
 #include "engine/Label.h"
 #include "app/ports/Campaign.h"
 

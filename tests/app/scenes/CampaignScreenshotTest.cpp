@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "CampaignSceneWorld.h"
-#include "app/ui/panel/campaign/BattleSweepResultPanel.h"
-#include "app/ui/panel/campaign/CampaignAwardScreens.h"
+#include "app/campaign/screens/BattleSweepResultPanel.h"
+#include "app/campaign/screens/CampaignAwardScreens.h"
 #include "engine/Director.h"
 #include "app/ports/Campaign.h"
 

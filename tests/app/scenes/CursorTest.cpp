@@ -6,7 +6,7 @@
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/ports/Events.h"
-#include "app/scenes/ui/Cursor.h"
+#include "app/home/Cursor.h"
 
 namespace kh::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
-#include "app/scenes/LoginScene.h"
+#include "app/login/LoginScene.h"
 #include "engine/KeyEvents.h"
 #include "engine/SpriteFrame.h"
 

@@ -5,8 +5,8 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/game/managers/ConfigReaders.h"
 #include "app/ports/PortModules.h"
-#include "app/game/core/io/replies/FleetPorts.h"
-#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "app/game/managers/LibraryManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
@@ -17,7 +17,10 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
-#include "app/scenes/CampaignMapData.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/home/HomeModules.h"
+#include "app/login/LoginScene.h"
 #include "engine/Button.h"
 #include "ScreenshotCompare.h"
 #include "engine/Director.h"
@@ -54,7 +57,9 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<FleetPorts>();
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
-    set.add<BaseUIState>();
+    addHomeModules(set);
+    registerLoginScene();
+    registerCampaignScenes();
     set.add<CampaignMapData>();
     set.add<MainSystem>().clock = [this] { return clockNow; };
     PlaceholderFrames::install();

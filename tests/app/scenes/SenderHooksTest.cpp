@@ -3,7 +3,7 @@
 // level and VIP guards read the player model, and calls into screens and
 // controllers reach their owners' typed ports.
 
-#include "app/SenderHooks.h"
+#include "app/client/SenderHooks.h"
 
 #include <gtest/gtest.h>
 

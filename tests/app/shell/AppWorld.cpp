@@ -7,7 +7,7 @@
 #include "CdnPublisher.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
-#include "app/startup.h"
+#include "app/client/startup.h"
 #include "engine/Director.h"
 #include "platform/Files.h"
 

@@ -16,7 +16,7 @@
 
 #include "DevServerProcess.h"
 #include "TempDir.h"
-#include "app/Client.h"
+#include "app/client/Client.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 

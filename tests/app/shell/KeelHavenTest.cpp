@@ -1,15 +1,15 @@
-#include "app/KeelHaven.h"
+#include "app/client/KeelHaven.h"
 
 #include <gtest/gtest.h>
 
 #include "AppWorld.h"
-#include "app/game/controllers/DemoSystem.h"
-#include "app/game/controllers/SceneSystem.h"
+#include "app/home/DemoSystem.h"
+#include "app/base/SceneSystem.h"
 #include "app/game/events/EventDefines.h"
-#include "app/game/login/SDKManager.h"
-#include "app/scenes/MainScene.h"
-#include "app/startup.h"
-#include "app/upgrade.h"
+#include "app/login/SDKManager.h"
+#include "app/home/MainScene.h"
+#include "app/client/startup.h"
+#include "app/client/upgrade.h"
 #include "engine/Director.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Files.h"

@@ -28,11 +28,8 @@ const Row kRows[] = {
     {"engine/", "kh_engine"},
     {"app/ports/", "kh_ports"},
     {"app/game/core/io/protocol/", "kh_protocol"},
-    {"app/game/core/io/replies/", "kh_app"},
     {"app/game/core/io/SocketSender", "kh_io"},
     {"app/game/core/io/", "kh_connection"},
-    // The tutorial manager is still a header-only stand-in of the application.
-    {"app/game/managers/TutorialManager", "kh_app"},
     {"app/game/core/", "kh_shell"},
     {"app/game/events/", "kh_shell"},
     {"app/game/managers/", "kh_shell"},
@@ -40,7 +37,13 @@ const Row kRows[] = {
     {"app/game/models/", "kh_models"},
     {"app/game/library/", "kh_tables"},
     {"app/kit/", "kh_kit"},
-    {"app/", "kh_app"},
+    {"app/base/", "kh_base"},
+    {"app/login/", "kh_login"},
+    {"app/home/", "kh_home"},
+    {"app/battle/", "kh_battle"},
+    {"app/fleet/", "kh_fleet"},
+    {"app/campaign/", "kh_campaign"},
+    {"app/client/", "kh_client"},
 };
 
 // What each library links (as its CMake target lists it); the closure is taken below.
@@ -57,8 +60,16 @@ const std::map<std::string, std::vector<std::string>> kLinks = {
     {"kh_kit", {"kh_models", "kh_shell", "kh_engine", "kh_platform"}},
     {"kh_ports", {"kh_kit", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol", "kh_shell",
                   "kh_engine", "kh_platform", "kh_messages"}},
-    {"kh_app", {"kh_ports", "kh_kit", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol",
+    {"kh_base", {"kh_ports", "kh_kit", "kh_tables", "kh_models", "kh_io", "kh_connection", "kh_protocol",
                 "kh_shell", "kh_engine", "kh_platform"}},
+    // A feature is built on base and the layers below, never on another feature.
+    {"kh_login", {"kh_base"}},
+    {"kh_home", {"kh_base"}},
+    {"kh_battle", {"kh_base"}},
+    {"kh_fleet", {"kh_base"}},
+    {"kh_campaign", {"kh_base"}},
+    // The composition root knows every feature.
+    {"kh_client", {"kh_login", "kh_home", "kh_battle", "kh_fleet", "kh_campaign", "kh_base"}},
 };
 
 std::string libraryOf(const std::string& relative) {

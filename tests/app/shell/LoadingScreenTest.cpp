@@ -8,8 +8,8 @@
 
 #include "AppWorld.h"
 #include "ScreenshotCompare.h"
-#include "app/LoadingScreen.h"
-#include "app/startup.h"
+#include "app/client/LoadingScreen.h"
+#include "app/client/startup.h"
 #include "engine/Director.h"
 #include "engine/Sdl2Backend.h"
 #include "engine/Sprite.h"

@@ -1,4 +1,4 @@
-#include "app/ModuleOrder.h"
+#include "app/client/ModuleOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <set>
 
 #include "AppWorld.h"
-#include "app/KeelHaven.h"
-#include "app/game/controllers/LoginSystem.h"
+#include "app/client/KeelHaven.h"
+#include "app/login/LoginSystem.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "app/game/managers/TutorialManager.h"
+#include "app/base/TutorialManager.h"
 #include "platform/Log.h"
 
 using namespace kh;

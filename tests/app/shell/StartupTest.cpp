@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/client/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
-#include "app/upgrade.h"
-#include "app/game/controllers/SceneSystem.h"
+#include "app/client/upgrade.h"
+#include "app/base/SceneSystem.h"
 #include "platform/KeyValueStore.h"
 #include "platform/NativeBridge.h"
 

@@ -1,4 +1,4 @@
-#include "app/upgrade.h"
+#include "app/client/upgrade.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 
 #include "AppWorld.h"
 #include "CdnPublisher.h"
-#include "app/KeelHaven.h"
+#include "app/client/KeelHaven.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
-#include "app/game/login/SDKManager.h"
-#include "app/startup.h"
+#include "app/login/SDKManager.h"
+#include "app/client/startup.h"
 #include "engine/Scheduler.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/Files.h"

@@ -1,4 +1,4 @@
-#include "app/VersionFile.h"
+#include "app/client/VersionFile.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "AppWorld.h"
-#include "app/AppEnvironment.h"
+#include "app/base/AppEnvironment.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"

@@ -5,7 +5,7 @@
 #include "app/game/library/ProgressRewardTables.h"
 #include "app/game/models/LimitOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
-#include "app/ui/panel/campaign/LimitWarPanel.h"
+#include "app/campaign/screens/LimitWarPanel.h"
 
 namespace kh::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "CampaignWorld.h"
 
 #include "app/game/models/ServerClock.h"
-#include "app/ui/panel/campaign/CampaignAwardScreens.h"
+#include "app/campaign/screens/CampaignAwardScreens.h"
 
 namespace kh::test {
 namespace {

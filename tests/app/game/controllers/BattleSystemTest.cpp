@@ -7,7 +7,7 @@
 
 #include "BattleWorld.h"
 #include "engine/Sprite.h"
-#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 #include "app/ports/Pve.h"

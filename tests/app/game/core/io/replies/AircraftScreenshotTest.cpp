@@ -7,9 +7,9 @@
 
 #include "GameServer.h"
 #include "ScreenshotWorld.h"
-#include "app/game/controllers/PlaneSystem.h"
+#include "app/fleet/PlaneSystem.h"
 #include "app/game/models/PlaneOptData.h"
-#include "app/ui/panel/gear/PlaneFormationPanel.h"
+#include "app/fleet/screens/PlaneFormationPanel.h"
 #include "fleet.pb.h"
 
 namespace kh::test {

@@ -6,8 +6,8 @@
 
 #include "GearTables.h"
 #include "ReplyFixture.h"
-#include "app/game/controllers/PlaneSystem.h"
-#include "app/game/controllers/RefitSystem.h"
+#include "app/fleet/PlaneSystem.h"
+#include "app/fleet/RefitSystem.h"
 #include "app/game/models/PlaneOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/WarehouseOptData.h"

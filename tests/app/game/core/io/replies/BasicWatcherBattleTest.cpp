@@ -2,7 +2,7 @@
 // report replays, the report list, the spar, shared battles and scouting.
 
 #include "ReplyFixture.h"
-#include "app/game/controllers/BattleResultSystem.h"
+#include "app/battle/BattleResultSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ChatOptData.h"
 #include "battle.pb.h"

@@ -5,13 +5,14 @@
 #include <google/protobuf/text_format.h>
 
 #include "ReplyFixture.h"
-#include "app/game/controllers/CampaignModules.h"
+#include "app/fleet/FleetModules.h"
+#include "app/campaign/CampaignModules.h"
 #include "app/ports/PortModules.h"
-#include "app/game/controllers/MainWorldSystem.h"
-#include "app/game/controllers/PaperSystem.h"
-#include "app/game/core/io/replies/FleetPorts.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/game/events/EventDefines.h"
-#include "app/scenes/SceneKit.h"
+#include "app/base/SceneKit.h"
 #include "world.pb.h"
 
 namespace kh::test {
@@ -176,8 +177,7 @@ TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ReplyWorld w;
     w.set.add<PortCalls>();
     ports::addPortModules(w.set);
-    w.set.add<FleetPorts>();
-    w.set.add<PaperSystem>();
+    addFleetModules(w.set);
     addCampaignModules(w.set);
     MainWorldSystem::instance().init();
     int& entered = w.countEvent(EventDefines::MAINWORLD_ENTER);

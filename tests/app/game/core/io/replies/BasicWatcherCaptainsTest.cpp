@@ -6,7 +6,7 @@
 
 #include "GearTables.h"
 #include "ReplyFixture.h"
-#include "app/game/controllers/JianZhangSystem.h"
+#include "app/fleet/JianZhangSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/JianZhangOptData.h"
 

@@ -3,7 +3,7 @@
 // and the side modes' replies handed whole to their controllers.
 
 #include "ReplyFixture.h"
-#include "app/game/controllers/GuardSystem.h"
+#include "app/campaign/GuardSystem.h"
 #include "app/game/models/GuardOptData.h"
 
 namespace kh::test {

@@ -5,7 +5,7 @@
 
 #include "ReplyFixture.h"
 #include "TempDir.h"
-#include "app/game/controllers/CanUseSystem.h"
+#include "app/base/CanUseSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/events/EventDefines.h"
 #include "login.pb.h"

@@ -5,10 +5,10 @@
 
 #include "GearTables.h"
 #include "ReplyFixture.h"
-#include "app/game/controllers/AlloySystem.h"
-#include "app/game/controllers/DecorationChangeSystem.h"
-#include "app/game/controllers/DecorationDataSystem.h"
-#include "app/game/controllers/DecorationListSystem.h"
+#include "app/fleet/AlloySystem.h"
+#include "app/fleet/DecorationChangeSystem.h"
+#include "app/fleet/DecorationDataSystem.h"
+#include "app/fleet/DecorationListSystem.h"
 #include "app/game/models/AlloyOptData.h"
 #include "app/game/models/PartsOptData.h"
 #include "app/game/models/PlayerOptData.h"
@@ -43,7 +43,7 @@ ReplyWorld& medalReplies(MedalWorld& x) { return x.w; }
 TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseAddSoulOwnedPaper", "paperid: 3", {"AtlasMainPanel.showMedalMsg(DseAddSoulOwnedPaper)"}, {}, false},
-        {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)", "DecorationStoreScreens.refresh"},
+        {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)", "DecorationStoreScreens.refresh", "BaseUI.ShowDecCanUse"},
          {}, true},
         // Type 4 reaches the exploration view and the senior screen, not the quick one.
         {"DseSoul", "type: 4 res: 0",

@@ -7,7 +7,7 @@
 #include "MessageTable.h"
 #include "ReplyFixture.h"
 #include "app/game/events/EventDefines.h"
-#include "app/game/login/SDKManager.h"
+#include "app/login/SDKManager.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -16,7 +16,9 @@ namespace {
 TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1",
-         {"ChoosePersonPanel.Close", "ChooseCampPanel.Close", "ChooseSystem.ChoosePanelOpen"}, {}, true},
+         {"ChoosePersonPanel.Close", "ChooseCampPanel.Close", "ChooseSystem.ChoosePanelOpen", "SDKManager.RoleRegister"},
+         {},
+         true},
         {"DseSetRole", "res: 2", {}, {"panel_chooseperson_txt_windword"}, true},
         // Any other code shows nothing, and the wait still ends.
         {"DseSetRole", "res: 1", {}, {}, true},

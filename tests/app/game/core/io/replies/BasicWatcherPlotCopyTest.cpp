@@ -3,7 +3,7 @@
 // the gold islands' chained search, data-only opens and result texts.
 
 #include "ReplyFixture.h"
-#include "app/game/controllers/ZonghengSystem.h"
+#include "app/campaign/ZonghengSystem.h"
 
 namespace kh::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "GearTables.h"
 #include "ReplyFixture.h"
-#include "app/game/controllers/ScienceSystem.h"
+#include "app/fleet/ScienceSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ScienceOptData.h"
 #include "app/game/models/TacticTrainOptData.h"

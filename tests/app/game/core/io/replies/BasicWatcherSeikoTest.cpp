@@ -6,7 +6,7 @@
 
 #include "GearTables.h"
 #include "ReplyFixture.h"
-#include "app/game/controllers/JingGongSystem.h"
+#include "app/fleet/JingGongSystem.h"
 #include "app/game/models/JinggongOptData.h"
 #include "app/game/models/PlayerOptData.h"
 

@@ -30,8 +30,8 @@ TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
 
     // Family names are unique and the login family is first.
     std::set<std::string> names;
-    for (const auto& f : BasicWatcher::families()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
-    EXPECT_STREQ(BasicWatcher::families().front().name, "login");
+    for (const auto& f : replyFamilies()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
+    EXPECT_STREQ(replyFamilies().front().name, "login");
 }
 
 TEST(BasicWatcher, TheFirstRegistrationOfAnIdHoldsAndTheSecondIsLogged) {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "ReplyFixture.h"
-#include "app/game/core/io/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "bag.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"

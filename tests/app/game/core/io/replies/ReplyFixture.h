@@ -19,8 +19,8 @@
 #include "ManualTimers.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
-#include "app/game/controllers/CanUseSystem.h"
-#include "app/game/controllers/DemoSystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/home/DemoSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/LoadingFrame.h"
@@ -29,12 +29,13 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "app/game/core/io/replies/BasicWatcher.h"
-#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/client/ReplyFamilies.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "platform/Port.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/ModelManager.h"
-#include "app/game/managers/TutorialManager.h"
+#include "app/base/TutorialManager.h"
 #include "app/game/models/AllModels.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -70,7 +71,7 @@ public:
         set.add<PortCalls>();
         ports::addPortModules(set);
         set.add<ReplyPorts>();
-        watcher = &set.add<BasicWatcher>();
+        watcher = &set.add<BasicWatcher>(replyFamilies());
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);

@@ -10,7 +10,7 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "app/game/core/io/replies/ReplyPorts.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "app/game/models/AllModels.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"

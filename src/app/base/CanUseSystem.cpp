@@ -1,0 +1,139 @@
+#include "app/base/CanUseSystem.h"
+
+#include <algorithm>
+
+#include "app/ports/Home.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+
+namespace kh {
+
+namespace {
+
+WallClock serverClock() {
+    return ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{};
+}
+
+template <class Fn, class R>
+R lookup(const Fn& fn, R fallback) {
+    return fn ? fn() : fallback;
+}
+
+bool listHas(const google::protobuf::RepeatedField<std::int32_t>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+CanUseSystem::~CanUseSystem() {
+    if (mailListener_ && EventManager::exists())
+        EventManager::instance().removeEventListener(EventDefines::EVENT_MAIL_FALG, mailListener_);
+}
+
+void CanUseSystem::init() {
+    if (mailListener_ || !EventManager::exists()) return;
+    mailListener_ = makeListener([this](const EventData&) { recountMail(); });
+    EventManager::instance().addEventListener(EventDefines::EVENT_MAIL_FALG, mailListener_);
+}
+
+#define KH_DEFINE_PORT_FLAG(field, Setter, Getter)                                  \
+    void CanUseSystem::Setter(bool v) {                                              \
+        if (ModelPorts::exists()) ModelPorts::instance().CanUseSystem.field = v;     \
+    }                                                                                \
+    bool CanUseSystem::Getter() const {                                              \
+        return ModelPorts::exists() && ModelPorts::instance().CanUseSystem.field;    \
+    }
+KH_CANUSE_PORT_FLAGS(KH_DEFINE_PORT_FLAG)
+#undef KH_DEFINE_PORT_FLAG
+
+bool CanUseSystem::getSupplyUseFlag() const {
+    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    return level >= 9 && supply_;
+}
+
+bool CanUseSystem::getGuildbattleFlag() const {
+    const bool haveGuild = PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild();
+    const int pos = lookup(lookups.guildPos, -1);
+    return lookup(lookups.guildBattleStep, 0) == 1 && haveGuild && !lookup(lookups.guildBattleIsSign, false) &&
+           (pos == 0 || pos == 1);
+}
+
+void CanUseSystem::setActivityData(const msg::DseActivityData& data) {
+    activity_ = data;
+    if (lookups.OldApkFlag) lookups.OldApkFlag(data.isiosbagaward());
+    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
+    canauth_ = channel == TB_SERVER ? false : data.canauth();
+}
+
+void CanUseSystem::CheckGetOil() {
+    if (!activity_) return;
+    const WallClock c = serverClock();
+    const int h = c.hour, m = c.minute;
+    bool oil = (h >= 12 && h < 14 && !activity_->oil_noon()) || (h >= 18 && h < 20 && !activity_->oil_evening());
+    auto apply = [&](bool value) {
+        activityOil_ = value;
+        ports::home().BaseUI.ShowActivityOilCanUse();
+        setActivityUseFlag(getActivityUseFlag() || value);
+        ports::home().BaseUI.ShowActivityCanUse();
+    };
+    apply(oil);
+    if (!getActivityUseFlag()) return;
+    oil = oil || (((h == 20 && m >= 20 && m <= 59) || h == 21) && !activity_->oil_midnight());
+    apply(oil);
+}
+
+void CanUseSystem::CheckAllCanUseByTime() {
+    const WallClock c = serverClock();
+    if (c.minute != 0 || c.second != 0) return;
+    activityOil_ = true;
+    ports::home().BaseUI.ShowActivityOilCanUse();
+}
+
+bool CanUseSystem::isCanGetGood(int id) const {
+    if (!activity_) return false;
+    return !listHas(activity_->rechargelist(), id);
+}
+
+bool CanUseSystem::XFFLisCanGetGood(int id) const {
+    if (!activity_) return false;
+    return !listHas(activity_->costlist(), id);
+}
+
+// The first unclaimed tier with 0 < cashCount <= the amount, while the
+// activity runs; nothing changes without activity data.
+bool CanUseSystem::tierDue(const std::function<std::vector<Tier>()>& tiers, bool (CanUseSystem::*canGet)(int) const,
+                           long long amount, bool running) const {
+    if (!running) return false;
+    for (const Tier& t : lookup(tiers, std::vector<Tier>{}))
+        if ((this->*canGet)(t.id) && t.cashCount > 0 && t.cashCount <= amount) return true;
+    return false;
+}
+
+void CanUseSystem::CheckActivityYYHD() {
+    if (!activity_) return;
+    activityYYHD_ = tierDue(lookups.rechargeTiers, &CanUseSystem::isCanGetGood, activity_->rechargecount(),
+                            lookup(lookups.serverOpenWindowRuns, false));
+}
+
+void CanUseSystem::CheckActivityXFFL() {
+    if (!activity_) return;
+    activityXFFL_ = tierDue(lookups.costTiers, &CanUseSystem::XFFLisCanGetGood, activity_->costcount(),
+                            lookup(lookups.xiaofeifanliOpen, false));
+}
+
+void CanUseSystem::recountMail() {
+    if (PlayerOptData::exists()) {
+        const auto& p = PlayerOptData::instance();
+        mail_ = p.getUnreadmail() > 0 || p.getUngetmail() > 0;
+        if (lookups.paperChargeCount) {
+            const auto [type2, type1] = lookups.paperChargeCount();
+            charge_ = type1 <= p.getJuniorpaper() || type2 <= p.getSeniorpaper();
+        }
+    }
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+}
+
+}  // namespace kh

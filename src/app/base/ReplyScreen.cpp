@@ -1,0 +1,33 @@
+#include "app/base/ReplyScreen.h"
+
+#include "app/game/core/Config.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+
+namespace kh::screen {
+
+void label(LayoutNode* parent, const std::string& name, const std::string& value) {
+    if (parent == nullptr) return;
+    if (auto l = parent->getChildAs<engine::Label>(name)) l->setString(value);
+}
+
+void onTap(LayoutNode* parent, const std::string& name, std::function<void()> fn) {
+    if (parent == nullptr) return;
+    auto b = parent->getChildAs<engine::Button>(name);
+    if (!b) return;
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) fn();
+    });
+}
+
+void toastCode(const std::string& prefix, int code) { reply::toastCode(prefix, code); }
+
+std::string layoutPath() { return Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/"; }
+
+std::string text(const std::string& key) {
+    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+}
+
+}  // namespace kh::screen

@@ -1,0 +1,118 @@
+#include "app/base/SceneKit.h"
+
+#include "app/kit/GlobalSystem.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/game/models/PlayerOptData.h"
+#include "engine/Button.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh {
+
+}  // namespace kh
+
+namespace kh::scenekit {
+
+void send(std::string_view name, const std::function<void(SocketSender&)>& fn) {
+    if (PortCalls::exists()) PortCalls::instance().note("SocketSender." + std::string(name));
+    if (SocketSender::exists()) fn(SocketSender::instance());
+}
+
+void toast(const std::string& t) {
+    if (PortCalls::exists()) PortCalls::instance().note("toast:" + t);
+    if (GlobalSystem::exists()) GlobalSystem::Wind_Words(nullptr, t);
+}
+
+void levelToast(int level) { toast(text("ui_main_function_scientific", {static_cast<long long>(level)})); }
+
+void loadingFrame(int mark) {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
+    LoadingFrame::instance().LoadingFrame_Show();
+}
+
+namespace {
+const Config* cfg() { return Config::exists() ? &Config::instance() : nullptr; }
+}  // namespace
+
+std::string uiPath() { return cfg() ? cfg()->UI_PATH : "normal/ui/"; }
+std::string uiCommonPath() { return cfg() ? cfg()->UI_COMMON_PATH : "normal/ui/ui_common/"; }
+std::string resFormat() { return cfg() ? cfg()->RES_FORMAT : ".png"; }
+std::string basePath() { return cfg() ? cfg()->RES_BASE_PATH : "normal/base/"; }
+std::string loginPath() { return cfg() ? cfg()->RES_LOGIN_PATH : "normal/ui/panel_login/"; }
+std::string localePath() { return cfg() ? cfg()->LOCALLIZE_PATH : "normal/localization/en/"; }
+std::string headPath() { return cfg() ? cfg()->RES_HEAD_PATH : "normal/head/"; }
+std::string worldPath() { return cfg() ? cfg()->RES_BATTLE_WORLD_PATH : "normal/battle/world/"; }
+std::string iconPath() { return cfg() ? cfg()->RES_ICON_PATH : "normal/icon/"; }
+std::string uiFont() { return cfg() ? cfg()->RES_FONT_UI_PATH : ""; }
+
+std::string text(std::string_view key, std::initializer_list<LangArg> args) {
+    if (Config_LocaleText::exists()) return Config_LocaleText::instance().lang(key, args);
+    return Config_LocaleText::process(std::string(key), args);
+}
+
+std::shared_ptr<engine::Sprite> image(const std::string& path) { return FileManager::loadImg(path).first; }
+
+std::shared_ptr<engine::Label> label(const std::string& s, float size, engine::Color3B color, engine::Size box,
+                                     engine::TextHAlign h, float shadowDrop) {
+    auto l = engine::Label::create(s, uiFont(), size, box, h, engine::TextVAlign::Center);
+    l->setColor(color);
+    if (shadowDrop > 0) {
+        auto shadow = engine::Label::create(s, uiFont(), size, box, h, engine::TextVAlign::Center);
+        shadow->setColor({0, 0, 0});
+        shadow->setName("shadow");
+        shadow->setAnchorPoint({0, 0});
+        shadow->setPosition(0, -shadowDrop);
+        l->addChild(shadow, -1);
+    }
+    return l;
+}
+
+void setLabelText(engine::Label& l, const std::string& s) {
+    l.setString(s);
+    if (auto* shadow = dynamic_cast<engine::Label*>(l.getChildByName("shadow"))) shadow->setString(s);
+}
+
+void setText(engine::Node* n, const std::string& t) {
+    if (auto* l = dynamic_cast<engine::Label*>(n)) setLabelText(*l, t);
+}
+
+void onClick(engine::Node* n, std::function<void()> fn) {
+    auto* b = dynamic_cast<engine::Button*>(n);
+    if (!b) return;
+    b->removeAllEventListeners();
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click && fn) fn();
+    });
+}
+
+void onTap(engine::Node& node, std::function<void(engine::Vec2, engine::Vec2)> onEnded,
+           std::function<bool(engine::Vec2)> onBegan) {
+    engine::TouchListener l;
+    l.swallow = true;
+    l.onBegan = [onBegan](const engine::Touch& t) { return onBegan ? onBegan(t.location) : true; };
+    l.onEnded = [onEnded](const engine::Touch& t) {
+        if (onEnded) onEnded(t.location, t.startLocation);
+    };
+    node.addTouchListener(std::move(l));
+}
+
+void swallowTouches(engine::Node& node) { onTap(node, nullptr); }
+
+int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+
+void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size) {
+    LayoutNode* at = parent ? parent->getNode(anchor) : nullptr;
+    if (!at) return;
+    at->removeAllChildren();
+    if (value.empty()) return;
+    auto l = label(value, size, {255, 255, 255}, {}, engine::TextHAlign::Left);
+    l->setName("text");
+    l->setAnchorPoint({0, 0.5f});
+    at->addChild(l);
+}
+
+}  // namespace kh::scenekit

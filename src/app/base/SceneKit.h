@@ -1,0 +1,84 @@
+#pragma once
+// Small helpers that the scenes and screens share: resource folders of
+// Config (with their defaults when Config is not loaded), localised texts,
+// images by name, labels with a drop shadow, and one-line touch handlers.
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+#include <memory>
+#include <string>
+
+#include "app/game/utils/Config_LocaleText.h"
+#include "platform/ModuleSet.h"
+#include "platform/Port.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+namespace kh {
+
+class LayoutNode;
+class SocketSender;
+
+}  // namespace kh
+
+namespace kh::scenekit {
+
+// A request through SocketSender, noted as "SocketSender.<name>" in the call
+// record (PortCalls) when a test keeps one; nothing is sent while there is no
+// connection.
+void send(std::string_view name, const std::function<void(SocketSender&)>& fn);
+// A toast (GlobalSystem.Wind_Words), noted as "toast:<text>".
+void toast(const std::string& text);
+// The level toast of gated controls ("ui_main_function_scientific" with the level).
+void levelToast(int level);
+// The modal loading frame with a mark (LoadingFrame_SetCallback_falg, then Show).
+void loadingFrame(int mark);
+
+// Folders of Config.
+std::string uiPath();
+std::string uiCommonPath();
+std::string resFormat();
+std::string basePath();
+std::string loginPath();
+std::string localePath();
+std::string headPath();
+std::string worldPath();
+std::string iconPath();
+std::string uiFont();
+
+// The localised text of a key ("#0#" ... filled from args); the key itself
+// when the tables are not loaded.
+std::string text(std::string_view key, std::initializer_list<LangArg> args = {});
+
+// An image from the loaded atlases (the placeholder when it is missing).
+std::shared_ptr<engine::Sprite> image(const std::string& path);
+
+// A label in the UI font; with shadowDrop > 0 a black copy drawn that far
+// below it (as a child drawn before it).
+std::shared_ptr<engine::Label> label(const std::string& text, float size, engine::Color3B color,
+                                     engine::Size box = {}, engine::TextHAlign h = engine::TextHAlign::Center,
+                                     float shadowDrop = 0);
+// Puts a white, left-aligned label with value in the layout node named anchor
+// of parent, in place of what it held; an empty value leaves it empty.
+void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size = 18.0f);
+// Sets a label's text and its shadow's.
+void setLabelText(engine::Label& label, const std::string& text);
+// The same on a layout node that may be missing or not a label (then nothing).
+void setText(engine::Node* node, const std::string& text);
+// A click handler on a layout button, replacing its earlier handlers;
+// nothing when the node is missing or not a button.
+void onClick(engine::Node* button, std::function<void()> fn);
+
+// A touch handler on node that claims touches beginning on it; onEnded gets
+// the end point (world space).
+void onTap(engine::Node& node, std::function<void(engine::Vec2 end, engine::Vec2 start)> onEnded,
+           std::function<bool(engine::Vec2)> onBegan = nullptr);
+// A listener that claims every touch beginning on node, so nothing below sees it.
+void swallowTouches(engine::Node& node);
+
+// The player's level (0 without the player model).
+int playerLevel();
+
+}  // namespace kh::scenekit

@@ -1,0 +1,461 @@
+#include "app/base/SceneSystem.h"
+
+#include "app/kit/GlobalSystem.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/events/EventDefines.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/UiLayers.h"
+#include "engine/Armature.h"
+#include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using engine::Node;
+
+namespace {
+
+struct ShakeRecord {
+    int frames;
+    float length;
+};
+constexpr ShakeRecord kShakes[] = {{0, 0}, {8, 2}, {16, 3}};
+
+const Config* config() { return Config::exists() ? &Config::instance() : nullptr; }
+std::string uiCommon() { return config() ? config()->UI_COMMON_PATH : std::string("normal/ui/ui_common/"); }
+std::string resFormat() { return config() ? config()->RES_FORMAT : std::string(".png"); }
+std::string resBase() { return config() ? config()->RES_BASE_PATH : std::string("normal/base/"); }
+
+void hideLoadingFrame() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+}
+
+void fireHook(const SceneSystem::Callback& fn) {
+    if (fn) fn();
+}
+
+engine::Size screenSize() {
+    if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize();
+    return engine::Director::kDesignSize;
+}
+
+}  // namespace
+
+// A running scene transition: its node on the alert layer (the animation, or
+// a plain node when the animation file is missing), its pause state and the
+// call to make when it completes.
+struct SceneSystem::Transition {
+    Node::Ptr node;
+    engine::Armature* armature = nullptr;
+    Callback after;
+    bool pausedForSwitch = false;  // waiting for SCENE_SWITCH
+    bool switched = false;         // the 1 s step has run
+    bool animationEnded = false;
+};
+
+SceneSystem::SceneSystem() = default;
+
+SceneSystem::~SceneSystem() {
+    if (EventManager::exists())
+        for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
+}
+
+// ---- root and layers ----
+
+void SceneSystem::addListener(std::string_view type, ListenerFn fn) {
+    if (!EventManager::exists()) return;
+    auto l = makeListener(std::move(fn));
+    listeners_.emplace_back(std::string(type), l);
+    EventManager::instance().addEventListener(type, l);
+}
+
+void SceneSystem::initViewFrame(const Node::Ptr& root) {
+    rootScene = root;
+    for (const char* name : kLayers) {
+        if (root->getChildByName(name)) continue;  // the kit's root brings its layers
+        auto layer = Node::create();
+        layer->setName(name);
+        root->addChild(layer);
+    }
+    if (GuiManager::exists()) GuiManager::addResource({uiCommon() + "ui_common"});
+    addBorders();
+    if (Module<platform::Files>::exists() && config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
+    if (UiLayers::exists()) UiLayers::instance().setSceneVisible = [this](bool on) { setSceneVisible(on); };
+    if (GlobalSystem::exists())
+        GlobalSystem::instance().hooks.setAllTouchEnable.bind([this](bool on) { setAllTouchEnable(on, "GlobalSystem"); });
+    for (auto& [type, l] : listeners_)
+        if (EventManager::exists()) EventManager::instance().removeEventListener(type, l);
+    listeners_.clear();
+    addListener(EventDefines::BASE_ENTER, [this](const EventData&) { initBaseScene(); });
+    addListener(EventDefines::SCENE_SWITCH, [this](const EventData&) { resumeTransition(); });
+    addListener(EventDefines::SCENE_SWITCH_START, [this](const EventData& data) {
+        if (const auto* start = std::any_cast<SceneSwitchStart>(&data))
+            playBackMove(start->callback, start->notAuto, start->afterCallBack);
+        else
+            platform::logError("SceneSystem: SCENE_SWITCH_START without its record");
+    });
+}
+
+Node* SceneSystem::layer(const char* name) const { return rootScene ? rootScene->getChildByName(name) : nullptr; }
+
+void SceneSystem::addBorders() {
+    Node* alert = layer("alert");
+    if (!alert) return;
+    const auto size = screenSize();
+    auto image = [](const std::string& name) {
+        return FileManager::loadImg(uiCommon() + name + resFormat(), std::nullopt, std::nullopt, false).first;
+    };
+    if (CONFIG_TOP_BORDER > 0) {
+        for (int i = 0; i < 2; ++i) {
+            auto img = image("topBorader");
+            const float half = img->getContentSize().height / 2;
+            const float y = size.height / 2 - (CONFIG_TOP_BORDER - half);
+            if (i == 0) {
+                img->setPosition(0, y);
+            } else {
+                img->setScaleY(-1);
+                img->setPosition(0, -y);
+            }
+            alert->addChild(img, 1, kBorderTag);
+        }
+    }
+    if (CONFIG_SIDE_BORDER > 0) {
+        for (int i = 0; i < 2; ++i) {
+            auto img = image("common_border");
+            const float half = img->getContentSize().width / 2;
+            const float x = -size.width / 2 + (CONFIG_SIDE_BORDER - half);
+            if (i == 0) {
+                img->setPosition(x, 0);
+            } else {
+                img->setScaleX(-1);
+                img->setPosition(-x, 0);
+            }
+            alert->addChild(img, 1, kBorderTag);
+        }
+    }
+}
+
+// ---- the pair ----
+
+void SceneSystem::registerObject(const std::string& className, Factory factory) {
+    factories_[className] = std::move(factory);
+}
+
+SceneObjectPtr SceneSystem::makeObject(const std::string& className) const {
+    if (auto it = factories_.find(className); it != factories_.end() && it->second) {
+        if (auto obj = it->second()) return obj;
+    }
+    platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
+    return std::make_shared<StandInSceneObject>(className);
+}
+
+void SceneSystem::clearScene() {
+    hooks.NewChatSystem_CloseBaseUI();
+    if (currentScene) {
+        auto s = std::move(currentScene);
+        s->clear();
+    }
+    if (currentUI) {
+        auto u = std::move(currentUI);
+        u->clear();
+    }
+    if (Node* l = layer("scene")) l->removeAllChildren();
+    if (Node* l = layer("ui")) l->removeAllChildren();
+    if (FileManager::exists()) FileManager::removeCacheList();
+    hooks.RadioSystem_clearList();
+}
+
+void SceneSystem::addScene() {
+    Node* l = layer("scene");
+    if (l && currentScene && currentScene->container) l->addChild(currentScene->container);
+}
+
+void SceneSystem::addUI() {
+    Node* l = layer("ui");
+    if (l && currentUI && currentUI->container) l->addChild(currentUI->container);
+}
+
+void SceneSystem::reloadBack() {
+    if (!backScene && !backUI) return;
+    if (backScene && backScene->container) backScene->container->setVisible(true);
+    if (backUI && backUI->container) backUI->container->setVisible(true);
+    if (PanelStack::exists()) BasePanel::setTopPanelVisible(true);
+    if (currentScene) std::exchange(currentScene, nullptr)->clear();
+    if (currentUI) std::exchange(currentUI, nullptr)->clear();
+    currentScene = std::exchange(backScene, nullptr);
+    currentUI = std::exchange(backUI, nullptr);
+    if (auto* e = engine::Engine::currentOrNull()) e->frames().removeUnusedSpriteFrames();
+}
+
+void SceneSystem::setSceneVisible(bool isShow) {
+    if (Node* l = layer("scene")) l->setVisible(isShow);
+    if (Node* l = layer("ui")) l->setVisible(isShow);
+}
+
+void SceneSystem::replacePair(const std::string& sceneClass, const std::string& uiClass, const Callback& beforeScreen) {
+    clearScene();
+    currentScene = makeObject(sceneClass);
+    addScene();
+    fireHook(beforeScreen);
+    currentUI = makeObject(uiClass);
+    addUI();
+}
+
+void SceneSystem::initBaseScene(Callback callback) {
+    replacePair("BaseScene", "BaseUI");
+    hideLoadingFrame();
+    AudioManager::playBaseMusic();
+    if (hooks.TutorialManager_first() && EventManager::exists())
+        EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+    hooks.TutorialManager_init();
+    hooks.onBaseSceneBuilt();
+    fireHook(callback);
+}
+
+void SceneSystem::initMainWorldScene() {
+    clearScene();
+    // The world campaign's factory draws its stages (initScene) before the
+    // container is added.
+    currentScene = makeObject("WorldCampaignScene");
+    addScene();
+    currentUI = makeObject("WorldBattleUI");
+    addUI();
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS);
+    AudioManager::playBaseMusic();
+}
+
+void SceneSystem::initMainWorldCampaignScene() {
+    replacePair("MainWorldCampaignScene", "MainWorldCampaignUI");
+    AudioManager::playMusic(MUSIC_CHOOSE_CHECKPOINT_UI);
+}
+
+void SceneSystem::initMainBattleScene(Callback callback) {
+    playBackMove(
+        [this, callback] {
+            replacePair("BattleScene", "BattleUI", [this] { hooks.BattleSystem_setSavedBattleSpeed(); });
+            if (hooks.BattleSystem_isArenaBattle())
+                AudioManager::playMusic(MUSIC_ARENA_UI);
+            else
+                AudioManager::playNormalBattleMusic();
+            AudioManager::playSound(SOUND_BATTLE_HUANJING, true);
+            fireHook(callback);
+        },
+        false, nullptr);
+}
+
+void SceneSystem::initLoadingScene() { replacePair("LoginScene", "LoadingUI"); }
+
+void SceneSystem::initLoginScene() {
+    loginShown_ = true;
+    platform::logInfo("SceneSystem: login scene");
+    replacePair("LoginScene", "LoginUI");
+    hooks.LoginSystem_StartRequest();
+}
+
+void SceneSystem::initDramaEncounterScene(bool isShow) {
+    // The encounter's factory is registered as "DramaEncounterScene" for the
+    // plain form and "DramaEncounterScene:show" for isShow.
+    warMapPair(isShow && factories_.count("DramaEncounterScene:show") ? "DramaEncounterScene:show" : "DramaEncounterScene",
+               "DramaEncounterUI");
+}
+
+// The war maps: the pair, the camp-battle music, the loading frame hidden.
+void SceneSystem::warMapPair(const std::string& scene, const std::string& ui) {
+    replacePair(scene, ui);
+    AudioManager::playMusic(MUSIC_CAMPBATTLE);
+    hideLoadingFrame();
+}
+
+void SceneSystem::initCampBattleScene() { warMapPair("CampBattleScene", "CampBattleUI"); }
+
+void SceneSystem::initGlobalCampBattleScene() { warMapPair("GlobalCampBattleScene", "GlobalCampBattleUI"); }
+
+void SceneSystem::initGuildBattleScene() { warMapPair("GuildBattleScene", "GuildBattleUI"); }
+
+void SceneSystem::initGuildBattlePvpScene() { warMapPair("GuildBattlePvpScene", "GuildBattlePVPUI"); }
+
+void SceneSystem::initAtlanticeBattleScenee() { warMapPair("AtlanticeBattleScene", "AtlanticeBattleUI"); }
+
+// ---- drive ----
+
+void SceneSystem::rendScene() {
+    if (currentScene) {
+        try {
+            currentScene->update();
+        } catch (const std::exception& e) {
+            platform::logError(std::string("SceneSystem: the scene's update failed: ") + e.what());
+        }
+    }
+    Node* l = layer("scene");
+    if (!shaking_) return;
+    const ShakeRecord& rec = kShakes[shakeRecord_];
+    if (shakeFrames_ > 0) {
+        const int n = rec.frames - shakeFrames_ + 1;
+        int p = n % 4;
+        if (p == 0) p = 4;
+        const float L = rec.length;
+        const engine::Vec2 offsets[] = {{0, 0}, {-L, 0}, {L, 0}, {0, L}, {0, -L}};
+        if (l) l->setPosition(offsets[p]);
+        --shakeFrames_;
+    } else {
+        shaking_ = false;
+        if (l) l->setPosition(0, 0);
+    }
+}
+
+void SceneSystem::rendUI() {
+    if (currentUI) currentUI->update();
+}
+
+void SceneSystem::sceneShake(int strength) {
+    if (strength != SHAKE_NORMAL && strength != SHAKE_HIGH) strength = SHAKE_NORMAL;
+    shakeRecord_ = strength;
+    shakeFrames_ = kShakes[strength].frames;
+    shaking_ = true;
+}
+
+// ---- touch lock ----
+
+void SceneSystem::setAllTouchEnable(bool isEnable, const std::string& owner) {
+    Node* alert = layer("alert");
+    if (!isEnable) {
+        lockOwners_.insert(owner);
+        if (lockSprite_) return;
+        auto [sprite, found] = FileManager::loadImg(uiCommon() + "write" + resFormat());
+        (void)found;
+        const auto size = screenSize();
+        const auto own = sprite->getContentSize();
+        // The image is 10 x 10 by design; scale by what it really is so that
+        // a placeholder covers the screen too.
+        sprite->setScale(size.width / std::max(1.0f, own.width), size.height / std::max(1.0f, own.height));
+        sprite->setOpacity(0);
+        sprite->setName("touchLock");
+        engine::TouchListener l;
+        l.onBegan = [](const engine::Touch&) { return true; };
+        l.swallow = true;
+        l.hitTest = false;
+        sprite->addTouchListener(std::move(l));
+        if (alert) alert->addChild(sprite);
+        lockSprite_ = sprite;
+        isLock = true;
+        return;
+    }
+    if (lockOwners_.erase(owner) == 0 || !lockOwners_.empty()) return;
+    if (lockSprite_) lockSprite_->removeFromParent();
+    lockSprite_.reset();
+    isLock = false;
+}
+
+// ---- transition ----
+
+void SceneSystem::playBackMove(Callback callback, bool notAuto, Callback afterCallBack) {
+    if (transition_) platform::logWarning("SceneSystem: a transition starts while another runs");
+    setAllTouchEnable(false, kTransitionOwner);
+    auto t = std::make_shared<Transition>();
+    t->after = std::move(afterCallBack);
+    std::weak_ptr<Transition> weak = t;
+    const std::string base = resBase() + "changjingzhuanhuan";
+    auto armature = GlobalSystem::addAnimationByBone(base + resFormat(), base + ".plist", base + ".xml",
+                                                     "changjingzhuanhuan", false, [this, weak] {
+                                                         auto tr = weak.lock();
+                                                         if (!tr || tr != transition_) return;
+                                                         tr->animationEnded = true;
+                                                         if (tr->switched && !tr->pausedForSwitch) finishTransition();
+                                                     });
+    if (armature && armature->getAnimation().play("normal", 0)) {
+        t->node = armature;
+        t->armature = armature.get();
+    } else {
+        platform::logWarning("SceneSystem: no transition animation; the switch runs without it");
+        t->node = Node::create();
+        t->animationEnded = true;
+    }
+    t->node->setName("sceneTransition");
+    transition_ = t;
+    if (Node* alert = layer("alert")) alert->addChild(t->node);
+    t->node->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(static_cast<float>(kTransitionPause)), engine::CallFunc::create([this, weak, callback, notAuto] {
+             auto tr = weak.lock();
+             if (!tr || tr != transition_) return;
+             if (tr->armature) tr->armature->getAnimation().pause();
+             tr->switched = true;
+             tr->pausedForSwitch = notAuto;
+             try {
+                 fireHook(callback);
+             } catch (const std::exception& e) {
+                 platform::logError(std::string("SceneSystem: the switch of a transition failed: ") + e.what());
+             }
+             if (tr != transition_) return;  // the callback's SCENE_SWITCH already ended it
+             if (!notAuto) {
+                 resumeTransition();
+                 return;
+             }
+             // Nobody may keep the game locked for good: resume on our own.
+             if (tr->node)
+                 tr->node->runAction(engine::Sequence::create(
+                     {engine::DelayTime::create(static_cast<float>(kTransitionWatchdog)), engine::CallFunc::create([this, weak] {
+                          auto t2 = weak.lock();
+                          if (!t2 || t2 != transition_ || !t2->pausedForSwitch) return;
+                          platform::logWarning("SceneSystem: no SCENE_SWITCH came for the paused transition; resuming");
+                          resumeTransition();
+                      })}));
+         })}));
+}
+
+void SceneSystem::resumeTransition() {
+    auto t = transition_;
+    if (!t) return;
+    if (!t->switched) {
+        // SCENE_SWITCH before the switch step: the step will not wait for it.
+        t->pausedForSwitch = false;
+        return;
+    }
+    t->pausedForSwitch = false;
+    if (t->armature) t->armature->getAnimation().resume();
+    if (t->animationEnded) finishTransition();
+}
+
+void SceneSystem::finishTransition() {
+    auto t = std::exchange(transition_, nullptr);
+    if (!t) return;
+    if (t->node) {
+        t->node->stopAllActions();
+        t->node->removeFromParent();
+    }
+    setAllTouchEnable(true, kTransitionOwner);
+    fireHook(t->after);
+}
+
+// ---- status line ----
+
+void SceneSystem::showPlaceholder(const std::string& text) {
+    Node* l = layer("scene");
+    if (!l || engine::Engine::currentOrNull() == nullptr) return;
+    if (auto* old = l->getChildByName("placeholder")) old->removeFromParent();
+    auto note = engine::Label::create(text, "", 24);
+    note->setName("placeholder");
+    note->setColor({200, 220, 240});
+    note->setPosition(0, -40);
+    l->addChild(note, 10);
+}
+
+std::string SceneSystem::placeholderNote() const {
+    Node* l = layer("scene");
+    auto* note = l ? dynamic_cast<engine::Label*>(l->getChildByName("placeholder")) : nullptr;
+    return note ? note->getString() : std::string();
+}
+
+}  // namespace kh

@@ -1,0 +1,167 @@
+#pragma once
+// Scene switching: the root of the main scene with its six layers, the pair
+// of the current scene and screen and its replacement, the scene transition,
+// the touch lock, the screen shake, and the two drives of the pair (the
+// scene once a frame, the screen once a second from the main tick).
+//
+// Touch lock: each caller locks under its own owner name, and touches come
+// back only when the last owner has unlocked, so one caller's unlock never
+// ends another's lock (a transition's lock, for example).
+//
+// Transition: a transition waiting for SCENE_SWITCH resumes by itself after
+// kTransitionWatchdog seconds (with a log line), so a receiving side that
+// never answers cannot lock the game for good. Without its animation file
+// the transition keeps its timing: the switch runs after 1 s and touches
+// unlock once.
+//
+// Pairs built by other parts of the client (battles, war maps, their
+// screens) are made through registered factories; a class that is not
+// registered yet gets a stand-in object with an empty container.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game/managers/EventManager.h"
+#include "app/base/SceneObject.h"
+#include "engine/Node.h"
+#include "platform/ModuleSet.h"
+#include "platform/Port.h"
+
+namespace kh {
+
+// The record of SCENE_SWITCH_START.
+struct SceneSwitchStart {
+    std::function<void()> callback;
+    bool notAuto = false;
+    std::function<void()> afterCallBack;
+};
+
+class SceneSystem : public Module<SceneSystem> {
+public:
+    using Callback = std::function<void()>;
+    using Factory = std::function<SceneObjectPtr()>;
+
+    static constexpr int SHAKE_NORMAL = 1;
+    static constexpr int SHAKE_HIGH = 2;
+    static constexpr double kTransitionPause = 1.0;
+    static constexpr double kTransitionWatchdog = 10.0;
+    // The owner of touch locks taken without a name.
+    static constexpr const char* kDefaultOwner = "SceneSystem";
+    static constexpr const char* kTransitionOwner = "transition";
+    // The alert layer's tag of the screen border images.
+    static constexpr int kBorderTag = 999;
+
+    // Layer names, in drawing order.
+    static constexpr const char* kLayers[] = {"scene", "ui", "win", "alert", "loading", "powerChange"};
+
+    SceneSystem();
+    ~SceneSystem();
+
+    // ---- root and layers ----
+    engine::Node::Ptr _rootScene;
+    engine::Node::Ptr rootScene;
+    engine::Node::Ptr changeScene;
+    // The screen border settings of the build (design pixels; 0 is none).
+    int CONFIG_TOP_BORDER = 0;
+    int CONFIG_SIDE_BORDER = 0;
+
+    // Builds what belongs to the six layers of root (made by the kit's
+    // UiLayers, or here when it is missing), the border images, and the
+    // three scene listeners.
+    void initViewFrame(const engine::Node::Ptr& root);
+    engine::Node* layer(const char* name) const;
+
+    // ---- the pair ----
+    SceneObjectPtr currentScene, currentUI;
+    SceneObjectPtr backScene, backUI;
+
+    void clearScene();
+    void addScene();
+    void addUI();
+    void reloadBack();
+    void setSceneVisible(bool isShow);
+
+    void initBaseScene(Callback callback = nullptr);
+    void initMainWorldScene();
+    void initMainWorldCampaignScene();
+    void initMainBattleScene(Callback callback = nullptr);
+    void initLoadingScene();
+    void initLoginScene();
+    void initDramaEncounterScene(bool isShow);
+    void initCampBattleScene();
+    void initGlobalCampBattleScene();
+    void initGuildBattleScene();
+    void initGuildBattlePvpScene();
+    void initAtlanticeBattleScenee();
+
+    // The scene or screen class of a feature, which registers it when the
+    // composition root adds the feature; a class nobody registered shows as
+    // an empty stand-in.
+    void registerObject(const std::string& className, Factory factory);
+    SceneObjectPtr makeObject(const std::string& className) const;
+
+    // ---- drive ----
+    void rendScene();
+    void rendUI();
+
+    // ---- transition and touch lock ----
+    void playBackMove(Callback callback, bool notAuto = false, Callback afterCallBack = nullptr);
+    bool checkSceneIsLock() const { return transition_ != nullptr; }
+    void setAllTouchEnable(bool isEnable, const std::string& owner = kDefaultOwner);
+    bool isLock = false;
+    const std::set<std::string>& lockOwners() const { return lockOwners_; }
+
+    // ---- shake ----
+    void sceneShake(int strength = SHAKE_NORMAL);
+    bool isShaking() const { return shakeFrames_ > 0 || shaking_; }
+    void sceneIn() {}
+    void sceneOut() {}
+
+    // A status line above the current scene (the developer road's
+    // connection state); a second call replaces it.
+    void showPlaceholder(const std::string& note);
+    std::string placeholderNote() const;
+    bool loginSceneShown() const { return loginShown_; }
+
+    // What scene switching calls in modules built later; unbound hooks do
+    // nothing (least behaviour until their owners bind them).
+    struct Hooks {
+        Port<void()> NewChatSystem_CloseBaseUI{"NewChatSystem.CloseBaseUI"};
+        Port<void()> RadioSystem_clearList{"RadioSystem.clearList"};
+        Port<bool()> TutorialManager_first{"TutorialManager.first", false};
+        Port<void()> TutorialManager_init{"TutorialManager.init"};
+        Port<void()> BattleSystem_setSavedBattleSpeed{"BattleSystem.setSavedBattleSpeed"};
+        // Whether the battle being entered is an arena or rush-hour battle
+        // (BattleSystem's battle type), which plays the arena music.
+        Port<bool()> BattleSystem_isArenaBattle{"BattleSystem.isArenaBattle", false};
+        // Called after the home port's pair is built (the first-start demo).
+        Port<void()> onBaseSceneBuilt{"BaseUI.onBaseSceneBuilt"};
+        // The login scene asks for the server list when it shows.
+        Port<void()> LoginSystem_StartRequest{"LoginSystem.StartRequest"};
+    } hooks;
+
+private:
+    struct Transition;
+    void replacePair(const std::string& sceneClass, const std::string& uiClass, const Callback& beforeScene = nullptr);
+    void warMapPair(const std::string& scene, const std::string& ui);
+    void finishTransition();
+    void resumeTransition();
+    void addBorders();
+    void addListener(std::string_view type, ListenerFn fn);
+
+    std::map<std::string, Factory> factories_;
+    std::vector<std::pair<std::string, Listener>> listeners_;
+    std::set<std::string> lockOwners_;
+    engine::Node::Ptr lockSprite_;
+    std::shared_ptr<Transition> transition_;
+    int shakeRecord_ = SHAKE_NORMAL;
+    int shakeFrames_ = 0;
+    bool shaking_ = false;
+    bool loginShown_ = false;
+};
+
+}  // namespace kh

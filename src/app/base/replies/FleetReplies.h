@@ -1,0 +1,18 @@
+#pragma once
+// What the fleet's three reply families (ships, blueprints, parts) share:
+// the event dispatch without data and the fleet ports when they are in the set.
+
+#include <string_view>
+
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+
+namespace kh::replies::fleet {
+
+using reply::dispatch;
+
+inline FleetPorts* ports() { return FleetPorts::exists() ? &FleetPorts::instance() : nullptr; }
+
+}  // namespace kh::replies::fleet

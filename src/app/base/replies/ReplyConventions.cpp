@@ -1,0 +1,80 @@
+#include "app/base/replies/ReplyConventions.h"
+
+#include <google/protobuf/descriptor.h>
+
+#include "app/game/core/Alerts.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/managers/EventManager.h"
+
+namespace kh::reply {
+
+using google::protobuf::FieldDescriptor;
+
+namespace {
+
+const FieldDescriptor* resultField(const google::protobuf::Message& pkg) {
+    const auto* d = pkg.GetDescriptor();
+    for (auto name : kResultFields) {
+        const FieldDescriptor* f = d->FindFieldByName(std::string(name));
+        if (f == nullptr || f->is_repeated()) continue;
+        auto t = f->cpp_type();
+        if (t == FieldDescriptor::CPPTYPE_STRING || t == FieldDescriptor::CPPTYPE_MESSAGE || t == FieldDescriptor::CPPTYPE_FLOAT ||
+            t == FieldDescriptor::CPPTYPE_DOUBLE)
+            continue;
+        return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<long long> resultCode(const google::protobuf::Message& pkg) {
+    const FieldDescriptor* f = resultField(pkg);
+    if (f == nullptr) return std::nullopt;
+    const auto* r = pkg.GetReflection();
+    switch (f->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32: return r->GetInt32(pkg, f);
+        case FieldDescriptor::CPPTYPE_INT64: return r->GetInt64(pkg, f);
+        case FieldDescriptor::CPPTYPE_UINT32: return r->GetUInt32(pkg, f);
+        case FieldDescriptor::CPPTYPE_UINT64: return static_cast<long long>(r->GetUInt64(pkg, f));
+        case FieldDescriptor::CPPTYPE_BOOL: return r->GetBool(pkg, f) ? 1 : 0;
+        case FieldDescriptor::CPPTYPE_ENUM: return r->GetEnumValue(pkg, f);
+        default: return std::nullopt;
+    }
+}
+
+bool succeeded(const google::protobuf::Message& pkg, long long success) {
+    const FieldDescriptor* f = resultField(pkg);
+    if (f != nullptr && f->cpp_type() == FieldDescriptor::CPPTYPE_BOOL) return pkg.GetReflection()->GetBool(pkg, f);
+    auto code = resultCode(pkg);
+    return code && *code == success;
+}
+
+std::string text(std::string_view key, std::initializer_list<LangArg> args) {
+    if (!Config_LocaleText::exists()) return Config_LocaleText::process(std::string(key), args);
+    return Config_LocaleText::instance().lang(key, args);
+}
+
+void toast(std::string_view key, std::initializer_list<LangArg> args) {
+    if (Alerts::exists()) Alerts::instance().Wind_Words(text(key, args));
+}
+
+std::string codeKey(std::string_view prefix, long long code) { return std::string(prefix) + std::to_string(code); }
+
+void toastCode(std::string_view prefix, long long code) { toast(codeKey(prefix, code)); }
+
+void dispatch(std::string_view type, const std::any& data) {
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
+}
+
+void endWait(Wait kind) {
+    if (!LoadingFrame::exists()) return;
+    auto& frame = LoadingFrame::instance();
+    switch (kind) {
+        case Wait::Framed: frame.LoadingFrame_Hide(); break;
+        case Wait::NoImage: frame.LoadingFrame_NoImg_Hide(); break;
+        case Wait::Cloud: frame.LoadingFrame_Cloud_Hide(); break;
+    }
+}
+
+}  // namespace kh::reply

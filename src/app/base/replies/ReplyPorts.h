@@ -1,0 +1,565 @@
+#pragma once
+// The operations the reply handlers call on modules that are not built yet:
+// feature controllers, screens, data tables and channel adapters, grouped by
+// the module that owns them (`replyPorts().MainSystem.init()`). Each
+// operation is a Port: the owner binds it when it is built; until then it
+// does its least behaviour (nothing, its fallback answer, or the default
+// binding made in ReplyPorts.cpp, such as the request the controller would
+// send), and tests read the calls from PortCalls.
+//
+// Flags and values that their owners only store (the main tick's `inited`,
+// the cross-server arena's first-open flag, the server-open time) are plain
+// values here until their owner exists.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/core/Config.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "platform/Port.h"
+#include "battle.pb.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
+#include "app/game/models/BuildingOptData.h"
+#include "login.pb.h"
+#include "social.pb.h"
+#include "world.pb.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class ReplyPorts : public Module<ReplyPorts> {
+public:
+    ReplyPorts();
+
+    // The build's platform and login channel, as the channel tests of the
+    // handlers read them (the start-up globals by default).
+    struct {
+        std::function<TargetPlatform()> platform;
+        std::function<int()> LOGIN_CHANNEL;
+    } Build;
+
+    // ---- scenes, main tick, home port ----
+    struct {
+        bool inited = false;  // used only while the main tick's module is not in the set
+        Port<void()> init{"MainSystem.init"};
+    } MainSystem;
+    struct {
+        Port<void(const std::vector<BuildingOptData::EntryPtr>&)> updateBuildings{"BuildingSystem.updateBuildings"};
+    } BuildingSystem;
+    struct {
+        Port<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"}, ShowGuardCanUse{"BaseUI.ShowGuardCanUse"},
+            ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"}, ShowShopCanUse{"BaseUI.ShowShopCanUse"},
+            refreshHeadAndCamp{"BaseUI.refreshHeadAndCamp"};
+    } BaseUI;
+    struct {
+        Port<void()> showBuildFlag{"BaseScene.showBuildFlag"};
+    } BaseScene;
+
+    // ---- combat-mode hub and quick sweeps ----
+    struct {
+        Port<void()> fun_NewAdd_update{"ActiveGamePanel.fun_NewAdd_update"},
+            createLite_Defence_update{"ActiveGamePanel.createLite_Defence_update"},
+            fun_jjc_update{"ActiveGamePanel.fun_jjc_update"};
+        Port<void(bool, bool, bool, bool)> SetAutoFlag{"ActiveGamePanel.SetAutoFlag"};
+    } ActiveGamePanel;
+    struct {
+        Port<void()> refreshOil{"QuickSweepPanel.refreshOil"};
+    } QuickSweepPanel;
+    struct {
+        Port<void()> refreshOil{"QuickWorldSweepPanel.refreshOil"};
+    } QuickWorldSweepPanel;
+    struct {
+        Port<void()> UpdateLable{"GuildNewPanel.UpdateLable"};
+    } GuildNewPanel;
+
+    // ---- activities ----
+    struct {
+        Port<void()> setAnuualDoubleFlag{"YYActivitySystem.setAnuualDoubleFlag"};
+        Port<void(const msg::FuncActiveTips&)> setTipList{"YYActivitySystem.setTipList"};
+        Port<void(bool)> XSPQlag{"YYActivitySystem.XSPQlag"};
+        Port<void(bool, bool)> JXTZlag{"YYActivitySystem.JXTZlag"};
+    } YYActivitySystem;
+    struct {
+        // The server-open time in the client's zone, from DseStartServerActivity.
+        std::optional<long long> serverStartTime;
+        bool rechargeEveryFlag = false;
+        Port<void(long long)> setStartTime{"ActivitySystem.setStartTime"};
+        Port<void(bool)> SetRechargeEveryFlag{"ActivitySystem.SetRechargeEveryFlag"};
+    } ActivitySystem;
+    struct {
+        bool dayFirstLogin = false;
+        Port<void()> recordLoginTime{"ActivityHJTGSystem.recordLoginTime"};
+    } ActivityHJTGSystem;
+    struct {
+        bool socketRedTip = false;
+    } ActivityJXTZSystem;
+    struct {
+        bool isGuessed = false;
+    } RaceShipSystem;
+
+    // ---- side modes and arenas (their requests by default) ----
+    struct {
+        Port<std::optional<int>()> openLevel{"FullLevelDataLib.openLevel", std::nullopt};
+    } FullLevelDataLib;
+    struct {
+        Port<void()> requestRefresh{"FullAssaultSystem.requestRefresh"};
+        Port<void(const msg::DseFullAssaultOp&)> DealData{"FullAssaultSystem.DealData"};
+    } FullAssaultSystem;
+    struct {
+        Port<void()> RequsetIslandData{"OceanCruiseSystem.RequsetIslandData"},
+            RequestAchievement{"OceanCruiseSystem.RequestAchievement"};
+        // One of the six cruise replies, with the number that names it (0 to 5).
+        Port<void(const google::protobuf::Message&, int)> DealData{"OceanCruiseSystem.DealData"};
+    } OceanCruiseSystem;
+    struct {
+        Port<void(const msg::DseArmadaData&)> setData{"ChallengeShipSystem.setData"};
+    } ChallengeShipSystem;
+    struct {
+        Port<void(const msg::DseAlloyTowerOpt&)> DealData{"OffshoreExerciseSystem.DealData"};
+    } OffshoreExerciseSystem;
+    struct {
+        Port<bool()> FleetRaidCanUse{"FleetRaidSystem.FleetRaidCanUse", false};
+        Port<void()> RequestFleetRaidRedPotData{"FleetRaidSystem.RequestFleetRaidRedPotData"};
+        Port<void(const msg::DseFleetRaidOpt&)> DealData{"FleetRaidSystem.DealData"};
+        // The last battle's marks, read by the raid screen.
+        bool justFinishBattle = false;
+        bool ifWinBattle = false;
+    } FleetRaidSystem;
+    struct {
+        Port<void()> RequestNormalData{"GuardSystem.RequestNormalData"};
+        Port<void(const msg::DseScoutSoldier&)> setOtherDataList{"GuardSystem.setOtherDataList"};
+        Port<void()> openMainWorldTop10Panel{"GuardSystem.openMainWorldTop10Panel"};
+    } GuardSystem;
+    struct {
+        int enterLevel = 140;
+        Port<void()> requestInfo{"LeytebaySystem.requestInfo"};
+        Port<void(const msg::DseAirPlaneStageOpt&)> SetPkgData{"LeytebaySystem.SetPkgData"};
+    } LeytebaySystem;
+    // ---- plot copy and gold islands (their controllers and screens) ----
+    struct {
+        int lastTimes = 0;  // today's remaining attempts of the current copy
+        Port<std::optional<int>()> openPerDay{"DramaEncounterSystem.getCurPoltBaseData", std::nullopt};
+        Port<int()> getCurPolt{"DramaEncounterSystem.getCurPolt", 0};
+        Port<void(const msg::DsePlotCopyWarData&)> initCurPoltSerData{"DramaEncounterSystem.initCurPoltSerData"};
+        Port<void(const msg::DsePlotCopyWarRollStep&)> updateCurPoltSerData{"DramaEncounterSystem.updateCurPoltSerData"};
+        Port<void(const msg::DsePlotCopyWarMove&)> setGoldBattleData{"DramaEncounterSystem.setGoldBattleData"};
+        Port<void()> startBattle{"DramaEncounterSystem.startBattle"};
+        Port<void(int, int, const msg::DropList&)> showAlertBox{"DramaEncounterSystem.showAlertBox"};
+    } DramaEncounterSystem;
+    struct {
+        Port<void()> updatePortList{"DramaEncounterScene.updatePortList"};
+    } DramaEncounterScene;
+    struct {
+        Port<void(bool)> updateUIByData{"DramaEncounterUI.updateUIByData"};
+        Port<void()> showTX{"DramaEncounterUI.showTX"}, showBuyCount{"DramaEncounterUI.showBuyCount"};
+    } DramaEncounterUI;
+    struct {
+        Port<void()> CloseCurPanel{"GuardDramaEncounterPanel.CloseCurPanel"};
+        // The warning of a stronger enemy: kind 1, the point, its power and name.
+        Port<void(int, int, int, const std::string&)> alertNew{"GuardDramaEncounterAlertPanel.new"};
+    } GuardDramaEncounterPanel;
+    struct {
+        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"},
+            fun_GoldIsland_update{"ActiveGamePanel.fun_GoldIsland_update"};
+    } ActiveGameHub;
+    struct {
+        Port<void()> initDramaEncounterScene{"SceneSystem.initDramaEncounterScene"};
+    } SceneSystem;
+    struct {
+        Port<void(const msg::DseStageTowerAcityData&)> open{"ActivityZonghengPanel.new"};
+        Port<void(const msg::DseStageTowerAcityHandle&)> setPanelData{"ActivityZonghengPanel.setPanelData"};
+    } ActivityZonghengPanel;
+    struct {
+        Port<void(const msg::DseGoldIslandOccupy&)> setGoldBattleData{"GoldIslandSystem.setGoldBattleData"};
+        Port<void()> startBattle{"GoldIslandSystem.startBattle"};
+    } GoldIslandSystem;
+    struct {
+        bool isOpenActiveGame = false;  // the open request asked for the data only
+        std::optional<msg::DseGoldIslandOpen> curSeverData;
+        Port<void(const msg::DseGoldIslandOpen&)> open{"GuardGoldIslandPanel.new"};
+        Port<void(int)> Wind_Words{"GuardGoldIslandPanel.Wind_Words"};
+        Port<void(const std::vector<msg::GuildMemberData>&)> playerList{"GoldIslandPlayerListPanel.new"};
+    } GuardGoldIslandPanel;
+
+    struct {
+        Port<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
+    } GlobalArenaBaseDataLib;
+    struct {
+        bool isFirstOpen = false;
+    } WorldBattleSystem;
+
+    // ---- science, talents, medals, rank, tasks, achievements ----
+    struct {
+        Port<void(int)> new_{"ScienceCenterPanel.new"};
+        Port<void(int, int, int)> Wind_Words{"ScienceCenterPanel.Wind_Words"};
+        Port<void(const msg::DseAutoUpgradeScience&)> autoupgradeWind_Words{"ScienceCenterPanel.autoupgradeWind_Words"};
+        Port<void(const msg::DseStrategyOpt&)> refreshZhanshuPanel{"ScienceCenterPanel.refreshZhanshuPanel"};
+        Port<void()> onBtn4Click{"ScienceCenterPanel.onBtn4Click"};
+        Port<void(int)> openZhanshuOther{"ZhanshuOtherPanel.new"};
+    } ScienceCenterPanel;
+    struct {
+        Port<void()> telentAction{"TelentDescPanel.telentAction"}, updateUI{"TelentDescPanel.updateUI"};
+    } TelentDescPanel;
+    struct {
+        Port<void()> updateTelent{"MedalPanel.updateTelent"}, openTouch{"MedalPanel.openTouch"};
+    } MedalPanel;
+    struct {
+        Port<void(const msg::DseMedalPromote&)> Wind_Words{"DecorationTransformPanel.Wind_Words"};
+    } DecorationTransformPanel;
+    struct {
+        // The last rank record, kept by the default binding of setpkgdata
+        // until the rank controller exists (the rank red dot reads it).
+        reply::Kept<msg::DseMilitaryRankInfo> pkgdata;
+        Port<void(const msg::DseMilitaryRankInfo&)> setpkgdata{"MilitarySystem.setpkgdata"};
+        Port<void()> OpenPanel{"MilitarySystem.OpenPanel"};
+    } MilitarySystem;
+    struct {
+        Port<void(const msg::DseMilitaryRankGetDailyReward&)> DailyRewardWind{"MilitaryPanel.DailyRewardWind"};
+        Port<void()> updatePanel{"MilitaryPanel.updatePanel"};
+        Port<void(const msg::DseMilitaryRankUpgrad&)> UpgradeWind{"MilitaryPanel.UpgradeWind"};
+    } MilitaryPanel;
+    // The daily tasks, achievements and challenge tasks belong to the task
+    // controllers; the lead binds these when both sides have landed.
+    struct {
+        Port<void(const msg::DseTaskRewardData&)> setData{"DayMissionSystem.setData"},
+            setJifenListData{"DayMissionSystem.setJifenListData"}, setscoreData{"DayMissionSystem.setscoreData"};
+        Port<bool()> Open{"DayMissionSystem.Open", false};
+        Port<void(bool)> setOpen{"DayMissionSystem.setOpen"};
+    } DayMissionSystem;
+    struct {
+        Port<void()> MissionDataChange{"DayMissionPanel.MissionDataChange"}, new_{"DayMissionPanel.new"};
+        Port<void(const msg::DseGetTaskReward&)> wind_word{"DayMissionPanel.wind_word"};
+    } DayMissionPanel;
+    struct {
+        Port<void(const msg::DseAchievementData&)> setData{"ChengJiuSystem.setData"};
+    } ChengJiuSystem;
+    struct {
+        Port<void()> Refresh{"ChengJiuPanel.Refresh"};
+    } ChengJiuPanel;
+    struct {
+        Port<void(const msg::DseChallengeTaskData&)> setData{"DayMissionTiaoZhanSystem.setData"};
+        Port<int()> accpettype{"DayMissionTiaoZhanSystem.accpettype", 0};
+    } DayMissionTiaoZhanSystem;
+    struct {
+        Port<void()> acceptClose{"DayMissionAcceptPanel.close"},
+            zhgzlRefresh{"DayMissionZHGZLPanel.refreshPanel"}, zysjRefresh{"DayMissionZYSJPanel.Refresh"},
+            gjzbRefresh{"DayMissionGJZBPanel.Refresh"}, jjzxRefresh{"DayMissionJJZXPanel.Refresh"},
+            tiaozhanRefresh{"DayMissionTiaoZhanPanel.Refresh"};
+        // The reward display with (drops, 0, nothing, 10).
+        Port<void(const msg::DropList&, int)> bagTenOpen{"BagTenOpenPanel.new"};
+    } DayMissionScreens;
+
+    // ---- captains ----
+    struct {
+        Port<void(int)> Hecheng_wind_word{"JianzhangPanel.Hecheng_wind_word"},
+            Jiegu_wind_word{"JianzhangPanel.Jiegu_wind_word"}, lock_wind_word{"JianzhangPanel.lock_wind_word"};
+    } JianzhangPanel;
+    struct {
+        Port<void()> Fresh{"JianZhangDetailPanel.Fresh"};
+        Port<void(int)> upgradeWind{"JianZhangUpgradePanel.Wind_Words"};
+        Port<void()> retiredClose{"JianZhangRetiredPanel.Close"}, huanYuanClose{"JianZhangHuanYuanPanel.Close"};
+        Port<void(int)> redNew{"RedJianZhangGetPanel.new"}, redWind{"RedJianZhangGetPanel.Wind_Words"};
+        Port<void(int)> shenZaoNew{"ShenZaoJianZhangGetPanel.new"}, jinShengWind{"JianZhangJinShengPanel.Wind_Words"};
+        Port<void(int)> duiHuanWind{"JianXhangDuiHuanPanel.Wind_Words"};
+        Port<void(int)> changeWind{"JianZhangChangePanel.wind"};
+        Port<void()> changeClose{"JianZhangChangePanel.CloseWindow"};
+        Port<void(const msg::DseCaptainPieceSale&)> pieceExchangeWind{"JianzhangPieceExchangePanel.Wind_Words"};
+        Port<void()> shopClose{"JianZhangShopPanel.close"}, openTenRefresh{"JianZhangOpenTenPanel.RefreshDJItem"};
+        Port<void(const msg::DseRecruitCaptain&)> hundredResult{"JianZhangHundredResultPanel.new"};
+        Port<void(const msg::DseUseSuperCaptainGift&)> select8{"Jianzhang8select1.selectResult"},
+            select16{"Jianzhang16select1.selectResult"}, select4{"Jianzhang4select1.selectResult"};
+    } CaptainScreens;
+    struct {
+        Port<void(int)> RecruitCaptain_wind_word{"ShopPanel.RecruitCaptain_wind_word"},
+            BuyRecruitItem_wind_word{"ShopPanel.BuyRecruitItem_wind_word"};
+        Port<void(const msg::DseRecruitCaptain&)> OneOpen{"ShopPanel.OneOpen"}, TenOpen{"ShopPanel.TenOpen"};
+    } ShopPanel;
+    struct {
+        Port<int()> ForBoxOpenType{"WarehouseSystem.ForBoxOpenType", 0};
+    } WarehouseSystem;
+    struct {
+        Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
+        Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
+        Port<void()> openFormationPanel{"MarineSystem.openFormationPanel"};
+    } MarineSystem;
+    struct {
+        Port<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};
+        Port<void()> showJZSPPanel{"ActivitySystem.showJZSPPanel"};
+        Port<void()> UpdatePanelMMZM{"ActivityJZDHPanel.UpdatePanelMMZM"},
+            UpdatePanelHQJH{"ActivityJZDHPanel.UpdatePanelHQJH"}, showMMZMResult{"ActivityJZDHPanel.showMMZMResult"},
+            CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
+        Port<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
+    } ActivityJZDH;
+    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
+    struct {
+        Port<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
+            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
+        Port<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
+            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
+        Port<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
+    } PaperSystem;
+    struct {
+        Port<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
+    } ArenaSystem;
+    struct {
+        Port<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
+    } LimitWarPanel;
+
+    // ---- aircraft and refits ----
+    struct {
+        Port<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
+            refreshBuildItems{"PlaneCenterPanel.refreshBuildItems"},
+            refreshFreeTimeCount{"PlaneCenterPanel.refreshFreeTimeCount"}, setAlarm{"PlaneCenterPanel.setAlarm"},
+            resetFenjieSelected{"PlaneCenterPanel.resetFenjieSelected"},
+            refreshDestorySelectStatus{"PlaneCenterPanel.refreshDestorySelectStatus"},
+            refreshFenjieList{"PlaneCenterPanel.refreshFenjieList"},
+            refreshHuanyuanList{"PlaneCenterPanel.refreshHuanyuanList"},
+            refreshHechengList{"PlaneCenterPanel.refreshHechengList"}, refreshJikuList{"PlaneCenterPanel.refreshJikuList"};
+    } PlaneCenterPanel;
+    struct {
+        Port<void()> open{"PlaneFormationPanel.new"}, close{"PlaneFormationPanel.onCloseBtnClicked"},
+            refreshPlane{"PlaneFormationPanel.refreshPlane"};
+    } PlaneFormationPanel;
+    struct {
+        Port<void()> buySelectClose{"PlaneBuySelectPanel.onCloseBtnClicked"};
+        Port<void(int, const std::vector<int>&)> buyOneOpen{"PlaneBuyOnePanel.new"},
+            buyTenOpen{"PlaneBuyTenPanel.new"};
+        Port<void(const std::vector<int>&)> buyOneRefresh{"PlaneBuyOnePanel.refreshGet"},
+            buyTenRefresh{"PlaneBuyTenPanel.refreshGet"}, buyTenShowOne{"PlaneBuyTenPanel.showGetOne"};
+        Port<void(bool)> starupRefresh{"PlaneStarupPanel.refreshPlane"};
+        Port<void()> starupParticle{"PlaneStarupPanel.showParticle"}, teamFormRefresh{"PlaneTeamFormPanel.refresh"};
+        Port<void()> marineClose{"MarinePanel.onCloseBtnClicked"};
+        Port<void(const msg::DseAirPlanePaperAdd&)> showPlaneMsg{"AtlasMainPanel.showPlaneMsg"};
+        Port<void(bool)> giftResult{"PlaneItemSelectPlane.selectResult"};
+    } PlaneScreens;
+    struct {
+        Port<void()> refresh{"RefitPanel.refresh"};
+        Port<void(bool)> refreshPromoted{"RefitPanel.refresh"};
+        Port<void()> gaiZaoUpdate{"RefitGaiZaoPanel.update"}, gaiZaoEffect{"RefitGaiZaoPanel.ShowPinZhiTeXiao"},
+            gengHuanOpen{"RefitGengHuanPanel.new"}, gengHuanUpdate{"RefitGengHuanPanel.update"},
+            gengHuanClose{"RefitGengHuanPanel.close"};
+    } RefitScreens;
+
+    // ---- precision equipment ----
+    struct {
+        Port<void()> open{"JingGongPanel.new"}, refreshCurPanel{"JingGongPanel.refreshCurPanel"},
+            detilRefresh{"JingGongDetilPanel.refreshCurItem"}, sjRefresh{"JingGongSJPanel.refresCurPanel"},
+            gzRefresh{"JingGongGZPanel.refresCurPanel"}, kfRefresh{"JingGongKFPanel.refreshCurPanel"},
+            gzItemCount{"JingGongGZPanel.refreshHavItemCount"};
+        Port<void(int)> lock_Wind_Words{"JingGongPanel.lock_Wind_Words"};
+        Port<void(const msg::DseComposeSeiko&)> hcOpen{"JingGongHCPanel.new"};
+        Port<void(const msg::DseUpgradeSeiko&)> allUpgradeResult{"MarineAllUpgradeResultForSeikoPanel.new"};
+        Port<bool()> IsMaxAllSeikoUpgrade{"MarineSystem.IsMaxAllSeikoUpgrade", false};
+        // The reduction preview: one reply, or the merge of a chunked one.
+        Port<void(const msg::DseReductionSeikoInfo&)> retiredOpen{"JingGongRetiredPanel.new"};
+        // The merge of a chunked preview: replies counted so far, the preview so far.
+        int receiveCount = 0;
+        msg::DseReductionSeikoInfo receiveData;
+        Port<void(const msg::DseSeikoShopData&)> setShopData{"ZonghengSystem.setShopData"},
+            showZonghengShop{"ZonghengSystem.showZonghengShop"};
+        Port<void()> jgbxOpen{"ActivityJGBXPanel.new"};
+        Port<void(const msg::DseSeiKoExchangeDataSync&)> jgbxSetData{"ActivityJGBXPanel.setData"};
+        Port<bool(int)> isVMoneyBytype{"ActivityPanel.isVMoneyBytype", false};
+        Port<void()> duiHuanRefresh{"NewDuiHuanPanel.refresh"};
+        // The totals screen of a soldier's pieces: (attribute name, value text) rows.
+        Port<void(const std::vector<std::pair<std::string, std::string>>&)> shipInfoOpen{"JingGongShipInfoPanel.new"};
+    } SeikoScreens;
+
+    // ---- medals, runes, alloys ----
+    struct {
+        Port<void(const msg::SoulList&, int)> listOpen{"DecorationListPanel.new"};
+        Port<void(const msg::SoulList&)> listRefresh{"DecorationListPanel.refresh"};
+        Port<void(int)> lock_wind_word{"DecorationListPanel.lock_wind_word"};
+        Port<void(const msg::DseSoulList&)> generateEnter{"DecorationGenerateSystem.onEnterResponse"};
+        Port<void(const msg::DseSoul&)> generateResult{"DecorationGenerateSystem.onGenerateResult"},
+            seniorResult{"DecorationSeniorPanel.onGenerateSeniorResult"},
+            quickResult{"DecorationQuickPanel.onGenerateQuickResult"};
+        // DecorationFiftyResultPanel.isRepeat: a repeated fifty-exploration runs on.
+        bool isRepeat = false;
+        // Every medal list redraws the open store screens (conversion,
+        // decomposition, restore, fitting, quality promotion).
+        Port<void()> storeRefresh{"DecorationStoreScreens.refresh"};
+        Port<void(const msg::DseAddSoulOwnedPaper&)> showMedalMsg{"AtlasMainPanel.showMedalMsg"};
+        Port<void()> zhuanHuaDescClose{"DecorationZhuanHuaDescPanel.Close"},
+            zhuanhuaCleanTab{"DecorationZhuanhuaPanel.CleanTab"}, zhuanhuaRefresh{"DecorationZhuanhuaPanel.refreshList"};
+        Port<void(const msg::DseSoulEat&)> upgradeWind{"DecorationUpgradeNewPanel.Wind_Words"};
+        Port<void(int)> upQualityWind{"DecorationUpQualityPanel.Wind_Words_Revolve"};
+        Port<void()> retiredClose{"DecorationiRetiredPanel.Close"}, shortcutClose{"DecorationShortcutPanel.close"},
+            hyClose{"DecorationHYPanel.Close"};
+        Port<void(const msg::DseSoulDecompose&)> resolveWind{"DecorationResolvePanel.Wind_Words"};
+        Port<void(const msg::DseSoulRestore&)> huanyuanWind{"DecorationHuanyuanPanel.Wind_Words"};
+        Port<void(const msg::DseAutoEquipSoul&)> aotudecWindWord{"MarinePanel.aotudecWindWord"};
+        Port<void(const msg::DseUnAutoEquipSoul&)> aotudecUnEquip{"MarinePanel.aotudecWindWordForUnEquip"};
+        Port<std::string()> GetShipId{"MarinePanel.GetShipPos", std::string()};
+        Port<int()> ForSpyOpenType{"WarehouseSystem.ForSpyOpenType", 0};
+        // WarehouseSystem.ForSpyOpenType as the gift-choice screens set it
+        // before their request (1 at start).
+        int spyOpenType = 1;
+        Port<void(bool)> select14{"Decoration14select1.selectResult"}, spyTwo{"SpyTwoSelectOnePanel.selectResult"},
+            promoteFive{"PromoteFiveSelectOnePanel.selectResult"}, promoteSix{"PromoteSixSelectOnePanel.selectResult"};
+    } MedalScreens;
+    struct {
+        Port<void()> upgradeClose{"FuWenUpgradePanel.onCloseBtnClicked"}, RefreshPanel{"FuWenPanel.RefreshPanel"},
+            BuffWindWord{"FuWenPanel.BuffWindWord"};
+    } FuWenScreens;
+    struct {
+        Port<void()> ChangeSuccess{"AlloyChangePanel.ChangeSuccess"}, upgradeSuc{"AlloyDetailPanel.upgradeSuc"},
+            refreshExpPool{"AlloyDetailPanel.refreshExpPool"};
+        Port<bool()> resolveIsOpen{"AlloyResolvePanel.isOpen", false};
+        Port<void(int)> showFusionSucc{"AlloyResolvePanel.showFusionSucc"};
+        Port<void()> clearSelected{"AlloyResolvePanel.clearSelected"}, resolveRefresh{"AlloyResolvePanel.refresh"},
+            resolveExpPool{"AlloyResolvePanel.refreshExpPool"};
+        Port<void(bool)> refreshCheckAutoResolve{"AlloyResolvePanel.refreshCheckAutoResolve"};
+        Port<void()> autoResolveWind{"BagPanel.Wind_Words_AlloyAutoResolve"};
+    } AlloyScreens;
+
+    // ---- player services ----
+    struct {
+        Port<void()> Send_SevenDay_Back{"AlarmSystem.Send_SevenDay_Back"};
+    } AlarmSystem;
+    struct {
+        Port<void(const msg::DseBroadcast&)> addRadio{"RadioSystem.addRadio"};
+    } RadioSystem;
+
+    // ---- battle flow ----
+    using Sweep = msg::DseBattleStartBySweep;
+    struct {
+        Port<void(bool)> setBattleFlag{"GuardGuildBossFightPanel.setBattleFlag"};
+    } GuardGuildBossFightPanel;
+    struct {
+        Port<void()> addFightTimes{"MainWorldSystem.addFightTimes"};
+        Port<void(const Sweep&)> showSweepResult{"MainWorldSystem.showSweepResult"};
+    } MainWorldSystem;
+    struct {
+        Port<void(const Sweep&)> openSweepResultPanel{"BattleSweepSystem.openSweepResultPanel"};
+        Port<void(const Sweep&)> openSweepSpeResultPanel{"BattleSweepSystem.openSweepSpeResultPanel"};
+    } BattleSweepSystem;
+    struct {
+        Port<void()> OpenTenValueSet{"PlunderPanel.OpenTenValueSet"};
+        Port<void(const Sweep&)> openRobbertyTenPanel{"PlunderSystem.openRobbertyTenPanel"};
+        Port<void(const Sweep&)> arenaSweepResult{"ArenaSystem.openSweepSpeResultPanel"};
+        Port<void(const msg::DropList&)> bagTenOpen{"BagTenOpenPanel.new"};
+        Port<void()> pirateSweepClose{"PirateBattleSweepPanel.panelClose"};
+        Port<void(const Sweep&)> pirateSweepResult{"PirateBattleSweepResultPanel.new"};
+        Port<void(const Sweep&)> anniversarySweepResult{"ActivitySZNHGSystem.openSweepResultPanel"};
+        Port<void(const Sweep&)> riraruSweepResult{"ActivityRiraruSystem.showSweepResult"};
+    } SweepScreens;
+    struct {
+        Port<void(const msg::DseBattleReview&)> setPkg{"EmailSystem.setPkg"};
+        Port<void()> StartEmailFight{"EmailSystem.StartEmailFight"};
+        Port<void()> StartEmailFight_step2{"EmailSystem.StartEmailFight_step2"};
+    } EmailSystem;
+    struct {
+        Port<void(int, bool)> setOpenFlagByindex{"ZhanBaoSystem.setOpenFlagByindex"};
+        Port<void(const msg::DseBattleRecordNotifyList&)> setOpenList{"ZhanBaoSystem.setOpenFlagByindexList"};
+        Port<void(const msg::DseBattleRecordNotifyList&)> showXQPanel{"ZhanBaoSystem.showXQPanel"};
+    } ZhanBaoSystem;
+    struct {
+        bool ifQiecuoFromFriendsPanel = false;
+        bool ifQiecuoReturnFriendsPanel = false;
+    } FriendsSystem;
+    struct {
+        Port<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
+    } GlobalSystem;
+    struct {
+        Port<void()> ChoosePanelOpen{"ChooseSystem.ChoosePanelOpen"};
+    } ChooseSystem;
+    struct {
+        Port<void(const msg::DseChangeRole&)> DealChangeCamp{"CampBattleSystem.DealChangeCamp"};
+    } CampBattleSystem;
+    struct {
+        Port<void()> ShowPart{"ChangeCampPanel.ShowPart"}, close{"ChangeCampPanel.close"};
+    } ChangeCampPanel;
+    struct {
+        Port<void()> close{"ChangeCampHeadPanel.close"};
+    } ChangeCampHeadPanel;
+    struct {
+        Port<void()> refresh{"PersonInfPanel.refresh"};
+    } PersonInfPanel;
+    struct {
+        // With the server's verdict on the claim (res).
+        Port<void(bool)> RealShare{"FenXiangSystem.RealShare"};
+    } FenXiangSystem;
+
+    // ---- role, profile and base screens (bound by the screens) ----
+    struct {
+        Port<void(int)> new_{"ChoosePersonPanel.new"};
+        Port<void()> Close{"ChoosePersonPanel.Close"};
+    } ChoosePersonPanel;
+    struct {
+        Port<void()> Close{"ChooseCampPanel.Close"};
+    } ChooseCampPanel;
+    struct {
+        Port<void(int)> Wind_Words{"RenamePanel.Wind_Words"};
+    } RenamePanel;
+    struct {
+        Port<void(int)> Wind_Words{"ReHeadPanel.Wind_Words"};
+    } ReHeadPanel;
+    struct {
+        std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
+        Port<void(const msg::DseIdentity&)> processData{"SmrzPanel.processData"};
+    } SmrzPanel;
+    struct {
+        Port<void()> close{"WXGuanZhuPanel.close"};
+    } WXGuanZhuPanel;
+    struct {
+        Port<void(int)> Wind_Words{"OilSupplyPanel.Wind_Words"}, Supply_Wind_Words{"OilSupplyPanel.Supply_Wind_Words"};
+    } OilSupplyPanel;
+
+    // The notification settings: 19 switches and the quiet hours (-1: none).
+    struct {
+        std::vector<bool> switches = std::vector<bool>(19, false);
+        int Ltime = -1, Rtime = -1;
+        bool OpenPanel = false;  // the settings screen is open: no re-arming
+        Port<void(const msg::DsePushNotificationSetting&)> SetPkgData{"SetAlarmSystem.SetPkgData"};
+        Port<void()> scheduleAll{"SetAlarmSystem.scheduleAll"};
+        Port<void()> refresh{"SetAlarmSystem.refresh"};
+    } SetAlarmSystem;
+    // The chat's player menu, opened on the player a chat line names.
+    struct {
+        std::string menuText;  // the chat text the menu was opened on
+        reply::Kept<msg::DseLoadPlayerInfo> player;
+        Port<void(const msg::DseLoadPlayerInfo&)> SetPkg{"ChatSystem.SetPkg"};
+    } ChatSystem;
+    // One content row of a gift package.
+    struct GiftRow {
+        int index = 0, type = 0, item = 0, count = 0;
+    };
+    struct {
+        Port<std::vector<GiftRow>(int)> rows{"GiftDataLib.rows"};
+    } GiftDataLib;
+    struct {
+        Port<bool()> isRunning{"TutorialManager.isRunning", false};
+    } Tutorial;
+    struct {
+        Port<void(const msg::DseUserComeBack&)> oldPlayerData{"OldPlayerBackSystem.oldPlayerData"};
+        Port<void()> oldPlayerReward{"OldPlayerBackSystem.oldPlayerReward"};
+        Port<void(int, const std::vector<GiftRow>&)> openPanel{"OldPlayerBackPanel.new"};
+        Port<void()> closePanel{"OldPlayerBackPanel.close"};
+    } OldPlayerBackSystem;
+
+    // ---- channel adapters (nothing on this build: no channel SDK) ----
+    struct {
+        Port<void()> RoleLogin{"PlatformUSAIOS.RoleLogin"};
+    } PlatformUSAIOS;
+    struct {
+        Port<void()> RoleLogin{"PlatformBrightloom.RoleLogin"};
+    } PlatformBrightloom;
+    struct {
+        Port<void()> PayDelayLogin{"PlatformAmazonQN.PayDelayLogin"};
+    } PlatformAmazonQN;
+    struct {
+        Port<void(int)> handleIncompleteOrder{"PlatformNewUSGoogle.handleIncompleteOrder"};
+    } PlatformNewUSGoogle;
+    struct {
+        Port<void()> ShowQNMenu{"PlatformQUERN.ShowQNMenu"};
+    } PlatformQUERN;
+};
+
+// The live ports; the reply handlers need them in the module set.
+inline ReplyPorts& replyPorts() { return ReplyPorts::instance(); }
+
+}  // namespace kh

@@ -1,0 +1,71 @@
+#include "app/battle/BattleFieldSystem.h"
+
+#include <random>
+
+#include "app/battle/BattleSystem.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/game/core/Config.h"
+#include "engine/LayerColor.h"
+#include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/CompositeActions.h"
+#include "engine/Sprite.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+BattleFieldSystem::BattleFieldSystem()
+    : random([](int lo, int hi) {
+          static std::mt19937 gen(std::random_device{}());
+          return std::uniform_int_distribution<int>(lo, hi)(gen);
+      }) {}
+
+int BattleFieldSystem::getMapRandom() const {
+    const int n = random(1, 6);
+    return n == MAP_ISLAND ? MAP_NORMAL : n;
+}
+
+void BattleFieldSystem::setBattleField(std::optional<int> field) {
+    if (BattleSystem::exists() && BattleSystem::instance().replay_flag) return;
+    current_ = field;
+}
+
+std::shared_ptr<engine::Node> BattleFieldSystem::initBattleField(engine::Node& container) {
+    if (!current_ || *current_ < MAP_NORMAL || *current_ > MAP_ICE) current_ = MAP_NORMAL;
+    return buildField(container, *current_);
+}
+
+std::shared_ptr<engine::Node> BattleFieldSystem::buildField(engine::Node& container, int field) {
+    const std::string folder = Config::exists() ? Config::instance().RES_BATTLE_MAP_PATH : std::string("normal/battle/map/");
+    const std::string format = Config::exists() ? Config::instance().RES_FORMAT : std::string(".png");
+    const std::string base = "battle_map_base" + std::to_string(field);
+    auto anim = GlobalSystem::addAnimationByPics(folder + base + ".plist", folder + base + format, 0, base + "_", 1,
+                                                 frameCount(field), 1.0f);
+    std::shared_ptr<engine::Node> node;
+    if (anim && anim->sprite) {
+        anim->sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim->animation)));
+        node = anim->sprite;
+    } else {
+        // Without the sheet the field is a plain sea-blue backdrop.
+        platform::logWarning("BattleFieldSystem: no sheet for field " + std::to_string(field));
+        // A colour layer (a sprite without a texture draws nothing), twice
+        // the design width so that wide windows are covered too.
+        const auto design = engine::Director::kDesignSize;
+        auto sea = engine::LayerColor::create({24, 64, 110, 255}, {design.width * 2, design.height});
+        sea->setPosition(-design.width, -design.height / 2);
+        sea->setName("battleField");
+        container.addChild(sea);
+        return sea;
+    }
+    const auto size = node->getContentSize();
+    const auto design = engine::Director::kDesignSize;
+    if (size.width > 0 && size.height > 0) {
+        node->setScaleX(design.width / size.width);
+        node->setScaleY(design.height / size.height);
+    }
+    node->setName("battleField");
+    container.addChild(node);
+    return node;
+}
+
+}  // namespace kh

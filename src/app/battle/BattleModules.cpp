@@ -1,0 +1,83 @@
+#include "app/battle/BattleModules.h"
+
+#include "app/battle/BattleFieldSystem.h"
+#include "app/battle/BattleResultSystem.h"
+#include "app/battle/BattleSystem.h"
+#include "app/base/BuffSystem.h"
+#include "app/battle/CaptainSkillSystem.h"
+#include "app/battle/DamageCalcSystem.h"
+#include "app/battle/EffectSystem.h"
+#include "app/battle/WeatherSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/base/SceneKit.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Battle.h"
+
+namespace kh {
+
+namespace {
+
+// The fights the campaign and the side modes start, and the counts of battles
+// they bring in their own replies. Each call looks its module up, so a call
+// after a teardown does nothing.
+void bindBattlePorts(ports::Battle& b) {
+    auto& s = b.BattleSystem;
+    s.initPoltBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars,
+                                 const std::vector<msg::DropData>& drops) {
+        if (auto* m = BattleSystem::find()) m->initPoltBattleInit(atk, def, stars, drops);
+    });
+    s.initGoldIslandBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
+        if (auto* m = BattleSystem::find()) m->initGoldIslandBattleInit(atk, def, stars);
+    });
+    s.sendMainBattleStart.bind([](int id) {
+        if (auto* m = BattleSystem::find()) m->sendMainBattleStart(id);
+    });
+    s.sendMainSweepBattleStart.bind([](int id, int sweep) {
+        if (auto* m = BattleSystem::find()) m->sendMainSweepBattleStart(id, sweep);
+    });
+    s.sendMainSpeSweepBattleStart.bind([](int id, int sweep) {
+        if (auto* m = BattleSystem::find()) m->sendMainSpeSweepBattleStart(id, sweep);
+    });
+    s.sendMainSpecialBattleStart.bind([](int id) {
+        if (auto* m = BattleSystem::find()) m->sendMainSpecialBattleStart(id);
+    });
+    s.setFirstBaseData.bind([](double exp, double gold) {
+        if (auto* m = BattleSystem::find()) m->setFirstBaseData(exp, gold);
+    });
+    s.isNextStage.bind([] {
+        auto* m = BattleSystem::find();
+        return m != nullptr && m->isNextStage;
+    });
+    b.BattleResultSystem.tally.bind([](const msg::TacticInfo& atk, const std::vector<const msg::BattleInfo*>& battles) {
+        auto* r = BattleResultSystem::find();
+        if (r == nullptr) return;
+        r->ReSetInit();
+        r->AtkInit(atk);
+        for (const auto* battle : battles)
+            for (const auto& round : battle->roundlist()) r->FreshDataByRound(round.actionlist());
+    });
+}
+
+}  // namespace
+
+void addBattleModules(ModuleSet& set) {
+    set.add<WeatherSystem>();
+    set.add<BattleFieldSystem>();
+    set.add<DamageCalcSystem>();
+    set.add<BattleResultSystem>();
+    set.add<CaptainSkillSystem>();
+    auto& buffs = set.add<BuffSystem>();
+    if (ports::Battle::exists()) ports::battle().BuffSystem.init.bind([&buffs] { buffs.init(); });
+    set.add<BattleSystem>();
+    set.add<EffectSystem>();
+    set.add<BattleSceneState>();
+    registerBattleScene();
+    if (ports::Battle::exists()) bindBattlePorts(ports::battle());
+    if (FleetPorts::exists())
+        FleetPorts::instance().BattleSystem.isStart.bind([] {
+            auto* m = BattleSystem::find();
+            return m != nullptr && m->isStart;
+        });
+}
+
+}  // namespace kh

@@ -1,0 +1,250 @@
+#include "app/battle/BattleRecords.h"
+
+#include "app/battle/BattleSystem.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/library/ArenaTables.h"
+#include "app/game/library/GuildContestTables.h"
+#include "app/game/library/RankRobTables.h"
+#include "app/game/library/ShipTables.h"
+#include "app/game/library/StageTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/base/SceneKit.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace {
+
+template <class Row>
+BattleShipBase baseOf(const Row& r) {
+    return BattleShipBase{r.id, r.name, r.quality, r.shipType, r.modelId, r.damageCof};
+}
+
+std::string ownUid() { return IODefines::exists() ? IODefines::instance().uid : std::string(); }
+std::string roleName() { return PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string(); }
+
+long long uidNumber(const std::string& uid) { return toint(uid); }
+
+// The name of the row of table T whose id is the uid's number, else the report name.
+template <class T>
+std::string rowName(const msg::TacticInfo& t) {
+    const auto row = T::get(static_cast<int>(uidNumber(t.uid())));
+    return row ? row->name : t.name();
+}
+
+std::string npcName(long long id, const std::string& fallback) {
+    const auto row = NpcDataLib::getDataById(static_cast<int>(id));
+    return row ? row->name : fallback;
+}
+
+int kindByLength(const std::string& uid) {
+    return uid.size() < 10 ? BattleShipOptData::TYPE_NPC : BattleShipOptData::TYPE_PLAYER;
+}
+
+struct SideRule {
+    bool isLeft = false;
+    int kind = BattleShipOptData::TYPE_PLAYER;
+    std::string name;
+};
+
+// The side, ship kind and name of one tactic under the current battle type.
+SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
+    using B = BattleSystem;
+    const int type = B::exists() ? B::instance().getBattleType() : B::BATTLE_TYPE_MAIN_PVE;
+    const bool own = !t.uid().empty() && t.uid() == ownUid();
+    const bool left = flag.value_or(false);
+    const int npc = BattleShipOptData::TYPE_NPC, player = BattleShipOptData::TYPE_PLAYER;
+    // Rule O: the own tactic is the left side under the role name; the other
+    // side takes the given kind and name.
+    auto ruleO = [&](int kind, const std::function<std::string()>& name) {
+        if (own) return SideRule{true, player, roleName()};
+        return SideRule{false, kind, name()};
+    };
+    auto report = [&] { return t.name(); };
+    switch (type) {
+        case B::BATTLE_TYPE_MAIN_PVE:
+        case B::BATTLE_TYPE_MAIN_SPECIAL:
+        case B::BATTLE_TYPE_CHALLENGEARMADA:
+            return ruleO(npc, report);
+        case B::BATTLE_TYPE_ARENA:
+        case B::BATTLE_TYPE_ZONGHENG:
+        case B::BATTLE_TYPE_QIECUO:
+            return ruleO(kindByLength(t.uid()), [&] { return rowName<ArenaNPCDataLib>(t); });
+        case B::BATTLE_TYPE_PRESSURE:
+        case B::BATTLE_TYPE_TRANSPORT:
+            return ruleO(npc, [&] {
+                const auto row = StageSpecialDataLib::getDataById(static_cast<int>(uidNumber(t.uid())));
+                return row ? row->name : t.name();
+            });
+        case B::BATTLE_TYPE_ROBBERY:
+            return ruleO(kindByLength(t.uid()), [&] { return rowName<robNPCDataLib>(t); });
+        case B::BATTLE_TYPE_GUARD_OIL:
+        case B::BATTLE_TYPE_OFFSHORE_EXERCISE:
+        case B::BATTLE_TYPE_OCEAN_CRUISE:
+        case B::BATTLE_TYPE_FLEET_RAID:
+        case B::BATTLE_TYPE_PLANE_STAGE:
+        case B::BATTLE_TYPE_ANNIVERSARY_REVIEW:
+            // The names of these modes' stages come from their controllers'
+            // state; the report's name stands in until they are built.
+            return ruleO(npc, report);
+        case B::BATTLE_TYPE_RIRARU:
+            return ruleO(npc, [] { return std::string("npcName"); });
+        case B::BATTLE_TYPE_GLOBALARENA:
+            return ruleO(player, report);
+        case B::BATTLE_TYPE_NEWGUILDBATTLE_YXS:
+            return ruleO(kindByLength(t.uid()), [&] {
+                return t.uid().size() < 10 ? scenekit::text("panel_GuildBattlePVPPanel_yxs_comment_21") : t.name();
+            });
+        case B::BATTLE_TYPE_GUILD_BOSS:
+            return ruleO(npc, [&] {
+                const auto row = guildBossInfoDataLib::get(static_cast<int>(uidNumber(t.uid())));
+                return row ? row->bossName : t.name();
+            });
+        case B::BATTLE_TYPE_GOLDISLAND:
+        case B::BATTLE_TYPE_POLT:
+        case B::BATTLE_TYPE_DAXIYANG:
+        case B::BATTLE_TYPE_WORLD_CAMPAIGN:
+            return ruleO(kindByLength(t.uid()), [&] {
+                return type == B::BATTLE_TYPE_GOLDISLAND ? npcName(uidNumber(t.uid()), t.name()) : t.name();
+            });
+        case B::BATTLE_TYPE_WORLDBATTLE_REPLAY:
+        case B::BATTLE_TYPE_JTYS:
+        case B::BATTLE_TYPE_GLOBAL_GUILD:
+        case B::BATTLE_TYPE_EMAIL_REPLAY:
+            return SideRule{left, player, t.name()};
+        case B::BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY:
+            if (left) return SideRule{true, player, t.name()};
+            return SideRule{false, kindByLength(t.uid()),
+                            t.uid().size() < 10 ? scenekit::text("panel_GuildBattlePVPPanel_yxs_comment_21") : t.name()};
+        case B::BATTLE_TYPE_RUSHHOUR:
+            if (left) return SideRule{true, player, t.name()};
+            return SideRule{false, kindByLength(t.uid()), rowName<rankNpcDataLib>(t)};
+        case B::BATTLE_TYPE_CANNON:
+            if (left) return SideRule{true, player, t.name()};
+            if (t.uid().size() < 10) return SideRule{false, npc, scenekit::text("panel_AtlanticeBattlePanel_name")};
+            return SideRule{false, player, t.name()};
+        case B::BATTLE_TYPE_DFTZ:
+            if (left) return SideRule{true, player, t.name()};
+            return SideRule{false, kindByLength(t.uid()), npcName(uidNumber(t.uid()), t.name())};
+        case B::BATTLE_TYPE_VIRTUAL:
+            if (own) return SideRule{true, BattleShipOptData::TYPE_VIRTUAL, scenekit::text("virtualBattleTitleLeft")};
+            return SideRule{false, BattleShipOptData::TYPE_VIRTUAL, scenekit::text("virtualBattleTitleRight")};
+        default:
+            platform::logError("BattleTeamOptData not Init !!!");
+            return SideRule{};
+    }
+}
+
+BattleShipPtr makeShip(const msg::BattleShip& entry, bool isMine, bool isCaptain, int kind, int pos, bool bench,
+                       bool cannon) {
+    auto s = std::make_shared<BattleShipOptData>();
+    s->serverData = entry;
+    s->baseData = BattleShipOptData::lookUpBase(entry, kind);
+    if (!s->baseData)
+        platform::logWarning("ShipDataLib is not exist, id:" + std::to_string(entry.shipid()) +
+                             ",dataType:" + std::to_string(kind));
+    s->isMine = isMine;
+    s->isCaptain = isCaptain;
+    s->dataType = kind;
+    s->pos = pos;
+    s->Bench = bench;
+    s->Cannon = cannon;
+    return s;
+}
+
+}  // namespace
+
+std::optional<BattleShipBase> BattleShipOptData::lookUpBase(const msg::BattleShip& entry, int kind) {
+    if (kind == TYPE_VIRTUAL) {
+        // A scripted ship is its own static row.
+        return BattleShipBase{entry.shipid(), entry.name(), 0, 0, 0, std::nullopt};
+    }
+    if (kind == TYPE_NPC) {
+        if (const auto row = NpcDataLib::getDataById(entry.shipid())) return baseOf(*row);
+        return std::nullopt;
+    }
+    if (const auto row = ShipDataLib::getShipDataById(entry.shipid())) return baseOf(*row);
+    return std::nullopt;
+}
+
+bool BattleTeamOptData::isMinePlane(const std::string& planeId) const {
+    for (const auto& team : PlaneData.team)
+        for (const auto& p : team)
+            if (p.id() == planeId) return true;
+    return false;
+}
+
+std::shared_ptr<BattleTeamOptData> BattleTeamOptData::processDataByTacticInfo(const msg::TacticInfo& t,
+                                                                              std::optional<bool> sideFlag) {
+    auto team = std::make_shared<BattleTeamOptData>();
+    const SideRule rule = sideRule(t, sideFlag);
+    team->uid = t.uid();
+    team->name = rule.name;
+    team->isLeft = rule.isLeft;
+    team->zzData.assistopen = t.assistopen();
+    if (t.assistopen()) {
+        team->zzData.zzShiplist.assign(t.assistlist().begin(), t.assistlist().end());
+        team->zzData.zzBuff.assign(t.assistattr().begin(), t.assistattr().end());
+    }
+    team->Cannonlist.assign(t.cannon_list().begin(), t.cannon_list().end());
+    for (const auto& pt : t.plane_team_list())
+        team->PlaneData.team.emplace_back(pt.teamlist().begin(), pt.teamlist().end());
+    // Formation, then the bench, then the coastal guns.
+    int i = 0;
+    for (const auto& e : t.shiplist()) {
+        ++i;
+        if (e.id() == "0") continue;
+        const bool captain = e.id() == t.captionid();
+        auto s = makeShip(e, rule.isLeft, captain, rule.kind, i, false, false);
+        if (captain) team->captainOptData = s;
+        if (e.hp() > 0) team->speed += e.speed();
+        team->list.push_back(std::move(s));
+    }
+    i = 0;
+    for (const auto& e : t.reserveshiplist()) {
+        ++i;
+        if (e.id() == "0") continue;
+        if (e.hp() > 0) team->speed += e.speed();
+        team->list.push_back(makeShip(e, rule.isLeft, false, rule.kind, i, true, false));
+    }
+    i = 0;
+    for (const auto& e : t.cannon_list()) {
+        ++i;
+        if (e.id() == "0") continue;
+        team->list.push_back(makeShip(e, rule.isLeft, false, BattleShipOptData::TYPE_NPC, 10 + i, false, true));
+    }
+    return team;
+}
+
+BattleRoundList BattleRoundList::from(const msg::BattleInfo& info) {
+    BattleRoundList out;
+    out.roundlist.reserve(info.roundlist_size());
+    for (const auto& r : info.roundlist()) {
+        BattleRoundRecord rec;
+        rec.roundid = r.roundid();
+        rec.actionlist.reserve(r.actionlist_size());
+        for (const auto& a : r.actionlist()) rec.actionlist.push_back(std::make_shared<const msg::BattleAction>(a));
+        out.roundlist.push_back(std::move(rec));
+    }
+    return out;
+}
+
+std::vector<DropOptData> DropOptData::processData(const std::vector<msg::DropData>& drops) {
+    std::vector<DropOptData> out;
+    for (const auto& d : drops) {
+        const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(d.type(), d.id(), d.count());
+        if (std::holds_alternative<std::monostate>(shown)) continue;
+        DropOptData rec;
+        rec.serverData = d;
+        if (const auto* r = std::get_if<DropRecord>(&shown)) {
+            rec.name = r->name;
+            rec.icon = r->icon;
+            rec.quality = r->quality;
+        }
+        out.push_back(std::move(rec));
+    }
+    return out;
+}
+
+}  // namespace kh

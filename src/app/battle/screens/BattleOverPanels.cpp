@@ -1,0 +1,189 @@
+#include "app/battle/screens/BattleOverPanels.h"
+
+#include <algorithm>
+
+#include "app/battle/BattleResultSystem.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/DamageCalcSystem.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/FileManager.h"
+#include "app/ports/Battle.h"
+#include "app/base/SceneKit.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+namespace kh {
+
+using namespace engine;
+
+namespace battleover {
+
+namespace {
+
+constexpr ResultKind kWin{"BattleOverWinPanel", true, "battle_over_title_win"};
+constexpr ResultKind kLost{"BattleOverLostPanel", false, "battle_over_title_lost"};
+constexpr ResultKind kPvpWin{"BattleOverPvpWinPanel", true, "battle_over_title_pvp_win"};
+constexpr ResultKind kPvpLost{"BattleOverPvpLostPanel", false, "battle_over_title_pvp_lost"};
+constexpr ResultKind kPlunderWin{"BattleOverQiangduoWinPanel", true, "battle_over_title_plunder_win"};
+constexpr ResultKind kPlunderLost{"BattleOverQiangduoLostPanel", false, "battle_over_title_plunder_lost"};
+constexpr ResultKind kChallengeWin{"BattleOverChallengeWinPanel", true, "battle_over_title_challenge"};
+constexpr ResultKind kGuildPvpWin{"BattleOverNewGuildPvpWinPanel", true, "battle_over_title_pvp_win"};
+constexpr ResultKind kGuildPvpLost{"BattleOverNewGuildPvpLostPanel", false, "battle_over_title_pvp_lost"};
+constexpr ResultKind kPeak{"BattleOverDFTZPanel", true, "battle_over_title_challenge"};
+constexpr ResultKind kRushHourWin{"BattleOverRushHourWinPanel", true, "battle_over_title_pvp_win"};
+constexpr ResultKind kCannon{"BattleOverCannonPanel", true, "battle_over_title_challenge"};
+constexpr ResultKind kLeyteBayWin{"BattleOverWinLeyteBayPanel", true, "battle_over_title_win"};
+constexpr ResultKind kLeyteBayLost{"BattleOverLoseLeyteBayPanel", false, "battle_over_title_lost"};
+
+// The screen's ports open it with the mode the caller gives (none: mode 0).
+template <class Screen>
+void bindScreen(Screen& screen, const ResultKind& kind) {
+    screen.new_.bind([kind](auto... mode) { BattleOverPanel::open(kind, mode...); });
+    screen.closePanelOnClick.bind([kind] { BattleOverPanel::closePanelOnClick(kind.name); });
+}
+
+}  // namespace
+
+const std::vector<ResultKind>& resultKinds() {
+    static const std::vector<ResultKind> kResultKinds = {
+        kWin,          kLost,       kPvpWin,      kPvpLost,         kPlunderWin,       kPlunderLost,  kChallengeWin,
+        kGuildPvpWin, kGuildPvpLost, kPeak,       kRushHourWin,     kCannon,           kLeyteBayWin, kLeyteBayLost,
+    };
+    return kResultKinds;
+}
+
+void bindResultPanels() {
+    auto& b = ports::battle();
+    bindScreen(b.BattleOverWinPanel, kWin);
+    bindScreen(b.BattleOverLostPanel, kLost);
+    bindScreen(b.BattleOverPvpWinPanel, kPvpWin);
+    bindScreen(b.BattleOverPvpLostPanel, kPvpLost);
+    bindScreen(b.BattleOverQiangduoWinPanel, kPlunderWin);
+    bindScreen(b.BattleOverQiangduoLostPanel, kPlunderLost);
+    bindScreen(b.BattleOverChallengeWinPanel, kChallengeWin);
+    bindScreen(b.BattleOverNewGuildPvpWinPanel, kGuildPvpWin);
+    bindScreen(b.BattleOverNewGuildPvpLostPanel, kGuildPvpLost);
+    bindScreen(b.BattleOverDFTZPanel, kPeak);
+    bindScreen(b.BattleOverRushHourWinPanel, kRushHourWin);
+    bindScreen(b.BattleOverCannonPanel, kCannon);
+    bindScreen(b.BattleOverWinLeyteBayPanel, kLeyteBayWin);
+    bindScreen(b.BattleOverLoseLeyteBayPanel, kLeyteBayLost);
+}
+
+std::string openName() {
+    auto p = BattleOverPanel::panel();
+    return p ? p->panelName() : std::string();
+}
+
+}  // namespace battleover
+
+std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultKind& kind, long long mode) {
+    // A second result screen replaces the first.
+    if (auto old = panel(); old && old->name_ != kind.name) old->closePanel();
+    if (auto same = panel()) return same;
+    auto p = build(kind.win ? "battle_over_win" : "battle_over_lost");
+    if (!p) return nullptr;
+    p->name_ = kind.name;
+    p->mode_ = mode;
+    p->fill(kind);
+    return p;
+}
+
+void BattleOverPanel::closePanelOnClick(const std::string& name) {
+    if (auto p = panel(); p && p->name_ == name) p->closePanel();
+}
+
+void BattleOverPanel::fill(const battleover::ResultKind& kind) {
+    LayoutNode* root = layout.get();
+    screen::label(root, "txt_title", screen::text(kind.title));
+    const auto& result = BattleSystem::exists() ? BattleSystem::instance().battleResult : std::nullopt;
+    AudioManager::playSound(kind.win ? SOUND_BATTLE_WIN : SOUND_BATTLE_LOSE);
+    if (kind.win) {
+        grade_ = BattleResultSystem::exists() ? BattleResultSystem::instance().GetTitleType() : 1;
+        stars_ = result ? std::clamp(result->star, 0, 3) : 0;
+        if (auto g = root->findPath("img_grade"))
+            if (auto* s = dynamic_cast<Sprite*>(g.get())) {
+                auto frame = FileManager::loadImg("#battle_over_grade_" + std::to_string(grade_) + ".png").first;
+                if (frame && frame->getSpriteFrame()) s->setSpriteFrame(frame->getSpriteFrame());
+            }
+        for (int i = 1; i <= 3; ++i)
+            if (auto star = root->findPath("star_" + std::to_string(i) + "/light")) star->setVisible(i <= stars_);
+        screen::label(root, "txt_exp", "+" + std::to_string(static_cast<long long>(result ? result->exp : 0)));
+        screen::label(root, "txt_gold", "+" + std::to_string(result ? result->gold : 0));
+        const std::vector<DropOptData> none;
+        const auto& drops = result ? result->dropList : none;
+        for (int i = 1; i <= 5; ++i) {
+            auto cell = root->findPath("drop_" + std::to_string(i));
+            if (!cell) continue;
+            const bool has = i <= static_cast<int>(drops.size());
+            cell->setVisible(has);
+            if (!has) continue;
+            const auto& d = drops[static_cast<std::size_t>(i - 1)];
+            auto* group = dynamic_cast<LayoutNode*>(cell.get());
+            screen::label(group, "txt_name", d.name);
+            screen::label(group, "txt_count", "x" + std::to_string(d.serverData.count()));
+            if (!d.icon.empty())
+                if (auto icon = FileManager::loadImg("#" + d.icon + ".png").first) {
+                    icon->setName("icon_img");
+                    icon->setScale(0.8f);
+                    cell->addChild(icon);
+                }
+        }
+        screen::label(root, "txt_no_drop", drops.empty() ? screen::text("battle_over_no_drop") : "");
+    } else {
+        screen::label(root, "txt_desc", screen::text("battle_over_lost_desc"));
+    }
+    std::weak_ptr<BattleOverPanel> weak = std::static_pointer_cast<BattleOverPanel>(shared_from_this());
+    screen::onTap(root, "btn_statistics", [weak] {
+        if (auto p = weak.lock()) p->toggleStatistics();
+    });
+    const bool replay = BattleSystem::exists() && BattleSystem::instance().checkReplayShow();
+    const bool fight = BattleSystem::exists() && BattleSystem::instance().checkFightisShow();
+    for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight && kind.win}})
+        for (const std::string& n : {std::string(name), std::string(name) + "_txt"})
+            if (auto b = root->findPath(n)) b->setVisible(show);
+    screen::onTap(root, "btn_replay", [] {
+        close();
+        if (BattleSystem::exists()) BattleSystem::instance().replay();
+    });
+    screen::onTap(root, "btn_fight", [] {
+        if (BattleSystem::exists()) BattleSystem::instance().quickFight();
+    });
+    screen::onTap(root, "btn_ok", [] {
+        close();
+        if (BattleSystem::exists()) BattleSystem::instance().existBattle();
+    });
+    fillStatistics();
+}
+
+void BattleOverPanel::fillStatistics() {
+    auto node = layout ? layout->findPath("statistics") : nullptr;
+    if (!node) return;
+    node->setVisible(false);
+    if (!DamageCalcSystem::exists()) return;
+    const auto& [mine, theirs] = DamageCalcSystem::instance().getDamageData();
+    double total = 0;
+    for (const auto& e : mine) total += e ? e->damage : 0;
+    for (int i = 1; i <= 6; ++i) {
+        auto row = dynamic_cast<LayoutNode*>(layout->findPath("statistics/row_" + std::to_string(i)).get());
+        if (!row) continue;
+        const bool has = i <= static_cast<int>(mine.size()) && mine[static_cast<std::size_t>(i - 1)];
+        row->setVisible(has);
+        if (!has) continue;
+        const auto& e = *mine[static_cast<std::size_t>(i - 1)];
+        screen::label(row, "txt_name", e.name);
+        screen::label(row, "txt_damage", std::to_string(static_cast<long long>(e.damage)));
+        const int share = total > 0 ? static_cast<int>(e.damage / total * 100 + 0.5) : 0;
+        screen::label(row, "txt_share", std::to_string(share) + "%");
+        if (auto bar = row->findPath("bar")) bar->setScaleX(static_cast<float>(share) / 100.0f);
+    }
+    (void)theirs;
+}
+
+void BattleOverPanel::toggleStatistics() {
+    statisticsShown_ = !statisticsShown_;
+    if (auto node = layout ? layout->findPath("statistics") : nullptr) node->setVisible(statisticsShown_);
+    if (auto node = layout ? layout->findPath("result") : nullptr) node->setVisible(!statisticsShown_);
+}
+
+}  // namespace kh

@@ -1,0 +1,49 @@
+#pragma once
+// What the battle scene, its views, projectiles and effects share: the
+// battle unit (PLAYFRAMES, read when a wait or an animation starts), the
+// effect and ship folders, the scene's random source and the event bus.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/battle/BattleSystem.h"
+#include "app/game/core/Config.h"
+#include "app/game/managers/EventManager.h"
+#include "app/battle/BattleScene.h"
+#include "app/base/SceneKit.h"
+
+namespace kh::battleview {
+
+// The battle unit in seconds (1 at normal speed).
+inline double unit() { return BattleSystem::exists() ? BattleSystem::instance().PLAYFRAMES : 1.0; }
+inline float unitf() { return static_cast<float>(unit()); }
+inline std::string effectPath() {
+    return Config::exists() ? Config::instance().RES_BATTLE_EFFECT_PATH : "normal/battle/effect/";
+}
+inline std::string shipPath() { return Config::exists() ? Config::instance().RES_SHIP_PATH : "normal/ship/"; }
+inline std::string mapPath() { return Config::exists() ? Config::instance().RES_BATTLE_MAP_PATH : "normal/battle/map/"; }
+// A whole number lo..hi from the scene's random source (lo without it).
+inline int random(int lo, int hi) {
+    return BattleSceneState::exists() && BattleSceneState::instance().random ? BattleSceneState::instance().random(lo, hi)
+                                                                               : lo;
+}
+inline void dispatch(std::string_view type, const EventData& data = {}) {
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
+}
+inline int battleType() { return BattleSystem::exists() ? BattleSystem::instance().getBattleType() : 0; }
+
+// A narrator dialogue of the first-start demo, whose tap goes on with `then`;
+// while the demo does not bind it, the battle goes on at once (a dialogue
+// nobody can tap would hold the replay for ever).
+template <class Dialogue, class... A>
+void narrator(Dialogue& dialogue, const std::function<void()>& then, const A&... args) {
+    const bool bound = dialogue.bound();
+    dialogue(args...);
+    if (!bound && then) then();
+}
+
+// Ship type of a coastal gun.
+inline constexpr int SHIP_TYPE_CANNON = 9;
+
+}  // namespace kh::battleview

@@ -1,0 +1,236 @@
+#include "app/campaign/CampaignModules.h"
+
+#include <type_traits>
+
+#include "app/base/SceneSystem.h"
+#include "app/campaign/BattleSweepSystem.h"
+#include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/WorldCampaignScene.h"
+#include "app/campaign/DayCheckSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/StageCountSystem.h"
+#include "app/campaign/UnlockSystem.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/CampaignTables.h"
+#include "app/game/library/StageTables.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Pve.h"
+#include "app/campaign/screens/CampaignScreens.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
+
+namespace kh {
+
+namespace {
+
+// The bound hooks outlive the modules (the ports are destroyed after them), so
+// each looks its module up when it is called: a call during a teardown or a
+// restart finds nothing and does nothing.
+MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
+UnlockSystem* unlocks() { return UnlockSystem::exists() ? &UnlockSystem::instance() : nullptr; }
+
+// An operation of the campaign controller or of the unlock show: nothing
+// without its module, and the port's fallback for a question.
+template <class R, class... A, class Fn>
+void bindTo(Port<R(A...)>& port, auto module, Fn fn) {
+    port.bind([module, fn = std::move(fn)](const A&... args) -> R {
+        auto* m = module();
+        if constexpr (std::is_void_v<decltype(fn(*m, args...))>) {
+            if (m) fn(*m, args...);
+            if constexpr (!std::is_void_v<R>) return R{};
+        } else {
+            return m ? static_cast<R>(fn(*m, args...)) : R{};
+        }
+    });
+}
+
+void bindCampaignPorts(ports::Campaign& c) {
+    auto& w = c.MainWorldSystem;
+    bindTo(w.init, world, [](MainWorldSystem& m) { m.init(); });
+    bindTo(w.checkAreaVisible, world, [](MainWorldSystem& m, int area) { m.checkAreaVisible(area); });
+    bindTo(w.checkAreaEnable, world, [](MainWorldSystem& m, int area) { m.checkAreaEnable(area); });
+    bindTo(w.upArea, world, [](MainWorldSystem& m) { m.upArea(); });
+    bindTo(w.downArea, world, [](MainWorldSystem& m) { m.downArea(); });
+    bindTo(w.setIsOpenNormalStagePanel, world, [](MainWorldSystem& m, bool open) { m.IsOpenNormalStagePanel.set(open); });
+    bindTo(w.setOldStar, world, [](MainWorldSystem& m, int star) { m.oldStar = star; });
+    bindTo(w.setNewStar, world, [](MainWorldSystem& m, int star) { m.newStar = star; });
+    bindTo(w.oldStar, world, [](MainWorldSystem& m) { return m.oldStar; });
+    bindTo(w.newStar, world, [](MainWorldSystem& m) { return m.newStar; });
+    bindTo(w.reCallPanel, world, [](MainWorldSystem& m, int kind) { m.reCallPanel(kind); });
+    bindTo(w.setIfOpenWorldCampaign, world, [](MainWorldSystem& m, bool open) { m.setIfOpenWorldCampaign(open); });
+    bindTo(w.reEnterWorldCampaign, world, [](MainWorldSystem& m) { m.reEnterWorldCampaign(); });
+    bindTo(w.getNormalStageData, world, [](MainWorldSystem& m) { return m.getNormalStageData(); });
+    bindTo(w.getEnterWorldCampaignDataID, world, [](MainWorldSystem& m) { return m.getEnterWorldCampaignDataID(); });
+    bindTo(w.bakeSpecialData, world, [](MainWorldSystem& m) { return m.bakeSpecialData(); });
+    bindTo(w.enterCampaignOfStage, world, [](MainWorldSystem& m, int stage) { m.enterCampaignOfStage(stage); });
+    auto& u = c.UnlockSystem;
+    bindTo(u.SectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SectionUnlockShow(); });
+    bindTo(u.SpecialSectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SpecialSectionUnlockShow(); });
+    bindTo(u.setSpecialStageId, unlocks, [](UnlockSystem& s, int stage) { s.specialStageId = stage; });
+    bindTo(u.setNextStageID, unlocks, [](UnlockSystem& s, int stage) {
+        s.NextStageID = stage;
+        s.nextStageFight = true;
+    });
+    bindTo(u.setCampaignIcon, unlocks, [](UnlockSystem& s, int campaign) {
+        s.campaignIcon = campaign;
+        if (const auto row = CampaignDataLib::getDataById(s.campaignIcon)) {
+            s.campaign_name = row->name;
+            s.iconX = static_cast<float>(row->iconX);
+            s.iconY = static_cast<float>(row->iconY);
+        }
+    });
+    bindTo(u.addGrayPic, unlocks, [](UnlockSystem& s, int) { s.addGrayPic(); });
+    bindTo(u.CampaignUnlockAnimation, unlocks, [](UnlockSystem& s) { s.CampaignUnlockAnimation(); });
+    c.WorldCampaignScene.setPlayBack.bind([](bool playBack) {
+        if (!CampaignMapData::exists()) return;
+        CampaignMapData::instance().ifPlayBack = playBack;
+        CampaignMapData::instance().ifOpenPanel = playBack;
+    });
+    auto days = [] { return DayCheckSystem::exists() ? &DayCheckSystem::instance() : nullptr; };
+    bindTo(ports::pve().GuardSystem.checkDays, days, [](DayCheckSystem& d) { d.checkDays(); });
+}
+
+void bindMapData(CampaignMapData& d) {
+    d.campaignsOfArea = [](int area) {
+        const auto* list = StageDataLib::getCampaignListByArea(area);
+        return list ? *list : std::vector<int>{};
+    };
+    d.campaignStars = [](int c) { return StageDataLib::getAreaAllStarByCampaign(c); };
+    d.eliteName = [](int c) -> std::optional<std::string> {
+        const auto row = StageSpecialDataLib::getDataByCampaignId(c);
+        if (!row) return std::nullopt;
+        return row->name;
+    };
+    d.worldLastId = [] { return StageWorldDataLib::getLastId(); };
+    d.worldStage = [](int stage, int boss) -> std::optional<std::pair<int, std::string>> {
+        const auto row = StageWorldDataLib::getDataById(stage);
+        if (!row) return std::nullopt;
+        // The stage's names, one per boss index ("|" between them).
+        std::vector<std::string> names;
+        std::size_t from = 0;
+        while (true) {
+            const auto at = row->name.find('|', from);
+            names.push_back(row->name.substr(from, at == std::string::npos ? std::string::npos : at - from));
+            if (at == std::string::npos) break;
+            from = at + 1;
+        }
+        const std::size_t i = boss > 0 ? static_cast<std::size_t>(boss - 1) : 0;
+        return std::pair<int, std::string>{row->campaign, i < names.size() ? names[i] : names.back()};
+    };
+    d.getLookArea = [] { return world() ? world()->getLookArea() : 0; };
+    d.getCurrentBattleType = [] { return world() ? world()->getCurrentBattleType() : MainWorldSystem::BATTLE_TYPE_NORMAL; };
+    d.getCurrentCampaign = [] { return world() ? world()->getCurrentCampaign() : 0; };
+    d.getCurrentSpecialCampaign = [] { return world() ? world()->getCurrentSpecialCampaign() : 0; };
+    d.getwinCampaignList = [] {
+        if (!world()) return std::set<int>{};
+        const auto& l = world()->getwinCampaignList();
+        return std::set<int>(l.begin(), l.end());
+    };
+    d.checkSpecial = [](int c) -> std::optional<EliteEntry> {
+        const auto* e = world() ? world()->checkSpecial(c) : nullptr;
+        if (!e) return std::nullopt;
+        EliteEntry out;
+        if (e->serverData) out.star = e->serverData->star();
+        return out;
+    };
+    d.worldCampaignData = [](int stage) -> std::optional<WorldStage> {
+        if (!world()) return std::nullopt;
+        const auto& s = world()->getWorldCampaignData().stages;
+        auto it = s.find(stage);
+        if (it == s.end()) return std::nullopt;
+        return WorldStage{it->second.bossindex, it->second.star, it->second.getreward};
+    };
+    d.currentStageId = [] { return world() ? world()->getWorldCampaignData().currentStageId : 0; };
+    d.stageId = [] { return world() ? world()->getEnterWorldCampaignDataID() : 0; };
+}
+
+// The blueprint-source screens of the fleet ask for the campaign's lists.
+void bindBlueprintSources() {
+    if (!FleetPorts::exists()) return;
+    auto& f = FleetPorts::instance().MainWorldSystem;
+    f.setPieceOpenFlag.bind([](bool on) {
+        if (auto* w = world()) w->setPieceOpenFlag(on);
+    });
+    f.sendEnterCampaign.bind([](int c, int kind) {
+        if (auto* w = world()) w->sendEnterCampaign(c, kind);
+    });
+    f.sendEnterNormal.bind([] {
+        if (auto* w = world()) w->sendEnterNormal();
+    });
+    f.sendEnterSpecial.bind([] {
+        if (auto* w = world()) w->sendEnterSpecial();
+    });
+    f.lastClearedId.bind([](bool elite) {
+        auto* w = world();
+        if (w == nullptr) return 0;
+        return elite ? w->getOverSpecialLastId() : w->getOverLastId();
+    });
+    f.clearedAttempts.bind([](int stageId) -> std::optional<int> {
+        auto* w = world();
+        if (w == nullptr) return std::nullopt;
+        const auto& over = w->getOverStageList();
+        const auto it = over.find(stageId);
+        if (it == over.end()) return std::nullopt;
+        return it->second.first;
+    });
+}
+
+void bindReplyPorts(ReplyPorts& r) {
+    r.OilSupplyPanel.Wind_Words.bind(OilSupplyPanel::Wind_Words);
+    r.OilSupplyPanel.Supply_Wind_Words.bind(OilSupplyPanel::Supply_Wind_Words);
+    auto sweeps = [] { return BattleSweepSystem::exists() ? &BattleSweepSystem::instance() : nullptr; };
+    r.MainWorldSystem.addFightTimes.bind([] {
+        if (auto* w = world()) w->addFightTimes();
+    });
+    r.MainWorldSystem.showSweepResult.bind([](const ReplyPorts::Sweep& s) {
+        if (auto* w = world()) w->showSweepResult(s);
+    });
+    r.BattleSweepSystem.openSweepResultPanel.bind([sweeps](const ReplyPorts::Sweep& s) {
+        if (auto* b = sweeps()) b->openSweepResultPanel(s);
+    });
+    r.BattleSweepSystem.openSweepSpeResultPanel.bind([sweeps](const ReplyPorts::Sweep& s) {
+        if (auto* b = sweeps()) b->openSweepSpeResultPanel(s);
+    });
+}
+
+}  // namespace
+
+void registerCampaignScenes() {
+    if (!SceneSystem::exists()) return;
+    auto& scenes = SceneSystem::instance();
+    scenes.registerObject("MainWorldCampaignScene", [] { return std::make_shared<MainWorldCampaignScene>(); });
+    scenes.registerObject("WorldCampaignScene", [] {
+        auto scene = std::make_shared<WorldCampaignScene>();
+        WorldCampaignScene::initScene();  // the stages are drawn before the container is added
+        return scene;
+    });
+}
+
+void addCampaignModules(ModuleSet& set) {
+    registerCampaignScenes();
+    set.add<MainWorldSystem>();
+    set.add<UnlockSystem>();
+    set.add<StageCountSystem>();
+    set.add<BattleSweepSystem>();
+    set.add<DayCheckSystem>();
+    if (ports::Campaign::exists()) bindCampaignPorts(ports::campaign());
+    if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance());
+    if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
+    bindBlueprintSources();
+    if (ModelPorts::exists()) {
+        auto& m = ModelPorts::instance().MainWorldSystem;
+        m.getLastStagaID.bind([] { return world() ? world()->getLastStagaID() : 0; });
+        m.getStarList.bind([] {
+            std::vector<std::pair<int, int>> out;
+            if (world())
+                for (const auto& r : world()->getStarList()) out.emplace_back(r.stageid(), r.star());
+            return out;
+        });
+    }
+    bindCampaignScreens();
+}
+
+}  // namespace kh

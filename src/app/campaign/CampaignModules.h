@@ -1,0 +1,15 @@
+#pragma once
+// Adds the campaign's modules (the campaign controller, the unlock show and
+// talks, bought attempts, sweeps, the day-change check) and binds the names
+// the scenes, the battle controller and the reply table call them by.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addCampaignModules(ModuleSet& set);
+// The campaign's scene classes (the area map and the world campaign), which
+// addCampaignModules registers with the scene system.
+void registerCampaignScenes();
+
+}  // namespace kh

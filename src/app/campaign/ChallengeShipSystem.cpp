@@ -1,0 +1,53 @@
+#include "app/campaign/ChallengeShipSystem.h"
+
+#include "app/campaign/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ContestShopTables.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
+
+namespace kh {
+
+void ChallengeShipSystem::SocketOpen() {
+    pve::waitFramed(1);
+    pve::send([](SocketSender& s) { s.DceArmadaData(); });
+}
+
+void ChallengeShipSystem::setData(const msg::DseArmadaData& pkg) {
+    if (pkg.res() != 0) {
+        Wind_Words(pkg.res());
+        return;
+    }
+    data.keep(pkg);
+    OpenPanel();
+}
+
+void ChallengeShipSystem::OpenPanel() { ChallengeShipPanel::open(); }
+
+void ChallengeShipSystem::socketRankList() {
+    pve::waitFramed(1);
+    pve::send([](SocketSender& s) {
+        s.DceArmadaData();
+        s.GetRankList(kRankType);
+    });
+}
+
+void ChallengeShipSystem::GetRankListData(const msg::DseRankList& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    pkgRankListdata.keep(pkg);
+    ChallengeShipPanel::setRankList();
+}
+
+void ChallengeShipSystem::Wind_Words(int code) {
+    if (code >= 1 && code <= 3) reply::toastCode("panel_challengeship_wind_", code);
+}
+
+bool ChallengeShipSystem::isOpen() {
+    auto row = bigSevenDataLib::first();
+    return row && pve::openAfterDays(row->delayDay) && pve::playerLevel() >= row->level;
+}
+
+void ChallengeShipSystem::fight() {
+    pve::send([](SocketSender& s) { s.enterBattle(BATTLE_TYPE_CHALLENGEARMADA, "0", 0); });
+}
+
+}  // namespace kh

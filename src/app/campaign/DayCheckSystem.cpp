@@ -1,0 +1,72 @@
+#include "app/campaign/DayCheckSystem.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/RankRobTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Pve.h"
+#include "app/base/SceneKit.h"
+#include "app/game/utils/IntMath.h"
+
+namespace kh {
+
+int DayCheckSystem::weekdayOf(long long raw, int zone) {
+    const long long hours = floorDiv(raw, 3600) + zone;
+    const long long day = floorDiv(hours, 24);
+    return static_cast<int>(((day + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
+}
+
+void DayCheckSystem::checkDays() {
+    if (!ServerClock::exists()) return;
+    const auto& clock = ServerClock::instance();
+    const int zone = PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : clock.getTimeZone();
+    const int today = weekdayOf(clock.getOldServerTime(), zone);
+    if (!last_) {
+        last_ = today;
+        return;
+    }
+    if (*last_ == today) return;
+    dispatchNewDay();
+    last_ = today;
+}
+
+void DayCheckSystem::dispatchNewDay() {
+    using scenekit::send;
+    send("getShopItemData", [](SocketSender& s) { s.getShopItemData(); });
+    send("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
+    send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
+    auto& events = ports::events();
+    events.TTXFActivitySystem.JustForData();
+    for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh,
+                          &events.MarchGachaSystem.RequestNewDayRefresh,
+                          &ports::pve().FullAssaultSystem.RequestNewDayRefresh,
+                          &events.ActivityCentennialNavySystem.RequestNewDayRefresh,
+                          &events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh})
+        (*refresh)();
+    if (events.ActivitySZNHGPanel.isOpen())
+        send("DceAnniversaryReview", [](SocketSender& s) { s.DceAnniversaryReview(1); });
+    if (events.ActivityHAFBPanel.isOpen()) send("DceCoastalStormOp", [](SocketSender& s) { s.DceCoastalStormOp(0); });
+    const auto rush = rankBaseDataLib::first();
+    const long long now = PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0;
+    if (rush && now > rush->firstStarTime) send("DceRushHourOp", [](SocketSender& s) { s.DceRushHourOp(0); });
+    for (auto* refresh : {&events.ActivityAnnualRechargeSystem.RequestNewDayRefresh,
+                          &events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh,
+                          &events.ActivityXMasSpGiftSystem.RequestNewDayRefresh})
+        (*refresh)();
+    if (events.ActivityJZDHPanel.isOpen()) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
+    if (ports::pve().RaceShipSystem.isEnabled()) ports::pve().RaceShipSystem.requestNextDay();
+    events.ActivityGHSYSystem.RequestNewDayRefresh();
+    ports::contests().AtlanticeBattleSystem.mobai_day();
+    if (ports::activities().ActivityPanel.isopen()) {
+        events.ActivityMRCZSystem.requestInfo();
+        events.ActivityJXDHSystem.requestInfo();
+    }
+    if (scenekit::playerLevel() >= ports::pve().LeytebaySystem.enterLevel()) replyPorts().LeytebaySystem.requestInfo();
+    if (events.ActivityLTHZPanel.isOpen()) events.ActivityLTHZSystem.requestInfo();
+}
+
+}  // namespace kh

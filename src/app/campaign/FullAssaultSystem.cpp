@@ -1,0 +1,161 @@
+#include "app/campaign/FullAssaultSystem.h"
+
+#include <algorithm>
+
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Services.h"
+#include "app/game/library/FullAssaultTables.h"
+#include "app/base/SceneKit.h"
+#include "app/kit/BasePanel.h"
+#include "app/campaign/screens/FullAssaultPanel.h"
+
+namespace kh {
+
+namespace {
+
+void request(int op, int taskId = 0) {
+    pve::waitFramed(1);
+    pve::send([op, taskId](SocketSender& s) { s.RequestFullAssaultOpt(op, taskId); });
+}
+
+void closeAll() { BasePanel::CloseAllPanel(); }
+
+}  // namespace
+
+void FullAssaultSystem::OpenPanel() {
+    IfOpenPanel = true;
+    request(0);
+}
+
+void FullAssaultSystem::requestRefresh() { request(0); }
+void FullAssaultSystem::refreshAssault() { request(1); }
+void FullAssaultSystem::getReward(int taskId) { request(2, taskId); }
+void FullAssaultSystem::getMaxReward() { request(3); }
+
+void FullAssaultSystem::RequestNewDayRefresh() {
+    if (FullAssaultPanel::isOpen()) request(0);
+}
+
+void FullAssaultSystem::DealData(const msg::DseFullAssaultOp& pkg) {
+    // The open flag belongs to the next board reply, whatever its result.
+    const bool open = pkg.op_type() == 0 && IfOpenPanel;
+    if (pkg.op_type() == 0) IfOpenPanel = false;
+    if (pkg.res() != 0) {
+        if (pkg.res() >= 1 && pkg.res() <= 9) reply::toastCode("panel_assault_result_", pkg.res());
+        return;
+    }
+    switch (pkg.op_type()) {
+        case 0:
+            cachePkg.keep(pkg);
+            if (open) FullAssaultPanel::open();
+            break;
+        case 1:
+            cachePkg.keep(pkg);
+            FullAssaultPanel::refresh();
+            break;
+        case 2:
+            cachePkg.keep(pkg);
+            reply::toast("panel_stage_reward_get_success");
+            FullAssaultPanel::refresh();
+            break;
+        case 3: {
+            msg::DseFullAssaultOp kept = cachePkg.has() ? *cachePkg : msg::DseFullAssaultOp();
+            kept.set_got_ultimate_reward(pkg.got_ultimate_reward());
+            cachePkg.keep(kept);
+            reply::toast("panel_stage_reward_get_success");
+            auto level = FullLevelDataLib::getData();
+            auto items = pve::giftItems(level ? level->giftID : 0);
+            if (items.size() > 4) items.resize(4);
+            msg::DropList list;
+            for (const auto& i : items) {
+                auto* d = list.add_droplist();
+                d->set_type(i.type);
+                d->set_id(i.item);
+                d->set_count(i.count);
+            }
+            if (!items.empty() && ReplyPorts::exists()) ReplyPorts::instance().SweepScreens.bagTenOpen(list);
+            FullAssaultPanel::refresh();
+            break;
+        }
+        default: break;
+    }
+}
+
+bool FullAssaultSystem::ifShowFullAssault() const {
+    auto row = FullLevelDataLib::getData();
+    if (!row || row->enable == 0) return false;
+    const int level = pve::playerLevel();
+    if (level >= row->openLevel && level < row->closeLevel) return true;
+    if (level >= row->closeLevel) return cachePkg.has() && !cachePkg->got_ultimate_reward();
+    return false;
+}
+
+bool FullAssaultSystem::ifShowRedPot() const { return ifShowFullAssault() && cachePkg.has() && cachePkg->red_point(); }
+
+int FullAssaultSystem::GotoPanel() {
+    if (!cachePkg.has()) return 0;
+    auto task = FullAssaultDataLib::get(cachePkg->task_id());
+    if (!task) return 0;
+    const int type = task->type;
+    auto& services = ports::services();
+    auto& fleet = ports::fleet();
+    auto& gear = ports::gear();
+    auto loading = [] { pve::waitFramed(1); };
+    switch (type) {
+        case 1:
+            closeAll();
+            services.AdviserSystem.setSpecial(1);
+            loading();
+            FleetPorts::instance().MainWorldSystem.sendEnterCampaign(1, 1);
+            break;
+        case 2: closeAll(); loading(); FleetPorts::instance().MainWorldSystem.sendEnterCampaign(0, 1); break;
+        case 3: services.GetGoodFromPanel.new_(1); break;
+        case 4: case 6: case 7: closeAll(); fleet.PartsSystem.SetPartsSystem_Open(0); break;
+        case 5: closeAll(); fleet.PartsSystem.SetPartsSystem_Open(1); break;
+        case 8: closeAll(); services.ChatNewPanel.new_(0); break;
+        case 9: case 37: closeAll(); fleet.ShipSystem.SetShipSystem_Open(type == 9 ? 3 : 2); break;
+        case 10: case 11: case 12: case 13: case 15: case 16:
+            closeAll();
+            loading();
+            fleet.MarineSystem.SetMarineSystem_Open(1, 0);
+            break;
+        case 14: case 35: closeAll(); fleet.DockSystem.open(type == 14 ? 4 : 3); break;
+        case 17: closeAll(); services.ShopSystem.SetShopSystem_Open(0); break;
+        case 18: closeAll(); gear.ScienceSystem.openNewSciencePanel(1); break;
+        case 19: case 20: closeAll(); gear.ScienceSystem.openNewSciencePanel(type == 19 ? 2 : 3); break;
+        case 21: closeAll(); loading(); fleet.MarineSystem.SetMarineSystem_OpenFormation(); break;
+        case 22: case 23: case 24: case 25:
+            closeAll();
+            if (gear.MedalSystem.isUnlocked()) gear.MedalSystem.openList(type == 22 ? 0 : 3);
+            else scenekit::toast(reply::text("btn_dec_tips"));
+            break;
+        case 26: case 27: closeAll(); services.ShopSystem.SetShopSystem_Open(4); break;
+        case 28: case 29:
+            // The captain screen's exchanges need their counts, asked first as the command centre does.
+            closeAll();
+            pve::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
+            gear.JianZhangSystem.OpenPanelSocket();
+            break;
+        case 30: case 32: closeAll(); gear.JingGongSystem.open(0); break;
+        case 31: closeAll(); gear.JingGongSystem.open(1); break;
+        case 33: closeAll(); gear.JingGongSystem.open(2); break;
+        case 34:
+            closeAll();
+            if (DayMissionSystem::exists()) DayMissionSystem::instance().jgxl_flag = true;
+            gear.JingGongSystem.open(0);
+            break;
+        case 36: closeAll(); gear.ScienceSystem.openNewSciencePanel(4); break;
+        case 38: closeAll(); ports::events().NewDuiHuanPanel.new_(1); break;
+        default: break;
+    }
+    return type;
+}
+
+}  // namespace kh

@@ -1,0 +1,55 @@
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/ports/Battle.h"
+
+#include <cstdio>
+
+#include "app/campaign/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/base/SceneKit.h"
+#include "battle.pb.h"
+
+namespace kh {
+
+void GoldIslandSystem::setGoldBattleData(const msg::DseGoldIslandOccupy& pkg) {
+    battleData.keep(pkg);
+    nextBattle = 1;
+    std::vector<const msg::BattleInfo*> battles;
+    for (const auto& b : pkg.info()) battles.push_back(&b.battle());
+    ports::battle().BattleResultSystem.tally(pkg.attacker(), battles);
+}
+
+bool GoldIslandSystem::havOtherBattle() const { return battleData.has() && nextBattle <= battleData->info_size(); }
+
+void GoldIslandSystem::startBattle() {
+    if (!havOtherBattle()) return;
+    const auto& battle = battleData->info(nextBattle - 1);
+    const int stars = battleData->sucess() == 0 ? 3 : 0;
+    ++nextBattle;
+    ports::battle().BattleSystem.initGoldIslandBattleInit(battleData->attacker(), battle.attc(), stars);
+    // The rounds of this battle, as a battle-info message would bring them.
+    msg::DseBattleInfo info;
+    *info.mutable_info() = battle.battle();
+    if (EventManager::exists())
+        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&info));
+}
+
+std::string GoldIslandSystem::getDifTime(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    char out[32];
+    std::snprintf(out, sizeof out, "%02lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return out;
+}
+
+void GoldIslandSystem::enter() {
+    if (pve::playerLevel() < kEnterLevel) {
+        scenekit::levelToast(kEnterLevel);
+        return;
+    }
+    // The card always starts on the first page of sea 2; the page memory
+    // serves the return from a battle.
+    pve::send([](SocketSender& s) { s.GoldIslandOpen(kCardSea, kCardPage, false); });
+}
+
+}  // namespace kh

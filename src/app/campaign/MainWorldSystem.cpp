@@ -1,0 +1,383 @@
+#include "app/campaign/MainWorldSystem.h"
+#include "app/ports/Battle.h"
+
+#include <cmath>
+
+#include "app/base/SceneSystem.h"
+#include "app/campaign/UnlockSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/CampaignTables.h"
+#include "app/game/library/StageTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/base/SceneKit.h"
+#include "app/campaign/WorldCampaignScene.h"
+#include "platform/Log.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+
+namespace kh {
+
+
+namespace {
+
+void dispatch(std::string_view type, const EventData& data = {}) {
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
+}
+
+int playerOil() { return PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0; }
+
+UnlockSystem* unlock() { return UnlockSystem::exists() ? &UnlockSystem::instance() : nullptr; }
+
+MainStageOptData* stages() { return MainStageOptData::exists() ? &MainStageOptData::instance() : nullptr; }
+
+}  // namespace
+
+// ---- stage ids ----
+
+MainWorldSystem::MainWorldSystem() = default;
+
+MainWorldSystem::~MainWorldSystem() {
+    if (!EventManager::exists()) return;
+    for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
+}
+
+void MainWorldSystem::init() {
+    if (inited_ || !EventManager::exists()) return;
+    inited_ = true;
+    auto on = [this](std::string_view type, std::function<void(const EventData&)> fn) {
+        auto l = makeListener(std::move(fn));
+        EventManager::instance().addEventListener(type, l);
+        listeners_.emplace_back(type, l);
+    };
+    on(EventDefines::MAINWORLD_ENTER, [this](const EventData& d) {
+        if (auto* const* m = std::any_cast<const msg::DseAllLastID*>(&d); m && *m) {
+            const auto& r = **m;
+            initCampaign({r.stagelist().begin(), r.stagelist().end()},
+                         {r.stagedatalist().begin(), r.stagedatalist().end()}, r.laststageid());
+        }
+    });
+    on(EventDefines::MAINWORLD_OPEN_CAMPAIGN, [this](const EventData& d) {
+        if (auto* const* m = std::any_cast<const msg::DseStageList*>(&d); m && *m) openCampaignPanel(**m);
+    });
+    on(EventDefines::MAINWORLD_UPDATE_STAGE, [](const EventData&) {});
+    // A campaign battle's verdict: the stars it earned, and whether the unlock show may follow.
+    on(EventDefines::BATTLE_ENTER, [this](const EventData& d) {
+        auto* const* m = std::any_cast<const msg::DseBattleStart*>(&d);
+        if (!m || !*m) return;
+        const auto& b = **m;
+        if (b.type() != BATTLE_TYPE_NORMAL && b.type() != BATTLE_TYPE_SPECIAL) return;
+        newStar = b.star();
+        if (auto* u = unlock()) u->BattleWin = b.result() == 0 && b.star() > 0;
+    });
+    on(EventDefines::MAINWORLD_BAKE, [this](const EventData& d) { onBake(d); });
+    // The world map asks for its progress once it is built.
+    on(EventDefines::MAINWORLD_UPDATEPROCESS, [this](const EventData&) {
+        if (auto* world = WorldCampaignScene::current()) world->updateProcess(newestArea_);
+    });
+}
+
+// What the stage panels hand over before a battle: {kind, campaign or elite id}.
+void MainWorldSystem::onBake(const EventData& d) {
+    const auto* v = std::any_cast<std::pair<int, int>>(&d);
+    if (!v) return;
+    if (v->first == BATTLE_TYPE_NORMAL) bakeCampaign_ = v->second;
+    else if (v->first == BATTLE_TYPE_SPECIAL) bakeSpecial_ = v->second;
+}
+
+// ---- entering ----
+
+void MainWorldSystem::sendEnterNormal() {
+    scenekit::send("enterMainWorld", [](SocketSender& s) { s.enterMainWorld(); });
+}
+
+void MainWorldSystem::sendEnterSpecial() {
+    if (scenekit::playerLevel() < kEliteLevel) return scenekit::levelToast(kEliteLevel);
+    scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
+    sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
+}
+
+void MainWorldSystem::sendEnterCampaign(int campaign, int kind) {
+    scenekit::send("enterCampaign", [&](SocketSender& s) { s.enterCampaign(kind, campaign); });
+}
+
+// ---- the maps ----
+
+void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::vector<msg::StageData>& stars,
+                                   int lastStage) {
+    lastIds_ = lastIds;
+    stars_ = stars;
+    lastStage_ = lastStage;
+    if (auto* u = unlock()) {
+        u->LocalAddCampaignLock(lastIds_);
+        u->LocalAddCampaignTalk(lastIds_);
+    }
+    if (!lastIds_.empty()) {
+        const auto p = splitStage(lastIds_.back());
+        newestArea_ = StageDataLib::getCurrentActiveArea(p.area, p.campaign);
+        currentCampaign_ = CampaignDataLib::getDataById(p.campaign + 1) ? p.campaign + 1 : p.campaign;
+    } else if (auto first = StageDataLib::getFirstStage()) {
+        const auto p = splitStage(first->id);
+        newestArea_ = p.area;
+        currentCampaign_ = p.campaign;
+    } else {
+        platform::logWarning("MainWorldSystem: the stage table is empty; the campaign map has no area");
+    }
+    winCampaigns_.clear();
+    for (int id : lastIds_) winCampaigns_.push_back(splitStage(id).campaign);
+    currentKind_ = BATTLE_TYPE_NORMAL;
+    if (SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
+    chooseLookArea(BATTLE_TYPE_NORMAL);
+    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, getLookArea());
+    if (const long long jump = ports::fleet().PaperSystem.Show_StageID(); jump > 0) {
+        IsOpenNormalStagePanel.set();
+        sendEnterCampaign(splitStage(jump).campaign, BATTLE_TYPE_NORMAL);
+    }
+}
+
+void MainWorldSystem::chooseLookArea(int kind) {
+    int& look = lookArea_[kindSlot(kind)];
+    const bool pending = UnlockSystem::campaignOpen();
+    if (look == 0) {
+        if (!pending) {
+            look = newestArea_;
+        } else if (kind == BATTLE_TYPE_NORMAL && IsGetNewFormation) {
+            look = newestArea_;
+            IsGetNewFormation = false;
+        } else {
+            look = 11;
+        }
+    } else if (pending) {
+        look = newestArea_;
+    }
+    auto& paper = ports::fleet().PaperSystem;
+    const bool normal = kind == BATTLE_TYPE_NORMAL;
+    if (const int a = normal ? paper.Show_Normal_AreaID() : paper.Show_Special_AreaID(); a > 0) {
+        look = a;
+        normal ? paper.resetShow_Normal_AreaID() : paper.resetShow_Special_AreaID();
+    }
+}
+
+void MainWorldSystem::initSpecialCampaign(const google::protobuf::RepeatedPtrField<msg::StageData>& records) {
+    eliteRecords_.assign(records.begin(), records.end());
+    currentKind_ = BATTLE_TYPE_SPECIAL;
+    const int c = lastIds_.empty() ? 0 : splitStage(lastIds_.back()).campaign;
+    if (auto* s = stages()) currentElite_ = s->processSpecialData(c, records).second;
+    const bool quickSweep = ports::campaign().QuickSweepPanel.panelIsOpen() != 0;
+    if (!quickSweep && SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
+    const int look = records.empty() ? 1 : records[records.size() - 1].stageid() % 1000;
+    if (const auto area = StageDataLib::getAreaByCampaign(look))
+        newestArea_ = StageDataLib::getCurrentActiveArea(*area, look);
+    chooseLookArea(BATTLE_TYPE_SPECIAL);
+    if (quickSweep) return;
+    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, getLookArea());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    if (auto* u = unlock()) u->LocalAddSpecialCampaignLock(records);
+}
+
+void MainWorldSystem::openCampaignPanel(const msg::DseStageList& reply) {
+    if (reply.type() == BATTLE_TYPE_SPECIAL) return initSpecialCampaign(reply.stage());
+    const int c = reply.campaignid();
+    openCampaign_ = c;
+    if (auto* s = stages()) s->processData(c, reply.stage());
+    // Taken by every normal list, so a list the player did not ask for never opens the panel later.
+    if (!IsOpenNormalStagePanel.take()) return;
+    auto* u = unlock();
+    auto open = [this, c] {
+        if (UnlockSystem::exists() && MainStageOptData::exists())
+            UnlockSystem::instance().LocalAddStageTalk(MainStageOptData::instance().getCampaignList());
+        openNormalStagePanel(c);
+    };
+    if (u && u->Campaign_Talk_Check(c)) {
+        u->LocalAddCampaignTalk_Current(c);
+        u->Campaign_talk(c, open);
+    } else {
+        open();
+    }
+}
+
+void MainWorldSystem::openNormalStagePanel(int campaignId) {
+    ports::campaign().MainWorldStageSelectNormalPanel.new_(campaignId);
+}
+
+void MainWorldSystem::reLoadCampaign() {
+    if (currentKind_ == BATTLE_TYPE_SPECIAL) {
+        google::protobuf::RepeatedPtrField<msg::StageData> records;
+        for (const auto& r : eliteRecords_) *records.Add() = r;
+        initSpecialCampaign(records);
+    } else {
+        initCampaign(std::vector<int>(lastIds_), std::vector<msg::StageData>(stars_), lastStage_);
+    }
+}
+
+void MainWorldSystem::switchBattleType(int kind) {
+    currentKind_ = kind;
+    dispatch(EventDefines::MAINWORLD_SWITCH_BATTLE, kind);
+}
+
+bool MainWorldSystem::checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
+
+void MainWorldSystem::checkAreaVisible(int a) {
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, checkAreaExist(a - 1));
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, checkAreaExist(a + 1));
+}
+
+void MainWorldSystem::checkAreaEnable(int a) {
+    if (checkAreaExist(a - 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(1, a - 1 <= newestArea_);
+    if (checkAreaExist(a + 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(2, a + 1 <= newestArea_);
+}
+
+void MainWorldSystem::upArea() {
+    int& s = lookArea_[kindSlot(currentKind_)];
+    if (!checkAreaExist(s - 1) || s - 1 > newestArea_) return;
+    s = s - 1;
+    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, true);
+}
+
+void MainWorldSystem::downArea() {
+    int& s = lookArea_[kindSlot(currentKind_)];
+    if (!checkAreaExist(s + 1) || s + 1 > newestArea_) return;
+    s = s + 1;
+    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
+    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, true);
+}
+
+bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const {
+    auto* s = stages();
+    const auto* campaigns = s ? StageDataLib::getCampaignListByArea(area) : nullptr;
+    if (!campaigns) return false;
+    for (int c : *campaigns) {
+        const MainStageOptData::Entry* e = nullptr;
+        if (normal) {
+            e = s->getNormalstageOptBy(StageDataLib::getStageIdByCampaignId(c));
+        } else {
+            // Elite chapter awards: elite campaign 4k holds the award of campaigns 4k-3 to 4k.
+            const auto& elite = s->getSpecialList();
+            auto it = elite.find((c + 3) / 4 * 4);
+            e = it == elite.end() ? nullptr : &it->second;
+        }
+        if (e && e->serverData && e->serverData->iftakenaward() == 1) return true;
+    }
+    return false;
+}
+
+bool MainWorldSystem::GetIfShowAreaRedPot(bool up, bool normal) const {
+    const int step = up ? -1 : 1;
+    for (int a = lookArea_[normal ? 0 : 1] + step; checkAreaExist(a) && a <= newestArea_; a += step)
+        if (areaHasAwardReady(a, normal)) return true;
+    return false;
+}
+
+// ---- fights ----
+
+int MainWorldSystem::FightCheck(const MainStageOptData::Entry& entry) const {
+    const auto row = StageDataLib::getDataById(entry.baseData.id);
+    const int cost = row ? row->costOil : 0;
+    if (cost > playerOil()) return OilLimit;
+    if (entry.serverData && row && row->dayAtkCount - entry.serverData->todaycount() <= 0) return CountLimit;
+    return CheckOK;
+}
+
+void MainWorldSystem::oilShortage() {
+    const WarehouseOptData::Entry* oil =
+        WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(kOilItem) : nullptr;
+    if (oil && oil->serverData.count() > 0) ports::campaign().AlertLueduolingBuy.new_(3);
+    else ports::home().OilSupplyPanel.new_(1);
+}
+
+bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int campaignId, int exp, int gold) {
+    switch (FightCheck(entry)) {
+        case OilLimit: oilShortage(); return false;
+        case CountLimit: scenekit::toast(scenekit::text("panel_MainWorldStageSelectNormalPanel_txt_WindWord")); return false;
+        default: break;
+    }
+    const int id = entry.baseData.id;
+    ports::battle().BattleSystem.setFirstBaseData(exp, gold);
+    normalStage_ = id;
+    if (auto* u = unlock()) {
+        u->StageId = id;
+        u->nextStageFight = false;
+    }
+    oldStar = entry.serverData ? entry.serverData->star() : 0;
+    if (ports::battle().BattleSystem.sendMainBattleStart.bound()) ports::battle().BattleSystem.sendMainBattleStart(id);
+    else scenekit::send("enterBattle", [id](SocketSender& s) { s.enterBattle(1, std::to_string(id), 0); });
+    dispatch(EventDefines::MAINWORLD_BAKE, std::pair<int, int>{BATTLE_TYPE_NORMAL, campaignId});
+    return true;
+}
+
+void MainWorldSystem::sendNormalSweepBattle(int stageId, int sweep) {
+    ports::battle().BattleSystem.sendMainSweepBattleStart(stageId, sweep);
+}
+
+void MainWorldSystem::sendSpeSweepBattle(int eliteId, int sweep) {
+    ports::battle().BattleSystem.sendMainSpeSweepBattleStart(eliteId, sweep);
+}
+
+void MainWorldSystem::enterCampaignOfStage(int stage) {
+    const int c = splitStage(stage).campaign;
+    clearLookArea();
+    bakeCampaign_ = c;
+    normalStage_ = stage;
+    if (auto* u = unlock()) u->StageId = stage;
+    const auto* e = stages() ? stages()->getNormalstageOptBy(stage) : nullptr;
+    oldStar = e && e->serverData ? e->serverData->star() : 0;
+    sendEnterCampaign(c, BATTLE_TYPE_NORMAL);
+}
+
+void MainWorldSystem::reCallPanel(int kind) {
+    if (kind == BATTLE_TYPE_NORMAL) {
+        if (bakeCampaign_ == 0) return;
+        IsOpenNormalStagePanel.set();
+        sendEnterCampaign(bakeCampaign_, BATTLE_TYPE_NORMAL);
+    } else if (bakeSpecial_ != 0) {
+        ports::campaign().MainWorldStageSelectSpecialPanel.new_(bakeSpecial_ % 1000);
+    }
+}
+
+void MainWorldSystem::DealChapterAward(const msg::DseStageList& reply) {
+    const int res = reply.res();
+    if (res == 1) return scenekit::toast(scenekit::text(reply::codeKey("panel_stage_reward_get_error_", res)));
+    if (res != 0) return;
+    scenekit::toast(scenekit::text("panel_stage_reward_get_success"));
+    const int id = reply.campaignid();
+    if (reply.type() == 5) {
+        if (auto* s = stages()) s->setNormalIfTakenAwardById(id);
+        ports::campaign().NormalStageRewardPanel.refreshPanel(id);
+    } else {
+        setRewardState(id);
+        ports::campaign().SpecialStageRewardPanel.refreshPanel(id);
+    }
+    ports::campaign().MainWorldCampaignUI.setRewardState();
+}
+
+void MainWorldSystem::setRewardState(int eliteStageId) {
+    if (auto* s = stages()) s->setSpecialTakenAward(eliteStageId);
+}
+
+const MainStageOptData::EliteMap* MainWorldSystem::getSpecialList() const {
+    return stages() ? &stages()->getSpecialList() : nullptr;
+}
+
+const MainStageOptData::Entry* MainWorldSystem::checkSpecial(int campaign) const {
+    auto* list = getSpecialList();
+    if (!list) return nullptr;
+    auto it = list->find(campaign);
+    return it == list->end() ? nullptr : &it->second;
+}
+
+// ---- blueprint-source data ----
+
+void MainWorldSystem::initStageOver(const msg::DseStageList& reply) {
+    for (const auto& r : reply.stage()) addDataToOverList(r);
+    if (reply.type() == BATTLE_TYPE_SPECIAL && reply.stage_size() > 0)
+        overSpecialLastId_ = reply.stage(reply.stage_size() - 1).stageid() + 1;
+}
+
+void MainWorldSystem::addDataToOverList(const msg::StageData& r) {
+    overStages_[r.stageid()] = {r.todaycount(), r.todaybuycnt()};
+}
+
+}  // namespace kh

@@ -1,0 +1,110 @@
+// The fleet race and the plot encounter board as the module order adds
+// them: the race's controller, the board's scene and screen factories, and
+// the ports and reply-port stand-ins they own.
+
+#include "app/campaign/PveBoardModules.h"
+
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/RaceShipSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Pve.h"
+#include "app/campaign/DramaEncounterScene.h"
+#include "app/base/SceneKit.h"
+#include "app/campaign/DramaEncounterUI.h"
+#include "app/campaign/screens/DramaEncounterScreens.h"
+
+namespace kh {
+
+namespace {
+
+template <class M>
+M* live() {
+    return M::exists() ? &M::instance() : nullptr;
+}
+
+// The battle the board kept, or nothing.
+const msg::DsePlotCopyWarMove* keptBattle() {
+    auto* d = live<DramaEncounterSystem>();
+    return d ? d->getBattleData() : nullptr;
+}
+
+// The hub's plot card: the reason when the plot is closed, else the entry screen.
+void openPlotEntry() {
+    auto* d = live<DramaEncounterSystem>();
+    if (!d) return;
+    const auto [open, reason] = d->PoltCopyIsOpen();
+    if (!open) {
+        scenekit::toast(reason);
+        return;
+    }
+    GuardDramaEncounterPanel::open();
+}
+
+}  // namespace
+
+void addBoardModules(ModuleSet& set) { set.add<RaceShipSystem>(); }
+
+void bindBoardPorts() {
+    if (SceneSystem::exists()) {
+        auto& scenes = SceneSystem::instance();
+        scenes.registerObject("DramaEncounterScene", [] { return std::make_shared<DramaEncounterScene>(false); });
+        scenes.registerObject("DramaEncounterScene:show", [] { return std::make_shared<DramaEncounterScene>(true); });
+        scenes.registerObject("DramaEncounterUI", [] { return std::make_shared<DramaEncounterUI>(); });
+    }
+    auto& p = ports::pve();
+    using RS = RaceShipSystem;
+    auto& race = p.RaceShipSystem;
+    race.isEnabled.bind(&RS::isEnabled);
+    race.enterLevel.bind(&RS::enterLevel);
+    race.isGuessed.bind(&RS::isGuessed);
+    race.isGuessTime.bind(&RS::isGuessTime);
+    race.requestNextDay.bind([] {
+        if (auto* r = live<RS>()) r->requestNextDay();
+    });
+    // The hub's race card.
+    race.enter.bind([] {
+        if (auto* r = live<RS>()) r->enter();
+    });
+    using DE = DramaEncounterSystem;
+    auto& plot = p.DramaEncounterSystem;
+    plot.PoltCopyIsOpen.bind([] {
+        auto* d = live<DE>();
+        return d && d->PoltCopyIsOpen().first;
+    });
+    plot.getCurPoltLastTimes.bind(&DE::getCurPoltLastTimes);
+    plot.hasbattle.bind([] {
+        const auto* b = keptBattle();
+        return b ? static_cast<int>(b->hasbattle()) : 0;
+    });
+    plot.stars.bind([] {
+        auto* d = live<DE>();
+        return d ? d->battleStars() : 0;
+    });
+    plot.expAll.bind([] {
+        auto* d = live<DE>();
+        auto row = d ? d->getCurPoltBaseData() : nullptr;
+        return row ? static_cast<int>(row->expAll) : 0;
+    });
+    // The hub's plot card, and the return after the plot's last battle.
+    plot.enter.bind(openPlotEntry);
+    if (!p.ActiveGamePanel.fun_Drama.bound()) p.ActiveGamePanel.fun_Drama.bind(openPlotEntry);
+}
+
+void bindBoardReplyPorts(ReplyPorts& r) {
+    r.DramaEncounterScene.updatePortList.bind([] { DramaEncounterScene::updatePortList(); });
+    r.DramaEncounterUI.updateUIByData.bind([](bool) { DramaEncounterUI::updateUIByData(); });
+    r.DramaEncounterUI.showTX.bind([] { DramaEncounterUI::showTX(); });
+    r.DramaEncounterUI.showBuyCount.bind([] { DramaEncounterUI::showBuyCount(); });
+    r.GuardDramaEncounterPanel.CloseCurPanel.bind([] { GuardDramaEncounterPanel::CloseCurPanel(); });
+    r.GuardDramaEncounterPanel.alertNew.bind([](int kind, int point, int power, const std::string& name) {
+        GuardDramaEncounterAlertPanel::open(kind, point, power, name);
+    });
+    r.SceneSystem.initDramaEncounterScene.bind([] {
+        if (SceneSystem::exists()) SceneSystem::instance().initDramaEncounterScene(false);
+    });
+    if (ModelPorts::exists()) ModelPorts::instance().DramaEncounterUI.updateEff.bind([] { DramaEncounterUI::updateEff(); });
+}
+
+}  // namespace kh

@@ -1,0 +1,85 @@
+#include "app/campaign/PveCommon.h"
+
+#include <cmath>
+
+#include "app/kit/GlobalSystem.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/utils/Config_LocaleText.h"
+
+namespace kh::pve {
+
+long long serverTime() { return ServerClock::exists() ? ServerClock::instance().getServerTime() : 0; }
+
+WallClock serverWall() { return ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{}; }
+
+int secondsOfDay() {
+    WallClock w = serverWall();
+    return w.hour * 3600 + w.minute * 60 + w.second;
+}
+
+std::optional<long long> serverOpenTime() {
+    if (!ReplyPorts::exists()) return std::nullopt;
+    return ReplyPorts::instance().ActivitySystem.serverStartTime;
+}
+
+std::optional<long long> serverAgeDays() {
+    auto open = serverOpenTime();
+    if (!open) return std::nullopt;
+    // floor, also for a clock that stands before the opening
+    return static_cast<long long>(std::floor(static_cast<double>(serverTime() - *open) / 86400.0));
+}
+
+bool openAfterDays(int day) {
+    auto age = serverAgeDays();
+    return age && day - *age <= 0;
+}
+
+int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+
+void waitNoImage(int flag) {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
+void waitFramed(int flag) {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
+    LoadingFrame::instance().LoadingFrame_Show();
+}
+
+void send(const std::function<void(SocketSender&)>& fn) {
+    if (SocketSender::exists()) fn(SocketSender::instance());
+}
+
+void mergeReward(std::vector<RewardEntry>& list, const RewardEntry& entry) {
+    for (auto& e : list)
+        if (e.type == entry.type && e.item == entry.item) {
+            e.count += entry.count;
+            return;
+        }
+    list.push_back(entry);
+}
+
+std::vector<RewardEntry> giftItems(int giftId) {
+    std::vector<RewardEntry> out;
+    if (giftId <= 0) return out;
+    for (const auto& row : GiftDataLib::getListByGiftId(giftId)) out.push_back({row->type, row->item, row->count});
+    return out;
+}
+
+std::string rewardName(int type, int item) {
+    if (!GlobalSystem::exists()) return {};
+    auto shown = GlobalSystem::getDropDataByTypeAndId(type, item);
+    if (const auto* record = std::get_if<DropRecord>(&shown)) return record->name;
+    // A bare resource (gold, gems, science points) is named by its type.
+    if (const auto* resource = std::get_if<int>(&shown); resource && Config_LocaleText::exists())
+        return Config_LocaleText::instance().lang("panel_bag_ten_resource_" + std::to_string(*resource));
+    return {};
+}
+
+}  // namespace kh::pve

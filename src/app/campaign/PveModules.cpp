@@ -1,0 +1,298 @@
+#include "app/campaign/PveModules.h"
+
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/DayMissionTiaoZhanSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/PveBoardModules.h"
+#include "app/campaign/ZonghengSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/GuardOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
+#include "app/campaign/screens/ChengJiuPanel.h"
+#include "app/campaign/screens/DayMissionPanel.h"
+#include "app/campaign/screens/DayMissionTaskScreens.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/campaign/screens/PveScreenPorts.h"
+#include "app/campaign/screens/ZonghengScreens.h"
+
+namespace kh {
+
+namespace {
+
+template <class M>
+M* live() {
+    return M::exists() ? &M::instance() : nullptr;
+}
+
+// An operation of module M, for a port: nothing without the module.
+template <class M, class F>
+auto run(F f) {
+    return [f] {
+        if (auto* m = live<M>()) f(*m);
+    };
+}
+
+// A value of module M, for a port: the value's zero without the module.
+template <class M, class F>
+auto answer(F f) {
+    return [f] {
+        auto* m = live<M>();
+        return m ? f(*m) : decltype(f(*m)){};
+    };
+}
+
+}  // namespace
+
+void addPveModules(ModuleSet& set) {
+    set.add<DayMissionSystem>();
+    set.add<DayMissionTiaoZhanSystem>();
+    set.add<ChengJiuSystem>();
+    set.add<ZonghengSystem>();
+    set.add<LeytebaySystem>();
+    set.add<ChallengeShipSystem>();
+    set.add<FleetRaidSystem>();
+    set.add<OffshoreExerciseSystem>();
+    set.add<OceanCruiseSystem>();
+    set.add<FullAssaultSystem>();
+    set.add<GoldIslandSystem>();
+    set.add<DramaEncounterSystem>();
+    addBoardModules(set);
+    auto& guard = set.add<GuardSystem>();
+    guard.hooks.attemptsLeft.bind([](int line) {
+        return static_cast<int>(ports::contests().ArenaSystem.getGuardRemainTimes(line));
+    });
+    guard.hooks.itemCount.bind([](int item) { return static_cast<int>(ports::services().BagSystem.getItemCount(item)); });
+    guard.hooks.refreshHubCard.bind([] { replyPorts().ActiveGamePanel.createLite_Defence_update(); });
+    // The guard model opens and refreshes the oil-field screens.
+    if (ModelPorts::exists()) {
+        auto& mp = ModelPorts::instance();
+        mp.GuardOilFieldPanel.open.bind([] { GuardOilFieldPanel::open(); });
+        mp.GuardOilFieldPanel.updateUI.bind([] { GuardOilFieldPanel::updateUI(); });
+        mp.GuardOilFieldPanel.setDiffTime.bind([](long long remaining) { GuardOilFieldPanel::setDiffTime(remaining); });
+        mp.GuardOilRankShowPanel.open.bind([] {
+            if (!GuardOptData::exists() || !GuardSystem::exists()) return;
+            if (const auto* rank = GuardOptData::instance().getGuardRank()) GuardSystem::instance().setOilRankList(*rank);
+            GuardSystem::instance().openGuardOilRankShowPanel();
+        });
+    }
+}
+
+void bindPvePorts() {
+    auto& p = ports::pve();
+    using DM = DayMissionSystem;
+    p.DayMissionSystem.OpenPanel.bind(run<DM>([](DM& m) { m.OpenPanel(); }));
+    p.DayMissionSystem.ReOpenPanel.bind(run<DM>([](DM& m) { m.ReOpenPanel(); }));
+    p.DayMissionSystem.tick.bind(run<DM>([](DM& m) { m.tick(); }));
+    p.DayMissionSystem.CanUse.bind(answer<DM>([](DM& m) { return m.CanUse; }));
+    p.DayMissionSystem.IsOnMission.bind(answer<DM>([](DM& m) { return m.IsOnMission(); }));
+    p.ChengJiuSystem.CanUse.bind(answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
+    auto& guard = p.GuardSystem;
+    guard.ReEnterGuard.bind(run<GuardSystem>([](GuardSystem& g) { g.ReEnterGuard(); }));
+    guard.ifShowRewardRedPot.bind(answer<GuardSystem>([](GuardSystem& g) { return g.ifShowRewardRedPot(); }));
+    guard.openOilField.bind(run<GuardSystem>([](GuardSystem& g) { g.enterOilField(true); }));
+    guard.openPirateLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
+    guard.openTransportLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
+    guard.LoginRequest.bind(run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
+    p.GuardOilFieldPanel.update.bind([] { GuardOilFieldPanel::update(); });
+    using LB = LeytebaySystem;
+    auto& leyte = p.LeytebaySystem;
+    leyte.enter.bind(run<LB>([](LB& l) { l.enter(false); }));
+    leyte.enterLevel.bind([] { return LB::enterLevel; });
+    leyte.setLastBattleId.bind([](int id) {
+        if (auto* l = live<LB>()) l->lastBattleId = id;
+    });
+    leyte.setShowAnimLastChapterStageId.bind([](int id) {
+        if (auto* l = live<LB>()) l->showAnimLastChapterStageId = id;
+    });
+    leyte.onBattleReturn.bind(run<LB>([](LB& l) { l.onBattleReturn(); }));
+    leyte.closeStagePanel.bind(run<LB>([](LB& l) { l.closeStagePanel(); }));
+    leyte.closeMainPanel.bind(run<LB>([](LB& l) { l.closeMainPanel(); }));
+    p.ChallengeShipSystem.SocketOpen.bind(run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
+    p.ChallengeShipSystem.socketRankList.bind(
+        run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
+    using FR = FleetRaidSystem;
+    p.FleetRaidSystem.enter.bind(run<FR>([](FR& f) { f.enter(); }));
+    p.FleetRaidSystem.attacktimes.bind(answer<FR>([](FR& f) { return f.attacktimes; }));
+    using OE = OffshoreExerciseSystem;
+    auto& offshore = p.OffshoreExerciseSystem;
+    offshore.enter.bind(run<OE>([](OE& o) { o.enter(); }));
+    // The arena entry's silent refresh of the hub's counts.
+    offshore.RequsetData.bind(run<OE>([](OE& o) { o.RequestSilentData(); }));
+    offshore.ReqeustEnterBattle.bind(run<OE>([](OE& o) { o.ReqeustEnterBattle(); }));
+    offshore.EnterExercisePage.bind(run<OE>([](OE& o) { o.EnterExercisePage(); }));
+    p.OffshoreExercisePanel.StartShipMoveAnim.bind([] { OffshoreExercisePanel::StartShipMoveAnim(); });
+    using OC = OceanCruiseSystem;
+    auto& cruise = p.OceanCruiseSystem;
+    cruise.enter.bind(run<OC>([](OC& o) { o.enter(); }));
+    cruise.tick.bind(run<OC>([](OC& o) { o.tick(); }));
+    cruise.ifShowRedPot.bind(answer<OC>([](OC& o) { return o.ifShowRedPot; }));
+    cruise.ifCanGetAchieveReward.bind(answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
+    cruise.RequestTwiceEnterBattle.bind(run<OC>([](OC& o) { o.RequestTwiceEnterBattle(); }));
+    cruise.OpenIsland.bind(run<OC>([](OC& o) { o.OpenIsland(); }));
+    cruise.ShowError.bind([](long long code) { OceanCruiseSystem::ShowError(code); });
+    using FA = FullAssaultSystem;
+    auto& assault = p.FullAssaultSystem;
+    assault.OpenPanel.bind(run<FA>([](FA& f) { f.OpenPanel(); }));
+    assault.ifShowFullAssault.bind(answer<FA>([](FA& f) { return f.ifShowFullAssault(); }));
+    assault.ifShowRedPot.bind(answer<FA>([](FA& f) { return f.ifShowRedPot(); }));
+    assault.RequestNewDayRefresh.bind(run<FA>([](FA& f) { f.RequestNewDayRefresh(); }));
+    using GI = GoldIslandSystem;
+    auto& gold = p.GoldIslandSystem;
+    gold.enter.bind(run<GI>([](GI& g) { g.enter(); }));
+    gold.havOtherBattle.bind(answer<GI>([](GI& g) { return g.havOtherBattle(); }));
+    gold.clearAll.bind(run<GI>([](GI& g) { g.clearAll(); }));
+    gold.getCurSeaIndex.bind(answer<GI>([](GI& g) { return g.getCurSeaIndex(); }));
+    gold.getCurIslandIndex.bind(answer<GI>([](GI& g) { return g.getCurIslandIndex(); }));
+    p.DramaEncounterSystem.getBattleLostFlag.bind(
+        answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.battleLost; }));
+    using ZH = ZonghengSystem;
+    auto& tower = p.ZonghengSystem;
+    tower.enter.bind(run<ZH>([](ZH& z) { z.enter(); }));
+    tower.setShowWin.bind([](bool win) {
+        if (auto* z = live<ZH>()) z->setShowWin(win);
+    });
+    p.GuardZonghengShopPanel.update.bind([] { GuardZonghengShopPanel::update(); });
+    // The request functions' marks: a tower box purchase from the sweep result.
+    tower.isSDBuyBZ.bind([](bool bought) {
+        if (auto* z = live<ZH>()) z->isSDBuyBZ = bought;
+    });
+    // The gold island's data-only open request (the home port's, the battle's).
+    auto markDataOnly = [](bool dataOnly) {
+        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = dataOnly;
+    };
+    p.GuardGoldIslandPanel.isOpenActiveGame.bind(markDataOnly);
+    p.GuardGoldIslandPanel.setIsOpenActiveGame.bind(markDataOnly);
+    p.DayMissionTiaoZhanSystem.CanUseFlag.bind(
+        answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
+    bindBoardPorts();
+}
+
+void bindPveReplyPorts(ReplyPorts& r) {
+    // The plot copy's replies (plot-copy family).
+    using DE = DramaEncounterSystem;
+    auto& plot = r.DramaEncounterSystem;
+    plot.openPerDay.bind([]() -> std::optional<int> {
+        auto* d = live<DE>();
+        auto row = d ? d->getCurPoltBaseData() : nullptr;
+        return row ? std::optional<int>(row->openPerDay) : std::nullopt;
+    });
+    plot.getCurPolt.bind([] { return live<DE>() ? live<DE>()->getCurPolt() : 0; });
+    plot.initCurPoltSerData.bind([](const msg::DsePlotCopyWarData& pkg) {
+        if (auto* d = live<DE>()) d->initCurPoltSerData(pkg);
+    });
+    plot.updateCurPoltSerData.bind([](const msg::DsePlotCopyWarRollStep& pkg) {
+        if (auto* d = live<DE>()) d->updateCurPoltSerData(pkg);
+    });
+    plot.setGoldBattleData.bind([](const msg::DsePlotCopyWarMove& pkg) {
+        if (auto* d = live<DE>()) d->setGoldBattleData(&pkg);
+    });
+    plot.startBattle.bind([] {
+        if (auto* d = live<DE>()) d->startBattle();
+    });
+    plot.showAlertBox.bind([](int type, int id, const msg::DropList& drops) {
+        if (auto* d = live<DE>()) d->showAlertBox(type, id, drops);
+    });
+    r.GoldIslandSystem.setGoldBattleData.bind([](const msg::DseGoldIslandOccupy& pkg) {
+        if (auto* g = live<GoldIslandSystem>()) g->setGoldBattleData(pkg);
+    });
+    r.GoldIslandSystem.startBattle.bind([] {
+        if (auto* g = live<GoldIslandSystem>()) g->startBattle();
+    });
+    r.FullAssaultSystem.DealData.bind([](const msg::DseFullAssaultOp& pkg) {
+        if (auto* f = live<FullAssaultSystem>()) f->DealData(pkg);
+    });
+    r.FullAssaultSystem.requestRefresh.bind([] {
+        if (auto* f = live<FullAssaultSystem>()) f->requestRefresh();
+    });
+    r.OceanCruiseSystem.DealData.bind([](const google::protobuf::Message& pkg, int kind) {
+        if (auto* o = live<OceanCruiseSystem>()) o->DealData(pkg, kind);
+    });
+    r.OceanCruiseSystem.RequsetIslandData.bind([] {
+        if (auto* o = live<OceanCruiseSystem>()) o->RequsetIslandData();
+    });
+    r.OceanCruiseSystem.RequestAchievement.bind([] {
+        if (auto* o = live<OceanCruiseSystem>()) o->RequestAchievement();
+    });
+    // The stage tower's shop replies (seiko family).
+    r.SeikoScreens.setShopData.bind([](const msg::DseSeikoShopData& pkg) {
+        if (auto* z = live<ZonghengSystem>()) z->setShopData(pkg);
+    });
+    r.SeikoScreens.showZonghengShop.bind([](const msg::DseSeikoShopData& pkg) {
+        if (auto* z = live<ZonghengSystem>()) z->showZonghengShop(pkg);
+    });
+    r.OffshoreExerciseSystem.DealData.bind([](const msg::DseAlloyTowerOpt& pkg) {
+        if (auto* o = live<OffshoreExerciseSystem>()) o->DealData(pkg);
+    });
+    r.FleetRaidSystem.FleetRaidCanUse.bind([] { return live<FleetRaidSystem>() && live<FleetRaidSystem>()->FleetRaidCanUse().first; });
+    r.FleetRaidSystem.RequestFleetRaidRedPotData.bind([] {
+        if (auto* f = live<FleetRaidSystem>()) f->RequestFleetRaidRedPotData();
+    });
+    r.FleetRaidSystem.DealData.bind([](const msg::DseFleetRaidOpt& pkg) {
+        if (auto* f = live<FleetRaidSystem>()) f->DealData(pkg);
+    });
+    // The task and achievement replies (progress family).
+    r.DayMissionSystem.setData.bind([](const msg::DseTaskRewardData& pkg) {
+        if (auto* m = live<DayMissionSystem>()) m->setData(pkg.tasks());
+    });
+    r.DayMissionSystem.setJifenListData.bind([](const msg::DseTaskRewardData& pkg) {
+        if (auto* m = live<DayMissionSystem>()) m->setJifenListData(pkg.hasgetscoregiftlist());
+    });
+    r.DayMissionSystem.setscoreData.bind([](const msg::DseTaskRewardData& pkg) {
+        if (auto* m = live<DayMissionSystem>()) m->setscoreData(pkg.totalscore());
+    });
+    r.DayMissionSystem.Open.bind([] { return live<DayMissionSystem>() && live<DayMissionSystem>()->Open; });
+    r.DayMissionSystem.setOpen.bind([](bool v) {
+        if (auto* m = live<DayMissionSystem>()) m->Open = v;
+    });
+    r.DayMissionPanel.MissionDataChange.bind([] { DayMissionPanel::MissionDataChange(); });
+    r.DayMissionPanel.new_.bind([] { DayMissionPanel::open(); });
+    r.DayMissionPanel.wind_word.bind([](const msg::DseGetTaskReward& pkg) { DayMissionPanel::wind_word(pkg); });
+    r.ChengJiuSystem.setData.bind([](const msg::DseAchievementData& pkg) {
+        if (auto* c = live<ChengJiuSystem>()) c->setData(pkg);
+    });
+    r.ChengJiuPanel.Refresh.bind([] { ChengJiuPanel::Refresh(); });
+    r.DayMissionTiaoZhanSystem.setData.bind([](const msg::DseChallengeTaskData& pkg) {
+        if (auto* t = live<DayMissionTiaoZhanSystem>()) t->setData(pkg);
+    });
+    r.DayMissionTiaoZhanSystem.accpettype.bind([] {
+        auto* t = live<DayMissionTiaoZhanSystem>();
+        return t ? t->accpettype : 0;
+    });
+    auto& screens = r.DayMissionScreens;
+    screens.acceptClose.bind([] { DayMissionAcceptPanel::close(); });
+    screens.zhgzlRefresh.bind([] { DayMissionZHGZLPanel::refreshPanel(); });
+    screens.zysjRefresh.bind([] { DayMissionZYSJPanel::Refresh(); });
+    screens.gjzbRefresh.bind([] { DayMissionGJZBPanel::Refresh(); });
+    screens.jjzxRefresh.bind([] { DayMissionJJZXPanel::Refresh(); });
+    screens.tiaozhanRefresh.bind([] { DayMissionTiaoZhanPanel::Refresh(); });
+    r.ChallengeShipSystem.setData.bind([](const msg::DseArmadaData& pkg) {
+        if (auto* a = live<ChallengeShipSystem>()) a->setData(pkg);
+    });
+    r.LeytebaySystem.SetPkgData.bind([](const msg::DseAirPlaneStageOpt& pkg) {
+        if (auto* l = live<LeytebaySystem>()) l->SetPkgData(pkg);
+    });
+    r.LeytebaySystem.requestInfo.bind([] {
+        if (auto* l = live<LeytebaySystem>()) l->requestInfo();
+    });
+    r.GuardSystem.RequestNormalData.bind([] {
+        if (auto* g = live<GuardSystem>()) g->RequestNormalData();
+    });
+    bindBoardReplyPorts(r);
+    bindPveScreenPorts();
+}
+
+}  // namespace kh
+

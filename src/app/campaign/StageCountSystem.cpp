@@ -1,0 +1,72 @@
+#include "app/campaign/StageCountSystem.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/library/StageTables.h"
+#include "app/game/models/MainStageOptData.h"
+#include "app/base/SceneKit.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Gear.h"
+
+namespace kh {
+
+
+namespace {
+
+void applyPurchase(MainStageOptData::Entry* e) {
+    if (!e) return;
+    if (!e->serverData) {
+        e->serverData.emplace();
+        e->serverData->set_stageid(e->baseData.id);
+    }
+    e->serverData->set_todaycount(0);
+    e->serverData->set_todaybuycnt(e->serverData->todaybuycnt() + 1);
+}
+
+}  // namespace
+
+bool StageCountSystem::BuyCheck(int stageId, int campaignId, bool back) {
+    const auto row = StageDataLib::getDataById(stageId);
+    if (!row || row->resetCount == 0) return true;
+    stageId_ = stageId;
+    campaignId_ = campaignId;
+    back_ = back;
+    const MainStageOptData::Entry* e =
+        MainStageOptData::exists() ? MainStageOptData::instance().getNormalstageOptBy(stageId) : nullptr;
+    const int fought = e && e->serverData ? e->serverData->todaycount() : 0;
+    const int bought = e && e->serverData ? e->serverData->todaybuycnt() : 0;
+    if (row->dayAtkCount - fought > 0) return true;
+    if (bought >= row->resetCount) return true;
+    ports::campaign().BuyStageCountPanel.new_(stageId);
+    return false;
+}
+
+void StageCountSystem::BuyStageCount(int stageId) {
+    scenekit::send("DResetStageCount", [stageId](SocketSender& s) { s.DResetStageCount(stageId); });
+}
+
+void StageCountSystem::Result(int res) {
+    reply::endWait(reply::Wait::Framed);
+    if (res < 0 || res > 3) return;
+    scenekit::toast(scenekit::text(reply::codeKey("BuyStageCountPanel_txt_wind_", res)));
+    if (res != 0) return;
+    if (ports::campaign().QuickSweepPanel.isNoralSweep() != 0) {
+        ports::campaign().QuickSweepPanel.applyPurchase();
+        ports::campaign().QuickSweepPanel.refreshCurItem();
+        ports::gear().PaperPieceFromPanel.refreshList();
+        ports::gear().PaperPieceOutComePanel.refreshList();
+    } else {
+        RefreshItem();
+    }
+    ports::campaign().BuyStageCountPanel.close();
+}
+
+void StageCountSystem::RefreshItem() {
+    if (!MainStageOptData::exists() || stageId_ == 0) return;
+    auto& stages = MainStageOptData::instance();
+    applyPurchase(stages.getNormalstageOptBy(stageId_));
+    applyPurchase(stages.getCampaignEntry(stageId_));
+    ports::campaign().MainWorldStageSelectNormalPanel.refreshItem(stageId_, back_ ? 1 : 0);
+}
+
+}  // namespace kh

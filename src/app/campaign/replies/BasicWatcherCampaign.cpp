@@ -1,0 +1,110 @@
+// The replies of the campaign: the cleared stages that open the campaign map,
+// the stage lists (normal and elite campaigns, the hub's daily counts, every
+// reached stage, chapter awards, the world campaign), bought attempts, the
+// world-campaign commands and the seven goals of the first days.
+//
+// While a blueprint-source screen waits for the lists, they feed that screen
+// and do not open the campaign.
+
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/StageCountSystem.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/ProgressRewardTables.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/MainStageOptData.h"
+#include "world.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::dispatch;
+
+MainWorldSystem* campaign() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
+
+bool pieceFlag() {
+    auto& p = replyPorts().PaperSystem;
+    return p.getPiecePanelIsOpen() || p.getPieceOutPanelIsOpen();
+}
+
+void onAllLastId(msg::DseAllLastID& pkg) {
+    if (pieceFlag()) {
+        if (auto* c = campaign()) c->initOverStageData(pkg);
+        return;
+    }
+    dispatch(EventDefines::MAINWORLD_ENTER, static_cast<const msg::DseAllLastID*>(&pkg));
+}
+
+void onStageList(msg::DseStageList& pkg) {
+    reply::endWait(reply::Wait::NoImage);
+    auto& p = replyPorts();
+    const int type = pkg.type();
+    if (type == 3) return p.ArenaSystem.SetActiveGameData(pkg);
+    if (type == 4) {
+        if (MainStageOptData::exists()) MainStageOptData::instance().processALLData(pkg.stage());
+        return;
+    }
+    if (type == MainWorldSystem::kWorldWireType) {
+        if (auto* c = campaign()) c->setDataPkg(pkg);
+        return;
+    }
+    if (type == 5 || type == 6) {
+        if (auto* c = campaign()) c->DealChapterAward(pkg);
+        return;
+    }
+    if (pieceFlag() || p.PaperSystem.pieceFromPanelOpen() || p.PaperSystem.pieceOutComePanelOpen()) {
+        if (auto* c = campaign()) c->initStageOver(pkg);
+        if (type == MainWorldSystem::BATTLE_TYPE_SPECIAL && MainStageOptData::exists())
+            MainStageOptData::instance().processSpecialData(0, pkg.stage());
+        p.PaperSystem.openPieceFromPanel();
+        return;
+    }
+    dispatch(EventDefines::MAINWORLD_OPEN_CAMPAIGN, static_cast<const msg::DseStageList*>(&pkg));
+}
+
+void onStageData(msg::DseStageData& pkg) {
+    dispatch(EventDefines::MAINWORLD_UPDATE_STAGE, static_cast<const msg::DseStageData*>(&pkg));
+}
+
+void onResetStageCount(msg::DseResetStageCount& pkg) {
+    if (StageCountSystem::exists()) StageCountSystem::instance().Result(pkg.res());
+    else reply::endWait(reply::Wait::Framed);
+}
+
+void onDayLimitFightData(msg::DseDayLimitFightData& pkg) {
+    for (int id : pkg.daylimitfight()) LimitDataLib::setCompletedById(id);
+    for (int id : pkg.daylimitfight_received()) LimitDataLib::setGottenById(id);
+    LimitDataLib::checkAllGetten();
+    if (LimitDataLib::getIsAsk()) {
+        LimitDataLib::setIsAsk(false);
+        replyPorts().LimitWarPanel.open();
+    }
+}
+
+void onGetDayLimitFight(msg::DseGetDayLimitFight& pkg) {
+    if (pkg.res() == 0) replyPorts().LimitWarPanel.getGiftSuccess();
+    LimitDataLib::checkAllGetten();
+}
+
+void onWorldWar(msg::DseWorldWar& pkg) {
+    reply::endWait(reply::Wait::NoImage);
+    if (auto* c = campaign()) c->dealDseWorldWar(pkg);
+}
+
+}  // namespace
+
+void registerCampaign(BasicWatcher& t) {
+    t.on<msg::DseAllLastID>(onAllLastId);
+    t.on<msg::DseStageList>(onStageList);
+    t.on<msg::DseStageData>(onStageData);
+    t.on<msg::DseResetStageCount>(onResetStageCount);
+    t.on<msg::DseDayLimitFightData>(onDayLimitFightData);
+    t.on<msg::DseGetDayLimitFight>(onGetDayLimitFight);
+    t.on<msg::DseWorldWar>(onWorldWar);
+}
+
+}  // namespace kh::replies

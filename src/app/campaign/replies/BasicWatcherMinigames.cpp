@@ -1,0 +1,26 @@
+// The replies of the minigames. So far the fleet race's: the day's race
+// state, a bet and a shot, each handed whole to its controller.
+
+#include "app/campaign/RaceShipSystem.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "lottery.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+void onFleetGuess(msg::DseFleetGuess& pkg) {
+    reply::endWait(reply::Wait::NoImage);
+    if (!RaceShipSystem::exists()) return;
+    auto& race = RaceShipSystem::instance();
+    race.SetPkgData(pkg);
+    race.afterReply(pkg);
+}
+
+}  // namespace
+
+void registerMinigames(BasicWatcher& t) { t.on<msg::DseFleetGuess>(onFleetGuess); }
+
+}  // namespace kh::replies

@@ -1,0 +1,296 @@
+// The replies of the plot copy (a board of points crossed with dice), the
+// stage tower and its event, and the gold islands.
+
+#include <algorithm>
+
+#include "app/campaign/ZonghengSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/FormationOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShipOptData.h"
+#include "app/campaign/screens/ZonghengScreens.h"
+#include "world.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+// An enemy this much stronger than the player is announced before the move.
+constexpr int kStrongerBy = 5;
+
+ZonghengSystem* tower() { return ZonghengSystem::exists() ? &ZonghengSystem::instance() : nullptr; }
+
+// One attempt fewer, never below 0.
+void oneAttemptFewer() {
+    auto& p = replyPorts().DramaEncounterSystem;
+    p.lastTimes = std::max(0, p.lastTimes - 1);
+}
+
+// ---- plot copy ----
+
+void onPlotSweep(msg::DsePlotCopyWarSweep& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 0) {
+        oneAttemptFewer();
+        reply::toast("panel_guard_drama_lable_txt_comment_35", {static_cast<long long>(pkg.exp())});
+        replyPorts().SweepScreens.bagTenOpen(pkg.droplist());
+    } else if (pkg.res() == 5) {
+        reply::toast("panel_guard_drama_lable_txt_showTxt_4");
+    } else {
+        reply::toast("panel_guard_drama_lable_txt_comment_32");
+    }
+}
+
+void onPlotData(msg::DsePlotCopyWarData& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& p = replyPorts();
+    p.DramaEncounterSystem.initCurPoltSerData(pkg);
+    p.DramaEncounterScene.updatePortList();
+    p.DramaEncounterUI.updateUIByData(false);
+}
+
+void onPlotOpen(msg::DsePlotCopyWarOpen& pkg) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().DramaEncounterSystem.lastTimes = pkg.lasttimes();
+}
+
+void onPlotEnter(msg::DsePlotCopyWarEnter& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.errorcode() != 0) {
+        reply::toastCode("panel_guard_drama_lable_txt_showTxt_", pkg.errorcode());
+        return;
+    }
+    auto& p = replyPorts();
+    p.GuardDramaEncounterPanel.CloseCurPanel();
+    p.ActiveGameHub.closePanelOnClick();
+    p.SceneSystem.initDramaEncounterScene();
+}
+
+void onPlotMove(msg::DsePlotCopyWarMove& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& p = replyPorts();
+    if (pkg.sucess() == 0 || pkg.sucess() == 2) {
+        if (auto perDay = p.DramaEncounterSystem.openPerDay()) {
+            const int left = *perDay - pkg.times();
+            if (left < 0) oneAttemptFewer();
+            else p.DramaEncounterSystem.lastTimes = left;
+        }
+        p.DramaEncounterSystem.setGoldBattleData(pkg);
+        if (pkg.hasbattle() > 0) p.DramaEncounterSystem.startBattle();
+        else p.DramaEncounterSystem.showAlertBox(pkg.eventtype(), pkg.eventid(), pkg.drops());
+    } else if (pkg.sucess() == 4) {
+        p.DramaEncounterUI.showBuyCount();
+    } else {
+        reply::toastCode("panel_guard_drama_lable_txt_showTxt_", pkg.sucess());
+    }
+}
+
+void onPlotRoll(msg::DsePlotCopyWarRollStep& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.errorcode() != 0) {
+        reply::toastCode("panel_guard_drama_lable_txt_showTxt_", pkg.errorcode());
+        return;
+    }
+    auto& p = replyPorts();
+    p.DramaEncounterSystem.updateCurPoltSerData(pkg);
+    p.DramaEncounterUI.showTX();
+    p.DramaEncounterUI.updateUIByData(true);
+    reply::toast("panel_guard_drama_lable_txt_showTxt_100", {static_cast<long long>(pkg.nowstep())});
+}
+
+void onPlotBattleInfo(msg::DsePlotCopyWarBattleInfo& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& p = replyPorts();
+    const long long own = PlayerOptData::exists() ? PlayerOptData::instance().getPower() : 0;
+    if (pkg.power() - own >= kStrongerBy) {
+        p.GuardDramaEncounterPanel.alertNew(1, pkg.pos(), pkg.power(), pkg.name());
+        return;
+    }
+    if (SocketSender::exists())
+        SocketSender::instance().PlotCopyWarMove(p.DramaEncounterSystem.getCurPolt(), pkg.pos(), false);
+}
+
+// ---- stage tower ----
+
+void onTowerTactic(msg::DseGetTacticForStageTower& pkg) {
+    if (pkg.has_tactic()) {
+        if (auto* t = tower()) t->setFightShipData(pkg);
+        if (ShipOptData::exists()) {
+            auto& ships = ShipOptData::instance();
+            const auto& tactic = pkg.tactic();
+            ships.setCaptionid(tactic.captionid());
+            // Slots 1 to 8 from the fleet, 9 and 10 from the reserves; a
+            // missing entry or ship id "0" empties its slot.
+            auto fill = [&ships](int slot, const msg::BattleShip* ship) {
+                ships.addActiveShipShip(slot, ship && ship->id() != "0" ? ship : nullptr);
+            };
+            for (int i = 0; i < 8; ++i) fill(i + 1, i < tactic.shiplist_size() ? &tactic.shiplist(i) : nullptr);
+            for (int i = 0; i < 2; ++i)
+                fill(9 + i, i < tactic.reserveshiplist_size() ? &tactic.reserveshiplist(i) : nullptr);
+        }
+        if (FormationOptData::exists()) {
+            auto& f = FormationOptData::instance();
+            f.setFormationList(pkg.data());
+            f.setStarLevel(pkg.starlevel());
+            f.setSelectFormation(pkg.selectformation());
+        }
+    }
+    replyPorts().MarineSystem.openFormationPanel();
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH, {});
+}
+
+void onTowerSetTactic(msg::DseSetTacticForStageTower&) { reply::endWait(Wait::Framed); }
+
+void onTowerEnter(msg::DseEnterStageTower&) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* t = tower()) t->openZonghengPanel();
+}
+
+void onTowerData(msg::DseStageTowerData& pkg) {
+    if (auto* t = tower()) t->setData(pkg);
+    GuardZonghengPanel::refresh();
+}
+
+void onTowerSweep(msg::DseStageTowerSweep& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) {
+        reply::toastCode("panel_guard_zongheng_sd_show_text_", pkg.res());
+        return;
+    }
+    if (auto* t = tower()) t->setSDData(pkg);
+    GuardZonghengSDResultPanel::open();
+}
+
+void onTowerEnemies(msg::DseFindEnemyForStageTower& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) {
+        reply::toastCode("panel_guard_zongheng_fight_show_text_", pkg.res());
+        return;
+    }
+    GuardZonghengFight::open(pkg.enemylist());
+}
+
+void onTowerPurchase(msg::DseStageTowerPurchaseAndResurr& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* t = tower()) t->dealPurchase(pkg);
+    else if (pkg.res() != 0) reply::toastCode("panel_guard_zongheng_buff_show_text_", pkg.res());
+}
+
+void onTowerEventData(msg::DseStageTowerAcityData& pkg) {
+    WaitCloser wait(Wait::Framed);
+    // The event's texts are numbered from 1 where the codes start at 0.
+    if (pkg.res() != 0) reply::toastCode("panel_activity_zongheng_show_text_", pkg.res() + 1);
+    else replyPorts().ActivityZonghengPanel.open(pkg);
+}
+
+void onTowerEventHandle(msg::DseStageTowerAcityHandle& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) {
+        reply::toastCode("panel_activity_zongheng_show_text_", pkg.res());
+        return;
+    }
+    reply::toast("panel_oilfiled_reset_0");
+    replyPorts().ActivityZonghengPanel.setPanelData(pkg);
+}
+
+// ---- gold islands ----
+
+void onGoldOpen(msg::DseGoldIslandOpen& pkg) {
+    auto& panel = replyPorts().GuardGoldIslandPanel;
+    if (panel.isOpenActiveGame) {
+        panel.isOpenActiveGame = false;
+        panel.curSeverData = pkg;
+        reply::endWait(Wait::Framed);
+    } else {
+        reply::endWait(Wait::Cloud);
+        panel.open(pkg);
+    }
+    replyPorts().ActiveGameHub.fun_GoldIsland_update();
+}
+
+void onGoldSearch(msg::DseGoldIslandSearch& pkg) {
+    if (pkg.islandid() == -1) {
+        reply::endWait(Wait::Cloud);
+        reply::toast("panel_guard_goldisland_comment_22");
+        return;
+    }
+    const int sea = pkg.islandid() / 10000;
+    const int sub = pkg.islandid() % 10000 / 100;
+    if (SocketSender::exists()) SocketSender::instance().GoldIslandOpen(sea, sub, false);
+}
+
+void onGoldOccupy(msg::DseGoldIslandOccupy& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& p = replyPorts();
+    if (pkg.sucess() < 2) {
+        p.GoldIslandSystem.setGoldBattleData(pkg);
+        p.GoldIslandSystem.startBattle();
+    } else {
+        p.GuardGoldIslandPanel.Wind_Words(pkg.sucess());
+    }
+}
+
+void onGoldMembers(msg::DseGoldIslandInviteMemberlist& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.list_size() == 0) {
+        reply::toast("panel_guard_goldisland_comment_for_show_3");
+        return;
+    }
+    replyPorts().GuardGoldIslandPanel.playerList({pkg.list().begin(), pkg.list().end()});
+}
+
+// A reply whose only outcome is the toast of its prefix and code.
+template <class M, const char* prefix>
+void goldToast(M& pkg) {
+    WaitCloser wait(Wait::Framed);
+    reply::toastCode(prefix, reply::resultCode(pkg).value_or(0));
+}
+
+constexpr char kDelayTime[] = "panel_guard_goldisland_comment_for_DelayTime_";
+constexpr char kHelp[] = "panel_guard_goldisland_comment_for_Help_";
+constexpr char kInviteHelp[] = "panel_guard_goldisland_comment_for_InviteHelp_";
+constexpr char kApplyHelp[] = "panel_guard_goldisland_comment_for_ApplyHelp_";
+constexpr char kCancel[] = "panel_guard_goldisland_comment_for_Cancel_";
+
+}  // namespace
+
+void registerPlotCopy(BasicWatcher& t) {
+    t.on<msg::DsePlotCopyWarSweep>(onPlotSweep);
+    t.on<msg::DsePlotCopyWarData>(onPlotData);
+    t.on<msg::DsePlotCopyWarOpen>(onPlotOpen);
+    t.on<msg::DsePlotCopyWarEnter>(onPlotEnter);
+    t.on<msg::DsePlotCopyWarMove>(onPlotMove);
+    t.on<msg::DsePlotCopyWarRollStep>(onPlotRoll);
+    t.on<msg::DsePlotCopyWarBattleInfo>(onPlotBattleInfo);
+    t.on<msg::DseGetTacticForStageTower>(onTowerTactic);
+    t.on<msg::DseSetTacticForStageTower>(onTowerSetTactic);
+    t.on<msg::DseEnterStageTower>(onTowerEnter);
+    t.on<msg::DseStageTowerData>(onTowerData);
+    t.on<msg::DseStageTowerSweep>(onTowerSweep);
+    t.on<msg::DseFindEnemyForStageTower>(onTowerEnemies);
+    t.on<msg::DseStageTowerPurchaseAndResurr>(onTowerPurchase);
+    t.on<msg::DseStageTowerAcityData>(onTowerEventData);
+    t.on<msg::DseStageTowerAcityHandle>(onTowerEventHandle);
+    t.on<msg::DseGoldIslandOpen>(onGoldOpen);
+    t.on<msg::DseGoldIslandSearch>(onGoldSearch);
+    t.on<msg::DseGoldIslandOccupy>(onGoldOccupy);
+    t.on<msg::DseGoldIslandInviteMemberlist>(onGoldMembers);
+    t.on<msg::DseGoldIslandDelayTime>(goldToast<msg::DseGoldIslandDelayTime, kDelayTime>);
+    t.on<msg::DseGoldIslandHelp>(goldToast<msg::DseGoldIslandHelp, kHelp>);
+    t.on<msg::DseGoldIslandInviteHelp>(goldToast<msg::DseGoldIslandInviteHelp, kInviteHelp>);
+    t.on<msg::DseGoldIslandApplyHelp>(goldToast<msg::DseGoldIslandApplyHelp, kApplyHelp>);
+    t.on<msg::DseGoldIslandAgreeApply>(goldToast<msg::DseGoldIslandAgreeApply, kHelp>);
+    t.on<msg::DseGoldIslandCancel>(goldToast<msg::DseGoldIslandCancel, kCancel>);
+    t.on<msg::DseGoldIslandCancelHelped>(goldToast<msg::DseGoldIslandCancelHelped, kCancel>);
+}
+
+}  // namespace kh::replies

@@ -1,0 +1,234 @@
+#include "app/campaign/screens/ActiveGamePanel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/ContestShopTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/ports/Pve.h"
+#include "app/base/SceneKit.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "app/campaign/screens/PveScreenKit.h"
+
+namespace kh {
+
+bool ActiveGamePanel::isPVE = true;
+
+namespace {
+constexpr float kCardWidth = 160;
+constexpr float kCardY = 13;
+float screenWidth() {
+    if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
+    return engine::Director::kDesignSize.width;
+}
+// The armada's days and hour: "open on" the weekdays (1 Monday to 7 Sunday)
+// "at" the opening time.
+std::string armadaSchedule() {
+    auto row = bigSevenDataLib::getData();
+    if (!row) return {};
+    std::string days;
+    for (const auto& d : row->openDay)
+        days += (days.empty() ? "" : pvescreen::text("panel_challengs_ui_comment_8")) + pvescreen::text("panel_challengs_ui_comment_" + d);
+    auto part = [&row](std::size_t i) {
+        return i < row->openTime.size() ? std::atoi(row->openTime[i].c_str()) : 0;
+    };
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d", part(0), part(1));
+    return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {std::string(time)});
+}
+}  // namespace
+
+std::vector<HubCard> pveHubCards(const HubGates& g) {
+    const int oil = ActiveGamePanel::kOilLevel;
+    auto& modes = ports::pve();
+    std::vector<HubCard> out = {
+        {"pirate", "panel_pirate_text_title_1", "pirate", &modes.GuardSystem.openPirateLines, 2, g.level >= g.pirateLevel,
+         g.level < g.pirateLevel, g.pirateLevel},
+        {"line", "panel_pirate_text_title_2", "stage_tran_line", &modes.GuardSystem.openTransportLines, 3,
+         g.level >= g.lineLevel, g.level < g.lineLevel, g.lineLevel},
+        {"defence", "panel_active_game_defence_title", "defence", &modes.ActiveGamePanel.fun_Defence, 6, g.level >= oil,
+         g.level < oil, oil},
+        // The race card looks open on the level alone but sorts among the
+        // closed ones while the race is switched off.
+        {"race", "panel_raceship_title", "jianduijingcai_rukou", &modes.RaceShipSystem.enter, 7,
+         g.raceEnabled && g.level >= g.raceLevel, g.level < g.raceLevel, g.raceLevel},
+        {"drama", "panel_guard_drama_title", "polt_copy_icon", &modes.DramaEncounterSystem.enter, 10, g.plotOpen, !g.plotOpen,
+         0},
+        {"armada", "panel_active_game_newadd_title_3", "challengeship_bg_2", &modes.ChallengeShipSystem.SocketOpen, 11, true,
+         false, 0},
+        {"question", "panel_question_txt_title", "question", &modes.GuardSystem.openQuestion, 12, true, false, 0},
+    };
+    // The armada waits for its server age first, then for its level.
+    auto& armada = *std::find_if(out.begin(), out.end(), [](const HubCard& c) { return c.mode == "armada"; });
+    if (g.armadaDaysLeft > 0) {
+        armada.lockLine = "panel_active_game_campBattle_desc_2_1";
+        armada.lockArg = g.armadaDaysLeft;
+        armada.refusal = "panel_active_game_txt_comment_1";
+    } else if (g.level < g.armadaLevel) {
+        armada.lockLine = "panel_active_game_campBattle_desc_2_2";
+        armada.lockArg = g.armadaLevel;
+        armada.refusal = "ui_main_function_scientific";
+    }
+    armada.locked = !armada.refusal.empty();
+    armada.shownFirst = !armada.locked;
+    std::stable_sort(out.begin(), out.end(), [](const HubCard& a, const HubCard& b) {
+        if (a.shownFirst != b.shownFirst) return a.shownFirst;
+        return a.sort < b.sort;
+    });
+    return out;
+}
+
+HubGates currentHubGates() {
+    HubGates g;
+    g.level = scenekit::playerLevel();
+    if (auto n = GuardSystem::lineNeeds(1)) g.pirateLevel = n->first;
+    if (auto n = GuardSystem::lineNeeds(4)) g.lineLevel = n->first;
+    auto& modes = ports::pve();
+    g.raceEnabled = modes.RaceShipSystem.isEnabled();
+    g.raceLevel = modes.RaceShipSystem.enterLevel();
+    g.plotOpen = modes.DramaEncounterSystem.PoltCopyIsOpen();
+    if (auto row = bigSevenDataLib::getData()) {
+        g.armadaLevel = row->level;
+        // An unknown server age leaves the decision to the armada's reply.
+        if (auto age = pve::serverAgeDays()) g.armadaDaysLeft = row->delayDay - static_cast<int>(*age);
+    }
+    return g;
+}
+
+std::shared_ptr<ActiveGamePanel> ActiveGamePanel::open() {
+    if (auto p = panel()) return p;  // a second open leaves the hub as it is
+    auto p = ReplyScreen::build(kLayout);
+    if (!p) return nullptr;
+    pvescreen::onTap(p->layout.get(), "topRight", [] { closePanelOnClick(); });
+    p->build();
+    return p;
+}
+
+void ActiveGamePanel::build() {
+    auto* root = layout.get();
+    pvescreen::label(root, "top/main/txt_title",
+                     pvescreen::text(isPVE ? "panel_guard_biwu_btn_name_1" : "panel_active_game_title"));
+    for (const char* n : {"topLeft", "top/main/txt_oil", "top/main/oil_back", "top/main/oilbg"})
+        pvescreen::show(root, n, false);
+    cards_ = isPVE ? pveHubCards(currentHubGates()) : std::vector<HubCard>{};
+    auto row = root->findPath("cards");
+    cardNodes_.clear();
+    if (!row) return;
+    // The first card's left side on the left edge of the card area (the
+    // screen less 5 points each side), each next one a card width further.
+    const float areaWidth = screenWidth() - 10;
+    float x = -areaWidth / 2 + kCardWidth / 2;
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        const auto& c = cards_[i];
+        auto node = LayoutLoader::load(screen::layoutPath() + kCardLayout);
+        if (!node) continue;
+        node->setName(c.mode);
+        node->setPosition({x, kCardY});
+        x += kCardWidth;
+        row->addChild(node);
+        cardNodes_.push_back(node);
+        pvescreen::label(node.get(), "txt_gameName", pvescreen::text(c.title));
+        pvescreen::show(node.get(), "img_open", !c.locked);
+        pvescreen::show(node.get(), "img_locked", c.locked);
+        for (const char* n : {"topLeft", "topRight", "right_top_bg", "right_top_label"})
+            pvescreen::show(node.get(), n, false);
+        fillCounter(c);
+        pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
+    }
+}
+
+void ActiveGamePanel::fillCounter(const HubCard& c) {
+    auto it = std::find_if(cardNodes_.begin(), cardNodes_.end(), [&](const auto& n) { return n->getName() == c.mode; });
+    if (it == cardNodes_.end()) return;
+    std::string line;
+    if (c.locked && !c.lockLine.empty())
+        line = pvescreen::text(c.lockLine, {static_cast<long long>(c.lockArg)});
+    else if (c.locked)
+        line = c.lockLevel > 0 ? pvescreen::text("ui_main_function_scientific", {static_cast<long long>(c.lockLevel)})
+                               : std::string{};
+    else if (c.mode == "armada")
+        line = armadaSchedule();
+    else if (c.mode == "defence") {
+        if (ports::pve().GuardSystem.ifShowRewardRedPot())
+            line = pvescreen::text("panel_active_game_defence_desc_7");
+        else {
+            const int n = PlayerOptData::exists() ? PlayerOptData::instance().getGuardcount() : 0;
+            line = pvescreen::text("panel_active_game_defence_desc_3") + std::to_string(n) +
+                   pvescreen::text("panel_active_game_defence_desc_2_3");
+        }
+    } else if (c.mode == "question")
+        line = pvescreen::text("panel_active_game_questiontxt_comment_1");
+    pvescreen::label(it->get(), "comment/txt_comment", line);
+}
+
+void ActiveGamePanel::tapCard(std::size_t index) {
+    auto p = panel();
+    if (!p || index >= p->cards_.size()) return;
+    const auto& c = p->cards_[index];
+    if (!c.refusal.empty()) return scenekit::toast(pvescreen::text(c.refusal, {static_cast<long long>(c.lockArg)}));
+    (*c.entry)();
+}
+
+void ActiveGamePanel::closePanelOnClick() { close(); }
+
+void ActiveGamePanel::refreshDefence() {
+    ifOpen([](ActiveGamePanel& p) {
+        for (const auto& c : p.cards_)
+            if (c.mode == "defence") p.fillCounter(c);
+    });
+}
+
+void ActiveGamePanel::refreshRace() {
+    ifOpen([](ActiveGamePanel& p) {
+        for (const auto& c : p.cards_)
+            if (c.mode == "race") p.fillCounter(c);
+    });
+}
+
+void bindActiveGamePanel() {
+    auto& hub = ports::pve().ActiveGamePanel;
+    auto& modes = ports::pve();
+    auto& replies = replyPorts();
+    hub.new_.bind([] { ActiveGamePanel::open(); });
+    replies.ActiveGameHub.closePanelOnClick.bind(&ActiveGamePanel::closePanelOnClick);
+    hub.setIsPVE.bind([](bool pveList) { ActiveGamePanel::isPVE = pveList; });
+    replies.ActiveGamePanel.createLite_Defence_update.bind(&ActiveGamePanel::refreshDefence);
+    hub.createLite_RaceShip_update.bind(&ActiveGamePanel::refreshRace);
+    hub.updateRaceShipWidget.bind(&ActiveGamePanel::refreshRace);
+    // Entries that return to the hub and then open the mode above it.
+    hub.fun_Defence.bind([] {
+        if (scenekit::playerLevel() < ActiveGamePanel::kOilLevel) return scenekit::levelToast(ActiveGamePanel::kOilLevel);
+        ActiveGamePanel::open();
+        ports::pve().GuardSystem.openOilField();
+    });
+    auto overHub = [](kh::Port<void()>& mode) {
+        return [&mode] {
+            ActiveGamePanel::open();
+            mode();
+        };
+    };
+    hub.fun_Pirate.bind(overHub(modes.GuardSystem.openPirateLines));
+    hub.fun_TransportLine.bind(overHub(modes.GuardSystem.openTransportLines));
+    hub.fun_ChallengeBack.bind(overHub(modes.ChallengeShipSystem.SocketOpen));
+    // The gold island over the hub (sea, page, data-only, flag): without a
+    // sea or page the first page of sea 2; a data-only fetch opens the island
+    // screen only when its caller clears the mark before the reply.
+    hub.fun_GoldIsland.bind([](int sea, int page, bool dataOnly, bool) {
+        if (scenekit::playerLevel() < GoldIslandSystem::kEnterLevel) return scenekit::levelToast(GoldIslandSystem::kEnterLevel);
+        ActiveGamePanel::open();
+        if (sea <= 0) sea = 2;
+        if (page <= 0) page = 1;
+        pve::send([sea, page, dataOnly](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, true); });
+    });
+    hub.fun_Question.bind([] { ports::pve().GuardSystem.openQuestion(); });
+    hub.fun_raceShip.bind([] { ports::pve().RaceShipSystem.enter(); });
+}
+
+}  // namespace kh

@@ -1,0 +1,74 @@
+#pragma once
+// The combat-mode hub: a row of cards, one per side mode, open modes first.
+// A tap on a card runs the mode's entry (a port the mode binds),
+// which applies the mode's own gate and opens its screen above the hub.
+// Only the side-mode list is built; the versus list shows no cards yet.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/base/ReplyScreen.h"
+#include "platform/Port.h"
+
+namespace kh {
+
+// What the card rules read, gathered once per build.
+struct HubGates {
+    int level = 0;
+    int pirateLevel = 0;  // stage level of the pirate line
+    int lineLevel = 0;    // stage level of the transport line
+    bool raceEnabled = false;
+    int raceLevel = 0;
+    bool plotOpen = false;
+    int armadaLevel = 0;     // the armada's required level
+    int armadaDaysLeft = 0;  // days of server age until the armada opens (0 or less: open)
+};
+
+struct HubCard {
+    std::string mode;     // short name, also the card node's name
+    std::string title;    // localisation key
+    std::string picture;  // picture name
+    const Port<void()>* entry = nullptr;  // the mode's port, run on a tap
+    int sort = 0;
+    bool shownFirst = false;  // the mode is open: sorts before the closed ones
+    bool locked = false;      // drawn grey with the lock reason
+    int lockLevel = 0;        // level named by the lock reason (0: none)
+    // A card with its own lock: the counter line's key with its number, and
+    // the toast a tap shows instead of running the entry (empty: the entry runs).
+    std::string lockLine = {};
+    std::string refusal = {};
+    int lockArg = 0;
+};
+
+// The side-mode cards in display order.
+std::vector<HubCard> pveHubCards(const HubGates& g);
+HubGates currentHubGates();
+
+class ActiveGamePanel : public ReplyScreen<ActiveGamePanel> {
+public:
+    static constexpr const char* kLayout = "panel_stageselect_normal";
+    static constexpr const char* kCardLayout = "panel_active_game_lite";
+    static constexpr int kOilLevel = 25;
+
+    static std::shared_ptr<ActiveGamePanel> open();
+    static void closePanelOnClick();
+    // Runs the entry of the card at index (0-based, display order).
+    static void tapCard(std::size_t index);
+    static void refreshDefence();
+    static void refreshRace();
+    static bool isPVE;
+    std::string panelName() const override { return "ActiveGamePanel"; }
+    const std::vector<HubCard>& cards() const { return cards_; }
+
+private:
+    void build();
+    void fillCounter(const HubCard& c);
+    std::vector<HubCard> cards_;
+    std::vector<std::shared_ptr<LayoutNode>> cardNodes_;
+};
+
+// Binds the hub's ports.
+void bindActiveGamePanel();
+
+}  // namespace kh

@@ -1,0 +1,81 @@
+#include "app/campaign/screens/AlertLueduolingBuy.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/ItemDataLib.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/base/SceneKit.h"
+#include "app/campaign/screens/CampaignScreenKit.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using namespace campaignkit;
+
+int AlertLueduolingBuy::held(int item) {
+    const auto* e = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(item) : nullptr;
+    return e ? e->serverData.count() : 0;
+}
+
+std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {
+    if (kind != kOilKind) {
+        platform::logLine(platform::LogLevel::Info, "AlertLueduolingBuy: no item for kind " + std::to_string(kind));
+        return nullptr;
+    }
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout);
+        if (!p) return nullptr;
+        LayoutNode* r = p->layout.get();
+        onTap(r, "close", [] { close(); });
+        onTap(r, "btn_blue/btn_blue", [] { close(); });
+        std::weak_ptr<AlertLueduolingBuy> weak = p;
+        onTap(r, "btn_red/btn_red", [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            const int item = self->item;
+            if (held(item) <= 0) return scenekit::toast(numText("panel_lueduoling_none"));
+            scenekit::send("BagItemUse", [item](SocketSender& s) { s.BagItemUse(item); });
+        });
+        if (EventManager::exists()) {
+            p->itemsUsed_ = makeListener([weak](const EventData&) {
+                if (auto self = weak.lock()) self->redraw();
+            });
+            EventManager::instance().addEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, p->itemsUsed_);
+        }
+    }
+    p->kind = kind;
+    p->item = kOilItem;
+    p->redraw();
+    return p;
+}
+
+void AlertLueduolingBuy::redraw() {
+    const int count = held(item);
+    if (count <= 0 && isOnStack()) {
+        // The last pack was used: nothing is left to offer.
+        closePanel();
+        return;
+    }
+    LayoutNode* r = layout.get();
+    const auto row = ItemDataLib::getItemById(item);
+    setText(r, "txt_name", numText("panel_lueduoling_title_oil"));
+    setText(r, "item_panel/txt_name", row ? row->name : std::to_string(item));
+    setText(r, "item_panel/txt_desc", row ? row->desc : std::string{});
+    setText(r, "item_panel/txt_count_comment", numText("panel_lueduoling_count"));
+    setText(r, "item_panel/txt_count", std::to_string(count));
+    setText(r, "btn_blue/txt_name", numText("alert_cancel"));
+    setText(r, "btn_red/txt_name", numText("panel_lueduoling_use"));
+    // The packs are used, not bought here: the price line and the ten button stay hidden.
+    show(r, "btn_blue_ten", false);
+    show(r, "bottom", false);
+}
+
+void AlertLueduolingBuy::closePanel() {
+    if (itemsUsed_ && EventManager::exists())
+        EventManager::instance().removeEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, itemsUsed_);
+    itemsUsed_.reset();
+    ReplyScreen::closePanel();
+}
+
+}  // namespace kh

@@ -1,0 +1,32 @@
+#pragma once
+// The item alert that a shortage opens instead of a fight: kind 3 is the oil
+// shortage of a campaign fight, a sweep or a defence line when the bag holds
+// oil packs (item 1076). It shows the item and the packs held, and uses one;
+// it is redrawn after every item use and closes when none is left.
+
+#include <memory>
+
+#include "app/game/managers/EventManager.h"
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class AlertLueduolingBuy : public ReplyScreen<AlertLueduolingBuy> {
+public:
+    static constexpr const char* kLayout = "alert_lueduoling_buy";
+    static constexpr int kOilKind = 3;
+    static constexpr int kOilItem = 1076;
+    // Opens for a kind of item; kinds without an item here are logged and open nothing.
+    static std::shared_ptr<AlertLueduolingBuy> open(int kind);
+    // The packs of the alert's item in the bag.
+    static int held(int item);
+    void closePanel() override;
+    int kind = kOilKind, item = kOilItem;
+    std::string panelName() const override { return "AlertLueduolingBuy"; }
+
+private:
+    void redraw();
+    Listener itemsUsed_;
+};
+
+}  // namespace kh

@@ -1,0 +1,101 @@
+#include "app/campaign/screens/BagChestOpenPanel.h"
+
+#include "app/kit/GlobalSystem.h"
+#include "app/game/library/ItemDataLib.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/campaign/screens/PveScreenKit.h"
+#include "engine/Sprite.h"
+
+namespace kh {
+
+namespace {
+
+constexpr float kRowWidth = 560, kRowHeight = 150;
+constexpr int kBagItem = 1;  // the drop type of a bag item
+
+// A bag item's description; other drops have none.
+std::string itemDesc(const msg::DropData& drop) {
+    if (drop.type() != kBagItem) return {};
+    auto row = ItemDataLib::getItemById(drop.id());
+    return row ? row->desc : std::string();
+}
+
+}  // namespace
+
+BagChestOpenPanel::Entry BagChestOpenPanel::entryOf(const msg::DropData& drop) {
+    Entry e{drop.type(), drop.id(), drop.count(), {}, {}, {}};
+    if (GlobalSystem::exists()) {
+        auto shown = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id(), drop.count());
+        if (const auto* record = std::get_if<DropRecord>(&shown)) {
+            e.name = record->name;
+            e.icon = record->icon;
+            e.desc = itemDesc(drop);
+        } else if (const auto* resource = std::get_if<int>(&shown)) {
+            e.name = pvescreen::text("panel_bag_ten_resource_" + std::to_string(*resource));
+        }
+    }
+    if (e.name.empty()) e.name = std::to_string(drop.type()) + ":" + std::to_string(drop.id());
+    return e;
+}
+
+std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const msg::DropList& drops, int itemId, int kind) {
+    return open(std::vector<msg::DropData>(drops.droplist().begin(), drops.droplist().end()), itemId, kind);
+}
+
+std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg::DropData>& drops, int itemId, int kind) {
+    if (drops.empty()) return nullptr;
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->itemId = itemId;
+    p->kind = kind;
+    p->entries.clear();
+    for (const auto& d : drops) p->entries.push_back(entryOf(d));
+    if (fresh) {
+        auto* root = p->layout.get();
+        // One way out: the confirm button. The second button would open
+        // another of the same item, which the bag offers itself.
+        pvescreen::show(root, "btn_one", false);
+        if (auto buy = root->getChild("btn_buy")) buy->setPositionX(0);
+        pvescreen::onTap(root, "btn_buy/btn_red", [] { close(); });
+        std::weak_ptr<BagChestOpenPanel> weak = p;
+        auto count = [weak] {
+            auto self = weak.lock();
+            return self ? static_cast<int>(self->entries.size()) : 0;
+        };
+        p->list_ = pvescreen::rowList(root, "huadong", kRow, kRowWidth, kRowHeight, count, [weak](LayoutNode& row, int i) {
+            auto self = weak.lock();
+            if (!self || i < 1 || i > static_cast<int>(self->entries.size())) return;
+            const auto& e = self->entries[static_cast<std::size_t>(i - 1)];
+            pvescreen::label(&row, "txt_name", e.name);
+            pvescreen::label(&row, "txt_count_comment", pvescreen::text("panel_bag_chest_count"));
+            pvescreen::label(&row, "txt_count", std::to_string(e.count));
+            pvescreen::label(&row, "txt_desc", e.desc);
+            auto anchor = row.findPath("item_img/item_img");
+            if (!anchor) return;
+            anchor->removeAllChildren();
+            if (e.icon.empty()) return;
+            // Item tables name icons without their extension.
+            const std::string frame = e.icon.find('.') == std::string::npos ? e.icon + ".png" : e.icon;
+            if (auto icon = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true))) anchor->addChild(icon);
+        });
+    }
+    p->redraw();
+    return p;
+}
+
+void BagChestOpenPanel::redraw() {
+    auto* root = layout.get();
+    pvescreen::label(root, "txt_name", pvescreen::text("panel_bag_chest_title"));
+    pvescreen::label(root, "btn_buy/txt_name", pvescreen::text("panel_bag_chest_ok"));
+    if (list_) list_->reset();
+}
+
+void bindBagChestOpenPanel() {
+    if (ModelPorts::exists())
+        ModelPorts::instance().BagChestOpenPanel.open.bind([](const std::vector<msg::DropData>& drops, int kind) {
+            BagChestOpenPanel::open(drops, 0, kind);
+        });
+}
+
+}  // namespace kh

@@ -1,0 +1,50 @@
+#pragma once
+// The chest display: what a chest, a find or a claim gave, one row per
+// obtained item with its name, count and description. Every feature that
+// hands out items opens it with its drops; a second open while it is shown
+// replaces the rows (the newest drops are the ones the player must see).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/kit/List.h"
+#include "app/base/ReplyScreen.h"
+#include "common.pb.h"
+
+namespace kh {
+
+class BagChestOpenPanel : public ReplyScreen<BagChestOpenPanel> {
+public:
+    static constexpr const char* kLayout = "alert_bag_item_chests_open";
+    static constexpr const char* kRow = "bag_item_chests_open_item";
+
+    // One obtained item as the rows show it.
+    struct Entry {
+        int type = 0, id = 0, count = 0;
+        std::string name, desc, icon;
+    };
+
+    // Opens on the drops; `itemId` is the bag item that was opened (0 for
+    // none) and `kind` names the occasion (6 the plot board's finds, 4 an
+    // exchange, 19 an anniversary gift, ...). An empty list opens nothing.
+    static std::shared_ptr<BagChestOpenPanel> open(const std::vector<msg::DropData>& drops, int itemId = 0, int kind = 0);
+    static std::shared_ptr<BagChestOpenPanel> open(const msg::DropList& drops, int itemId = 0, int kind = 0);
+    std::string panelName() const override { return "BagChestOpenPanel"; }
+
+    // What a drop shows: the lookup's name and description, or the
+    // resource's name, or "type:id" for a drop nothing knows.
+    static Entry entryOf(const msg::DropData& drop);
+
+    int itemId = 0, kind = 0;
+    std::vector<Entry> entries;
+
+private:
+    void redraw();
+    std::shared_ptr<List> list_;
+};
+
+// Binds the typed chest-display ports of the models and the reply table.
+void bindBagChestOpenPanel();
+
+}  // namespace kh

@@ -1,0 +1,68 @@
+#include "app/campaign/screens/BattleSweepResultPanel.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "app/kit/GlobalSystem.h"
+#include "app/campaign/screens/CampaignScreenKit.h"
+
+namespace kh {
+
+using namespace campaignkit;
+
+namespace {
+
+constexpr float kTitleHeight = 80, kDropsHeight = 142, kListHeight = 400;
+
+std::string dropName(const msg::DropData& d) {
+    const auto shown = GlobalSystem::getDropDataByTypeAndId(d.type(), d.id(), d.count());
+    if (const auto* r = std::get_if<DropRecord>(&shown)) return r->name;
+    return numText("panel_sweep_drop_" + std::to_string(d.type()));
+}
+
+}  // namespace
+
+std::shared_ptr<BattleSweepResultPanel> BattleSweepResultPanel::open(const msg::DseBattleStartBySweep& sweep) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->fights_ = sweep.battlelist_size();
+    setText(p->layout.get(), "txt_title", numText("panel_sweep_result_title"));
+    setText(p->layout.get(), "btn_ok/txt_name", numText("panel_sweep_result_ok"));
+    onTap(p->layout.get(), "btn_ok/btn", [] { close(); });
+    engine::Node* holder = find(p->layout.get(), "list");
+    if (!holder || !LayoutLoader::exists()) return p;
+    auto rows = engine::Node::create();
+    rows->setName("rows");
+    holder->addChild(rows);
+    float y = 0;
+    for (int i = 0; i < sweep.battlelist_size(); ++i) {
+        const auto& b = sweep.battlelist(i);
+        if (auto title = LayoutLoader::load(screen::layoutPath() + "SweepItem_title")) {
+            setText(title.get(), "txt_battle", numText("panel_sweep_result_times", {i + 1}));
+            setText(title.get(), "txt_gold", std::to_string(b.gold()));
+            setText(title.get(), "txt_exp", std::to_string(b.exp()));
+            title->setPosition(0, y - kTitleHeight / 2);
+            rows->addChild(title);
+        }
+        y -= kTitleHeight;
+        if (auto drops = LayoutLoader::load(screen::layoutPath() + "SweepItem")) {
+            const auto& list = b.droplist().droplist();
+            for (int k = 0; k < 3; ++k) {
+                const std::string cell = "item_" + std::to_string(k + 1);
+                show(drops.get(), cell, k < list.size());
+                if (k >= list.size()) continue;
+                setText(drops.get(), cell + "/txt_name", dropName(list[k]));
+                setText(drops.get(), cell + "/txt_num", std::to_string(list[k].count()));
+            }
+            drops->setPosition(0, y - kDropsHeight / 2);
+            rows->addChild(drops);
+        }
+        y -= kDropsHeight;
+    }
+    // Many fights: the rows shrink to fit the list's height.
+    const float total = -y;
+    if (total > kListHeight) rows->setScale(kListHeight / total);
+    return p;
+}
+
+}  // namespace kh

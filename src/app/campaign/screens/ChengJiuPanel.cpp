@@ -1,0 +1,120 @@
+#include "app/campaign/screens/ChengJiuPanel.h"
+
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/PveCommon.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/CruiseTaskTables.h"
+#include "app/campaign/screens/DayMissionPanel.h"
+#include "app/campaign/screens/PveScreenKit.h"
+
+namespace kh {
+
+namespace {
+
+ChengJiuSystem* system() { return ChengJiuSystem::exists() ? &ChengJiuSystem::instance() : nullptr; }
+
+// A group holds a claimable achievement.
+bool groupClaimable(int group) {
+    auto* s = system();
+    if (!s || !s->Data) return false;
+    for (const auto& e : *s->Data) {
+        auto row = achievementDataLib::getDataById(e.id());
+        if (row && row->group == group && ChengJiuSystem::claimable(e)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
+    // A second open returns the open screen, wired once.
+    if (auto open = panel()) return open;
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->group = group;
+    for (const auto& g : achievementDataLib::GetLeftData()) p->groups.push_back(g.Data);
+    std::weak_ptr<ChengJiuPanel> weak = p;
+    pvescreen::onTap(p->layout.get(), "btn_tab_1/btn", [] {
+        close();
+        DayMissionPanel::open();
+    });
+    p->tabs_ = pvescreen::rowList(
+        p->layout.get(), "list_group", kTab, 262, 104,
+        [weak] { auto self = weak.lock(); return self ? static_cast<int>(self->groups.size()) : 0; },
+        [weak](LayoutNode& row, int index) {
+            auto self = weak.lock();
+            if (!self || index < 1 || static_cast<std::size_t>(index) > self->groups.size()) return;
+            const auto& g = self->groups[static_cast<std::size_t>(index - 1)];
+            pvescreen::label(&row, "txt_name", g->groupname);
+            pvescreen::show(&row, "bg_img_ac", g->group == self->group);
+            pvescreen::show(&row, "flag", groupClaimable(g->group));
+        });
+    if (p->tabs_)
+        p->tabs_->setOnTapFunc([weak](ListRow& row, int, float, float) {
+            auto self = weak.lock();
+            const int index = row.getIndex();
+            if (!self || index < 1 || static_cast<std::size_t>(index) > self->groups.size()) return;
+            self->group = self->groups[static_cast<std::size_t>(index - 1)]->group;
+            self->redraw();
+        });
+    p->list_ = pvescreen::rowList(
+        p->layout.get(), "list", kRow, 651, 122,
+        [] { return system() ? static_cast<int>(system()->GetDataTab().size()) : 0; },
+        [](LayoutNode& row, int index) {
+            auto* s = system();
+            if (!s || index < 1 || static_cast<std::size_t>(index) > s->GetDataTab().size()) return;
+            const auto entry = s->GetDataTab()[static_cast<std::size_t>(index - 1)];
+            auto table = achievementDataLib::getDataById(entry.id());
+            if (!table) return;
+            pvescreen::label(&row, "txt_name", table->name);
+            pvescreen::label(&row, "txt_desc", table->dec);
+            const bool taken = entry.progress() == ChengJiuSystem::kTaken;
+            const int target = table->isread == -1 ? 1 : table->parameter;
+            pvescreen::label(&row, "txt_jindu",
+                             taken ? pvescreen::text("panel_chengjiu_done")
+                                   : std::to_string(entry.progress()) + "/" + std::to_string(target));
+            const auto rewards = pve::giftItems(table->giftid);
+            for (std::size_t i = 0; i < 2; ++i)
+                pvescreen::label(&row, "txt_count_" + std::to_string(i + 1),
+                                 i < rewards.size() ? std::to_string(rewards[i].count) : std::string{});
+            const bool canClaim = ChengJiuSystem::claimable(entry);
+            pvescreen::show(&row, "btn_red", canClaim);
+            pvescreen::show(&row, "btn_blue", !canClaim && !taken);
+            pvescreen::show(&row, "lingqu_bg", taken);
+            pvescreen::show(&row, "txt_lingqu", taken);
+            pvescreen::label(&row, "btn_red/txt_name", pvescreen::text("panel_day_mission_btn_claim"));
+            pvescreen::label(&row, "btn_blue/txt_name", pvescreen::text("panel_day_mission_btn_go"));
+        });
+    if (p->list_)
+        p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
+            auto* s = system();
+            const int index = row.getIndex();
+            if (!s || index < 1 || static_cast<std::size_t>(index) > s->GetDataTab().size()) return;
+            const auto& entry = s->GetDataTab()[static_cast<std::size_t>(index - 1)];
+            if (ChengJiuSystem::claimable(entry)) s->Claim(entry.id());
+        });
+    p->redraw();
+    return p;
+}
+
+void ChengJiuPanel::redraw() {
+    if (auto* s = system()) s->Sort(group);
+    if (tabs_) tabs_->reset();
+    if (list_) list_->reset();
+    pvescreen::label(layout.get(), "txt_title", pvescreen::text("panel_chengjiu_title"));
+    pvescreen::label(layout.get(), "txt_count",
+                     pvescreen::text("panel_chengjiu_count", {static_cast<long long>(system() ? system()->GetFinishCount() : 0)}));
+    pvescreen::label(layout.get(), "btn_tab_1/txt_name", pvescreen::text("panel_day_mission_tab_1"));
+}
+
+void ChengJiuPanel::redrawOpen() {
+    ifOpen([](ChengJiuPanel& p) { p.redraw(); });
+}
+
+void ChengJiuPanel::Refresh() {
+    if (!isOpen()) return;
+    redrawOpen();
+    pve::send([](SocketSender& s) { s.DceAchievementData(); });
+}
+
+}  // namespace kh

@@ -1,0 +1,69 @@
+#include "app/campaign/screens/LimitWarPanel.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ProgressRewardTables.h"
+#include "app/base/SceneKit.h"
+#include "app/campaign/screens/CampaignScreenKit.h"
+
+namespace kh {
+
+using namespace campaignkit;
+
+namespace {
+
+// The goal whose claim went out last; 0 when none waits. It outlives the
+// screen, so an answer that comes after a close still marks the right goal.
+int asked = 0;
+
+}  // namespace
+
+std::shared_ptr<LimitWarPanel> LimitWarPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    setText(p->layout.get(), "txt_title", numText("panel_limit_war_title"));
+    p->redraw();
+    return p;
+}
+
+void LimitWarPanel::claim(int goalId) {
+    asked = goalId;
+    scenekit::send("getLimitWarGift", [goalId](SocketSender& s) { s.getLimitWarGift(goalId); });
+}
+
+int LimitWarPanel::claimedGoal() { return asked; }
+
+void LimitWarPanel::getGiftSuccess() {
+    if (asked != 0) LimitDataLib::setGottenById(asked);
+    asked = 0;
+    scenekit::toast(scenekit::text("panel_limit_war_get_success"));
+    ifOpen([](LimitWarPanel& p) { p.redraw(); });
+}
+
+void LimitWarPanel::redraw() {
+    engine::Node* holder = find(layout.get(), "list");
+    if (!holder || !LayoutLoader::exists()) return;
+    if (auto* old = holder->getChildByName("rows")) old->removeFromParent();
+    auto rows = engine::Node::create();
+    rows->setName("rows");
+    holder->addChild(rows);
+    float y = 0;
+    for (const auto& [id, goal] : LimitDataLib::getData()) {
+        if (!goal) continue;
+        auto row = LayoutLoader::load(screen::layoutPath() + "limit_war_item");
+        if (!row) continue;
+        const bool reached = goal->completed(), taken = goal->havGotten();
+        row->setName("goal_" + std::to_string(goal->id));
+        setText(row.get(), "txt_name", goal->name);
+        setText(row.get(), "txt_state",
+                numText(taken ? "panel_limit_war_state_taken" : reached ? "panel_limit_war_state_reached" : "panel_limit_war_state_todo"));
+        setText(row.get(), "btn_get/txt_name", numText("panel_limit_war_btn_get"));
+        show(row.get(), "btn_get", reached && !taken);
+        const int goalId = goal->id;
+        onTap(row.get(), "btn_get/btn", [goalId] { claim(goalId); });
+        row->setPosition(0, y);
+        rows->addChild(row);
+        y -= 60;
+    }
+}
+
+}  // namespace kh

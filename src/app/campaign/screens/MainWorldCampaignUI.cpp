@@ -1,0 +1,127 @@
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/library/CampaignTables.h"
+#include "app/kit/AudioManager.h"
+#include "app/base/SceneKit.h"
+#include "app/campaign/screens/CampaignScreenKit.h"
+#include "app/campaign/screens/QuickSweepScreens.h"
+#include "app/base/ReplyScreen.h"
+#include "engine/Pressable.h"
+#include "platform/Log.h"
+
+#include <utility>
+#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
+
+namespace kh {
+
+using namespace campaignkit;
+
+namespace {
+
+MainWorldCampaignUI* liveCampaignUI = nullptr;
+
+
+const char* arrow(int side) { return side == 1 ? "btn_up" : "btn_down"; }
+
+}  // namespace
+
+MainWorldCampaignUI::MainWorldCampaignUI() {
+    root_ = loadScreen(kLayout, "MainWorldCampaignUI");
+    container = root_;
+    liveCampaignUI = this;
+    LayoutNode* r = root_.get();
+    onTap(r, "btn_close/btn", [] {
+        AudioManager::playSound(SOUND_BTN);
+        if (auto* w = MainWorldSystem::find()) w->clearLookArea();
+        if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
+    });
+    onTap(r, "btn_up/btn", [] {
+        if (auto* w = MainWorldSystem::find()) w->upArea();
+    });
+    onTap(r, "btn_down/btn", [] {
+        if (auto* w = MainWorldSystem::find()) w->downArea();
+    });
+    onTap(r, "tab_normal/btn", [] {
+        if (auto* w = MainWorldSystem::find(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_NORMAL) w->sendEnterNormal();
+    });
+    onTap(r, "tab_special/btn", [] {
+        if (auto* w = MainWorldSystem::find(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL) w->sendEnterSpecial();
+    });
+    onTap(r, "btn_reward/btn", [] {
+        const bool normal = !MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
+        const int area = MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0;
+        normal ? ports::campaign().NormalStageRewardPanel.new_(area) : ports::campaign().SpecialStageRewardPanel.new_(area);
+    });
+    onTap(r, "btn_quick/btn", [] {
+        QuickSweepPanel::tryOpen(!MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL);
+    });
+    // The campaign ranking: type 3 on the elite campaign, else 2.
+    onTap(r, "btn_rank/btn", [] {
+        const bool elite = MainWorldSystem::find() && MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
+        ports::pve().GuardSystem.openMainWorldRank(elite ? 3 : 2);
+    });
+    setText(r, "btn_quick/txt_name", numText("ui_mainworld_campaign_btn_quick"));
+    setText(r, "btn_rank/txt_name", numText("ui_mainworld_campaign_btn_rank"));
+    setText(r, "tab_normal/txt_name", numText("ui_mainworld_campaign_tab_normal"));
+    setText(r, "tab_special/txt_name", numText("ui_mainworld_campaign_tab_special"));
+    setText(r, "btn_reward/txt_name", numText("ui_mainworld_campaign_btn_reward"));
+    for (const char* f : {"btn_up/flag", "btn_down/flag", "btn_reward/flag"}) show(r, f, false);
+    followTaskJump();
+}
+
+// A daily task's jump that entered the normal campaign goes on to the elite
+// campaign or the world campaign it names; each flag is taken once.
+void MainWorldCampaignUI::followTaskJump() {
+    if (!DayMissionSystem::exists() || !MainWorldSystem::find()) return;
+    auto& tasks = DayMissionSystem::instance();
+    if (std::exchange(tasks.special_flag, false)) MainWorldSystem::find()->sendEnterSpecial();
+    if (std::exchange(tasks.world_campaign_flag, false)) {
+        MainWorldSystem::find()->setIfOpenWorldCampaign(true);
+        scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
+    }
+}
+
+MainWorldCampaignUI::~MainWorldCampaignUI() {
+    if (liveCampaignUI == this) liveCampaignUI = nullptr;
+}
+
+void MainWorldCampaignUI::clear() {
+    if (liveCampaignUI == this) liveCampaignUI = nullptr;
+    SceneObject::clear();
+    root_.reset();
+}
+
+MainWorldCampaignUI* MainWorldCampaignUI::current() { return liveCampaignUI; }
+
+void MainWorldCampaignUI::setTitle(int area) {
+    if (!liveCampaignUI) return;
+    const auto row = AreaDataLib::getDataById(area);
+    setText(liveCampaignUI->root(), "txt_title", row ? row->name : std::string{});
+}
+
+void MainWorldCampaignUI::setRewardState() {
+    if (!liveCampaignUI) return;
+    auto* w = MainWorldSystem::find();
+    const bool normal = !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
+    const bool up = w && w->GetIfShowAreaRedPot(true, normal);
+    const bool down = w && w->GetIfShowAreaRedPot(false, normal);
+    show(liveCampaignUI->root(), "btn_up/flag", up);
+    show(liveCampaignUI->root(), "btn_down/flag", down);
+    show(liveCampaignUI->root(), "btn_reward/flag", w && w->areaHasAwardReady(w->getLookArea(), normal));
+}
+
+void MainWorldCampaignUI::setUpAndDownVisible(int side, bool on) {
+    if (liveCampaignUI) show(liveCampaignUI->root(), arrow(side), on);
+}
+
+void MainWorldCampaignUI::setUpAndDownEnable(int side, bool on) {
+    if (!liveCampaignUI) return;
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveCampaignUI->root(), std::string(arrow(side)) + "/btn"))) b->setEnabled(on);
+}
+
+}  // namespace kh

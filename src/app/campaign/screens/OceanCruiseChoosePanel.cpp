@@ -1,0 +1,188 @@
+#include "app/campaign/screens/OceanCruiseChoosePanel.h"
+
+#include <algorithm>
+
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/game/library/CruiseTaskTables.h"
+#include "app/game/library/ItemDataLib.h"
+#include "app/game/models/JianZhangOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShipOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/game/utils/String.h"
+#include "app/base/SceneKit.h"
+#include "app/campaign/screens/PveScreenKit.h"
+
+namespace kh {
+
+using pvescreen::ll;
+
+namespace {
+
+int vipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+
+int bagCount(int item) {
+    const auto* e = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(item) : nullptr;
+    return e ? e->serverData.count() : 0;
+}
+
+std::string shipName(int shipTypeId) {
+    if (ShipOptData::exists())
+        for (const auto& s : ShipOptData::instance().getShipList())
+            if (s && s->shipid() == shipTypeId && !s->name().empty()) return s->name();
+    return std::to_string(shipTypeId);
+}
+
+std::string captainName(int id) {
+    if (id == 0) return pvescreen::text("panel_ocean_cruise_no_captain");
+    const auto* e = JianZhangOptData::exists() ? JianZhangOptData::instance().getDataById(id) : nullptr;
+    return e && e->baseData && !e->baseData->name.empty() ? e->baseData->name : std::to_string(id);
+}
+
+template <class T>
+T at(const std::vector<T>& v, std::size_t i) {
+    return i < v.size() ? v[i] : T{};
+}
+
+}  // namespace
+
+std::vector<int> OceanCruiseChoosePanel::hoursOf(int type) {
+    std::vector<int> out;
+    const auto row = oceanCruiseTypeDataLib::getDataById(type);
+    if (!row) return out;
+    for (const auto& part : String::split(row->time, "|")) {
+        const auto h = library::toint(part);
+        if (h > 0) out.push_back(static_cast<int>(h));
+    }
+    return out;
+}
+
+std::shared_ptr<OceanCruiseChoosePanel> OceanCruiseChoosePanel::open(int island) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout);
+        if (!p) return nullptr;
+        std::weak_ptr<OceanCruiseChoosePanel> weak = p;
+        for (const char* what : {"type", "hours", "item", "captain"}) {
+            const std::string w = what;
+            pvescreen::onTap(p->layout.get(), "btn_" + w + "_prev/btn", [weak, what] {
+                if (auto s = weak.lock()) s->step(what, -1);
+            });
+            pvescreen::onTap(p->layout.get(), "btn_" + w + "_next/btn", [weak, what] {
+                if (auto s = weak.lock()) s->step(what, 1);
+            });
+        }
+        pvescreen::onTap(p->layout.get(), "btn_start/btn_red", [weak] {
+            auto s = weak.lock();
+            auto* c = OceanCruiseSystem::find();
+            if (!s || !c) return;
+            const auto ch = s->choice();
+            if (!ch) return scenekit::toast(pvescreen::text("panel_ocean_cruise_choose_missing"));
+            std::optional<int> captain;
+            if (ch->captain > 0) captain = ch->captain;
+            c->RequesStartCruise(s->island, ch->hours, ch->type, ch->item, captain);
+        });
+        pvescreen::onTap(p->layout.get(), "btn_plan/btn_blue", [weak] {
+            auto s = weak.lock();
+            auto* c = OceanCruiseSystem::find();
+            if (!s || !c) return;
+            const auto ch = s->choice();
+            if (!ch) return scenekit::toast(pvescreen::text("panel_ocean_cruise_choose_missing"));
+            c->setOnekeySendData(s->island, ch->type, ch->hours, ch->item, ch->captain);
+            scenekit::toast(pvescreen::text("panel_ocean_cruise_plan_kept"));
+        });
+    }
+    p->island = island;
+    p->type = p->hours = p->candidate = p->captain = 0;
+    p->gather();
+    p->redraw();
+    return p;
+}
+
+// The choices the island allows now.
+void OceanCruiseChoosePanel::gather() {
+    types.clear();
+    candidates.clear();
+    captains.assign(1, 0);
+    auto* c = OceanCruiseSystem::find();
+    for (const auto& [id, row] : oceanCruiseTypeDataLib::getData())
+        if (row && vipLevel() >= row->vipLimit) types.push_back(id);
+    if (island == OceanCruiseSystem::kItemIsland) {
+        for (const auto& [id, row] : oceanCruiseItemDataLib::getData())
+            if (bagCount(id) > 0 && (!c || c->IfItemCanCruise(id))) candidates.push_back(id);
+        return;
+    }
+    if (ShipOptData::exists())
+        for (const auto& s : ShipOptData::instance().getShipList())
+            if (s && (!c || c->IfShipCanCruise(s->shipid())) &&
+                std::find(candidates.begin(), candidates.end(), s->shipid()) == candidates.end())
+                candidates.push_back(s->shipid());
+    if (JianZhangOptData::exists())
+        for (const auto& e : JianZhangOptData::instance().getDataList())
+            if (!c || c->IfCaptainCanCruise(e.serverData.id())) captains.push_back(e.serverData.id());
+}
+
+std::optional<OceanCruiseChoosePanel::Choice> OceanCruiseChoosePanel::choice() const {
+    Choice ch;
+    ch.type = at(types, type);
+    ch.hours = at(hoursOf(ch.type), hours);
+    ch.item = at(candidates, candidate);
+    ch.captain = island == OceanCruiseSystem::kItemIsland ? 0 : at(captains, captain);
+    if (ch.type == 0 || ch.hours == 0 || ch.item == 0) return std::nullopt;
+    return ch;
+}
+
+void OceanCruiseChoosePanel::step(const char* what, int by) {
+    const std::string w = what;
+    auto wrap = [by](std::size_t& i, std::size_t n) {
+        if (n == 0) return;
+        i = (i + n + static_cast<std::size_t>(by + static_cast<int>(n))) % n;
+    };
+    if (w == "type") {
+        wrap(type, types.size());
+        hours = 0;
+    } else if (w == "hours") {
+        wrap(hours, hoursOf(at(types, type)).size());
+    } else if (w == "item") {
+        wrap(candidate, candidates.size());
+    } else {
+        wrap(captain, captains.size());
+    }
+    redraw();
+}
+
+void OceanCruiseChoosePanel::redraw() {
+    auto* root = layout.get();
+    const bool itemIsland = island == OceanCruiseSystem::kItemIsland;
+    const int t = at(types, type);
+    const auto typeRow = oceanCruiseTypeDataLib::getDataById(t);
+    const int h = at(hoursOf(t), hours);
+    const int item = at(candidates, candidate);
+    pvescreen::label(root, "txt_title", pvescreen::text("panel_ocean_cruise_choose_title"));
+    pvescreen::label(root, "txt_island", pvescreen::text("panel_ocean_cruise_island", {ll(island)}));
+    pvescreen::label(root, "txt_type_caption", pvescreen::text("panel_ocean_cruise_choose_type"));
+    pvescreen::label(root, "txt_hours_caption", pvescreen::text("panel_ocean_cruise_choose_hours"));
+    pvescreen::label(root, "txt_item_caption", pvescreen::text(itemIsland ? "panel_ocean_cruise_choose_item" : "panel_ocean_cruise_choose_ship"));
+    pvescreen::label(root, "txt_captain_caption", pvescreen::text("panel_ocean_cruise_choose_captain"));
+    pvescreen::label(root, "txt_type", typeRow && !typeRow->typeName.empty() ? typeRow->typeName
+                                       : t ? pvescreen::text("panel_ocean_cruise_type", {ll(t)})
+                                           : pvescreen::text("panel_ocean_cruise_none"));
+    pvescreen::label(root, "txt_hours", h ? pvescreen::text("panel_ocean_cruise_hours_n", {ll(h)}) : pvescreen::text("panel_ocean_cruise_none"));
+    std::string itemName = pvescreen::text("panel_ocean_cruise_none");
+    if (item && itemIsland) {
+        const auto row = ItemDataLib::getItemById(item);
+        itemName = (row ? row->name : std::to_string(item)) + " x" + std::to_string(bagCount(item));
+    } else if (item) {
+        itemName = shipName(item);
+    }
+    pvescreen::label(root, "txt_item", itemName);
+    for (const char* n : {"txt_captain_caption", "btn_captain_prev", "txt_captain", "btn_captain_next"}) pvescreen::show(root, n, !itemIsland);
+    pvescreen::label(root, "txt_captain", captainName(at(captains, captain)));
+    pvescreen::label(root, "txt_cost", typeRow && !typeRow->costValue.empty()
+                                           ? pvescreen::text("panel_ocean_cruise_cost", {typeRow->costValue})
+                                           : std::string{});
+    pvescreen::label(root, "btn_start/txt_name", pvescreen::text("panel_ocean_cruise_btn_start"));
+    pvescreen::label(root, "btn_plan/txt_name", pvescreen::text("panel_ocean_cruise_btn_plan"));
+}
+
+}  // namespace kh

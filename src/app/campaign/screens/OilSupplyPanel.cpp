@@ -1,0 +1,40 @@
+#include "app/campaign/screens/OilSupplyPanel.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh {
+
+std::shared_ptr<OilSupplyPanel> OilSupplyPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    screen::onTap(p->layout.get(), "btn_buy", [] {
+        if (SocketSender::exists()) SocketSender::instance().BuyOil();
+    });
+    screen::onTap(p->layout.get(), "btn_supply", [] {
+        if (SocketSender::exists()) SocketSender::instance().supplyByType(3);
+    });
+    p->refreshLabels();
+    return p;
+}
+
+void OilSupplyPanel::refreshLabels() {
+    if (!PlayerOptData::exists()) return;
+    const auto& player = PlayerOptData::instance();
+    screen::label(layout.get(), "txt_oil", std::to_string(player.getOil()));
+    screen::label(layout.get(), "txt_buy_count", std::to_string(player.getBuyoilcount()));
+    screen::label(layout.get(), "txt_supply", std::to_string(player.getCentergoldcount()));
+}
+
+void OilSupplyPanel::Wind_Words(int res) {
+    reply::toastCode("panel_oil_supply_buy_", res);
+    ifOpen([](OilSupplyPanel& p) { p.refreshLabels(); });
+}
+
+void OilSupplyPanel::Supply_Wind_Words(int result) {
+    reply::toastCode("panel_oil_supply_get_", result);
+    ifOpen([](OilSupplyPanel& p) { p.refreshLabels(); });
+}
+
+}  // namespace kh

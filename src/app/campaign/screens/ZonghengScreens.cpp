@@ -1,0 +1,268 @@
+#include "app/campaign/screens/ZonghengScreens.h"
+
+#include "app/campaign/PveCommon.h"
+#include "app/campaign/ZonghengSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/TowerPlotTables.h"
+#include "app/campaign/screens/PveScreenKit.h"
+
+namespace kh {
+
+using pvescreen::ll;
+
+namespace {
+
+ZonghengSystem* tower() { return ZonghengSystem::exists() ? &ZonghengSystem::instance() : nullptr; }
+
+
+
+}  // namespace
+
+// ---- the tower ----
+
+std::shared_ptr<GuardZonghengPanel> GuardZonghengPanel::open() {
+    if (auto open = redrawOpen()) return open;
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    pvescreen::onTap(root, "btn_fight/btn_red", [] {
+        if (auto* t = tower()) t->showFight();
+    });
+    pvescreen::onTap(root, "btn_sweep/btn_red", [] {
+        if (auto* t = tower(); t && t->getData()) t->gotoSaoDang();
+    });
+    pvescreen::onTap(root, "btn_box/btn_red", [] {
+        if (auto* t = tower()) t->showBaozang();
+    });
+    pvescreen::onTap(root, "btn_buff/btn_red", [] {
+        if (auto* t = tower()) t->showBuff();
+    });
+    pvescreen::onTap(root, "btn_shop/btn_red", [] {
+        if (auto* t = tower()) {
+            t->setZonghengShopFlag(true);
+            t->openZonghengShop();
+        }
+    });
+    p->redraw();
+    return p;
+}
+
+void GuardZonghengPanel::redraw() {
+    auto* root = layout.get();
+    auto* t = tower();
+    const auto* d = t ? t->getData() : nullptr;
+    pvescreen::label(root, "txt_title", pvescreen::text("panel_guard_zongheng_title"));
+    pvescreen::label(root, "txt_stage", pvescreen::text("panel_guard_zongheng_stage", {ll(d ? d->finishedstage() + 1 : 1)}));
+    pvescreen::label(root, "txt_stars", pvescreen::text("panel_guard_zongheng_stars", {ll(d ? d->totalstarnum() : 0)}));
+    pvescreen::label(root, "txt_challenges",
+                     pvescreen::text("panel_guard_zongheng_challenges", {ll(d ? d->canchallengetime() : 0)}));
+    std::string multi;
+    if (t)
+        for (int m : t->getStarBeishu()) multi += (multi.empty() ? "x" : " / x") + std::to_string(m);
+    pvescreen::label(root, "txt_multi", multi);
+    pvescreen::show(root, "img_win", t && t->getShowWin());
+    pvescreen::show(root, "btn_box/flag", t && !t->getSDBuyList().empty());
+    pvescreen::show(root, "btn_buff/flag", t && !t->getSDBuffList().empty());
+    for (const char* b : {"btn_fight", "btn_sweep", "btn_box", "btn_buff", "btn_shop"})
+        pvescreen::label(root, std::string(b) + "/txt_name", pvescreen::text(std::string("panel_guard_zongheng_") + b));
+}
+
+void GuardZonghengPanel::refresh() {
+    ifOpen([](GuardZonghengPanel& p) { p.redraw(); });
+}
+
+// ---- the list screens ----
+
+template <class Self>
+std::shared_ptr<Self> ZonghengListScreen<Self>::buildList(const std::string& title, std::function<int()> count,
+                                                          std::function<Row(int)> row, std::function<void(int)> tap) {
+    if (auto open = ReplyScreen<Self>::panel()) {
+        open->redrawRows();
+        return open;
+    }
+    auto p = ReplyScreen<Self>::build(kLayout);
+    if (!p) return nullptr;
+    pvescreen::label(p->layout.get(), "txt_title", title);
+    pvescreen::label(p->layout.get(), "btn_ok/txt_name", pvescreen::text("alert_content"));
+    screen::onTap(p->layout.get(), "btn_ok/btn_red", [] { ReplyScreen<Self>::close(); });
+    p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 880, 90, count, [count, row](LayoutNode& r, int index) {
+        if (index < 1 || index > count()) return;
+        const Row data = row(index);
+        pvescreen::label(&r, "txt_name", data.name);
+        pvescreen::label(&r, "txt_desc", data.text);
+        pvescreen::show(&r, "btn_red", !data.button.empty());
+        pvescreen::label(&r, "btn_red/txt_name", data.button);
+    });
+    if (p->list_ && tap)
+        p->list_->setOnTapFunc([count, tap](ListRow& r, int, float, float) {
+            const int index = r.getIndex();
+            if (index >= 1 && index <= count()) tap(index);
+        });
+    return p;
+}
+
+std::shared_ptr<GuardZonghengFight> GuardZonghengFight::open(const google::protobuf::RepeatedPtrField<msg::EnemyInfo>& list) {
+    auto p = buildList(
+        pvescreen::text("panel_guard_zongheng_fight_title"),
+        [] { return panel() ? static_cast<int>(panel()->enemies.size()) : 0; },
+        [](int i) {
+            const auto& e = panel()->enemies[static_cast<std::size_t>(i - 1)];
+            return Row{e.name(), pvescreen::text("panel_guard_zongheng_enemy", {ll(e.level()), ll(e.power())}),
+                       pvescreen::text("panel_guard_zongheng_btn_fight")};
+        },
+        [](int i) {
+            auto* t = tower();
+            if (!t) return;
+            t->selectPos(i);
+            t->gotoFight();
+        });
+    if (p) {
+        p->enemies.assign(list.begin(), list.end());
+        p->redrawRows();
+    }
+    return p;
+}
+
+std::shared_ptr<GuardZonghengBaoZangPanel> GuardZonghengBaoZangPanel::open() {
+    return buildList(
+        pvescreen::text("panel_guard_zongheng_box_title"),
+        [] { return tower() ? static_cast<int>(tower()->getSDBuyList().size()) : 0; },
+        [](int i) {
+            const auto& e = tower()->getSDBuyList()[static_cast<std::size_t>(i - 1)];
+            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}),
+                       pvescreen::text("panel_guard_zongheng_boxes_left", {ll(e.data.boxtimes() - e.data.openboxtimes())}),
+                       pvescreen::text("panel_guard_zongheng_btn_open")};
+        },
+        [](int i) {
+            const int stage = tower()->getSDBuyList()[static_cast<std::size_t>(i - 1)].stage;
+            (void)stage;
+            pve::send([](SocketSender& s) { s.StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 1, 1, 0); });
+        });
+}
+
+void GuardZonghengBaoZangPanel::refresh() {
+    ifOpen([](GuardZonghengBaoZangPanel& p) { p.redrawRows(); });
+}
+
+void GuardZonghengBaoZangPanel::showGetGoods(const msg::DropList& drops) {
+    std::vector<msg::DropData> list(drops.droplist().begin(), drops.droplist().end());
+    if (!list.empty()) reply::toast(reply::text("panel_day_mission_wind_1") + pvescreen::dropsText(list));
+    refresh();
+}
+
+std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
+    return buildList(
+        pvescreen::text("panel_guard_zongheng_buff_title"),
+        [] { return tower() ? static_cast<int>(tower()->getSDBuffList().size()) : 0; },
+        [](int i) {
+            const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
+            std::string buffs;
+            for (int id : e.data.randbuffindexlist())
+                if (auto row = StageTowerProDataLib::getItemById(id)) buffs += (buffs.empty() ? "" : ", ") + row->name;
+            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), buffs,
+                       pvescreen::text("panel_guard_zongheng_btn_buy")};
+        },
+        [](int i) {
+            const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
+            const int first = e.data.randbuffindexlist_size() > 0 ? e.data.randbuffindexlist(0) : 0;
+            const int stage = e.stage;
+            pve::send([first, stage](SocketSender& s) {
+                s.StageTowerPurchaseAndResurr(2, std::nullopt, first, std::nullopt, std::nullopt, std::nullopt, stage);
+            });
+        });
+}
+
+std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
+    auto count = [] {
+        auto* t = tower();
+        if (!t) return 0;
+        return static_cast<int>(t->getSDstagelist().size()) + (t->getSDfreeboxlist().empty() ? 0 : 1);
+    };
+    return buildList(
+        pvescreen::text("panel_guard_zongheng_sd_title"), count,
+        [](int i) {
+            auto* t = tower();
+            const auto& stages = t->getSDstagelist();
+            if (static_cast<std::size_t>(i) <= stages.size())
+                return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(i)}), pvescreen::dropsText(stages[static_cast<std::size_t>(i - 1)]), ""};
+            return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t->getSDfreeboxlist()), ""};
+        },
+        nullptr);
+}
+
+std::shared_ptr<GuardZonghengSDBZOpenPanel> GuardZonghengSDBZOpenPanel::open(const msg::DropList& drops, int mode) {
+    auto p = buildList(
+        pvescreen::text("panel_guard_zongheng_box_title"),
+        [] { return panel() ? static_cast<int>(panel()->drops.size()) : 0; },
+        [](int i) {
+            const auto& d = panel()->drops[static_cast<std::size_t>(i - 1)];
+            return Row{pvescreen::dropsText({d}), "", ""};
+        },
+        nullptr);
+    if (p) {
+        p->drops.assign(drops.droplist().begin(), drops.droplist().end());
+        p->mode = mode;
+        p->redrawRows();
+    }
+    return p;
+}
+
+int& GuardZonghengSDBuffPanel::CurIndex() {
+    static int none = 1;
+    return tower() ? tower()->sdBuffIndex : none;
+}
+
+std::shared_ptr<GuardZonghengSDBuffPanel> GuardZonghengSDBuffPanel::open() {
+    return buildList(
+        pvescreen::text("panel_guard_zongheng_buff_title"),
+        [] { return tower() ? static_cast<int>(tower()->getSDBuffList().size()) : 0; },
+        [](int i) {
+            const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
+            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), "", pvescreen::text("panel_guard_zongheng_btn_buy")};
+        },
+        nullptr);
+}
+
+void GuardZonghengSDBuffPanel::closeCurWin() { close(); }
+
+void GuardZonghengSDBuffPanel::refresh() {
+    ifOpen([](GuardZonghengSDBuffPanel& p) { p.redrawRows(); });
+}
+
+std::shared_ptr<GuardZonghengShopPanel> GuardZonghengShopPanel::open(const msg::DseSeikoShopData&) {
+    auto items = [] {
+        auto* t = tower();
+        return t && t->getShopData() ? t->getShopData()->shoplist_size() : 0;
+    };
+    return buildList(
+        pvescreen::text("panel_guard_zongheng_shop_title"), items,
+        [](int i) {
+            const auto& item = tower()->getShopData()->shoplist(i - 1);
+            auto row = StageTowerShopDataLib::get(item.id());
+            std::string name = row ? pve::rewardName(row->type, row->item) : std::string{};
+            if (name.empty()) name = std::to_string(item.id());
+            return Row{name + (row ? " x" + std::to_string(row->count) : std::string{}),
+                       row ? pvescreen::text("panel_guard_zongheng_price", {ll(row->costValue)}) : std::string{},
+                       item.hasbuy() ? std::string{} : pvescreen::text("panel_guard_zongheng_btn_buy")};
+        },
+        [](int i) {
+            if (tower()->getShopData()->shoplist(i - 1).hasbuy()) return;
+            pve::send([i](SocketSender& s) { s.SeikoShopHandle(2, i); });
+        });
+}
+
+void GuardZonghengShopPanel::refresh(const msg::DseSeikoShopData&) {
+    ifOpen([](GuardZonghengShopPanel& p) { p.redrawRows(); });
+}
+
+void GuardZonghengShopPanel::update() {}
+
+template class ZonghengListScreen<GuardZonghengFight>;
+template class ZonghengListScreen<GuardZonghengBaoZangPanel>;
+template class ZonghengListScreen<GuardZonghengBuffPanel>;
+template class ZonghengListScreen<GuardZonghengSDResultPanel>;
+template class ZonghengListScreen<GuardZonghengSDBZOpenPanel>;
+template class ZonghengListScreen<GuardZonghengSDBuffPanel>;
+template class ZonghengListScreen<GuardZonghengShopPanel>;
+
+}  // namespace kh

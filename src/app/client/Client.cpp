@@ -1,0 +1,148 @@
+#include "app/client/Client.h"
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <set>
+#include <string>
+
+#include "app/client/GameConnection.h"
+#include "app/client/KeelHaven.h"
+#include "app/base/SceneSystem.h"
+#include "app/kit/GuiManager.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "platform/BuildSettings.h"
+#include "platform/Device.h"
+#include "platform/Downloader.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/NativeBridge.h"
+#include "platform/Port.h"
+
+namespace kh {
+
+namespace fs = std::filesystem;
+
+Client::Client(engine::Engine& engine, ClientOptions options)
+    : engine_(engine), options_(std::move(options)), rng_(std::random_device{}()) {
+    engine_.director().setRestartHandler([this] {
+        set_.reset();
+        boot();
+    });
+}
+
+Client::~Client() {
+    engine_.director().setRestartHandler({});
+    // Engine callbacks (the HTTP poll, timers, pending one-shots) refer to
+    // modules of the set; they go first.
+    engine_.director().purge();
+    set_.reset();
+}
+
+std::optional<TargetPlatform> Client::updatePlatformSetting(const std::string& value) {
+    if (value == "android") return TargetPlatform::Android;
+    if (value == "ios" || value == "iphone") return TargetPlatform::IPhone;
+    if (value == "ipad") return TargetPlatform::IPad;
+    return std::nullopt;
+}
+
+void Client::buildEnvironment() {
+    auto& set = *set_;
+    fs::path app = options_.appPackage.empty() ? fs::current_path() : options_.appPackage;
+    fs::path writable = options_.writable;
+    auto settings = platform::BuildSettings::load(app / "res", writable.empty() ? app / "res" : writable);
+    if (writable.empty()) {
+        std::string configured = settings.getString("writable_path");
+        writable = configured.empty() ? platform::Files::defaultWritableFolder() : fs::path(configured);
+        settings = platform::BuildSettings::load(app / "res", writable);
+    }
+    set.add<platform::Files>(writable, app);
+    auto& buildSettings = set.add<platform::BuildSettings>(std::move(settings));
+    auto& store = set.add<platform::KeyValueStore>(writable / "keelhaven.sqlite");
+    auto& http = set.add<platform::HttpClient>();
+    auto& downloader = set.add<platform::Downloader>(http);
+    set.add<platform::NativeBridge>();
+    auto& device = set.add<platform::Device>(&store);
+
+    auto& env = set.add<AppEnvironment>();
+    env.engine = &engine_;
+    auto& scheduler = engine_.scheduler();
+    env.scheduler.schedule = [&scheduler](std::function<void()> fn, double interval) {
+        return scheduler.schedule([fn = std::move(fn)](float) { fn(); }, static_cast<float>(interval));
+    };
+    env.scheduler.unschedule = [&scheduler](IntervalScheduler::Handle h) { scheduler.unschedule(h); };
+    env.platform = options_.platform.value_or(currentTargetPlatform());
+    env.updatePlatform =
+        updatePlatformSetting(buildSettings.getString("update/platform")).value_or(env.platform);
+    env.post = [&http](const std::string& url, std::function<void(int, const std::string&)> done) {
+        http.post(url, {}, [done = std::move(done)](const platform::HttpResponse& r) { done(r.errorCode, r.body); });
+    };
+    env.fetch = [&downloader](const std::string& url, const fs::path& target,
+                              std::function<void(std::int64_t, std::int64_t)> progress, std::function<void(bool)> done) {
+        downloader.download(url, target, std::move(progress),
+                            [done = std::move(done)](const platform::DownloadResult& r) { done(r.ok); });
+    };
+    env.random = [this](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
+    env.now = [] { return static_cast<long long>(std::time(nullptr)); };
+    env.appPackage = app;
+    env.nativeVersion = buildSettings.getString("update/nativeVersion", "1.0.0");
+    engine::Director* director = &engine_.director();
+    // A restart takes effect at the end of the frame, never inside a callback.
+    env.hooks.restart = [director] { director->restart(); };
+    env.hooks.exit = [director] { director->end(); };
+    env.hooks.openURL = [&device](const std::string& url) { return device.openURL(url); };
+    env.hooks.initStart = [] { GuiManager::initStart(); };
+    env.hooks.openConnection = gameConnectionOpener([] {
+        if (SceneSystem::exists())
+            SceneSystem::instance().showPlaceholder("connected to the local server - the home port comes next");
+    });
+
+    // HTTP and downloads deliver their results from this poll, once a frame.
+    scheduler.scheduleUpdate([&http](float) { http.poll(); });
+}
+
+void logUnboundPorts(const ModuleSet& set) {
+    // Only development builds: a release build has nobody to read the list.
+    const TargetPlatform p = AppEnvironment::instance().platform;
+    if (p != TargetPlatform::Windows && p != TargetPlatform::Mac && p != TargetPlatform::Linux) return;
+    // Two callers may declare one operation; it is listed once.
+    std::set<std::string> unbound;
+    for (const PortBase* port : set.ports())
+        if (!port->bound() && unbound.insert(port->name()).second)
+            platform::logInfo("port not bound yet: " + port->name());
+    platform::logInfo("ports: " + std::to_string(set.ports().size()) +
+                      ", not bound yet: " + std::to_string(unbound.size()));
+}
+
+void Client::boot() {
+    ++boots_;
+    set_ = std::make_unique<ModuleSet>();
+    buildEnvironment();
+    if (options_.configure) options_.configure(AppEnvironment::instance());
+    auto order = ModuleOrder::standard();
+    if (options_.extendOrder) options_.extendOrder(order);
+    order.load(*set_);
+    logUnboundPorts(*set_);
+    set_->add<KeelHaven>().run();
+}
+
+int runClient(engine::Engine& engine, int argc, char** argv) {
+    ClientOptions options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) options.appPackage = argv[++i];
+        else if (std::strcmp(argv[i], "--writable") == 0 && i + 1 < argc) options.writable = argv[++i];
+        else {
+            platform::logError(std::string("keelhaven: unknown option ") + argv[i]);
+            return 2;
+        }
+    }
+    Client client(engine, std::move(options));
+    client.boot();
+    return engine.director().run();
+}
+
+}  // namespace kh

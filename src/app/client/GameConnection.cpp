@@ -1,0 +1,70 @@
+#include "app/client/GameConnection.h"
+
+#include "app/client/SenderHooks.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/login/LoginSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "app/game/core/io/Transport.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+
+namespace kh {
+
+void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::function<void()> loggedIn) {
+    bindSenderPorts(p, sender);
+    p.setTimeZone.bind([](int zone) {
+        if (PlayerOptData::exists()) PlayerOptData::instance().setTimeZone(zone);
+    });
+    p.setServerTime.bind([](long long t) {
+        if (PlayerOptData::exists()) PlayerOptData::instance().setServerTime(t);
+    });
+    p.getDataDay.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getDataDay() : 0; });
+    p.getRawServerTime.bind([] { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; });
+    p.getTimeZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
+    p.restart.bind([] { GlobalSystem::restart(); });
+    p.setAllTouchEnable.bind([](bool enable) {
+        if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(enable);
+    });
+    p.getAutherData.bind([&sender, loggedIn = std::move(loggedIn)] {
+        if (loggedIn) loggedIn();
+        sender.getAutherData();
+    });
+    p.setWorldBattleServerIsHave.bind([](bool value) {
+        if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
+    });
+    p.ServerChooseRequest.bind([] {
+        if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+    });
+}
+
+ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
+    return [loggedIn](std::shared_ptr<PkgMap> registry, const std::string& ip, int port) -> std::function<void()> {
+        auto* set = ModuleSet::current();
+        if (set == nullptr || !registry) return {};
+        // The gateway header and the auth line read the connection settings.
+        auto& io = set->add<IODefines>();
+        io.server_ip = ip;
+        io.server_port = port;
+        if (Transport::exists()) {
+            Transport::instance().setNewIP(ip, port);  // connects again
+        } else {
+            TransportOptions options;
+            options.now = AppEnvironment::instance().now;
+            auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
+            auto& sender = set->add<SocketSender>(transport);
+            bindSenderHooks(sender);
+            bindGameConnectionPorts(transport.ports(), sender, loggedIn);
+            if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
+            transport.Connect();
+        }
+        return [] {
+            if (Transport::exists()) Transport::instance().step();
+        };
+    };
+}
+
+}  // namespace kh

@@ -1,0 +1,146 @@
+#include "app/client/KeelHaven.h"
+
+#include <filesystem>
+
+#include "app/base/AppEnvironment.h"
+#include "app/home/DemoSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/YYActivitySystem.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/events/EventDefines.h"
+#include "app/login/SDKManager.h"
+#include "app/game/managers/LibraryManager.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/LogHelper.h"
+#include "app/home/MainScene.h"
+#include "app/client/startup.h"
+#include "app/client/upgrade.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "platform/BuildSettings.h"
+#include "platform/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace {
+bool isDesktop(TargetPlatform p) {
+    return p == TargetPlatform::Windows || p == TargetPlatform::Mac || p == TargetPlatform::Linux;
+}
+}  // namespace
+
+KeelHaven::KeelHaven() {
+    registerScene("MainScene", [] { return MainScene::create(); });
+}
+
+KeelHaven::~KeelHaven() = default;
+
+void KeelHaven::registerScene(const std::string& name, std::function<std::shared_ptr<engine::Scene>()> create) {
+    scenes_[name] = std::move(create);
+}
+
+bool KeelHaven::enterScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        platform::logError("KeelHaven: no scene named " + name);
+        return false;
+    }
+    auto scene = it->second();
+    auto& director = engine::Engine::current().director();
+    if (director.getRunningScene() == nullptr) director.runWithScene(scene);
+    else director.replaceScene(scene);
+    return true;
+}
+
+void KeelHaven::loadStartup() {
+    auto* set = ModuleSet::current();
+    if (set == nullptr) return;
+    set->add<StartupGlobals>();
+    set->add<upgrade>();
+    set->add<startup>().load();
+}
+
+void KeelHaven::run() {
+    auto& env = AppEnvironment::instance();
+    SDKManager::instance().gameStart();
+    engine::Engine::current().director().setAnimationInterval(kFrameInterval);
+
+    auto& files = platform::Files::instance();
+    files.addSearchPath(files.writablePath() / "res");
+    files.addSearchPath(files.packagedPath() / "res");
+#ifdef KH_DEV_RES
+    // Development builds run from the build tree: its placeholder atlas makes
+    // screens readable without art.
+    if (std::error_code ec; std::filesystem::is_directory(KH_DEV_RES, ec)) files.addSearchPath(KH_DEV_RES);
+#endif
+
+    // The engine's sprites take no shader program from bytes.
+    if (auto* set = ModuleSet::current()) set->add<StartupGlobals>().CONFIG_USE_SHADER = false;
+
+    Config_LocaleText::instance().init();
+
+    startListener_ = makeListener([this](const EventData&) { start(); });
+    EventManager::instance().addEventListener(EventDefines::GAME_START, startListener_);
+
+    YYActivitySystem::instance().init();
+    auto& demo = DemoSystem::instance();
+    demo.loadStartup = [] { loadStartup(); };
+    demo.init();
+    if (env.hooks.initStart) env.hooks.initStart();
+
+    auto& store = platform::KeyValueStore::instance();
+    std::string openId = store.getStringForKey(kOpenIdKey);
+    if (openId.empty()) {
+        if (demo.CG_EXIST && !store.getBoolForKey(kCgPlayedKey, false)) {
+            EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::DEMO_CG);
+            demo.isPlayCG = true;
+            store.setBoolForKey(kCgPlayedKey, true);
+        } else {
+            loadStartup();
+        }
+    } else {
+        EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::CHECK_VERSION);
+    }
+}
+
+void KeelHaven::start() {
+    ++starts_;
+    auto& log = LogHelper::instance();
+    log.setLog();
+    log.setPrivateLog();
+    LibraryManager::instance().init();
+    enterScene("MainScene");
+
+    auto& env = AppEnvironment::instance();
+    const auto& settings = platform::BuildSettings::instance();
+    // The connection settings start as the build's "io" section.
+    if (!IODefines::exists()) ModuleSet::current()->add<IODefines>(settings);
+    auto& io = IODefines::instance();
+
+    if (isDesktop(env.platform) && io.conectNet) {
+        road_ = Road::DirectConnect;
+        // The login picture under a status line until the home port opens.
+        SceneSystem::instance().initLoadingScene();
+        SceneSystem::instance().showPlaceholder("connecting to the game server ...");
+        openConnection(kStepInterval);
+        return;
+    }
+    platform::logInfo("####################init");
+    auto& login = LoginSystem::instance();
+    if (login._isForceLogin == "1") {
+        road_ = Road::ForcedLogin;
+        login.IpAndPortChange();
+        openConnection(kForcedStepInterval);
+        return;
+    }
+    road_ = Road::LoginScene;
+    SceneSystem::instance().initLoginScene();
+}
+
+void KeelHaven::openConnection(double stepInterval) { LoginSystem::instance().connectGame(stepInterval); }
+
+}  // namespace kh

@@ -1,0 +1,443 @@
+#include "app/client/ModuleOrder.h"
+#include "app/client/ReplyFamilies.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/kit/LayoutLoader.h"
+#include "app/base/AppEnvironment.h"
+#include "app/client/LoadingFrameView.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/home/DemoSystem.h"
+#include "app/login/LoginSystem.h"
+#include "app/login/PaySystem.h"
+#include "app/campaign/PveModules.h"
+#include "app/game/library/CashDataLib.h"
+#include "app/login/Price.h"
+#include "app/game/core/Channels.h"
+#include "app/login/PlatformQUERN.h"
+#include "app/login/FenXiangSystem.h"
+#include "app/fleet/GearModules.h"
+#include "app/base/CanUseSystem.h"
+#include "app/home/MainSystem.h"
+#include "app/fleet/MilitarySystem.h"
+#include "app/fleet/screens/TelentDescPanel.h"
+#include "app/base/SceneSystem.h"
+#include "app/home/HomeModules.h"
+#include "app/login/LoginScene.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/home/MainScene.h"
+#include "app/base/SceneKit.h"
+#include "app/ports/Home.h"
+#include "app/ports/PortModules.h"
+#include "app/home/BaseUI.h"
+#include "app/login/LoginUI.h"
+#include "app/login/ChannelAdapters.h"
+#include "app/login/AccountSignIns.h"
+#include "app/login/IosNewUsa.h"
+#include "app/login/AmazonPurchases.h"
+#include "app/base/YYActivitySystem.h"
+#include "app/fleet/FleetModules.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/login/Reporters.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/login/SDKManager.h"
+#include "app/game/library/ModelTableBindings.h"
+#include "app/game/library/TableRegistry.h"
+#include "app/game/managers/ConfigReaders.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/LibraryManager.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/base/TutorialManager.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GuiManager.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/LogHelper.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/UiLayers.h"
+#include "app/kit/AlertFrame.h"
+#include "app/home/screens/PlayerScreens.h"
+#include "app/battle/BattleModules.h"
+#include "app/campaign/CampaignModules.h"
+#include "platform/BuildSettings.h"
+#include "platform/ConfigCipher.h"
+#include "platform/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace {
+
+// Marks a set into which the order has been loaded.
+class includes : public Module<includes> {};
+
+bool developmentBuild(TargetPlatform p) {
+    return p == TargetPlatform::Windows || p == TargetPlatform::Mac || p == TargetPlatform::Linux;
+}
+
+std::optional<platform::ConfigCipher> tableCipher() {
+    if (!platform::BuildSettings::exists()) return std::nullopt;
+    std::string hex = platform::BuildSettings::instance().getString("tables/key");
+    if (hex.empty()) return std::nullopt;
+    auto key = platform::ConfigCipher::keyFromHex(hex);
+    if (!key) {
+        platform::logError("tables/key is not 64 hex digits; enciphered tables cannot be read");
+        return std::nullopt;
+    }
+    return platform::ConfigCipher(*key);
+}
+
+// The model ports whose owners exist now: the loading frame, toasts, delayed
+// calls and the request functions (made with the connection, so looked up
+// when called).
+void bindModelPorts(ModelPorts& p) {
+    auto& env = AppEnvironment::instance();
+    if (IODefines::exists()) p.IODefines.uid = IODefines::instance().uid;
+    p.LoadingFrame.LoadingFrame_SetCallback_falg.bind([](int mark) {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
+    });
+    p.LoadingFrame.LoadingFrame_Show.bind([] {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    });
+    p.LoadingFrame.LoadingFrame_Hide.bind([] {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    });
+    p.GlobalSystem.Wind_Words.bind([](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); });
+    p.SDKManager.LevelUp.bind([](int level) {
+        if (SDKManager::exists()) SDKManager::instance().LevelUp(level);
+    });
+    p.SceneSystem.runAfter.bind([&env](double seconds, std::function<void()> fn) { env.after(seconds, std::move(fn)); });
+    p.SocketSender.ActivityData.bind([] {
+        if (SocketSender::exists()) SocketSender::instance().ActivityData();
+    });
+    p.SocketSender.guardStage.bind([](int endId, bool sweep) {
+        if (SocketSender::exists()) SocketSender::instance().guardStage(endId, sweep);
+    });
+    p.SocketSender.getGuildList.bind([](int page, int type) {
+        if (SocketSender::exists()) SocketSender::instance().getGuildList(page, type);
+    });
+    p.SocketSender.getGuildBattleData.bind([] {
+        if (SocketSender::exists()) SocketSender::instance().getGuildBattleData();
+    });
+    p.SocketSender.getGuildData.bind([] {
+        if (SocketSender::exists()) SocketSender::instance().getGuildData();
+    });
+}
+
+// The model ports of the scene layer: the home-port screen's displays, the
+// building plates and the power-change display.
+}  // namespace
+
+void ModuleOrder::add(int position, std::string name, Loader load) {
+    entries_.push_back(Entry{position, std::move(name), std::move(load)});
+}
+
+std::vector<std::string> ModuleOrder::names() const {
+    auto sorted = entries_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.position < b.position; });
+    std::vector<std::string> out;
+    for (const auto& e : sorted) out.push_back(e.name);
+    return out;
+}
+
+void ModuleOrder::load(ModuleSet& set) const {
+    if (set.find<includes>() != nullptr) return;
+    set.add<includes>();
+    platform::logInfo(kStartLine);
+    auto sorted = entries_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.position < b.position; });
+    std::set<std::string> loaded;
+    for (const auto& e : sorted) {
+        if (!loaded.insert(e.name).second) continue;
+        if (e.load) e.load(set);
+    }
+    platform::logInfo(kEndLine);
+}
+
+ModuleOrder ModuleOrder::standard() {
+    ModuleOrder order;
+    // The features' ports come first, so that every owner added later finds
+    // them to bind, and they outlive every module that calls them.
+    order.add(1, "ports", [](ModuleSet& set) { ports::addPortModules(set); });
+    order.add(4, "GameTimer", [](ModuleSet& set) {
+        auto& env = AppEnvironment::instance();
+        set.add<GameTimer>(env.scheduler, env.now);
+    });
+    order.add(5, "LayoutLoader", [](ModuleSet& set) { set.add<LayoutLoader>(); });
+    order.add(7, "Config", [](ModuleSet& set) { set.add<Config>(AppEnvironment::instance().platform); });
+    order.add(14, "LogHelper", [](ModuleSet& set) {
+        auto& env = AppEnvironment::instance();
+        set.add<LogHelper>(developmentBuild(env.platform), platform::Files::instance().writablePath());
+    });
+    order.add(17, "Config_LocaleText", [](ModuleSet& set) { set.add<Config_LocaleText>(); });
+    order.add(21, "LibraryManager", [](ModuleSet& set) {
+        const auto& files = platform::Files::instance();
+        auto& libraries = set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
+        // The data tables' state, and every table class under its name, so
+        // that init loads the eager set and the rest load on first use.
+        auto& tables = set.add<library::DataTables>();
+        if (AppEnvironment::instance().random) tables.random = AppEnvironment::instance().random;
+        // Reward lists show their items as the kit's drop lookup describes them.
+        tables.itemByData = [](int type, int item, int count) {
+            library::DataTables::DisplayItem d;
+            d.type = type;
+            d.item = item;
+            d.count = count;
+            const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(type, item, count);
+            if (const auto* r = std::get_if<DropRecord>(&shown)) {
+                d.name = r->name;
+                d.icon = r->icon;
+                d.quality = r->quality;
+            }
+            return d;
+        };
+        library::registerTables(libraries);
+    });
+    order.add(22, "FileManager", [](ModuleSet& set) {
+        set.add<FileManager>().res_base = platform::BuildSettings::instance().getString("io/res_base");
+    });
+    order.add(23, "EventManager", [](ModuleSet& set) { set.add<EventManager>(); });
+    order.add(24, "GuiManager", [](ModuleSet& set) { set.add<GuiManager>(); });
+    order.add(25, "AudioManager", [](ModuleSet& set) { set.add<AudioManager>(); });
+    // The tutorial manager builds a registry of its own when it loads, so the
+    // registry and the message set come up here.
+    order.add(26, "TutorialManager", [](ModuleSet& set) {
+        set.add<ProtocolSlot>();
+        set.add<TutorialManager>();
+    });
+    order.add(27, "ModelManager", [](ModuleSet& set) { set.add<ModelManager>(); });
+    order.add(388, "protocol/ProtocolMgr", [](ModuleSet& set) { set.add<ProtocolSlot>(); });
+    // The connection itself (Transport, with SocketSender over it) is made
+    // when the start opens it; its settings and the heartbeat load here.
+    order.add(390, "Transport", [](ModuleSet& set) { set.add<IODefines>(platform::BuildSettings::instance()); });
+    // The reply table registers its handlers when the connection is made
+    // (gameConnectionOpener), before the first connect.
+    order.add(391, "BasicWatcher", [](ModuleSet& set) {
+        bindPlayerScreens(set.add<ReplyPorts>());
+        set.add<FleetPorts>();
+        set.add<BasicWatcher>(replyFamilies());
+    });
+    order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
+    order.add(394, "models", [](ModuleSet& set) {
+        set.add<ServerClock>();
+        bindModelPorts(set.add<ModelPorts>());
+        bindModelTables(set.add<ModelTables>());
+        addAllModels(set);
+    });
+    order.add(427, "SDKManager", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogle>();
+        set.add<SDKManager>();
+
+    });
+    // The publisher's adapters; the login and pay controllers, which come
+    // later, take their roads (LoginSystem and PaySystem below).
+    order.add(433, "PlatformQUERN", [](ModuleSet& set) {
+        auto& android = set.add<PlatformQUERN>();
+        auto& ios = set.add<PlatformQrnUsaIOS>();
+        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo.bind([&ios] { ios.setUserInfo(); });
+        if (ReplyPorts::exists())
+            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] {
+                android.onPlayerData();
+                android.ShowQNMenu();
+            });
+        if (ModelPorts::exists()) {
+            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
+            ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
+        }
+    });
+    order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
+    order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
+    order.add(637, "alert/AlertFrame", [](ModuleSet& set) {
+        set.add<Alerts>();
+        set.add<AlertFrameData>();
+        AlertFrame::installView();
+    });
+    order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
+        auto& frame = set.add<LoadingFrame>();
+        installLoadingFrameView(frame);
+        frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
+            if (Alerts::exists() && Config_LocaleText::exists())
+                Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
+        });
+    });
+    order.add(814, "SceneSystem", [](ModuleSet& set) {
+        set.add<SceneSystem>();
+        addHomeModules(set);
+        set.add<CampaignMapData>();
+    });
+    order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
+    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
+    order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
+    order.add(824, "MainSystem", [](ModuleSet& set) {
+        set.add<MainSystem>();
+    });
+    // GlobalSystem.restart is left to its fallback, the engine's restart path
+    // (Director::restart), whose handler the client sets.
+    order.add(825, "GlobalSystem", [](ModuleSet& set) {
+        auto& env = AppEnvironment::instance();
+        auto& g = set.add<GlobalSystem>();
+        g.platform = env.platform;
+        g.hooks.serverZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
+        g.hooks.resetAskTryConnect.bind([] {
+            if (Transport::exists()) Transport::instance().resetAskTryConnect();
+        });
+        g.hooks.postBeacon.bind([&env](const std::string& url) {
+            if (env.post) env.post(url, [](int, const std::string&) {});
+        });
+    });
+    order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
+    // After the fleet: the campaign binds the blueprint-source screens' calls into it.
+    order.add(832, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
+    order.add(840, "LoginSystem", [](ModuleSet& set) {
+        set.add<LoginSystem>();
+        // The login screen and its choice panels answer the login system.
+        set.add<LoginUIState>();
+        bindLoginScreen();
+        registerLoginScene();
+        auto& home = ports::home();
+        home.LoginSystem.region.bind([] {
+            return platform::KeyValueStore::exists()
+                       ? platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION)
+                       : std::string{};
+        });
+
+        if (PlatformQUERN::exists()) {
+            auto& android = PlatformQUERN::instance();
+            auto& ios = PlatformQrnUsaIOS::instance();
+            auto& login = LoginSystem::instance();
+            login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+            login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+            login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
+        }
+    });
+    order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
+    // The task lists and the side modes, reached from the home port and the
+    // main tick through the scene ports and from the replies through theirs.
+    order.add(850, "PveModules", [](ModuleSet& set) {
+        addPveModules(set);
+        bindPvePorts();
+        if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
+    });
+    order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
+    order.add(878, "MilitarySystem", [](ModuleSet& set) {
+        addMilitaryModules(set);
+        // The talent screens beside the science centre answer the progress replies.
+        if (ReplyPorts::exists()) bindTalentScreens(ReplyPorts::instance());
+    });
+    order.add(896, "FenXiangSystem", [](ModuleSet& set) {
+        auto model = [](int id) -> std::optional<SwitchRecord> {
+            return ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
+        };
+        auto& share = set.add<FenXiangSystem>();
+        share.hooks.shareModel.bind([model] { return model(FenXiangSystem::kShareModel); });
+        share.hooks.shareIsOpen.bind([model] {
+            auto m = model(FenXiangSystem::kShareModel);
+            return m && m->enabled;
+        });
+        share.hooks.sendShare.bind([](int type) {
+            if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
+        });
+        if (ReplyPorts::exists()) {
+            auto& r = ReplyPorts::instance();
+            r.FenXiangSystem.RealShare.bind([](bool granted) { FenXiangSystem::instance().RealShare(granted); });
+            r.PlatformNewUSGoogle.handleIncompleteOrder.bind([](int type) {
+                if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().handleIncompleteOrder(type);
+            });
+            r.GlobalSystem.checkEnterGame.bind([] { GlobalSystem::checkEnterGame(); });
+            r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
+        }
+        ports::home().LoginSystem.AddRoleInfo.bind([](int head) {
+            if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
+            LoginSystem::instance().AddRoleInfo(IODefines::instance().region, std::to_string(head) + ".png",
+                                                PlayerOptData::instance().getName());
+        });
+        auto& rating = set.add<IosCommentSystem>();
+        rating.ratingModel = [model] { return model(IosCommentSystem::kRatingModel); };
+        rating.ratingIsOpen = [model] {
+            auto m = model(IosCommentSystem::kRatingModel);
+            return m && m->enabled;
+        };
+    });
+    order.add(905, "PaySystem", [](ModuleSet& set) {
+        // The catalogue's price is a number; the roads take its shortest
+        // decimal text, so 0.99 stays 0.99 (99 hundredths).
+        auto& pay = set.add<PaySystem>();
+        pay.cashRow = [](int id) -> std::optional<CashRow> {
+            for (const auto& row : CashDataLib::getData()) {
+                if (!row || row->id != id) continue;
+                return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit,
+                               row->cash};
+            }
+            return std::nullopt;
+        };
+        // The publisher's purchase pages.
+        if (PlatformQUERN::exists()) {
+            auto& android = PlatformQUERN::instance();
+            auto& ios = PlatformQrnUsaIOS::instance();
+            pay.adapterPays[Channels::QN_USA_ANDROID_SERVER] = [&android](const CashRow& row) {
+                android.PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
+            };
+            pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
+        }
+    });
+    // The store SDKs' logins, account operations and purchases (after the
+    // login and pay controllers, whose roads they take).
+    order.add(906, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
+    // Sign-ins with outside accounts (Google, Facebook, QQ, WeChat, Weibo).
+    order.add(907, "AccountSignIns", [](ModuleSet& set) {
+        set.add<PlatformNewUSGoogleLogin>();
+        set.add<PlatformFaceBook>();
+        set.add<PlatformUSAIOS>();
+        set.add<IosSSO>();
+        set.add<TencentAccredit>();
+        installAccountSignIns();
+        // The iOS editions: the new US edition's purchase and support, the
+        // App Store edition's report facade.
+        auto& ios = set.add<PlatformIOSNewUSA>();
+        set.add<IosTalkingDataHelper>();
+        set.add<IosSdkManager>();
+        PaySystem::instance().iosNewUsaPay = [&ios](const CashRow& row) { ios.Pay(row.id, 1); };
+        // The first US editions: the App Store purchase, the app events.
+        auto& pays = PaySystem::instance().adapterPays;
+        auto& usIos = PlatformUSAIOS::instance();
+        for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
+            pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
+        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformUSAIOS.RoleLogin.bind([&usIos] { usIos.RoleLogin(); });
+        auto& facebook = PlatformFaceBook::instance();
+        if (ModelPorts::exists())
+            ModelPorts::instance().PlatformFaceBook.LogLevelup.bind([&facebook](int level) { facebook.LogLevelup(level); });
+        // The Amazon builds' purchases and the publisher build's delayed ones.
+        auto& amazon = set.add<AmazonPurchases>();
+        for (int c : {Channels::AMAZON_LOGON_DRUV_USA, Channels::AMAZON_LOGON_FB_USA})
+            pays[c] = [&amazon](const CashRow& row) { amazon.PayRequestForAmazon(AmazonPurchases::Store::Own, row.id); };
+        pays[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&amazon](const CashRow& row) {
+            amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
+        };
+        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformAmazonQN.PayDelayLogin.bind([&amazon] { amazon.PayDelayLogin(); });
+        GlobalSystem::instance().hooks.customerSupportReport.bind([&ios] {
+            const int edition = GlobalSystem::getCurUSATargetPlatform();
+            if (edition == Channels::PLATFORM_IOS) ios.submitAIHelpUserData();
+            else if (edition == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists())
+                PlatformNewUSGoogle::instance().updateUserDataAIHelp();
+        });
+    });
+    return order;
+}
+
+}  // namespace kh

@@ -1,0 +1,82 @@
+#include "app/client/ReplyFamilies.h"
+
+#include "app/base/replies/BasicWatcherFamilies.h"
+
+namespace kh {
+
+const std::vector<BasicWatcher::Family>& replyFamilies() {
+    static const std::vector<BasicWatcher::Family> list = {
+        {"login", replies::registerLogin},
+        //
+        {"player", replies::registerPlayer},
+        //
+        {"battle", replies::registerBattle},
+        //
+        {"progress", replies::registerProgress},
+        //
+        {"ships", replies::registerShips},
+        //
+        {"blueprints", replies::registerBlueprints},
+        //
+        {"captains", replies::registerCaptains},
+        //
+        {"aircraft", replies::registerAircraft},
+        //
+        {"seiko", replies::registerSeiko},
+        //
+        {"parts", replies::registerParts},
+        //
+        {"medals", replies::registerMedals},
+        //
+        {"arena", nullptr},
+        //
+        {"globalArena", nullptr},
+        //
+        {"campaign", replies::registerCampaign},
+        //
+        {"plotCopy", replies::registerPlotCopy},
+        //
+        {"guard", replies::registerGuard},
+        //
+        {"crossServer", nullptr},
+        //
+        {"teamBattle", nullptr},
+        //
+        {"bag", nullptr},
+        //
+        {"shop", nullptr},
+        //
+        {"exchange", nullptr},
+        //
+        {"welfare", nullptr},
+        //
+        {"recharge", nullptr},
+        //
+        {"guild", nullptr},
+        //
+        {"guildActivity", nullptr},
+        //
+        {"friends", nullptr},
+        //
+        {"campBattle", nullptr},
+        //
+        {"guildPort", nullptr},
+        //
+        {"guildTournament", nullptr},
+        //
+        {"oceanBattle", nullptr},
+        //
+        {"draw", nullptr},
+        //
+        {"militaryGoods", nullptr},
+        //
+        {"festival", replies::registerFestival},
+        //
+        {"limitedEvents", nullptr},
+        //
+        {"minigames", replies::registerMinigames},
+    };
+    return list;
+}
+
+}  // namespace kh

@@ -1,0 +1,45 @@
+// Entry of the client: the engine's frame-loop runner opens the window and runs
+// frames; the Client on top of it builds the module set and starts the game.
+//
+// Options: --app DIR (the app package holding res/, default the working
+// folder), --writable DIR (the writable folder), and the runner's developer
+// options --headless-seconds N and --screenshot PATH.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client/Client.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+
+namespace {
+
+class KeelHavenApp : public kh::engine::Application {
+public:
+    explicit KeelHavenApp(kh::ClientOptions options) : options_(std::move(options)) {}
+
+    void start(kh::engine::Engine& engine) override {
+        client_ = std::make_unique<kh::Client>(engine, options_);
+        client_->boot();
+    }
+    void teardown(kh::engine::Engine&) override { client_.reset(); }
+
+private:
+    kh::ClientOptions options_;
+    std::unique_ptr<kh::Client> client_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kh::ClientOptions options;
+    std::vector<const char*> engineArgs{argc > 0 ? argv[0] : "keelhaven"};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) options.appPackage = argv[++i];
+        else if (std::strcmp(argv[i], "--writable") == 0 && i + 1 < argc) options.writable = argv[++i];
+        else engineArgs.push_back(argv[i]);
+    }
+    KeelHavenApp app(std::move(options));
+    return app.run(static_cast<int>(engineArgs.size()), engineArgs.data());
+}

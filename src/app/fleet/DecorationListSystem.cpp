@@ -1,0 +1,42 @@
+#include "app/fleet/DecorationListSystem.h"
+
+#include "app/fleet/DecorationDataSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyPorts.h"
+
+namespace kh {
+
+void DecorationListSystem::openPanel(bool fromCache, int initialTab) {
+    open = true;
+    if (fromCache && DecorationDataSystem::exists() && DecorationDataSystem::instance().getPkgData()) {
+        held = true;
+        if (ReplyPorts::exists())
+            ReplyPorts::instance().MedalScreens.listOpen(DecorationDataSystem::instance().getPkgData()->soul(), initialTab);
+        return;
+    }
+    tab = initialTab;
+    onEnterRequest();
+}
+
+void DecorationListSystem::onEnterRequest() {
+    if (!SocketSender::exists()) return;
+    auto& s = SocketSender::instance();
+    s.getShipList();
+    s.getSoliderList();
+    s.DecList();
+}
+
+void DecorationListSystem::onListResponse(const msg::SoulList& list) {
+    if (!open || !ReplyPorts::exists()) return;
+    auto& screens = ReplyPorts::instance().MedalScreens;
+    if (held) return screens.listRefresh(list);
+    held = true;
+    screens.listOpen(list, tab.value_or(1));
+    tab.reset();
+}
+
+void DecorationListSystem::onClosePanel() {
+    open = held = false;
+}
+
+}  // namespace kh

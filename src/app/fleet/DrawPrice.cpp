@@ -1,0 +1,28 @@
+#include "app/fleet/DrawPrice.h"
+
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+
+namespace kh {
+
+int bagItemCount(int itemId) {
+    if (!WarehouseOptData::exists() || itemId <= 0) return 0;
+    const auto* e = WarehouseOptData::instance().getBagitemById(itemId);
+    return e ? e->serverData.count() : 0;
+}
+
+long long playerGems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+
+int DrawPrice::items() const { return bagItemCount(itemId) + (freeItemId > 0 ? bagItemCount(freeItemId) : 0); }
+
+long long DrawPrice::gemPrice(int times) const {
+    if (times <= 1) return credit;
+    return static_cast<long long>(creditforten) * ((times + 9) / 10);
+}
+
+bool DrawPrice::canPay(int times) const {
+    if (coveredByItems(times)) return true;
+    return gemPriced() && playerGems() >= gemPrice(times);
+}
+
+}  // namespace kh

@@ -1,0 +1,29 @@
+#pragma once
+// What the fleet controllers share: the request functions when a connection
+// exists, the loading frame's kinds, the guided tutorial's state and the
+// player's level and purse, each harmless without its module.
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh::fleet {
+
+// The request functions, or nullptr while there is no connection.
+inline SocketSender* sender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+
+// The modal loading frame with callback kind `kind`, with or without its image.
+inline void showFrame(int kind, bool withImage = true) {
+    if (!LoadingFrame::exists()) return;
+    auto& f = LoadingFrame::instance();
+    f.LoadingFrame_SetCallback_falg(kind);
+    if (withImage) f.LoadingFrame_Show();
+    else f.LoadingFrame_NoImg_Show();
+}
+
+inline bool tutorialRunning() { return FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun(); }
+inline int guideStep() { return PlayerOptData::exists() ? PlayerOptData::instance().getGuidestep() : 0; }
+inline int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+
+}  // namespace kh::fleet

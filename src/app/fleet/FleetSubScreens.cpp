@@ -1,0 +1,105 @@
+// The bindings of the fleet's smaller screens: the ship, formation, profile,
+// part and atlas screens answer the fleet ports, the reply ports and the
+// fleet's ports module that the home port, the battle and the tick call them by.
+
+#include "app/fleet/FleetModules.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
+#include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/FormationGetPanel.h"
+#include "app/fleet/screens/PartScreens.h"
+#include "app/fleet/screens/PersonInfPanel.h"
+#include "app/fleet/screens/ShipScreens.h"
+
+namespace kh {
+
+void bindFleetSubScreens(FleetPorts& p) {
+    p.TrainPanel.refresh.bind([] { TrainPanel::refresh(); });
+    p.TrainPanel.Wind_Words.bind(TrainPanel::Wind_Words);
+    p.SkillPanel.Wind_Words.bind(SkillPanel::Wind_Words);
+    p.SkillUpResultPanel.new_.bind([](const msg::DseUpgradeSkill& pkg) { SkillUpResultPanel::new_(pkg); });
+    p.MarineAllUpgradeResultPanel.new_.bind(
+        [](int kind, const msg::DseUpgradeShip& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
+    p.MarineAllUpgradeResultForPartsPanel.new_.bind(MarineAllUpgradeResultForPartsPanel::new_);
+    p.FormationUpdatePanel.updateUI.bind(FormationUpdatePanel::updateUI);
+    p.FormationUpdatePanel.showParticle.bind(FormationUpdatePanel::showParticle);
+    p.FormationUpgrade.new_.bind([](int level) { FormationUpgrade::new_(level); });
+    p.PersonInfPanel.new_.bind(PersonInfPanel::new_);
+
+    p.PartsChangePanel.ShowWord.bind(PartsChangePanel::ShowWord);
+    p.PartsChangePanel.ChangeSuccess.bind(PartsChangePanel::ChangeSuccess);
+    p.PartsChangePanel.Wind_Words.bind(PartsChangePanel::Wind_Words);
+    p.PartsDetailPanel.ShowWord.bind(PartsDetailPanel::ShowWord);
+    p.PartsDetailPanel.UnequipSuccess.bind(PartsDetailPanel::UnequipSuccess);
+    p.PartsDetailPanel.Wind_Words.bind(PartsDetailPanel::Wind_Words);
+    p.PartsUpgradePanel.Wind_Words.bind(PartsUpgradePanel::Wind_Words);
+    p.PartsTransformPanel.Wind_Words.bind(PartsTransformPanel::Wind_Words);
+    p.PartsRevolvePanel.Wind_Words_Revolve.bind(PartsRevolvePanel::Wind_Words_Revolve);
+
+    p.AtlasScreens.upgradeParticle.bind(AtlasCollectUpgrade::showParticle);
+    p.AtlasScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
+    // A blueprint collected during a battle is announced when the battle is over.
+}
+
+void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
+    p.PersonInfPanel.refresh.bind([] { PersonInfPanel::refresh(); });
+    // The one reward display serves the other families' rewards too.
+    p.DayMissionScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
+    p.SweepScreens.bagTenOpen.bind([](const msg::DropList& drops) { BagTenOpenPanel::new_(drops, 0); });
+    p.PlaneScreens.showPlaneMsg.bind(AtlasMainPanel::showPlaneMsg);
+    p.MedalScreens.showMedalMsg.bind(AtlasMainPanel::showMedalMsg);
+    p.MarineSystem.allUpgradeResult.bind(
+        [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
+}
+
+void bindFleetSubScreenPorts(ports::Fleet& p) {
+    // The profile screen is the home port's; the fleet builds it.
+    auto& person = ports::home().PersonInfPanel;
+    person.SetPersonInfPanel_baseui.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_baseui(flag != 0); });
+    person.SetPersonInfPanel_Open.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_Open(flag != 0); });
+    person.update.bind(PersonInfPanel::update);
+    // The end of a battle shows the atlas notices kept while it ran.
+    p.AtlasMainPanel.hasPkg.bind(AtlasMainPanel::hasPkg);
+    p.AtlasMainPanel.showMsg.bind([](long long) { AtlasMainPanel::showPending(); });
+    p.AtlasMainPanel.clearPkg.bind(AtlasMainPanel::clearPkg);
+    // A formation learnt in a battle is shown when the battle's results are.
+    p.FormationGetPanel.new_.bind([](int formation) { FormationGetPanel::new_(formation); });
+    // The stage tower's "adjust the fleet": the fleet screen, asked for as the home port asks.
+    p.MarinePanel.new_.bind([] {
+        if (!MarineSystem::exists()) return;
+        if (LoadingFrame::exists()) {
+            LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+            LoadingFrame::instance().LoadingFrame_Show();
+        }
+        MarineSystem::instance().SetMarineSystem_Open(true);
+    });
+    // A task's shortcut to the dock on a tab: the dock's lists as the dock
+    // building asks for them, with the shortcut's captain and bag lists first.
+    p.DockSystem.open.bind([](int tab) {
+        if (!SocketSender::exists() || !ShipSystem::exists()) return;
+        auto& s = SocketSender::instance();
+        s.DceCaptainPieceList();
+        s.DceCaptainData();
+        s.getBagItemData();
+        s.getPaperList();
+        s.getShipList();
+        s.getSoliderList();
+        s.DceCaptainList();
+        ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
+        DockPanel::setChageTag(tab);
+        ports::gear().DecorationListSystem.onEnterRequest();
+        s.GetSeikoList();
+    });
+    p.SkillPanel.refresSkillTimes.bind(SkillPanel::refresSkillTimes);
+}
+
+}  // namespace kh

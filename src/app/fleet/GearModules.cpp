@@ -1,0 +1,106 @@
+#include "app/fleet/GearModules.h"
+
+#include "app/fleet/AlloySystem.h"
+#include "app/fleet/DecorationChangeSystem.h"
+#include "app/fleet/DecorationDataSystem.h"
+#include "app/fleet/DecorationListSystem.h"
+#include "app/fleet/GearScreenBindings.h"
+#include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/MedalModules.h"
+#include "app/fleet/JingGongSystem.h"
+#include "app/fleet/PlaneSystem.h"
+#include "app/fleet/RefitSystem.h"
+#include "app/fleet/ScienceSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Gear.h"
+#include "app/fleet/screens/DecorationListPanel.h"
+#include "app/fleet/screens/JianzhangPanel.h"
+#include "app/fleet/screens/JingGongPanel.h"
+#include "app/fleet/screens/PlaneCenterPanel.h"
+#include "app/fleet/screens/RefitAlloyPaperScreens.h"
+#include "app/fleet/screens/RuneScreens.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+
+namespace kh {
+
+namespace {
+
+void bindScience(ScienceSystem& s) {
+    auto& science = ports::gear().ScienceSystem;
+    science.openNewSciencePanel.bind([&s](int tab) { s.openNewSciencePanel(tab); });
+    science.openZhanshuPanel.bind(ScienceSystem::openZhanshuPanel);
+    if (!ReplyPorts::exists()) return;
+    auto& c = ReplyPorts::instance().ScienceCenterPanel;
+    c.new_.bind([](int tab) { ScienceCenterPanel::open(tab); });
+    c.Wind_Words.bind(ScienceCenterPanel::Wind_Words);
+    c.autoupgradeWind_Words.bind(ScienceCenterPanel::autoupgradeWind_Words);
+    c.refreshZhanshuPanel.bind(ScienceCenterPanel::refreshZhanshuPanel);
+    c.onBtn4Click.bind(ScienceCenterPanel::onBtn4Click);
+}
+
+void bindCaptains(JianZhangSystem& c) {
+    c.hooks.openPanel.bind([] { JianzhangPanel::open(); });
+    c.hooks.refreshPanel.bind(JianzhangPanel::refresh);
+    if (ReplyPorts::exists()) {
+        auto& p = ReplyPorts::instance().JianzhangPanel;
+        p.Hecheng_wind_word.bind(JianzhangPanel::Hecheng_wind_word);
+        p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
+        p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
+    }
+    auto& captains = ports::gear().JianZhangSystem;
+    captains.OpenPanelSocket.bind([&c] { c.OpenPanelSocket(); });
+    captains.OpenPanelfirstSendSocket.bind([&c] { c.OpenPanelfirstSendSocket(); });
+}
+
+void bindPlanes(PlaneSystem& p) {
+    auto& planes = ports::gear().PlaneSystem;
+    planes.requestOpenPlaneCenter.bind([&p] { p.requestOpenPlaneCenter(); });
+    planes.requestOpenPlaneFormation.bind([&p] { p.requestOpenPlaneFormation(); });
+    planes.requestAllPlaneData.bind([] { PlaneSystem::requestAllPlaneData(); });
+    planes.tickRefreshPlaneCenterCanUse.bind([&p] { p.tickRefreshPlaneCenterCanUse(); });
+    if (!ReplyPorts::exists()) return;
+    auto& c = ReplyPorts::instance().PlaneCenterPanel;
+    c.open.bind([] { PlaneCenterPanel::open(); });
+    c.refreshPlaneNum.bind(PlaneCenterPanel::refreshPlaneNum);
+    c.refreshBuildItems.bind(PlaneCenterPanel::refreshBuildItems);
+    c.refreshFreeTimeCount.bind(PlaneCenterPanel::refreshFreeTimeCount);
+    for (auto* list : {&c.refreshFenjieList, &c.refreshHuanyuanList, &c.refreshHechengList, &c.refreshJikuList})
+        list->bind(PlaneCenterPanel::refreshJikuList);
+    c.resetFenjieSelected.bind(PlaneCenterPanel::resetFenjieSelected);
+    c.refreshDestorySelectStatus.bind(PlaneCenterPanel::refreshDestorySelectStatus);
+}
+
+}  // namespace
+
+void addGearModules(ModuleSet& set) {
+    bindScience(set.add<ScienceSystem>());
+    bindCaptains(set.add<JianZhangSystem>());
+    bindPlanes(set.add<PlaneSystem>());
+    set.add<RefitSystem>();
+    auto& seiko = set.add<JingGongSystem>();
+    ports::gear().JingGongSystem.openJingGongPanel.bind([&seiko] { seiko.openJingGongPanel(); });
+    auto& decorations = set.add<DecorationDataSystem>();
+    if (ReplyPorts::exists())
+        decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
+    auto& list = set.add<DecorationListSystem>();
+    ports::gear().DecorationListSystem.openPanel.bind([&list] { list.openPanel(false, 1); });
+    ports::gear().DecorationListSystem.onEnterRequest.bind([] { DecorationListSystem::onEnterRequest(); });
+    set.add<DecorationChangeSystem>();
+    addMedalModules(set);
+    if (ReplyPorts::exists()) {
+        auto& m = ReplyPorts::instance().MedalScreens;
+        m.listOpen.bind([](const msg::SoulList& l, int tab) { DecorationListPanel::open(l, tab); });
+        m.listRefresh.bind(DecorationListPanel::refresh);
+        m.lock_wind_word.bind(DecorationListPanel::lock_wind_word);
+        auto& j = ReplyPorts::instance().SeikoScreens;
+        j.open.bind([] { JingGongPanel::open(); });
+        j.refreshCurPanel.bind(JingGongPanel::refreshCurPanel);
+        j.lock_Wind_Words.bind(JingGongPanel::lock_Wind_Words);
+    }
+    set.add<AlloySystem>();
+    bindGearSubScreens();
+    bindRefitAlloyPaperScreens();
+    bindRuneScreens();
+}
+
+}  // namespace kh

@@ -1,0 +1,119 @@
+#include "app/fleet/GearScreenBindings.h"
+
+#include "app/fleet/CaptainShopBindings.h"
+#include "app/fleet/PlaneSystem.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/screens/AllCaptainPanel.h"
+#include "app/fleet/screens/JianZhangChangePanel.h"
+#include "app/fleet/screens/JianZhangDetailPanel.h"
+#include "app/fleet/screens/JianZhangHuanYuanPanel.h"
+#include "app/fleet/screens/JianZhangJinShengPanel.h"
+#include "app/fleet/screens/JianZhangRetiredPanel.h"
+#include "app/fleet/screens/JianZhangUpgradePanel.h"
+#include "app/fleet/screens/JianzhangPieceExchangePanel.h"
+#include "app/fleet/screens/JingGongDetilPanel.h"
+#include "app/fleet/screens/JingGongGZPanel.h"
+#include "app/fleet/screens/JingGongHCPanel.h"
+#include "app/fleet/screens/JingGongKFPanel.h"
+#include "app/fleet/screens/JingGongRetiredPanel.h"
+#include "app/fleet/screens/JingGongSJPanel.h"
+#include "app/fleet/screens/JingGongShipInfoPanel.h"
+#include "app/fleet/screens/PlaneBuyOnePanel.h"
+#include "app/fleet/screens/PlaneBuySelectPanel.h"
+#include "app/fleet/screens/PlaneBuyTenPanel.h"
+#include "app/fleet/screens/PlaneFormationPanel.h"
+#include "app/fleet/screens/PlaneStarupPanel.h"
+#include "app/fleet/screens/PlaneTeamFormPanel.h"
+#include "app/fleet/screens/RedJianZhangGetPanel.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/ShenZaoJianZhangGetPanel.h"
+#include "app/fleet/screens/ZhanshuOtherPanel.h"
+
+namespace kh {
+
+namespace {
+
+void bindAircraft(ReplyPorts& r) {
+    auto& f = r.PlaneFormationPanel;
+    f.open.bind([] { PlaneFormationPanel::open(); });
+    f.close.bind(PlaneFormationPanel::onCloseBtnClicked);
+    f.refreshPlane.bind(PlaneFormationPanel::refreshPlane);
+    auto& s = r.PlaneScreens;
+    s.buySelectClose.bind(PlaneBuySelectPanel::onCloseBtnClicked);
+    s.buyOneOpen.bind([](int type, const std::vector<int>& got) { PlaneBuyOnePanel::open(type, got); });
+    s.buyTenOpen.bind([](int type, const std::vector<int>& got) { PlaneBuyTenPanel::open(type, got); });
+    s.buyOneRefresh.bind(PlaneBuyOnePanel::refreshGet);
+    s.buyTenRefresh.bind(PlaneBuyTenPanel::refreshGet);
+    s.buyTenShowOne.bind(PlaneBuyTenPanel::showGetOne);
+    s.starupRefresh.bind(PlaneStarupPanel::refreshPlane);
+    s.starupParticle.bind(PlaneStarupPanel::showParticle);
+    s.teamFormRefresh.bind(PlaneTeamFormPanel::refresh);
+    // The formation takes the place of the fleet screen.
+    s.marineClose.bind([] { MarinePanel::close(); });
+}
+
+void bindCaptains(ReplyPorts& r) {
+    auto& c = r.CaptainScreens;
+    // The piece list and the captain updates call it: the pieces redraw too.
+    c.Fresh.bind([] {
+        JianZhangDetailPanel::Fresh();
+        JianzhangPieceExchangePanel::refresh();
+    });
+    c.pieceExchangeWind.bind(JianzhangPieceExchangePanel::Wind_Words);
+    c.upgradeWind.bind(JianZhangUpgradePanel::Wind_Words);
+    c.retiredClose.bind(JianZhangRetiredPanel::Close);
+    c.huanYuanClose.bind(JianZhangHuanYuanPanel::Close);
+    c.redNew.bind([](int id) { RedJianZhangGetPanel::open(id); });
+    c.redWind.bind(RedJianZhangGetPanel::Wind_Words);
+    c.shenZaoNew.bind([](int id) { ShenZaoJianZhangGetPanel::open(id); });
+    c.jinShengWind.bind(JianZhangJinShengPanel::Wind_Words);
+    c.changeWind.bind(JianZhangChangePanel::wind);
+    c.changeClose.bind(JianZhangChangePanel::CloseWindow);
+}
+
+void bindSeiko(ReplyPorts& r) {
+    auto& s = r.SeikoScreens;
+    s.detilRefresh.bind(JingGongDetilPanel::refreshCurItem);
+    s.sjRefresh.bind(JingGongSJPanel::refresCurPanel);
+    s.gzRefresh.bind(JingGongGZPanel::refresCurPanel);
+    s.gzItemCount.bind(JingGongGZPanel::refreshHavItemCount);
+    s.kfRefresh.bind(JingGongKFPanel::refreshCurPanel);
+    s.hcOpen.bind([](const msg::DseComposeSeiko& pkg) { JingGongHCPanel::open(pkg); });
+    s.retiredOpen.bind([](const msg::DseReductionSeikoInfo& pkg) { JingGongRetiredPanel::open(pkg); });
+    s.shipInfoOpen.bind([](const JingGongShipInfoPanel::Rows& rows) { JingGongShipInfoPanel::open(rows); });
+}
+
+void bindTactics(ReplyPorts& r) {
+    auto& c = r.ScienceCenterPanel;
+    c.openZhanshuOther.bind([](int index) { ZhanshuOtherPanel::open(index); });
+    // Every tactic reply redraws the tactics tab and the open detail.
+    c.refreshZhanshuPanel.bind([](const msg::DseStrategyOpt& pkg) {
+        ScienceCenterPanel::refreshZhanshuPanel(pkg);
+        ZhanshuOtherPanel::refresh();
+    });
+}
+
+void bindFleetCalls(FleetPorts& f) {
+    // The fleet screen closes the aircraft formation when it takes over.
+    f.PlaneSystem.openFormationPanel.bind([] { return PlaneSystem::exists() && PlaneSystem::instance().openFormationPanel; });
+    f.PlaneSystem.closeFormationPanel.bind(PlaneFormationPanel::onCloseBtnClicked);
+    f.AllCaptainPanel.addItemToJianzhangPeizhiList.bind(AllCaptainPanel::addItemToJianzhangPeizhiList);
+    f.JingGongDetilPanel.refreshCurItem.bind(JingGongDetilPanel::refreshCurItem);
+}
+
+}  // namespace
+
+void bindGearSubScreens() {
+    if (ReplyPorts::exists()) {
+        bindAircraft(ReplyPorts::instance());
+        bindCaptains(ReplyPorts::instance());
+        bindSeiko(ReplyPorts::instance());
+        bindTactics(ReplyPorts::instance());
+    }
+    if (FleetPorts::exists()) bindFleetCalls(FleetPorts::instance());
+    bindCaptainShopScreens();
+}
+
+}  // namespace kh

@@ -1,0 +1,82 @@
+#include "app/fleet/MilitarySystem.h"
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Gear.h"
+#include "app/fleet/screens/MilitaryPanel.h"
+
+namespace kh {
+
+namespace {
+
+MilitarySystem* live() { return MilitarySystem::exists() ? &MilitarySystem::instance() : nullptr; }
+
+}  // namespace
+
+void MilitarySystem::OpenPanel() {
+    if (!Open) return;
+    Open = false;
+    MilitaryPanel::open();
+}
+
+void MilitarySystem::setpkgdata(const msg::DseMilitaryRankInfo& pkg) {
+    pkgdata_ = pkg;
+    MilitaryPanel::refresh();
+}
+
+void MilitarySystem::GetDailyReward() {
+    if (!SocketSender::exists()) return;
+    if (LoadingFrame::exists()) {
+        LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+        LoadingFrame::instance().LoadingFrame_Show();
+    }
+    SocketSender::instance().DceMilitaryRankGetDailyReward();
+}
+
+void MilitarySystem::DceMilitaryRankUpgrad() {
+    if (!SocketSender::exists()) return;
+    if (LoadingFrame::exists()) {
+        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    }
+    SocketSender::instance().DceMilitaryRankUpgrad();
+}
+
+void MilitarySystem::requestInfo() {
+    if (SocketSender::exists()) SocketSender::instance().DceMilitaryRankInfo();
+}
+
+void addMilitaryModules(ModuleSet& set) {
+    set.add<MilitarySystem>();
+    if (ReplyPorts::exists()) bindMilitaryReplyPorts(ReplyPorts::instance());
+    bindMilitaryPorts(ports::gear());
+    // The rank red dot counts a reward that waits only once a record came.
+    if (ModelPorts::exists())
+        ModelPorts::instance().MilitarySystem.getpkgdataHasReward.bind([]() -> std::optional<bool> {
+            auto* m = live();
+            if (!m || !m->getpkgdata()) return std::nullopt;
+            return m->getpkgdata()->hasreward();
+        });
+}
+
+void bindMilitaryReplyPorts(ReplyPorts& p) {
+    p.MilitarySystem.setpkgdata.bind([](const msg::DseMilitaryRankInfo& pkg) {
+        if (auto* m = live()) m->setpkgdata(pkg);
+    });
+    p.MilitarySystem.OpenPanel.bind([] {
+        if (auto* m = live()) m->OpenPanel();
+    });
+    p.MilitaryPanel.DailyRewardWind.bind(MilitaryPanel::DailyRewardWind);
+    p.MilitaryPanel.updatePanel.bind(MilitaryPanel::updatePanel);
+    p.MilitaryPanel.UpgradeWind.bind(MilitaryPanel::UpgradeWind);
+}
+
+void bindMilitaryPorts(ports::Gear& p) {
+    p.MilitarySystem.setOpen.bind([](bool open) {
+        if (auto* m = live()) m->setOpen(open);
+    });
+}
+
+}  // namespace kh

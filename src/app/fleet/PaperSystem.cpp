@@ -1,0 +1,182 @@
+#include "app/fleet/PaperSystem.h"
+
+#include "app/fleet/FleetKit.h"
+#include "app/game/core/Config.h"
+#include "app/kit/FileManager.h"
+#include "app/base/SceneKit.h"
+#include "app/kit/UiLayers.h"
+#include "app/fleet/screens/PaperPanel.h"
+#include "engine/Animation.h"
+#include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/IntervalActions.h"
+#include "engine/LayerColor.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh {
+
+namespace {
+constexpr int BATTLE_TYPE_SPECIAL = 2;  // the elite campaign's stage-list kind
+}
+
+void PaperSystem::openPanel() {
+    if (!PaperSystem_Open) return;
+    // Every piece list comes here while the flag is set (the shipyard and the
+    // source screens ask for it too): one screen, refreshed by the later lists.
+    if (PaperPanel::isOpen()) {
+        PaperPanel::refresh();
+        return;
+    }
+    if (PaperPanel::open()) open = true;
+}
+
+void PaperSystem::openQualityPanel() {
+    if (FleetPorts::exists()) fleetPorts().QualityPanel.new_();
+}
+
+void PaperSystem::openChangePanel(int item, int type) {
+    if (FleetPorts::exists()) fleetPorts().ChangePanel.new_(item, type);
+}
+
+void PaperSystem::SetSalePaper(const std::vector<SocketSender::PaperCount>& list) {
+    if (auto* s = fleet::sender()) s->SetSalePaper(list);
+}
+
+void PaperSystem::GetPaperPiece() {
+    if (auto* s = fleet::sender()) s->GetPaperPiece();
+}
+
+void PaperSystem::loadCampaign(bool withPieces) {
+    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.setPieceOpenFlag(true);
+    if (auto* s = fleet::sender()) s->enterMainWorld();
+    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
+    if (withPieces) GetPaperPiece();
+}
+
+void PaperSystem::showPicecFromPanel(int paperId) {
+    fleet::showFrame(1);
+    Piece_From_Panel_flag = true;
+    showPaperId = paperId;
+    showPaperType = 1;
+    loadCampaign(true);
+}
+
+void PaperSystem::showCaptainPicecFromPanel(int captainId) {
+    fleet::showFrame(1);
+    Piece_From_Panel_flag = true;
+    showPaperId = captainId;
+    showPaperType = 2;
+    loadCampaign(false);
+}
+
+void PaperSystem::showPieceOutComePanel(int paperId, ShipOptData::EntryPtr ship) {
+    fleet::showFrame(1);
+    Piece_OutCome_Panel_flag = true;
+    showPaperId = paperId;
+    showShipItem = std::move(ship);
+    loadCampaign(true);
+}
+
+bool PaperSystem::servesWaitingScreens(int stageKind) {
+    return stageKind != 3 && stageKind != 4 && stageKind != 40 && stageKind != 5 && stageKind != 6;
+}
+
+void PaperSystem::openPieceFromPanel() {
+    if (!FleetPorts::exists()) return;
+    if (Piece_From_Panel_flag) {
+        Piece_From_Panel_flag = false;
+        fleetPorts().PaperPieceFromPanel.new_(showPaperId, showPaperType == 2);
+    }
+    if (Piece_OutCome_Panel_flag) {
+        Piece_OutCome_Panel_flag = false;
+        fleetPorts().PaperPieceOutComePanel.new_(showPaperId);
+    }
+}
+
+std::shared_ptr<engine::Node> PaperSystem::CreateClippingNode(engine::Vec2 worldPos, float width, float height) {
+    auto* engine = engine::Engine::currentOrNull();
+    if (engine == nullptr || !UiLayers::exists()) return nullptr;
+    const engine::Size screen = engine->director().getVisibleSize();
+    auto root = engine::Node::create();
+    root->setName("stage_pointer");
+    auto layer = engine::LayerColor::create({0, 0, 0, 0}, screen);
+    root->addChild(layer);
+
+    const std::string tutorial = Config::exists() ? Config::instance().RES_TUTORIAL_PATH : "normal/tutorial/";
+    const std::string format = scenekit::resFormat();
+    if (auto arrow = scenekit::image(tutorial + "tutorial_arrow" + format)) {
+        const float arrowWidth = arrow->getContentSize().width;
+        arrow->setPosition(worldPos.x + width / 2 + arrowWidth / 2 + 20, worldPos.y);
+        arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::MoveBy::create(0.5f, {-20, 0}), engine::MoveBy::create(0.5f, {20, 0})})));
+        layer->addChild(arrow);
+    }
+    FileManager::addPlistImage(tutorial + "tutorial.plist", tutorial + "tutorial" + format);
+    std::vector<std::string> frames;
+    for (int i = 1; i <= 14; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "tutorial_frame_%03d.png", i);
+        frames.emplace_back(name);
+    }
+    auto holder = engine::Node::create();
+    holder->setTag(kFrameTag);
+    holder->setPosition(worldPos);
+    holder->setScale((width + 8) / 100, (height + 8) / 100);
+    if (auto anim = engine::Animation::createWithFrameNames(frames, 1.0f / 14)) {
+        auto sprite = engine::Sprite::createWithSpriteFrameName(frames.front());
+        if (sprite) {
+            sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim)));
+            holder->addChild(sprite);
+        }
+    }
+    root->addChild(holder);
+
+    // The first touch anywhere takes the pointer away and is not claimed, so
+    // the button under it is pressed all the same.
+    std::weak_ptr<engine::Node> weak = root;
+    engine::TouchListener touch;
+    touch.hitTest = false;
+    touch.onBegan = [weak](const engine::Touch&) {
+        if (auto r = weak.lock()) {
+            r->setVisible(false);
+            // Removed after the touch's dispatch, not from inside it.
+            if (auto* e = engine::Engine::currentOrNull())
+                e->scheduler().scheduleOnce([weak](float) {
+                    if (auto r2 = weak.lock()) r2->removeFromParent();
+                }, 0.0f);
+        }
+        return false;
+    };
+    layer->addTouchListener(std::move(touch));
+
+    root->setPosition(-screen.width / 2, -screen.height / 2);
+    if (auto* alert = UiLayers::instance().layer(UiLayers::Alert)) alert->addChild(root);
+    return root;
+}
+
+std::shared_ptr<engine::Node> PaperSystem::onStepNormalStage(LayoutNode& itemWidget) {
+    auto* front = itemWidget.getNode("liteFront");
+    auto button = front ? front->getChild("btn_25_fight") : nullptr;
+    if (!button) return nullptr;
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    return CreateClippingNode(centre, size.width, size.height);
+}
+
+std::shared_ptr<engine::Node> PaperSystem::onStepSpecialStage(engine::Node& icon) {
+    return CreateClippingNode(icon.convertToWorldSpace({0, 0}), 120, 100);
+}
+
+void PaperSystem::drawPapers(int id, bool ten) {
+    if (!SocketSender::exists()) return;
+    if (ten) {
+        newPapers.clear();
+        collectingNew = true;
+    }
+    SocketSender::instance().ShopSpy(id, 1, ten);
+}
+
+}  // namespace kh

@@ -1,0 +1,206 @@
+// The replies about ship blueprints: the blueprint list and the pieces, the
+// purchase of pieces and its counters, sale, locks and conversion of
+// blueprints, the piece gift boxes, the notices of newly owned blueprints and
+// captains, the atlas of owned blueprints and its collection sets, and the
+// blueprint draws of the shop.
+
+#include "app/ports/Home.h"
+#include "app/fleet/AtlasSystem.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/FleetReplies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/PaperOptData.h"
+#include "app/game/models/SpyOptData.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/ShipyardPanel.h"
+#include "fleet.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+using fleet::dispatch;
+using fleet::ports;
+
+std::vector<int> ids(const google::protobuf::RepeatedField<int>& list) { return {list.begin(), list.end()}; }
+
+void onPaperList(msg::DsePaperList& pkg) {
+    PaperOptData::instance().processData(pkg.paperlist());
+    dispatch(EventDefines::EVENT_PAPER_REFRESH);
+}
+
+void onPaperPieceList(msg::DsePaperPieceList& pkg) {
+    PaperOptData::instance().addPieceData(pkg.paperpiecelist());
+    if (PaperSystem::exists()) PaperSystem::instance().openPanel();
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onPaperChargeCount(msg::DsePaperChargeCount& pkg) {
+    PaperOptData::instance().addPieceChargeCountData(pkg.paperchargecountdata());
+}
+
+void onChargePaper(msg::DseChargePaper& pkg) {
+    WaitCloser wait(Wait::Framed);
+    // The counter is the server's, whatever the result.
+    PaperOptData::instance().addPieceChargeCountreferData(pkg.id(), pkg.count());
+    PaperPanel::Wind_Words(pkg.res(), pkg.id());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onSalePaper(msg::DseSalePaper& pkg) { ShipyardPanel::Wind_Words(4, pkg.res()); }
+
+void onPaperLock(msg::DsePaperLockOperation& pkg) {
+    WaitCloser wait(Wait::Framed);
+    ShipyardPanel::lock_Wind_Words(pkg.sucess());
+}
+
+void onPaperChange(msg::DsePaperChange& pkg) {
+    WaitCloser wait(Wait::Framed);
+    const std::string prefix = "panel_shipyard_shipbuild_show_new_error_";
+    if (pkg.res() != 0) return reply::toastCode(prefix, pkg.res());
+    switch (pkg.mode()) {
+        case 0:
+            ShipyardPanel::setTZZH_RShip(pkg);
+            return;
+        case 3:
+            if (ShipSystem::exists()) ShipSystem::instance().PaperChangeDiscountTime = pkg.changepaperleft();
+            ShipyardPanel::refreshDiscountTime();
+            return;
+        default:
+            if (pkg.mode() == 2 && SocketSender::exists()) SocketSender::instance().PaperChange(3, 0, 0);
+            reply::toastCode(prefix, 0);
+            ShipyardPanel::setTZZH_RLShip();
+            return;
+    }
+}
+
+void onOwnedPaper(msg::DseOwnedPaper& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (AtlasSystem::exists()) AtlasSystem::instance().openAtlasPanel(pkg);
+}
+
+void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
+    auto* p = ports();
+    if (p != nullptr && p->BattleSystem.isStart()) {
+        AtlasMainPanel::addPkg(pkg);
+        return;
+    }
+    AtlasMainPanel::showMsg(pkg);
+    if (p != nullptr) p->ShopSystem.addNewPaper(pkg.paperid());
+}
+
+void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* p = ports();
+    if (p == nullptr) return;
+    switch (replyPorts().WarehouseSystem.ForBoxOpenType()) {
+        case 1: return p->SelectResult.eight(pkg.sucess());
+        case 111: return p->SelectResult.twoToOne(pkg.sucess());
+        case 3: return p->SelectResult.sixteen(pkg.sucess());
+        default: return p->SelectResult.four(pkg.sucess());
+    }
+}
+
+void onOwnedPaperFirstFlag(msg::DseOwnedPaperFirstFlag&) { ports::home().BaseUI.setOwnedPaperFirstFlag(false); }
+void onCaptainPaperFirstFlag(msg::DseCaptainPaperFirstFlag&) { ports::home().BaseUI.setOwnedCapFirstFlag(false); }
+void onCaptainPaperAdd(msg::DseCaptainPaperAdd& pkg) { AtlasMainPanel::showCapMsg(pkg); }
+
+void onCollectionSuitOp(msg::DseCollectionSuitOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (AtlasSystem::exists()) AtlasSystem::instance().setListPkg(pkg);
+}
+
+void onSpyData(msg::DseSpyData& pkg) {
+    WaitCloser wait(Wait::Framed);
+    SpyOptData::instance().newData(pkg);
+}
+
+void onBuySpyItem(msg::DseBuySpyItem& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* p = ports()) p->SpyScreens.Spy_Wind_Words(pkg.res(), pkg.id(), pkg.mode());
+}
+
+void spySucceeded(FleetPorts& p, const msg::DseSpy& pkg) {
+    const auto list = ids(pkg.paperlist());
+    if (!pkg.tencount() && !pkg.hundred()) {
+        if (pkg.type() == 1) {
+            p.ShopSystem.SetShopSpyHavOnePaperMarchList(list);
+            p.ShopSystem.openShopSpyHavOneMarchPanel(pkg.id());
+        } else {
+            p.ShopSystem.SetShopSpyHavOnePaperList(list);
+            p.ShopSystem.openShopSpyHavOnePanel(pkg.id());
+        }
+    } else if (pkg.hundred()) {
+        p.SpyScreens.hundredResult(pkg);
+        p.SpyScreens.RefreshDJItem();
+        p.SpyScreens.EnableBtn();
+    } else {
+        if (pkg.id() == 1) {
+            p.ShopSystem.SetShopSpyHavTenPaperListForDj(list, pkg.id());
+            p.ShopSystem.openShopSpyHavTenPanel(pkg.id());
+        } else if (pkg.type() == 1) {
+            p.ShopSystem.SetShopSpyHavTenPaperMarchList(list, pkg.id());
+            p.ShopSystem.openShopSpyHavTenMarchPanel(pkg.id());
+        } else {
+            p.ShopSystem.SetShopSpyHavTenPaperList(list, pkg.id());
+            p.ShopSystem.openShopSpyHavTenPanel(pkg.id());
+        }
+        p.ShopSystem.setStateForEndNewPaper();
+    }
+    if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});
+}
+
+void onSpy(msg::DseSpy& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* p = ports();
+    if (p != nullptr) {
+        if (pkg.res() == 0) {
+            spySucceeded(*p, pkg);
+        } else if (pkg.id() == 1) {
+            reply::toast("panel_shop_spy_txt_windword_8");
+        } else if (pkg.id() == 4) {
+            reply::toast("panel_shop_spy_txt_windword_9");
+        } else if (pkg.res() == 3) {
+            p->SpyScreens.pathway = 1;
+            p->SpyScreens.buyItemDialog();
+        } else {
+            p->SpyScreens.shopSpyWindWords(pkg.res());
+        }
+    }
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+}  // namespace
+
+void registerBlueprints(BasicWatcher& t) {
+    t.on<msg::DsePaperList>(onPaperList);
+    t.on<msg::DsePaperPieceList>(onPaperPieceList);
+    t.on<msg::DsePaperChargeCount>(onPaperChargeCount);
+    t.on<msg::DseChargePaper>(onChargePaper);
+    t.on<msg::DseSalePaper>(onSalePaper);
+    t.on<msg::DsePaperLockOperation>(onPaperLock);
+    t.on<msg::DsePaperChange>(onPaperChange);
+    t.on<msg::DseOwnedPaper>(onOwnedPaper);
+    t.on<msg::DseAddOwnedPaper>(onAddOwnedPaper);
+    t.on<msg::DseUsePaperPieceGift>(onUsePaperPieceGift);
+    t.on<msg::DseOwnedPaperFirstFlag>(onOwnedPaperFirstFlag);
+    t.on<msg::DseCaptainPaperFirstFlag>(onCaptainPaperFirstFlag);
+    t.on<msg::DseCaptainPaperAdd>(onCaptainPaperAdd);
+    t.on<msg::DseCollectionSuitOp>(onCollectionSuitOp);
+    t.on<msg::DseSpyData>(onSpyData);
+    t.on<msg::DseBuySpyItem>(onBuySpyItem);
+    t.on<msg::DseSpy>(onSpy);
+}
+
+}  // namespace kh::replies

@@ -1,0 +1,225 @@
+// The captain replies: the captain list and pieces, the recruitment state,
+// the results of upgrading, composing, firing, promoting, exchanging,
+// recruiting, buying recruit items, equipping, locking, selling pieces and
+// opening captain gift boxes, the exchange counts, the first-time flag and
+// the captain-exchange event.
+
+#include "app/ports/Home.h"
+#include "app/fleet/JianZhangSystem.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/JianZhangOptData.h"
+#include "fleet.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+void refreshItems() {
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+JianZhangSystem* captains() { return JianZhangSystem::exists() ? &JianZhangSystem::instance() : nullptr; }
+JianZhangOptData* roster() { return JianZhangOptData::exists() ? &JianZhangOptData::instance() : nullptr; }
+auto& screens() { return replyPorts().CaptainScreens; }
+
+void onCaptainList(msg::DseCaptainList& pkg) {
+    if (auto* r = roster()) r->processData(pkg.captainlist());
+    refreshItems();
+}
+
+void onCaptainPieceList(msg::DseCaptainPieceList& pkg) {
+    if (auto* r = roster()) r->addPieceData(pkg.captainpiecelist());
+    screens().Fresh();
+}
+
+void onCaptainData(msg::DseCaptainData& pkg) {
+    auto* c = captains();
+    if (c) c->setData(pkg);
+    refreshItems();
+    if (c) c->OpenPanel();
+}
+
+void onUpdateCaptain(msg::DseUpdateCaptain& pkg) {
+    if (auto* r = roster()) r->UpdateCaptain(pkg.captain());
+    screens().Fresh();
+    refreshItems();
+}
+
+void onUpgradeCaptain(msg::DseUpgradeCaptain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (!pkg.alltactic()) return screens().upgradeWind(pkg.res());
+    auto& marine = replyPorts().MarineSystem;
+    switch (pkg.res()) {
+        case 0:
+            marine.allUpgradeResult(2, pkg);
+            if (!marine.IsMaxAllCaptainUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
+            break;
+        case 2: reply::toast("panel_marine_all_cap_up_wind_2"); break;
+        case 3: reply::toast("panel_marine_all_cap_up_wind_3"); break;
+        case 5: reply::toast("panel_MarineAllUpgradePanel_result_wind_4"); break;
+        default: reply::toast("panel_dftz_windwd_1", {static_cast<long long>(pkg.res())}); break;
+    }
+}
+
+void onComposeCaptain(msg::DseComposeCaptain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().JianzhangPanel.Hecheng_wind_word(pkg.res());
+    screens().Fresh();
+    refreshItems();
+}
+
+void onFireCaptain(msg::DseFireCaptain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().JianzhangPanel.Jiegu_wind_word(pkg.res());
+    screens().retiredClose();
+    screens().huanYuanClose();
+    refreshItems();
+}
+
+// The promotion marks are cleared only by the success that used them.
+void onPromoteCaptain(msg::DsePromoteCaptain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& s = screens();
+    s.Fresh();
+    auto* c = captains();
+    const int res = pkg.res();
+    if (c && c->isRedJZ && res == 0) {
+        s.redNew(c->RedJZ_id.value_or(0));
+        c->isRedJZ = false;
+        c->RedJZ_id.reset();
+        s.redWind(res);
+    } else if (c && c->ShenZaoJZ_id && res == 0) {
+        s.shenZaoNew(*c->ShenZaoJZ_id);
+        s.jinShengWind(res);
+        c->ShenZaoJZ_id.reset();
+    } else {
+        s.jinShengWind(res);
+    }
+    refreshItems();
+}
+
+void onExchangeCaptain(msg::DseExchangeCaptain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.res() == 0)
+        if (auto* c = captains()) c->updateExchangeData(pkg);
+    screens().duiHuanWind(pkg.res());
+    refreshItems();
+}
+
+void onExchangeCaptainCount(msg::DseExchangeCaptainCount& pkg) {
+    if (auto* c = captains()) c->setExchangeData(pkg.exchangecaptaincountdata());
+}
+
+void onRecruitCaptain(msg::DseRecruitCaptain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& shop = replyPorts().ShopPanel;
+    shop.RecruitCaptain_wind_word(pkg.res());
+    screens().shopClose();
+    if (pkg.res() == 0) {
+        switch (pkg.captainid_size()) {
+            case 1: shop.OneOpen(pkg); break;
+            case 10: shop.TenOpen(pkg); break;
+            case 100:
+                screens().openTenRefresh();
+                screens().hundredResult(pkg);
+                break;
+            default: break;
+        }
+    }
+    if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});
+    refreshItems();
+}
+
+void onBuyRecruitItem(msg::DseBuyRecruitItem& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().ShopPanel.BuyRecruitItem_wind_word(pkg.res());
+    refreshItems();
+}
+
+void onEquipCaptain(msg::DseEquipCaptain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    screens().changeWind(pkg.res());
+    screens().changeClose();
+    refreshItems();
+}
+
+void onUseSuperCaptainGift(msg::DseUseSuperCaptainGift& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (replyPorts().WarehouseSystem.ForBoxOpenType()) {
+        case 1: screens().select8(pkg); break;
+        case 2: screens().select16(pkg); break;
+        default: screens().select4(pkg); break;
+    }
+}
+
+void onCaptainPieceSale(msg::DseCaptainPieceSale& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    screens().pieceExchangeWind(pkg);
+    refreshItems();
+}
+
+void onCaptainLockOpt(msg::DseCaptainLockOpt& pkg) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().JianzhangPanel.lock_wind_word(pkg.sucess());
+}
+
+void onCaptainFirstFlag(msg::DseCaptainFirstFlag&) { ports::home().BaseUI.setJianZhangFirstFlag(false); }
+
+void onCaptainExchange(msg::DseCaptainExchange& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) return reply::toastCode("panel_shipyard_shipbuild_show_new_error_1_", pkg.res());
+    auto& e = replyPorts().ActivityJZDH;
+    e.SetPkgData(pkg);
+    switch (pkg.mode()) {
+        case 3:
+            e.showJZSPPanel();
+            e.UpdatePanelMMZM();
+            e.UpdatePanelHQJH();
+            break;
+        case 5: e.UpdatePanelMMZM(); break;
+        case 4:
+            e.UpdatePanelMMZM();
+            e.showMMZMResult();
+            break;
+        case 6:
+            e.CleanJGTab();
+            e.UpdatePanelMMZM();
+            e.UpdatePanelHQJH();
+            e.showMMZMResult();
+            break;
+        default: e.showResult(pkg); break;
+    }
+}
+
+}  // namespace
+
+void registerCaptains(BasicWatcher& t) {
+    t.on<msg::DseCaptainList>(onCaptainList);
+    t.on<msg::DseCaptainPieceList>(onCaptainPieceList);
+    t.on<msg::DseCaptainData>(onCaptainData);
+    t.on<msg::DseUpdateCaptain>(onUpdateCaptain);
+    t.on<msg::DseUpgradeCaptain>(onUpgradeCaptain);
+    t.on<msg::DseComposeCaptain>(onComposeCaptain);
+    t.on<msg::DseFireCaptain>(onFireCaptain);
+    t.on<msg::DsePromoteCaptain>(onPromoteCaptain);
+    t.on<msg::DseExchangeCaptain>(onExchangeCaptain);
+    t.on<msg::DseExchangeCaptainCount>(onExchangeCaptainCount);
+    t.on<msg::DseRecruitCaptain>(onRecruitCaptain);
+    t.on<msg::DseBuyRecruitItem>(onBuyRecruitItem);
+    t.on<msg::DseEquipCaptain>(onEquipCaptain);
+    t.on<msg::DseUseSuperCaptainGift>(onUseSuperCaptainGift);
+    t.on<msg::DseCaptainPieceSale>(onCaptainPieceSale);
+    t.on<msg::DseCaptainLockOpt>(onCaptainLockOpt);
+    t.on<msg::DseCaptainFirstFlag>(onCaptainFirstFlag);
+    t.on<msg::DseCaptainExchange>(onCaptainExchange);
+}
+
+}  // namespace kh::replies

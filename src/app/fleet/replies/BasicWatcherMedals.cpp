@@ -1,0 +1,245 @@
+// The medal, rune and alloy replies. Medals ("souls" on the wire): the list,
+// explorations, feeding, fitting and one-touch fitting, locks,
+// decomposition, restore, the atlas hint and gift choices. Runes: one and
+// all upgrades. Alloys: the list, the operations, the experience pools and
+// the automatic resolve.
+
+#include "app/ports/Home.h"
+#include "app/fleet/AlloySystem.h"
+#include "app/fleet/DecorationChangeSystem.h"
+#include "app/fleet/DecorationDataSystem.h"
+#include "app/fleet/DecorationListSystem.h"
+#include "app/fleet/DecorationUpgradeSystem.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/AlloyOptData.h"
+#include "equipment.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+auto& medals() { return replyPorts().MedalScreens; }
+auto& alloys() { return replyPorts().AlloyScreens; }
+DecorationDataSystem* data() { return DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr; }
+
+using reply::dispatch;
+
+bool typeIn(int type, std::initializer_list<int> types) {
+    for (int t : types)
+        if (t == type) return true;
+    return false;
+}
+
+void onOwnedSoulPaperFirstFlag(msg::DseOwnedSoulPaperFirstFlag&) { ports::home().BaseUI.setOwnedMedalFirstFlag(false); }
+
+void onAddSoulOwnedPaper(msg::DseAddSoulOwnedPaper& pkg) { medals().showMedalMsg(pkg); }
+
+void onSoulList(msg::DseSoulList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* d = data()) d->onListResponse(pkg);
+    if (DecorationListSystem::exists()) DecorationListSystem::instance().onListResponse(pkg.soul());
+    // The upgrade screen shows the levels the new list carries.
+    if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
+    medals().generateEnter(pkg);
+    medals().storeRefresh();
+    ports::home().BaseUI.ShowDecCanUse();
+}
+
+// Every exploration result goes to the exploration view; the senior and
+// quick screens take their own modes.
+void onSoul(msg::DseSoul& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& m = medals();
+    if (pkg.res() != 0) m.isRepeat = false;
+    m.generateResult(pkg);
+    if (typeIn(pkg.type(), {3, 4, 6})) m.seniorResult(pkg);
+    if (typeIn(pkg.type(), {2, 5, 7})) m.quickResult(pkg);
+}
+
+void onSoulEat(msg::DseSoulEat& pkg) {
+    WaitCloser wait(Wait::Framed);
+    dispatch(EventDefines::EVENT_DECORATION_REFRESH);
+    auto& m = medals();
+    switch (pkg.op_type()) {
+        case 0:
+            // A feeding goes out as a conversion into one medal and comes back
+            // as one: its reply belongs to the upgrade screen that sent it.
+            if (DecorationUpgradeSystem::exists() && DecorationUpgradeSystem::instance().feeding()) {
+                DecorationUpgradeSystem::instance().onUpgrade(pkg);
+            } else if (pkg.res() == 0) {
+                m.zhuanHuaDescClose();
+                m.zhuanhuaCleanTab();
+                m.zhuanhuaRefresh();
+            } else if (pkg.res() >= 1 && pkg.res() <= 5) {
+                reply::toastCode("panel_Decorationzhuanhua_wind_", pkg.res());
+            } else {
+                reply::toast("login_txt_error_2", {static_cast<long long>(pkg.res())});
+            }
+            break;
+        case 1: m.upgradeWind(pkg); break;
+        case 2: m.upQualityWind(pkg.res()); break;
+        default: break;
+    }
+}
+
+void onEquipSoul(msg::DseEquipSoul& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (DecorationChangeSystem::exists()) DecorationChangeSystem::instance().onEquip(pkg);
+    else if (pkg.res() == 5) reply::toast("DecEquipPanel_txt_tips_5");
+    dispatch(EventDefines::EVENT_DECORATION_REFRESH);
+}
+
+void onUnEquipSoul(msg::DseUnEquipSoul&) { reply::endWait(Wait::Framed); }
+
+void onSoulLockOpt(msg::DseSoulLockOpt& pkg) {
+    WaitCloser wait(Wait::Framed);
+    medals().lock_wind_word(pkg.sucess());
+}
+
+void onSoulDecompose(msg::DseSoulDecompose& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    medals().retiredClose();
+    medals().shortcutClose();
+    medals().resolveWind(pkg);
+}
+
+void onSoulRestore(msg::DseSoulRestore& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    medals().hyClose();
+    medals().huanyuanWind(pkg);
+}
+
+void onAutoEquipSoul(msg::DseAutoEquipSoul& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (pkg.res()) {
+        case 0:
+            DecorationDataSystem::pkgsort(pkg);
+            medals().aotudecWindWord(pkg);
+            if (auto* d = data()) d->onAutoEquipChange(pkg);
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4: reply::toastCode("panel_autoEquipSoul_res_", pkg.res()); break;
+        case 5: reply::toast("panel_autoEquipSoul_res_6"); break;
+        default: reply::toast("panel_autoEquipSoul_res_5"); break;
+    }
+}
+
+void onUnAutoEquipSoul(msg::DseUnAutoEquipSoul& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (pkg.res()) {
+        case 0:
+            DecorationDataSystem::unpkgsort(pkg);
+            medals().aotudecUnEquip(pkg);
+            if (auto* d = data()) d->onAutoUnEquipChange(pkg);
+            break;
+        case 1: reply::toast("panel_autoEquipSoul_res_2"); break;
+        case 6: reply::toast("panel_autoEquipSoul_res_7"); break;
+        default: reply::toast("panel_autoEquipSoul_res_5"); break;
+    }
+}
+
+void onUseSoulGift(msg::DseUseSoulGift& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& m = medals();
+    switch (m.ForSpyOpenType()) {
+        case 1: m.select14(pkg.res()); break;
+        case 2: m.spyTwo(pkg.res()); break;
+        case 3: m.promoteFive(pkg.res()); break;
+        case 4: m.promoteSix(pkg.res()); break;
+        default: break;
+    }
+}
+
+void runeError(int error) {
+    static constexpr int kKeys[] = {1, 2, 3, 4, 6, 7, 13, 14};
+    if (error >= 1 && error <= 8) reply::toastCode("panel_fuwen_wind_", kKeys[error - 1]);
+}
+
+void onRunesUpgrade(msg::DseRunesUpgrade& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.error() != 0) return runeError(pkg.error());
+    auto& r = replyPorts().FuWenScreens;
+    r.upgradeClose();
+    r.RefreshPanel();
+    r.BuffWindWord();
+}
+
+void onRunesUpgradeOnekey(msg::DseRunesUpgradeOnekey& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.error() != 0) return runeError(pkg.error());
+    reply::toast("panel_fuwen_wind_12");
+    replyPorts().FuWenScreens.RefreshPanel();
+    replyPorts().FuWenScreens.BuffWindWord();
+}
+
+void onAlloyPartsList(msg::DseAlloyPartsList& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (AlloyOptData::exists()) {
+        auto& a = AlloyOptData::instance();
+        a.processData(pkg.datalist());
+        a.setAutoResolve(pkg.autoexp());
+    }
+    auto& s = alloys();
+    if (s.resolveIsOpen()) {
+        s.resolveRefresh();
+        s.refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
+    }    // The alloy screens other than the resolve screen redraw on the new list.
+    dispatch(EventDefines::EVENT_REFRESH_ALLOY);
+}
+
+void onAlloyPartsOpt(msg::DseAlloyPartsOpt& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (AlloySystem::exists()) AlloySystem::instance().DealData(pkg);
+    dispatch(EventDefines::EVENT_REFRESH_ALLOY);
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+}
+
+void onAlloyPointList(msg::DseAlloyPointList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (AlloyOptData::exists()) AlloyOptData::instance().processExpData(pkg.pointlist());
+    auto& s = alloys();
+    s.refreshExpPool();
+    if (s.resolveIsOpen()) s.resolveExpPool();
+}
+
+void onAlloyAutoPoint(msg::DseAlloyAutoPoint& pkg) {
+    long long sum = 0;
+    for (const auto& p : pkg.pointlist()) sum += p.point();
+    if (sum > 0) alloys().autoResolveWind();
+}
+
+}  // namespace
+
+void registerMedals(BasicWatcher& t) {
+    t.on<msg::DseOwnedSoulPaperFirstFlag>(onOwnedSoulPaperFirstFlag);
+    t.on<msg::DseAddSoulOwnedPaper>(onAddSoulOwnedPaper);
+    t.on<msg::DseSoulList>(onSoulList);
+    t.on<msg::DseSoul>(onSoul);
+    t.on<msg::DseSoulEat>(onSoulEat);
+    t.on<msg::DseEquipSoul>(onEquipSoul);
+    t.on<msg::DseUnEquipSoul>(onUnEquipSoul);
+    t.on<msg::DseSoulLockOpt>(onSoulLockOpt);
+    t.on<msg::DseSoulDecompose>(onSoulDecompose);
+    t.on<msg::DseSoulRestore>(onSoulRestore);
+    t.on<msg::DseAutoEquipSoul>(onAutoEquipSoul);
+    t.on<msg::DseUnAutoEquipSoul>(onUnAutoEquipSoul);
+    t.on<msg::DseUseSoulGift>(onUseSoulGift);
+    t.on<msg::DseRunesUpgrade>(onRunesUpgrade);
+    t.on<msg::DseRunesUpgradeOnekey>(onRunesUpgradeOnekey);
+    t.on<msg::DseAlloyPartsList>(onAlloyPartsList);
+    t.on<msg::DseAlloyPartsOpt>(onAlloyPartsOpt);
+    t.on<msg::DseAlloyPointList>(onAlloyPointList);
+    t.on<msg::DseAlloyAutoPoint>(onAlloyAutoPoint);
+}
+
+}  // namespace kh::replies

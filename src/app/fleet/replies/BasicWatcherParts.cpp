@@ -1,0 +1,200 @@
+// The replies about ship parts and the plunder of pieces: the part list and
+// its pushes, fitting and removal, upgrade of one part or of every fitted
+// part, remould, decomposition (one reply per chunk of a long list),
+// recollection and revolve, reduction and its preview, locks; the part-piece
+// and medal-piece lists, the plunder targets, composition and the one-key
+// plunder and composition.
+
+#include "app/ports/Home.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/PartsSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/FleetReplies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/MedalpiecesOptData.h"
+#include "app/game/models/PartsOptData.h"
+#include "app/game/models/PartspiecesOptData.h"
+#include "app/fleet/screens/PartsPanel.h"
+#include "equipment.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+using fleet::dispatch;
+using fleet::ports;
+
+// A fitting or removal changed the fleet: the parts, alloys and positions again.
+void refetchFleet() {
+    if (!SocketSender::exists()) return;
+    auto& s = SocketSender::instance();
+    s.getPartsList();
+    s.RequestAlloyList();
+    s.getSoliderList();
+}
+
+void onPartsList(msg::DsePartsList& pkg) {
+    PartsOptData::instance().processData(pkg.parts().list());
+    if (PartsSystem::exists()) PartsSystem::instance().openPanel();
+    PartsPanel::refresh();
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
+    ports::home().BaseUI.ShowPartCanUse();
+}
+
+void onUpdateParts(msg::DseUpdateParts& pkg) {
+    PartsOptData::instance().UpdatePart(pkg.parts());
+    PartsPanel::refresh();
+    dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+}
+
+void onDelParts(msg::DseDelParts& pkg) {
+    PartsOptData::instance().RemovePart(pkg.partsid());
+    PartsPanel::refresh();
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onEquipParts(msg::DseEquipParts& pkg) {
+    auto* p = ports();
+    if (pkg.res() == 0) {
+        // The frame of the fitting stays up: the alloy list that follows closes it.
+        refetchFleet();
+        if (p) p->PartsChangePanel.ChangeSuccess();
+        return;
+    }
+    // A refused fitting is followed by no alloy list: its frame ends here, so
+    // the screen is not held for the frame's timeout.
+    reply::endWait(Wait::Framed);
+    if (p) p->PartsChangePanel.Wind_Words(pkg.res());
+}
+
+void onUnEquipParts(msg::DseUnEquipParts& pkg) {
+    auto* p = ports();
+    if (pkg.res() == 0) {
+        refetchFleet();
+        if (p) p->PartsDetailPanel.UnequipSuccess(pkg);
+        return;
+    }
+    if (p) p->PartsDetailPanel.Wind_Words(pkg.res());
+}
+
+void onUpgradeParts(msg::DseUpgradeParts& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* p = ports();
+    if (!pkg.alltactic()) {
+        if (p) p->PartsUpgradePanel.Wind_Words(pkg.res());
+        return;
+    }
+    switch (pkg.res()) {
+        case 0:
+            if (p) p->MarineAllUpgradeResultForPartsPanel.new_(pkg);
+            if (!MarineSystem::IsMaxAllPartsUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
+            return;
+        case 2: return reply::toast("panel_part_all_upgrade_parts_wind_1");
+        case 3: return reply::toast("panel_part_all_upgrade_parts_wind_2");
+        default: return reply::toast("panel_dftz_windwd_1", {static_cast<long long>(pkg.res())});
+    }
+}
+
+void onRemouldParts(msg::DseRemouldParts& pkg) {
+    auto* p = ports();
+    if (p) p->PartsTransformPanel.Wind_Words(pkg.res());
+    if (p) p->TutorialManager.RunStep();
+}
+
+void onDecomposeParts(msg::DseDecomposeParts& pkg) {
+    if (pkg.res() != 0) return;
+    std::vector<std::string> list(pkg.partsidlist().begin(), pkg.partsidlist().end());
+    PartsPanel::DecomposeParts(list);
+}
+
+void onPartsOperation(msg::DsePartsOperation& pkg) {
+    if (pkg.res() == 0 && pkg.optype() == 0)
+        if (auto* p = ports()) p->PartsRevolvePanel.Wind_Words_Revolve(pkg.res());
+}
+
+void onReductionParts(msg::DseReductionParts& pkg) { PartsPanel::restoreParts(pkg); }
+void onReductionPartsInfo(msg::DseReductionPartsInfo& pkg) { PartsPanel::preRestoreParts(pkg); }
+
+void onPartsLock(msg::DsePartsLockOpt& pkg) {
+    WaitCloser wait(Wait::Framed);
+    PartsPanel::lock_Wind_Words(pkg.sucess());
+}
+
+void onPartPieceList(msg::DsePartPieceList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    PartspiecesOptData::instance().processData(pkg.partpiecelist());
+    if (auto* p = ports()) p->PlunderSystem.OpenPlunderPanel();
+}
+
+void onSoulPieceList(msg::DseSoulPieceList& pkg) { MedalpiecesOptData::instance().processData(pkg.soulpiecelist()); }
+
+void onRobberyList(msg::DseRobberyList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* p = ports();
+    if (p == nullptr) return;
+    const bool wasOpen = p->PlunderFightPanel.isOpen();
+    p->PlunderSystem.SetRobberyList(pkg);
+    if (wasOpen) p->PlunderSystem.getRefreshRobbertyList();
+}
+
+void onComposeParts(msg::DseComposeParts& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* p = ports()) p->PlunderPanel.ComposeFinishParts(pkg);
+}
+
+void onComposeSouls(msg::DseComposeSouls& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* p = ports()) p->PlunderPanel.ComposeFinishSouls(pkg);
+}
+
+void onRobberyOneKey(msg::DseRobberyOneKey& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* p = ports();
+    if (p == nullptr) return;
+    const int res = pkg.res();
+    if (res == 0 || res == 7) return p->AlertAutoPlunderResultPanel.PkgFresh(pkg);
+    p->AlertAutoPlunderResultPanel.close();
+    if (res >= 1 && res <= 6) return reply::toastCode("panel_AlertAutoPlunderPanel_result_wind_", res);
+    reply::toast("panel_AlertAutoPlunderPanel_result_wind_7", {static_cast<long long>(res)});
+}
+
+void onCaptureOneKeyCompose(msg::DseCaptureOneKeyCompose& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.res() != 0) return reply::toastCode("panel_ActivitySZNHGBuyPanel_error_wind_", pkg.res());
+    if (auto* p = ports()) p->PlunderPanel.OneKeyComposeFinish(pkg);
+}
+
+}  // namespace
+
+void registerParts(BasicWatcher& t) {
+    t.on<msg::DsePartsList>(onPartsList);
+    t.on<msg::DseUpdateParts>(onUpdateParts);
+    t.on<msg::DseDelParts>(onDelParts);
+    t.on<msg::DseEquipParts>(onEquipParts);
+    t.on<msg::DseUnEquipParts>(onUnEquipParts);
+    t.on<msg::DseUpgradeParts>(onUpgradeParts);
+    t.on<msg::DseRemouldParts>(onRemouldParts);
+    t.on<msg::DseDecomposeParts>(onDecomposeParts);
+    t.on<msg::DsePartsOperation>(onPartsOperation);
+    t.on<msg::DseReductionParts>(onReductionParts);
+    t.on<msg::DseReductionPartsInfo>(onReductionPartsInfo);
+    t.on<msg::DsePartsLockOpt>(onPartsLock);
+    t.on<msg::DsePartPieceList>(onPartPieceList);
+    t.on<msg::DseSoulPieceList>(onSoulPieceList);
+    t.on<msg::DseRobberyList>(onRobberyList);
+    t.on<msg::DseComposeParts>(onComposeParts);
+    t.on<msg::DseComposeSouls>(onComposeSouls);
+    t.on<msg::DseRobberyOneKey>(onRobberyOneKey);
+    t.on<msg::DseCaptureOneKeyCompose>(onCaptureOneKeyCompose);
+}
+
+}  // namespace kh::replies

@@ -1,0 +1,289 @@
+// The replies of the player's long-term growth outside the fleet: science
+// levels and research, tactic training and its achievements, talents, the
+// medal ladder, the military rank, daily tasks, achievements and challenge
+// tasks.
+//
+// Every handler that ends a wait ends it on every path (WaitCloser).
+
+#include <variant>
+
+#include "app/ports/Home.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/fleet/ScienceSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/ChallengeTaskTables.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/library/ItemDataLib.h"
+#include "app/game/library/TalentTables.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/MedalOptData.h"
+#include "app/game/models/ScienceOptData.h"
+#include "app/game/models/TacticTrainOptData.h"
+#include "app/game/models/TalentOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "login.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+using reply::dispatch;
+
+std::string itemName(int id) {
+    auto row = ItemDataLib::getItemById(id);
+    return row ? row->name : std::string();
+}
+
+// One line of coloured pieces; a plain toast of the joined text where the
+// kit's toast layer is not there (headless tools and tests).
+void multiColorToast(const std::vector<ColorSegment>& segments) {
+    if (GlobalSystem::exists()) return GlobalSystem::Wind_Words_Multi_Color(nullptr, 0, 0, segments);
+    std::string line;
+    for (const auto& s : segments) line += s.str;
+    if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+}
+
+// The announcement of a reached tactic achievement; nothing for an unknown id.
+void achievementToast(int id) {
+    auto row = TacticTrainAchieveDataLib::getDataById(id);
+    if (!row) return;
+    const std::string mark = reply::text("panel_science_science_tactic_cj_mark_1");
+    multiColorToast({{reply::text("panel_science_science_tactic_cj_wind")},
+                     {row->name, 0, 255, 0},
+                     {mark},
+                     {reply::text("panel_science_science_tactic_cj_attr")},
+                     {TacticTrainAchieveDataLib::getBuffDescStr(*row, mark)}});
+}
+
+ScienceSystem* science() { return ScienceSystem::exists() ? &ScienceSystem::instance() : nullptr; }
+
+void onScienceList(msg::DseScienceList& pkg) {
+    if (ScienceOptData::exists())
+        ScienceOptData::instance().processData(std::vector<int>(pkg.levels().begin(), pkg.levels().end()));
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    if (auto* s = science()) s->openPanel();
+}
+
+void onUpgradeScience(msg::DseUpgradeScience& pkg) {
+    replyPorts().ScienceCenterPanel.Wind_Words(pkg.res(), 1, pkg.id());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onAutoUpgradeScience(msg::DseAutoUpgradeScience& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().ScienceCenterPanel.autoupgradeWind_Words(pkg);
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onStrategyOpt(msg::DseStrategyOpt& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& p = replyPorts();
+    const int res = pkg.res(), type = pkg.type();
+    if (res == 0) {
+        if (auto* s = science()) s->setZhanshuData(pkg);
+        if (type == 1) ScienceSystem::showZhanshuPanel();
+        p.ScienceCenterPanel.refreshZhanshuPanel(pkg);
+    } else if (type == 8) {
+        achievementToast(res);
+    } else if (res == 4 || res == 5) {
+        reply::toast("panel_science_center_new_show_txt_4", {itemName(res == 4 ? 1365 : 1366)});
+    } else {
+        reply::toastCode("panel_science_center_new_show_txt_", res);
+    }
+    auto* achieved = TacticTrainOptData::exists() ? &TacticTrainOptData::instance() : nullptr;
+    if (type == 4 || type == 5)
+        for (int id : pkg.achievement_list())
+            if (!achieved || !achieved->isAchieved(id)) achievementToast(id);
+    if (!achieved) return;
+    // Only ids with a row are recorded, so each is announced once.
+    google::protobuf::RepeatedField<google::protobuf::int32> known;
+    for (int id : pkg.achievement_list())
+        if (TacticTrainAchieveDataLib::getDataById(id)) known.Add(id);
+    achieved->processAchievedData(known);
+}
+
+void onTalentList(msg::DseTalentList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (TalentOptData::exists()) TalentOptData::instance().processServerData(pkg.talentlist());
+    // Levels change only with this list: the open talent screens show them.
+    replyPorts().MedalPanel.updateTelent();
+    replyPorts().TelentDescPanel.updateUI();
+}
+
+// The talent screens' reaction to a successful activation or upgrade.
+void talentDone(const char* key) {
+    auto& p = replyPorts();
+    p.TelentDescPanel.telentAction();
+    p.MedalPanel.updateTelent();
+    p.TelentDescPanel.updateUI();
+    reply::toast(key);
+}
+
+void onActivateTalent(msg::DseActivateTalent& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (pkg.res()) {
+        case 0: talentDone("panel_telent_actRes0"); break;
+        case 4: reply::toast("panel_telent_actRes4"); break;
+        case 5: reply::toast("panel_telent_actRes5"); break;
+        case 6: reply::toast("panel_jianzhang_upgrade_wind_4"); break;
+        default: break;
+    }
+}
+
+void onUpgradeTalent(msg::DseUpgradeTalent& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (pkg.res()) {
+        case 0: talentDone("panel_telent_upgradeRes0"); break;
+        case 4: reply::toast("panel_medal_limit"); break;
+        case 5: reply::toast("panel_telent_upgradeRes5"); break;
+        case 6: reply::toast("panel_telent_actRes5"); break;
+        case 7: reply::toast("panel_jianzhang_upgrade_wind_4"); break;
+        default: break;
+    }
+}
+
+void onTalentSysFirstFlag(msg::DseTalentSysFirstFlag&) { ports::home().BaseUI.setTelentFirstFlag(false); }
+
+void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
+    if (TalentOptData::exists()) TalentOptData::instance().processServerRedFlagData(pkg.talentlist());
+    if (pkg.bset()) replyPorts().MedalPanel.updateTelent();
+}
+
+void onMedalData(msg::DseMedalData& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (MedalOptData::exists()) MedalOptData::instance().processServerData(pkg);
+    dispatch(EventDefines::EVENT_MAIN_UI_FALG);
+}
+
+void onGetMedal(msg::DseGetMedal& pkg) {
+    WaitCloser wait(Wait::Framed);
+    static constexpr const char* kKeys[] = {"panel_medal_limit", "panel_medal_noCoin", "panel_medal_noStar"};
+    if (pkg.res() < 1 || pkg.res() > 3) return;
+    replyPorts().MedalPanel.openTouch();
+    reply::toast(kKeys[pkg.res() - 1]);
+}
+
+void onMedalPromote(msg::DseMedalPromote& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().DecorationTransformPanel.Wind_Words(pkg);
+    dispatch(EventDefines::EVENT_DECORATION_REFRESH);
+}
+
+void onMilitaryRankInfo(msg::DseMilitaryRankInfo& pkg) {
+    auto& p = replyPorts();
+    p.MilitarySystem.setpkgdata(pkg);
+    if (WarehouseOptData::exists()) WarehouseOptData::instance().MilitaryTips();
+    p.MilitarySystem.OpenPanel();
+}
+
+void onMilitaryRankGetDailyReward(msg::DseMilitaryRankGetDailyReward& pkg) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().MilitaryPanel.DailyRewardWind(pkg);
+}
+
+void onMilitaryRankUpgrad(msg::DseMilitaryRankUpgrad& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.issucess()) replyPorts().MilitaryPanel.updatePanel();
+    else replyPorts().MilitaryPanel.UpgradeWind(pkg);
+}
+
+void onTaskRewardData(msg::DseTaskRewardData& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& p = replyPorts();
+    p.DayMissionSystem.setData(pkg);
+    p.DayMissionSystem.setJifenListData(pkg);
+    p.DayMissionSystem.setscoreData(pkg);
+    p.DayMissionPanel.MissionDataChange();
+    if (p.DayMissionSystem.Open()) {
+        p.DayMissionSystem.setOpen(false);
+        p.DayMissionPanel.new_();
+    }
+}
+
+void onGetTaskReward(msg::DseGetTaskReward& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().DayMissionPanel.wind_word(pkg);
+}
+
+void onAchievementData(msg::DseAchievementData& pkg) { replyPorts().ChengJiuSystem.setData(pkg); }
+
+void onAchievement(msg::DseAchievement& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.res() == 0) {
+        replyPorts().ChengJiuPanel.Refresh();
+        reply::toast("panel_chengjiu_wind_1");
+    } else {
+        reply::toast("panel_chengjiu_wind_2");
+    }
+}
+
+// One toast per item of the accepted star reward's gift.
+void starRewardToasts(int kind) {
+    auto row = ChallengeTaskStarRewardDataLib::getDataById(kind);
+    if (!row) return;
+    for (const auto& item : GiftDataLib::getListByGiftId(row->Reward)) {
+        std::string name;
+        auto shown = GlobalSystem::getDropDataByTypeAndId(item->type, item->item, item->count);
+        if (const auto* r = std::get_if<DropRecord>(&shown)) name = r->name;
+        std::string line = reply::text("panel_day_mission_wind_1") + name;
+        if (item->type == DROP_TYPE_ITEM) line += "X" + std::to_string(item->count);
+        if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+    }
+}
+
+void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& p = replyPorts();
+    if (pkg.ret() != 0) return reply::toastCode("DayMissionTiaozhanPanel_wind_", pkg.ret());
+    auto& s = p.DayMissionScreens;
+    if (pkg.droplist().droplist_size() == 0) {
+        p.DayMissionTiaoZhanSystem.setData(pkg);
+    } else if (pkg.opcode() == 2) {
+        s.bagTenOpen(pkg.droplist(), 10);
+    } else if (pkg.opcode() == 3) {
+        s.acceptClose();
+        starRewardToasts(p.DayMissionTiaoZhanSystem.accpettype());
+    }
+    s.zhgzlRefresh();
+    s.zysjRefresh();
+    s.gjzbRefresh();
+    s.jjzxRefresh();
+    s.tiaozhanRefresh();
+}
+
+}  // namespace
+
+void registerProgress(BasicWatcher& t) {
+    auto& p = replyPorts();
+    p.MilitarySystem.setpkgdata.standIn([&p](const msg::DseMilitaryRankInfo& pkg) { p.MilitarySystem.pkgdata.keep(pkg); });
+    t.on<msg::DseScienceList>(onScienceList);
+    t.on<msg::DseUpgradeScience>(onUpgradeScience);
+    t.on<msg::DseAutoUpgradeScience>(onAutoUpgradeScience);
+    t.on<msg::DseStrategyOpt>(onStrategyOpt);
+    t.on<msg::DseTalentList>(onTalentList);
+    t.on<msg::DseActivateTalent>(onActivateTalent);
+    t.on<msg::DseUpgradeTalent>(onUpgradeTalent);
+    t.on<msg::DseTalentSysFirstFlag>(onTalentSysFirstFlag);
+    t.on<msg::DseSetTalentRedBall>(onSetTalentRedBall);
+    t.on<msg::DseMedalData>(onMedalData);
+    t.on<msg::DseGetMedal>(onGetMedal);
+    t.on<msg::DseMedalPromote>(onMedalPromote);
+    t.on<msg::DseMilitaryRankInfo>(onMilitaryRankInfo);
+    t.on<msg::DseMilitaryRankGetDailyReward>(onMilitaryRankGetDailyReward);
+    t.on<msg::DseMilitaryRankUpgrad>(onMilitaryRankUpgrad);
+    t.on<msg::DseTaskRewardData>(onTaskRewardData);
+    t.on<msg::DseGetTaskReward>(onGetTaskReward);
+    t.on<msg::DseAchievementData>(onAchievementData);
+    t.on<msg::DseAchievement>(onAchievement);
+    t.on<msg::DseChallengeTaskData>(onChallengeTaskData);
+}
+
+}  // namespace kh::replies

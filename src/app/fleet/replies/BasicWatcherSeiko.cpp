@@ -1,0 +1,237 @@
+// The precision-equipment replies: the pieces and the piece list, fitting,
+// remoulding, upgrades (one piece or the whole fleet), forging,
+// decomposition in chunks, the reduction preview merged over its chunks,
+// composition, locks, the first-time hint, the stage-tower shop carried as
+// seiko-shop messages, the box exchange and the material exchange.
+
+#include <variant>
+
+#include "app/ports/Home.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/fleet/JingGongSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/MedalSeikoTables.h"
+#include "app/game/models/JinggongOptData.h"
+#include "equipment.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+auto& screens() { return replyPorts().SeikoScreens; }
+JinggongOptData* pieces() { return JinggongOptData::exists() ? &JinggongOptData::instance() : nullptr; }
+
+// Adds `count` to the entry of `id` in a list of {id, count} records, or appends one.
+template <class List, class Id>
+void addCount(List& list, Id id, int count) {
+    for (auto& e : list) {
+        if (e.id() == id) {
+            e.set_count(e.count() + count);
+            return;
+        }
+    }
+    auto* e = list.Add();
+    e->set_id(id);
+    e->set_count(count);
+}
+
+// One chunk's preview folded into the preview so far. The values are copied
+// out of the reply: the registry reuses the reply object for the next chunk.
+void mergeReductionPreview(const msg::DseReductionSeikoInfo& pkg, msg::DseReductionSeikoInfo& into) {
+    into.set_res(pkg.res());
+    into.set_type(pkg.type());
+    into.set_gold(into.gold() + pkg.gold());
+    into.set_remouldmaterial(into.remouldmaterial() + pkg.remouldmaterial());
+    for (const auto& p : pkg.proplist()) addCount(*into.mutable_proplist(), p.id(), p.count());
+    for (const auto& j : pkg.juniorseikolist()) {
+        bool found = false;
+        for (auto& e : *into.mutable_juniorseikolist())
+            if (e.juniorseikoid() == j.juniorseikoid()) {
+                e.set_count(e.count() + j.count());
+                found = true;
+            }
+        if (!found) *into.add_juniorseikolist() = j;
+    }
+}
+
+void onSeikoSysFirstFlag(msg::DseSeikoSysFirstFlag&) { ports::home().BaseUI.setOwnedJGFirstFlag(false); }
+
+void onSeikoList(msg::DseSeikoList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* p = pieces()) p->processData(pkg.seiko().list());
+    if (JingGongSystem::exists()) JingGongSystem::instance().ShowJingGongPanel();
+}
+
+void onSeikoPieceList(msg::DseSeikoPieceList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* p = pieces()) p->setPieceData(pkg);
+}
+
+void onEquipSeiko(msg::DseEquipSeiko& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() > 0) reply::toastCode("panel_jinggong_EquipSeiko_show_txt_", pkg.res());
+}
+
+void onAutoEquipSeikoSoldier(msg::DseAutoEquipSeikoSoldier& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() > 0) reply::toastCode("panel_jinggong_AutoEquipSeikoSoldier_show_txt_", pkg.res());
+}
+
+void onUnEquipSeiko(msg::DseUnEquipSeiko&) { reply::endWait(Wait::Framed); }
+
+void onRemouldSeiko(msg::DseRemouldSeiko& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 5) screens().gzItemCount();
+    reply::toastCode("panel_jinggong_RemouldSeiko_show_txt_", pkg.res());
+}
+
+void onUpgradeSeiko(msg::DseUpgradeSeiko& pkg) {
+    WaitCloser wait(Wait::Framed);
+    const int res = pkg.res();
+    if (!pkg.allseiko()) {
+        if (res == 0) JingGongSystem::updateCurShowJGPanel();
+        return reply::toastCode("panel_jinggong_sj_show_cur_txt_", res);
+    }
+    auto& s = screens();
+    switch (res) {
+        case 0:
+            s.allUpgradeResult(pkg);
+            reply::toast(s.IsMaxAllSeikoUpgrade() ? "panel_MarineAllUpgradePanel_result_wind_7"
+                                                  : "panel_MarineAllUpgradePanel_result_wind_6");
+            break;
+        case 1: reply::toast("panel_MarineAllUpgradePanel_result_wind_8"); break;
+        case 2: reply::toast("panel_MarineAllUpgradePanel_result_wind_9"); break;
+        case 3:
+        case 4: reply::toast("panel_MarineAllUpgradePanel_result_wind_10"); break;
+        case 5: reply::toast("panel_MarineAllUpgradePanel_result_wind_11"); break;
+        case 6: reply::toast("panel_MarineAllUpgradePanel_result_wind_12"); break;
+        default: reply::toast("panel_dftz_windwd_1", {static_cast<long long>(res)}); break;
+    }
+}
+
+void onForgeSeiko(msg::DseForgeSeiko& pkg) {
+    WaitCloser wait(Wait::Framed);
+    reply::toastCode("panel_jinggong_ForgeSeiko_show_txt_", pkg.res());
+}
+
+void onDecomposeSeiko(msg::DseDecomposeSeiko& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 0) screens().refreshCurPanel();
+}
+
+void onReductionSeikoInfo(msg::DseReductionSeikoInfo& pkg) {
+    auto& s = screens();
+    const int chunks = SocketSender::exists() ? SocketSender::instance().getSendCount() : 0;
+    if (pkg.type() != 1 || chunks == 0) {
+        reply::endWait(Wait::Framed);
+        return s.retiredOpen(pkg);
+    }
+    if (s.receiveCount == 0) s.receiveData.Clear();
+    ++s.receiveCount;
+    mergeReductionPreview(pkg, s.receiveData);
+    if (s.receiveCount < chunks) return;  // the wait stays up for the next chunk
+    s.receiveCount = 0;
+    reply::endWait(Wait::Framed);
+    s.retiredOpen(s.receiveData);
+}
+
+void onReductionSeiko(msg::DseReductionSeiko&) {
+    WaitCloser wait(Wait::Framed);
+    JingGongSystem::updateCurShowJGPanel();
+}
+
+void onUpdateSeiko(msg::DseUpdateSeiko& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* p = pieces()) p->UpdateJingGong(pkg.seiko());
+    JingGongSystem::updateCurShowJGPanel();
+    screens().kfRefresh();
+}
+
+void onComposeSeiko(msg::DseComposeSeiko& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) return reply::toastCode("panel_jinggong_ComposeSeiko_show_txt_", pkg.res());
+    screens().hcOpen(pkg);
+    screens().refreshCurPanel();
+}
+
+void onSeikoLockOpt(msg::DseSeikoLockOpt& pkg) {
+    WaitCloser wait(Wait::Framed);
+    screens().lock_Wind_Words(pkg.sucess());
+}
+
+void onSeikoShopData(msg::DseSeikoShopData& pkg) {
+    WaitCloser wait(Wait::Framed);
+    screens().setShopData(pkg);
+    screens().showZonghengShop(pkg);
+}
+
+void onSeikoShopHandle(msg::DseSeikoShopHandle& pkg) {
+    WaitCloser wait(Wait::Framed);
+    const std::string key = reply::codeKey("panel_guard_zongheng_buy_show_text_", pkg.res());
+    reply::toast(pkg.res() == 0 ? key + "_" + std::to_string(pkg.type()) : key);
+}
+
+void onSeiKoScore(msg::DseSeiKoScore&) {
+    WaitCloser wait(Wait::NoImage);
+    screens().jgbxOpen();
+}
+
+void onSeiKoExchangeDataSync(msg::DseSeiKoExchangeDataSync& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    screens().jgbxSetData(pkg);
+}
+
+void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.result() != 0) return reply::toastCode("panel_jonggong_baoxiang_dh_text_", pkg.result());
+    auto row = SeikoExchangeDataLib::getListById(pkg.type());
+    if (!row) return;
+    std::string name;
+    auto shown = GlobalSystem::getDropDataByTypeAndId(row->itemtype, row->itemid, row->itemcount);
+    if (const auto* r = std::get_if<DropRecord>(&shown)) name = r->name;
+    const long long unit = screens().isVMoneyBytype(row->itemtype) ? 1 : row->itemcount;
+    // The name's text, then " X " and the units of all the exchanges.
+    const std::string line = reply::text("panel_DHtrade_wind_3", {name}) + " X " + std::to_string(unit * pkg.nuber());
+    if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+}
+
+void onMaterialExchange(msg::DseMaterialExchange& pkg) {
+    if (pkg.res() == 0) screens().duiHuanRefresh();
+    reply::toastCode("panel_new_dh_exchange_show_txt_", pkg.res());
+}
+
+}  // namespace
+
+void registerSeiko(BasicWatcher& t) {
+    t.on<msg::DseSeikoSysFirstFlag>(onSeikoSysFirstFlag);
+    t.on<msg::DseSeikoList>(onSeikoList);
+    t.on<msg::DseSeikoPieceList>(onSeikoPieceList);
+    t.on<msg::DseEquipSeiko>(onEquipSeiko);
+    t.on<msg::DseAutoEquipSeikoSoldier>(onAutoEquipSeikoSoldier);
+    t.on<msg::DseUnEquipSeiko>(onUnEquipSeiko);
+    t.on<msg::DseRemouldSeiko>(onRemouldSeiko);
+    t.on<msg::DseUpgradeSeiko>(onUpgradeSeiko);
+    t.on<msg::DseForgeSeiko>(onForgeSeiko);
+    t.on<msg::DseDecomposeSeiko>(onDecomposeSeiko);
+    t.on<msg::DseReductionSeikoInfo>(onReductionSeikoInfo);
+    t.on<msg::DseReductionSeiko>(onReductionSeiko);
+    t.on<msg::DseUpdateSeiko>(onUpdateSeiko);
+    t.on<msg::DseComposeSeiko>(onComposeSeiko);
+    t.on<msg::DseSeikoLockOpt>(onSeikoLockOpt);
+    t.on<msg::DseSeikoShopData>(onSeikoShopData);
+    t.on<msg::DseSeikoShopHandle>(onSeikoShopHandle);
+    t.on<msg::DseSeiKoScore>(onSeiKoScore);
+    t.on<msg::DseSeiKoExchangeDataSync>(onSeiKoExchangeDataSync);
+    t.on<msg::DseSeiKoExchange>(onSeiKoExchange);
+    t.on<msg::DseMaterialExchange>(onMaterialExchange);
+}
+
+}  // namespace kh::replies

@@ -1,0 +1,287 @@
+// The replies about the player's own ships and their arrangement: the ship
+// list and its pushes, building, remoulding, upgrading, retiring, training,
+// renaming, locking and skill upgrades, the battle line-up, the fleet
+// positions (the soldier list) and the formations.
+//
+// List replies replace the model's list, pushes amend it, and operation
+// replies change no list: they hand their code to the screen that asked.
+// A few operation replies carry a result the described behaviour never
+// reads (placing a ship, storing the line-up, choosing the flagship); a
+// failure there is shown with the code's text instead of passing silently.
+
+#include "app/ports/Home.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/FleetReplies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/base/CanUseSystem.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/TalentTables.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/FormationOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShipOptData.h"
+#include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/ShiptransformPanel.h"
+#include "app/fleet/screens/ShipupgradePanel.h"
+#include "app/fleet/screens/ShipyardPanel.h"
+#include "app/fleet/screens/ShipyardShipGet.h"
+#include "fleet.pb.h"
+#include "platform/Log.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+using fleet::dispatch;
+using fleet::ports;
+
+void openShipScreen() {
+    if (ShipSystem::exists()) ShipSystem::instance().openPanel();
+}
+
+void onShipList(msg::DseShipList& pkg) {
+    ShipOptData::instance().processData(pkg.shiplist());
+    openShipScreen();
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatch(EventDefines::EVENT_PAPER_REFRESH);
+}
+
+void onCreateShip(msg::DseCreateShip& pkg) {
+    ShipyardShipGet::close();
+    WaitCloser wait(Wait::Framed);
+    ShipyardPanel::Wind_Words(1, pkg.res());
+}
+
+void onAddShip(msg::DseAddShip& pkg) {
+    ShipOptData::instance().addShip(pkg.ship());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onUpdateShip(msg::DseUpdateShip& pkg) {
+    ShipOptData::instance().RemouldShip(pkg.ships());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    if (auto* p = ports()) p->TrainPanel.refresh();
+}
+
+void onDelShip(msg::DseDelShip& pkg) {
+    ShipOptData::instance().RemoveShip(pkg.shipid());
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+}
+
+void onRemouldShip(msg::DseRemouldShip& pkg) {
+    WaitCloser wait(Wait::Framed);
+    ShiptransformPanel::Wind_Words(pkg.res());
+}
+
+void onUpgradeShip(msg::DseUpgradeShip& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (!pkg.alltactic()) {
+        ShipupgradePanel::Wind_Words(pkg.res());
+        return;
+    }
+    switch (pkg.res()) {
+        case 0:
+            if (auto* p = ports()) p->MarineAllUpgradeResultPanel.new_(1, pkg);
+            if (!MarineSystem::IsMaxAllShipUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
+            return;
+        case 2: return reply::toast("panel_MarineAllUpgradePanel_result_wind_1");
+        case 3: return reply::toast("panel_MarineAllUpgradePanel_result_wind_2");
+        default: return reply::toast("panel_dftz_windwd_1", {static_cast<long long>(pkg.res())});
+    }
+}
+
+void onRetireShip(msg::DseRetireShip& pkg) { DockPanel::Wind_Words(pkg.type(), pkg.res()); }
+
+void onTrain(msg::DseTrain& pkg) {
+    if (pkg.res() == 0) dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    if (auto* p = ports()) p->TrainPanel.Wind_Words(pkg.res(), pkg.type());
+}
+
+void onTrainInherit(msg::DseTrainInherit& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 0) {
+        dispatch(EventDefines::EVENT_REFRESH_ITEM);
+        reply::toast("panel_train_txt_windword_113");
+        return;
+    }
+    // Not a localisation key: the plain code, as the server gave it.
+    reply::toast("ERROR " + std::to_string(pkg.res()));
+}
+
+void onRenameShip(msg::DseRenameShip& pkg) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().RenamePanel.Wind_Words(pkg.res());
+    if (pkg.res() == 0) DockPanel::refresh();
+}
+
+void onShipLock(msg::DseShipLockOperation& pkg) {
+    WaitCloser wait(Wait::Framed);
+    DockPanel::lock_Wind_Words(pkg.sucess());
+}
+
+void onUpgradeSkill(msg::DseUpgradeSkill& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* p = ports();
+    if (p == nullptr) return;
+    p->TutorialManager.RunStep();
+    if (pkg.byauto()) p->SkillUpResultPanel.new_(pkg);
+    else p->SkillPanel.Wind_Words(pkg.res(), pkg.restore());
+}
+
+void onGetTactic(msg::DseGetTactic& pkg) {
+    if (auto* p = ports()) p->ZonghengSystem.setFightShipData(pkg);
+    auto& ships = ShipOptData::instance();
+    const auto& t = pkg.tactic();
+    ships.setCaptionid(t.captionid());
+    for (int slot = 1; slot <= 8; ++slot)
+        ships.addActiveShipShip(slot, slot <= t.shiplist_size() ? &t.shiplist(slot - 1) : nullptr);
+    for (int slot = 9; slot <= 10; ++slot)
+        ships.addActiveShipShip(slot, slot - 8 <= t.reserveshiplist_size() ? &t.reserveshiplist(slot - 9) : nullptr);
+    if (MarineSystem::exists()) MarineSystem::instance().openFormationPanel();
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    FormationPanel::refresh();
+}
+
+void onSoldierList(msg::DseSoldierList& pkg) {
+    auto& ships = ShipOptData::instance();
+    ships.clearnSoliderShipList();
+    int occupied = 0;
+    const int n = std::min(pkg.soldierlist_size(), MarineSystem::kPositions);
+    for (int i = 1; i <= n; ++i) {
+        if (pkg.soldierlist(i - 1).shipid() != "0") ++occupied;
+        ships.addSoliderShipList(i, pkg);
+    }
+    ships.setCaptionid(pkg.captionid());
+    if (MarineSystem::exists()) MarineSystem::instance().setPositions(pkg);
+    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    auto row = UserExpDataLib::getDataBylevel(level);
+    const int open = row ? row->poslevel : 0;
+    if (CanUseSystem::exists()) CanUseSystem::instance().setSoldierUseFlag(occupied < open);
+    ports::home().BaseUI.ShowSoldierCanUse();
+    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    if (MarineSystem::exists()) MarineSystem::instance().openPanel();
+    openShipScreen();
+    MarinePanel::refresh();
+    if (auto* p = ports()) {
+        p->PersonInfPanel.new_();
+        p->PartsChangePanel.ShowWord();
+        p->PartsDetailPanel.ShowWord();
+        p->AlloySystem.ShowChangeNum();
+    }
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
+    if (auto* p = ports()) {
+        p->JingGongDetilPanel.refreshCurItem();
+        p->AllCaptainPanel.addItemToJianzhangPeizhiList();
+    }
+}
+
+// A result the described behaviour only logs: a failure keeps the client's
+// state (nothing here changes it) and shows the code's text.
+void failureText(std::string_view what, std::string_view prefix, long long code) {
+    if (code == 0) return;
+    platform::logInfo(std::string(what) + ": refused with " + std::to_string(code));
+    reply::toastCode(prefix, code);
+}
+
+void onSetSoldier(msg::DseSetSoldier& pkg) {
+    ShipChangePanel::CloseWindow();
+    failureText("DseSetSoldier", "panel_marine_set_soldier_res_", pkg.res());
+}
+
+void onAssistShip(msg::DseAssistShip& pkg) {
+    WaitCloser wait(Wait::Framed);
+    ShipChangePanel::CloseWindow();
+    failureText("DseAssistShip", "panel_marine_set_soldier_res_", pkg.ret());
+}
+
+void onSetTactic(msg::DseSetTactic& pkg) { failureText("DseSetTactic", "panel_formation_set_tactic_res_", pkg.result()); }
+
+void onSetCaption(msg::DseSetCaption& pkg) { failureText("DseSetCaption", "panel_marine_set_caption_res_", pkg.res()); }
+
+void onAutoEquipSoldier(msg::DseAutoEquipSoldier& pkg) { MarinePanel::Quick_Equip_wind(pkg.res()); }
+
+void onFormationInfo(msg::DseShipFormationInfo& pkg) {
+    auto& f = FormationOptData::instance();
+    f.setFormationList(pkg.data());
+    f.setStarLevel(pkg.starlevel());
+    f.setSelectFormation(pkg.selectformation());
+    FormationPanel::updateUI();
+    if (auto* p = ports()) p->FormationUpdatePanel.updateUI();
+}
+
+void onFormationChoose(msg::DseShipFormationChoose& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.errorcode() == 1) reply::toast("panel_formation_windWord1");
+    else if (pkg.errorcode() == 0) reply::toast("panel_formation_windWord2");
+}
+
+void onFormationLevelUp(msg::DseShipFormationLevelUp& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (pkg.errorcode()) {
+        case -1:
+            if (auto* p = ports()) p->FormationUpdatePanel.showParticle();
+            MarinePanel::updateCanUse();
+            FormationPanel::refreshFlag();
+            return reply::toast("panel_formation_windWord3");
+        case 0:
+        case 1: return reply::toast("panel_formation_windWord2");
+        case 2: return reply::toast("panel_parts_upgrade_txt_windword_4");
+        case 3: return reply::toast("panel_formation_windWord4");
+        case 4: return reply::toast("panel_parts_upgrade_txt_windword_3");
+        default: return;
+    }
+}
+
+void onFormationAddNotice(msg::DseShipFormationAddNotice& pkg) { FormationOptData::instance().setNewFormation(pkg.id()); }
+
+void onFormationStarUp(msg::DseShipFormationStarUp& pkg) {
+    FormationOptData::instance().setStarLevel(pkg.level());
+    if (auto* p = ports()) p->FormationUpgrade.new_(pkg.level());
+}
+
+void onFormationFirstFlag(msg::DseShipFormationFistFlag&) { ports::home().BaseUI.setOwnedFormationFirstFlag(false); }
+
+}  // namespace
+
+void registerShips(BasicWatcher& t) {
+    t.on<msg::DseShipList>(onShipList);
+    t.on<msg::DseCreateShip>(onCreateShip);
+    t.on<msg::DseAddShip>(onAddShip);
+    t.on<msg::DseUpdateShip>(onUpdateShip);
+    t.on<msg::DseDelShip>(onDelShip);
+    t.on<msg::DseRemouldShip>(onRemouldShip);
+    t.on<msg::DseUpgradeShip>(onUpgradeShip);
+    t.on<msg::DseRetireShip>(onRetireShip);
+    t.on<msg::DseTrain>(onTrain);
+    t.on<msg::DseTrainInherit>(onTrainInherit);
+    t.on<msg::DseRenameShip>(onRenameShip);
+    t.on<msg::DseShipLockOperation>(onShipLock);
+    t.on<msg::DseUpgradeSkill>(onUpgradeSkill);
+    t.on<msg::DseGetTactic>(onGetTactic);
+    t.on<msg::DseSoldierList>(onSoldierList);
+    t.on<msg::DseSetSoldier>(onSetSoldier);
+    t.on<msg::DseAssistShip>(onAssistShip);
+    t.on<msg::DseSetTactic>(onSetTactic);
+    t.on<msg::DseSetCaption>(onSetCaption);
+    t.on<msg::DseAutoEquipSoldier>(onAutoEquipSoldier);
+    t.on<msg::DseShipFormationInfo>(onFormationInfo);
+    t.on<msg::DseShipFormationChoose>(onFormationChoose);
+    t.on<msg::DseShipFormationLevelUp>(onFormationLevelUp);
+    t.on<msg::DseShipFormationAddNotice>(onFormationAddNotice);
+    t.on<msg::DseShipFormationStarUp>(onFormationStarUp);
+    t.on<msg::DseShipFormationFistFlag>(onFormationFirstFlag);
+}
+
+}  // namespace kh::replies

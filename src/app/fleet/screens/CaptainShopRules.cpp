@@ -1,0 +1,113 @@
+#include "app/fleet/screens/CaptainShopRules.h"
+
+#include "app/fleet/JianZhangSystem.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/library/CaptainTables.h"
+#include "app/game/library/ItemDataLib.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh::captainshop {
+
+namespace {
+
+JianZhangSystem* controller() { return JianZhangSystem::exists() ? &JianZhangSystem::instance() : nullptr; }
+
+}  // namespace
+
+std::string itemName(int itemId) {
+    auto row = ItemDataLib::getItemById(itemId);
+    return row && !row->name.empty() ? row->name : std::to_string(itemId);
+}
+
+int modeFor(int times) {
+    switch (times) {
+        case 1: return 1;
+        case 10: return 2;
+        case 100: return 3;
+        default: return 0;
+    }
+}
+
+std::optional<DrawPrice> price(int kind) {
+    auto row = CaptainRecruitDataLib::getDataBtId(kind);
+    if (!row) return std::nullopt;
+    return DrawPrice{row->itemId, row->freeItemId, row->credit, row->creditforten};
+}
+
+std::optional<long long> freeIn(int kind) {
+    auto row = CaptainRecruitDataLib::getDataBtId(kind);
+    auto* c = controller();
+    if (!row || row->freeCount <= 0 || !c || !c->pkgData) return std::nullopt;
+    const long long last = kind == kJunior ? c->pkgData->juniorlasttime() : c->pkgData->seniorlasttime();
+    const long long now = PlayerOptData::exists() ? PlayerOptData::instance().getOldServerTime() : 0;
+    const long long left = last + row->cd - now;
+    return left > 0 ? left : 0;
+}
+
+std::string costText(int kind, int times) {
+    auto p = price(kind);
+    if (!p) return {};
+    if (times == 1 && freeIn(kind) == 0) return reply::text("panel_jianzhang_shop_free");
+    const bool items = !p->gemPriced() || p->coveredByItems(times);
+    return (items ? itemName(p->itemId) : reply::text("panel_jianzhang_shop_gem")) + " x" + std::to_string(p->cost(times));
+}
+
+bool tryRecruit(int kind, int times) {
+    auto p = price(kind);
+    auto* c = controller();
+    const int mode = modeFor(times);
+    if (!p || !c || mode == 0) return false;
+    const bool free = times == 1 && freeIn(kind) == 0;
+    if (!free && !p->canPay(times)) {
+        if (p->gemPriced()) reply::toast("panel_jianzhang_shop_lack_gem", {p->gemPrice(times)});
+        else reply::toast("panel_jianzhang_shop_lack_item");
+        return false;
+    }
+    c->DceRecruitCaptain(kind, mode);
+    return true;
+}
+
+bool tryBuyItem(int kind) {
+    auto p = price(kind);
+    auto* c = controller();
+    if (!p || !c) return false;
+    if (!p->gemPriced() || playerGems() < p->credit) {
+        reply::toast("panel_jianzhang_shop_lack_gem", {static_cast<long long>(p->credit)});
+        return false;
+    }
+    c->DceBuyRecruitItem(p->itemId, 1);
+    return true;
+}
+
+long long souls(int type) {
+    auto* c = controller();
+    if (!c || !c->pkgData) return 0;
+    return type == 1 ? c->pkgData->juniorcaptain() : type == 2 ? c->pkgData->seniorcaptain() : 0;
+}
+
+int exchangesMade(int id) {
+    auto* c = controller();
+    auto rec = c ? c->getExchangeDataById(id) : std::nullopt;
+    return rec ? rec->count : 0;
+}
+
+std::optional<std::string> exchangeRefusal(int id) {
+    auto row = CaptainRecruitExchangeDataLib::getListById(id);
+    if (!row) return "panel_jianzhang_duihuan_none";
+    if (row->timeslimit > 0 && exchangesMade(id) >= row->timeslimit) return "panel_jianzhang_duihuan_limit";
+    if (souls(row->type) < row->money) return "panel_jianzhang_duihuan_lack_" + std::to_string(row->type);
+    return std::nullopt;
+}
+
+bool tryExchange(int id) {
+    auto* c = controller();
+    if (!c) return false;
+    if (auto why = exchangeRefusal(id)) {
+        reply::toast(*why);
+        return false;
+    }
+    c->DceExchangeCaptain(id);
+    return true;
+}
+
+}  // namespace kh::captainshop

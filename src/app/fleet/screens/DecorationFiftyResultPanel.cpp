@@ -1,0 +1,60 @@
+#include "app/fleet/screens/DecorationFiftyResultPanel.h"
+
+#include "app/base/replies/ReplyPorts.h"
+
+namespace kh {
+
+namespace {
+
+bool fullStore() { return DecorationDataSystem::exists() && DecorationDataSystem::instance().isFull(); }
+
+}  // namespace
+
+bool DecorationFiftyResultPanel::isRepeat() {
+    return ReplyPorts::exists() && ReplyPorts::instance().MedalScreens.isRepeat;
+}
+
+void DecorationFiftyResultPanel::storeRepeat(bool repeat) {
+    if (ReplyPorts::exists()) ReplyPorts::instance().MedalScreens.isRepeat = repeat;
+}
+
+std::shared_ptr<DecorationFiftyResultPanel> DecorationFiftyResultPanel::open(const msg::DseSoul& pkg, int cost) {
+    auto p = DecorationResultScreen::open(pkg, cost);
+    if (!p) return nullptr;
+    screen::onTap(p->layout.get(), "btn_repeat", [] { setRepeat(!isRepeat()); });
+    return p;
+}
+
+void DecorationFiftyResultPanel::setRepeat(bool repeat) {
+    if (repeat && fullStore()) {
+        reply::toast("panel_dec_full");
+        repeat = false;
+    }
+    storeRepeat(repeat);
+    redrawRepeat();
+    if (repeat && DecorationFiftyResultSystem::exists()) DecorationFiftyResultSystem::instance().again();
+}
+
+void DecorationFiftyResultPanel::show(const msg::DseSoul& pkg, int cost) {
+    DecorationResultScreen::show(pkg, cost);
+    // A refresh while repeating is the last fifty's result: go on unless it
+    // failed or the store is full.
+    if (isRepeat() && (pkg.res() != 0 || fullStore())) storeRepeat(false);
+    drawRepeat();
+    if (isRepeat() && DecorationFiftyResultSystem::exists()) DecorationFiftyResultSystem::instance().again();
+}
+
+void DecorationFiftyResultPanel::redrawRepeat() {
+    ifOpen([](DecorationFiftyResultPanel& p) { p.drawRepeat(); });
+}
+
+void DecorationFiftyResultPanel::drawRepeat() {
+    screen::label(layout.get(), "txt_repeat", reply::text(isRepeat() ? "panel_dec_repeat_stop" : "panel_dec_repeat"));
+}
+
+void DecorationFiftyResultPanel::closePanel() {
+    storeRepeat(false);
+    DecorationResultScreen::closePanel();
+}
+
+}  // namespace kh

@@ -1,0 +1,24 @@
+#pragma once
+// The training of one precision piece: its four trained values now and
+// before the last training, and training once more. The piece update
+// refreshes it (refreshCurPanel).
+
+#include "app/fleet/screens/SeikoScreen.h"
+
+namespace kh {
+
+class JingGongKFPanel : public SeikoScreen<JingGongKFPanel> {
+public:
+    static constexpr const char* kLayout = "jinggong_kf_panel";
+    // The forge type of a training.
+    static constexpr int kTrain = 1;
+
+    static std::shared_ptr<JingGongKFPanel> open(const std::string& pieceId);
+    static void refreshCurPanel() { redraw(); }
+    void train();
+
+    void draw(const JinggongOptData::Entry& e);
+    std::string panelName() const override { return "JingGongKFPanel"; }
+};
+
+}  // namespace kh

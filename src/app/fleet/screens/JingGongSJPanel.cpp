@@ -1,0 +1,49 @@
+#include "app/fleet/screens/JingGongSJPanel.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/library/TalentTables.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh {
+
+namespace {
+
+int levelLimit() {
+    auto row = UserExpDataLib::getDataBylevel(PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0);
+    return row ? row->seikoLevelLimit : 0;
+}
+
+}  // namespace
+
+std::shared_ptr<JingGongSJPanel> JingGongSJPanel::open(const std::string& pieceId) {
+    auto p = openOn(kLayout, pieceId);
+    if (!p) return nullptr;
+    std::weak_ptr<JingGongSJPanel> weak = p;
+    screen::onTap(p->layout.get(), "btn_one", [weak] {
+        if (auto s = weak.lock()) s->upgrade(false);
+    });
+    screen::onTap(p->layout.get(), "btn_all", [weak] {
+        if (auto s = weak.lock()) s->upgrade(true);
+    });
+    return p;
+}
+
+void JingGongSJPanel::upgrade(bool all) {
+    const auto* e = lookup(id_);
+    if (!e || !SocketSender::exists()) return;
+    // Without a level row the limit is unknown: the server decides.
+    const int limit = levelLimit();
+    if (limit > 0 && e->serverData.upgradelevel() >= limit) return reply::toast("panel_jinggong_upgrade_limit");
+    SocketSender::instance().GetUpgradeSeiko(id_, all ? 1 : 0);
+}
+
+void JingGongSJPanel::draw(const JinggongOptData::Entry& e) {
+    const auto& d = e.serverData;
+    screen::label(layout.get(), "txt_name", seikotext::name(e));
+    screen::label(layout.get(), "txt_level", "Lv." + std::to_string(d.upgradelevel()));
+    screen::label(layout.get(), "txt_cost", reply::text("panel_jinggong_upgrade_cost", {static_cast<long long>(d.upgradematerialnum()),
+                                                                                       static_cast<long long>(d.upgradegold())}));
+}
+
+}  // namespace kh

@@ -1,0 +1,132 @@
+#include "app/fleet/screens/MarinePanel.h"
+
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/TalentTables.h"
+#include "app/game/models/FormationOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShipOptData.h"
+#include "app/fleet/screens/PartScreens.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+
+namespace kh {
+
+namespace {
+
+int openPositions() {
+    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    auto row = UserExpDataLib::getDataBylevel(level);
+    return row ? row->poslevel : 0;
+}
+
+
+}  // namespace
+
+std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->tag = tag;
+    auto* root = p->layout.get();
+    std::weak_ptr<MarinePanel> weak = p;
+    screen::label(root, "txt_title", fleetui::text("panel_marine_title"));
+    screen::onTap(root, "btn_formation", [] {
+        if (MarineSystem::exists()) MarineSystem::instance().askFormationPanel();
+    });
+    screen::onTap(root, "btn_upgrade_all", [] {
+        if (SocketSender::exists()) SocketSender::instance().UpgradeAllShip();
+    });
+    screen::onTap(root, "btn_quick_equip", [weak] {
+        if (auto s = weak.lock(); s && ShipSystem::exists()) ShipSystem::instance().SetAutoEquipSoldier(s->chosenPos);
+    });
+    screen::label(root, "btn_parts_txt", fleetui::text("panel_marine_parts"));
+    screen::label(root, "btn_upgrade_parts_txt", fleetui::text("panel_marine_upgrade_parts"));
+    screen::onTap(root, "btn_upgrade_parts", [] {
+        if (SocketSender::exists()) SocketSender::instance().UpgradeAllParts();
+    });
+    screen::onTap(root, "btn_parts", [weak] {
+        if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);
+    });
+    if (MarineSystem::exists()) {
+        auto& m = MarineSystem::instance();
+        if (m.isOpenDesc && m.descShipPos) p->chosenPos = *m.descShipPos;
+        if (m.isOpenFormation) {
+            // Opened for the line-up: the formation screen comes on the line-up reply.
+            m.SetFormationPanel_Open(true);
+            if (ShipSystem::exists()) ShipSystem::instance().GetTactic();
+        }
+    }
+    p->follow({EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
+    p->fill();
+    return p;
+}
+
+void MarinePanel::choosePosition(int pos) {
+    chosenPos = pos;
+    ShipChangePanel::open(pos);
+}
+
+void MarinePanel::fill() {
+    LayoutNode* cells = layout->getNode("positions");
+    if (cells == nullptr) return;
+    cells->removeAllChildren();
+    const auto empty = std::array<std::string, MarineSystem::kPositions>{};
+    const auto& ids = MarineSystem::exists() ? MarineSystem::instance().positions() : empty;
+    const int open = openPositions();
+    int placed = 0;
+    long long power = 0;
+    std::weak_ptr<MarinePanel> weak = std::static_pointer_cast<MarinePanel>(shared_from_this());
+    for (int pos = 1; pos <= MarineSystem::kPositions; ++pos) {
+        auto cell = fleetui::row(kCell);
+        if (!cell) return;
+        const std::string& id = ids[static_cast<std::size_t>(pos - 1)];
+        auto ship = fleetui::ownedShip(id);
+        screen::label(cell.get(), "txt_pos", std::to_string(pos));
+        fleetui::show(cell.get(), "txt_support", pos > 10);
+        screen::label(cell.get(), "txt_support", fleetui::text("panel_marine_support"));
+        screen::label(cell.get(), "btn_change_txt", fleetui::text(ship ? "panel_marine_change" : "panel_marine_place"));
+        if (ship) {
+            ++placed;
+            if (const auto* rec = std::get_if<msg::ShipData>(&ship->serverData)) power += ShipOptData::CalcShipPower(*rec);
+            screen::label(cell.get(), "txt_name", fleetui::shipName(*ship));
+            screen::label(cell.get(), "txt_level", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
+            fleetui::quality(cell.get(), "txt_quality", ship->baseData ? ship->baseData->quality : 0);
+        } else {
+            screen::label(cell.get(), "txt_name", fleetui::text(pos <= open ? "panel_marine_empty" : "panel_marine_locked"));
+            screen::label(cell.get(), "txt_level", "");
+            screen::label(cell.get(), "txt_quality", "");
+        }
+        // The red dot: an open position without a ship.
+        fleetui::show(cell.get(), "flag", !ship && pos <= open);
+        screen::onTap(cell.get(), "btn_change", [weak, pos] {
+            if (auto s = weak.lock()) s->choosePosition(pos);
+        });
+        cell->setName("pos_" + std::to_string(pos));
+        const int col = (pos - 1) % 7, line = (pos - 1) / 7;
+        cell->setScale(0.9f);
+        cell->setPosition(static_cast<float>(col) * 163.0f, line == 0 ? 115.0f : -105.0f);
+        cells->addChild(cell);
+    }
+    screen::label(layout.get(), "txt_count",
+                  fleetui::text("panel_marine_count", {static_cast<long long>(placed), static_cast<long long>(open)}));
+    screen::label(layout.get(), "txt_power", power > 0 ? fleetui::text("panel_marine_power", {power}) : "");
+    // The line-up's red dot: a newly learnt formation waits to be seen.
+    fleetui::show(layout.get(), "flag_formation",
+                  FormationOptData::exists() && FormationOptData::instance().getNewFormation() != 0);
+}
+
+void MarinePanel::Quick_Equip_wind(int res) { screen::toastCode("panel_marine_quick_equip_res_", res); }
+
+int MarinePanel::GetShipPos() {
+    auto p = panel();
+    return p ? p->chosenPos : 1;
+}
+
+void MarinePanel::closePanel() {
+    // Leaving the fleet view ends a scouted player's view of it.
+    MarineSystem::setOtherPlayerFlag(false);
+    FleetScreen<MarinePanel>::closePanel();
+}
+
+}  // namespace kh

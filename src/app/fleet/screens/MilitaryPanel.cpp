@@ -1,0 +1,122 @@
+#include "app/fleet/screens/MilitaryPanel.h"
+
+#include "app/fleet/MilitarySystem.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/ShipTables.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh {
+
+namespace {
+
+MilitarySystem* controller() { return MilitarySystem::exists() ? &MilitarySystem::instance() : nullptr; }
+
+// The rank row of the player's rank, and the one a promotion reaches.
+MilitaryRankDataLib::Ptr currentRank() {
+    return PlayerOptData::exists() ? MilitaryRankDataLib::getDataByid(PlayerOptData::instance().getMilitaryranktype()) : nullptr;
+}
+
+MilitaryRankDataLib::Ptr nextRank(const MilitaryRankDataLib::Ptr& current) {
+    return current ? MilitaryRankDataLib::getDataByindex(current->index + 1) : nullptr;
+}
+
+std::string rankName(const MilitaryRankDataLib::Ptr& r) {
+    if (!r) return fleetui::text("panel_military_none");
+    return r->name.empty() ? fleetui::text("panel_military_rank_n", {static_cast<long long>(r->index)}) : r->name;
+}
+
+std::string rightText(const std::string& id) {
+    const int n = std::atoi(id.c_str());
+    auto row = MilitaryRightsDataLib::getDataByid(n);
+    if (!row) return "";
+    const std::string name = row->rightname.empty() ? fleetui::text("panel_military_right_n", {static_cast<long long>(n)})
+                                                     : row->rightname;
+    return name + " +" + std::to_string(row->num) + (row->numtype == 2 ? "%" : "");
+}
+
+}  // namespace
+
+std::shared_ptr<MilitaryPanel> MilitaryPanel::open() {
+    if (auto q = panel()) return q;
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    std::weak_ptr<MilitaryPanel> weak = p;
+    auto* root = p->layout.get();
+    screen::label(root, "txt_title", fleetui::text("panel_military_title"));
+    screen::label(root, "btn_reward_txt", fleetui::text("panel_military_btn_reward"));
+    screen::label(root, "btn_upgrade_txt", fleetui::text("panel_military_btn_upgrade"));
+    screen::onTap(root, "btn_reward", [weak] {
+        if (auto s = weak.lock()) s->takeReward();
+    });
+    screen::onTap(root, "btn_upgrade", [weak] {
+        if (auto s = weak.lock()) s->upgrade();
+    });
+    // The player's honour, gold and rank come with the player pushes.
+    p->follow({EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MAIN_UI_FALG});
+    p->fill();
+    if (auto* m = controller()) m->requestInfo();
+    return p;
+}
+
+void MilitaryPanel::fill() {
+    auto* root = layout.get();
+    const auto current = currentRank();
+    const auto next = nextRank(current);
+    const long long honour = PlayerOptData::exists() ? PlayerOptData::instance().getMilitaryrankhon() : 0;
+    const long long gold = PlayerOptData::exists() ? static_cast<long long>(PlayerOptData::instance().getGold()) : 0;
+    screen::label(root, "txt_rank", rankName(current));
+    screen::label(root, "txt_next", next ? fleetui::text("panel_military_next", {rankName(next)}) : fleetui::text("panel_military_top"));
+    screen::label(root, "txt_honour", next ? fleetui::text("panel_military_honour", {honour, static_cast<long long>(next->honour)}) : "");
+    screen::label(root, "txt_gold", next ? fleetui::text("panel_military_gold", {gold, static_cast<long long>(next->gold)}) : "");
+    const int diamond = current ? current->diamond : 0;
+    screen::label(root, "txt_reward", diamond > 0 ? fleetui::text("panel_military_reward", {static_cast<long long>(diamond)})
+                                                  : fleetui::text("panel_military_no_reward"));
+    for (int i = 1; i <= kRights; ++i) {
+        std::string line;
+        if (current && static_cast<std::size_t>(i) <= current->privilege.size()) line = rightText(current->privilege[i - 1]);
+        screen::label(root, "txt_right_" + std::to_string(i), line);
+    }
+    // The buttons follow the server's last record; before it comes neither acts.
+    const auto* m = controller();
+    const auto& info = m ? m->getpkgdata() : std::nullopt;
+    canReward = info && !info->hasreward() && diamond > 0;
+    canUpgrade = info && info->canupgrad() && next != nullptr;
+    fleetui::show(root, "reward_dot", canReward);
+    fleetui::show(root, "upgrade_dot", canUpgrade);
+    screen::label(root, "txt_reward_state",
+                  info && info->hasreward() ? fleetui::text("panel_military_reward_taken") : "");
+}
+
+void MilitaryPanel::takeReward() {
+    if (!canReward) return reply::toast("panel_military_reward_not_now");
+    if (auto* m = controller()) m->GetDailyReward();
+}
+
+void MilitaryPanel::upgrade() {
+    if (!canUpgrade) return reply::toast("panel_military_upgrade_not_now");
+    if (auto* m = controller()) m->DceMilitaryRankUpgrad();
+}
+
+void MilitaryPanel::DailyRewardWind(const msg::DseMilitaryRankGetDailyReward& pkg) {
+    if (!pkg.issucess()) return reply::toast("panel_military_reward_fail");
+    reply::toast("panel_military_reward_got", {static_cast<long long>(pkg.num())});
+    if (isOpen())
+        if (auto* m = controller()) m->requestInfo();
+}
+
+void MilitaryPanel::updatePanel() {
+    if (!isOpen()) return;
+    reply::toast("panel_military_upgrade_suc");
+    refresh();
+    if (auto* m = controller()) m->requestInfo();
+}
+
+void MilitaryPanel::UpgradeWind(const msg::DseMilitaryRankUpgrad& pkg) {
+    const long long honour = PlayerOptData::exists() ? PlayerOptData::instance().getMilitaryrankhon() : 0;
+    if (pkg.cost_honour() > honour)
+        return reply::toast("panel_military_upgrade_no_honour", {static_cast<long long>(pkg.cost_honour())});
+    reply::toast("panel_military_upgrade_fail");
+}
+
+}  // namespace kh

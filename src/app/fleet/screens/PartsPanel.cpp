@@ -1,0 +1,128 @@
+#include "app/fleet/screens/PartsPanel.h"
+
+#include "app/fleet/PartsSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/PaperPartTables.h"
+#include "app/game/models/PartsOptData.h"
+#include "app/fleet/screens/PartScreens.h"
+
+namespace kh {
+
+namespace {
+
+PartsOptData::EntryPtr part(const std::string& id) {
+    return PartsOptData::exists() ? PartsOptData::instance().GetPartByServerId(id) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<PartsPanel> PartsPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    std::weak_ptr<PartsPanel> weak = p;
+    screen::label(root, "txt_title", fleetui::text("panel_parts_title"));
+    screen::label(root, "btn_upgrade_txt", fleetui::text("panel_parts_upgrade"));
+    screen::label(root, "btn_lock_txt", fleetui::text("panel_parts_lock"));
+    screen::label(root, "btn_decompose_txt", fleetui::text("panel_parts_decompose"));
+    screen::onTap(root, "btn_upgrade", [weak] {
+        if (auto s = weak.lock()) s->upgrade();
+    });
+    screen::onTap(root, "btn_lock", [weak] {
+        if (auto s = weak.lock()) s->lock();
+    });
+    screen::onTap(root, "btn_decompose", [weak] {
+        if (auto s = weak.lock()) s->decompose();
+    });
+    screen::label(root, "btn_detail_txt", fleetui::text("panel_parts_detail"));
+    screen::onTap(root, "btn_detail", [weak] {
+        if (auto s = weak.lock()) s->detail();
+    });
+    p->follow({EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
+    p->fill();
+    return p;
+}
+
+void PartsPanel::choose(const std::string& id) {
+    chosen = id;
+    fill();
+}
+
+void PartsPanel::upgrade() {
+    if (!chosen.empty() && PartsSystem::exists()) PartsSystem::instance().UpgradeParts(chosen, false);
+}
+
+void PartsPanel::lock() {
+    auto p = part(chosen);
+    if (p && SocketSender::exists()) SocketSender::instance().DcePartsLockOpt(chosen, !p->serverData.islocked());
+}
+
+void PartsPanel::decompose() {
+    auto p = part(chosen);
+    if (!p || p->serverData.islocked() || !PartsSystem::exists()) return;
+    PartsSystem::instance().DecomposeParts({chosen});
+}
+
+void PartsPanel::detail() {
+    if (part(chosen)) PartsDetailPanel::open(chosen);
+}
+
+void PartsPanel::fill() {
+    LayoutNode* list = layout->getNode("list");
+    if (list == nullptr) return;
+    list->removeAllChildren();
+    listed.clear();
+    if (PartsOptData::exists())
+        for (const auto& e : PartsOptData::instance().getPartsList())
+            if (e && !decomposed.count(e->serverData.id())) listed.push_back(e->serverData.id());
+    if (chosen.empty() && !listed.empty()) chosen = listed.front();
+    fleetui::show(layout.get(), "txt_empty", listed.empty());
+    screen::label(layout.get(), "txt_empty", fleetui::text("panel_parts_empty"));
+    std::weak_ptr<PartsPanel> weak = std::static_pointer_cast<PartsPanel>(shared_from_this());
+    for (std::size_t i = 0; i < listed.size() && i < kRows; ++i) {
+        auto p = part(listed[i]);
+        auto r = fleetui::row(kRow);
+        if (!r || !p) return;
+        auto row = PartDataLib::getPartById(p->serverData.partsid());
+        const std::string id = listed[i];
+        screen::label(r.get(), "txt_name", row ? row->name : std::to_string(p->serverData.partsid()));
+        fleetui::quality(r.get(), "txt_quality", row ? row->quality : 0);
+        screen::label(r.get(), "txt_level",
+                      fleetui::text("panel_marine_level", {static_cast<long long>(p->serverData.upgradelevel())}));
+        screen::label(r.get(), "txt_equipfor", row ? PartsSystem::getEquipfor(row->equipfor).value_or("") : "");
+        screen::label(r.get(), "txt_lock", p->serverData.islocked() ? fleetui::text("panel_parts_locked") : "");
+        screen::label(r.get(), "txt_chosen", id == chosen ? fleetui::text("panel_parts_chosen") : "");
+        screen::onTap(r.get(), "btn_pick", [weak, id] {
+            if (auto s = weak.lock()) s->choose(id);
+        });
+        r->setName("part_" + std::to_string(i + 1));
+        r->setPosition(0, -static_cast<float>(i) * 58.0f);
+        list->addChild(r);
+    }
+    auto p = part(chosen);
+    screen::label(layout.get(), "txt_selected", p ? fleetui::text("panel_parts_chosen_line", {chosen}) : "");
+}
+
+void PartsPanel::DecomposeParts(const std::vector<std::string>& ids) {
+    auto p = panel();
+    if (!p) return;
+    for (const auto& id : ids) {
+        p->decomposed.insert(id);
+        if (p->chosen == id) p->chosen.clear();
+    }
+    p->fill();
+}
+
+void PartsPanel::restoreParts(const msg::DseReductionParts& pkg) { screen::toastCode("panel_parts_restore_res_", pkg.sucess()); }
+
+void PartsPanel::preRestoreParts(const msg::DseReductionPartsInfo& pkg) {
+    if (!pkg.sucess()) return screen::toastCode("panel_parts_restore_res_", 1);
+    if (auto p = panel())
+        screen::label(p->layout.get(), "txt_selected",
+                      fleetui::text("panel_parts_restore_preview", {std::string(pkg.gold()), static_cast<long long>(pkg.points())}));
+}
+
+void PartsPanel::lock_Wind_Words(int sucess) { screen::toastCode("panel_parts_lock_res_", sucess); }
+
+}  // namespace kh

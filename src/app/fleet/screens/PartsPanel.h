@@ -1,0 +1,42 @@
+#pragma once
+// The parts screen: the player's parts with grade, level, the ship types
+// they fit and their lock; the chosen part can be upgraded, locked and
+// decomposed, or opened in its detail screen (long decompositions go out in chunks, and each chunk's reply
+// drops its ids from the screen). It opens on the parts list after a caller
+// armed it and redraws on every part event.
+
+#include <set>
+
+#include "app/fleet/screens/FleetScreen.h"
+#include "equipment.pb.h"
+
+namespace kh {
+
+class PartsPanel : public FleetScreen<PartsPanel> {
+public:
+    static constexpr const char* kLayout = "parts_panel";
+    static constexpr const char* kRow = "parts_item";
+    static constexpr int kRows = 7;
+    static std::shared_ptr<PartsPanel> open();
+    // A decomposition chunk succeeded: its ids leave the screen.
+    static void DecomposeParts(const std::vector<std::string>& ids);
+    static void restoreParts(const msg::DseReductionParts& pkg);
+    static void preRestoreParts(const msg::DseReductionPartsInfo& pkg);
+    static void lock_Wind_Words(int sucess);
+    std::string panelName() const override { return "PartsPanel"; }
+
+    std::string chosen;                 // the chosen part's instance id
+    std::set<std::string> decomposed;   // ids dropped by decomposition replies
+    std::vector<std::string> listed;
+    void choose(const std::string& id);
+    void upgrade();
+    void lock();
+    void decompose();
+    // Opens the chosen part's detail (fitting ship, upgrade, remould, revolve).
+    void detail();
+
+    // Redraws from the models.
+    void fill() override;
+};
+
+}  // namespace kh

@@ -1,0 +1,72 @@
+#include "app/fleet/screens/PersonInfPanel.h"
+
+#include "app/fleet/MarineSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/TalentTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/fleet/screens/FleetScreenState.h"
+#include "app/fleet/screens/RenamePanel.h"
+
+namespace kh {
+
+namespace {
+
+long long n(long long v) { return v; }
+
+}  // namespace
+
+std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    screen::label(root, "txt_title", fleetui::text("panel_person_title"));
+    screen::label(root, "btn_rename_txt", fleetui::text("panel_person_rename"));
+    screen::onTap(root, "btn_rename", [] { RenamePanel::open(); });
+    p->follow({EventDefines::EVENT_MARINE_REFRESH});
+    p->fill();
+    return p;
+}
+
+void PersonInfPanel::SetPersonInfPanel_baseui(bool flag) {
+    if (auto* s = fleetScreenState()) s->personFromBase = flag;
+}
+
+void PersonInfPanel::SetPersonInfPanel_Open(bool flag) {
+    auto* s = fleetScreenState();
+    if (!s) return;
+    s->personPending = flag;
+    if (flag && SocketSender::exists()) SocketSender::instance().getSoliderList();
+}
+
+void PersonInfPanel::new_() {
+    auto* s = fleetScreenState();
+    if (!s || !s->personPending) return refresh();
+    s->personPending = false;
+    if (auto p = open()) p->fromBase = s->personFromBase;
+    s->personFromBase = false;
+}
+
+void PersonInfPanel::fill() {
+    auto* root = layout.get();
+    if (!PlayerOptData::exists()) return;
+    const auto& pl = PlayerOptData::instance();
+    screen::label(root, "txt_name", pl.getName());
+    screen::label(root, "txt_level", fleetui::text("panel_marine_level", {n(pl.getLevel())}));
+    screen::label(root, "txt_vip", fleetui::text("panel_person_vip", {n(pl.getViplevel())}));
+    screen::label(root, "txt_camp", fleetui::text("panel_person_camp_" + std::to_string(pl.getCamp())));
+    screen::label(root, "txt_gold", fleetui::text("panel_person_gold", {n(static_cast<long long>(pl.getGold()))}));
+    int placed = 0;
+    long long power = 0;
+    if (MarineSystem::exists())
+        for (const auto& id : MarineSystem::instance().positions())
+            if (auto ship = fleetui::ownedShip(id)) {
+                ++placed;
+                if (const auto* rec = std::get_if<msg::ShipData>(&ship->serverData)) power += ShipOptData::CalcShipPower(*rec);
+            }
+    auto row = UserExpDataLib::getDataBylevel(pl.getLevel());
+    screen::label(root, "txt_fleet", fleetui::text("panel_marine_count", {n(placed), n(row ? row->poslevel : 0)}));
+    screen::label(root, "txt_power", fleetui::text("panel_marine_power", {power}));
+}
+
+}  // namespace kh

@@ -1,0 +1,125 @@
+#pragma once
+// The ship's smaller screens, reached from the dock, the fleet screen and the
+// line-up: training, skills, the result of an automatic skill upgrade, the
+// results of the fleet-wide upgrades (ships, captains, parts), the formation
+// upgrade and the display of a new formation star level. Each implements the
+// operations the replies call on it; a refresh does nothing while closed and
+// a result code always shows its text.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/fleet/screens/FleetScreen.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
+
+namespace kh {
+
+// Training one ship: the trained values, the offer of the last training (kept
+// or dropped with save or cancel) and the two kinds of training.
+class TrainPanel : public FleetScreen<TrainPanel> {
+public:
+    static constexpr const char* kLayout = "train_panel";
+    static std::shared_ptr<TrainPanel> open(const std::string& shipId);
+    // The training result of kind `type` ("panel_train_res_" + code).
+    static void Wind_Words(int res, int type);
+    std::string panelName() const override { return "TrainPanel"; }
+
+    std::string shipId;
+    // Whether the last training left an offer to keep or drop.
+    bool hasOffer() const;
+    void train(int type);
+    void save(bool keep);
+    void fill() override;
+};
+
+// The three skills of one ship (normal, active, flagship) with their level
+// and proficiency; each can be upgraded by hand or automatically.
+class SkillPanel : public FleetScreen<SkillPanel> {
+public:
+    static constexpr const char* kLayout = "skill_panel";
+    static constexpr int kSkills = 3;
+    static std::shared_ptr<SkillPanel> open(const std::string& shipId);
+    // The result of a manual upgrade ("panel_skill_upgrade_res_" + code) or
+    // restore ("panel_skill_restore_res_" + code).
+    static void Wind_Words(int res, bool restore);
+    static void refresSkillTimes() { refresh(); }
+    std::string panelName() const override { return "SkillPanel"; }
+
+    std::string shipId;
+    // Skill id of slot 1-3 (0: none).
+    int skillOf(int slot) const;
+    void upgrade(int slot);
+    void upgradeAuto(int slot);
+    void restore(int slot);
+    void fill() override;
+};
+
+// The result of an automatic skill upgrade: the items it used and the
+// proficiency gained; a failure shows its text and no dialog.
+class SkillUpResultPanel : public FleetScreen<SkillUpResultPanel> {
+public:
+    static constexpr const char* kLayout = "skill_up_result_panel";
+    static std::shared_ptr<SkillUpResultPanel> new_(const msg::DseUpgradeSkill& pkg);
+    std::string panelName() const override { return "SkillUpResultPanel"; }
+    void fill() override {}
+};
+
+// The result of a fleet-wide upgrade: one line per upgraded item with its new
+// level, and the gold it cost. Kinds: 1 ships, 2 captains, 3 parts.
+class MarineAllUpgradeResultPanel : public FleetScreen<MarineAllUpgradeResultPanel> {
+public:
+    static constexpr const char* kLayout = "marine_all_upgrade_result_panel";
+    static constexpr int kShips = 1, kCaptains = 2, kParts = 3;
+    static constexpr std::size_t kLines = 14;
+    static std::shared_ptr<MarineAllUpgradeResultPanel> new_(int kind, const msg::DseUpgradeShip& pkg);
+    static std::shared_ptr<MarineAllUpgradeResultPanel> new_(int kind, const msg::DseUpgradeCaptain& pkg);
+    static std::shared_ptr<MarineAllUpgradeResultPanel> new_(const msg::DseUpgradeParts& pkg);
+    std::string panelName() const override { return "MarineAllUpgradeResultPanel"; }
+
+    int kind = kShips;
+    // (name, new level) per upgraded item; ids without a level are left out.
+    std::vector<std::pair<std::string, int>> upgraded;
+    std::string goldcost;
+    void fill() override;
+
+private:
+    static std::shared_ptr<MarineAllUpgradeResultPanel> show(int kind, const google::protobuf::RepeatedPtrField<std::string>& ids,
+                                                             const google::protobuf::RepeatedField<int>& levels,
+                                                             const std::string& gold);
+};
+
+// The whole-fleet part upgrade's result: the same dialog, kind parts.
+struct MarineAllUpgradeResultForPartsPanel {
+    static void new_(const msg::DseUpgradeParts& pkg) { MarineAllUpgradeResultPanel::new_(pkg); }
+};
+
+// The formations learnt, their levels and the star level; each formation can
+// be upgraded. A successful upgrade plays the screen's effect.
+class FormationUpdatePanel : public FleetScreen<FormationUpdatePanel> {
+public:
+    static constexpr const char* kLayout = "formation_update_panel";
+    static std::shared_ptr<FormationUpdatePanel> open();
+    static void updateUI() { refresh(); }
+    static void showParticle();
+    std::string panelName() const override { return "FormationUpdatePanel"; }
+
+    int effectsPlayed = 0;
+    void upgrade(int formationId);
+    void fill() override;
+};
+
+// The display of a new formation star level, its stars in a row.
+class FormationUpgrade : public FleetScreen<FormationUpgrade> {
+public:
+    static constexpr const char* kLayout = "formation_upgrade";
+    static constexpr int kMaxStars = 10;
+    static std::shared_ptr<FormationUpgrade> new_(int level);
+    std::string panelName() const override { return "FormationUpgrade"; }
+
+    int level = 0;
+    void fill() override;
+};
+
+}  // namespace kh

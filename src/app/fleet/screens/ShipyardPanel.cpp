@@ -1,0 +1,148 @@
+#include "app/fleet/screens/ShipyardPanel.h"
+
+#include <set>
+
+#include "app/fleet/ShipSystem.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/PaperPartTables.h"
+#include "app/game/library/ShipTables.h"
+#include "app/game/models/PaperOptData.h"
+#include "app/game/models/ShipOptData.h"
+
+namespace kh {
+
+namespace {
+
+int ownedShips(int paperId) {
+    if (!ShipOptData::exists()) return 0;
+    int n = 0;
+    for (const auto& e : ShipOptData::instance().getShipList())
+        if (e && e->baseData && e->baseData->drawingId == paperId) ++n;
+    return n;
+}
+
+// The blueprints worth a row: every blueprint the player holds, then every
+// blueprint of the table that has pieces, in table order.
+std::vector<int> listedPapers() {
+    std::vector<int> ids;
+    std::set<int> seen;
+    if (PaperOptData::exists())
+        for (const auto& p : PaperOptData::instance().getPaperList())
+            if (seen.insert(p.serverData.id()).second) ids.push_back(p.serverData.id());
+    for (const auto& [id, row] : PaperDataLib::all())
+        if (row && row->pieceCount > 0 && seen.insert(id).second) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace
+
+std::shared_ptr<ShipyardPanel> ShipyardPanel::open() { return open(Opening{}); }
+
+std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
+    auto p = ReplyScreen<ShipyardPanel>::build(kLayout);
+    if (!p) return nullptr;
+    p->how = how;
+    p->tab = how.tab;
+    auto* root = p->layout.get();
+    std::weak_ptr<ShipyardPanel> weak = p;
+    screen::label(root, "txt_title", fleetui::text("panel_shipyard_title"));
+    for (int t = 1; t <= 3; ++t) {
+        screen::label(root, "tab_" + std::to_string(t) + "_txt", fleetui::text("panel_shipyard_tab_" + std::to_string(t)));
+        screen::onTap(root, "tab_" + std::to_string(t), [weak, t] {
+            if (auto s = weak.lock()) s->chooseTab(t);
+        });
+    }
+    p->follow({EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
+    p->fill();
+    return p;
+}
+
+void ShipyardPanel::closePanel() {
+    if (ShipSystem::exists()) ShipSystem::instance().SetShipyard_Open();
+    FleetScreen<ShipyardPanel>::closePanel();
+}
+
+void ShipyardPanel::chooseTab(int t) {
+    tab = t;
+    fill();
+}
+
+void ShipyardPanel::build(int paperId) {
+    auto paper = PaperDataLib::getDataByPaperId(paperId);
+    if (!paper || !ShipSystem::exists()) return;
+    auto& ships = ShipSystem::instance();
+    msg::ShipData shown;
+    shown.set_shipid(paper->shipId);
+    shown.set_name(paper->name);
+    ships.OpenShipGet(shown);
+    ships.BuildingShipByid(paper->shipId, paper->name);
+}
+
+void ShipyardPanel::fill() {
+    LayoutNode* list = layout->getNode("list");
+    if (list == nullptr) return;
+    list->removeAllChildren();
+    listed = listedPapers();
+    fleetui::show(layout.get(), "txt_empty", listed.empty());
+    screen::label(layout.get(), "txt_empty", fleetui::text("panel_shipyard_empty"));
+    const long long discount = ShipSystem::exists() ? ShipSystem::instance().PaperChangeDiscountTime : 0;
+    screen::label(layout.get(), "txt_discount", fleetui::text("panel_shipyard_discount", {discount}));
+    if (convertResult) {
+        auto row = PaperDataLib::getDataByPaperId(*convertResult);
+        screen::label(layout.get(), "txt_convert",
+                      fleetui::text("panel_shipyard_convert", {row ? row->name : std::to_string(*convertResult)}));
+    } else {
+        screen::label(layout.get(), "txt_convert", "");
+    }
+    std::weak_ptr<ShipyardPanel> weak = std::static_pointer_cast<ShipyardPanel>(shared_from_this());
+    for (std::size_t i = 0; i < listed.size() && i < kRows; ++i) {
+        const int id = listed[i];
+        auto paper = PaperDataLib::getDataByPaperId(id);
+        auto r = fleetui::row(kRow);
+        if (!r) return;
+        const auto* owned = PaperOptData::exists() ? PaperOptData::instance().getPaperById(id) : nullptr;
+        const long long count = owned ? owned->serverData.count() : 0;
+        screen::label(r.get(), "txt_name", paper ? paper->name : std::to_string(id));
+        fleetui::quality(r.get(), "txt_quality", paper ? paper->quality : 0);
+        screen::label(r.get(), "txt_type", paper ? ShipSystem::getShipTypeStrByType(paper->shipType).value_or("") : "");
+        long long pieces = 0;
+        if (paper && paper->pieceId > 0 && PaperOptData::exists())
+            pieces = PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
+        screen::label(r.get(), "txt_pieces",
+                      fleetui::text("panel_shipyard_pieces", {pieces, static_cast<long long>(paper ? paper->pieceCount : 0)}));
+        screen::label(r.get(), "txt_count",
+                      fleetui::text("panel_shipyard_owned", {count, static_cast<long long>(ownedShips(id))}));
+        screen::label(r.get(), "btn_build_txt", fleetui::text("panel_shipyard_build"));
+        // The red dot: enough pieces to combine the blueprint.
+        fleetui::show(r.get(), "flag", paper && paper->pieceCount > 0 && pieces >= paper->pieceCount);
+        screen::onTap(r.get(), "btn_build", [weak, id] {
+            if (auto s = weak.lock()) s->build(id);
+        });
+        r->setName("paper_" + std::to_string(i + 1));
+        r->setPosition(0, -static_cast<float>(i) * 64.0f);
+        list->addChild(r);
+    }
+}
+
+void ShipyardPanel::Wind_Words(int kind, int res) {
+    screen::toastCode("panel_shipyard_res_" + std::to_string(kind) + "_", res);
+    refresh();
+}
+
+void ShipyardPanel::lock_Wind_Words(int sucess) { screen::toastCode("panel_shipyard_lock_res_", sucess); }
+
+void ShipyardPanel::setTZZH_RShip(const msg::DsePaperChange& pkg) {
+    if (auto p = panel()) {
+        p->convertResult = pkg.rpaperid();
+        p->fill();
+    }
+}
+
+void ShipyardPanel::setTZZH_RLShip() {
+    if (auto p = panel()) {
+        p->convertResult.reset();
+        p->fill();
+    }
+}
+
+}  // namespace kh

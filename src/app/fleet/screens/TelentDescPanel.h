@@ -1,0 +1,47 @@
+#pragma once
+// One talent: its level against its limit, what unlocks it and what its next
+// level needs, its bonuses now and at the next level, and the activate or
+// upgrade button. The talent tab of the science centre opens it from a row.
+// Activation and upgrade replies carry no level: after a success the screen
+// asks for the talent list, and every talent list redraws the open screens.
+
+#include <vector>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class ReplyPorts;
+
+class TelentDescPanel : public ReplyScreen<TelentDescPanel> {
+public:
+    static constexpr const char* kLayout = "telent_desc_panel";
+    static constexpr int kBonuses = 3;
+    // Opens on a talent (a second open shows the new one); clears its red ball.
+    static std::shared_ptr<TelentDescPanel> open(int talentId);
+    // After a successful activation or upgrade: the effect plays and the
+    // talent list is asked for, whose levels the redraw shows.
+    static void telentAction();
+    static void updateUI();
+    std::string panelName() const override { return "TelentDescPanel"; }
+
+    int talent = 0;
+    // Whether the last redraw offered activation, resp. an upgrade.
+    bool canActivate = false;
+    bool canUpgrade = false;
+    void activate();
+    void upgrade();
+    void fill();
+};
+
+namespace telentui {
+// The talents in id order, as the talent tab lists them.
+std::vector<int> talentIds();
+// "Lv.L/limit", or the not-activated text.
+std::string levelText(int talentId);
+}  // namespace telentui
+
+// Binds the talent screens' reply ports (the detail and the science centre's talent tab).
+void bindTalentScreens(ReplyPorts& p);
+
+}  // namespace kh

@@ -1,0 +1,1268 @@
+// The home-port screen. Sections: helpers; construction (controls of the
+// four corner groups, battle-report icons, chat strip); per-second refresh
+// and player display; first-open notices and marquee; side buttons; drawer;
+// activity bars; red dots and displays; clear.
+#include "app/home/BaseUI.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "app/base/CanUseSystem.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/GuiManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
+#include "app/base/SceneKit.h"
+#include "app/home/Cursor.h"
+#include "app/kit/BasePanel.h"
+#include "engine/Button.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/Log.h"
+#include "platform/Port.h"
+
+namespace kh {
+
+using namespace scenekit;
+using engine::Node;
+
+// ============================================================ helpers
+
+namespace {
+
+BaseUIState* st() { return BaseUIState::exists() ? &BaseUIState::instance() : nullptr; }
+BaseUI* liveBaseUI() { return st() ? st()->screen : nullptr; }
+PlayerOptData* player() { return PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr; }
+CanUseSystem* flags() { return CanUseSystem::exists() ? &CanUseSystem::instance() : nullptr; }
+bool flag(bool (CanUseSystem::*get)() const) { return flags() && (flags()->*get)(); }
+
+void show(Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+bool shown(Node* n) { return n && n->isVisible(); }
+
+void pulse(Node* n, float to = 1.1f) {
+    if (!n) return;
+    using namespace engine;
+    n->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.4f, to), ScaleTo::create(0.4f, 1)})));
+}
+
+std::string two(long long v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02lld", v);
+    return buf;
+}
+std::string clock3(long long h, long long m, long long s) { return two(h) + ":" + two(m) + ":" + two(s); }
+
+void alert(AlertRequest r) {
+    if (Alerts::exists()) Alerts::instance().openDialog(std::move(r));
+}
+
+}  // namespace
+
+BaseUI* BaseUI::getInstance() { return liveBaseUI(); }
+
+Node* BaseUI::find(const std::string& group, const std::string& path) const {
+    if (!root_) return nullptr;
+    LayoutNode* at = root_.get();
+    if (!group.empty()) {
+        at = root_->getNode(group);
+        if (!at) return nullptr;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const auto slash = path.find('/', start);
+        auto found = at->getChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos || !found) return found.get();
+        at = dynamic_cast<LayoutNode*>(found.get());
+        if (!at) return nullptr;
+        start = slash + 1;
+    }
+}
+
+std::vector<std::string> BaseUI::atlases() {
+    return {uiPath() + "ui_main/ui_main", uiPath() + "panel_vip_pay/panel_vip_pay",
+            uiPath() + "w_activity_icon/w_activity_icon"};
+}
+
+bool BaseUI::CheckIsInView() {
+    if (!StartupGlobals::exists()) return false;
+    const auto& g = StartupGlobals::instance();
+    if (!g.ClientBuild) return false;
+    return !g.ServerBuild || *g.ServerBuild < *g.ClientBuild;
+}
+
+// ============================================================ construction
+
+BaseUI::BaseUI() {
+    ports::home().ShareSystem.setFirstGameTime();
+    GuiManager::addResource(atlases());
+    root_ = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + "ui_main");
+    if (!root_) {
+        platform::logError("BaseUI: the layout ui_main is missing; the home-port screen is empty");
+        root_ = std::make_shared<LayoutNode>();
+    }
+    container = root_;
+    container->setName("BaseUI");
+    GlobalSystem::setUIFromFreeSizeWindow(root_.get());
+    if (BaseUIState::exists()) {
+        // initUI
+        auto& s = BaseUIState::instance();
+        s.screen = this;
+        wireTopLeft();
+        wireBottomLeft();
+        buildDrawer();
+        for (int i = 1; i <= 7; ++i) show(find("bottomRight", "hav_flag_" + std::to_string(i)), false);
+        show(find("bottomRight", "hav_flag_8"), false);
+        show(find("bottomLeft", "shop_flag"), false);
+        wireBottomRight();
+        UpdateHead();
+        UpdateCamp();
+        UpdateVip();
+        UpdateMilitary();
+        // Both bars count as unfolded for the first refresh, which fills
+        // their lists; then both fold.
+        s.limitUnfolded = s.kfUnfolded = true;
+        update();
+        resetActivityPos(false);
+        resetKFActivityPos(false);
+        ShowDecCanUse();
+        ShowPartCanUse();
+        ShowBagCanUse();
+        ShowActivityCanUse();
+        ShowGuardCanUse();
+        ShowSoldierCanUse();
+        ShowShopCanUse();
+        ShowMonthCanUse();
+        ShowMilitaryCanUse();
+        ShowAdviserCanUse();
+        showKFCanUse();
+        initChat();
+        initZBIcon();
+        ports::mapWars().CampBattleSystem.checkNeedUpdate();
+        ports::mapWars().GlobalCampBattleSystem.checkNeedUpdate();
+        ports::mapWars().GuildBattleSystem.checkNeedUpdate();
+        send("getTalentList", [](SocketSender& ss) { ss.getTalentList(); });
+        send("GetSeikoPieceList", [](SocketSender& ss) { ss.GetSeikoPieceList(); });
+        if (ports::events().ActivityCursorLibaoPanel.ifOpen()) {
+            initCursor();
+        } else {
+            show(find("", "cursor"), false);
+            show(find("", "menu"), false);
+            show(find("", "redpot"), false);
+        }
+        showFirstOpenNotices();
+        if (playerLevel() >= 18) send("DceNewGuildBattleTips", [](SocketSender& ss) { ss.DceNewGuildBattleTips(); });
+        pulse(find("bottomLeft", "chat_flag"));
+        ShowOldApkPanel();
+    }
+    // The recent-roles list of the login.
+    if (player())
+        ports::home().LoginSystem.AddRoleInfo(player()->getHead());
+}
+
+BaseUI::~BaseUI() {
+    if (auto* s = st(); s && s->screen == this) s->screen = nullptr;
+    if (EventManager::exists()) {
+        if (monthCardListener_)
+            EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
+        if (mainUiListener_) EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
+    }
+}
+
+void BaseUI::wireTopLeft() {
+    auto& s = BaseUIState::instance();
+    onClick(find("topLeft", "oil_btn"), [] { ports::home().OilSupplyPanel.new_(1); });
+    onClick(find("topLeft", "gem_btn"), [this] { openRecharge(); });
+    onClick(find("topLeft", "gold_btn"), [] {
+        if (playerLevel() < 9) return levelToast(9);
+        ports::services().SupplySystem.openPanel();
+    });
+    onClick(find("topLeft", "btn_vip/btn_vip"), [] { ports::services().VipIntroducePanel.new_(); });
+    setText(find("topLeft", "richang_btn/name"), text("panel_day_mission_comment_5"));
+    onClick(find("topLeft", "richang_btn/btn"), [] { ports::pve().DayMissionSystem.OpenPanel(); });
+    show(find("topLeft", "richang_btn/flag"), false);
+    show(find("topLeft", "richang_btn/xin"), false);
+    if (Node* trans = find("topLeft", "trans"))
+        onTap(*trans, [trans](engine::Vec2 end, engine::Vec2) {
+            if (!trans->hitTest(end)) return;
+            ports::gear().MilitarySystem.setOpen(1);
+            replyPorts().MilitarySystem.OpenPanel();
+        });
+    show(find("topLeft", "btn_junxian/btn_vip"), false);
+    if (Node* holder = find("topLeft", "btn_junxian/vip_img")) {
+        auto dot = image(uiPath() + "ui_main/ui_main_red_pot" + resFormat());
+        holder->addChild(dot);
+        holder->setVisible(false);
+    }
+    struct Entry {
+        const char* node;
+        const char* key;
+        std::function<void()> tap;
+    };
+    const Entry entries[] = {
+        {"btn_pacific", "panel_active_game_campBattle_title",
+         [] {
+             loadingFrame(1);
+             send("enterCampBattle", [](SocketSender& ss) { ss.enterCampBattle(); });
+         }},
+        {"btn_global_pacific", "panel_active_game_globalCampBattle_title",
+         [] {
+             loadingFrame(1);
+             send("enterGlobalCampBattle", [](SocketSender& ss) { ss.enterGlobalCampBattle(); });
+         }},
+        {"btn_guildBattle", "panel_active_game_newadd_title_2",
+         [] {
+             ports::mapWars().GuildBattleSystem.setIsOpenContributeRank(1);
+             send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
+             send("enterGuildCampBattle", [](SocketSender& ss) { ss.enterGuildCampBattle(); });
+             send("getGuildBattleData", [](SocketSender& ss) { ss.getGuildBattleData(); });
+         }},
+        {"btn_zaixian", "btn_zaixian", [] { ports::services().ZaiXianPanel.new_(); }},
+    };
+    for (const auto& e : entries) {
+        const std::string n = e.node;
+        setText(find("topLeft", n + "/name"), text(e.key));
+        onClick(find("topLeft", n + "/btn"), e.tap);
+        show(find("topLeft", n), false);
+    }
+    if (Node* effect = find("topLeft", "btn_zaixian/effect"))
+        if (auto p = GlobalSystem::addParticial("xinshoulibao")) effect->addChild(p);
+    setText(find("topLeft", "btn_limt_active/name"), text("btn_yy_limt_active"));
+    show(find("topLeft", "btn_limt_active/flag"), false);
+    onClick(find("topLeft", "btn_limt_active/btn"), [] {
+        auto& st2 = BaseUIState::instance();
+        if (st2.kfUnfolded) {
+            resetKFActivityPos(false);
+            resetActivityPos(true);
+        } else {
+            resetActivityPos(!st2.limitUnfolded);
+        }
+        // A tap refreshes the bar at once.
+        if (st2.limitUnfolded) updateLimitActivity();
+        fleetPorts().TutorialManager.RunStep();
+    });
+    setText(find("topLeft", "btn_kf_active/name"), text("btn_KF_limt_active"));
+    show(find("topLeft", "btn_kf_active/flag"), false);
+    onClick(find("topLeft", "btn_kf_active/btn"), [] {
+        auto& st2 = BaseUIState::instance();
+        if (st2.limitUnfolded) {
+            resetActivityPos(false);
+            resetKFActivityPos(true);
+        } else {
+            resetKFActivityPos(!st2.kfUnfolded);
+        }
+        if (st2.kfUnfolded) updateKFLimitActivity();
+    });
+    setText(find("topLeft", "btn_sc/txt_name"), text("panel_reward_txt_comment_title_1"));
+    onClick(find("topLeft", "btn_sc/btn"), [] {
+        ports::activities().ActivitySystem.setActivityPanelFlag(1);
+        send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
+    });
+    s.huadong = find("topLeft", "huadong") ? find("topLeft", "huadong")->shared_from_this() : nullptr;
+    s.limitOpenList.clear();
+    s.kfOpenList.clear();
+    s.limitButtons.clear();
+    s.limitExtraRows.clear();
+    s.kfExtraRows.clear();
+    s.kfButtons.clear();
+    s.sideIcons.clear();
+    const char* slots[] = {"btn_limt_active", "btn_kf_active", "btn_pacific", "btn_global_pacific", "btn_guildBattle",
+                           "btn_zaixian"};
+    for (int i = 0; i < 6; ++i)
+        if (Node* n = find("topLeft", slots[i])) s.iconSlots[i] = n->getPositionX();
+    for (const char* bg : {"list_bg", "list_bg2", "list_bg3", "list_bg4", "list_bg6"})
+        if (Node* n = find("topLeft", bg)) swallowTouches(*n);
+    if (Node* bg6 = find("topLeft", "list_bg6")) {
+        bg6->setColor({255, 255, 255});
+        bg6->setOpacity(222);
+    }
+    // Top right: 5 units below the corner, the recharge button and the side buttons.
+    if (Node* tr = find("", "topRight")) tr->setPositionY(tr->getPositionY() - 5);
+    setText(find("topRight", "txt_pay"), text("btn_pay"));
+    onClick(find("topRight", "btn_pay"), [this] { openRecharge(); });
+    buildSideButtons();
+    monthCardListener_ = makeListener([](const EventData&) { ShowMonthCard(); });
+    if (EventManager::exists())
+        EventManager::instance().addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
+}
+
+void BaseUI::openRecharge() {
+    ports::services().VipPayPanel.new_();
+    const auto* data = flags() ? flags()->getActivityData() : nullptr;
+    if (data && data->cashtype() == 0) ports::services().AlertSCtishiPanel.new_();
+}
+
+void BaseUI::wireBottomLeft() {
+    if (Node* shop = find("bottomLeft", "btn_shop")) shop->setScale(1.2f);
+    setText(find("bottomLeft", "btn_shop/txt_name"), text("btn_shop"));
+    onClick(find("bottomLeft", "btn_shop/btn_shop"), [] { openShop(); });
+    Node* adviser = find("bottomLeft", "btn_adviser/btn_adviser");
+    if (adviser) adviser->setScale(1.3f);
+    setText(find("bottomLeft", "btn_adviser/txt_name"), text("panel_adviser_comment_1"));
+    onClick(adviser, [adviser] {
+        adviser->setScale(1.3f);
+        ports::services().AdviserSystem.setOpen(1);
+        ports::services().AdviserSystem.OpenPanel();
+    });
+    show(find("bottomLeft", "adviser_flag"), false);
+    show(find("bottomLeft", "btn_gongshi"), false);
+    if (Node* assault = find("bottomLeft", "btn_assault")) assault->setScale(1.2f);
+    setText(find("bottomLeft", "btn_assault/txt_name"), text("panel_assault_title"));
+    onClick(find("bottomLeft", "btn_assault/btn_adviser"), [] { ports::pve().FullAssaultSystem.OpenPanel(); });
+    show(find("bottomLeft", "assault_flag"), false);
+}
+
+void BaseUI::wireBottomRight() {
+    setText(find("bottomRight", "btn_huodong/name"), text("ui_main_activity"));
+    onClick(find("bottomRight", "btn_huodong/btn"), [] {
+        ports::activities().ActivitySystem.setActivityPanelFlag(1);
+        send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
+    });
+    setText(find("bottomRight", "btn_ship/btn_name"), text("btn_ship"));
+    onClick(find("bottomRight", "btn_ship/btn"), [this] { combatHub(false); });
+    setText(find("bottomRight", "btn_challenge/btn_name"), text("panel_guard_biwu_btn_name_1"));
+    onClick(find("bottomRight", "btn_challenge/btn"), [this] { combatHub(true); });
+    for (const char* n : {"btn_huodong", "btn_ship", "btn_challenge"}) show(find("bottomRight", n), true);
+    setText(find("bottomRight", "btn_science/txt_name"), text("btn_science"));
+    onClick(find("bottomRight", "btn_science/btn_science"), [] {
+        ports::fleet().PartsSystem.SetPartsSystem_Open(1);
+        send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
+        send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
+        send("getPartsList", [](SocketSender& ss) { ss.getPartsList(); });
+    });
+    setText(find("bottomRight", "btn_marine/txt_name"), text("btn_marine"));
+    onClick(find("bottomRight", "btn_marine/btn_marine"), [] {
+        loadingFrame(1);
+        ports::fleet().MarineSystem.SetMarineSystem_Open(1, 0);
+    });
+    setText(find("bottomRight", "btn_paper/txt_name"), text("btn_warehouse"));
+    onClick(find("bottomRight", "btn_paper/btn_warehouse"), [] {
+        ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+        send("RequestAlloyList", [](SocketSender& ss) { ss.RequestAlloyList(); });
+        send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
+        ports::gear().DecorationListSystem.onEnterRequest();
+    });
+    setText(find("bottomRight", "btn_campaign/txt_name"), text("btn_campaign"));
+    onClick(find("bottomRight", "btn_campaign/btn_campaign"), [] {
+        loadingFrame(1);
+        send("DceGuildScienceList", [](SocketSender& ss) { ss.DceGuildScienceList(); });
+        send("enterMainWorld", [](SocketSender& ss) { ss.enterMainWorld(); });
+    });
+    setText(find("bottomRight", "bag_btn/txt_name"), text("btn_paper"));
+    onClick(find("bottomRight", "bag_btn/btn_paper"), [] {
+        if (playerLevel() < 15) return levelToast(15);
+        ports::events().NewDuiHuanPanel.new_(0);
+    });
+    setText(find("bottomRight", "config_btn/name"), text("ui_main_sys"));
+    onClick(find("bottomRight", "config_btn/btn"), [] { ports::services().SystemSetingPanel.new_(); });
+}
+
+void BaseUI::combatHub(bool pve) {
+    const int gate = pve ? 11 : 15;
+    if (playerLevel() < gate) return levelToast(gate);
+    ports::pve().ActiveGamePanel.setIsPVE(pve ? 1 : 0);
+    ports::contests().GlobalGuildBattleSystem.setShowActiviPanel(1);
+    ports::contests().GuildBattlePVPSystem.setShowActiviPanel(1);
+    ports::contests().DianFengTiaoZhanSystem.setShowActiviPanel(1);
+    if (!pve) ports::contests().AtlanticeBattleSystem.setShowActiviPanel(1);
+    ports::contests().ArenaSystem.SetOpenArenaPanel(1);
+    const int plot = static_cast<int>(replyPorts().DramaEncounterSystem.getCurPolt());
+    send("PlotCopyWarOpen", [plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
+    send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
+    send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
+    if (!pve) send("GoldIslandOpen", [](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
+    send("enterCampaign", [](SocketSender& ss) { ss.enterCampaign(3, 0); });
+    send("enterArena", [](SocketSender& ss) { ss.enterArena(); });
+    // Without the arena controller no arena reply opens the hub: open it here.
+    if (!ports::contests().ArenaSystem.OpenArenaPanel.bound()) ports::pve().ActiveGamePanel.new_();
+}
+
+void BaseUI::initZBIcon() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    Node* zb = ui->find("", "zb_node");
+    if (!zb) return;
+    zb->removeAllChildren();
+    auto row = Node::create();
+    int n = 0;
+    for (int kind = 1; kind <= 5; ++kind) {
+        // ZhanBaoSystem.getIconByIndex: an icon while the kind has a new report.
+        if (!ports::services().ZhanBaoSystem.hasNewReport(kind)) continue;
+        auto b = engine::Button::create("#ui_main_zb_" + std::to_string(kind) + ".png", "");
+        if (!b) continue;
+        b->setName("zb_" + std::to_string(kind));
+        b->setPosition(100.0f * n, 0);
+        using namespace engine;
+        b->runAction(RepeatForever::create(Sequence::create(
+            {Spawn::create({ScaleTo::create(1, 0.8f), FadeTo::create(1, 204)}),
+             Spawn::create({ScaleTo::create(1, 1), FadeTo::create(1, 255)})})));
+        const int k = kind;
+        b->addEventListener([k](Button&, Button::Event e) {
+            if (e == Button::Event::Click) ports::services().ZhanBaoSystem.openReports(k);
+        });
+        row->addChild(b);
+        ++n;
+    }
+    row->setPosition(50 - 100.0f * n / 2, -170);
+    row->setName("zb_row");
+    zb->addChild(row);
+}
+
+void BaseUI::initChat() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui || !ports::home().ChatOptData.isInitData()) return;
+    ports::services().NewChatSystem.Init(1);
+}
+
+// ============================================================ per-second refresh
+
+std::string BaseUI::goldText(double gold) {
+    const auto g = static_cast<long long>(std::floor(gold));
+    if (g >= 1000000000LL) return std::to_string(g / 1000000) + "M";
+    if (g >= 1000000LL) return std::to_string(g / 1000) + "K";
+    return std::to_string(g);
+}
+
+std::string BaseUI::gemText(long long c) {
+    if (c > 999999) return std::to_string(c / 1000) + "K";
+    if (c < 0) return "0";
+    return std::to_string(c);
+}
+
+void BaseUI::update() {
+    auto* s = st();
+    if (!s || s->screen != this) return;
+    if (auto* p = player()) {
+        setText(find("topLeft", "txt_userName"), p->getName());
+        setText(find("topLeft", "txt_user_lvl"), std::to_string(p->getLevel()));
+        setText(find("topLeft", "txt_fighting_capacity"), text("ui_main_power", {static_cast<long long>(p->getPower())}));
+        setText(find("topLeft", "txt_gold"), goldText(p->getGold()));
+        setText(find("topLeft", "txt_oil"), std::to_string(p->getOil()) + "/" + std::to_string(p->getOilMax()));
+        const long long gems = p->getCash();
+        setText(find("topLeft", "txt_gem"), gemText(gems));
+        if (gems < 0 && !s->gemAlertShown) {
+            // A corrupt count: show 0 and tell the player once, with a dialog
+            // that closes, so the alert queue keeps moving.
+            s->gemAlertShown = true;
+            platform::logError("BaseUI: negative gem count " + std::to_string(gems) + "; showing 0");
+            AlertRequest r = AlertRequest::buttons(text("alert_user_err"), text("panel_atlas_txt_comment_1"), "");
+            r.title = text("alert_user_err2");
+            alert(std::move(r));
+        }
+        const std::time_t t = static_cast<std::time_t>(p->getServerTime());
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+        setText(find("topLeft", "txt_servertime"), buf);
+    }
+    updateLimitActivity();
+    updateKFLimitActivity();
+    RefreshHuoDongPos();
+    ShowMonthCanUse();
+    ShowPersonChatCanUse();
+    sideButtonsTick();
+    show(find("bottomLeft", "btn_assault"), ports::pve().FullAssaultSystem.ifShowFullAssault());
+    show(find("bottomLeft", "assault_flag"), ports::pve().FullAssaultSystem.ifShowRedPot());
+    if (ports::home().SmrzPanel.needShowPanel()) ports::home().SmrzPanel.new_();
+}
+
+void BaseUI::UpdateHead() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    Node* holder = ui->find("topLeft", "headImg");
+    if (!holder) return;
+    holder->removeAllChildren();
+    const int head = player() ? player()->getHead() : 0;
+    auto img = image(headPath() + "Picture-" + std::to_string(head) + resFormat());
+    img->setName("head");
+    onTap(*img, [raw = img.get()](engine::Vec2 end, engine::Vec2) {
+        if (!raw->hitTest(end)) return;
+        AudioManager::playSound(SOUND_BTN);
+        ports::home().PersonInfPanel.SetPersonInfPanel_baseui(true);
+        ports::home().PersonInfPanel.SetPersonInfPanel_Open(true);
+    });
+    holder->addChild(img);
+}
+
+void BaseUI::UpdateCamp() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    auto* sprite = dynamic_cast<engine::Sprite*>(ui->find("topLeft", "zhenying"));
+    if (!sprite) return;
+    const int camp = player() ? player()->getCamp() : 0;
+    const char* name = camp == 1 ? "Justice-insets" : camp == 2 ? "Iron-insets" : "Glory-insets";
+    sprite->setSpriteFrame(std::string(name) + ".png");
+    sprite->setScale(0.6f);
+}
+
+// ============================================================ first-open notices, marquee
+
+void BaseUI::setFirst(int i, bool f) {
+    if (auto* s = st()) s->firstOpen[static_cast<std::size_t>(i)] = f;
+}
+
+void BaseUI::showFirstOpenNotices() {
+    struct Notice {
+        int level;
+        const char* textKey;
+        const char* okKey;
+        void (*open)();
+    };
+    static const Notice notices[7] = {
+        {20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); }},
+        {50, "panel_atlas_main_panel_buff_txt_show_21", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(3); }},
+        {40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
+         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(2); }},
+        {70, "panel_atlas_main_panel_buff_txt_show_22", "panel_atlas_main_panel_buff_txt_show_23",
+         [] { ports::gear().JingGongSystem.openJingGongPanel(); }},
+        {0, "panel_formation_windWord5", "panel_formation_get_1",
+         [] { ports::fleet().MarineSystem.SetMarineSystem_OpenFormation(); }},
+        {0, "panel_formation_windWord8", "panel_formation_get_1",
+         [] { ports::gear().JianZhangSystem.OpenPanelSocket(); }},
+        {47, "panel_telent_show", "panel_telent_show1",
+         [] { ports::gear().ScienceSystem.openNewSciencePanel(3); }},
+    };
+    auto& s = BaseUIState::instance();
+    const int level = playerLevel();
+    for (std::size_t i = 0; i < 7; ++i) {
+        const Notice& n = notices[i];
+        if (s.firstOpen[i] || level < n.level) continue;
+        // Every due notice is queued: the alert queue shows them one after another.
+        alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"), n.open));
+        s.firstOpen[i] = true;
+    }
+}
+
+void BaseUI::showRadio(const RadioMessage& r) {
+    auto* s = st();
+    Node* node = s && s->screen ? s->huadong.get() : nullptr;
+    if (!node) {
+        ports::services().RadioSystem.setRunFlag(0);
+        ports::services().RadioSystem.clearList();
+        return;
+    }
+    const float W = node->getContentSize().width + 200;
+    using namespace engine;
+    Node::Ptr moving;
+    Vec2 target;
+    if (r.type == 2) {
+        auto line = Node::create();
+        float x = 0;
+        for (const auto& token : r.content) {
+            Color3B c{255, 255, 255};
+            std::string t = token;
+            char* end = nullptr;
+            const long idx = std::strtol(token.c_str(), &end, 10);
+            const bool numeric = !token.empty() && end && *end == '\0';
+            if (numeric) {
+                if (auto it = r.color.find(static_cast<int>(idx)); it != r.color.end() && it->second.size() >= 6) {
+                    const int rgb = GlobalSystem::getRGBBy16(it->second);
+                    c = {static_cast<std::uint8_t>(rgb >> 16 & 0xFF), static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
+                         static_cast<std::uint8_t>(rgb & 0xFF)};
+                }
+                if (auto it = r.pkgParam.find(static_cast<int>(idx)); it != r.pkgParam.end()) t = it->second;
+            }
+            auto l = label(t, 18, c);
+            l->setAnchorPoint({0, 0.5f});
+            l->setPosition(x, 0);
+            x += l->getContentSize().width;
+            line->addChild(l);
+        }
+        line->setPosition(W / 2, 15);
+        moving = line;
+        target = {-2 * W, 15};
+    } else {
+        const std::string t = r.content.empty() ? std::string() : r.content.front();
+        Color3B c{255, 255, 255};
+        if (auto it = r.color.find(0); it != r.color.end() && it->second.size() >= 6) {
+            const int rgb = GlobalSystem::getRGBBy16(it->second);
+            c = {static_cast<std::uint8_t>(rgb >> 16 & 0xFF), static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
+                 static_cast<std::uint8_t>(rgb & 0xFF)};
+        }
+        auto l = label(t, 18, c, {W, 24}, TextHAlign::Left);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(W, 0);
+        moving = l;
+        target = {-2 * W, 0};
+    }
+    moving->setName("radio");
+    node->setPositionY(0);
+    node->addChild(moving);
+    std::weak_ptr<Node> weakNode = node->shared_from_this();
+    moving->runAction(Sequence::create({MoveTo::create(20, target), CallFunc::create([weakNode] {
+                                            if (auto n = weakNode.lock()) n->removeAllChildren();
+                                            ports::services().RadioSystem.deleteRadio();
+                                            ports::services().RadioSystem.setRunFlag(0);
+                                            ports::services().RadioSystem.showRadio();
+                                        })}));
+}
+
+// ============================================================ side buttons
+
+void BaseUI::onAward(bool visible) {
+    auto* s = st();
+    if (!s || s->awardVisible == visible) return;
+    s->awardVisible = visible;
+    s->awardPending = !s->awardPending;
+}
+
+void BaseUI::buildSideButtons() {
+    auto& s = BaseUIState::instance();
+    struct Side {
+        const char* node;
+        const char* key;
+        std::optional<engine::Vec2> BaseUIState::*pos;
+        bool BaseUIState::*visible;
+        std::function<void()> tap;
+    };
+    auto take = [this](const char* node, std::optional<engine::Vec2>& pos) {
+        if (!pos)
+            if (Node* n = find("topRight", node)) pos = n->getPosition();
+    };
+    auto build = [&](const Side& side) {
+        const std::string n = side.node;
+        take(side.node, s.*side.pos);
+        setText(find("topRight", n + "/name"), text(side.key));
+        if (side.tap) {
+            onClick(find("topRight", n + "/btn"), side.tap);
+            pulse(find("topRight", n + "/btn"));
+        }
+        show(find("topRight", n), s.*side.visible);
+    };
+    build({"btn_award_center", "BaseUI_AwardCenter_BTN", &BaseUIState::posAward, &BaseUIState::awardVisible,
+           [] { ports::services().AwardCenterSystem.openPanel(); }});
+    ShowMonthCard();
+    build({"btn_guanwang", "BaseUI_GuanWang_BTN", &BaseUIState::posGuanwang, &BaseUIState::guanwangVisible, nullptr});
+    build({"btn_guanzhu", "BaseUI_GuanZhu_BTN", &BaseUIState::posGuanzhu, &BaseUIState::guanzhuVisible, nullptr});
+    build({"btn_rushhour", "panel_rushhour_ui_main_title", &BaseUIState::posRushhour, &BaseUIState::rushhourVisible, [] {
+               if (LoadingFrame::exists()) {
+                   LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+                   LoadingFrame::instance().LoadingFrame_NoImg_Show();
+               }
+               send("DceRushHourWelfareOp", [](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
+           }});
+    if (s.awardVisible) placeAward();
+}
+
+void BaseUI::placeAward() {
+    auto& s = BaseUIState::instance();
+    Node* award = find("topRight", "btn_award_center");
+    Node* month = find("topRight", "btn_month");
+    if (!award) return;
+    if (shown(month)) {
+        if (s.posAward) award->setPosition(*s.posAward);
+    } else if (month) {
+        award->setPosition(month->getPosition());
+    }
+}
+
+void BaseUI::placeRushhour() {
+    auto& s = BaseUIState::instance();
+    Node* rush = find("topRight", "btn_rushhour");
+    Node* month = find("topRight", "btn_month");
+    if (!rush) return;
+    if (shown(month) || shown(find("topRight", "btn_award_center"))) {
+        if (s.posGuanzhu) rush->setPosition(*s.posGuanzhu);
+    } else if (month) {
+        rush->setPosition(month->getPosition());
+    }
+}
+
+void BaseUI::sideButtonsTick() {
+    auto& s = BaseUIState::instance();
+    if (s.awardPending) {
+        s.awardPending = false;
+        show(find("topRight", "btn_award_center"), s.awardVisible);
+        if (s.awardVisible) placeAward();
+    }
+    show(find("topRight", "btn_guanwang"), false);
+    show(find("topRight", "btn_guanzhu"), false);
+    s.rushhourVisible = ports::contests().RushHourSystem.welfare_state();
+    show(find("topRight", "btn_rushhour"), s.rushhourVisible);
+    if (s.rushhourVisible) placeRushhour();
+}
+
+// ============================================================ drawer
+
+void BaseUI::buildDrawer() {
+    const bool review = CheckIsInView();
+    setText(find("bottomRight", "gongneng_btn/mail_btn/name"), text("ui_main_mail"));
+    onClick(find("bottomRight", "gongneng_btn/mail_btn/btn"), [] {
+        ports::services().EmailSystem.SetEmailSystem_Open(1);
+        send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(1); });
+        send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(2); });
+    });
+    if (review) {
+        setText(find("bottomRight", "gongneng_btn/paihang_btn/name"), text("panel_system_seting_text_gonggao"));
+        onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"), [] { ports::services().NoticePanel.new_(1); });
+    } else {
+        setText(find("bottomRight", "gongneng_btn/paihang_btn/name"), text("panel_all_game_rank_title_txt"));
+        onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"), [] {
+            send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
+            send("GetRankList", [](SocketSender& ss) { ss.GetRankList(14, 0); });
+            ports::contests().AllGameRankPanel.new_();
+        });
+    }
+    setText(find("bottomRight", "sys_btn/friends_btn/name"), text("btn_friends"));
+    onClick(find("bottomRight", "sys_btn/friends_btn/btn"), [] {
+        if (playerLevel() < 20) return levelToast(20);
+        send("GetRecElectricList", [](SocketSender& ss) { ss.GetRecElectricList(); });
+        send("GetInviteList", [](SocketSender& ss) { ss.GetInviteList(); });
+        send("GetRecommandInviteList", [](SocketSender& ss) { ss.GetRecommandInviteList(); });
+        send("GetFriendList", [](SocketSender& ss) { ss.GetFriendList(); });
+        ports::services().FriendsSystem.setFriendsPanelFlag(1);
+    });
+    setText(find("bottomRight", "sys_btn/tj_btn/comment"), text("btn_tujian"));
+    onClick(find("bottomRight", "sys_btn/tj_btn/atlen"), [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); });
+    setText(find("bottomRight", "sys_btn/btn_dec/txt"), text("btn_dec"));
+    onClick(find("bottomRight", "sys_btn/btn_dec/btn"), [] {
+        // Until the decoration data is built the player's level alone decides.
+        const auto& unlock = ports::gear().DecorationDataSystem.unlock;
+        const bool unlocked = unlock();
+        if (!(unlock.bound() ? unlocked : playerLevel() >= 40)) return toast(text("btn_dec_tips"));
+        ports::gear().DecorationListSystem.openPanel();
+    });
+    setText(find("bottomRight", "sys_btn/jg_btn/name"), text("btn_main_jinggong"));
+    setText(find("bottomRight", "gongneng_btn/gl_btn/txt_name"), text("btn_gonglue"));
+    // Closed.
+    show(find("bottomRight", "sys_btn/open_btn/img_2"), false);
+    for (const char* m : {"gongneng_btn/mail_btn", "gongneng_btn/paihang_btn", "sys_btn/friends_btn", "sys_btn/tj_btn",
+                          "sys_btn/btn_dec", "sys_btn/jg_btn", "gongneng_btn/gl_btn"})
+        show(find("bottomRight", m), false);
+    show(find("bottomRight", "gongneng_btn/hav_flag_2"), false);
+    show(find("bottomRight", "gongneng_btn/hav_flag_4"), false);
+    const auto* p = player();
+    show(find("bottomRight", "sys_btn/hav_flag_7"),
+         (p && (p->getUnreadmail() > 0 || p->getUngetmail() > 0)) || flag(&CanUseSystem::getFriendUseFlag) ||
+             flag(&CanUseSystem::getTuJianFlag) || flag(&CanUseSystem::getCapCollectFlag));
+    onClick(find("bottomRight", "sys_btn/open_btn/btn"), [this] { toggleDrawer(); });
+    mainUiListener_ = makeListener([this](const EventData&) {
+        refreshDrawerDots(!shown(find("bottomRight", "sys_btn/open_btn/img")));
+    });
+    if (EventManager::exists()) EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
+    for (const char* f : {"sys_btn/hav_flag_3", "sys_btn/hav_flag_8", "sys_btn/hav_flag_9", "sys_btn/hav_flag_11"})
+        show(find("bottomRight", f), false);
+}
+
+void BaseUI::toggleDrawer() {
+    fleetPorts().TutorialManager.RunStep();
+    const bool opening = shown(find("bottomRight", "sys_btn/open_btn/img"));
+    show(find("bottomRight", "sys_btn/open_btn/img"), !opening);
+    show(find("bottomRight", "sys_btn/open_btn/img_2"), opening);
+    if (Node* b = find("bottomRight", "sys_btn/open_btn/btn")) b->setScaleX(opening ? -1 : 1);
+    for (const char* m : {"gongneng_btn/mail_btn", "gongneng_btn/paihang_btn", "sys_btn/friends_btn", "sys_btn/tj_btn",
+                          "sys_btn/btn_dec"})
+        show(find("bottomRight", m), opening);
+    show(find("bottomRight", "sys_btn/jg_btn"), false);
+    show(find("bottomRight", "gongneng_btn/gl_btn"), false);
+    refreshDrawerDots(opening);
+}
+
+void BaseUI::refreshDrawerDots(bool open) {
+    const bool mail = flag(&CanUseSystem::getMailUseFlag), jg = flag(&CanUseSystem::getJingGongUseFlag),
+               fr = flag(&CanUseSystem::getFriendUseFlag),
+               tj = flag(&CanUseSystem::getTuJianFlag) || flag(&CanUseSystem::getCapCollectFlag);
+    show(find("bottomRight", "gongneng_btn/hav_flag_2"), open && mail);
+    show(find("bottomRight", "gongneng_btn/hav_flag_4"), false);
+    show(find("bottomRight", "sys_btn/hav_flag_3"), open && jg);
+    show(find("bottomRight", "sys_btn/hav_flag_8"), open && fr);
+    show(find("bottomRight", "sys_btn/hav_flag_9"), false);
+    show(find("bottomRight", "sys_btn/hav_flag_11"), open && tj);
+    show(find("bottomRight", "sys_btn/hav_flag_7"), mail || jg || fr || tj);
+}
+
+// ============================================================ activity bars
+
+void BaseUI::fillActivityButton(Node& button, const ActivityEntry& e, int id, bool limited) {
+    auto* item = dynamic_cast<LayoutNode*>(&button);
+    if (!item) return;
+    setText(item->getChild("name").get(), e.name);
+    if (auto b = item->getChildAs<engine::Button>("btn")) {
+        b->loadTextures("#" + e.normal, "#" + e.press);
+        b->removeAllEventListeners();
+        auto open = e.fun;
+        b->addEventListener([open, limited](engine::Button&, engine::Button::Event ev) {
+            if (ev == engine::Button::Event::Press) AudioManager::playSound(SOUND_BTN);
+            if (ev != engine::Button::Event::Click) return;
+            auto* s = st();
+            if (limited && s) s->yy.isOpenPanel = true;
+            if (open) open();
+            if (!limited && st()) st()->kf.isOpenPanel = true;
+        });
+    }
+    auto* s = st();
+    const ActivityCatalogue& cat = limited ? s->yy : s->kf;
+    Node* dayLast = item->getChild("dayLast").get();
+    Node* day = item->getChild("day").get();
+    Node* timeLast = item->getChild("timeLast").get();
+    if (!limited || !e.time) {
+        show(dayLast, false);
+        show(day, false);
+        show(timeLast, false);
+    } else {
+        const auto t = e.time();
+        if (t[0] > 0) {
+            show(dayLast, true);
+            show(day, true);
+            show(timeLast, false);
+            setText(day, std::to_string(t[0]));
+            setText(dayLast, text("panel_reward_txt_yyhd_7") + (t[0] > 9 ? "    " : "   ") + text("panel_reward_txt_yyhd_6"));
+        } else {
+            show(dayLast, false);
+            show(day, false);
+            show(timeLast, true);
+            setText(timeLast, clock3(t[1], t[2], t[3]));
+        }
+    }
+    show(item->getChild("flag").get(), cat.getTip && cat.getTip(id));
+}
+
+// Rebuilds a bar's buttons from its catalogue: ids without an entry are
+// skipped; buttons are made once per position and reused; the open list
+// keeps the ids shown. True when buttons were added or removed.
+bool BaseUI::syncBar(bool limited) {
+    auto& s = BaseUIState::instance();
+    ActivityCatalogue& cat = limited ? s.yy : s.kf;
+    std::vector<int>& open = limited ? s.limitOpenList : s.kfOpenList;
+    std::vector<engine::Node::Ptr>& buttons = limited ? s.limitButtons : s.kfButtons;
+    std::vector<std::pair<int, ActivityEntry>> entries;
+    for (int id : cat.getOpenList ? cat.getOpenList() : std::vector<int>{})
+        if (auto e = cat.getActivity ? cat.getActivity(id) : std::nullopt) entries.emplace_back(id, *e);
+    Node* group = find("", "topLeft");
+    bool changed = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i >= buttons.size()) {
+            auto b = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
+                                        (limited ? "layout_activity_item" : "layout_KF_activity_item"));
+            if (!b) break;
+            b->setName((limited ? "limit_item_" : "kf_item_") + std::to_string(i + 1));
+            buttons.push_back(b);
+            if (group) group->addChild(b);
+            changed = true;
+        }
+        fillActivityButton(*buttons[i], entries[i].second, entries[i].first, limited);
+    }
+    while (buttons.size() > entries.size()) {
+        buttons.back()->removeFromParent();
+        buttons.pop_back();
+        changed = true;
+    }
+    open.clear();
+    for (auto& [id, e] : entries) open.push_back(id);
+    return changed;
+}
+
+void BaseUI::updateLimitActivity() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui || !BaseUIState::instance().limitUnfolded) return;
+    if (PanelStack::exists() && BasePanel::getPanelCount() != 0) return;
+    ports::home().ModelManager.updateOnline();
+    if (ui->syncBar(true)) resetActivityPos(true);
+    if (ports::activities().ActivitySystem.getStartTime()) {
+        ports::activities().ActivityPanel.frushYYHD();
+        if (flags()) flags()->CheckActivityYYHD();
+        ports::events().ActivityXFFLPanel.update();
+    }
+}
+
+void BaseUI::updateKFLimitActivity() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui || !BaseUIState::instance().kfUnfolded) return;
+    if (ui->syncBar(false)) resetKFActivityPos(true);
+}
+
+// The row backgrounds of a bar: those of the layout, then as many more as
+// its buttons need (copies of the first, one row height lower each).
+std::vector<Node*> BaseUI::barRows(const std::vector<const char*>& names, std::vector<engine::Node::Ptr>& extra,
+                                  std::size_t needed, float rowHeight) {
+    std::vector<Node*> rows;
+    for (const char* n : names) rows.push_back(find("topLeft", n));
+    Node* first = rows.empty() ? nullptr : rows.front();
+    auto* firstSprite = dynamic_cast<engine::Sprite*>(first);
+    while (rows.size() + extra.size() < needed && firstSprite && first->getParent()) {
+        auto copy = firstSprite->getSpriteFrame() ? engine::Sprite::createWithSpriteFrame(firstSprite->getSpriteFrame())
+                                                  : engine::Sprite::create(first->getContentSize());
+        Node* above = extra.empty() ? rows.back() : extra.back().get();
+        copy->setName("list_bg_extra_" + std::to_string(extra.size() + 1));
+        copy->setPosition(first->getPositionX(), (above ? above->getPositionY() : 0) - rowHeight);
+        copy->setColor(first->getColor());
+        copy->setOpacity(first->getOpacity());
+        swallowTouches(*copy);
+        first->getParent()->addChild(copy);
+        extra.push_back(copy);
+    }
+    for (auto& e : extra) rows.push_back(e.get());
+    return rows;
+}
+
+void BaseUI::resetActivityPos(bool isShow) {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    if (isShow) ports::home().ModelManager.updateOnline();
+    auto& s = BaseUIState::instance();
+    s.limitUnfolded = isShow;
+    const std::size_t n = s.limitOpenList.size();
+    show(ui->find("topLeft", "btn_limt_active/img"), isShow);
+    // Seven buttons to a row; a row more for every seven beyond the layout's four.
+    const std::size_t r = n == 0 ? 0 : (n + 6) / 7;
+    auto rows = ui->barRows({"list_bg", "list_bg2", "list_bg3", "list_bg5"}, s.limitExtraRows, r, 85);
+    for (Node* row : rows)
+        if (row) row->setAnchorPoint({0.5f, 0.5f});
+    if (Node* bg4 = ui->find("topLeft", "list_bg4")) bg4->setAnchorPoint({0.5f, 0.5f});
+    for (std::size_t i = 0; i < rows.size(); ++i) show(rows[i], i < r && isShow);
+    if (n == 0) return;
+    const float w = r == 1 ? 105.0f * static_cast<float>(n) : 735.0f;
+    Node* bar = ui->find("topLeft", "btn_limt_active");
+    const float x0 = bar ? bar->getPositionX() : 0;
+    for (std::size_t i = 0; i < r && i < rows.size(); ++i)
+        if (rows[i]) {
+            rows[i]->setContentSize({w, 85});
+            rows[i]->setPositionX(x0);
+        }
+    for (std::size_t k = 0; k < s.limitButtons.size(); ++k) {
+        const std::size_t row = k / 7;
+        const int c = static_cast<int>(k % 7) + 1;
+        Node* b = s.limitButtons[k].get();
+        b->setVisible(isShow);
+        const float y = row < rows.size() && rows[row] ? rows[row]->getPositionY() : 0;
+        b->setPosition(x0 - w / 2 + 105.0f * static_cast<float>(c) - 110, y + 58);
+    }
+}
+
+void BaseUI::resetKFActivityPos(bool isShow) {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    if (isShow) showKFCanUse();
+    auto& s = BaseUIState::instance();
+    s.kfUnfolded = isShow;
+    const std::size_t n = s.kfButtons.size();
+    show(ui->find("topLeft", "btn_kf_active/img"), isShow);
+    const std::size_t r = n == 0 ? 0 : (n + 6) / 7;
+    auto rows = ui->barRows({"list_bg4", "list_bg6"}, s.kfExtraRows, r, 93);
+    for (Node* row : rows)
+        if (row) row->setAnchorPoint({0.5f, 0.5f});
+    for (std::size_t i = 0; i < rows.size(); ++i) show(rows[i], i < r && isShow);
+    if (n == 0) return;
+    Node* bar = ui->find("topLeft", "btn_kf_active");
+    const float x0 = bar ? bar->getPositionX() : 0;
+    const float w = r == 1 ? 130.0f * static_cast<float>(n) : 910.0f;
+    const engine::Size size = r == 1 ? engine::Size{w, 85} : engine::Size{910, 93};
+    for (std::size_t i = 0; i < r && i < rows.size(); ++i)
+        if (rows[i]) {
+            rows[i]->setContentSize(size);
+            rows[i]->setPositionX(x0);
+        }
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t row = k / 7;
+        const int c = static_cast<int>(k % 7) + 1;
+        Node* b = s.kfButtons[k].get();
+        b->setVisible(isShow);
+        const float y = row < rows.size() && rows[row] ? rows[row]->getPositionY() : 0;
+        b->setPosition(x0 - w / 2 + 130.0f * static_cast<float>(c) - 120, y + 47);
+    }
+}
+
+void BaseUI::RefreshHuoDongPos() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    auto& s = BaseUIState::instance();
+    s.sideIcons.clear();
+    const bool review = CheckIsInView();
+    const bool limitInRow = !(review && s.limitOpenList.empty());
+    Node* zaixian = ui->find("topLeft", "btn_zaixian");
+    const int regDay = player() ? player()->getRegDayCount() : 0;
+    if (regDay >= 1 && regDay <= 7) {
+        s.sideIcons.push_back(zaixian);
+        show(zaixian, true);
+        const long long secs = ports::home().PlayerOptData.getplayerwealtime() -
+                               (player() ? player()->getOldServerTime() : 0);
+        Node* timeLast = ui->find("topLeft", "btn_zaixian/timeLast");
+        Node* effect = ui->find("topLeft", "btn_zaixian/effect");
+        Node* dot = ui->find("topLeft", "btn_zaixian/flag");
+        if (secs >= 0) {
+            setText(timeLast, clock3((secs % 86400) / 3600, (secs % 3600) / 60, secs % 60));
+            show(timeLast, true);
+            show(effect, false);
+            show(dot, false);
+        } else {
+            show(timeLast, false);
+            show(effect, true);
+            show(dot, true);
+        }
+        if (ports::home().PlayerOptData.getplayergiftid() == 0) {
+            show(effect, false);
+            show(dot, false);
+        }
+    } else {
+        show(zaixian, false);
+    }
+    Node* limit = ui->find("topLeft", "btn_limt_active");
+    if (limitInRow) s.sideIcons.push_back(limit);
+    show(limit, limitInRow);
+    show(ui->find("topLeft", "btn_limt_active/flag"), s.yy.getActiveFlag && s.yy.getActiveFlag());
+    Node* kf = ui->find("topLeft", "btn_kf_active");
+    const bool kfShown = !review && !s.kfOpenList.empty();
+    if (kfShown) s.sideIcons.push_back(kf);
+    show(kf, kfShown);
+    auto& wars = ports::mapWars();
+    const std::pair<const char*, const Port<bool()>*> warIcons[] = {
+        {"btn_pacific", &wars.CampBattleSystem.isStart},
+        {"btn_global_pacific", &wars.GlobalCampBattleSystem.isStart},
+        {"btn_guildBattle", &wars.GuildBattleSystem.isStart}};
+    for (const auto& [node, started] : warIcons) {
+        Node* n = ui->find("topLeft", node);
+        const bool on = (*started)();
+        if (on) s.sideIcons.push_back(n);
+        show(n, on);
+    }
+    for (std::size_t i = 0; i < s.sideIcons.size() && i < s.iconSlots.size(); ++i)
+        if (s.sideIcons[i]) s.sideIcons[i]->setPositionX(s.iconSlots[i]);
+    const auto* data = flags() ? flags()->getActivityData() : nullptr;
+    show(ui->find("topLeft", "btn_sc"), data && data->cashtype() == 0);
+}
+
+// ============================================================ red dots and displays
+
+namespace {
+void dot(const char* group, const char* path, bool on) {
+    if (BaseUI* ui = liveBaseUI()) show(ui->find(group, path), on);
+}
+}  // namespace
+
+void BaseUI::ShowActivityCanUse() {
+    dot("bottomRight", "hav_flag_1", flag(&CanUseSystem::getActivityYYHDUseFlag) || flag(&CanUseSystem::getActivityUseFlag));
+}
+void BaseUI::ShowBagCanUse() { dot("bottomRight", "hav_flag_2", flag(&CanUseSystem::getBagUseFlag)); }
+void BaseUI::ShowPartCanUse() { dot("bottomRight", "hav_flag_3", flag(&CanUseSystem::getPartUseFlag)); }
+void BaseUI::ShowSoldierCanUse() { dot("bottomRight", "hav_flag_4", flag(&CanUseSystem::getSoldierUseFlag)); }
+void BaseUI::ShowGuardCanUse() {
+    dot("bottomRight", "hav_flag_5",
+        flag(&CanUseSystem::getGuardUseFlag) || ports::pve().OceanCruiseSystem.ifShowRedPot() ||
+            ports::pve().OceanCruiseSystem.ifCanGetAchieveReward() || ports::pve().FleetRaidSystem.attacktimes() > 0 ||
+            flag(&CanUseSystem::getAirplanestageFlag) || ports::pve().GuardSystem.ifShowRewardRedPot());
+}
+void BaseUI::ShowDecCanUse() { dot("bottomRight", "sys_btn/hav_flag_9", flag(&CanUseSystem::getDecUseFlag)); }
+void BaseUI::ShowShopCanUse() {
+    dot("bottomLeft", "shop_flag",
+        flag(&CanUseSystem::getShopUseFlag) || ports::home().YYActivitySystem.getSopzkIsOpenFlag());
+}
+void BaseUI::ShowAdviserCanUse() { dot("bottomLeft", "adviser_flag", ports::services().AdviserSystem.isUseFlag()); }
+void BaseUI::ShowPersonChatCanUse() {
+    dot("bottomLeft", "chat_flag", ports::services().NewChatSystem.PersonChatFlag());
+}
+void BaseUI::ShowMilitaryCanUse() { dot("topLeft", "btn_junxian/vip_img", flag(&CanUseSystem::getMilitaryUseFlag)); }
+void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", ports::mapWars().CampBattleSystem.isStart()); }
+void BaseUI::ShowGlobalPacificCanUse() {
+    dot("topLeft", "btn_global_pacific", ports::mapWars().GlobalCampBattleSystem.isStart());
+}
+void BaseUI::ShowGuildBattleCanUse() {
+    dot("topLeft", "btn_guildBattle", ports::mapWars().GuildBattleSystem.isStart());
+}
+void BaseUI::showKFCanUse() {
+    auto* s = st();
+    dot("topLeft", "btn_kf_active/flag", s && s->kf.getActiveFlag && s->kf.getActiveFlag());
+}
+
+void BaseUI::ShowRiChangCanUse() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    show(ui->find("topLeft", "richang_btn"), !fleetPorts().TutorialManager.isRun());
+    Node* f = ui->find("topLeft", "richang_btn/flag");
+    Node* xin = ui->find("topLeft", "richang_btn/xin");
+    const long long canUse = ports::pve().DayMissionSystem.CanUse();
+    show(f, canUse == 1);
+    show(xin, canUse == 2);
+    if (ports::pve().ChengJiuSystem.CanUse() || ports::pve().DayMissionTiaoZhanSystem.CanUseFlag()) {
+        show(f, true);
+        show(xin, false);
+    }
+}
+
+void BaseUI::UpdateVip() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    if (Node* holder = ui->find("topLeft", "btn_vip/vip_img")) {
+        holder->removeAllChildren();
+        auto img = image(uiPath() + "panel_vip_pay/vip_pay_vip" + resFormat());
+        img->setScale(0.6f);
+        holder->addChild(img);
+    }
+    show(ui->find("topLeft", "btn_vip/txt_name"), false);
+    setText(ui->find("topLeft", "btn_vip/txt_level"), std::to_string(player() ? player()->getViplevel() : 0));
+}
+
+void BaseUI::UpdateMilitary() {
+    BaseUI* ui = liveBaseUI();
+    auto* s = st();
+    if (!ui || !s->militaryRank) return;
+    int type = player() ? player()->getMilitaryranktype() : 0;
+    if (type == 0) type = 10;
+    auto pics = s->militaryRank(type);
+    if (!pics) return;
+    if (Node* m = ui->find("topLeft", "military")) {
+        m->removeAllChildren();
+        m->addChild(image(pics->first));
+        m->setScale(0.5f);
+    }
+    if (Node* t = ui->find("topLeft", "btn_junxian/txt_name")) {
+        t->removeAllChildren();
+        t->addChild(image(uiPath() + "ui_main/" + pics->second));
+    }
+}
+
+void BaseUI::ShowMonthCanUse() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    Node* month = ui->find("topRight", "btn_month");
+    if (!month) return;
+    const auto* p = player();
+    show(ui->find("topRight", "btn_month/flag"), !p || !p->getMonthCardGet() || p->getmonthcardtips() == 1);
+    const int d = p ? p->getMonthCardDate() : 0;
+    constexpr int kTag = 111;
+    if (d >= 1 && d <= 5) {
+        std::string t;
+        if (d == 1) {
+            const WallClock c = ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{};
+            t = Config_LocaleText::process("#0#:#1#:#2#", {two(23 - c.hour), two(59 - c.minute), two(59 - c.second)});
+        } else {
+            t = text("panel_month_card_time_2", {static_cast<long long>(d)});
+        }
+        if (Node* old = month->getChildByTag(kTag)) old->removeFromParent();
+        auto l = label(t, 19, {255, 0, 0}, {}, engine::TextHAlign::Left, 1);
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(-l->getContentSize().width / 2, -40);
+        l->setName("monthCountdown");
+        month->addChild(l, 0, kTag);
+    } else if (Node* old = month->getChildByTag(kTag)) {
+        old->removeFromParent();
+    }
+}
+
+void BaseUI::ShowMonthCard() {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    Node* month = ui->find("topRight", "btn_month");
+    if (player() && player()->getmonthcardcheck() == 1) {
+        show(month, true);
+        setText(ui->find("topRight", "btn_month/txt_name"), text("btn_monthGift"));
+        onClick(ui->find("topRight", "btn_month/btn"), [] {
+            send("HideMonthCard", [](SocketSender& ss) { ss.HideMonthCard(0); });
+            if (player()) player()->setmonthcardtips(0);
+            ports::events().MonthCardPanel.new_();
+        });
+    } else {
+        show(month, false);
+    }
+    ui->placeAward();
+    if (CheckIsInView()) show(month, false);
+}
+
+void BaseUI::ShowOldApkPanel() {
+    auto* s = st();
+    if (!s || s->oldApkTips || !liveBaseUI()) return;
+    const long long active = StartupGlobals::exists() ? StartupGlobals::instance().active : 0;
+    if (active != 0 || !ports::home().YYActivitySystem.getDownloadIsOpenFlag() || playerLevel() < 20) return;
+    // The date of switch 72's para, as a server-zone time (0 when it has none).
+    const long long since = ports::home().ModelManager.downloadSwitchTime();
+    if (since <= 0) return;  // no date to compare with: no prompt
+    if (player() && player()->getRegtime() < since) {
+        ports::activities().ActivityDownload.new_();
+        s->oldApkTips = true;
+    }
+}
+
+Node* BaseUI::getHuadong() {
+    auto* s = st();
+    return s && s->screen ? s->huadong.get() : nullptr;
+}
+
+void BaseUI::openShop() {
+    send("DceCaptainData", [](SocketSender& ss) { ss.DceCaptainData(); });
+    send("GetShopSpyData", [](SocketSender& ss) { ss.GetShopSpyData(); });
+    send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
+    ports::services().ShopSystem.SetShopSystem_Open(1);
+    send("getShopItemData", [](SocketSender& ss) { ss.getShopItemData(); });
+}
+
+// ============================================================ cursor
+
+void BaseUI::initCursor() {
+    auto& s = BaseUIState::instance();
+    s.cursor = std::make_shared<Cursor>(*this);
+    s.cursor->start();
+}
+
+void BaseUI::ifCursorShowRedPot(bool show) {
+    auto* s = st();
+    if (!s) return;
+    s->ifRedPotVisible = show;
+    if (s->cursor) s->cursor->redPotRequest(show);
+}
+
+Node* BaseUI::Getlimit_active_btn_list() {
+    auto* s = st();
+    if (!s) return nullptr;
+    Node* answer = s->limitButtons.empty() ? nullptr : s->limitButtons.front().get();
+    s->limitOpenList = s->yy.getOpenList ? s->yy.getOpenList() : std::vector<int>{};
+    const std::size_t n = std::max(s->limitOpenList.size(), s->limitButtons.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < s->limitOpenList.size() && s->limitOpenList[i] == 999)
+            return i < s->limitButtons.size() ? s->limitButtons[i].get() : nullptr;
+    }
+    return answer;
+}
+
+// ============================================================ clear
+
+void BaseUI::clear() {
+    auto* s = st();
+    ports::services().RadioSystem.setRunFlag(0);
+    if (s && s->screen == this) {
+        s->screen = nullptr;
+        s->huadong.reset();
+        s->cursor.reset();
+    }
+    SceneObject::clear();
+    root_.reset();
+    GuiManager::removeResourceCache(atlases());
+    // Only this screen's own listeners: other modules' listeners of the same
+    // events stay.
+    if (EventManager::exists()) {
+        if (monthCardListener_)
+            EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
+        if (mainUiListener_) EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
+    }
+    monthCardListener_.reset();
+    mainUiListener_.reset();
+}
+
+}  // namespace kh

@@ -1,0 +1,194 @@
+#pragma once
+// The home-port screen: the player display, resources and server clock at
+// the top left with the side icons and the two activity bars, the recharge
+// and side buttons at the top right, shop, adviser, full assault and the
+// chat strip at the bottom left, the feature buttons and the drawer at the
+// bottom right, the battle-report icons, the broadcast marquee and the
+// floating cursor. Built from the layout "ui_main" on every entry to the home
+// port, refreshed once a second by the main tick, cleared at the next switch.
+//
+// Static operations act on the live screen and return at once without one;
+// the module state (BaseUIState) outlives every screen. Controls lead to
+// feature controllers through their typed ports and to requests through
+// SocketSender.
+
+#include <array>
+#include <map>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/kit/LayoutLoader.h"
+#include "app/game/managers/EventManager.h"
+#include "app/base/SceneObject.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class BaseUI;
+class Cursor;
+
+// An activity of a bar's catalogue (the limited-time catalogue of
+// YYActivitySystem or the cross-server one of KFActivitySystem).
+struct ActivityEntry {
+    std::string name, normal, press;
+    // Days, hours, minutes and seconds left; no function means no countdown.
+    std::function<std::array<int, 4>()> time;
+    std::function<void()> fun;
+};
+
+// What the bars read of an activity catalogue; unbound: nothing is open.
+struct ActivityCatalogue {
+    std::function<std::vector<int>()> getOpenList;
+    std::function<std::optional<ActivityEntry>(int id)> getActivity;
+    std::function<bool(int id)> getTip;
+    std::function<bool()> getActiveFlag;
+    // isOpenActivityPanel / isOpenKFActivityPanel of the catalogue.
+    bool isOpenPanel = false;
+};
+
+// A broadcast as the marquee reads it.
+struct RadioMessage {
+    int type = 0;
+    std::vector<std::string> content;       // tokens (type 2) or the text itself (one entry)
+    std::map<int, std::string> color;       // type 2: colour by parameter number; else [0]
+    std::map<int, std::string> pkgParam;    // type 2: text by parameter number
+};
+
+class BaseUIState : public Module<BaseUIState> {
+public:
+    BaseUI* screen = nullptr;
+    engine::Node::Ptr huadong;
+
+    ActivityCatalogue yy, kf;
+    std::vector<int> limitOpenList, kfOpenList;
+    std::vector<engine::Node::Ptr> limitButtons, kfButtons;
+    std::vector<engine::Node*> sideIcons;
+    // A bar is unfolded while its flag is set, also while its list is empty,
+    // so new data shows without a rebuild of the screen.
+    bool limitUnfolded = false, kfUnfolded = false;
+    std::vector<engine::Node::Ptr> limitExtraRows, kfExtraRows;
+    std::array<float, 6> iconSlots{};
+
+    // First-open notices, in table order; false: announce at the next build.
+    std::array<bool, 7> firstOpen{true, true, true, true, true, true, true};
+    bool oldApkTips = false;
+    bool gemAlertShown = false;
+
+    // Side buttons.
+    bool awardVisible = false, awardPending = false, guanwangVisible = false, guanzhuVisible = false,
+         rushhourVisible = false;
+    std::optional<engine::Vec2> posAward, posGuanwang, posGuanzhu, posRushhour;
+
+    // The military-rank pictures of a rank type (MilitaryRankDataLib):
+    // `picture` and `pic_ch_s`; unbound: none.
+    std::function<std::optional<std::pair<std::string, std::string>>(int type)> militaryRank;
+
+    // The cursor's last red-dot request.
+    bool ifRedPotVisible = false;
+    std::shared_ptr<Cursor> cursor;
+};
+
+class BaseUI : public SceneObject {
+public:
+    BaseUI();
+    ~BaseUI() override;
+    std::string className() const override { return "BaseUI"; }
+    void update() override;
+    void clear() override;
+
+    static BaseUI* getInstance();
+    LayoutNode* root() const { return root_.get(); }
+    // A corner group's child, or a grandchild through a path "a/b".
+    engine::Node* find(const std::string& group, const std::string& path) const;
+
+    static std::vector<std::string> atlases();
+    // The review-mode test: the build is newer than the one the server released.
+    static bool CheckIsInView();
+
+    // ---- construction ----
+    static void initZBIcon();
+    static void initChat();
+    void initCursor();
+
+    // ---- player display ----
+    static void UpdateHead();
+    static void UpdateCamp();
+    static void showRadio(const RadioMessage& r);
+    static void setOwnedPaperFirstFlag(bool f) { setFirst(0, f); }
+    static void setOwnedCapFirstFlag(bool f) { setFirst(1, f); }
+    static void setOwnedMedalFirstFlag(bool f) { setFirst(2, f); }
+    static void setOwnedJGFirstFlag(bool f) { setFirst(3, f); }
+    static void setOwnedFormationFirstFlag(bool f) { setFirst(4, f); }
+    static void setJianZhangFirstFlag(bool f) { setFirst(5, f); }
+    static void setTelentFirstFlag(bool f) { setFirst(6, f); }
+    // Short forms of the amounts.
+    static std::string goldText(double gold);
+    static std::string gemText(long long gems);
+
+    // ---- side buttons ----
+    static void onAward(bool visible);
+
+    // ---- activity bars ----
+    static void updateLimitActivity();
+    static void updateKFLimitActivity();
+    static void resetActivityPos(bool isShow);
+    static void resetKFActivityPos(bool isShow);
+    static void RefreshHuoDongPos();
+
+    // ---- red dots and displays ----
+    static void ShowActivityCanUse();
+    static void ShowBagCanUse();
+    static void ShowPartCanUse();
+    static void ShowSoldierCanUse();
+    static void ShowGuardCanUse();
+    static void ShowDecCanUse();
+    static void ShowShopCanUse();
+    static void ShowAdviserCanUse();
+    static void ShowPersonChatCanUse();
+    static void ShowMilitaryCanUse();
+    static void ShowActivityOilCanUse() {}
+    static void ShowPacificCanUse();
+    static void ShowGlobalPacificCanUse();
+    static void ShowGuildBattleCanUse();
+    static void showKFCanUse();
+    static void ShowRiChangCanUse();
+    static void UpdateVip();
+    static void UpdateMilitary();
+    static void ShowMonthCanUse();
+    static void ShowMonthCard();
+    static void ShowOldApkPanel();
+    static engine::Node* getHuadong();
+    static void openShop();
+
+    // ---- cursor ----
+    static void ifCursorShowRedPot(bool show);
+    static engine::Node* Getlimit_active_btn_list();
+
+private:
+    static void setFirst(int i, bool f);
+    void wireTopLeft();
+    void wireBottomLeft();
+    void wireBottomRight();
+    void buildSideButtons();
+    void buildDrawer();
+    void refreshDrawerDots(bool open);
+    void toggleDrawer();
+    void showFirstOpenNotices();
+    void sideButtonsTick();
+    void placeAward();
+    void placeRushhour();
+    void combatHub(bool pve);
+    void openRecharge();
+    bool syncBar(bool limited);
+    std::vector<engine::Node*> barRows(const std::vector<const char*>& names, std::vector<engine::Node::Ptr>& extra,
+                                       std::size_t needed, float rowHeight);
+    static void fillActivityButton(engine::Node& button, const ActivityEntry& e, int id, bool limited);
+
+    std::shared_ptr<LayoutNode> root_;
+    Listener monthCardListener_, mainUiListener_;
+};
+
+}  // namespace kh

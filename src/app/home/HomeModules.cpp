@@ -1,0 +1,73 @@
+#include "app/home/HomeModules.h"
+
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/home/BaseScene.h"
+#include "app/home/BaseUI.h"
+#include "app/home/MainScene.h"
+#include "app/home/MainSystem.h"
+#include "app/ports/Home.h"
+
+namespace kh {
+
+namespace {
+
+void bindReplyPorts(ReplyPorts& r) {
+    // The first player data starts the main tick's two loops.
+    r.MainSystem.init.bind([] {
+        if (MainSystem::exists()) MainSystem::instance().init();
+    });
+    r.BuildingSystem.updateBuildings.bind(BuildingSystem::updateBuildings);
+    r.BaseUI.ShowActivityCanUse.bind(BaseUI::ShowActivityCanUse);
+    r.BaseUI.ShowGuardCanUse.bind(BaseUI::ShowGuardCanUse);
+    r.BaseUI.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
+    r.BaseUI.ShowShopCanUse.bind(BaseUI::ShowShopCanUse);
+    r.BaseScene.showBuildFlag.bind(BaseScene::showBuildFlag);
+}
+
+void bindModelPorts(ModelPorts& p) {
+    p.BaseUI.ShowActivityCanUse.bind([] { BaseUI::ShowActivityCanUse(); });
+    p.BaseUI.ShowSoldierCanUse.bind([] { BaseUI::ShowSoldierCanUse(); });
+    p.BaseUI.ShowGuardCanUse.bind([] { BaseUI::ShowGuardCanUse(); });
+    p.BaseUI.UpdateVip.bind([] { BaseUI::UpdateVip(); });
+    p.BaseUI.UpdateMilitary.bind([] { BaseUI::UpdateMilitary(); });
+    p.BaseUI.ShowMilitaryCanUse.bind([] { BaseUI::ShowMilitaryCanUse(); });
+    p.BaseScene.showBuildFlag.bind([] { BaseScene::showBuildFlag(); });
+    p.PowerChangeShow.show.bind([](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); });
+}
+
+void bindHomePorts(ports::Home& h) {
+    auto& b = h.BaseUI;
+    b.setOwnedPaperFirstFlag.bind(BaseUI::setOwnedPaperFirstFlag);
+    b.setOwnedCapFirstFlag.bind(BaseUI::setOwnedCapFirstFlag);
+    b.setOwnedMedalFirstFlag.bind(BaseUI::setOwnedMedalFirstFlag);
+    b.setOwnedJGFirstFlag.bind(BaseUI::setOwnedJGFirstFlag);
+    b.setOwnedFormationFirstFlag.bind(BaseUI::setOwnedFormationFirstFlag);
+    b.setJianZhangFirstFlag.bind(BaseUI::setJianZhangFirstFlag);
+    b.setTelentFirstFlag.bind(BaseUI::setTelentFirstFlag);
+    b.ShowActivityCanUse.bind(BaseUI::ShowActivityCanUse);
+    b.ShowActivityOilCanUse.bind(BaseUI::ShowActivityOilCanUse);
+    b.ShowDecCanUse.bind(BaseUI::ShowDecCanUse);
+    b.ShowGuardCanUse.bind(BaseUI::ShowGuardCanUse);
+    b.ShowPartCanUse.bind(BaseUI::ShowPartCanUse);
+    b.ShowRiChangCanUse.bind(BaseUI::ShowRiChangCanUse);
+    b.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
+    h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
+}
+
+}  // namespace
+
+void addHomeModules(ModuleSet& set) {
+    set.add<BaseUIState>();
+    if (SceneSystem::exists()) {
+        auto& scenes = SceneSystem::instance();
+        scenes.registerObject("BaseScene", [] { return std::make_shared<BaseScene>(); });
+        scenes.registerObject("BaseUI", [] { return std::make_shared<BaseUI>(); });
+    }
+    if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
+    if (ModelPorts::exists()) bindModelPorts(ModelPorts::instance());
+    if (ports::Home::exists()) bindHomePorts(ports::home());
+}
+
+}  // namespace kh

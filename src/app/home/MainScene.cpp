@@ -1,0 +1,130 @@
+#include "app/home/MainScene.h"
+
+#include "app/kit/GlobalSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/ports/Home.h"
+#include "app/base/SceneKit.h"
+#include "app/kit/UiLayers.h"
+#include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/KeyEvents.h"
+#include "engine/Scheduler.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using namespace scenekit;
+
+std::shared_ptr<MainScene> MainScene::create() {
+    auto scene = std::make_shared<MainScene>();
+    auto base = engine::Node::create();
+    base->setName("_rootScene");
+    engine::Node::Ptr root;
+    if (UiLayers::exists()) {
+        // The presentation kit's root with its six layers: panels, alerts,
+        // toasts and the loading frame draw on the same root as the scene.
+        root = UiLayers::instance().attach(base.get());
+    } else {
+        root = engine::Node::create();
+        root->setName("root");
+        const auto size = engine::Engine::current().director().getVisibleSize();
+        root->setPosition(size.width / 2, size.height / 2);
+        base->addChild(root);
+    }
+    auto change = engine::Node::create();
+    change->setName("changeScene");
+    base->addChild(change);
+    scene->addChild(base);
+    if (SceneSystem::exists()) {
+        auto& s = SceneSystem::instance();
+        s._rootScene = base;
+        s.changeScene = change;
+        s.initViewFrame(root);
+    }
+    if (GlobalSystem::exists() && GlobalSystem::instance().platform == TargetPlatform::Android)
+        ports::home().Keelhaven.gameLogicRunning();
+    return scene;
+}
+
+void MainScene::onEnter() {
+    auto* e = engine::Engine::currentOrNull();
+    if (!e) return;
+    // The back key counts only from 0.5 s after the scene was entered.
+    delay_ = e->scheduler().scheduleOnce(
+        [this](float) {
+            delay_ = 0;
+            if (auto* en = engine::Engine::currentOrNull())
+                backKey_ = en->keys().add(engine::KeyEvents::Kind::BackKey, [] { onGameExit(); });
+        },
+        static_cast<float>(kBackKeyDelay));
+    foreground_ = e->keys().add(engine::KeyEvents::Kind::Foreground, [] { gameOnResume(); });
+}
+
+void MainScene::onExit() {
+    auto* e = engine::Engine::currentOrNull();
+    if (!e) return;
+    if (delay_) e->scheduler().unschedule(delay_);
+    if (backKey_) e->keys().remove(backKey_);
+    if (foreground_) e->keys().remove(foreground_);
+    delay_ = backKey_ = foreground_ = 0;
+}
+
+void MainScene::onGameExit() {
+    if (playerLevel() <= 6) return;
+    if (SceneSystem::exists() && SceneSystem::instance().isLock) return;
+    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
+    using namespace Channels;
+    if (channel == UC_SERVER) {
+        ports::home().UCHelper.ucSdkExit();
+    } else if (channel == M360_SERVER) {
+        GlobalSystem::alertNormal(text("system_alert_gameExit"),
+                                  [] { ports::home().PlatformQiHoo360.ExitRequestForQiHoo360(); });
+    } else if (ports::home().ExitGamePanel.new_.bound()) {
+        ports::home().ExitGamePanel.new_();
+    } else {
+        // The quit dialog until its panel is built: confirm, then quit.
+        GlobalSystem::alertNormal(text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
+    }
+}
+
+void MainScene::UCExitGame(const std::string& t) {
+    platform::logInfo("UCExitGame: " + t);
+    GlobalSystem::exit();
+}
+
+void MainScene::gameOnResume() {
+    if (!SceneSystem::exists() || !SceneSystem::instance().rootScene || !Transport::exists()) return;
+    send("heartBeat", [](SocketSender& s) { s.heartBeat(); });
+}
+
+void MainScene::PowerChangeShow(long long oldPower, long long diff) {
+    if (!SceneSystem::exists()) return;
+    engine::Node* layer = SceneSystem::instance().layer("powerChange");
+    if (!layer) return;
+    if (engine::Node* old = layer->getChildByName("powerChange")) old->removeFromParent();
+    auto holder = engine::Node::create();
+    holder->setName("powerChange");
+    holder->setCascadeOpacityEnabled(true);
+    auto power = label(text("ui_main_power", {oldPower + diff}), 30, {255, 230, 120}, {}, engine::TextHAlign::Center, 2);
+    power->setName("power");
+    holder->addChild(power);
+    auto change = label((diff >= 0 ? "+" : "") + std::to_string(diff), 30,
+                        diff >= 0 ? engine::Color3B{80, 230, 80} : engine::Color3B{240, 70, 60}, {},
+                        engine::TextHAlign::Center, 2);
+    change->setName("diff");
+    change->setPosition(0, -40);
+    holder->addChild(change);
+    holder->setPosition(0, 120);
+    layer->addChild(holder);
+    using namespace engine;
+    holder->runAction(Sequence::create({DelayTime::create(1.5f), FadeTo::create(0.5f, 0), RemoveSelf::create()}));
+}
+
+}  // namespace kh

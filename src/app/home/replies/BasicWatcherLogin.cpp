@@ -1,0 +1,295 @@
+// The replies that turn a fresh connection into a running game and keep the
+// clock, the feature switches and the red dots in step with the server.
+//
+// Index: the hub (DseUserData) with its first-arrival steps; the red dots
+// (DseActiveTips); the clock, switch, start-time, guide-step and broadcast
+// replies; the switch environment fed from the login and the clock.
+
+#include <exception>
+#include <functional>
+
+#include "app/base/CanUseSystem.h"
+#include "app/home/DemoSystem.h"
+#include "app/home/MainSystem.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/base/TutorialManager.h"
+#include "app/game/models/BuildingOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ScienceOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "login.pb.h"
+#include "platform/Log.h"
+
+namespace kh::replies {
+
+namespace {
+
+using namespace Channels;
+
+using reply::dispatch;
+
+// One step of the hub under its own guard: a failing step is logged and the
+// next one runs, so a fault in a report or a side request never leaves the
+// home port unstarted or the refreshes undone.
+void step(const char* name, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        platform::logError(std::string("DseUserData: step ") + name + " failed: " + e.what());
+    } catch (...) {
+        platform::logError(std::string("DseUserData: step ") + name + " failed");
+    }
+}
+
+SocketSender* sender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+
+// The channel SDK reports of the first login, by platform.
+void channelLoginReports() {
+    auto& p = replyPorts();
+    const TargetPlatform platform = p.Build.platform();
+    const int ch = p.Build.LOGIN_CHANNEL();
+    if (isIosPlatform(platform)) {
+        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) p.PlatformUSAIOS.RoleLogin();
+    } else if (platform == TargetPlatform::Android) {
+        if (ch != DRUV_LOCAL_SERVER && ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER &&
+            ch != NEW_USA_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER_FB)
+            p.PlatformBrightloom.RoleLogin();
+        if (ch == QN_USA_AMAZON_ANDROID_SERVER) p.PlatformAmazonQN.PayDelayLogin();
+        else if (ch == NEW_USA_ANDROID_SERVER || ch == NEW_USA_ANDROID_SERVER_FB) p.PlatformNewUSGoogle.handleIncompleteOrder(1);
+    }
+}
+
+// MainSystem.inited: the main tick's own flag, or the ports' while it does not exist.
+bool& mainInited() {
+    return MainSystem::exists() ? MainSystem::instance().inited : replyPorts().MainSystem.inited;
+}
+
+// The steps that run once per process, on the first DseUserData.
+void firstArrival(int level) {
+    auto& p = replyPorts();
+    mainInited() = true;
+    step("checkEnterGame", [&] { p.GlobalSystem.checkEnterGame(); });
+    step("enter", [&] {
+        if (level == 1) {
+            if (TutorialManager::exists()) TutorialManager::instance().first = true;
+            if (DemoSystem::exists()) {
+                DemoSystem::instance().ISREPEAT = false;
+                DemoSystem::instance().isPlayCG = false;
+            }
+            dispatch(EventDefines::DEMO_STEP, DemoSystem::DEMO_VIDEO);
+            return;
+        }
+        step("MainSystem.init", [&] { p.MainSystem.init(); });
+        step("BASE_ENTER", [] { dispatch(EventDefines::BASE_ENTER); });
+        if (auto* s = sender()) s->getCenterRecovery();
+    });
+    step("channel reports", channelLoginReports);
+    step("Send_SevenDay_Back", [&] { p.AlarmSystem.Send_SevenDay_Back(); });
+    step("daily recharge", [&] {
+        if (PlayerOptData::instance().getRegDayCount() > 14) return;
+        p.ActivitySystem.SetRechargeEveryFlag(false);
+        if (auto* s = sender()) s->GetReChargeEveryData();
+    });
+    step("full assault", [&] {
+        auto open = p.FullLevelDataLib.openLevel();
+        if (open && level >= *open) p.FullAssaultSystem.requestRefresh();
+    });
+    step("ocean cruise", [&] {
+        p.OceanCruiseSystem.RequsetIslandData();
+        p.OceanCruiseSystem.RequestAchievement();
+    });
+    step("fleet raid", [&] {
+        if (p.FleetRaidSystem.FleetRaidCanUse()) p.FleetRaidSystem.RequestFleetRaidRedPotData();
+    });
+    step("guard", [&] {
+        if (level >= 25) p.GuardSystem.RequestNormalData();
+    });
+    step("recordLoginTime", [&] { p.ActivityHJTGSystem.recordLoginTime(); });
+    step("plane stage", [&] {
+        if (level >= p.LeytebaySystem.enterLevel) p.LeytebaySystem.requestInfo();
+    });
+    step("publisher menu", [&] {
+        const int ch = p.Build.LOGIN_CHANNEL();
+        if (p.Build.platform() == TargetPlatform::Android &&
+            (ch == QN_USA_ANDROID_SERVER || ch == QN_USA_AMAZON_ANDROID_SERVER))
+            p.PlatformQUERN.ShowQNMenu();
+    });
+}
+
+// The login-completion hub, on every arrival; the first one also starts the game.
+void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
+    auto& p = replyPorts();
+    auto& player = PlayerOptData::instance();
+    player.processData(pkg);
+    const int level = player.getLevel();
+    step("buildings", [&] {
+        BuildingOptData::instance().processData();
+        p.BuildingSystem.updateBuildings(BuildingOptData::instance().getBuildingList());
+    });
+    step("switches", [] { ModelManager::instance().updateOnline(); });
+    step("tips", [] {
+        ScienceOptData::instance().tips();
+        WarehouseOptData::instance().MilitaryTips();
+    });
+    step("FirstCharge", [&] { player.FirstCharge(); });
+    if (!mainInited()) firstArrival(level);
+
+    step("refresh", [&] {
+        p.ActiveGamePanel.fun_NewAdd_update();
+        p.ActiveGamePanel.createLite_Defence_update();
+        p.ActiveGamePanel.fun_jjc_update();
+        dispatch(EventDefines::EVENT_MONTH_CARD_REFRESH);
+        dispatch(EventDefines::EVENT_REFRESH_ITEM);
+        dispatch(EventDefines::EVENT_MAIL_FALG);
+        p.QuickSweepPanel.refreshOil();
+        p.QuickWorldSweepPanel.refreshOil();
+    });
+    if (!table.isFirstOpen) {
+        table.isFirstOpen = true;
+        step("global arena", [&] {
+            auto req = p.GlobalArenaBaseDataLib.reqLevel();
+            if (req && level < *req) p.WorldBattleSystem.isFirstOpen = true;
+            else if (req) {
+                if (auto* s = sender()) s->DceGlobalArenaData();
+            }
+        });
+    }
+    step("guild labels", [&] { p.GuildNewPanel.UpdateLable(); });
+    dispatch(EventDefines::EVENT_REFERSH_USERDATA);
+}
+
+// The red dots: every arrival sets every mark anew (a missing field clears it).
+void onActiveTips(msg::DseActiveTips& pkg) {
+    struct Mark {
+        void (CanUseSystem::*set)(bool);
+        bool (msg::DseActiveTips::*field)() const;
+    };
+    static const Mark marks[] = {
+        {&CanUseSystem::setActivityUseFlag, &msg::DseActiveTips::activity},
+        {&CanUseSystem::setGuardUseFlag, &msg::DseActiveTips::guard},
+        {&CanUseSystem::setVeveRoeFlag, &msg::DseActiveTips::ship},
+        {&CanUseSystem::setChargeUseFlag, &msg::DseActiveTips::charge},
+        {&CanUseSystem::setSoldierUseFlag, &msg::DseActiveTips::soldier},
+        {&CanUseSystem::setShopUseFlag, &msg::DseActiveTips::spy},
+        {&CanUseSystem::setSupplyUseFlag, &msg::DseActiveTips::supply},
+        {&CanUseSystem::setLimitUseFlag, &msg::DseActiveTips::limitfight},
+        {&CanUseSystem::setFriendUseFlag, &msg::DseActiveTips::friendsys},
+        {&CanUseSystem::setMedalUseFlag, &msg::DseActiveTips::medal},
+        {&CanUseSystem::setTelentUseFlag, &msg::DseActiveTips::talentsys},
+        {&CanUseSystem::setScienceUseFlag, &msg::DseActiveTips::science},
+        {&CanUseSystem::setMonthUseFlag, &msg::DseActiveTips::monthsign},
+        {&CanUseSystem::setJianzhangUseFlag, &msg::DseActiveTips::captainsys},
+        {&CanUseSystem::setGuildFlag, &msg::DseActiveTips::guilddonate},
+        {&CanUseSystem::setGuildApplyFlag, &msg::DseActiveTips::guildapply},
+        {&CanUseSystem::setGuildBossFlag, &msg::DseActiveTips::guildboss},
+        {&CanUseSystem::setJianzhangDuiHuanFlag, &msg::DseActiveTips::captainexchange},
+        {&CanUseSystem::setGuildJinkuFlag, &msg::DseActiveTips::guildsalary},
+        {&CanUseSystem::setGuildYanhuiFlag, &msg::DseActiveTips::guilddinner},
+        {&CanUseSystem::setGuildShaiziFlag, &msg::DseActiveTips::guildroller},
+        {&CanUseSystem::setguildtransformFlag, &msg::DseActiveTips::guildtransform},
+        {&CanUseSystem::setrushhourFlag, &msg::DseActiveTips::rush_hour},
+    };
+    CanUseSystem* flags = CanUseSystem::exists() ? &CanUseSystem::instance() : nullptr;
+    auto set = [flags](void (CanUseSystem::*setter)(bool), bool v) {
+        if (flags != nullptr) (flags->*setter)(v);
+    };
+    for (const auto& m : marks) set(m.set, (pkg.*m.field)());
+
+    auto& p = replyPorts();
+    p.YYActivitySystem.setTipList(pkg.functips());
+    p.YYActivitySystem.XSPQlag(pkg.limitspyaward());
+    set(&CanUseSystem::setRetrieveFlag, pkg.recovery());
+    set(&CanUseSystem::setAtlanticebattleFlag, pkg.oceanbattle());
+    set(&CanUseSystem::setAirplaneBuildItemFlag, pkg.planebuild());
+    set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
+    p.RaceShipSystem.isGuessed = pkg.fleetsguess();
+    p.ActivityJXTZSystem.socketRedTip = pkg.limitchallenge();
+    p.YYActivitySystem.JXTZlag(pkg.limitchallenge(), false);
+    set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
+    p.ActiveGamePanel.SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
+                                  pkg.guildbattleprepare());
+    dispatch(EventDefines::EVENT_MAIN_UI_FALG);
+    p.BaseUI.ShowActivityCanUse();
+    p.BaseUI.ShowGuardCanUse();
+    p.BaseUI.ShowSoldierCanUse();
+    p.BaseUI.ShowShopCanUse();
+    p.BaseScene.showBuildFlag();
+}
+
+void onHeartbeat(msg::DseHeartbeat& pkg) { PlayerOptData::instance().setServerTime(pkg.time()); }
+
+void onNewDay(msg::DseNewDay& pkg) {
+    PlayerOptData::instance().setServerTime(pkg.time());
+    replyPorts().YYActivitySystem.setAnuualDoubleFlag();
+}
+
+void onFuncSwich(msg::DseFuncSwich& pkg) { ModelManager::instance().updateOnline(&pkg); }
+
+void onFuncSwitchNew(msg::DseFuncSwitchNew& pkg) { ModelManager::instance().NewupdateOnline(&pkg); }
+
+// Only the first entry's start time counts; an empty list changes nothing.
+void onStartServerActivity(msg::DseStartServerActivity& pkg) {
+    if (pkg.startserveractivity_size() == 0) return;
+    long long start = pkg.startserveractivity(0).starttime();
+    if (ServerClock::exists()) start = ServerClock::instance().timeZoneChange(start);
+    replyPorts().ActivitySystem.setStartTime(start);
+}
+
+// Ends the tutorial checkpoint watchdog.
+void onGuideStep(msg::DseGuideStep& pkg) {
+    if (TutorialManager::exists()) {
+        TutorialManager::instance().isSocket = false;
+        TutorialManager::instance().ticks = 0;
+    }
+    PlayerOptData::instance().setGuidestep(pkg.guidestep());
+}
+
+void onBroadcast(msg::DseBroadcast& pkg) { replyPorts().RadioSystem.addRadio(pkg); }
+
+// The feature switches judge with the server clock, the server's wall-clock
+// weekday, the build's login channel, the player's region and channel group
+// and the two server-open times; each is read when a pass runs.
+void bindSwitchEnvironment() {
+    if (!ModelManager::exists()) return;
+    auto& env = ModelManager::instance().environment();
+    env.serverTime = [] { return ServerClock::exists() ? ServerClock::instance().getServerTime() : 0LL; };
+    env.timeZoneChange = [](long long t) { return ServerClock::exists() ? ServerClock::instance().timeZoneChange(t) : t; };
+    env.weekday = [](long long) { return ServerClock::exists() ? ServerClock::instance().serverWallClock().weekday : 4; };
+    env.loginChannel = [] { return std::to_string(replyPorts().Build.LOGIN_CHANNEL()); };
+    env.region = [] { return IODefines::exists() ? IODefines::instance().region : std::string(); };
+    env.playerChannel = [] {
+        return PlayerOptData::exists() ? std::to_string(PlayerOptData::instance().getChannel()) : std::string();
+    };
+    env.serverOpeningActivityStart = [] { return replyPorts().ActivitySystem.serverStartTime; };
+    env.playerServerStartTime = [] {
+        return PlayerOptData::exists() ? static_cast<long long>(PlayerOptData::instance().getserverstarttime()) : 0LL;
+    };
+}
+
+}  // namespace
+
+void registerLogin(BasicWatcher& t) {
+    bindSwitchEnvironment();
+    t.on<msg::DseHeartbeat>(onHeartbeat);
+    t.on<msg::DseNewDay>(onNewDay);
+    t.on<msg::DseUserData>([&t](msg::DseUserData& pkg) { onUserData(t, pkg); });
+    t.on<msg::DseFuncSwich>(onFuncSwich);
+    t.on<msg::DseFuncSwitchNew>(onFuncSwitchNew);
+    t.on<msg::DseActiveTips>(onActiveTips);
+    t.on<msg::DseStartServerActivity>(onStartServerActivity);
+    t.on<msg::DseCombineProto>([](msg::DseCombineProto&) {});  // the answer is not used
+    t.on<msg::DseGuideStep>(onGuideStep);
+    t.on<msg::DseBroadcast>(onBroadcast);
+}
+
+}  // namespace kh::replies

@@ -1,0 +1,193 @@
+// The replies about the player's own record outside the login: role
+// creation, rename, portrait and camp change, identity, notification
+// settings, player look-ups, the come-back gift, follow and share rewards,
+// and the base's supply and oil.
+//
+// Every handler that ends a wait ends it on every path (WaitCloser), also on
+// the result codes for which it shows nothing.
+
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/ports/Home.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "login.pb.h"
+#include "platform/Log.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+void onSetRole(msg::DseSetRole& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& p = replyPorts();
+    if (pkg.res() == 2) {
+        reply::toast("panel_chooseperson_txt_windword");
+        return;
+    }
+    if (pkg.res() != 0) {
+        platform::logInfo("DseSetRole: refused with " + std::to_string(pkg.res()));
+        return;
+    }
+    auto& player = PlayerOptData::instance();
+    player.setName(pkg.name());
+    player.setHead(pkg.head());
+    player.setCamp(pkg.camp());
+    p.ChoosePersonPanel.Close();
+    p.ChooseCampPanel.Close();
+    p.ChooseSystem.ChoosePanelOpen();
+    ports::home().SDKManager.RoleRegister();
+}
+
+void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().ChoosePersonPanel.new_(pkg.camp());
+}
+
+void onCheckPlayerName(msg::DseCheckPlayerName& pkg) {
+    if (EventManager::exists())
+        EventManager::instance().dispatchGameEvent(EventDefines::PLAYER_CHOOSE_NAME, static_cast<const msg::DseCheckPlayerName*>(&pkg));
+}
+
+void onRenameRole(msg::DseRenameRole& pkg) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().RenamePanel.Wind_Words(pkg.res());
+}
+
+void onChangeRole(msg::DseChangeRole& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.type() == 1) replyPorts().ReHeadPanel.Wind_Words(pkg.res());
+    else replyPorts().CampBattleSystem.DealChangeCamp(pkg);
+}
+
+void onIdentity(msg::DseIdentity& pkg) { replyPorts().SmrzPanel.processData(pkg); }
+
+void onPushSetting(msg::DsePushNotificationSetting& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().SetAlarmSystem.SetPkgData(pkg);
+}
+
+void onLoadPlayerInfo(msg::DseLoadPlayerInfo& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().ChatSystem.SetPkg(pkg);
+}
+
+void onSearchPlayer(msg::DseSearchPlayer& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.uid() == "-1") reply::toast("panel_friends_panel_2_comment_6");
+}
+
+void onUserComeBack(msg::DseUserComeBack& pkg) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().OldPlayerBackSystem.oldPlayerData(pkg);
+}
+
+void onUserComeBackReward(msg::DseUserComeBackReward&) {
+    WaitCloser wait(Wait::Framed);
+    replyPorts().OldPlayerBackSystem.oldPlayerReward();
+}
+
+void onPromoteAward(msg::DsePromoteAward& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    switch (pkg.res()) {
+        case 0:
+            if (pkg.type() == 2) {
+                reply::toast("panel_wxguanzhu_wind_1");
+                replyPorts().WXGuanZhuPanel.close();
+            }
+            break;
+        case 1: reply::toast("panel_wxguanzhu_wind_2"); break;
+        case 2: reply::toast("panel_wxguanzhu_wind_3"); break;
+        default: reply::toast("panel_wxguanzhu_wind_4"); break;
+    }
+}
+
+void onWechatShare(msg::DseWechatShare& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    replyPorts().FenXiangSystem.RealShare(pkg.res());
+}
+
+void onUpgradeBuild(msg::DseUpgradeBuild& pkg) {
+    platform::logInfo("DseUpgradeBuild: ret " + std::to_string(pkg.ret()));
+}
+
+void onGetCenterGold(msg::DseGetCenterGold& pkg) { replyPorts().OilSupplyPanel.Supply_Wind_Words(pkg.result()); }
+
+void onBuyOil(msg::DseBuyOil& pkg) { replyPorts().OilSupplyPanel.Wind_Words(pkg.res()); }
+
+// The days still to wait before a camp change (refusal codes 1 and 2): from
+// 23:59:59 of the reference day on the server's calendar, `limit` days less
+// the whole or begun days since. 0 or less: the fixed text of the code.
+int campChangeDaysLeft(long long reference, long long now, int limit) {
+    long long endOfDay = reference;
+    if (ServerClock::exists()) {
+        WallClock w = ServerClock::instance().wallClockOf(reference);
+        endOfDay = reference + (23 - w.hour) * 3600LL + (59 - w.minute) * 60LL + (59 - w.second);
+    }
+    long long elapsed = now - endOfDay;
+    if (elapsed < 0) elapsed = 0;
+    return limit - static_cast<int>((elapsed + 86'399) / 86'400);
+}
+
+// The camp-war controller's part of a camp change, while it does not exist.
+void dealChangeCamp(const msg::DseChangeRole& pkg) {
+    auto& p = replyPorts();
+    const int type = pkg.type(), res = pkg.res();
+    if (type != 2 && type != 3) return;
+    if (res == 0) {
+        if (type == 2) {
+            reply::toast("panel_change_camp_success");
+            p.ChangeCampPanel.ShowPart();
+        } else {
+            reply::toast("panel_change_camp_choose_head_suc");
+            p.PersonInfPanel.refresh();
+            p.BaseUI.refreshHeadAndCamp();
+            p.ChangeCampHeadPanel.close();
+            p.ChangeCampPanel.close();
+        }
+        return;
+    }
+    if (res == 1 || res == 2) {
+        const auto& player = PlayerOptData::instance();
+        long long ref = res == 1 ? player.getserverstarttime() : player.getLastChangeCampTime();
+        long long now = ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
+        int days = campChangeDaysLeft(ref, now, res == 1 ? 90 : 30);
+        if (days > 0) {
+            reply::toast(res == 1 ? "panel_change_camp_days_left" : "panel_change_camp_last_days_left", {static_cast<long long>(days)});
+            return;
+        }
+    }
+    if (res >= 1 && res <= 8) reply::toastCode("panel_change_camp_days_res_", res);
+}
+
+}  // namespace
+
+void registerPlayer(BasicWatcher& t) {
+    auto& deal = replyPorts().CampBattleSystem.DealChangeCamp;
+    deal.standIn(dealChangeCamp);
+    t.on<msg::DseSetRole>(onSetRole);
+    t.on<msg::DseGetWeakCamp>(onGetWeakCamp);
+    t.on<msg::DseCheckPlayerName>(onCheckPlayerName);
+    t.on<msg::DseRenameRole>(onRenameRole);
+    t.on<msg::DseChangeRole>(onChangeRole);
+    t.on<msg::DseIdentity>(onIdentity);
+    t.on<msg::DsePushNotificationSetting>(onPushSetting);
+    t.on<msg::DseLoadPlayerInfo>(onLoadPlayerInfo);
+    t.on<msg::DseSearchPlayer>(onSearchPlayer);
+    t.on<msg::DseUserComeBack>(onUserComeBack);
+    t.on<msg::DseUserComeBackReward>(onUserComeBackReward);
+    t.on<msg::DsePromoteAward>(onPromoteAward);
+    t.on<msg::DseWechatShare>(onWechatShare);
+    t.on<msg::DseUpgradeBuild>(onUpgradeBuild);
+    t.on<msg::DseGetCenterGold>(onGetCenterGold);
+    t.on<msg::DseBuyOil>(onBuyOil);
+}
+
+}  // namespace kh::replies

@@ -1,0 +1,35 @@
+#pragma once
+// The portrait choice of a new role: four portrait cards of the camp the
+// server proposed ("choose_person_item", coloured by camp) and a confirm
+// button that sends the role through the choice controller.
+
+#include <vector>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class ChoosePersonPanel : public ReplyScreen<ChoosePersonPanel> {
+public:
+    static constexpr const char* kLayout = "choose_person_panel";
+    static constexpr const char* kCard = "choose_person_item";
+    // `new` with the camp (1 blue, 2 red, 3 green).
+    static std::shared_ptr<ChoosePersonPanel> open(int camp);
+    static void Close() { close(); }
+
+    int camp = 0;
+    int chosen = 0;                // the portrait id chosen, 0 for none
+    std::vector<int> portraits;    // camp x 100 + 1..4
+    std::string name;              // the name typed
+    bool randomflag = false;       // the camp is the one the server proposed
+    // Chooses a card, as a tap on it does.
+    void choose(int portrait);
+    // Sends the choice (name, portrait, camp) when a portrait and a name are set.
+    void confirm();
+    std::string panelName() const override { return "ChoosePersonPanel"; }
+
+private:
+    void addCards();
+};
+
+}  // namespace kh

@@ -1,0 +1,24 @@
+#include "app/home/screens/OldPlayerBackPanel.h"
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+std::shared_ptr<OldPlayerBackPanel> OldPlayerBackPanel::open(int giftId, const std::vector<ReplyPorts::GiftRow>& rows) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->giftId = giftId;
+    p->rows = rows;
+    for (std::size_t i = 0; i < 4; ++i)
+        screen::label(p->layout.get(), "txt_item_" + std::to_string(i + 1),
+                      i < rows.size() ? std::to_string(rows[i].item) + " x" + std::to_string(rows[i].count) : std::string());
+    screen::onTap(p->layout.get(), "btn_get", [] {
+        if (!SocketSender::exists()) return;
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+        SocketSender::instance().oldplayerBackReward();
+    });
+    return p;
+}
+
+}  // namespace kh

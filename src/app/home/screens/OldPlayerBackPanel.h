@@ -1,0 +1,21 @@
+#pragma once
+// The come-back gift: the contents of the gift package, in index order, and
+// the claim button; the claim reply closes it.
+
+#include <vector>
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class OldPlayerBackPanel : public ReplyScreen<OldPlayerBackPanel> {
+public:
+    static constexpr const char* kLayout = "old_player_back_panel";
+    static std::shared_ptr<OldPlayerBackPanel> open(int giftId, const std::vector<ReplyPorts::GiftRow>& rows);
+    int giftId = 0;
+    std::vector<ReplyPorts::GiftRow> rows;
+    std::string panelName() const override { return "OldPlayerBackPanel"; }
+};
+
+}  // namespace kh

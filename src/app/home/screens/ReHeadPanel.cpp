@@ -1,0 +1,18 @@
+#include "app/home/screens/ReHeadPanel.h"
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+std::shared_ptr<ReHeadPanel> ReHeadPanel::open() { return buildWithConfirm(kLayout); }
+
+void ReHeadPanel::confirm() {
+    if (chosen == 0 || !SocketSender::exists()) return;
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    SocketSender::instance().DceChangeRole(chosen);
+}
+
+void ReHeadPanel::Wind_Words(int res) { resultToast("panel_rehead_txt_", res); }
+
+}  // namespace kh

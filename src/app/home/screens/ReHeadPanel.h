@@ -1,0 +1,21 @@
+#pragma once
+// The portrait change: the portraits of the player's camp and a confirm
+// button that sends the change; the reply hands its code to Wind_Words.
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class ReHeadPanel : public ReplyScreen<ReHeadPanel> {
+public:
+    static constexpr const char* kLayout = "rehead_panel";
+    static std::shared_ptr<ReHeadPanel> open();
+    // The result of a portrait change: 0 closes the screen; every code has
+    // its text ("panel_rehead_txt_" + code).
+    static void Wind_Words(int res);
+    int chosen = 0;  // the portrait id chosen
+    void confirm();
+    std::string panelName() const override { return "ReHeadPanel"; }
+};
+
+}  // namespace kh

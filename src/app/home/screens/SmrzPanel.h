@@ -1,0 +1,27 @@
+#pragma once
+// The identity check: the state the server reports (whether a check is
+// needed, its state and whether its reward was taken), refreshed by every
+// identity reply while the screen is open. The birth date never appears in
+// a label or a log line.
+
+#include <optional>
+
+#include "app/base/ReplyScreen.h"
+#include "login.pb.h"
+
+namespace kh {
+
+class SmrzPanel : public ReplyScreen<SmrzPanel> {
+public:
+    static constexpr const char* kLayout = "smrz_panel";
+    static std::shared_ptr<SmrzPanel> open();
+    // Keeps the state of the reply and redraws the screen when it is open.
+    static void processData(const msg::DseIdentity& pkg);
+    static const std::optional<msg::DseIdentity>& state();
+    std::string panelName() const override { return "SmrzPanel"; }
+
+private:
+    void draw();
+};
+
+}  // namespace kh

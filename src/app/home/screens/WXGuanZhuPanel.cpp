@@ -1,0 +1,19 @@
+#include "app/home/screens/WXGuanZhuPanel.h"
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+std::shared_ptr<WXGuanZhuPanel> WXGuanZhuPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    screen::onTap(p->layout.get(), "btn_get", [] {
+        if (!SocketSender::exists()) return;
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+        SocketSender::instance().DcePromoteAward(2);
+    });
+    return p;
+}
+
+}  // namespace kh

@@ -1,0 +1,180 @@
+#include "app/login/FenXiangSystem.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/login/AdsupportSystem.h"
+#include "app/login/LoginSystem_local.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/login/NativeCalls.h"
+#include "app/login/WebExchange.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/String.h"
+#include "platform/BuildSettings.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using platform::Json;
+using platform::QueryBuilder;
+using namespace login_local;
+
+namespace {
+
+constexpr int kIosShareChannel = 44;
+
+long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
+std::string lang(const std::string& key) {
+    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+}
+std::string setting(const char* path) {
+    return platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString(path) : "";
+}
+
+std::tm deviceTime(long long t) {
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm out{};
+    localtime_r(&tt, &out);
+    return out;
+}
+
+}  // namespace
+
+bool FenXiangSystem::IsInChannel() const { return loginChannel() == kIosShareChannel; }
+
+bool FenXiangSystem::IsOpen(int sharetype) const {
+    if (!hooks.shareIsOpen()) return false;
+    if (!IsInChannel()) return false;
+    std::string para;
+    if (auto m = hooks.shareModel()) para = m->para;
+    para.erase(std::remove(para.begin(), para.end(), '\n'), para.end());
+    auto flags = para.empty() ? std::vector<std::string>{} : String::split(para, "|");
+    if (sharetype < 1 || static_cast<std::size_t>(sharetype) > flags.size() || flags[sharetype - 1] != "1")
+        return false;
+    if (sharetype == SHARE_TYPE_LEVEL_UP) {
+        int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+        return level >= 10 && level % 5 == 0;
+    }
+    return true;
+}
+
+bool FenXiangSystem::IsFirstShare(int sharetype) const {
+    auto list = hooks.shareList();
+    // The list is indexed by type number; position 0 is unused.
+    if (!list || sharetype < 0 || static_cast<std::size_t>(sharetype) >= list->size()) return false;
+    return !(*list)[sharetype];
+}
+
+std::string FenXiangSystem::GetText(int t) const {
+    return t >= 1 && t <= 3 ? lang("FenXiangSystem_word_" + std::to_string(t)) : "";
+}
+std::string FenXiangSystem::GetStrText(int t) const {
+    return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_word_" + std::to_string(t)) : "";
+}
+std::string FenXiangSystem::GetDesc(int t) const {
+    return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_" + std::to_string(t)) : "";
+}
+
+std::string FenXiangSystem::dayKey() const {
+    std::tm d = deviceTime(serverTime());
+    char date[40];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", d.tm_year + 1900, d.tm_mon + 1, d.tm_mday);
+    return uid() + date;
+}
+
+bool FenXiangSystem::IsTodayOpenPanel() const { return get(dayKey()) == "yes"; }
+
+void FenXiangSystem::Share(int sharetype) {
+    ShareType = sharetype;
+    if (LoadingFrame::exists()) {
+        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    }
+    hooks.sendShare(sharetype);
+    const char* code = "1";
+    if (sharetype == SHARE_TYPE_LEVEL_UP) code = "2";
+    else if (sharetype == SHARE_TYPE_SHIP_CREATE) code = "4";
+    else if (sharetype == SHARE_TYPE_JUNXIAN_UP) code = "3";
+    attributionReport("ad/mobile/share/click",
+                      QueryBuilder{}.add("log", std::to_string(loginChannel()) + "," + code + "," + uid()));
+}
+
+void FenXiangSystem::RealShare(bool granted) {
+    if (!granted) {
+        platform::logInfo("FenXiangSystem: the share claim was refused; nothing is shared");
+        return;
+    }
+    if (!IsInChannel()) return;  // the Android list is empty: only the iOS share exists
+    native::callIos("SSOHelper", "WxShared",
+                    Json{{"callback", "log"},
+                         {"shareStr", GetStrText(ShareType)},
+                         {"urls", setting("share/appStoreUrl")},
+                         {"title", setting("share/title")},
+                         {"img", "share.png"}},
+                    [](const std::string&) { platform::logInfo("FenXiangSystem: share finished"); });
+}
+
+void FenXiangSystem::tick() {
+    std::string today = dayKey();
+    // A new server day clears the flag, whenever the first tick of the day
+    // comes (a frame may skip the very second of midnight).
+    if (!lastDay_.empty() && today != lastDay_) IsAvtivityRedFlag = false;
+    lastDay_ = today;
+    if (!FirstShareIsTrue() && !EveryDayShareIsTrue()) return;
+    if (!IsAvtivityRedFlag) {
+        if (!IsTodayOpenPanel()) IsAvtivityRedFlag = true;
+        return;
+    }
+    hooks.raiseActivityDot();
+}
+
+// ---- store rating ------------------------------------------------------------
+
+std::string IosCommentSystem::stateKey() {
+    return (IODefines::exists() ? IODefines::instance().openid : std::string{}) + "IOSComment";
+}
+
+bool IosCommentSystem::IsActiveOpen() const {
+    if (loginChannel() != Channels::APPSTORE_SERVER) return false;
+    if (store() && store()->getBoolForKey(stateKey(), false)) return false;
+    if (!ratingIsOpen || !ratingIsOpen()) return false;
+    std::optional<SwitchRecord> model = ratingModel ? ratingModel() : std::nullopt;
+    if (!model) return false;
+    long long now = serverTime();
+    long long day = now >= model->startTime ? (now - model->startTime) / 86400 : 0;
+    auto windows = model->para.empty() ? std::vector<std::string>{} : String::split(model->para, "|");
+    if (windows.empty()) return false;
+    std::string window = static_cast<std::size_t>(day) < windows.size() && !windows[day].empty() ? windows[day] : windows[0];
+    if (window.size() < 4) return false;
+    int start = 0, end = 0;
+    try {
+        start = std::stoi(window.substr(0, 2));
+        end = std::stoi(window.substr(window.size() - 2));
+    } catch (...) {
+        return false;
+    }
+    int hour = deviceTime(now).tm_hour;
+    return hour >= start && hour < end;
+}
+
+void IosCommentSystem::requestCommentReward() {
+    native::callIos("IOSPayUtil", "jumpToCommentArea",
+                    Json{{"ios7url", setting("rating/ios7url")}, {"ios6url", setting("rating/ios6url")}});
+    std::string base = StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : "";
+    QueryBuilder q;
+    q.add("uid", uid()).add("openid", IODefines::exists() ? IODefines::instance().openid : "");
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    std::string key = stateKey();
+    postWeb(webAddress(base, "/review", q), [key](const WebReply& reply) {
+        hideLoadingFrame();
+        if (reply.transportFailed()) return loginToast("login_txt_error", {std::to_string(reply.errorCode)});
+        if (!reply.decoded()) return loginToast("login_txt_error_3");
+        if ((reply.code() == 0 || reply.code() == 22) && store()) store()->setBoolForKey(key, true);
+    }, alive_);
+}
+
+}  // namespace kh

@@ -1,0 +1,264 @@
+// The login screen. Sections: helpers; construction and the channel branch;
+// refresh and the operations the login system calls; the binding of the
+// login system's screen hooks.
+#include "app/login/LoginUI.h"
+
+#include "app/base/AppEnvironment.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/login/LoginSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/login/NativeCalls.h"
+#include "app/login/WebExchange.h"
+#include "app/kit/GuiManager.h"
+#include "app/ports/Home.h"
+#include "app/base/SceneKit.h"
+#include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/ServerChoosePanel.h"
+#include "engine/Button.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "platform/BuildSettings.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/Port.h"
+
+namespace kh {
+
+using namespace scenekit;
+using engine::Node;
+
+// ============================================================ helpers
+
+namespace {
+
+LoginUI* liveLoginUI() { return LoginUIState::exists() ? LoginUIState::instance().screen : nullptr; }
+
+std::string stored(const char* key) {
+    return platform::KeyValueStore::exists() ? platform::KeyValueStore::instance().getStringForKey(key) : std::string{};
+}
+
+int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+
+// The screen gives way to a channel's login panel, which shows it again when
+// it closes. A build without that panel keeps the screen, so the player is
+// never left with neither.
+void openChannelPanel(const Port<void()>& panel) {
+    if (panel.bound()) LoginUI::Visibale(false);
+    panel();
+}
+
+void showLoadingFrame() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+}
+
+}  // namespace
+
+// ============================================================ construction
+
+LoginUI* LoginUI::getInstance() { return liveLoginUI(); }
+
+std::string LoginUI::atlas() { return uiPath() + "panel_password_login/panel_password_login"; }
+
+bool LoginUI::isUsAccountChannel(int c) {
+    using namespace Channels;
+    return c == FACEBOOK_SERVER_USA || c == GOOGLE_SERVER_DRUV_USA || c == AMAZON_LOGON_DRUV_USA ||
+           c == AMAZON_LOGON_FB_USA || c == FB_IOS_SERVER || c == USA_IOS_SERVER || c == FACEBOOK_SERVER_USA3 ||
+           c == GOOGLE_SERVER_DRUV_USA3;
+}
+
+Node* LoginUI::find(const std::string& path) const { return root_ ? root_->findPath(path).get() : nullptr; }
+
+LoginUI::LoginUI() {
+    GuiManager::addResource({atlas()});
+    root_ = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + kLayout);
+    if (!root_) {
+        platform::logError("LoginUI: the layout panel_login is missing; the login screen is empty");
+        root_ = std::make_shared<LayoutNode>();
+    }
+    container = root_;
+    container->setName("LoginUI");
+    if (LoginUIState::exists()) LoginUIState::instance().screen = this;
+
+    setText(find("txt_comment_1"), text("panel_loading_start_txt_6"));
+    setText(find("txt_comment_2"), text("panel_loading_start_txt_7"));
+    setText(find("btn_choose_server/txt_serve"), "");
+    setText(find("btn_choose_server/txt_enter"), "");
+    onClick(find("btn_choose_server/btn"), [] {
+        showLoadingFrame();
+        if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+    });
+    setText(find("btn_red/txt_name"), text("panel_login_btn_red_1"));
+    onClick(find("btn_red/btn_red"), [] {
+        if (LoginSystem::exists()) LoginSystem::instance().pressLoginButton();
+    });
+    channelBranch();
+    if (Node* video = find("video")) video->setVisible(false);
+}
+
+LoginUI::~LoginUI() {
+    if (LoginUIState::exists() && LoginUIState::instance().screen == this) LoginUIState::instance().screen = nullptr;
+}
+
+void LoginUI::channelBranch() {
+    const int channel = loginChannel();
+    if (!isUsAccountChannel(channel)) {
+        if (Node* reg = find("btn_register")) reg->setVisible(false);
+        if (channel == Channels::TENCETN_SERVER) {
+            openChannelPanel(ports::home().LoginForQQPanel.new_);
+            addDownloadLink();
+        } else if (channel == Channels::PP_SERVER) {
+            native::callIos("PPSystem", "initPPSystem");
+        }
+        return;
+    }
+    const bool switchUser =
+        platform::KeyValueStore::exists() && platform::KeyValueStore::instance().getBoolForKey("Switch_User");
+    const std::string openid = stored(LoginSystem::OPENID);
+    if (switchUser || openid.empty() || openid == stored(LoginSystem::OPENID_VISITOR)) {
+        // No own account on this device yet (or the player asked for
+        // another one): the account panel comes first.
+        openChannelPanel(ports::home().PasswordLoginPanel.new_);
+        return;
+    }
+    // The stored account's channel decides the road of the login button.
+    const TargetPlatform p = AppEnvironment::targetPlatform();
+    if (p == TargetPlatform::Android) {
+        LoginSystem::switchLoginChannel(stored(LoginSystem::CHANNEL_CUR) == "2" ? Channels::NEW_USA_ANDROID_SERVER_FB
+                                                                 : Channels::NEW_USA_ANDROID_SERVER);
+    } else if (Channels::isIosPlatform(p)) {
+        int storedChannel = 0;
+        try {
+            storedChannel = std::stoi(stored(LoginSystem::CHANNEL_CUR));
+        } catch (const std::exception&) {
+            storedChannel = 0;
+        }
+        // An unreadable stored channel keeps the build's channel.
+        if (storedChannel == 1) LoginSystem::switchLoginChannel(Channels::NEW_USA_IOS_SERVER);
+        else if (storedChannel != 0) LoginSystem::switchLoginChannel(storedChannel);
+    }
+}
+
+// The Tencent edition's link to the game's page in the Tencent app store.
+void LoginUI::addDownloadLink() {
+    const StartupSettings screenSize = GlobalSystem::exists() ? GlobalSystem::instance().settings : StartupSettings{};
+    const float width = screenSize.CONFIG_RES_WIDTH, height = screenSize.CONFIG_RES_HEIGHT;
+    const engine::Color3B grey{200, 200, 200};
+    auto link = label(text("panel_donwloadYYB"), 21, grey, {105, 30}, engine::TextHAlign::Left);
+    auto line = label("___________", 26, grey, {105, 30}, engine::TextHAlign::Left);
+    link->setPosition({100 - width / 2, 50 - height / 2});
+    line->setPosition({100 - width / 2, 48 - height / 2});
+    link->setLocalZOrder(1000);
+    line->setLocalZOrder(1000);
+    onTap(*link, [](engine::Vec2, engine::Vec2) {
+        const std::string page = platform::BuildSettings::exists()
+                                     ? platform::BuildSettings::instance().getString("platform/tencentStorePage")
+                                     : std::string{};
+        native::callAndroid(native::kMainClass, "turnToPage", platform::Json::array({page}), "(Ljava/lang/String;)V");
+    });
+    root_->addChild(line);
+    root_->addChild(link);
+}
+
+void LoginUI::clear() {
+    GuiManager::removeResourceCache({atlas()});
+    if (LoginUIState::exists() && LoginUIState::instance().screen == this) LoginUIState::instance().screen = nullptr;
+    root_.reset();
+    SceneObject::clear();
+}
+
+// ============================================================ operations
+
+void LoginUI::rebuild() {
+    if (liveLoginUI() || !SceneSystem::exists()) return;
+    auto& scenes = SceneSystem::instance();
+    // The screen belongs to the login scene; once the game has left it a
+    // late web error must not raise a login screen over another scene.
+    if (!scenes.currentScene || scenes.currentScene->className() != "LoginScene") return;
+    if (scenes.currentUI) scenes.currentUI->clear();
+    scenes.currentUI = scenes.makeObject("LoginUI");
+    scenes.addUI();
+    refresh();
+}
+
+void LoginUI::refresh() {
+    LoginUI* s = liveLoginUI();
+    if (!s) return;
+    setText(s->find("btn_red/txt_name"),
+            text(stored(LoginSystem::OPENID).empty() ? "panel_login_btn_red_1" : "panel_login_btn_red_2"));
+    setText(s->find("btn_choose_server/txt_serve"), stored(LoginSystem::REGION) + text("panel_login_regeion") +
+                                                        "\xE2\x80\x94" + stored(LoginSystem::REGIONNAME));
+    setText(s->find("btn_choose_server/txt_enter"), text("panel_login_txt_enter"));
+}
+
+void LoginUI::Visibale(bool visible) {
+    if (LoginUI* s = liveLoginUI(); s && s->container) s->container->setVisible(visible);
+}
+
+void LoginUI::clearQQLogin() {
+    LoginUI* s = liveLoginUI();
+    if (!s || !s->container) return;
+    using namespace engine;
+    s->container->runAction(Sequence::create({DelayTime::create(1), CallFunc::create([] {
+                                                  hideLoadingFrame();
+                                                  loginToast("login_txt_errorSDK");
+                                                  native::callAndroid(native::androidClass("TencentHelper"),
+                                                                      "loginOut", platform::Json::array(), "()V");
+                                              })}));
+}
+
+LayoutNode* LoginUI::getLoginUIPanel() {
+    LoginUI* s = liveLoginUI();
+    return s ? s->root() : nullptr;
+}
+
+void LoginUI::showParticle() {
+    LoginUI* s = liveLoginUI();
+    Node* holder = s ? s->find("par_1") : nullptr;
+    if (!holder) return;
+    const StartupSettings screenSize = GlobalSystem::exists() ? GlobalSystem::instance().settings : StartupSettings{};
+    const float width = screenSize.CONFIG_RES_WIDTH, height = screenSize.CONFIG_RES_HEIGHT;
+    struct Effect {
+        const char* name;
+        engine::Vec2 at;
+    };
+    const Effect effects[] = {{"back_cloud", {290, 190}},   {"back_cloud", {310, 190}},
+                              {"fire_login_1", {305, 180}}, {"fire_login_2", {315, 190}},
+                              {"fire_login_3", {335, 175}}, {"login_tx", {width / 2 + 200, -height / 2}}};
+    for (const auto& e : effects) {
+        auto p = engine::ParticleSystem::create(basePath() + "particle/" + e.name + ".plist");
+        if (!p) continue;  // a missing effect file leaves the screen as it is
+        p->setPosition(e.at);
+        holder->addChild(p, 0, kParticleTag);
+    }
+}
+
+// ============================================================ binding
+
+void bindLoginScreen() {
+    if (SceneSystem::exists())
+        SceneSystem::instance().registerObject("LoginUI", [] { return std::make_shared<LoginUI>(); });
+    if (!LoginSystem::exists()) return;
+    auto& hooks = LoginSystem::instance().screen;
+    hooks.update = [] { LoginUI::refresh(); };
+    hooks.rebuild = [] { LoginUI::rebuild(); };
+    hooks.clearQQLogin = [] {
+        if (LoginUI::getInstance()) LoginUI::clearQQLogin();
+        else hideLoadingFrame();
+    };
+    hooks.openServerChoice = [](const platform::Json& servers) { ServerChoosePanel::open(servers); };
+    hooks.openRoleChoice = [](const platform::Json& roles) { LoginChoosePanel::open(roles); };
+    hooks.closePasswordPanel = [] { ports::home().PasswordLoginPanel.Close(); };
+    hooks.setLoginButtonEnabled = [](bool enabled) {
+        LoginUI* s = LoginUI::getInstance();
+        if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
+    };
+}
+
+}  // namespace kh

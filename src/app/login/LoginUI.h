@@ -1,0 +1,74 @@
+#pragma once
+// The login screen: the chosen game server with the button that opens the
+// server list, the login button that runs the login road of the build's
+// channel, and, on some channels, the hand-over to a channel login panel.
+// Built from the layout "panel_login" by the login switch of scene
+// switching; refreshed by the login system (not by the main tick, which
+// does not run before the login), cleared at the next switch.
+//
+// Static operations act on the live screen and do nothing without one; the
+// live screen is kept in LoginUIState. The login system reaches the screen
+// and its panels through its `screen` hooks, which bindLoginScreen sets.
+
+#include <memory>
+#include <string>
+
+#include "app/kit/LayoutLoader.h"
+#include "app/base/SceneObject.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class LoginUI;
+
+// The live login screen (the module-level `panel`), or nullptr.
+class LoginUIState : public Module<LoginUIState> {
+public:
+    LoginUI* screen = nullptr;
+};
+
+class LoginUI : public SceneObject {
+public:
+    static constexpr const char* kLayout = "panel_login";
+    // Tag of the login effects below par_1.
+    static constexpr int kParticleTag = 900;
+
+    LoginUI();
+    ~LoginUI() override;
+    std::string className() const override { return "LoginUI"; }
+    void clear() override;
+
+    static LoginUI* getInstance();
+    static std::string atlas();
+    // The account channels of the US editions, whose players log in with an
+    // own or Facebook account (the account panel may open first).
+    static bool isUsAccountChannel(int channel);
+
+    // LoginUI.new: builds the screen into the login scene's pair when none
+    // is live; nothing while one is.
+    static void rebuild();
+    // Refreshes the login button's text and the server line from storage.
+    static void refresh();
+    static void Visibale(bool visible);
+    // A failed or cancelled QQ/WeChat login: 1 s later the frame goes, the
+    // player is told, and the channel SDK signs out.
+    static void clearQQLogin();
+    // The layout tree of the live screen, nullptr without one.
+    static LayoutNode* getLoginUIPanel();
+    static void showParticle();
+
+    LayoutNode* root() const { return root_.get(); }
+    engine::Node* find(const std::string& path) const;
+
+private:
+    void channelBranch();
+    void addDownloadLink();
+
+    std::shared_ptr<LayoutNode> root_;
+};
+
+// Binds the login system's screen hooks to the login screen and its panels
+// (server choice, role choice) and registers the screen with scene switching.
+void bindLoginScreen();
+
+}  // namespace kh

@@ -1,0 +1,205 @@
+#include "app/login/PaySystem.h"
+
+#include "app/base/AppEnvironment.h"
+#include "app/login/LoginSystem.h"
+#include "app/login/LoginSystem_local.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/login/NativeCalls.h"
+#include "app/login/Price.h"
+#include "app/login/Reporters.h"
+#include "app/login/WebExchange.h"
+#include "app/game/models/PlayerOptData.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using platform::Json;
+using platform::QueryBuilder;
+using namespace login_local;
+
+namespace {
+
+constexpr const char* kText = "(Ljava/lang/String;)V";
+
+std::string model() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
+long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
+
+std::string priceText(const CashRow& row) {
+    auto minor = price::minorUnits(row.sale);
+    return minor ? price::text(*minor) : row.sale;
+}
+
+void android(const char* cls, const char* method, const Json& args, const char* signature = kText) {
+    native::callAndroid(native::androidClass(cls), method, args, signature);
+}
+
+void frameShow() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+}
+
+}  // namespace
+
+std::string PaySystem::orderPayload(int productId) { return orderPayload(productId, ioRegion()); }
+
+std::string PaySystem::orderPayload(int productId, const std::string& inRegion) {
+    return uid() + "_" + openid() + "_" + inRegion + "_" + std::to_string(productId) + "_" + model() + "_" +
+           std::to_string(origin());
+}
+
+std::string PaySystem::clientOrderNumber() { return std::to_string(serverTime()) + "_" + uid() + "_" + openid(); }
+
+void PaySystem::payResultCallBack(const std::string&) { hideLoadingFrame(); }
+
+void PaySystem::Recharge(int rechargeId) {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
+    std::optional<CashRow> row = cashRow ? cashRow(rechargeId) : std::nullopt;
+    if (!row) {
+        platform::logWarning("PaySystem: product " + std::to_string(rechargeId) + " is not offered on this channel");
+        return;
+    }
+    if (rechargeId == kMonthCard && PlayerOptData::exists() &&
+        row->dayLimit <= PlayerOptData::instance().getMonthCardDate()) {
+        loginToast("panel_vippay_monthLimit", {static_cast<long long>(row->dayLimit)});
+        return;
+    }
+    const auto& g = StartupGlobals::instance();
+    bool visitorCheck = g.LOGIN_CHANNEL == Channels::APPSTORE_SERVER ||
+                        (g.DRUV_AN_CN_SERVER && g.LOGIN_PACKBAG_CHANNEL == *g.DRUV_AN_CN_SERVER &&
+                         get(LoginSystem::CHANNEL_CUR) == "1");
+    if (visitorCheck && LoginSystem::exists() && LoginSystem::instance().checkVisitor() &&
+        (!g.VISITOR_IMEI || g.VISITOR_IMEI->empty())) {
+        if (openRegistBindEmail)
+            openRegistBindEmail(Config_LocaleText::exists()
+                                    ? Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip4")
+                                    : std::string("panel_passwordlogin_txt_bind_email_tip4"));
+        return;
+    }
+    if (sdkRoad(g.LOGIN_CHANNEL, *row)) return;
+    if (g.PAY_CHANNEL == Channels::NEW_USA_ANDROID_PAY && PlatformNewUSGoogle::exists()) {
+        PlatformNewUSGoogle::instance().PayRequestForGoogle(rechargeId);
+        return;
+    }
+    if (g.PAY_CHANNEL == Channels::NEW_USA_IOS_PAY && iosNewUsaPay) iosNewUsaPay(*row);
+}
+
+bool PaySystem::sdkRoad(int channel, const CashRow& row) {
+    const auto& g = StartupGlobals::instance();
+    std::string payload = orderPayload(row.id);
+    std::string price = priceText(row);
+    switch (channel) {
+    case Channels::PP_SERVER:
+        billNumber("pp/billno", row, [this](const WebReply& reply) {
+            const Json& c = *reply.content();
+            std::string item = platform::jsonString(c, "itemId");
+            // The price and name belong to the product the bill names.
+            std::optional<CashRow> named;
+            try {
+                if (cashRow) named = cashRow(std::stoi(item));
+            } catch (...) {
+            }
+            long long minor = named ? price::minorUnits(named->sale).value_or(0) : 0;
+            native::callIos("PPSystem", "exchangeGoods",
+                            {{"price", static_cast<double>(minor) / 100.0},
+                             {"billNO", platform::jsonString(c, "billno")},
+                             {"name", named ? named->name : std::string{}}});
+        });
+        return true;
+    case Channels::UC_SERVER:
+        android("UCHelper", "ucSetInfo", Json::array({payload}));
+        android("UCHelper", "ucSetPrice", Json::array({price}));
+        android("UCHelper", "ucSdkPay", Json::array(), "()V");
+        return true;
+    case Channels::MI_SERVER:
+    case Channels::DANGLE_SERVER: {
+        const char* cls = channel == Channels::MI_SERVER ? "MIHelper" : "DLHelper";
+        android(cls, "setPayCpUserInfo", Json::array({payload}));
+        android(cls, "pay", Json::array({price}));
+        return true;
+    }
+    case Channels::WANDOU_SERVER: {
+        int rnd = AppEnvironment::exists() && AppEnvironment::instance().random ? AppEnvironment::instance().random(1, 999) : 1;
+        std::string info = std::to_string(serverTime()) + std::to_string(rnd) + "_" + uid() + "_" + ioRegion() + "_" +
+                           std::to_string(row.id) + "_" + std::to_string(origin()) + "_" + model();
+        android("WandoujiaHelper", "pay", Json::array({row.name, price, info}),
+                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+        return true;
+    }
+    case Channels::JINLO_SERVER:
+        frameShow();
+        billNumber("gionee/billno", row, [](const WebReply& reply) {
+            const Json& c = *reply.content();
+            android("JinliHelper", "pay",
+                    Json::array({platform::jsonString(c, "billno"), platform::jsonString(c, "submit_time")}),
+                    "(Ljava/lang/String;Ljava/lang/String;)V");
+            if (AppEnvironment::exists()) AppEnvironment::instance().after(1.0, [] { hideLoadingFrame(); });
+        });
+        return true;
+    case Channels::ANZHI_SERVER: {
+        auto version = native::resultText(
+            native::callAndroid(native::androidClass("AnZHelper"), "getSDKVer", Json::array(), native::kTextResult));
+        if (version && *version == "new") {
+            Json order{{"cpOrderId", clientOrderNumber()},
+                       {"cpOrderTime", serverTime()},
+                       {"amount", price::minorUnits(row.sale).value_or(0)},
+                       {"cpCustomInfo", payload + "_new"},
+                       {"productCount", 1},
+                       {"productName", row.name},
+                       {"productCode", row.id}};
+            android("AnZHelper", "pay", Json::array({platform::writeJson(order)}));
+        } else {
+            android("AnZHelper", "setPayCpUserInfo", Json::array({payload}));
+            android("AnZHelper", "setPayProductname", Json::array({row.name}));
+            android("AnZHelper", "pay", Json::array({price}));
+        }
+        return true;
+    }
+    case Channels::APPSTORE_SERVER:
+        if (appStorePay) appStorePay(row);
+        return true;
+    default: break;
+    }
+    if (g.DRUV_AN_CN_SERVER && g.LOGIN_PACKBAG_CHANNEL == *g.DRUV_AN_CN_SERVER) {
+        std::string account = get(LoginSystem::CHANNEL_CUR);
+        if (account == "1") account = "49";
+        android("TencentHelper", "setUseruid", Json::array({uid()}));
+        android("TencentHelper", "setPayCpUserInfo", Json::array({payload + "_" + account}));
+        android("TencentHelper", "setPayProductname", Json::array({row.name}));
+        android("TencentHelper", "startPayhub", Json::array({price}));
+        return true;
+    }
+    auto adapter = adapterPays.find(channel);
+    if (adapter != adapterPays.end() && adapter->second) {
+        adapter->second(row);
+        return true;
+    }
+    return false;
+}
+
+void PaySystem::billNumber(const std::string& path, const CashRow& row, std::function<void(const WebReply&)> onGood) {
+    if (billPending_) {
+        platform::logInfo("PaySystem: a purchase is already waiting for its bill number");
+        return;
+    }
+    billPending_ = true;
+    QueryBuilder q;
+    q.add("openid", openid()).add("region", ioRegion()).add("uid", uid()).add("deviceType", model());
+    q.add("itemId", row.id).add("origin", origin());
+    std::weak_ptr<int> alive = alive_;
+    postWeb(webAddress(serverAddress(), path, q),
+            [this, onGood = std::move(onGood)](const WebReply& reply) {
+                billPending_ = false;
+                bool good = !reply.transportFailed() && reply.decoded() && reply.code() == 0 && reply.content() &&
+                            reply.content()->is_object();
+                if (good) return onGood(reply);
+                // A failed bill number must not leave the frame up: hide it and say why.
+                if (checkWebReply(reply) == WebVerdict::Ok) {
+                    hideLoadingFrame();
+                    loginToast("login_txt_error_3");
+                }
+            },
+            alive);
+}
+
+}  // namespace kh

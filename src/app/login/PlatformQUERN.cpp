@@ -1,0 +1,205 @@
+#include "app/login/PlatformQUERN.h"
+
+#include "app/kit/GlobalSystem.h"
+#include "app/login/LoginSystem.h"
+#include "app/login/LoginSystem_local.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/login/NativeCalls.h"
+#include "app/login/WebExchange.h"
+#include "app/game/models/PlayerOptData.h"
+
+namespace kh {
+
+using platform::Json;
+using platform::QueryBuilder;
+using namespace login_local;
+
+namespace {
+
+
+std::string region() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : std::string{}; }
+
+std::string uniqueCode(bool ios) {
+    return LoginSystem::exists() ? LoginSystem::instance().storedOrNewUniqueCode(ios) : std::string{};
+}
+
+QueryBuilder qrnQuery(const std::string& token, bool ios) {
+    std::string model = LoginSystem::exists() ? LoginSystem::instance().GetModel() : "unknown";
+    std::string unique = LoginSystem::exists() ? LoginSystem::instance().getUniqueCode() : "";
+    QueryBuilder q;
+    q.add("channel", loginChannel());
+    if (ios) {
+        q.add("region", region()).add("deviceType", model).add("token", token).add("origin", origin());
+        q.add("uniqueCode", unique);
+    } else {
+        q.add("token", token).add("region", region()).add("origin", origin()).add("uniqueCode", unique);
+        q.add("deviceType", model);
+    }
+    return q;
+}
+
+// The role becomes the stored account and the connection settings.
+void storeRole(const RoleRecord& role, bool ios) {
+    std::string code = uniqueCode(ios);
+    put(LoginSystem::TOKEN_UNIQUE, role.openid);
+    put(LoginSystem::OPENID, role.openid);
+    put(LoginSystem::UNIQUECODE, code);
+    LoginSystem::instance().applyRole(role);
+    put(LoginSystem::REGION, role.region);
+}
+
+}  // namespace
+
+std::string PlatformQUERN::extraString() {
+    const auto* io = IODefines::exists() ? &IODefines::instance() : nullptr;
+    std::string model = LoginSystem::exists() ? LoginSystem::instance().GetModel() : "unknown";
+    int pay = StartupGlobals::exists() ? StartupGlobals::instance().PAY_CHANNEL : 0;
+    return (io ? io->uid : "") + "_" + (io ? io->openid : "") + "_" + region() + "_" + model + "_" +
+           std::to_string(origin()) + "_" + std::to_string(loginChannel()) + "_" + std::to_string(pay);
+}
+
+namespace {
+// The login button stays off while the SDK login runs, so it cannot be
+// pressed twice, and comes back when the login fails.
+void loginButton(bool enabled) {
+    if (LoginSystem::exists() && LoginSystem::instance().screen.setLoginButtonEnabled)
+        LoginSystem::instance().screen.setLoginButtonEnabled(enabled);
+}
+}  // namespace
+
+void PlatformQUERN::LoginRequestForQUERN() {
+    loginButton(false);
+    std::weak_ptr<int> alive = alive_;
+    auto r = native::callAndroid(native::androidClass(native::kQuernHelper), "login", Json::array({"cb"}), native::kCallbackOnly,
+                                 [this, alive](const std::string& result) {
+                                     if (!alive.expired()) onSdkLogin(result);
+                                 });
+    if (!r.ok) {
+        loginButton(true);
+        hideLoadingFrame();
+        loginToast("login_txt_errorSDK");
+    }
+}
+
+void PlatformQUERN::onSdkLogin(const std::string& result) {
+    auto parsed = native::isFailureText(result) ? std::nullopt : platform::parseJson(result);
+    if (!parsed || !parsed->is_object()) {
+        loginButton(true);
+        hideLoadingFrame();
+        return;
+    }
+    std::string token = platform::jsonString(*parsed, "token");
+    std::string sdkUid = platform::jsonString(*parsed, "uid");
+    std::weak_ptr<int> alive = alive_;
+    postWeb(webAddress(serverAddress(), "qrn/login", qrnQuery(token, false)),
+            [this, token, sdkUid](const WebReply& reply) { onRoleReply(reply, token, sdkUid); }, alive);
+}
+
+void PlatformQUERN::onRoleReply(const WebReply& reply, const std::string& token, const std::string& sdkUid) {
+    if (!LoginSystem::exists()) return;
+    auto role = LoginSystem::instance().takeRole(reply, false);
+    if (!role) {
+        loginButton(true);
+        return;
+    }
+    // The SDK's account is stored now that the account service took it.
+    put(LoginSystem::TOKEN_UNIQUE, token);
+    put(LoginSystem::OPENID, sdkUid);
+    put(LoginSystem::CHANNEL_CUR, std::to_string(loginChannel()));
+    hideLoadingFrame();
+    storeRole(*role, false);
+    LogLevelUpInit();
+    LoginSystem::instance().GameLogin();
+    reportWaiting_ = true;  // LoginSuccess goes with the first player data
+}
+
+void PlatformQUERN::onPlayerData() {
+    if (!reportWaiting_) return;
+    reportWaiting_ = false;
+    LoginSuccess();
+}
+
+void PlatformQUERN::LoginSuccess() {
+    Json report{{"serverid", region()},
+                {"servername", get(LoginSystem::REGIONNAME)},
+                {"username", PlayerOptData::exists() ? PlayerOptData::instance().getName() : ""},
+                {"url", extraString()},
+                {"uid", IODefines::exists() ? IODefines::instance().uid : ""}};
+    native::callAndroid(native::androidClass(native::kQuernHelper), "loginSuccess", Json::array({platform::writeJson(report)}),
+                        "(Ljava/lang/String;)V");
+}
+
+void PlatformQUERN::LogLevelUpInit() {
+    int ch = loginChannel();
+    if (ch != Channels::QN_USA_ANDROID_SERVER && ch != Channels::QN_USA_AMAZON_ANDROID_SERVER) return;
+    for (int level : logList) {
+        std::string key = "LV" + std::to_string(level);
+        std::string v = get(key);
+        if (v != "1" && v != "0") put(key, "0");
+    }
+}
+
+void PlatformQUERN::LogoutFromQUERN() {
+    native::callAndroid(native::androidClass(native::kQuernHelper), "switchUser", Json::array(), "()V");
+}
+
+void PlatformQUERN::SDKLogin() {
+    native::callAndroid(native::androidClass(native::kQuernHelper), "qnsdkLogin", Json::array(), "()V");
+}
+
+// ---- iOS ----------------------------------------------------------------------
+
+void PlatformQrnUsaIOS::Login() {
+    std::weak_ptr<int> alive = alive_;
+    auto r = native::callIos("QrnUsaHelper", "Login", Json::object(), [this, alive](const std::string& text) {
+        if (alive.expired()) return;
+        auto data = platform::parseJson(text);
+        PlatformQrnUsaIOSLoginCallBack(data ? *data : Json::object());
+    });
+    if (!r.ok) {
+        hideLoadingFrame();
+        loginToast("login_txt_errorSDK");
+    }
+}
+
+void PlatformQrnUsaIOS::PlatformQrnUsaIOSLoginCallBack(const Json& data) {
+    if (!data.is_object() || platform::jsonInt(data, "code", -1) != 0) {
+        hideLoadingFrame();
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    postWeb(webAddress(serverAddress(), "qrn/login", qrnQuery(platform::jsonString(data, "token"), true)),
+            [](const WebReply& reply) {
+                if (!LoginSystem::exists()) return;
+                auto role = LoginSystem::instance().takeRole(reply, false);
+                if (!role) return;
+                storeRole(*role, true);
+                // The user info goes with the first player data (the player
+                // model calls setUserInfo), when the role's name is known.
+                LoginSystem::instance().AddServer(role->region, get(LoginSystem::REGIONNAME),
+                                                  get(LoginSystem::REGIONSTATE));
+                LoginSystem::instance().GameLogin();
+            },
+            alive);
+}
+
+void PlatformQrnUsaIOS::setUserInfo() {
+    if (userInfoSent_) return;
+    if (!LoginSystem::exists() || !LoginSystem::instance().handedOver()) return;
+    bool review = StartupGlobals::exists() && StartupGlobals::instance().InReview;
+    const auto* io = IODefines::exists() ? &IODefines::instance() : nullptr;
+    native::callIos("QrnUsaHelper", "setUserInfo",
+                    Json{{"username", PlayerOptData::exists() ? PlayerOptData::instance().getName() : ""},
+                         {"servername", get(LoginSystem::REGIONNAME)},
+                         {"serverId", io ? io->region : ""},
+                         {"roleId", io ? io->uid : ""},
+                         {"serverType", review ? "test" : "all"}});
+    userInfoSent_ = true;
+}
+
+void PlatformQrnUsaIOS::SwitchAccount() {
+    native::callIos("QrnUsaHelper", "Switch", Json::object(), [](const std::string&) { GlobalSystem::restart(); });
+}
+
+}  // namespace kh
