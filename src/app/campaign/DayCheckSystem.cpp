@@ -51,7 +51,7 @@ void DayCheckSystem::dispatchNewDay() {
         send("DceAnniversaryReview", [](SocketSender& s) { s.DceAnniversaryReview(1); });
     if (events.ActivityHAFBPanel.isOpen()) send("DceCoastalStormOp", [](SocketSender& s) { s.DceCoastalStormOp(0); });
     const auto rush = rankBaseDataLib::first();
-    const long long now = PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0;
+    const long long now = serverNow();
     if (rush && now > rush->firstStarTime) send("DceRushHourOp", [](SocketSender& s) { s.DceRushHourOp(0); });
     for (auto* refresh : {&events.ActivityAnnualRechargeSystem.RequestNewDayRefresh,
                           &events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh,

@@ -45,7 +45,6 @@ DramaEncounterUI* liveDramaUI = nullptr;
 
 DramaEncounterSystem* board() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
 const msg::DsePlotCopyWarData* state() { return board() ? board()->getCurPoltSerData() : nullptr; }
-PlayerOptData* player() { return PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr; }
 
 std::vector<std::string> atlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
 
@@ -167,7 +166,7 @@ DramaEncounterUI::DramaEncounterUI() {
     pvescreen::label(r, "bottomRight/comment/comment_2", pvescreen::text("panel_guard_drama_lable_txt_comment_2"));
     pvescreen::show(r, "btnPanel", false);
     applyPanelFlags();
-    const int camp = player() ? player()->getCamp() : 0;
+    const int camp = PlayerOptData::find() ? PlayerOptData::find()->getCamp() : 0;
     if (auto z = std::dynamic_pointer_cast<engine::Sprite>(r->findPath("topLeft/zhenying"))) {
         const char* emblem = camp == 1 ? "Justice-insets" : camp == 2 ? "Iron-insets" : "Glory-insets";
         if (auto s = scenekit::image(scenekit::uiPath() + "ui_main/" + emblem + ".png")) {
@@ -325,7 +324,7 @@ void DramaEncounterUI::drawNationBonus() {
 
 void DramaEncounterUI::drawPlayer(bool once) {
     auto* r = root();
-    auto* p = player();
+    auto* p = PlayerOptData::find();
     if (!p) return;
     if (once) {
         if (auto head = r->findPath("topLeft/headImg")) {
@@ -369,7 +368,7 @@ void DramaEncounterUI::showBuyCount() {
     auto plot = b ? b->getCurPoltBaseData() : nullptr;
     if (!plot) return;
     const int freeLeft = s ? s->lastroll() : 0, bought = s ? s->diarolltimes() : 0;
-    const long long cash = player() ? player()->getCash() : 0;
+    const long long cash = PlayerOptData::find() ? PlayerOptData::find()->getCash() : 0;
     if (cash < nextRollPrice(*plot, freeLeft, bought)) {
         reply::toast("ui_globalCampBattle_clearCDError3");
         return;
@@ -382,7 +381,7 @@ void DramaEncounterUI::showBuyCount() {
     o.price = [plot, freeLeft, bought](int n) { return purchasePrice(*plot, freeLeft, bought, n); };
     o.plusOne = [](int c) { return plusOne(c, kMaxRolls); };
     o.plusTen = [](int c) { return plusTen(c, kMaxRolls); };
-    o.cash = [] { return player() ? static_cast<long long>(player()->getCash()) : 0LL; };
+    o.cash = [] { return PlayerOptData::find() ? static_cast<long long>(PlayerOptData::find()->getCash()) : 0LL; };
     o.confirm = [](int n) {
         auto* d = board();
         const int plotId = d ? d->getCurPolt() : 0;
@@ -468,7 +467,7 @@ std::string DramaEncounterUI::shortAmount(long long amount) {
 }
 
 std::pair<bool, int> DramaEncounterUI::sweepGate() {
-    auto* p = player();
+    auto* p = PlayerOptData::find();
     const int level = p ? p->getLevel() : 0, vip = p ? p->getViplevel() : 0;
     auto row = ViplDataLib::getDataBylevel(vip);
     if ((row && row->plotInstanceVIP == 1) || level >= kSweepLevel) return {true, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/game/models/ServerClock.h"
 #include "app/ports/Home.h"
 #include "app/campaign/PveCommon.h"
 #include "app/game/core/io/IODefines.h"
@@ -258,7 +259,7 @@ void OceanCruiseSystem::ShowError(long long code) {
 }
 
 bool OceanCruiseSystem::finished(const msg::NOceanCruisePortData& island) {
-    return static_cast<long long>(island.starttime()) + island.cruiseduration() * 3600LL < pve::serverTime();
+    return static_cast<long long>(island.starttime()) + island.cruiseduration() * 3600LL < serverNow();
 }
 
 int OceanCruiseSystem::GetActiveStateByIslandData() const {

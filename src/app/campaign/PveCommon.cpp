@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
@@ -11,8 +12,6 @@
 #include "app/game/utils/Config_LocaleText.h"
 
 namespace kh::pve {
-
-long long serverTime() { return ServerClock::exists() ? ServerClock::instance().getServerTime() : 0; }
 
 WallClock serverWall() { return ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{}; }
 
@@ -30,7 +29,7 @@ std::optional<long long> serverAgeDays() {
     auto open = serverOpenTime();
     if (!open) return std::nullopt;
     // floor, also for a clock that stands before the opening
-    return static_cast<long long>(std::floor(static_cast<double>(serverTime() - *open) / 86400.0));
+    return static_cast<long long>(std::floor(static_cast<double>(serverNow() - *open) / 86400.0));
 }
 
 bool openAfterDays(int day) {

@@ -16,9 +16,6 @@ namespace kh {
 class SocketSender;
 
 namespace pve {
-
-// The server clock (0 without the clock module).
-long long serverTime();
 // The server's wall clock now (weekday 0 is Sunday).
 WallClock serverWall();
 // Seconds since the server's midnight.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "app/game/models/ServerClock.h"
 #include "app/campaign/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -36,7 +37,7 @@ long long edgeOfDay(std::span<const std::string> hm) {
 // The server time of today's edge (second 0 of its minute).
 long long today(const library::List<std::string> FleetGuessBaseDataLib::*edge) {
     auto row = FleetGuessBaseDataLib::getData();
-    const long long midnight = pve::serverTime() - pve::secondsOfDay();
+    const long long midnight = serverNow() - pve::secondsOfDay();
     return midnight + (row ? edgeOfDay((*row).*edge) : 0);
 }
 
@@ -170,30 +171,30 @@ void RaceShipSystem::enter() {
 }
 
 bool RaceShipSystem::isGuessTime() {
-    const long long now = pve::serverTime();
+    const long long now = serverNow();
     return today(&FleetGuessBaseDataLib::startGuessTime) <= now && now < today(&FleetGuessBaseDataLib::startRaceTime);
 }
 
 bool RaceShipSystem::isRaceTime() {
-    const long long now = pve::serverTime();
+    const long long now = serverNow();
     return today(&FleetGuessBaseDataLib::startRaceTime) <= now && now < today(&FleetGuessBaseDataLib::endRaceTime);
 }
 
 bool RaceShipSystem::isDashTime() {
-    const long long now = pve::serverTime();
+    const long long now = serverNow();
     return today(&FleetGuessBaseDataLib::startDashTime) <= now && now < today(&FleetGuessBaseDataLib::endRaceTime);
 }
 
-bool RaceShipSystem::isOverTime() { return today(&FleetGuessBaseDataLib::endRaceTime) <= pve::serverTime(); }
+bool RaceShipSystem::isOverTime() { return today(&FleetGuessBaseDataLib::endRaceTime) <= serverNow(); }
 
-bool RaceShipSystem::isOnOverTime() { return pve::serverTime() == today(&FleetGuessBaseDataLib::endRaceTime) + 1; }
+bool RaceShipSystem::isOnOverTime() { return serverNow() == today(&FleetGuessBaseDataLib::endRaceTime) + 1; }
 
-long long RaceShipSystem::countEndGuessTime() { return today(&FleetGuessBaseDataLib::startRaceTime) - pve::serverTime(); }
+long long RaceShipSystem::countEndGuessTime() { return today(&FleetGuessBaseDataLib::startRaceTime) - serverNow(); }
 
-long long RaceShipSystem::countEndRaceTime() { return today(&FleetGuessBaseDataLib::endRaceTime) - pve::serverTime(); }
+long long RaceShipSystem::countEndRaceTime() { return today(&FleetGuessBaseDataLib::endRaceTime) - serverNow(); }
 
 long long RaceShipSystem::countNextGuessTime() {
-    return today(&FleetGuessBaseDataLib::startGuessTime) + kDay - pve::serverTime();
+    return today(&FleetGuessBaseDataLib::startGuessTime) + kDay - serverNow();
 }
 
 RaceShipSystem::Hms RaceShipSystem::s2hms(long long seconds) {

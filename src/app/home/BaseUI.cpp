@@ -57,7 +57,6 @@ namespace {
 
 BaseUIState* st() { return BaseUIState::exists() ? &BaseUIState::instance() : nullptr; }
 BaseUI* liveBaseUI() { return st() ? st()->screen : nullptr; }
-PlayerOptData* player() { return PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr; }
 CanUseSystem* flags() { return CanUseSystem::exists() ? &CanUseSystem::instance() : nullptr; }
 bool flag(bool (CanUseSystem::*get)() const) { return flags() && (flags()->*get)(); }
 
@@ -182,8 +181,8 @@ BaseUI::BaseUI() {
         ShowOldApkPanel();
     }
     // The recent-roles list of the login.
-    if (player())
-        ports::home().LoginSystem.AddRoleInfo(player()->getHead());
+    if (PlayerOptData::find())
+        ports::home().LoginSystem.AddRoleInfo(PlayerOptData::find()->getHead());
 }
 
 BaseUI::~BaseUI() {
@@ -458,7 +457,7 @@ std::string BaseUI::gemText(long long c) {
 void BaseUI::update() {
     auto* s = st();
     if (!s || s->screen != this) return;
-    if (auto* p = player()) {
+    if (auto* p = PlayerOptData::find()) {
         setText(find("topLeft", "txt_userName"), p->getName());
         setText(find("topLeft", "txt_user_lvl"), std::to_string(p->getLevel()));
         setText(find("topLeft", "txt_fighting_capacity"), text("ui_main_power", {static_cast<long long>(p->getPower())}));
@@ -499,7 +498,7 @@ void BaseUI::UpdateHead() {
     Node* holder = ui->find("topLeft", "headImg");
     if (!holder) return;
     holder->removeAllChildren();
-    const int head = player() ? player()->getHead() : 0;
+    const int head = PlayerOptData::find() ? PlayerOptData::find()->getHead() : 0;
     auto img = image(headPath() + "Picture-" + std::to_string(head) + resFormat());
     img->setName("head");
     onTap(*img, [raw = img.get()](engine::Vec2 end, engine::Vec2) {
@@ -516,7 +515,7 @@ void BaseUI::UpdateCamp() {
     if (!ui) return;
     auto* sprite = dynamic_cast<engine::Sprite*>(ui->find("topLeft", "zhenying"));
     if (!sprite) return;
-    const int camp = player() ? player()->getCamp() : 0;
+    const int camp = PlayerOptData::find() ? PlayerOptData::find()->getCamp() : 0;
     const char* name = camp == 1 ? "Justice-insets" : camp == 2 ? "Iron-insets" : "Glory-insets";
     sprite->setSpriteFrame(std::string(name) + ".png");
     sprite->setScale(0.6f);
@@ -760,7 +759,7 @@ void BaseUI::buildDrawer() {
         show(find("bottomRight", m), false);
     show(find("bottomRight", "gongneng_btn/hav_flag_2"), false);
     show(find("bottomRight", "gongneng_btn/hav_flag_4"), false);
-    const auto* p = player();
+    const auto* p = PlayerOptData::find();
     show(find("bottomRight", "sys_btn/hav_flag_7"),
          (p && (p->getUnreadmail() > 0 || p->getUngetmail() > 0)) || flag(&CanUseSystem::getFriendUseFlag) ||
              flag(&CanUseSystem::getTuJianFlag) || flag(&CanUseSystem::getCapCollectFlag));
@@ -999,12 +998,12 @@ void BaseUI::RefreshHuoDongPos() {
     const bool review = CheckIsInView();
     const bool limitInRow = !(review && s.limitOpenList.empty());
     Node* zaixian = ui->find("topLeft", "btn_zaixian");
-    const int regDay = player() ? player()->getRegDayCount() : 0;
+    const int regDay = PlayerOptData::find() ? PlayerOptData::find()->getRegDayCount() : 0;
     if (regDay >= 1 && regDay <= 7) {
         s.sideIcons.push_back(zaixian);
         show(zaixian, true);
         const long long secs = ports::home().PlayerOptData.getplayerwealtime() -
-                               (player() ? player()->getOldServerTime() : 0);
+                               (PlayerOptData::find() ? PlayerOptData::find()->getOldServerTime() : 0);
         Node* timeLast = ui->find("topLeft", "btn_zaixian/timeLast");
         Node* effect = ui->find("topLeft", "btn_zaixian/effect");
         Node* dot = ui->find("topLeft", "btn_zaixian/flag");
@@ -1117,14 +1116,14 @@ void BaseUI::UpdateVip() {
         holder->addChild(img);
     }
     show(ui->find("topLeft", "btn_vip/txt_name"), false);
-    setText(ui->find("topLeft", "btn_vip/txt_level"), std::to_string(player() ? player()->getViplevel() : 0));
+    setText(ui->find("topLeft", "btn_vip/txt_level"), std::to_string(PlayerOptData::find() ? PlayerOptData::find()->getViplevel() : 0));
 }
 
 void BaseUI::UpdateMilitary() {
     BaseUI* ui = liveBaseUI();
     auto* s = st();
     if (!ui || !s->militaryRank) return;
-    int type = player() ? player()->getMilitaryranktype() : 0;
+    int type = PlayerOptData::find() ? PlayerOptData::find()->getMilitaryranktype() : 0;
     if (type == 0) type = 10;
     auto pics = s->militaryRank(type);
     if (!pics) return;
@@ -1144,7 +1143,7 @@ void BaseUI::ShowMonthCanUse() {
     if (!ui) return;
     Node* month = ui->find("topRight", "btn_month");
     if (!month) return;
-    const auto* p = player();
+    const auto* p = PlayerOptData::find();
     show(ui->find("topRight", "btn_month/flag"), !p || !p->getMonthCardGet() || p->getmonthcardtips() == 1);
     const int d = p ? p->getMonthCardDate() : 0;
     constexpr int kTag = 111;
@@ -1171,12 +1170,12 @@ void BaseUI::ShowMonthCard() {
     BaseUI* ui = liveBaseUI();
     if (!ui) return;
     Node* month = ui->find("topRight", "btn_month");
-    if (player() && player()->getmonthcardcheck() == 1) {
+    if (PlayerOptData::find() && PlayerOptData::find()->getmonthcardcheck() == 1) {
         show(month, true);
         setText(ui->find("topRight", "btn_month/txt_name"), text("btn_monthGift"));
         onClick(ui->find("topRight", "btn_month/btn"), [] {
             send("HideMonthCard", [](SocketSender& ss) { ss.HideMonthCard(0); });
-            if (player()) player()->setmonthcardtips(0);
+            if (PlayerOptData::find()) PlayerOptData::find()->setmonthcardtips(0);
             ports::events().MonthCardPanel.new_();
         });
     } else {
@@ -1194,7 +1193,7 @@ void BaseUI::ShowOldApkPanel() {
     // The date of switch 72's para, as a server-zone time (0 when it has none).
     const long long since = ports::home().ModelManager.downloadSwitchTime();
     if (since <= 0) return;  // no date to compare with: no prompt
-    if (player() && player()->getRegtime() < since) {
+    if (PlayerOptData::find() && PlayerOptData::find()->getRegtime() < since) {
         ports::activities().ActivityDownload.new_();
         s->oldApkTips = true;
     }

@@ -1,6 +1,7 @@
 // The channel login adapters and the store SDKs' account and purchase
 // operations. Sections: the members; the login road; account operations;
 // purchases; install.
+#include "app/game/models/ServerClock.h"
 #include "app/login/ChannelAdapters.h"
 
 #include "app/base/AppEnvironment.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
-long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
 std::string storedOrIoRegion() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : ioRegion(); }
 
 std::string before(const std::string& text, char sep) {
@@ -276,7 +276,7 @@ void ChannelAdapters::Logout(int channel) {
 }
 
 void ChannelAdapters::sendUserInfo() {
-    const auto* player = PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr;
+    const auto* player = PlayerOptData::find();
     native::callAndroid(classPath(*member(Channels::OPPO_SERVER)), "sendUserInfo",
                         Json::array({storedOrIoRegion(), player ? player->getName() : std::string{},
                                      std::to_string(player ? player->getLevel() : 0)}),
@@ -290,10 +290,10 @@ int ChannelAdapters::random(int lo, int hi) {
     return lo;
 }
 
-std::string ChannelAdapters::lenovoOrderId(int n) { return std::to_string(serverTime()) + "_" + uid() + std::to_string(n); }
+std::string ChannelAdapters::lenovoOrderId(int n) { return std::to_string(serverNow()) + "_" + uid() + std::to_string(n); }
 
 std::string ChannelAdapters::baiduBillNumber(int n) {
-    return std::to_string(serverTime()) + uid() + std::to_string(n);
+    return std::to_string(serverNow()) + uid() + std::to_string(n);
 }
 
 void ChannelAdapters::pay(int channel, const CashRow& row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "app/game/models/ServerClock.h"
 #include "app/login/AdsupportSystem.h"
 #include "app/login/LoginSystem_local.h"
 #include "app/game/core/Channels.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kIosShareChannel = 44;
 
-long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
 std::string lang(const std::string& key) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
 }
@@ -80,7 +80,7 @@ std::string FenXiangSystem::GetDesc(int t) const {
 }
 
 std::string FenXiangSystem::dayKey() const {
-    std::tm d = deviceTime(serverTime());
+    std::tm d = deviceTime(serverNow());
     char date[40];
     std::snprintf(date, sizeof date, "%04d%02d%02d", d.tm_year + 1900, d.tm_mon + 1, d.tm_mday);
     return uid() + date;
@@ -144,7 +144,7 @@ bool IosCommentSystem::IsActiveOpen() const {
     if (!ratingIsOpen || !ratingIsOpen()) return false;
     std::optional<SwitchRecord> model = ratingModel ? ratingModel() : std::nullopt;
     if (!model) return false;
-    long long now = serverTime();
+    long long now = serverNow();
     long long day = now >= model->startTime ? (now - model->startTime) / 86400 : 0;
     auto windows = model->para.empty() ? std::vector<std::string>{} : String::split(model->para, "|");
     if (windows.empty()) return false;

@@ -3,6 +3,7 @@
 // verifies it. The US edition keeps every receipt as a pending order until
 // the pay server accepts or refuses it.
 
+#include "app/game/models/ServerClock.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
@@ -69,7 +70,7 @@ void PlatformNewUSGoogle::PayRequestForGoogle(int itemId) {
 
 void PlatformNewUSGoogle::PayGoogleAndGiftID(const std::string& productId, const std::string& giftid) {
     if (productId.empty() || giftid.empty()) return;
-    long long now = PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0;
+    long long now = serverNow();
     auto encoded = native::resultText(native::callAndroid(native::androidClass(kHelper), "getEncodeWithPublicKey",
                                                           Json::array({giftid + "_" + std::to_string(now)}),
                                                           "(Ljava/lang/String;)Ljava/lang/String;"));

@@ -1,5 +1,6 @@
 #include "app/login/PaySystem.h"
 
+#include "app/game/models/ServerClock.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
 std::string model() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
-long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
 
 std::string priceText(const CashRow& row) {
     auto minor = price::minorUnits(row.sale);
@@ -48,7 +48,7 @@ std::string PaySystem::orderPayload(int productId, const std::string& inRegion) 
            std::to_string(origin());
 }
 
-std::string PaySystem::clientOrderNumber() { return std::to_string(serverTime()) + "_" + uid() + "_" + openid(); }
+std::string PaySystem::clientOrderNumber() { return std::to_string(serverNow()) + "_" + uid() + "_" + openid(); }
 
 void PaySystem::payResultCallBack(const std::string&) { hideLoadingFrame(); }
 
@@ -120,7 +120,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
     }
     case Channels::WANDOU_SERVER: {
         int rnd = AppEnvironment::exists() && AppEnvironment::instance().random ? AppEnvironment::instance().random(1, 999) : 1;
-        std::string info = std::to_string(serverTime()) + std::to_string(rnd) + "_" + uid() + "_" + ioRegion() + "_" +
+        std::string info = std::to_string(serverNow()) + std::to_string(rnd) + "_" + uid() + "_" + ioRegion() + "_" +
                            std::to_string(row.id) + "_" + std::to_string(origin()) + "_" + model();
         android("WandoujiaHelper", "pay", Json::array({row.name, price, info}),
                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
@@ -141,7 +141,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
             native::callAndroid(native::androidClass("AnZHelper"), "getSDKVer", Json::array(), native::kTextResult));
         if (version && *version == "new") {
             Json order{{"cpOrderId", clientOrderNumber()},
-                       {"cpOrderTime", serverTime()},
+                       {"cpOrderTime", serverNow()},
                        {"amount", price::minorUnits(row.sale).value_or(0)},
                        {"cpCustomInfo", payload + "_new"},
                        {"productCount", 1},

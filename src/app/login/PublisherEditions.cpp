@@ -3,6 +3,7 @@
 // iOS.
 #include <ctime>
 
+#include "app/game/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
@@ -34,7 +35,6 @@ bool publisherAndroid() {
     return ch == Channels::QN_USA_ANDROID_SERVER || ch == Channels::QN_USA_AMAZON_ANDROID_SERVER;
 }
 std::string activeBase() { return StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string{}; }
-long long serverTime() { return PlayerOptData::exists() ? PlayerOptData::instance().getServerTime() : 0; }
 
 // The catalogue ids 1-6 are the currency packs, 7 the month card.
 std::optional<std::string> fromList(const char* const (&list)[7], int rechargeId) {
@@ -190,7 +190,7 @@ long long dayOf(long long seconds) {
 void PlatformQrnUsaIOS::InviteFriends() {
     const std::string timeKey = openid() + "invitetime";
     const std::string timesKey = openid() + "inviteTimes";
-    const long long now = serverTime();
+    const long long now = serverNow();
     long long dayTime = now;
     try {
         const std::string storedTime = get(timeKey);

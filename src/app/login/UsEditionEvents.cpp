@@ -24,8 +24,7 @@ std::string iosPayBase();
 
 namespace {
 
-const PlayerOptData* player() { return PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr; }
-std::string level() { return std::to_string(player() ? player()->getLevel() : 0); }
+std::string level() { return std::to_string(PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0); }
 
 bool publisherChannel() {
     const int ch = loginChannel();
@@ -97,14 +96,14 @@ void PlatformUSAIOS::Level() {
 void PlatformUSAIOS::RoleRegister() {
     native::callIos("USAUtil", "RoleRegister",
                     Json{{"roleid", uid()},
-                         {"rolename", player() ? player()->getName() : std::string{}},
+                         {"rolename", PlayerOptData::find() ? PlayerOptData::find()->getName() : std::string{}},
                          {"servername", get(LoginSystem::REGIONNAME)}});
 }
 
 void PlatformUSAIOS::RoleLogin() {
     native::callIos("USAUtil", "RoleLogin",
                     Json{{"roleid", uid()},
-                         {"rolelevel", player() ? player()->getLevel() : 0},
+                         {"rolelevel", PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0},
                          {"servername", get(LoginSystem::REGIONNAME)}});
 }
 
@@ -152,7 +151,7 @@ void PlatformUSAIOS::USAIOSPayEvent(const Json& data) {
     const double amount = static_cast<double>(price::minorUnits(row->sale).value_or(0)) / 100.0;
     native::callIos("USAUtil", "PayEvent",
                     Json{{"rid", uid()},
-                         {"rl", player() ? player()->getLevel() : 0},
+                         {"rl", PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0},
                          {"sn", get(LoginSystem::REGIONNAME)},
                          {"oid", signin::field(data, "order", "")},
                          {"pc", "USD"},
@@ -160,7 +159,7 @@ void PlatformUSAIOS::USAIOSPayEvent(const Json& data) {
                          {"pch", "IOS"},
                          {"gc", "Diamond"},
                          {"ga", row->cash},
-                         {"gl", player() ? player()->getCash() : 0}});
+                         {"gl", PlayerOptData::find() ? PlayerOptData::find()->getCash() : 0}});
 }
 
 }  // namespace kh

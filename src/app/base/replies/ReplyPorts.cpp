@@ -86,7 +86,7 @@ ReplyPorts::ReplyPorts() {
         r.type = pkg.type();
         r.id = pkg.id();
         r.param.assign(pkg.param().begin(), pkg.param().end());
-        r.time = ServerClock::exists() ? ServerClock::instance().getServerTime() : 0;
+        r.time = serverNow();
         ModelPorts::instance().RadioSystem.addRadio(r);
     });
 

@@ -1,5 +1,6 @@
 #include "app/campaign/screens/OceanCruiseScreens.h"
 
+#include "app/game/models/ServerClock.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/game/library/CruiseTaskTables.h"
@@ -28,7 +29,7 @@ std::string stateText(const OceanCruiseSystem::Island& island) {
     if (island.idle()) return pvescreen::text("panel_ocean_cruise_idle");
     const auto& d = *island.serverData;
     if (OceanCruiseSystem::finished(d)) return pvescreen::text("panel_ocean_cruise_done");
-    const long long left = d.starttime() + d.cruiseduration() * 3600LL - pve::serverTime();
+    const long long left = d.starttime() + d.cruiseduration() * 3600LL - serverNow();
     return pvescreen::text("panel_ocean_cruise_left", {ll(left / 3600), ll(left % 3600 / 60)});
 }
 
@@ -89,7 +90,7 @@ void OceanCruisePanel::setAlarm() {
     long long longest = 0;
     for (const auto& [id, island] : *c->islandsData)
         if (island.held() && !island.idle())
-            longest = std::max(longest, island.serverData->starttime() + island.serverData->cruiseduration() * 3600LL - pve::serverTime());
+            longest = std::max(longest, island.serverData->starttime() + island.serverData->cruiseduration() * 3600LL - serverNow());
     if (longest > 0) ports::services().AlarmSystem.Send_Shop_OceanCruise(longest);
 }
 

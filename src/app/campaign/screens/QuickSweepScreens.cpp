@@ -25,10 +25,9 @@ constexpr int kThreeStars = 3;
 
 MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
 BattleSweepSystem* sweeps() { return BattleSweepSystem::exists() ? &BattleSweepSystem::instance() : nullptr; }
-PlayerOptData* player() { return PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr; }
 
-int vipLevel() { return player() ? player()->getViplevel() : 0; }
-int level() { return player() ? player()->getLevel() : 0; }
+int vipLevel() { return PlayerOptData::find() ? PlayerOptData::find()->getViplevel() : 0; }
+int level() { return PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0; }
 
 // The VIP gate of a quick sweep: the lowest VIP level whose row allows it.
 bool vipAllows(std::optional<int> lowest) {
@@ -37,7 +36,7 @@ bool vipAllows(std::optional<int> lowest) {
     return false;
 }
 
-std::string oilText() { return std::to_string(player() ? player()->getOil() : 0); }
+std::string oilText() { return std::to_string(PlayerOptData::find() ? PlayerOptData::find()->getOil() : 0); }
 
 }  // namespace
 

@@ -67,4 +67,13 @@ private:
     long long serverTime_ = 0;
 };
 
+// The server time now; 0 while no clock is live (before the first login
+// reply, or in a test that builds none). The one guarded reading of it: code
+// that may run without a clock calls this, code that needs one takes
+// ServerClock::instance().
+inline long long serverNow() {
+    const ServerClock* clock = ServerClock::find();
+    return clock != nullptr ? clock->getServerTime() : 0;
+}
+
 }  // namespace kh

@@ -262,7 +262,7 @@ void onBroadcast(msg::DseBroadcast& pkg) { replyPorts().RadioSystem.addRadio(pkg
 void bindSwitchEnvironment() {
     if (!ModelManager::exists()) return;
     auto& env = ModelManager::instance().environment();
-    env.serverTime = [] { return ServerClock::exists() ? ServerClock::instance().getServerTime() : 0LL; };
+    env.serverTime = [] { return serverNow(); };
     env.timeZoneChange = [](long long t) { return ServerClock::exists() ? ServerClock::instance().timeZoneChange(t) : t; };
     env.weekday = [](long long) { return ServerClock::exists() ? ServerClock::instance().serverWallClock().weekday : 4; };
     env.loginChannel = [] { return std::to_string(replyPorts().Build.LOGIN_CHANNEL()); };
