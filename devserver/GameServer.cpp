@@ -93,7 +93,8 @@ void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONB
 
 // Writes a chosen result code into a reply: the named field, or the first of
 // the usual result names the message has; integer, enum or flag (0 is true).
-void setResultField(google::protobuf::Message& m, int code, const std::string& field) {
+// False when the message has no such field.
+bool setResultField(google::protobuf::Message& m, int code, const std::string& field) {
     const auto* d = m.GetDescriptor();
     const google::protobuf::FieldDescriptor* f = nullptr;
     if (!field.empty()) f = d->FindFieldByName(field);
@@ -101,7 +102,7 @@ void setResultField(google::protobuf::Message& m, int code, const std::string& f
         if (f != nullptr) break;
         f = d->FindFieldByName(name);
     }
-    if (f == nullptr || f->is_repeated()) return;
+    if (f == nullptr || f->is_repeated()) return false;
     const auto* r = m.GetReflection();
     using FD = google::protobuf::FieldDescriptor;
     switch (f->cpp_type()) {
@@ -118,6 +119,7 @@ void setResultField(google::protobuf::Message& m, int code, const std::string& f
     case FD::CPPTYPE_STRING: r->SetString(&m, f, std::to_string(code)); break;
     default: break;
     }
+    return true;
 }
 
 
@@ -555,7 +557,9 @@ void GameServer::sendMessage(Connection& c, const std::string& name, const std::
         event("reply " + name + " to uid=" + c.uid + " does not parse");
         return;
     }
-    if (result != nullptr) setResultField(*m, result->code, result->field);
+    // A refused request gets its replies without the follow-ups that carry
+    // no result of their own (a battle's report after its refused start).
+    if (result != nullptr && !setResultField(*m, result->code, result->field) && result->code != 0) return;
     std::string body;
     m->SerializePartialToString(&body);
     sendFrame(c, entry->id, body);

@@ -1,7 +1,7 @@
 // The campaign end to end against the devserver's standard world, headless:
 // from the home port's campaign button to the campaign map, a campaign's
 // stage screen, the fight of a stage, its battle to the win screen with the
-// stars, and back to the stage screen.
+// stars, and back to the stage screen with nothing left waiting.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +101,11 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
         << w.status();
     EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->campaignId(), 1);
     EXPECT_FALSE(UnlockSystem::campaignOpen());
+    // Once the curtain is open nothing waits, and the next fight takes a touch.
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    EXPECT_TRUE(test::settled());
+    w.advance(0.1);
+    EXPECT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
 }
 
 TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {

@@ -1,31 +1,53 @@
 #pragma once
-// What the end-to-end cases share: a button pressed through its own touch
-// handling, the requests the devserver received under a name, whether the
-// home port is shown, whether a toast was shown, the node at a path of names
-// below a screen and whether a label of a text stands below a node.
+// What the end-to-end cases share: a button pressed through the engine's
+// touch input, whether anything still waits, the requests the devserver
+// received under a name, whether the home port is shown, whether a toast was
+// shown, the node at a path of names below a screen and whether a label of a
+// text stands below a node.
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "app/base/SceneSystem.h"
 #include "app/game/core/Alerts.h"
+#include "app/game/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 
-// Presses a button at its centre; false when the node is no button or the touch is refused.
+// Presses a button at its centre the way a finger does: through the engine's
+// touch dispatcher, so whatever covers the button (a touch lock, a screen on
+// top) takes the touch instead. False when the node is no button or the
+// button did not get the touch.
 inline bool press(engine::Node* node) {
     auto* b = dynamic_cast<engine::Button*>(node);
     if (!b) return false;
     const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    if (!b->onTouchBegan(p)) return false;
-    b->onTouchEnded(p);
-    return true;
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan(p);
+    const bool got = b->isHighlighted();
+    touch.touchEnded(p);
+    return got;
+}
+
+// Nothing waits any more: no loading frame is up and no touch lock is held.
+inline ::testing::AssertionResult settled() {
+    if (LoadingFrame::exists() && LoadingFrame::instance().shown() != LoadingFrame::Kind::None)
+        return ::testing::AssertionFailure() << "the loading frame is up";
+    if (SceneSystem::exists() && !SceneSystem::instance().lockOwners().empty()) {
+        std::string owners;
+        for (const auto& o : SceneSystem::instance().lockOwners()) owners += " " + o;
+        return ::testing::AssertionFailure() << "touches are locked by" << owners;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // The text forms of the requests the server received under a name, in order.

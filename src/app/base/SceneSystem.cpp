@@ -436,6 +436,10 @@ void SceneSystem::finishTransition() {
         t->node->removeFromParent();
     }
     setAllTouchEnable(true, kTransitionOwner);
+    // The curtain's opening gives touches back to whoever locked them without
+    // a name to get here (a battle start, leaving a battle): nobody else
+    // releases those locks once the switch succeeded.
+    setAllTouchEnable(true, kDefaultOwner);
     fireHook(t->after);
 }
 

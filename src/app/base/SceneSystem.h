@@ -6,7 +6,8 @@
 //
 // Touch lock: each caller locks under its own owner name, and touches come
 // back only when the last owner has unlocked, so one caller's unlock never
-// ends another's lock (a transition's lock, for example).
+// ends another's lock (a transition's lock, for example). The lock without
+// a name is the road into a scene switch: the transition's end releases it.
 //
 // Transition: a transition waiting for SCENE_SWITCH resumes by itself after
 // kTransitionWatchdog seconds (with a log line), so a receiving side that

@@ -126,6 +126,9 @@ void BattleSystem::init() {
 void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
     const int result = pkg.result();
     const int type = pkg.type();
+    startRefused_ = result > 0;
+    reportAwaited_ = !startRefused_;
+    openingAsked_ = false;
     if (result > 0) {
         const std::string code = "battleResult_" + std::to_string(result);
         auto show = [&](const std::string& key) {
@@ -161,7 +164,6 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             case 20: show("panel_guard_guild_boss_28"); return;
             case 21: show("panel_guildBattle_contribute_25"); return;
             case 30: case 31: case 32: case 33: case 34:
-                battleToast(scenekit::text("panel_ocean_cruise_result_" + std::to_string(result)));
                 ports::pve().OceanCruiseSystem.ShowError(result);
                 touchesOn();
                 return;
@@ -190,6 +192,10 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
 }
 
 void BattleSystem::onBattleStart(const msg::DseBattleInfo& pkg) {
+    if (std::exchange(startRefused_, false)) {
+        platform::logWarning("BattleSystem: a report after a refused battle start is not played");
+        return;
+    }
     if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) {
         ports::battle().BattleSystem.startSecondVirtualBattle();
         return;
@@ -269,6 +275,9 @@ void BattleSystem::battlePlay(const BattleRoundList& pkg) {
     battleMaxNum = static_cast<int>(pkg.roundlist.size());
     battleCurNum = 1;
     startBattle();
+    reportAwaited_ = false;
+    // The opening asked for the first action before the report was here.
+    if (std::exchange(openingAsked_, false)) actionProcess();
 }
 
 void BattleSystem::startBattle() {
@@ -283,6 +292,7 @@ std::optional<std::size_t> BattleSystem::roundsLeft() const {
 }
 
 void BattleSystem::actionProcess() {
+    if (!battleRound && reportAwaited_) openingAsked_ = true;
     while (battleRound) {
         if (!hasCurrentRound) {
             const std::size_t left = battleRound->size() - roundsTaken;
@@ -485,6 +495,7 @@ void BattleSystem::clearBattle() {
 
 void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     setBattleSpeed(1);
+    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
     replay_flag = false;
     replay_calcdamage_flag = false;
     ports::campaign().MainWorldSystem.setNewStar(0);
@@ -516,7 +527,9 @@ void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallbac
         (*close)();
     battleInfoCopy.reset();
     battleRoundCopy.reset();
-    auto home = [](std::function<void()> after = nullptr) {
+    bool atHome = false;
+    auto home = [&atHome](std::function<void()> after = nullptr) {
+        atHome = true;
         if (SceneSystem::exists()) SceneSystem::instance().initBaseScene(std::move(after));
         else if (after) after();
     };
@@ -655,10 +668,19 @@ void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallbac
             else sceneSwitch();
             break;
         case BATTLE_TYPE_FLEET_RAID: then(ports::pve().FleetRaidSystem.OpenFleet); break;
-        case BATTLE_TYPE_PLANE_STAGE: with(ports::pve().ActiveGamePanel.fun_leyteBay); break;
+        case BATTLE_TYPE_PLANE_STAGE:
+            // The plane stages over the hub, back at the mission fought.
+            home([] {
+                ports::pve().ActiveGamePanel.new_();
+                ports::pve().LeytebaySystem.onBattleReturn();
+            });
+            break;
         default: break;
     }
     if (endBattleCallback) endBattleCallback();
+    // The home port with its mode screen is shown: the curtain may open. The
+    // arena's screen says so itself once it is up.
+    if (atHome && battleType != BATTLE_TYPE_ARENA) sceneSwitch();
     if (auto* e = engine::Engine::currentOrNull()) e->audio().stopAllEffects();
 }
 

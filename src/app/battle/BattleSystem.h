@@ -253,6 +253,11 @@ private:
     std::vector<engine::Scheduler::Handle> timers_;
     bool inited_ = false;
     bool ended_ = false;  // endBattle ran since the last set-up or play
+    // The report of an accepted start may come after the scene's opening has
+    // asked for the first action; a refused start's report is not played.
+    bool reportAwaited_ = false;
+    bool openingAsked_ = false;
+    bool startRefused_ = false;
 };
 
 // Toast helper of the battle screens: red text, noted for the tests.

@@ -125,6 +125,11 @@ void bindPvePorts() {
         run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
     using FR = FleetRaidSystem;
     p.FleetRaidSystem.enter.bind(run<FR>([](FR& f) { f.enter(); }));
+    // Back from a raid battle: the raid over the hub.
+    p.FleetRaidSystem.OpenFleet.bind(run<FR>([](FR& f) {
+        ports::pve().ActiveGamePanel.new_();
+        f.enter();
+    }));
     p.FleetRaidSystem.attacktimes.bind(answer<FR>([](FR& f) { return f.attacktimes; }));
     using OE = OffshoreExerciseSystem;
     auto& offshore = p.OffshoreExerciseSystem;

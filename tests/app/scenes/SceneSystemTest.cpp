@@ -192,6 +192,25 @@ TEST(Transition, AnotherOwnersUnlockDoesNotEndTheTransitionsLock) {
     EXPECT_FALSE(s.isLock);
 }
 
+TEST(Transition, ItsEndGivesBackTheUnnamedLockButNotANamedOne) {
+    struct Case {
+        const char* owner;
+        bool lockedAfter;
+    };
+    const Case cases[] = {{SceneSystem::kDefaultOwner, false}, {"GlobalSystem", true}};
+    for (const auto& c : cases) {
+        SceneWorld w;
+        auto& s = w.scenes();
+        s.setAllTouchEnable(false, c.owner);  // taken on the road into the switch
+        s.playBackMove(nullptr, true, nullptr);
+        w.run(1.1);
+        EXPECT_TRUE(s.isLock) << c.owner;
+        EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+        EXPECT_EQ(s.isLock, c.lockedAfter) << c.owner;
+        EXPECT_EQ(s.lockOwners().contains(c.owner), c.lockedAfter) << c.owner;
+    }
+}
+
 TEST(Transition, NotAutoWaitsForSceneSwitchOrResumesAfterTheWatchdog) {
     SceneWorld w;
     auto& s = w.scenes();

@@ -78,9 +78,14 @@ std::string openName() {
 }  // namespace battleover
 
 std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultKind& kind, long long mode) {
-    // A second result screen replaces the first.
-    if (auto old = panel(); old && old->name_ != kind.name) old->closePanel();
-    if (auto same = panel()) return same;
+    // A result screen shows the battle just ended: one still open (of an
+    // earlier battle, or of the same kind) gives way to a fresh one.
+    if (auto old = panel()) old->closePanel();
+    if (BattleSystem::exists()) {
+        // The fight started from a result screen is over.
+        BattleSystem::instance().onemoreplay_flag_win = false;
+        BattleSystem::instance().onemoreplay_flag_lost = false;
+    }
     auto p = build(kind.win ? "battle_over_win" : "battle_over_lost");
     if (!p) return nullptr;
     p->name_ = kind.name;
@@ -146,8 +151,13 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
         close();
         if (BattleSystem::exists()) BattleSystem::instance().replay();
     });
-    screen::onTap(root, "btn_fight", [] {
-        if (BattleSystem::exists()) BattleSystem::instance().quickFight();
+    screen::onTap(root, "btn_fight", [win = kind.win] {
+        if (!BattleSystem::exists()) return;
+        // The next battle's start closes this screen.
+        auto& battle = BattleSystem::instance();
+        battle.onemoreplay_flag_win = win;
+        battle.onemoreplay_flag_lost = !win;
+        battle.quickFight();
     });
     screen::onTap(root, "btn_ok", [] {
         close();

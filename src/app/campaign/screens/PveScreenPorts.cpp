@@ -2,6 +2,12 @@
 
 #include "app/ports/Pve.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
+#include "app/campaign/screens/FleetRaidScreens.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/OceanCruiseScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/campaign/screens/ZonghengScreens.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
@@ -16,7 +22,18 @@ void bindPveScreenPorts() {
     bindQuizScreens();
     bindDramaEncounterSweepScreens();
     bindBagChestOpenPanel();
-    ports::pve().OceanCruiseChoosePanel.onCloseBtnClicked.bind([] { OceanCruiseChoosePanel::onCloseBtnClicked(); });
+    auto& p = ports::pve();
+    p.OceanCruiseChoosePanel.onCloseBtnClicked.bind([] { OceanCruiseChoosePanel::onCloseBtnClicked(); });
+    // The mode screens a battle of the mode closes when its scene comes in.
+    p.GuardPiratePanel.onCloseBtnClicked.bind([] { GuardPiratePanel::close(); });
+    p.GuardOilFieldPanel.onCloseBtnClicked.bind([] { GuardOilFieldPanel::close(); });
+    p.GuardZonghengFight.closeCurWindow.bind([] { GuardZonghengFight::close(); });
+    p.GuardZonghengPanel.closeCurWindow.bind([] { GuardZonghengPanel::close(); });
+    p.OffshoreExercisePanel.close.bind([] { OffshoreExercisePanel::close(); });
+    p.OceanIslandPanel.onCloseBtnClicked.bind([] { OceanIslandPanel::close(); });
+    p.OceanCruisePanel.onCloseBtnClicked.bind([] { OceanCruisePanel::close(); });
+    p.FleetRaidPanel.close.bind([] { FleetRaidPanel::close(); });
+    p.ChallengeShipPanel.close.bind([] { ChallengeShipPanel::close(); });
 }
 
 }  // namespace kh

@@ -210,3 +210,30 @@ TEST_F(Loopback, AScriptedReplyCarriesTheLoggedInUid) {
     ASSERT_TRUE(pump([&] { return uids.size() == 3; }));
     EXPECT_EQ(uids.back(), "10001");
 }
+
+// A chosen failure lands in the replies that carry a result; the follow-ups
+// without one (a battle's report after its start) do not come at all.
+TEST_F(Loopback, ARefusedRequestGetsNoFollowUpWithoutAResult) {
+    std::vector<bool> newDays;
+    int enemyLists = 0;
+    transport().RegisterHandler(ID_DseNewDay, [&](Pkg& p) { newDays.push_back(static_cast<msg::DseNewDay&>(p).res()); });
+    transport().RegisterHandler(ID_DseChallengeEnemyData, [&](Pkg&) { ++enemyLists; });
+    transport().Connect();
+    ASSERT_TRUE(loggedIn());
+    const std::string body = R"({"request": "DceHeartbeat", "replies": [{"message": "DseNewDay", "text": "res: true"},
+        {"message": "DseChallengeEnemyData", "text": "list { uid: 'x' }"}]})";
+    auto r = control.Post("/control/script", body, "application/json");
+    ASSERT_TRUE(r && r->status == 200);
+
+    get("/control/result?request=DceHeartbeat&code=3");
+    tick(30);
+    ASSERT_TRUE(pump([&] { return newDays.size() == 1; }));
+    EXPECT_FALSE(newDays[0]);
+    // Accepted again: reply and follow-up. The stream keeps its order, so a
+    // follow-up of the refusal would have come before this reply.
+    get("/control/result?request=DceHeartbeat&code=0");
+    tick(30);
+    ASSERT_TRUE(pump([&] { return newDays.size() == 2 && enemyLists > 0; }));
+    EXPECT_TRUE(newDays[1]);
+    EXPECT_EQ(enemyLists, 1);
+}
