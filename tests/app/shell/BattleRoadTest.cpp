@@ -1,0 +1,152 @@
+// The road into and out of a battle through the client's real module order:
+// whatever locked the touches to start a battle, the battle's curtain gives
+// them back; leaving a battle for the home port opens the curtain as soon as
+// the port is up (no watchdog wait), and the mode's own return is asked for.
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/text_format.h>
+
+#include "AppWorld.h"
+#include "RecordedBattle.h"
+#include "app/base/SceneSystem.h"
+#include "app/battle/BattleSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
+#include "app/campaign/screens/FleetRaidScreens.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/OceanCruiseScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/campaign/screens/ZonghengScreens.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/ports/Contests.h"
+#include "platform/ModuleSet.h"
+#include "platform/Port.h"
+
+using namespace kh;
+
+namespace {
+
+struct BattleRoad {
+    BattleRoad() {
+        world.settings(nlohmann::json{{"update", {{"platform", ""}}}});
+        world.packageTables();
+        world.boot();
+        // The version reply, the updater's tick and the root scene: the login scene shows.
+        world.advance(0.8);
+        ModuleSet::current()->add<PortCalls>();
+        BattleSystem::instance().init();
+        PlayerOptData::instance().setLevel(140);  // every mode is open
+    }
+    // The recorded battle's start reply, accepted, in the form of `type`.
+    void accept(int type, const std::string& target = "") {
+        msg::DseBattleStart start;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(devserver::world::kRecordedBattleStart, &start));
+        start.set_type(type);
+        start.set_result(0);
+        start.set_targetid(target);
+        const msg::DseBattleStart* pkg = &start;
+        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ENTER, pkg);
+    }
+    bool called(const std::string& call) const {
+        for (const auto& c : PortCalls::instance().calls())
+            if (c == call) return true;
+        return false;
+    }
+
+    test::AppWorld world;
+};
+
+}  // namespace
+
+TEST(BattleRoad, EveryStartsLockEndsWithTheBattlesCurtain) {
+    struct Case {
+        const char* name;
+        int type;
+        std::function<void()> start;
+    };
+    const std::vector<Case> cases = {
+        {"campaign stage", BattleSystem::BATTLE_TYPE_MAIN_PVE, [] { BattleSystem::instance().sendMainBattleStart(110103); }},
+        {"elite stage", BattleSystem::BATTLE_TYPE_MAIN_SPECIAL, [] { BattleSystem::instance().sendMainSpecialBattleStart(1); }},
+        {"arena fight again", BattleSystem::BATTLE_TYPE_ARENA,
+         [] {
+             ports::contests().ArenaSystem.remaincount.bind([] { return 3LL; });
+             BattleSystem::instance().battleType = BattleSystem::BATTLE_TYPE_ARENA;
+             BattleSystem::instance().quickFight();
+         }},
+    };
+    for (const auto& c : cases) {
+        BattleRoad road;
+        auto& scenes = SceneSystem::instance();
+        c.start();
+        EXPECT_TRUE(scenes.isLock) << c.name << ": the request locks the touches";
+        road.accept(c.type);
+        road.world.advance(1.5);
+        ASSERT_TRUE(scenes.currentScene) << c.name;
+        EXPECT_EQ(scenes.currentScene->className(), "BattleScene") << c.name;
+        EXPECT_FALSE(scenes.checkSceneIsLock()) << c.name;
+        EXPECT_TRUE(scenes.lockOwners().empty()) << c.name << ": touches are back once the battle shows";
+        if (c.type == BattleSystem::BATTLE_TYPE_ARENA) ports::contests().ArenaSystem.remaincount.unbind();
+    }
+}
+
+TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
+    struct Case {
+        int type;
+        std::vector<std::string> calls;  // the mode's return, down to the mode's own entry
+    };
+    const std::vector<Case> cases = {
+        {BattleSystem::BATTLE_TYPE_PRESSURE, {"ActiveGamePanel.fun_Pirate", "GuardSystem.openPirateLines"}},
+        {BattleSystem::BATTLE_TYPE_GUARD_OIL, {"ActiveGamePanel.fun_Defence", "GuardSystem.openOilField"}},
+        {BattleSystem::BATTLE_TYPE_ZONGHENG, {"ActiveGamePanel.fun_ZongHeng", "ZonghengSystem.enter"}},
+        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {"OffshoreExerciseSystem.EnterExercisePage"}},
+        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {"OceanCruiseSystem.OpenIsland"}},
+        {BattleSystem::BATTLE_TYPE_FLEET_RAID, {"FleetRaidSystem.OpenFleet", "ActiveGamePanel.new"}},
+        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {"ActiveGamePanel.new", "LeytebaySystem.onBattleReturn", "PlaneSystem.requestAllPlaneData"}},
+        {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, {"ActiveGamePanel.fun_ChallengeBack", "ChallengeShipSystem.SocketOpen"}},
+    };
+    for (const auto& c : cases) {
+        BattleRoad road;
+        auto& scenes = SceneSystem::instance();
+        BattleSystem::instance().battleType = c.type;
+        BattleSystem::instance().existBattle();
+        road.world.advance(1.5);
+        ASSERT_TRUE(scenes.currentScene) << c.type;
+        EXPECT_EQ(scenes.currentScene->className(), "BaseScene") << c.type;
+        EXPECT_FALSE(scenes.checkSceneIsLock()) << c.type << ": the curtain is open without the watchdog";
+        EXPECT_TRUE(scenes.lockOwners().empty()) << c.type;
+        for (const auto& call : c.calls) EXPECT_TRUE(road.called(call)) << c.type << ": " << call;
+    }
+}
+
+TEST(BattleRoad, AModesBattleClosesTheModesScreensAndTheHub) {
+    struct Case {
+        int type;
+        std::string target;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+    };
+    const std::vector<Case> cases = {
+        {4, "2", [] { GuardPiratePanel::open(1); }, [] { return GuardPiratePanel::isOpen(); }},
+        {9, "", [] { GuardOilFieldPanel::open(); }, [] { return GuardOilFieldPanel::isOpen(); }},
+        {16, "1", [] { GuardZonghengPanel::open(); }, [] { return GuardZonghengPanel::isOpen(); }},
+        {42, "", [] { OffshoreExercisePanel::open(); }, [] { return OffshoreExercisePanel::isOpen(); }},
+        {44, "", [] { OceanCruisePanel::open(); }, [] { return OceanCruisePanel::isOpen(); }},
+        {44, "", [] { OceanIslandPanel::open(1); }, [] { return OceanIslandPanel::isOpen(); }},
+        {46, "", [] { FleetRaidPanel::open(); }, [] { return FleetRaidPanel::isOpen(); }},
+        {14, "", [] { ChallengeShipPanel::open(); }, [] { return ChallengeShipPanel::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        BattleRoad road;
+        ActiveGamePanel::open();
+        c.open();
+        ASSERT_TRUE(c.isOpen()) << c.type;
+        road.accept(c.type, c.target);
+        road.world.advance(1.5);
+        EXPECT_FALSE(c.isOpen()) << c.type << ": the mode's screen stays over its battle";
+        EXPECT_FALSE(ActiveGamePanel::isOpen()) << c.type;
+        EXPECT_EQ(SceneSystem::instance().currentScene->className(), "BattleScene") << c.type;
+    }
+}
