@@ -413,3 +413,39 @@ TEST(BattleHud, SpeedNotesAndEndButtons) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// "Fight again" on the win screen: the screen goes when the next battle
+// starts, and the next result screen shows that battle's stars and drops.
+TEST(BattleSceneEnd, FightAgainClosesTheResultScreenAndTheNextOneShowsTheNextBattle) {
+    BattleSceneWorld w;
+    PlayerOptData::instance().setLevel(30);
+    w.startRecorded(3);
+    ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+    auto first = BattleOverPanel::panel();
+    ASSERT_EQ(first->stars(), 3);
+    auto fight = first->layout->findPath("btn_fight");
+    ASSERT_TRUE(fight && fight->isVisible());
+    w.frame();
+    w.tap(SceneWorld::worldOf(*fight));
+    EXPECT_TRUE(w.battle().onemoreplay_flag_win);
+
+    auto next = recordedStart();
+    next.set_star(1);
+    next.mutable_droplist()->mutable_droplist()->DeleteSubrange(1, 2);
+    w.battle().onBattleEnter(next);
+    EXPECT_FALSE(w.resultOpen()) << "the old screen goes when the next battle starts";
+    w.battle().battlePlay(recordedReport());
+    ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+    auto second = BattleOverPanel::panel();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->stars(), 1);
+    EXPECT_TRUE(second->layout->findPath("result/drop_1")->isVisible());
+    EXPECT_FALSE(second->layout->findPath("result/drop_2")->isVisible());
+    EXPECT_FALSE(w.battle().onemoreplay_flag_win) << "the flag is spent";
+}
+
+}  // namespace
+}  // namespace kh::test

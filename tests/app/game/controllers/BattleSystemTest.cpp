@@ -138,6 +138,37 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
     }
 }
 
+TEST(BattleStart, TheReportPlaysWhenItComesAfterTheOpeningButNotAfterARefusal) {
+    struct Case {
+        const char* name;
+        int result;          // of the start reply
+        bool openingFirst;   // the scene's opening asks before the report is here
+        std::size_t started; // actions handed out once both happened
+    };
+    const Case cases[] = {
+        {"report before the opening", 0, false, 1},
+        {"report after the opening", 0, true, 1},
+        {"report after a refusal", 3, false, 0},
+        {"report after a refusal, the opening asks", 3, true, 0},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.battle().onBattleEnter(startReply(1, c.result));
+        msg::DseBattleInfo info;
+        *info.mutable_info() = threeByTwo();
+        if (c.openingFirst) w.actionEnd();
+        w.battle().onBattleStart(info);
+        if (!c.openingFirst) w.actionEnd();
+        EXPECT_EQ(w.started.size(), c.started) << c.name;
+        EXPECT_EQ(w.battle().roundsLeft().has_value(), c.result == 0) << c.name;
+    }
+    // A stray action end between battles does not make the next report skip its opening.
+    BattleWorld w;
+    w.actionEnd();
+    w.battle().battlePlay(threeByTwo());
+    EXPECT_TRUE(w.started.empty());
+}
+
 TEST(BattleStart, WireTypesSetUpTheirBattle) {
     struct Case {
         int wire;
