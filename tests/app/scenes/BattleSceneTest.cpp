@@ -447,5 +447,30 @@ TEST(BattleSceneEnd, FightAgainClosesTheResultScreenAndTheNextOneShowsTheNextBat
     EXPECT_FALSE(w.battle().onemoreplay_flag_win) << "the flag is spent";
 }
 
+// The result's statistics show the ranking: named rows, highest first.
+TEST(BattleSceneEnd, TheResultStatisticsShowTheRankedDamageWithShipNames) {
+    BattleSceneWorld w;
+    w.startRecorded(3);
+    ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+    auto result = BattleOverPanel::panel();
+    EXPECT_FALSE(DamageCalcSystem::instance().getDamageDataOri().first.empty()) << "the ranking was made";
+    std::vector<long long> damages;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 6; ++i) {
+        auto row = result->layout->findPath("statistics/row_" + std::to_string(i));
+        if (!row || !row->isVisible()) continue;
+        auto* name = dynamic_cast<engine::Label*>(result->layout->findPath("statistics/row_" + std::to_string(i) + "/txt_name").get());
+        auto* damage = dynamic_cast<engine::Label*>(result->layout->findPath("statistics/row_" + std::to_string(i) + "/txt_damage").get());
+        ASSERT_TRUE(name && damage) << i;
+        EXPECT_FALSE(name->getString().empty()) << "row " << i;
+        names.push_back(name->getString());
+        damages.push_back(std::stoll(damage->getString()));
+    }
+    ASSERT_FALSE(damages.empty());
+    EXPECT_TRUE(std::is_sorted(damages.rbegin(), damages.rend())) << "highest first";
+    EXPECT_NE(std::find(names.begin(), names.end(), "Resolute"), names.end()) << "a name the record carries wins";
+    EXPECT_NE(std::find(names.begin(), names.end(), "ShipDataLib name 110104"), names.end()) << "else the table's";
+}
+
 }  // namespace
 }  // namespace kh::test

@@ -166,11 +166,25 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     fillStatistics();
 }
 
+namespace {
+
+// A ship's row shows the name its record carries, else its table's name; an
+// aircraft team's row its team name.
+std::string entryName(const DamageCalcSystem::Entry& e) {
+    if (!e.isShip || !e.ship) return e.name;
+    if (!e.ship->serverData.name().empty()) return e.ship->serverData.name();
+    return e.ship->baseData ? e.ship->baseData->name : e.name;
+}
+
+}  // namespace
+
 void BattleOverPanel::fillStatistics() {
     auto node = layout ? layout->findPath("statistics") : nullptr;
     if (!node) return;
     node->setVisible(false);
     if (!DamageCalcSystem::exists()) return;
+    // The ranking: balanced by the ships' coefficients and sorted.
+    DamageCalcSystem::instance().DealDamageDataWithCof();
     const auto& [mine, theirs] = DamageCalcSystem::instance().getDamageData();
     double total = 0;
     for (const auto& e : mine) total += e ? e->damage : 0;
@@ -181,7 +195,7 @@ void BattleOverPanel::fillStatistics() {
         row->setVisible(has);
         if (!has) continue;
         const auto& e = *mine[static_cast<std::size_t>(i - 1)];
-        screen::label(row, "txt_name", e.name);
+        screen::label(row, "txt_name", entryName(e));
         screen::label(row, "txt_damage", std::to_string(static_cast<long long>(e.damage)));
         const int share = total > 0 ? static_cast<int>(e.damage / total * 100 + 0.5) : 0;
         screen::label(row, "txt_share", std::to_string(share) + "%");
