@@ -7,9 +7,14 @@
 #include "app/game/library/GuildContestTables.h"
 #include "app/game/library/RankRobTables.h"
 #include "app/game/library/ShipTables.h"
+#include "app/game/library/StageModeTables.h"
 #include "app/game/library/StageTables.h"
+#include "app/game/models/GuardOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -48,6 +53,36 @@ struct SideRule {
     std::string name;
 };
 
+// The NPC name of the boss of a defence stage (none: the fallback).
+std::string defenceBossName(int stage, const std::string& fallback) {
+    const auto row = DefenceStageData::getDataById(stage);
+    return row ? npcName(row->boss, fallback) : fallback;
+}
+
+// A stored report shown again: by the review kind and where it was opened
+// from; a mail report shows the player's own side on the right.
+SideRule reviewRule(const msg::TacticInfo& t, bool left, bool own) {
+    const int npc = BattleShipOptData::TYPE_NPC, player = BattleShipOptData::TYPE_PLAYER;
+    const long long review = ports::services().EmailSystem.GetReviewType();
+    if (review == 2) {
+        switch (ports::services().EmailSystem.GetBroadCastId()) {
+            case 94: case 95: return SideRule{left, player, t.name()};
+            case 97: case 98: return SideRule{left, left || t.uid().size() > 8 ? player : npc, t.name()};
+            case 99: case 100: case 101:
+                if (left) return SideRule{true, player, t.name()};
+                return SideRule{false, npc, defenceBossName(static_cast<int>(uidNumber(t.uid())), t.name())};
+            default: return SideRule{};
+        }
+    }
+    if (review == 7 || ports::home().ChatOptData.chatbattle()) return SideRule{left, player, t.name()};
+    if (ports::contests().RushHourSystem.battleFlag()) {
+        if (left) return SideRule{true, player, t.name()};
+        return SideRule{false, kindByLength(t.uid()), rowName<rankNpcDataLib>(t)};
+    }
+    if (own) return SideRule{false, player, roleName()};
+    return SideRule{true, player, t.name()};
+}
+
 // The side, ship kind and name of one tactic under the current battle type.
 SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
     using B = BattleSystem;
@@ -80,6 +115,10 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
         case B::BATTLE_TYPE_ROBBERY:
             return ruleO(kindByLength(t.uid()), [&] { return rowName<robNPCDataLib>(t); });
         case B::BATTLE_TYPE_GUARD_OIL:
+            return ruleO(npc, [&] {
+                const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
+                return g ? defenceBossName(g->data.curstage() + 1, t.name()) : t.name();
+            });
         case B::BATTLE_TYPE_OFFSHORE_EXERCISE:
         case B::BATTLE_TYPE_OCEAN_CRUISE:
         case B::BATTLE_TYPE_FLEET_RAID:
@@ -111,8 +150,9 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
         case B::BATTLE_TYPE_WORLDBATTLE_REPLAY:
         case B::BATTLE_TYPE_JTYS:
         case B::BATTLE_TYPE_GLOBAL_GUILD:
-        case B::BATTLE_TYPE_EMAIL_REPLAY:
             return SideRule{left, player, t.name()};
+        case B::BATTLE_TYPE_EMAIL_REPLAY:
+            return reviewRule(t, left, own);
         case B::BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY:
             if (left) return SideRule{true, player, t.name()};
             return SideRule{false, kindByLength(t.uid()),

@@ -11,6 +11,8 @@
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 #include "app/ports/Pve.h"
+#include "app/ports/Services.h"
+#include "app/game/models/ports/ModelPorts.h"
 
 namespace kh::test {
 namespace {
@@ -230,6 +232,50 @@ TEST(BattleSetUp, ByIdTheDefendingPlayerIsTheLeftSide) {
     EXPECT_EQ(d.battle().mine->uid, kOwnUid);
     // Without a chosen stage the campaign uses weathers 1-3 and field 1.
     EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3}));
+}
+
+// The oil field's enemy is named after the boss of the stage being fought.
+TEST(BattleSetUp, TheOilFieldsEnemyCarriesTheNextStagesBossName) {
+    BattleWorld w;
+    w.tables.file("npcData.txt", row(10, {{1, "9005"}}));
+    w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
+    msg::DseEnterGuard guard;
+    guard.set_curstage(3);
+    w.tables.set.add<ModelPorts>();
+    GuardOptData::instance().processGuardData(guard);
+    w.battle().onBattleEnter(startReply(9));
+    ASSERT_TRUE(w.battle().enemy);
+    EXPECT_NE(w.battle().enemy->name.find("9005"), std::string::npos) << w.battle().enemy->name;
+    EXPECT_NE(w.battle().enemy->name, "fleet 9001");
+}
+
+// A stored report shown again: the sides follow where it was opened from.
+TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
+    struct Case {
+        const char* name;
+        long long review;
+        bool chat;
+        bool ownLeft;    // the player's own fleet (the attacker here) on the left
+        bool otherLeft;
+    };
+    const Case cases[] = {
+        {"mail report", 0, false, false, true},
+        {"review kind 7", 7, false, true, false},
+        {"from chat", 0, true, true, false},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        answer(ports::services().EmailSystem.GetReviewType, c.review);
+        answer(ports::home().ChatOptData.chatbattle, c.chat ? 1 : 0);
+        const auto pkg = startReply(1);
+        w.battle().EmailRepalybattleInit(pkg.atktac(), pkg.deftac());
+        ASSERT_TRUE(w.battle().mine && w.battle().enemy) << c.name;
+        EXPECT_EQ(w.battle().mine->isLeft, c.ownLeft) << c.name;
+        EXPECT_EQ(w.battle().enemy->isLeft, c.otherLeft) << c.name;
+        EXPECT_NE(w.battle().mine->isLeft, w.battle().enemy->isLeft) << c.name << ": one fleet a side";
+        ports::services().EmailSystem.GetReviewType.unbind();
+        ports::home().ChatOptData.chatbattle.unbind();
+    }
 }
 
 TEST(BattleEnd, ASecondEndDuringTheClosingWaitDoesNothing) {
