@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/CompositeActions.h"
 #include "engine/Sprite.h"
+#include "app/ports/Battle.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -18,7 +19,27 @@ BattleFieldSystem::BattleFieldSystem()
     : random([](int lo, int hi) {
           static std::mt19937 gen(std::random_device{}());
           return std::uniform_int_distribution<int>(lo, hi)(gen);
-      }) {}
+      }) {
+    if (ports::Battle::exists())
+        ports::battle().BattleFieldSystem.CreateMainSeaback.bind([this](engine::Node* container) {
+            if (container) CreateMainSeaback(*container);
+        });
+}
+
+BattleFieldSystem::~BattleFieldSystem() {
+    if (ports::Battle::exists()) ports::battle().BattleFieldSystem.CreateMainSeaback.unbind();
+}
+
+std::shared_ptr<engine::Node> BattleFieldSystem::CreateMainSeaback(engine::Node& container) {
+    // The sea record's node at twice the design height, squeezed to 0.3 and
+    // raised by 0.2 design heights: 0.6 design heights in the end.
+    const auto design = engine::Director::kDesignSize;
+    auto sea = engine::LayerColor::create({24, 64, 110, 255}, {design.width, design.height * 2 * 0.3f});
+    sea->setPosition(-design.width / 2, -design.height * 0.1f);
+    sea->setName("mainSea");
+    container.addChild(sea);
+    return sea;
+}
 
 int BattleFieldSystem::getMapRandom() const {
     const int n = random(1, 6);

@@ -31,11 +31,16 @@ public:
     std::function<int(int lo, int hi)> random;
 
     BattleFieldSystem();
+    ~BattleFieldSystem();
     int getMapRandom() const;
     // Stores the field, except during a replay (the first showing's field stays).
     void setBattleField(std::optional<int> field);
     std::shared_ptr<engine::Node> initBattleField(engine::Node& container);
     std::optional<int> getCurrentField() const { return current_; }
+    // The home port's sea, under its base image and buildings: the design
+    // width, from 0.1 design heights below the container's origin to 0.5
+    // above it. Without sea shaders it is a plain sea-blue backdrop.
+    std::shared_ptr<engine::Node> CreateMainSeaback(engine::Node& container);
     // The frame count of a field's fallback animation.
     static int frameCount(int field) { return field == MAP_NORMAL ? 7 : 8; }
 

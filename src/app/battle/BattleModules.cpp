@@ -11,6 +11,7 @@
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/FleetPorts.h"
+#include "app/game/library/VirtualBattleTables.h"
 #include "app/ports/Battle.h"
 
 namespace kh {
@@ -48,6 +49,10 @@ void bindBattlePorts(ports::Battle& b) {
         auto* m = BattleSystem::find();
         return m != nullptr && m->isNextStage;
     });
+    s.startSecondVirtualBattle.bind([] {
+        if (auto* m = BattleSystem::find()) m->startSecondVirtualBattle();
+    });
+    b.VirtualBattleShipDataLib.isReplaceVirtualData.bind([] { return VirtualBattleShipDataLib::isReplaceVirtualData(); });
     b.BattleResultSystem.tally.bind([](const msg::TacticInfo& atk, const std::vector<const msg::BattleInfo*>& battles) {
         auto* r = BattleResultSystem::find();
         if (r == nullptr) return;

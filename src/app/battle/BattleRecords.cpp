@@ -9,6 +9,7 @@
 #include "app/game/library/ShipTables.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/library/StageTables.h"
+#include "app/game/library/VirtualBattleTables.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
@@ -197,7 +198,10 @@ BattleShipPtr makeShip(const msg::BattleShip& entry, bool isMine, bool isCaptain
 
 std::optional<BattleShipBase> BattleShipOptData::lookUpBase(const msg::BattleShip& entry, int kind) {
     if (kind == TYPE_VIRTUAL) {
-        // A scripted ship is its own static row.
+        // A scripted ship's static row is its row of the scripted ship table,
+        // which has no balancing coefficient.
+        if (const auto row = VirtualBattleShipDataLib::getDataById(entry.shipid()))
+            return BattleShipBase{row->id, row->name, row->quality, row->shipType, row->modelId, std::nullopt};
         return BattleShipBase{entry.shipid(), entry.name(), 0, 0, 0, std::nullopt};
     }
     if (kind == TYPE_NPC) {

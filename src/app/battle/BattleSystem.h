@@ -187,6 +187,10 @@ public:
     void initDFTZBattleSkipInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin);
     void initCannonBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin);
     void initVirtualBattle(const msg::DseBattleStart* pkg = nullptr);
+    // The demo's scripted battle: its fleets and its rounds from the scripted tables.
+    void startVirtualBattle();
+    // The scripted rounds in place of a campaign report (the second scripted battle).
+    void startSecondVirtualBattle();
     void initGuildBossBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, const std::string& dmg);
     void initRiraruBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int condition);
     void initOceanCruiseBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int condition);

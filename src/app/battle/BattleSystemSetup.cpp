@@ -11,6 +11,8 @@
 
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleSystem.h"
+
+#include "app/game/library/VirtualBattleTables.h"
 #include "app/battle/DamageCalcSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
@@ -385,11 +387,37 @@ void BattleSystem::initCannonBattleInit(const msg::TacticInfo& atk, const msg::T
     setUp(s);
 }
 
+namespace {
+
+// A scripted fleet in the form of a battle's tactic record.
+msg::TacticInfo tacticOf(const VirtualBattleShipDataLib::Fleet& fleet) {
+    msg::TacticInfo t;
+    t.set_uid(fleet.uid);
+    t.set_name(fleet.name);
+    t.set_captionid(fleet.captionid);
+    auto fill = [](msg::BattleShip& b, const VirtualBattleShipDataLib::Ship& s) {
+        b.set_id(s.id);
+        b.set_shipid(s.shipid);
+        b.set_hp(s.hp);
+        b.set_maxhp(s.maxhp);
+        b.set_speed(s.speed);
+        b.set_name(s.name);
+        b.set_level(1);
+    };
+    for (const auto& s : fleet.shiplist) fill(*t.add_shiplist(), s);
+    for (const auto& [position, s] : fleet.bench) fill(*t.add_reserveshiplist(), s);
+    return t;
+}
+
+}  // namespace
+
 void BattleSystem::initVirtualBattle(const msg::DseBattleStart* pkg) {
     ports::battle().VirtualBattleShipDataLib.processData();
     ports::battle().VirtualBattleRoundDataLib.processData();
-    // The scripted fleets come from the scripted tables' controller; without
-    // it the reply's own tactics stand in.
+    // The scripted fleets of the current scripted battle; without the
+    // scripted table the reply's own tactics stand in.
+    if (const auto fleets = VirtualBattleShipDataLib::getTacticInfo(); !fleets.first.shiplist.empty())
+        virtualTactics.emplace(tacticOf(fleets.first), tacticOf(fleets.second));
     const msg::TacticInfo empty;
     const msg::TacticInfo& atk = virtualTactics ? virtualTactics->first : pkg ? pkg->atktac() : empty;
     const msg::TacticInfo& def = virtualTactics ? virtualTactics->second : pkg ? pkg->deftac() : empty;
@@ -403,6 +431,13 @@ void BattleSystem::initVirtualBattle(const msg::DseBattleStart* pkg) {
     s.closes = {&ports::campaign().MainWorldStageSelectNormalPanel.closePanel};
     setUp(s);
 }
+
+void BattleSystem::startVirtualBattle() {
+    initVirtualBattle();
+    battlePlay(VirtualBattleRoundDataLib::getRoundData());
+}
+
+void BattleSystem::startSecondVirtualBattle() { battlePlay(VirtualBattleRoundDataLib::getRoundData()); }
 
 void BattleSystem::initGuildBossBattle(KH_SIX, const std::string& dmg) {
     SetUp s{.type = BATTLE_TYPE_GUILD_BOSS, .weather = allFive(), .field = randomField(), .replay = Replay::Off,

@@ -223,7 +223,7 @@ BaseScene::BaseScene() {
     GuiManager::addResource({atlas()});
     container = engine::Node::create();
     container->setName("BaseScene");
-    ports::battle().BattleFieldSystem.CreateMainSeaback();
+    ports::battle().BattleFieldSystem.CreateMainSeaback(container.get());
     using namespace engine;
     // The flag and radar animations.
     std::shared_ptr<Sprite> flag;

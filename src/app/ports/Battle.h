@@ -13,6 +13,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::engine {
+class Node;
+}
+
 namespace kh::ports {
 
 class Battle : public Module<Battle> {
@@ -45,7 +49,8 @@ public:
     PlainResultScreen BattleOverLoseLeyteBayPanel{"BattleOverLoseLeyteBayPanel"};
 
     struct {
-        Port<void()> CreateMainSeaback{"BattleFieldSystem.CreateMainSeaback"};
+        // Adds the home port's sea to the container (its lowest child).
+        Port<void(engine::Node* container)> CreateMainSeaback{"BattleFieldSystem.CreateMainSeaback"};
     } BattleFieldSystem;
     struct {
         Port<void()> ChangeShipName{"BattleScene.ChangeShipName"};

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleWorld.h"
+#include "engine/Director.h"
+#include "app/ports/Battle.h"
 
 namespace kh::test {
 namespace {
@@ -179,6 +181,23 @@ TEST(BattleFields, RandomNeverTheIslandAndBadIdsBuildTheNormalSea) {
     EXPECT_EQ(f.getCurrentField(), 5) << "a replay keeps the first showing's field";
     EXPECT_EQ(BattleFieldSystem::frameCount(1), 7);
     EXPECT_EQ(BattleFieldSystem::frameCount(3), 8);
+}
+
+// The home port asks for its sea through the battle's port: the design width,
+// 0.1 design heights below the origin to 0.5 above it, under everything else.
+TEST(BattleFields, TheHomePortsSeaLiesUnderItsContainer) {
+    BattleWorld w;
+    auto container = engine::Node::create();
+    container->addChild(engine::Node::create());
+    ports::battle().BattleFieldSystem.CreateMainSeaback(container.get());
+    auto* sea = container->getChildByName("mainSea");
+    ASSERT_NE(sea, nullptr);
+    const auto design = engine::Director::kDesignSize;
+    const auto box = sea->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.size.width, design.width);
+    EXPECT_NEAR(box.getMinY(), -0.1 * design.height, 0.01);
+    EXPECT_NEAR(box.getMaxY(), 0.5 * design.height, 0.01);
+    EXPECT_NEAR(box.getMidX(), 0, 0.01);
 }
 
 TEST(CaptainSkills, ForcedSkillLookupAndGlyphRows) {
