@@ -43,7 +43,7 @@ struct BattleShipOptData {
     bool Bench = false;
     bool Cannon = false;
 
-    // The static row of the kind (ship table, non-player table, the entry itself).
+    // The static row of the kind (ship table, non-player table, scripted ship table).
     static std::optional<BattleShipBase> lookUpBase(const msg::BattleShip& entry, int kind);
 };
 using BattleShipPtr = std::shared_ptr<BattleShipOptData>;

@@ -12,6 +12,7 @@
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleSystem.h"
 
+#include "app/game/core/Config.h"
 #include "app/game/library/VirtualBattleTables.h"
 #include "app/battle/DamageCalcSystem.h"
 #include "app/kit/GlobalSystem.h"
@@ -412,8 +413,10 @@ msg::TacticInfo tacticOf(const VirtualBattleShipDataLib::Fleet& fleet) {
 }  // namespace
 
 void BattleSystem::initVirtualBattle(const msg::DseBattleStart* pkg) {
-    ports::battle().VirtualBattleShipDataLib.processData();
-    ports::battle().VirtualBattleRoundDataLib.processData();
+    // Each scripted battle reads its two tables again from the config folder.
+    const std::string dir = Config::exists() ? Config::instance().CONFIG_PATH : std::string("config/");
+    VirtualBattleShipDataLib::processData(dir, "virtualBattleShipData.txt");
+    VirtualBattleRoundDataLib::processData(dir, "virtualBattleRoundData.txt");
     // The scripted fleets of the current scripted battle; without the
     // scripted table the reply's own tactics stand in.
     if (const auto fleets = VirtualBattleShipDataLib::getTacticInfo(); !fleets.first.shiplist.empty())

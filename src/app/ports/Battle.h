@@ -86,11 +86,7 @@ public:
         Port<void()> init{"BuffSystem.init"};
     } BuffSystem;
     struct {
-        Port<void()> processData{"VirtualBattleRoundDataLib.processData"};
-    } VirtualBattleRoundDataLib;
-    struct {
         Port<bool()> isReplaceVirtualData{"VirtualBattleShipDataLib.isReplaceVirtualData"};
-        Port<void()> processData{"VirtualBattleShipDataLib.processData"};
     } VirtualBattleShipDataLib;
 };
 

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
+#include "app/game/library/VirtualBattleTables.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
 #include "app/ports/Battle.h"
@@ -470,6 +471,43 @@ TEST(BattleSceneEnd, TheResultStatisticsShowTheRankedDamageWithShipNames) {
     EXPECT_TRUE(std::is_sorted(damages.rbegin(), damages.rend())) << "highest first";
     EXPECT_NE(std::find(names.begin(), names.end(), "Resolute"), names.end()) << "a name the record carries wins";
     EXPECT_NE(std::find(names.begin(), names.end(), "ShipDataLib name 110104"), names.end()) << "else the table's";
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The demo's scripted battle: the fleets of the scripted ship table, whose
+// rows give each ship its looks, and the scripted rounds played through.
+TEST(ScriptedBattle, TheFirstStartBattleBuildsItsFleetsFromItsTablesAndPlaysItsRounds) {
+    BattleSceneWorld w;
+    VirtualBattleShipDataLib::setReplaceVirtualData(false);
+    w.battle().startVirtualBattle();
+    ASSERT_TRUE(w.until([&] { return w.scene() && !w.scene()->units.empty(); }, 5));
+    EXPECT_EQ(w.battle().battleType, BattleSystem::BATTLE_TYPE_VIRTUAL);
+    ASSERT_TRUE(w.battle().mine && w.battle().enemy);
+    // Ships 1-3 in the line and 4 on the bench; 11 and 12 on the other side.
+    std::vector<std::string> line, bench;
+    for (const auto& s : w.battle().mine->list) {
+        ASSERT_TRUE(s->baseData);
+        EXPECT_EQ(s->dataType, BattleShipOptData::TYPE_VIRTUAL);
+        (s->Bench ? bench : line).push_back(s->serverData.id());
+    }
+    EXPECT_EQ(line, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(bench, (std::vector<std::string>{"4"}));
+    const auto& theirs = w.battle().enemy->list;
+    ASSERT_EQ(theirs.size(), 2u);
+    // A scripted ship keeps its row's quality, type and model.
+    EXPECT_EQ(theirs[0]->baseData->quality, 3);
+    EXPECT_EQ(theirs[0]->baseData->shipType, 2);
+    EXPECT_EQ(theirs[0]->baseData->modelId, 2);
+    // The scripted rounds are what the stepper plays (the narrator's touch
+    // asks for the first action).
+    ASSERT_TRUE(w.battle().roundsLeft());
+    EXPECT_GT(*w.battle().roundsLeft(), 0u);
+    EXPECT_EQ(static_cast<int>(*w.battle().roundsLeft()), VirtualBattleRoundDataLib::getRoundData().roundlist_size());
 }
 
 }  // namespace
