@@ -4,10 +4,12 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/library/ArenaTables.h"
+#include "app/game/library/CruiseTaskTables.h"
 #include "app/game/library/GuildContestTables.h"
 #include "app/game/library/RankRobTables.h"
 #include "app/game/library/ShipTables.h"
 #include "app/game/library/StageModeTables.h"
+#include "app/game/library/TowerPlotTables.h"
 #include "app/game/library/StageTables.h"
 #include "app/game/library/VirtualBattleTables.h"
 #include "app/game/models/GuardOptData.h"
@@ -15,6 +17,7 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Home.h"
+#include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "platform/Log.h"
 
@@ -121,9 +124,21 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
                 return g ? defenceBossName(g->data.curstage() + 1, t.name()) : t.name();
             });
         case B::BATTLE_TYPE_OFFSHORE_EXERCISE:
-        case B::BATTLE_TYPE_OCEAN_CRUISE:
+            return ruleO(npc, [&] {
+                const auto row = OffshoreExerciseDataLib::getDataById(ports::pve().OffshoreExerciseSystem.curstage() + 1);
+                return row ? npcName(row->position1, t.name()) : t.name();
+            });
         case B::BATTLE_TYPE_FLEET_RAID:
+            return ruleO(npc, [&] {
+                const auto row = FleetRaidStageDataLib::getDataById(ports::pve().FleetRaidSystem.nowChallengId());
+                return row ? npcName(row->clientshow, t.name()) : t.name();
+            });
         case B::BATTLE_TYPE_PLANE_STAGE:
+            return ruleO(npc, [&] {
+                const auto row = leyteBayStageDataLib::getDataById(ports::pve().LeytebaySystem.lastBattleId());
+                return row ? row->npcname : t.name();
+            });
+        case B::BATTLE_TYPE_OCEAN_CRUISE:
         case B::BATTLE_TYPE_ANNIVERSARY_REVIEW:
             // The names of these modes' stages come from their controllers'
             // state; the report's name stands in until they are built.

@@ -118,6 +118,7 @@ void bindPvePorts() {
         if (auto* l = live<LB>()) l->showAnimLastChapterStageId = id;
     });
     leyte.onBattleReturn.bind(run<LB>([](LB& l) { l.onBattleReturn(); }));
+    leyte.lastBattleId.bind(answer<LB>([](LB& l) { return l.lastBattleId; }));
     leyte.closeStagePanel.bind(run<LB>([](LB& l) { l.closeStagePanel(); }));
     leyte.closeMainPanel.bind(run<LB>([](LB& l) { l.closeMainPanel(); }));
     p.ChallengeShipSystem.SocketOpen.bind(run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
@@ -131,6 +132,7 @@ void bindPvePorts() {
         f.enter();
     }));
     p.FleetRaidSystem.attacktimes.bind(answer<FR>([](FR& f) { return f.attacktimes; }));
+    p.FleetRaidSystem.nowChallengId.bind(answer<FR>([](FR& f) { return f.nowChallengId; }));
     using OE = OffshoreExerciseSystem;
     auto& offshore = p.OffshoreExerciseSystem;
     offshore.enter.bind(run<OE>([](OE& o) { o.enter(); }));
@@ -138,6 +140,7 @@ void bindPvePorts() {
     offshore.RequsetData.bind(run<OE>([](OE& o) { o.RequestSilentData(); }));
     offshore.ReqeustEnterBattle.bind(run<OE>([](OE& o) { o.ReqeustEnterBattle(); }));
     offshore.EnterExercisePage.bind(run<OE>([](OE& o) { o.EnterExercisePage(); }));
+    offshore.curstage.bind(answer<OE>([](OE& o) { return o.curstage; }));
     p.OffshoreExercisePanel.StartShipMoveAnim.bind([] { OffshoreExercisePanel::StartShipMoveAnim(); });
     using OC = OceanCruiseSystem;
     auto& cruise = p.OceanCruiseSystem;

@@ -78,6 +78,8 @@ public:
     struct {
         Port<void()> OpenFleet{"FleetRaidSystem.OpenFleet"};
         Port<int()> attacktimes{"FleetRaidSystem.attacktimes"};
+        // The raid stage being fought (its battle names the enemy after it).
+        Port<int()> nowChallengId{"FleetRaidSystem.nowChallengId"};
         Port<void()> enter{"FleetRaidSystem.enter"};
     } FleetRaidSystem;
     struct {
@@ -146,6 +148,7 @@ public:
         Port<int()> enterLevel{"LeytebaySystem.enterLevel", 140};
         Port<void()> onBattleReturn{"LeytebaySystem.onBattleReturn"};
         Port<void(int)> setLastBattleId{"LeytebaySystem.setLastBattleId"};
+        Port<int()> lastBattleId{"LeytebaySystem.lastBattleId"};
         Port<void(int)> setShowAnimLastChapterStageId{"LeytebaySystem.setShowAnimLastChapterStageId"};
     } LeytebaySystem;
     struct {
@@ -172,6 +175,8 @@ public:
     } OffshoreExercisePanel;
     struct {
         Port<void()> EnterExercisePage{"OffshoreExerciseSystem.EnterExercisePage"};
+        // The last stage cleared (the next one is fought).
+        Port<int()> curstage{"OffshoreExerciseSystem.curstage"};
         Port<void()> ReqeustEnterBattle{"OffshoreExerciseSystem.ReqeustEnterBattle"};
         Port<void()> RequsetData{"OffshoreExerciseSystem.RequsetData"};
         Port<void()> enter{"OffshoreExerciseSystem.enter"};

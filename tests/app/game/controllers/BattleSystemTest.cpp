@@ -234,19 +234,47 @@ TEST(BattleSetUp, ByIdTheDefendingPlayerIsTheLeftSide) {
     EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3}));
 }
 
-// The oil field's enemy is named after the boss of the stage being fought.
-TEST(BattleSetUp, TheOilFieldsEnemyCarriesTheNextStagesBossName) {
-    BattleWorld w;
-    w.tables.file("npcData.txt", row(10, {{1, "9005"}}));
-    w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
-    msg::DseEnterGuard guard;
-    guard.set_curstage(3);
-    w.tables.set.add<ModelPorts>();
-    GuardOptData::instance().processGuardData(guard);
-    w.battle().onBattleEnter(startReply(9));
-    ASSERT_TRUE(w.battle().enemy);
-    EXPECT_NE(w.battle().enemy->name.find("9005"), std::string::npos) << w.battle().enemy->name;
-    EXPECT_NE(w.battle().enemy->name, "fleet 9001");
+// A mode's enemy is named after the stage being fought: its boss, or its
+// table's own name for it, not the report's name.
+TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
+    struct Case {
+        int type;
+        std::string target;
+        std::function<void(BattleWorld&)> arrange;
+        std::string name;  // a part of the enemy's name
+    };
+    const std::vector<Case> cases = {
+        {9, "", [](BattleWorld& w) {
+             w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
+             msg::DseEnterGuard guard;
+             guard.set_curstage(3);
+             w.tables.set.add<ModelPorts>();
+             GuardOptData::instance().processGuardData(guard);
+         }, "9005"},
+        {42, "", [](BattleWorld& w) {
+             w.tables.file("OffshoredrillData.txt", row(8, {{1, "6"}, {2, "9006"}}));
+             answer(ports::pve().OffshoreExerciseSystem.curstage, 5);
+         }, "9006"},
+        {46, "", [](BattleWorld& w) {
+             w.tables.file("FleetRaidStage.txt", row(16, {{1, "12"}, {16, "9007"}}));
+             answer(ports::pve().FleetRaidSystem.nowChallengId, 12);
+         }, "9007"},
+        {47, "1210", [](BattleWorld& w) {
+             w.tables.file("leyteBayStageData.txt", row(21, {{1, "1210"}}));
+             answer(ports::pve().LeytebaySystem.lastBattleId, 1210);
+         }, "1210"},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.tables.file("npcData.txt", row(10, {{1, "9005"}}) + row(10, {{1, "9006"}}) + row(10, {{1, "9007"}}));
+        c.arrange(w);
+        auto pkg = startReply(c.type);
+        pkg.set_targetid(c.target);
+        w.battle().onBattleEnter(pkg);
+        ASSERT_TRUE(w.battle().enemy) << c.type;
+        EXPECT_NE(w.battle().enemy->name.find(c.name), std::string::npos) << c.type << ": " << w.battle().enemy->name;
+        EXPECT_NE(w.battle().enemy->name, "fleet 9001") << c.type;
+    }
 }
 
 // A stored report shown again: the sides follow where it was opened from.
