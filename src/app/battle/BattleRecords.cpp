@@ -4,6 +4,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/library/ArenaTables.h"
+#include "app/game/library/CampaignTables.h"
 #include "app/game/library/CruiseTaskTables.h"
 #include "app/game/library/GuildContestTables.h"
 #include "app/game/library/RankRobTables.h"
@@ -15,6 +16,7 @@
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Home.h"
 #include "app/ports/Pve.h"
@@ -103,6 +105,10 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
     auto report = [&] { return t.name(); };
     switch (type) {
         case B::BATTLE_TYPE_MAIN_PVE:
+            return ruleO(npc, [&] {
+                const auto row = CampaignDataLib::getDataById(ports::campaign().MainWorldSystem.campaign());
+                return row ? row->team : t.name();
+            });
         case B::BATTLE_TYPE_MAIN_SPECIAL:
         case B::BATTLE_TYPE_CHALLENGEARMADA:
             return ruleO(npc, report);

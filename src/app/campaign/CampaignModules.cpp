@@ -65,6 +65,7 @@ void bindCampaignPorts(ports::Campaign& c) {
     bindTo(w.getNormalStageData, world, [](MainWorldSystem& m) { return m.getNormalStageData(); });
     bindTo(w.getEnterWorldCampaignDataID, world, [](MainWorldSystem& m) { return m.getEnterWorldCampaignDataID(); });
     bindTo(w.bakeSpecialData, world, [](MainWorldSystem& m) { return m.bakeSpecialData(); });
+    bindTo(w.campaign, world, [](MainWorldSystem& m) { return m.campaign(); });
     bindTo(w.enterCampaignOfStage, world, [](MainWorldSystem& m, int stage) { m.enterCampaignOfStage(stage); });
     auto& u = c.UnlockSystem;
     bindTo(u.SectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SectionUnlockShow(); });

@@ -54,6 +54,8 @@ public:
     } MainWorldStageSelectSpecialPanel;
     struct {
         Port<int()> bakeSpecialData{"MainWorldSystem.bakeSpecialData"};
+        // The campaign whose stages were opened last.
+        Port<int()> campaign{"MainWorldSystem.campaign"};
         Port<void(int)> checkAreaEnable{"MainWorldSystem.checkAreaEnable"};
         Port<void(int)> checkAreaVisible{"MainWorldSystem.checkAreaVisible"};
         Port<void()> downArea{"MainWorldSystem.downArea"};

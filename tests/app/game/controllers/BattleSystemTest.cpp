@@ -244,6 +244,10 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
         std::string name;  // a part of the enemy's name
     };
     const std::vector<Case> cases = {
+        {1, "", [](BattleWorld& w) {
+             w.tables.file("campaignData.txt", row(20, {{1, "3"}}));
+             answer(ports::campaign().MainWorldSystem.campaign, 3);
+         }, "campaignData_2_3"},
         {9, "", [](BattleWorld& w) {
              w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
              msg::DseEnterGuard guard;
