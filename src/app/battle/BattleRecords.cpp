@@ -110,6 +110,11 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
                 return row ? row->team : t.name();
             });
         case B::BATTLE_TYPE_MAIN_SPECIAL:
+            return ruleO(npc, [] {
+                const int stage = ports::campaign().MainWorldSystem.bakeSpecialData();
+                const auto row = stage > 0 ? StageSpecialDataLib::getDataById(stage) : nullptr;
+                return row ? row->name : std::string();
+            });
         case B::BATTLE_TYPE_CHALLENGEARMADA:
             return ruleO(npc, report);
         case B::BATTLE_TYPE_ARENA:

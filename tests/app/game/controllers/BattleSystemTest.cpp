@@ -248,6 +248,10 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
              w.tables.file("campaignData.txt", row(20, {{1, "3"}}));
              answer(ports::campaign().MainWorldSystem.campaign, 3);
          }, "campaignData_2_3"},
+        {2, "", [](BattleWorld& w) {
+             w.tables.file("stageSpecialData.txt", row(30, {{1, "100004"}}));
+             answer(ports::campaign().MainWorldSystem.bakeSpecialData, 100004);
+         }, "stageSpecialData"},
         {9, "", [](BattleWorld& w) {
              w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
              msg::DseEnterGuard guard;
