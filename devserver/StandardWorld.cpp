@@ -77,6 +77,10 @@ nlohmann::json baseWorld() {
              {"DceAchievementData", {reply("DseAchievementData")}},
              {"DceShopData", {reply("DseShopData")}},
              {"DceGuildData", {reply("DseGuildData")}},
+             // The activity button and the first-recharge button wait for it.
+             {"DceActivityData",
+              {reply("DseActivityData", "oil_noon: true oil_evening: false signin: 3 signin_received: false "
+                                        "level: 12 monthsigntake: 2 monthsign_cantake: 1")}},
          }},
     };
 }
