@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "AppWorld.h"
+#include "app/base/AppEnvironment.h"
 #include "app/base/SceneSystem.h"
 #include "app/game/core/LoadingFrame.h"
 
@@ -14,6 +15,26 @@ using namespace kh;
 namespace {
 
 enum class When { StepBefore, EarlierStep, WhileUp };
+
+// A client whose system clock moves with its frames, so the time-out comes.
+struct TimedWorld {
+    TimedWorld() {
+        auto configure = world.options.configure;
+        world.options.configure = [this, configure](AppEnvironment& env) {
+            if (configure) configure(env);
+            env.now = [this] { return static_cast<long long>(clock); };
+        };
+        world.boot();
+    }
+    void advance(double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            clock += 0.5;
+            world.advance(0.5);
+        }
+    }
+    double clock = 1700000000;
+    test::AppWorld world;
+};
 
 }  // namespace
 
@@ -30,8 +51,7 @@ TEST(WaitLock, ATimedOutWaitGivesBackTheTouchLocksItTook) {
         {"the curtain keeps its own watchdog", When::StepBefore, SceneSystem::kTransitionOwner, false},
     };
     for (const auto& c : cases) {
-        test::AppWorld world;
-        world.boot();
+        TimedWorld world;
         auto& scenes = SceneSystem::instance();
         auto& frame = LoadingFrame::instance();
         ASSERT_TRUE(scenes.lockOwners().empty()) << c.what;
@@ -47,8 +67,7 @@ TEST(WaitLock, ATimedOutWaitGivesBackTheTouchLocksItTook) {
 }
 
 TEST(WaitLock, AnAnsweredWaitLeavesTheLockToItsHandler) {
-    test::AppWorld world;
-    world.boot();
+    TimedWorld world;
     auto& scenes = SceneSystem::instance();
     auto& frame = LoadingFrame::instance();
     scenes.setAllTouchEnable(false, "ShipyardShipGet");

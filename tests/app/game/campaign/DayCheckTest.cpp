@@ -81,7 +81,7 @@ TEST(DayCheck, StepsOfClosedScreensAndLowLevelsSendNothing) {
 TEST(DayCheck, TheDayChangeRaisesNoWait) {
     CampaignWorld w;
     auto& frame = ModuleSet::current()->add<LoadingFrame>();
-    w.player().setLevel(140);
+    w.player().setLevel(10);
     w.player().setServerTime(kThursdayMidnightUtc - 1);
     DayCheckSystem::instance().checkDays();
     w.player().setServerTime(kThursdayMidnightUtc);
@@ -89,7 +89,7 @@ TEST(DayCheck, TheDayChangeRaisesNoWait) {
     for (const char* name : {"DceNewGuildBattleSupportInfo", "DceNewGuildBattlePlayerInfo"})
         EXPECT_TRUE(std::find(w.sent().begin(), w.sent().end(), name) != w.sent().end()) << name;
     EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None);
-    EXPECT_TRUE(frame.history().empty()) << frame.history().front();
+    for (const auto& entry : frame.history()) ADD_FAILURE() << "a wait went up: " << entry;
 }
 
 }  // namespace
