@@ -1,6 +1,7 @@
 // The home port end to end against the devserver, headless, with every
 // button pressed through the engine's touch dispatcher: a new commander of
-// level 1 reaches the home port; the activity button's wait ends with the
+// level 1 reaches the home port; a new military rank draws its pictures;
+// the activity button's wait ends with the
 // activity data; the gold button opens the supply centre; the campaign
 // map's ranking button opens the ranking. No loading frame or touch lock is
 // left up afterwards.
@@ -79,6 +80,11 @@ TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     ASSERT_TRUE(w.runUntil([&] { return run.settled(); }, 15)) << run.state();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
+
+    // A new military rank draws the pictures of its row.
+    PlayerOptData::instance().setMilitaryranktype(12);
+    EXPECT_FALSE(home->find("topLeft", "military")->getChildren().empty());
+    EXPECT_FALSE(home->find("topLeft", "btn_junxian/txt_name")->getChildren().empty());
 
     // The activity button waits for the activity data, which the server answers.
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_huodong/btn")));

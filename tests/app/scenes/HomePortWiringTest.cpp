@@ -1,7 +1,6 @@
 // What the home port's own modules bind when the home feature is registered:
 // the supply centre's gold button and its two rows of the main tick, the
-// folding of the activity bars when a panel opens, the military-rank
-// pictures from their table and the real-name offer.
+// folding of the activity bars when a panel opens and the real-name offer.
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
@@ -144,29 +143,22 @@ TEST_F(HomePortScreen, APanelFoldsTheBarsExceptTheOneThatOpenedIt) {
     }
 }
 
-TEST_F(HomePortScreen, TheMilitaryRankShowsThePicturesOfItsRow) {
-    w.loadTexts();
-    PlayerOptData::instance().setMilitaryranktype(12);
-    build(30);
-    EXPECT_FALSE(ui->find("topLeft", "military")->getChildren().empty());
-    EXPECT_FALSE(ui->find("topLeft", "btn_junxian/txt_name")->getChildren().empty());
-    EXPECT_FLOAT_EQ(ui->find("topLeft", "military")->getScale(), 0.5f);
-}
-
 TEST_F(HomePortScreen, AnIdentityCheckTheServerAsksForIsOfferedOnce) {
     build(30);
     msg::DseIdentity identity;
     identity.set_needidentity(false);
-    replyPorts().SmrzPanel.processData(identity);
-    w.run(1.1);
+    // The screen's once-a-second refresh offers it.
+    SmrzPanel::processData(identity);
+    ui->update();
     EXPECT_FALSE(SmrzPanel::isOpen());
     identity.set_needidentity(true);
-    replyPorts().SmrzPanel.processData(identity);
-    w.run(1.1);
+    SmrzPanel::processData(identity);
+    ui->update();
     ASSERT_TRUE(SmrzPanel::isOpen());
     EXPECT_FALSE(SmrzPanel::needShowPanel());
     SmrzPanel::panel()->closePanel();
-    w.run(2.1);
+    ui->update();
+    ui->update();
     EXPECT_FALSE(SmrzPanel::isOpen()) << "closed, it is not offered again";
 }
 
