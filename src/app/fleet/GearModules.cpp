@@ -83,7 +83,7 @@ void addGearModules(ModuleSet& set) {
     if (ReplyPorts::exists())
         decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
     auto& list = set.add<DecorationListSystem>();
-    ports::gear().DecorationListSystem.openPanel.bind([&list] { list.openPanel(false, 1); });
+    ports::gear().DecorationListSystem.openPanel.bind([&list](int tab) { list.openPanel(false, tab); });
     ports::gear().DecorationListSystem.onEnterRequest.bind([] { DecorationListSystem::onEnterRequest(); });
     set.add<DecorationChangeSystem>();
     addMedalModules(set);

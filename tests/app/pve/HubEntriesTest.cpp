@@ -1,0 +1,117 @@
+// The hub's side-mode and versus cards with the modes registered as the
+// client registers them: a tap on an open card sends that mode's request and
+// keeps the hub beneath; a tap on a closed one names the level and sends
+// nothing. The modes' replies redraw their card's counter line.
+
+#include <algorithm>
+
+#include "PveWorld.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/kit/LayoutLoader.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+namespace {
+
+class HubEntries : public ::testing::Test {
+protected:
+    HubEntries() { ActiveGamePanel::isPVE = true; }
+    ~HubEntries() override {
+        ActiveGamePanel::closePanelOnClick();
+        ActiveGamePanel::isPVE = true;
+    }
+    // Taps the card of that mode on the open hub; false when it has none.
+    bool tap(const std::string& mode) {
+        auto p = ActiveGamePanel::panel();
+        if (!p) return false;
+        const auto& cards = p->cards();
+        const auto it = std::find_if(cards.begin(), cards.end(), [&](const HubCard& c) { return c.mode == mode; });
+        if (it == cards.end()) return false;
+        ActiveGamePanel::tapCard(static_cast<std::size_t>(it - cards.begin()));
+        return true;
+    }
+    std::string counter(const std::string& mode) {
+        auto p = ActiveGamePanel::panel();
+        auto card = p ? p->layout->findPath("cards/" + mode + "/comment/txt_comment") : nullptr;
+        auto* l = card ? dynamic_cast<engine::Label*>(card.get()) : nullptr;
+        return l ? l->getString() : "<none>";
+    }
+    PveWorld w;
+};
+
+TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
+    struct Case {
+        const char* mode;
+        bool versus;
+        int level;
+        std::vector<std::string> sent;  // in this order, among what is sent
+        std::string toast;              // the refusal, when closed
+    };
+    const std::vector<Case> cases = {
+        {"cruise", false, 11, {"DceOceanCruisePortData"}, ""},
+        {"cruise", false, 10, {}, "panel_offshore_exercise_level_not_enough"},
+        {"offshore", false, 100, {"DceAlloyTowerOpt"}, ""},
+        {"offshore", false, 99, {}, "panel_offshore_exercise_level_not_enough"},
+        {"raid", false, 140, {"DceGetTactic", "DceFleetRaidOpt"}, ""},
+        {"leyte", false, 140, {"DceAirPlaneStageOpt"}, ""},
+        {"leyte", false, 139, {}, "ui_main_function_scientific"},
+        {"tower", false, 70, {"DceEnterStageTower"}, ""},
+        {"tower", false, 69, {}, "ui_main_function_scientific"},
+        {"gold", true, 37, {"DceGoldIslandOpen"}, ""},
+        {"gold", true, 36, {}, "ui_main_function_scientific"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        ActiveGamePanel::isPVE = !c.versus;
+        w.level(c.level);
+        ASSERT_TRUE(ActiveGamePanel::open()) << c.mode;
+        w.clearSent();
+        const auto toasts = w.toasts().size();
+        ASSERT_TRUE(tap(c.mode)) << c.mode << " has no card";
+        const auto sent = w.sent();
+        auto at = sent.begin();
+        for (const auto& name : c.sent) {
+            at = std::find(at, sent.end(), name);
+            EXPECT_NE(at, sent.end()) << c.mode << " at " << c.level << " did not send " << name;
+        }
+        if (c.toast.empty()) {
+            EXPECT_EQ(w.toasts().size(), toasts) << c.mode << " at " << c.level;
+            EXPECT_TRUE(ActiveGamePanel::panel()) << c.mode << ": the hub stays beneath the mode";
+        } else {
+            EXPECT_TRUE(sent.empty()) << c.mode << " at " << c.level;
+            ASSERT_GT(w.toasts().size(), toasts) << c.mode << " at " << c.level;
+            EXPECT_EQ(w.toasts().back().rfind(c.toast, 0), 0u) << w.toasts().back();
+        }
+    }
+}
+
+TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
+    w.level(140);
+    w.text("panel_fleet_raid_6_1", "left ");
+    w.text("panel_fleet_raid_7", " runs");
+    w.text("panel_active_game_defence_desc_3", "resets ");
+    w.text("panel_active_game_defence_desc_2_3", "");
+    ASSERT_TRUE(ActiveGamePanel::open());
+    msg::DseAlloyTowerOpt exercise;
+    exercise.set_cmd(0);
+    exercise.set_buyresetcount(3);
+    exercise.set_resetcount(1);
+    OffshoreExerciseSystem::instance().DealData(exercise);
+    EXPECT_EQ(counter("offshore"), "left " + std::to_string(OffshoreExerciseSystem::instance().runsLeft()) + " runs");
+    EXPECT_EQ(OffshoreExerciseSystem::instance().runsLeft() >= 2, true);
+    msg::DseAirPlaneStageOpt plane;
+    plane.set_type(1);
+    plane.set_freeresetcnt(1);
+    LeytebaySystem::instance().SetPkgData(plane);
+    EXPECT_EQ(counter("leyte"), "resets 1");
+    plane.set_freeresetcnt(2);
+    LeytebaySystem::instance().SetPkgData(plane);
+    EXPECT_EQ(counter("leyte"), "resets 0");
+}
+
+}  // namespace
+}  // namespace kh::test
