@@ -76,7 +76,9 @@ void addGearModules(ModuleSet& set) {
     bindScience(set.add<ScienceSystem>());
     bindCaptains(set.add<JianZhangSystem>());
     bindPlanes(set.add<PlaneSystem>());
-    set.add<RefitSystem>();
+    auto& refit = set.add<RefitSystem>();
+    ports::gear().RefitSystem.ifGotoFleet.bind([&refit] { return refit.ifGotoFleet; });
+    ports::gear().RefitSystem.setIfGotoFleet.bind([&refit](bool on) { refit.ifGotoFleet = on; });
     auto& seiko = set.add<JingGongSystem>();
     ports::gear().JingGongSystem.openJingGongPanel.bind([&seiko] { seiko.openJingGongPanel(); });
     auto& decorations = set.add<DecorationDataSystem>();

@@ -26,6 +26,11 @@ public:
         Port<void()> new_{"AlloyResolvePanel.new"};
     } AlloyResolvePanel;
     struct {
+        // The refit screen's link to the fleet raid: read and cleared by the hub when it builds.
+        Port<bool()> ifGotoFleet{"RefitSystem.ifGotoFleet", false};
+        Port<void(bool)> setIfGotoFleet{"RefitSystem.setIfGotoFleet"};
+    } RefitSystem;
+    struct {
         Port<bool()> unlock{"DecorationDataSystem.unlock"};
     } DecorationDataSystem;
     struct {

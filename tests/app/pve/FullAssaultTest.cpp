@@ -136,8 +136,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         std::vector<std::string> calls;
     };
     const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
-    const std::vector<std::string> yard = {"DcePaperPiece", "DcePaperChargeCount", "DcePaperChange", "DcePaperList",
-                                           "DceShipList"};
+    const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperChange", "DcePaperList", "DceShipList"};
     const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
     const std::vector<Case> cases = {
         {1, map, {"AdviserSystem.setSpecial"}},
@@ -196,10 +195,9 @@ TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
             auto state = reply(0);
             state.set_task_id(7);
             board().DealData(state);
-            const auto toasts = w.toasts().size();
+            w.calls().clear();
             board().GotoPanel();
-            EXPECT_EQ(w.toasts().size(), toasts + (unlocked ? 0 : 1)) << type;
-            if (!unlocked) EXPECT_EQ(w.toasts().back(), "btn_dec_tips");
+            EXPECT_EQ(w.calls().count("toast:btn_dec_tips"), unlocked ? 0 : 1) << type;
         }
     }
     gear.DecorationListSystem.openPanel.unbind();

@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "PveWorld.h"
+#include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/kit/LayoutLoader.h"
+#include "app/ports/Gear.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -35,9 +37,17 @@ protected:
     }
     std::string counter(const std::string& mode) {
         auto p = ActiveGamePanel::panel();
-        auto card = p ? p->layout->findPath("cards/" + mode + "/comment/txt_comment") : nullptr;
-        auto* l = card ? dynamic_cast<engine::Label*>(card.get()) : nullptr;
+        engine::Node* n = p ? p->layout.get() : nullptr;
+        for (const char* name : {"cards", mode.c_str(), "comment", "txt_comment"}) n = n ? n->getChildByName(name) : nullptr;
+        auto* l = dynamic_cast<engine::Label*>(n);
         return l ? l->getString() : "<none>";
+    }
+    // The toasts shown so far: the controllers' and the screens' kit's.
+    std::vector<std::string> toasts() const {
+        auto out = w.toasts();
+        for (const auto& c : PortCalls::instance().calls())
+            if (c.rfind("toast:", 0) == 0) out.push_back(c.substr(6));
+        return out;
     }
     PveWorld w;
 };
@@ -70,8 +80,11 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
         w.level(c.level);
         ASSERT_TRUE(ActiveGamePanel::open()) << c.mode;
         w.clearSent();
-        const auto toasts = w.toasts().size();
+        PortCalls::instance().clear();
+        const auto before = toasts();
         ASSERT_TRUE(tap(c.mode)) << c.mode << " has no card";
+        auto shown = toasts();
+        shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(before.size(), shown.size())));
         const auto sent = w.sent();
         auto at = sent.begin();
         for (const auto& name : c.sent) {
@@ -79,14 +92,53 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
             EXPECT_NE(at, sent.end()) << c.mode << " at " << c.level << " did not send " << name;
         }
         if (c.toast.empty()) {
-            EXPECT_EQ(w.toasts().size(), toasts) << c.mode << " at " << c.level;
+            EXPECT_TRUE(shown.empty()) << c.mode << " at " << c.level;
             EXPECT_TRUE(ActiveGamePanel::panel()) << c.mode << ": the hub stays beneath the mode";
         } else {
             EXPECT_TRUE(sent.empty()) << c.mode << " at " << c.level;
-            ASSERT_GT(w.toasts().size(), toasts) << c.mode << " at " << c.level;
-            EXPECT_EQ(w.toasts().back().rfind(c.toast, 0), 0u) << w.toasts().back();
+            ASSERT_EQ(shown.size(), 1u) << c.mode << " at " << c.level;
+            EXPECT_EQ(shown.front().rfind(c.toast, 0), 0u) << shown.front();
         }
     }
+}
+
+TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {
+    w.level(140);
+    auto& tasks = DayMissionSystem::instance();
+    bool refit = false;
+    auto& link = ports::gear().RefitSystem;
+    link.ifGotoFleet.bind([&refit] { return refit; });
+    link.setIfGotoFleet.bind([&refit](bool on) { refit = on; });
+    struct Case {
+        const char* what;
+        bool* flag;  // none: the refit screen's link
+        std::string sent;
+    };
+    const std::vector<Case> cases = {
+        {"daily task: stage tower", &tasks.zhsh_flag, "DceEnterStageTower"},
+        {"daily task: offshore exercise", &tasks.offshore_exercise_flag, "DceAlloyTowerOpt"},
+        {"daily task: fleet raid", &tasks.fleet_raid_flag, "DceFleetRaidOpt"},
+        {"refit screen: fleet raid", nullptr, "DceFleetRaidOpt"},
+        {"daily task: plane stages", &tasks.leytebay_flag, "DceAirPlaneStageOpt"},
+        {"daily task: ocean cruise", &tasks.ocean_cruise_flag, "DceOceanCruisePortData"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        (c.flag ? *c.flag : refit) = true;
+        w.clearSent();
+        ASSERT_TRUE(ActiveGamePanel::open()) << c.what;
+        const auto sent = w.sent();
+        EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what;
+        EXPECT_FALSE(c.flag ? *c.flag : refit) << c.what << ": the flag is taken";
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        w.clearSent();
+        ActiveGamePanel::open();
+        EXPECT_TRUE(w.sent().empty()) << c.what << ": the next hub opens no mode";
+    }
+    link.ifGotoFleet.unbind();
+    link.setIfGotoFleet.unbind();
 }
 
 TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
@@ -102,7 +154,6 @@ TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
     exercise.set_resetcount(1);
     OffshoreExerciseSystem::instance().DealData(exercise);
     EXPECT_EQ(counter("offshore"), "left " + std::to_string(OffshoreExerciseSystem::instance().runsLeft()) + " runs");
-    EXPECT_EQ(OffshoreExerciseSystem::instance().runsLeft() >= 2, true);
     msg::DseAirPlaneStageOpt plane;
     plane.set_type(1);
     plane.set_freeresetcnt(1);

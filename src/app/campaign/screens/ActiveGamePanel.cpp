@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/LeytebaySystem.h"
@@ -18,6 +20,7 @@
 #include "app/game/library/ContestShopTables.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Gear.h"
 #include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
@@ -152,7 +155,24 @@ std::shared_ptr<ActiveGamePanel> ActiveGamePanel::open() {
     if (!p) return nullptr;
     pvescreen::onTap(p->layout.get(), "topRight", [] { closePanelOnClick(); });
     p->build();
+    followJumps();
     return p;
+}
+
+// The daily tasks' and the refit screen's links into a side mode: each flag
+// is taken once, before its mode opens above the hub.
+void ActiveGamePanel::followJumps() {
+    auto& hub = ports::pve().ActiveGamePanel;
+    auto* tasks = DayMissionSystem::find();
+    auto take = [](bool& flag) { return std::exchange(flag, false); };
+    if (tasks && take(tasks->zhsh_flag)) pve::send([](SocketSender& s) { s.EnterStageTower(); });
+    if (tasks && take(tasks->offshore_exercise_flag)) hub.fun_OffshoreExercise();
+    auto& refit = ports::gear().RefitSystem;
+    const bool fromRefit = refit.ifGotoFleet();
+    if (fromRefit) refit.setIfGotoFleet(false);
+    if ((tasks && take(tasks->fleet_raid_flag)) || fromRefit) hub.fun_FleetRaid();
+    if (tasks && take(tasks->leytebay_flag)) hub.fun_leyteBay();
+    if (tasks && take(tasks->ocean_cruise_flag)) hub.fun_OceanCruise();
 }
 
 void ActiveGamePanel::build() {

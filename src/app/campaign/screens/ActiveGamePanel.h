@@ -73,6 +73,7 @@ public:
 
 private:
     void build();
+    static void followJumps();
     void fillCounter(const HubCard& c);
     static void goldLines(LayoutNode* card, bool locked);
     std::vector<HubCard> cards_;
