@@ -13,7 +13,10 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/ports/Gear.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 namespace {
@@ -100,6 +103,36 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
             EXPECT_EQ(shown.front().rfind(c.toast, 0), 0u) << shown.front();
         }
     }
+}
+
+// The cards past the screen's edge are reached by dragging the row; a touch
+// that drags taps nothing, one that does not taps the card under it.
+TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
+    w.level(140);
+    ASSERT_TRUE(ActiveGamePanel::open());
+    auto hub = ActiveGamePanel::panel();
+    auto& touch = w.engine->touch();
+    auto centre = [&](const std::string& mode) {
+        auto* card = hub->layout->getChildByName("cards")->getChildByName(mode);
+        const auto r = card->getCascadeBoundingBox();
+        return engine::Vec2{r.getMidX(), r.getMidY()};
+    };
+    const float screen = w.engine->director().getVisibleSize().width;
+    ASSERT_GT(centre("leyte").x, screen) << "the last card starts past the edge";
+
+    w.clearSent();
+    const auto from = centre("pirate");
+    touch.touchBegan(from);
+    for (int step = 1; step <= 20; ++step) touch.touchMoved({from.x - 100.0f * static_cast<float>(step), from.y});
+    touch.touchEnded({from.x - 2000, from.y});
+    EXPECT_TRUE(w.sent().empty()) << "a drag taps no card";
+    const auto leyte = centre("leyte");
+    ASSERT_LT(leyte.x, screen) << "the row stops with its last card on the screen";
+
+    touch.touchBegan(leyte);
+    touch.touchEnded(leyte);
+    const auto sent = w.sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "DceAirPlaneStageOpt"), sent.end());
 }
 
 TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {

@@ -1,6 +1,8 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -25,6 +27,7 @@
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {
@@ -34,6 +37,7 @@ bool ActiveGamePanel::isPVE = true;
 namespace {
 constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
+constexpr float kDragThreshold = 10;
 float screenWidth() {
     if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
     return engine::Director::kDesignSize.width;
@@ -206,6 +210,55 @@ void ActiveGamePanel::build() {
         fillCounter(c);
         pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
     }
+    listenToCardRow(*row, areaWidth);
+}
+
+// The card row moves sideways under a drag within the card area, so that the
+// cards past the screen's edge can be reached; a touch that did not drag taps
+// the card under it. The listener sits above the cards and takes every touch
+// that begins on one of them.
+void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth) {
+    auto over = engine::Node::create();
+    over->setName("cardTouch");
+    layout->addChild(over);
+    const float rowWidth = kCardWidth * static_cast<float>(cardNodes_.size());
+    const float homeX = row.getPosition().x;
+    const float leftmost = homeX - std::max(0.0f, rowWidth - areaWidth);
+    std::weak_ptr<ActiveGamePanel> weak = std::static_pointer_cast<ActiveGamePanel>(shared_from_this());
+    auto cardAt = [weak](engine::Vec2 p) -> std::optional<std::size_t> {
+        auto self = weak.lock();
+        if (!self) return std::nullopt;
+        const float half = (screenWidth() - 10) / 2;
+        const float middle = screenWidth() / 2;
+        if (p.x < middle - half || p.x > middle + half) return std::nullopt;  // outside the card area
+        for (std::size_t i = 0; i < self->cardNodes_.size(); ++i)
+            if (self->cardNodes_[i]->getCascadeBoundingBox().containsPoint(p)) return i;
+        return std::nullopt;
+    };
+    struct Drag {
+        bool moved = false;
+    };
+    auto drag = std::make_shared<Drag>();
+    engine::TouchListener l;
+    l.hitTest = false;
+    l.swallow = true;
+    l.onBegan = [cardAt, drag](const engine::Touch& t) {
+        drag->moved = false;
+        return cardAt(t.location).has_value();
+    };
+    engine::Node* rowNode = &row;
+    l.onMoved = [drag, rowNode, homeX, leftmost](const engine::Touch& t) {
+        if (!drag->moved && std::abs(t.location.x - t.startLocation.x) < kDragThreshold) return;
+        drag->moved = true;
+        auto p = rowNode->getPosition();
+        p.x = std::clamp(p.x + t.getDelta().x, leftmost, homeX);
+        rowNode->setPosition(p);
+    };
+    l.onEnded = [cardAt, drag](const engine::Touch& t) {
+        if (drag->moved) return;
+        if (auto i = cardAt(t.location)) tapCard(*i);
+    };
+    over->addTouchListener(std::move(l));
 }
 
 void ActiveGamePanel::fillCounter(const HubCard& c) {

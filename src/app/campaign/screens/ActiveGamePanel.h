@@ -74,6 +74,7 @@ public:
 private:
     void build();
     static void followJumps();
+    void listenToCardRow(engine::Node& row, float areaWidth);
     void fillCounter(const HubCard& c);
     static void goldLines(LayoutNode* card, bool locked);
     std::vector<HubCard> cards_;
