@@ -169,6 +169,10 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 
 }  // namespace
 
+std::string replyText(const std::string& text, const std::string& uid, long long now) {
+    return withToday(withUid(text, uid), now);
+}
+
 bool GameWorld::checkReply(const Reply& reply, std::string& error) {
     const auto* entry = byName(reply.message);
     if (entry == nullptr) {
@@ -177,7 +181,7 @@ bool GameWorld::checkReply(const Reply& reply, std::string& error) {
     }
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
     // A "{uid}" stands for the logged-in uid when the reply is sent.
-    if (!google::protobuf::TextFormat::ParseFromString(withToday(withUid(reply.text, "0"), 0), m.get())) {
+    if (!google::protobuf::TextFormat::ParseFromString(replyText(reply.text, "0", 0), m.get())) {
         error = "bad text of " + reply.message;
         return false;
     }
@@ -561,7 +565,7 @@ void GameServer::sendMessage(Connection& c, const std::string& name, const std::
     const auto* entry = byName(name);
     if (entry == nullptr) return;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
-    if (!google::protobuf::TextFormat::ParseFromString(withToday(withUid(text, c.uid), now()), m.get())) {
+    if (!google::protobuf::TextFormat::ParseFromString(replyText(text, c.uid, now()), m.get())) {
         event("reply " + name + " to uid=" + c.uid + " does not parse");
         return;
     }
