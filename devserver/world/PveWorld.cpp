@@ -94,6 +94,15 @@ void addPveWorld(nlohmann::json& world) {
                                      "res: 0 stagelist { droplist { type: 3 id: 0 count: 5000 } "
                                      "droplist { type: 1 id: 1004 count: 1 } } freeboxlist { droplist { type: 3 count: 800 } }")};
     r["DceStageTowerPurchaseAndResurr"] = {reply("DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 0")};
+    // The tower's own line-up: two ships of the fleet and a reserve; storing it is accepted.
+    r["DceGetTacticForStageTower"] = {reply(
+        "DseGetTacticForStageTower",
+        "tactic { uid: \"{uid}\" captionid: \"s-1001\" "
+        "shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 12 } "
+        "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
+        "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 } } "
+        "starlevel: 1 selectformation: 1")};
+    r["DceSetTacticForStageTower"] = {reply("DseSetTacticForStageTower", "result: 0")};
 
     // The armada: three attempts, one free, totals so far.
     r["DceArmadaData"] = {reply("DseArmadaData",
@@ -200,8 +209,16 @@ void addPveWorld(nlohmann::json& world) {
     r["DceGoldIslandCancelHelped"] = {reply("DseGoldIslandCancelHelped", "sucess: 0")};
     r["DceGoldIslandApplyHelp"] = {reply("DseGoldIslandApplyHelp", "sucess: 0")};
 
-    // The ocean cruise's dispatch is accepted.
+    // The ocean cruise's dispatch is accepted; an island's rewards, their
+    // collection and an achievement's reward each answer in their own form.
     r["DceOceanCruisePort"] = {reply("DseOceanCruisePort", "ret: 0")};
+    r["DceOceanCruiseRefreshReward"] = {reply(
+        "DseOceanCruiseRefreshReward",
+        "ret: 0 rewards { portid: 1 dropList { droplist { type: 3 id: 0 count: 2400 } } }")};
+    r["DceOceanCruiseGetReward"] = {
+        reply("DseOceanCruiseGetReward", "ret: 0 rewards { droplist { type: 3 id: 0 count: 2400 } }")};
+    r["DceOceanCruiseGetAchievementReward"] = {
+        reply("DseOceanCruiseGetAchievementReward", "ret: 0 rewards { droplist { type: 1 id: 1004 count: 1 } }")};
 
     // The quiz: three questions of 20 seconds, none answered yet; every
     // answer right; a ranking of two.
