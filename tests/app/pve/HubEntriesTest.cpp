@@ -174,6 +174,35 @@ TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {
     link.setIfGotoFleet.unbind();
 }
 
+// Back from a battle, the cruise and the exercise come up over the hub again,
+// through the hub's entry and its gate.
+TEST_F(HubEntries, ReturnsFromABattleReopenTheHubBeneathTheMode) {
+    struct Case {
+        const char* what;
+        Port<void()>* back;
+        int level;
+        bool hub;
+        std::string sent;
+    };
+    auto& modes = ports::pve();
+    const std::vector<Case> cases = {
+        {"cruise", &modes.OceanCruiseSystem.OpenIsland, 11, true, "DceOceanCruisePortData"},
+        {"cruise below its level", &modes.OceanCruiseSystem.OpenIsland, 10, false, ""},
+        {"exercise", &modes.OffshoreExerciseSystem.EnterExercisePage, 100, true, "DceAlloyTowerOpt"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        w.level(c.level);
+        w.clearSent();
+        (*c.back)();
+        EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
+        const auto sent = w.sent();
+        if (c.sent.empty()) EXPECT_TRUE(sent.empty()) << c.what;
+        else EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what;
+    }
+}
+
 TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
     w.level(140);
     w.text("panel_fleet_raid_6_1", "left ");
