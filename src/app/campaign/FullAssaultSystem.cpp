@@ -128,10 +128,8 @@ int FullAssaultSystem::GotoPanel() {
     auto shipyard = [&](int combine) {
         closeAll();
         fleet.PaperSystem.GetPaperPiece();
-        pve::send([combine](SocketSender& s) {
-            s.getPaperChargeCount();
-            s.PaperChange(combine, 0, 0);
-        });
+        pve::send([](SocketSender& s) { s.getPaperChargeCount(); });
+        fleet.ShipSystem.setCombineType(combine);
         fleet.ShipSystem.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
         pve::send([](SocketSender& s) {
             s.getPaperList();

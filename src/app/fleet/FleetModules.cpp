@@ -90,6 +90,9 @@ void bindFleetPorts(ports::Fleet& p) {
     p.ShipSystem.SetShipSystem_Open.bind([](int mode) {
         if (auto* s = live<ShipSystem>()) s->SetShipSystem_Open(mode);
     });
+    p.ShipSystem.setCombineType.bind([](int type) {
+        if (auto* s = live<ShipSystem>()) s->setCombineType(type);
+    });
     p.MarineSystem.SetMarineSystem_Open.bind([](bool open, bool formation, bool tower) {
         if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(open, formation, {}, tower);
     });

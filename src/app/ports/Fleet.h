@@ -78,6 +78,8 @@ public:
     struct {
         // The dock or the shipyard (SHIPSYSTEM_*).
         Port<void(int)> SetShipSystem_Open{"ShipSystem.SetShipSystem_Open"};
+        // The shipyard's combine view for its next opening.
+        Port<void(int)> setCombineType{"ShipSystem.setCombineType"};
     } ShipSystem;
     struct {
         Port<void()> refresSkillTimes{"SkillPanel.refresSkillTimes"};

@@ -136,7 +136,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         std::vector<std::string> calls;
     };
     const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
-    const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperChange", "DcePaperList", "DceShipList"};
+    const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
     const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
     const std::vector<Case> cases = {
         {1, map, {"AdviserSystem.setSpecial"}},
@@ -147,8 +147,8 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {6, parts, {"PartsSystem.SetPartsSystem_Open"}},
         {7, parts, {"PartsSystem.SetPartsSystem_Open"}},
         {8, {}, {"ChatNewPanel.new"}},
-        {9, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.SetShipSystem_Open"}},
-        {37, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.SetShipSystem_Open"}},
+        {9, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(3)", "ShipSystem.SetShipSystem_Open"}},
+        {37, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(2)", "ShipSystem.SetShipSystem_Open"}},
         {10, {}, {"MarineSystem.SetMarineSystem_Open"}},
         {11, {}, {"MarineSystem.SetMarineSystem_Open"}},
         {12, {}, {"MarineSystem.SetMarineSystem_Open"}},
