@@ -43,8 +43,14 @@ void addCampaignWorld(nlohmann::json& world) {
     r["DceStageList type=2"] = {reply("DseStageList", "type: 2 stage { stageID: 100001 todayCount: 0 star: 2 }")};
     r["DceStageList type=5"] = {reply("DseStageList", "type: 5 res: 0 campaignID: 110103")};
     r["DceStageList type=6"] = {reply("DseStageList", "type: 6 res: 1 campaignID: 100004")};
-    // The world campaign is between two periods.
-    r["DceStageList type=40"] = {reply("DseStageList", "type: 40 res: 3")};
+    // The world campaign's period began today: the first stage won, the
+    // second with its boss waiting, the third locked behind it.
+    r["DceStageList type=40"] = {reply(
+        "DseStageList",
+        "type: 40 res: 0 time: {today_ms} worldwar_history: true nobuff_stage_max: 10002 "
+        "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
+        "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
+        "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }")};
     r["DceResetStageCount"] = {reply("DseResetStageCount", "stageID: 110102 res: 0")};
     for (int n = 1; n <= 5; ++n)
         r["DceBattleStart type=1 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(1, n))};

@@ -10,6 +10,7 @@
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/PveCommon.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveBoardModules.h"
@@ -71,10 +72,16 @@ void addPveModules(ModuleSet& set) {
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
     auto& guard = set.add<GuardSystem>();
-    guard.hooks.attemptsLeft.bind([](int line) {
-        return static_cast<int>(ports::contests().ArenaSystem.getGuardRemainTimes(line));
+    // The guard counts the lines' attempts from the hub's stage list, and reads the bag for the oil item.
+    guard.hooks.attemptsLeft.bind([](int line) { return GuardSystem::instance().getGuardRemainTimes(line); });
+    ports::contests().ArenaSystem.getGuardRemainTimes.bind([](long long line) -> long long {
+        return GuardSystem::exists() ? GuardSystem::instance().getGuardRemainTimes(static_cast<int>(line)) : 0;
     });
-    guard.hooks.itemCount.bind([](int item) { return static_cast<int>(ports::services().BagSystem.getItemCount(item)); });
+    if (ReplyPorts::exists())
+        ReplyPorts::instance().ArenaSystem.SetActiveGameData.bind([](const msg::DseStageList& pkg) {
+            if (GuardSystem::exists()) GuardSystem::instance().SetActiveGameData(pkg);
+        });
+    guard.hooks.itemCount.bind(pve::bagCount);
     guard.hooks.refreshHubCard.bind([] { replyPorts().ActiveGamePanel.createLite_Defence_update(); });
     // The guard model opens and refreshes the oil-field screens.
     if (ModelPorts::exists()) {

@@ -76,14 +76,16 @@ void addGearModules(ModuleSet& set) {
     bindScience(set.add<ScienceSystem>());
     bindCaptains(set.add<JianZhangSystem>());
     bindPlanes(set.add<PlaneSystem>());
-    set.add<RefitSystem>();
+    auto& refit = set.add<RefitSystem>();
+    ports::gear().RefitSystem.ifGotoFleet.bind([&refit] { return refit.ifGotoFleet; });
+    ports::gear().RefitSystem.setIfGotoFleet.bind([&refit](bool on) { refit.ifGotoFleet = on; });
     auto& seiko = set.add<JingGongSystem>();
     ports::gear().JingGongSystem.openJingGongPanel.bind([&seiko] { seiko.openJingGongPanel(); });
     auto& decorations = set.add<DecorationDataSystem>();
     if (ReplyPorts::exists())
         decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
     auto& list = set.add<DecorationListSystem>();
-    ports::gear().DecorationListSystem.openPanel.bind([&list] { list.openPanel(false, 1); });
+    ports::gear().DecorationListSystem.openPanel.bind([&list](int tab) { list.openPanel(false, tab); });
     ports::gear().DecorationListSystem.onEnterRequest.bind([] { DecorationListSystem::onEnterRequest(); });
     set.add<DecorationChangeSystem>();
     addMedalModules(set);
