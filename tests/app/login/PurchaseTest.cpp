@@ -202,18 +202,31 @@ TEST(PaySystem, BillNumberRoads) {
     }
 }
 
-TEST(GooglePlay, ReceiptsStayPendingUntilThePayServerDecides) {
+namespace {
+
+// The US Google edition (login channel 302, pay channel 304) of role 20001.
+LoginFixture::Options googleEdition() {
     LoginFixture::Options o;
     o.platform = TargetPlatform::Android;
     o.channel = 302;
-    LoginFixture f(o);
+    return o;
+}
+
+void googlePay(LoginFixture& f) {
     StartupGlobals::instance().PAY_CHANNEL = 304;
     StartupGlobals::instance().PayURL = "http://web.test/pay/";
     f.io().uid = "20001";
+    PlatformNewUSGoogle::instance().mainVersionCode = 2;
+}
+
+}  // namespace
+
+TEST(GooglePlay, ReceiptsStayPendingUntilThePayServerDecides) {
+    LoginFixture f(googleEdition());
+    googlePay(f);
     f.io().openid = "acc-1";
     f.io().region = "3";
     auto& google = PlatformNewUSGoogle::instance();
-    google.mainVersionCode = 2;
     auto receipt = [](const std::string& order, const std::string& payload) {
         json originals{{"orderId", order}, {"developerPayload", payload}};
         return json{{"signature", "sig-" + order}, {"originals", originals.dump()}, {"giftid", "g1"}}.dump();
@@ -257,15 +270,9 @@ TEST(GooglePlay, ReceiptsStayPendingUntilThePayServerDecides) {
 }
 
 TEST(GooglePlay, PurchaseDataWithoutAnOrderIdIsKeptUntilAccepted) {
-    LoginFixture::Options o;
-    o.platform = TargetPlatform::Android;
-    o.channel = 302;
-    LoginFixture f(o);
-    StartupGlobals::instance().PAY_CHANNEL = 304;
-    StartupGlobals::instance().PayURL = "http://web.test/pay/";
-    f.io().uid = "20001";
+    LoginFixture f(googleEdition());
+    googlePay(f);
     auto& google = PlatformNewUSGoogle::instance();
-    google.mainVersionCode = 2;
     const json originals{{"developerPayload", "20001"}, {"productId", "gems_1"}};
     google.PayGoogleNewUSSuccessCallBack(json{{"signature", "sig-1"}, {"originals", originals.dump()}}.dump());
     ASSERT_EQ(google.pendingOrders().all().size(), 1u);

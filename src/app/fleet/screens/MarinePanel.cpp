@@ -2,7 +2,7 @@
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/fleet/FleetKit.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/TalentTables.h"
@@ -73,10 +73,7 @@ void MarinePanel::upgradeAllCaptains() {
     // The rows of the result screen are the captains as they were before.
     if (MarineSystem::exists()) MarineSystem::instance().InitDataForAllCaptainUpgrade();
     // The request raises no frame of its own; its reply ends this one.
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    fleet::showFrame(3, false);
     SocketSender::instance().DceUpgradeCaptainAll();
 }
 

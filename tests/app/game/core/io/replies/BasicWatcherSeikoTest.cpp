@@ -79,13 +79,21 @@ TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     expectReplyCases<SeikoWorld>(cases, seikoReplies);
 }
 
-TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
-    SeikoWorld sw;
-    auto& w = sw.w;
+// A preview of 401 pieces goes in two chunks; `shown` is what the screen opens on.
+struct PreviewWorld : SeikoWorld {
+    PreviewWorld() {
+        replyPorts().SeikoScreens.retiredOpen.bind([this](const msg::DseReductionSeikoInfo& p) { shown = p; });
+        for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
+    }
     msg::DseReductionSeikoInfo shown;
-    replyPorts().SeikoScreens.retiredOpen.bind([&shown](const msg::DseReductionSeikoInfo& p) { shown = p; });
     std::vector<std::string> ids;
-    for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
+};
+
+TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
+    PreviewWorld pw;
+    auto& w = pw.w;
+    const auto& ids = pw.ids;
+    const auto& shown = pw.shown;
     w.sender->GetReductionSeikoInfo(ids, 1);
     ASSERT_EQ(w.sender->getSendCount(), 2);
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo",
@@ -114,12 +122,10 @@ TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
 }
 
 TEST(SeikoReplies, APreviewWhoseChunksDidNotAllComeDoesNotMixIntoTheNext) {
-    SeikoWorld sw;
-    auto& w = sw.w;
-    msg::DseReductionSeikoInfo shown;
-    replyPorts().SeikoScreens.retiredOpen.bind([&shown](const msg::DseReductionSeikoInfo& p) { shown = p; });
-    std::vector<std::string> ids;
-    for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
+    PreviewWorld pw;
+    auto& w = pw.w;
+    const auto& ids = pw.ids;
+    const auto& shown = pw.shown;
     w.sender->GetReductionSeikoInfo(ids, 1);
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 100"));  // its second chunk never comes
     w.sender->GetReductionSeikoInfo(ids, 1);
