@@ -85,6 +85,7 @@ struct PreviewWorld : SeikoWorld {
         replyPorts().SeikoScreens.retiredOpen.bind([this](const msg::DseReductionSeikoInfo& p) { shown = p; });
         for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
     }
+    void preview() { w.sender->GetReductionSeikoInfo(ids, 1); }
     msg::DseReductionSeikoInfo shown;
     std::vector<std::string> ids;
 };
@@ -124,16 +125,14 @@ TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
 TEST(SeikoReplies, APreviewWhoseChunksDidNotAllComeDoesNotMixIntoTheNext) {
     PreviewWorld pw;
     auto& w = pw.w;
-    const auto& ids = pw.ids;
-    const auto& shown = pw.shown;
-    w.sender->GetReductionSeikoInfo(ids, 1);
+    pw.preview();
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 100"));  // its second chunk never comes
-    w.sender->GetReductionSeikoInfo(ids, 1);
+    pw.preview();
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 1"));
     EXPECT_FALSE(w.calls().has("JingGongRetiredPanel.new")) << "the new preview waits for both of its chunks";
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 2"));
     EXPECT_EQ(w.calls().count("JingGongRetiredPanel.new"), 1);
-    EXPECT_EQ(shown.gold(), 3);
+    EXPECT_EQ(pw.shown.gold(), 3);
 }
 
 TEST(SeikoReplies, TheBoxExchangeToastCountsAVirtualRewardOncePerExchange) {
