@@ -201,6 +201,13 @@ TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAW
     EXPECT_TRUE(w.map->GetPkg<msg::DceUpgradeSeiko>().allseiko());
 }
 
+TEST(FleetScreens, ATowerBattlesSetUpClosesTheFormationScreen) {
+    FleetWorld w;
+    ASSERT_NE(FormationPanel::open(true), nullptr);
+    ports::fleet().FormationPanel.closeCurWindow();
+    EXPECT_FALSE(FormationPanel::isOpen());
+}
+
 TEST(FleetScreens, TheLineupIsStoredFromTheFleetAndShownAsTheServerHasIt) {
     FleetWorld w;
     w.deliverText("DseShipList", fleetworld::kShips);
