@@ -37,6 +37,7 @@
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/QualityPanel.h"
+#include "app/fleet/screens/ChangePanel.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
@@ -131,10 +132,19 @@ TEST(FleetE2e, TheHomePortsShipyardLeadsToTheBlueprintScreen) {
     EXPECT_NE(test::at(*paper, "list/piece_1"), nullptr) << "the blueprints made of pieces are listed";
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 
-    // The grade dialog from its button.
+    // The grade dialog from its button, closed by its own.
     tapButton(w, test::at(*paper, "btn_quality"));
     ASSERT_TRUE(w.runUntil([] { return QualityPanel::isOpen(); }, 10)) << w.status();
-    EXPECT_TRUE(nothingHeld());
+    tapButton(w, test::at(*QualityPanel::panel(), "btn_close"));
+    ASSERT_TRUE(w.runUntil([] { return !QualityPanel::isOpen(); }, 10));
+
+    // The exchange dialog of the first row converts the blueprint on the server.
+    tapButton(w, test::at(*paper, "list/piece_1/btn_change"));
+    ASSERT_TRUE(w.runUntil([] { return ChangePanel::isOpen(); }, 10)) << w.status();
+    tapButton(w, test::at(*ChangePanel::panel(), "btn_ok"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The blueprint was exchanged"); }, 10)) << w.status();
+    EXPECT_FALSE(ChangePanel::isOpen());
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 
 TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
