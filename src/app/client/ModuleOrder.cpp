@@ -286,7 +286,7 @@ ModuleOrder ModuleOrder::standard() {
         set.add<CampaignMapData>();
     });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
-    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
+    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(824, "MainSystem", [](ModuleSet& set) {
         set.add<MainSystem>();
@@ -358,6 +358,18 @@ ModuleOrder ModuleOrder::standard() {
         });
         share.hooks.sendShare.bind([](int type) {
             if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
+        });
+        share.hooks.shareList.bind([]() -> std::optional<std::vector<bool>> {
+            const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
+            if (!data) return std::nullopt;
+            return std::vector<bool>(data->share().begin(), data->share().end());
+        });
+        share.hooks.raiseActivityDot.bind([] {
+            if (CanUseSystem::exists()) CanUseSystem::instance().setActivityUseFlag(true);
+            ports::home().BaseUI.ShowActivityCanUse();
+        });
+        ports::home().FenXiangSystem.tick.bind([] {
+            if (FenXiangSystem::exists()) FenXiangSystem::instance().tick();
         });
         if (ReplyPorts::exists()) {
             auto& r = ReplyPorts::instance();

@@ -11,6 +11,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DseRankList;
+}
+
 namespace kh::ports {
 
 class Pve : public Module<Pve> {
@@ -189,6 +193,9 @@ public:
         Port<void(bool)> isSDBuyBZ{"ZonghengSystem.isSDBuyBZ"};
         Port<void(bool)> setShowWin{"ZonghengSystem.setShowWin"};
     } ZonghengSystem;
+    struct {
+        Port<void(const msg::DseRankList&)> new_{"LeyteBayRankPanel.new"};
+    } LeyteBayRankPanel;
 };
 
 inline Pve& pve() { return Pve::instance(); }

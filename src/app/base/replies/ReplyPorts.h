@@ -501,6 +501,7 @@ public:
     } ReHeadPanel;
     struct {
         std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
+        bool needShow = false;                  // the home port offers the screen once
         Port<void(const msg::DseIdentity&)> processData{"SmrzPanel.processData"};
     } SmrzPanel;
     struct {

@@ -685,7 +685,8 @@ public:
     void guildBattleBuy();
 
     // Guild tournament.
-    void DceNewGuildBattlePlayerInfo();
+    // isNotShow: a silent refresh (the day change), which raises no wait.
+    void DceNewGuildBattlePlayerInfo(std::optional<bool> isNotShow = std::nullopt);
     void DceNewGuildBattleTips();
     void DceNewGuildBattleSignup(bool signup, const std::vector<std::string>& members = {});  // clears
     void DceNewGuildBattleMatchInfo();
@@ -697,7 +698,7 @@ public:
     void DceNewGuildBattleBattleResult();
     void DceNewGuildBattleBuyAttack();
     void DceNewGuildBattleSupport(NumText guildid);
-    void DceNewGuildBattleSupportInfo();
+    void DceNewGuildBattleSupportInfo(std::optional<bool> isNotShow = std::nullopt);
     void DceNewGuildBattleWorship(NumText mbtype);
     void DceNewGuildBattleWorshipInfo();
     void DceNewGuildBattleChampionList();
