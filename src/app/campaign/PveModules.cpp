@@ -15,6 +15,7 @@
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveBoardModules.h"
 #include "app/campaign/ZonghengSystem.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -62,6 +63,10 @@ void addPveModules(ModuleSet& set) {
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();
     set.add<ZonghengSystem>();
+    if (FleetPorts::exists())
+        FleetPorts::instance().ZonghengSystem.setFightShipData.bind([](const msg::DseGetTactic& pkg) {
+            if (auto* z = live<ZonghengSystem>()) z->setFightShipData(pkg);
+        });
     set.add<LeytebaySystem>();
     set.add<ChallengeShipSystem>();
     set.add<FleetRaidSystem>();

@@ -19,6 +19,7 @@
 #include "app/login/FenXiangSystem.h"
 #include "app/fleet/GearModules.h"
 #include "app/base/CanUseSystem.h"
+#include "app/base/QualitySystem.h"
 #include "app/home/MainSystem.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/screens/TelentDescPanel.h"
@@ -128,6 +129,9 @@ void bindModelPorts(ModelPorts& p) {
     });
     p.SocketSender.guardStage.bind([](int endId, bool sweep) {
         if (SocketSender::exists()) SocketSender::instance().guardStage(endId, sweep);
+    });
+    p.SocketSender.enterSweepBattle.bind([](int type, const std::string& target, int rank, int sweep) {
+        if (SocketSender::exists()) SocketSender::instance().enterSweepBattle(type, target, rank, sweep);
     });
     p.SocketSender.getGuildList.bind([](int page, int type) {
         if (SocketSender::exists()) SocketSender::instance().getGuildList(page, type);
@@ -294,6 +298,8 @@ ModuleOrder ModuleOrder::standard() {
         auto& g = set.add<GlobalSystem>();
         g.platform = env.platform;
         g.hooks.serverZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
+        // Refit stars, drop lists and titles draw the grade colours.
+        g.hooks.colorByQuality.bind(QualitySystem::rgbOrWhite);
         g.hooks.resetAskTryConnect.bind([] {
             if (Transport::exists()) Transport::instance().resetAskTryConnect();
         });

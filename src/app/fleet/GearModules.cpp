@@ -8,7 +8,9 @@
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/MedalModules.h"
 #include "app/fleet/JingGongSystem.h"
+#include "app/fleet/PartsSystem.h"
 #include "app/fleet/PlaneSystem.h"
+#include "app/base/QualitySystem.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -39,6 +41,11 @@ void bindScience(ScienceSystem& s) {
 }
 
 void bindCaptains(JianZhangSystem& c) {
+    // The speciality names the parts' ship types; ranks take the grade colours.
+    c.hooks.shipTypeName.bind([](int type) {
+        return PartsSystem::getShipType(type).value_or(JianZhangSystem::kitShipTypeName(type));
+    });
+    c.hooks.colorByQuality.bind([](int q) { return QualitySystem::rgbOrWhite(q); });
     c.hooks.openPanel.bind([] { JianzhangPanel::open(); });
     c.hooks.refreshPanel.bind(JianzhangPanel::refresh);
     if (ReplyPorts::exists()) {

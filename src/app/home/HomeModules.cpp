@@ -61,6 +61,7 @@ void bindHomePorts(ports::Home& h) {
     b.ShowPartCanUse.bind(BaseUI::ShowPartCanUse);
     b.ShowRiChangCanUse.bind(BaseUI::ShowRiChangCanUse);
     b.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
+    b.ShowBagCanUse.bind(BaseUI::ShowBagCanUse);
     h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
     h.SmrzPanel.needShowPanel.bind(SmrzPanel::needShowPanel);
     h.SmrzPanel.new_.bind([] { SmrzPanel::open(); });

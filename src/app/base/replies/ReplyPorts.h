@@ -358,6 +358,7 @@ public:
         // The merge of a chunked preview: replies counted so far, the preview so far.
         int receiveCount = 0;
         msg::DseReductionSeikoInfo receiveData;
+        int receiveSerial = 0;  // the preview being merged (SocketSender::getPreviewSerial)
         Port<void(const msg::DseSeikoShopData&)> setShopData{"ZonghengSystem.setShopData"},
             showZonghengShop{"ZonghengSystem.showZonghengShop"};
         Port<void()> jgbxOpen{"ActivityJGBXPanel.new"};

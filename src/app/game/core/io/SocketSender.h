@@ -196,6 +196,9 @@ public:
     void GetReductionSeikoInfo(const std::string& id, int type);
     // Chunks sent by the last reduction preview; 0 when it went as one message.
     int getSendCount() const { return sendCount_; }
+    // Counts the reduction previews sent by any connection of the process, so
+    // that a merge of chunked replies can tell a new preview from its own.
+    static int getPreviewSerial() { return previewSerial_; }
     void GetComposeSeiko(int id, bool type);
     void DceSeikoLockOpt(NumText id, bool islock);
     void SeikoShopData();
@@ -868,6 +871,7 @@ private:
 
     MessageSink& sink_;
     int sendCount_ = 0;  // chunks of the last reduction preview
+    static inline int previewSerial_ = 0;
 };
 
 }  // namespace kh
