@@ -56,6 +56,16 @@ std::string withUid(const std::string& text, const std::string& uid) {
     return out.append(text, at);
 }
 
+// A reply text with every "{today_ms}" replaced by the start of the server
+// day of `now` in milliseconds: periods that the client checks against its
+// clock (the world campaign's) are open whenever the world is visited.
+constexpr std::string_view kTodayMark = "{today_ms}";
+std::string withToday(std::string text, long long now) {
+    const std::string today = std::to_string((now - now % 86400) * 1000);
+    for (std::size_t hit; (hit = text.find(kTodayMark)) != std::string::npos;) text.replace(hit, kTodayMark.size(), today);
+    return text;
+}
+
 const msg::MessageTableEntry* byName(const std::string& name) {
     static const std::map<std::string, const msg::MessageTableEntry*> table = [] {
         std::map<std::string, const msg::MessageTableEntry*> m;
@@ -161,6 +171,10 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 
 }  // namespace
 
+std::string replyText(const std::string& text, const std::string& uid, long long now) {
+    return withToday(withUid(text, uid), now);
+}
+
 bool GameWorld::checkReply(const Reply& reply, std::string& error) {
     const auto* entry = byName(reply.message);
     if (entry == nullptr) {
@@ -169,7 +183,7 @@ bool GameWorld::checkReply(const Reply& reply, std::string& error) {
     }
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
     // A "{uid}" stands for the logged-in uid when the reply is sent.
-    if (!google::protobuf::TextFormat::ParseFromString(withUid(reply.text, "0"), m.get())) {
+    if (!google::protobuf::TextFormat::ParseFromString(replyText(reply.text, "0", 0), m.get())) {
         error = "bad text of " + reply.message;
         return false;
     }
@@ -553,7 +567,7 @@ void GameServer::sendMessage(Connection& c, const std::string& name, const std::
     const auto* entry = byName(name);
     if (entry == nullptr) return;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
-    if (!google::protobuf::TextFormat::ParseFromString(withUid(text, c.uid), m.get())) {
+    if (!google::protobuf::TextFormat::ParseFromString(replyText(text, c.uid, now()), m.get())) {
         event("reply " + name + " to uid=" + c.uid + " does not parse");
         return;
     }

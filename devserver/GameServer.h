@@ -57,6 +57,9 @@ nlohmann::json standardWorld();
 // Sets the commander's level in a world's login burst (the "level" of every
 // DseUserData answer to DceUserData); other replies are left as they are.
 void setPlayerLevel(nlohmann::json& world, int level);
+// A scripted reply's text as it is sent: "{uid}" becomes the logged-in uid and
+// "{today_ms}" the start of the server day of `now` (seconds) in milliseconds.
+std::string replyText(const std::string& text, const std::string& uid, long long now);
 
 class GameServer {
 public:

@@ -48,7 +48,10 @@ nlohmann::json baseWorld() {
         "gold: \"1250000\" cash: 880 level: 12 exp: 3400 reputation: 150 honour: 60 oil: 95 guidestep: 40 "
         "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
         "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
-        "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1";
+        "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
+        // A full supply centre with its evening update done: the client has
+        // no recovery to ask for.
+        "centergoldcount: 6 centergoldupdate: true";
     // Two switches of every channel and region, open over the whole clock.
     const char* switches =
         "index: [41, 53] enable: [true, true] start_time: [0, 0] end_time: [2147483647, 2147483647] "
@@ -77,6 +80,10 @@ nlohmann::json baseWorld() {
              {"DceAchievementData", {reply("DseAchievementData")}},
              {"DceShopData", {reply("DseShopData")}},
              {"DceGuildData", {reply("DseGuildData")}},
+             // The activity button and the first-recharge button wait for it.
+             {"DceActivityData",
+              {reply("DseActivityData", "oil_noon: true oil_evening: false signin: 3 signin_received: false "
+                                        "level: 12 monthsigntake: 2 monthsign_cantake: 1")}},
          }},
     };
 }

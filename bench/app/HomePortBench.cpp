@@ -56,6 +56,37 @@ void BM_HomePortFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomePortFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The home port with nothing moving, at the frame rate: the one-second tick
+// once every 30 frames, as the game runs it. A frame that would draw what is
+// on screen already is skipped; "drawn" is the share of frames drawn. Compare
+// with BM_FrameBareSdl of bench_engine (a bare SDL loop presenting each frame).
+void BM_HomePortIdleFrame(benchmark::State& state) {
+    kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
+    const bool sdl = state.range(0) == 1;
+    auto backend = backendFor(sdl);
+    if (sdl && !backend) {
+        state.SkipWithError("no SDL2 window");
+        return;
+    }
+    SceneWorld w(std::move(backend));
+    prepare(w);
+    w.scenes().initBaseScene();
+    for (int i = 0; i < 60; ++i) w.frame();  // the entry's animations end
+    auto& tick = kh::MainSystem::instance();
+    auto& b = w.engine->backend();
+    const auto drawn = b.framesDrawn();
+    const auto skipped = b.framesSkipped();
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) tick.tick();
+        w.frame();
+    }
+    const double all = static_cast<double>(b.framesDrawn() - drawn + b.framesSkipped() - skipped);
+    state.counters["drawn"] = all > 0 ? static_cast<double>(b.framesDrawn() - drawn) / all : 0;
+    state.SetLabel(sdl ? "sdl2-offscreen" : "headless");
+}
+BENCHMARK(BM_HomePortIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_EnterHomePortFromLogin(benchmark::State& state) {
     kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
     SceneWorld w;

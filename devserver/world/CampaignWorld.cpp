@@ -43,8 +43,14 @@ void addCampaignWorld(nlohmann::json& world) {
     r["DceStageList type=2"] = {reply("DseStageList", "type: 2 stage { stageID: 100001 todayCount: 0 star: 2 }")};
     r["DceStageList type=5"] = {reply("DseStageList", "type: 5 res: 0 campaignID: 110103")};
     r["DceStageList type=6"] = {reply("DseStageList", "type: 6 res: 1 campaignID: 100004")};
-    // The world campaign is between two periods.
-    r["DceStageList type=40"] = {reply("DseStageList", "type: 40 res: 3")};
+    // The world campaign's period began today: the first stage won, the
+    // second with its boss waiting, the third locked behind it.
+    r["DceStageList type=40"] = {reply(
+        "DseStageList",
+        "type: 40 res: 0 time: {today_ms} worldwar_history: true nobuff_stage_max: 10002 "
+        "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
+        "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
+        "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }")};
     r["DceResetStageCount"] = {reply("DseResetStageCount", "stageID: 110102 res: 0")};
     for (int n = 1; n <= 5; ++n)
         r["DceBattleStart type=1 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(1, n))};
@@ -52,8 +58,9 @@ void addCampaignWorld(nlohmann::json& world) {
         r["DceBattleStart type=2 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(2, n))};
     for (int n = 1; n <= 5; ++n)
         r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(40, n))};
-    // The campaign rankings: the commander ranks fourth of three shown players.
-    for (int type : {2, 3})
+    // The rankings of the oil field (1), the campaign (2, 3), the armada (11)
+    // and the offshore exercise (17): the commander ranks fourth of three shown players.
+    for (int type : {1, 2, 3, 11, 17})
         r["DceRankList type=" + std::to_string(type)] = {reply(
             "DseRankList", "type: " + std::to_string(type) +
                                " rank: 4 score: 57 data { list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 120 } "

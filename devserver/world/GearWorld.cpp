@@ -53,6 +53,10 @@ void addCaptains(nlohmann::json& w) {
     set(w, "DceUpgradeCaptain",
         {reply("DseUpgradeCaptain", "id: 101 res: 0"),
          reply("DseUpdateCaptain", "captain { id: 101 upgradelevel: 13 promotelevel: 2 }")});
+    // The line-up's captains at once: the first two rise a level.
+    set(w, "DceUpgradeCaptain alltactic=true",
+        {reply("DseUpgradeCaptain", "res: 0 alltactic: true sucids: ['101', '102'] suclevels: [13, 9]"),
+         reply("DseUpdateCaptain", "captain { id: 101 upgradelevel: 13 promotelevel: 2 }")});
     set(w, "DceComposeCaptain", {reply("DseComposeCaptain", "id: 104 res: 1")});
     set(w, "DceFireCaptain", {reply("DseFireCaptain", "res: 0")});
     set(w, "DcePromoteCaptain",
@@ -87,6 +91,9 @@ void addProgress(nlohmann::json& w) {
     set(w, "DceActivateTalent", {reply("DseActivateTalent", "res: 0")});
     set(w, "DceUpgradeTalent", {reply("DseUpgradeTalent", "res: 0")});
     set(w, "DceSetTalentRedBall", {reply("DseSetTalentRedBall", "talentlist: [2] bset: false result: 0")});
+    // The bag: oil barrels, recruit tokens and speed-ups of the sample item table.
+    set(w, "DcePropList",
+        {reply("DsePropList", "proplist { id: 1003 count: 5 } proplist { id: 1006 count: 2 } proplist { id: 1004 count: 3 }")});
     set(w, "DceMedalData", {reply("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2")});
     set(w, "DceGetMedal", {reply("DseGetMedal", "res: 0"), reply("DseMedalData", "juniorstar: 2 seniorstar: 3 medal: 3")});
     set(w, "DceStrategyOpt",
@@ -188,6 +195,10 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceEquipSeiko", {reply("DseEquipSeiko", "seikoid: '7001' res: 0 pos: 1")});
     set(w, "DceUnEquipSeiko", {reply("DseUnEquipSeiko", "id: '7001' res: 0 pos: 1")});
     set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
+    // The whole line-up's pieces at once: one level each, the pieces pushed after.
+    set(w, "DceUpgradeSeiko allseiko=true",
+        {reply("DseUpgradeSeiko", "res: 0 allseiko: true"),
+         reply("DseUpdateSeiko", "seiko { id: '7001' seikoid: 1 upgradelevel: 4 buffvaluelist: [0, 0, 0, 0] }")});
     set(w, "DceUpgradeSeiko",
         {reply("DseUpgradeSeiko", "id: '7001' res: 0"),
          reply("DseUpdateSeiko", "seiko { id: '7001' seikoid: 1 upgradelevel: 4 buffvaluelist: [0, 0, 0, 0] }")});

@@ -28,7 +28,7 @@ std::string fleets(int shotAt) {
     return text;
 }
 
-// The board's state with the player on the point at list position `at`.
+// The board's state with the player on the point at place `at` (from 1) of the list.
 std::string boardState(int at, int steps, int freeRolls, bool chestTaken) {
     return "id: 1 nowpos: " + std::to_string(at) + " laststeps: " + std::to_string(steps) + " lastroll: " +
            std::to_string(freeRolls) + " diarolltimes: 0 buffers: 0 onetimesbuffer: 0 " +
@@ -67,14 +67,14 @@ void addPveBoardWorld(nlohmann::json& world) {
     r["DceFleetGuess opcode=3"] = {reply("DseFleetGuess", "opcode: 3 ret: 0 firetimes: 1 lastfiretime: 0 " + fleets(1))};
 
     r["DcePlotCopyWarOpen"] = {reply("DsePlotCopyWarOpen", "lasttimes: 3")};
-    r["DcePlotCopyWarEnter"] = {reply("DsePlotCopyWarData", boardState(0, 0, 3, false)),
+    r["DcePlotCopyWarEnter"] = {reply("DsePlotCopyWarData", boardState(1, 0, 3, false)),
                                 reply("DsePlotCopyWarEnter", "id: 1 errorcode: 0")};
     r["DcePlotCopyWarRollStep"] = {reply("DsePlotCopyWarRollStep", "errorcode: 0 lastfree: 2 nowstep: 4 diarolltimes: 0")};
     r["DcePlotCopyWarMove"] = {reply("DsePlotCopyWarMove", "sucess: 3")};
     r["DcePlotCopyWarMove pos=2"] = {reply("DsePlotCopyWarMove", "sucess: 0 pos: 2 hasbattle: 0 eventtype: 1 eventid: 1 times: 1 "
                                                                  "drops { droplist { type: 3 id: 0 count: 5000 } }"),
-                                     reply("DsePlotCopyWarData", boardState(1, 3, 2, true))};
-    r["DcePlotCopyWarMove pos=3"] = {reply("DsePlotCopyWarMove", battleMove()), reply("DsePlotCopyWarData", boardState(2, 3, 2, false))};
+                                     reply("DsePlotCopyWarData", boardState(2, 3, 2, true))};
+    r["DcePlotCopyWarMove pos=3"] = {reply("DsePlotCopyWarMove", battleMove()), reply("DsePlotCopyWarData", boardState(3, 3, 2, false))};
     r["DcePlotCopyWarBattleInfo"] = {reply("DsePlotCopyWarBattleInfo", "pos: 5 name: \"Raider\" power: 99000")};
     r["DcePlotCopyWarSweep"] = {reply("DsePlotCopyWarSweep", "res: 0 exp: 300 droplist { droplist { type: 3 id: 0 count: 2000 } }")};
 }

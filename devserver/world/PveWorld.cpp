@@ -94,24 +94,75 @@ void addPveWorld(nlohmann::json& world) {
                                      "res: 0 stagelist { droplist { type: 3 id: 0 count: 5000 } "
                                      "droplist { type: 1 id: 1004 count: 1 } } freeboxlist { droplist { type: 3 count: 800 } }")};
     r["DceStageTowerPurchaseAndResurr"] = {reply("DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 0")};
+    // The tower's own line-up: two ships of the fleet and a reserve; storing it is accepted.
+    r["DceGetTacticForStageTower"] = {reply(
+        "DseGetTacticForStageTower",
+        "tactic { uid: \"{uid}\" captionid: \"s-1001\" "
+        "shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 12 } "
+        "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
+        "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 } } "
+        "starlevel: 1 selectformation: 1")};
+    r["DceSetTacticForStageTower"] = {reply("DseSetTacticForStageTower", "result: 0")};
 
     // The armada: three attempts, one free, totals so far.
     r["DceArmadaData"] = {reply("DseArmadaData",
                                 "canchallengetimes: 3 usecash: 0 canfreetimes: 1 totaldmgnum: \"1520000\" "
                                 "totalgold: \"86000\" res: 0 rank: 27 exploit: 0")};
-    // The plane stages: chapter 1 under way.
+    // The plane stages: chapter 1 under way. Each operation answers in its
+    // own form: the missions of a part, the sweep award, a free reset.
     r["DceAirPlaneStageOpt"] = {reply("DseAirPlaneStageOpt",
                                       "type: 1 attackcnt: 8 freeresetcnt: 0 buyresetcnt: 0 reward: 0 result: 0 stage: 1205 "
                                       "chapterlist { chapterID: 1 partlist { partID: 1 star: 30 } partlist { partID: 2 star: 14 } }")};
+    for (int part : {11, 12}) {
+        std::string missions;
+        for (int m = 1; m <= 10; ++m) {
+            const bool won = part == 11 || m <= 5;
+            missions += "stagelist { stageID: " + std::to_string(part * 100 + m) + " winStar: " + (won ? "1" : "0") +
+                        " roundStar: " + (won ? "1" : "0") + " deadShipStar: " + (won ? "1" : "0") + " } ";
+        }
+        r["DceAirPlaneStageOpt type=2 value=" + std::to_string(part)] = {
+            reply("DseAirPlaneStageOpt", "type: 2 result: 0 value: " + std::to_string(part) + " " + missions)};
+    }
+    r["DceAirPlaneStageOpt type=3"] = {reply(
+        "DseAirPlaneStageOpt",
+        "type: 3 result: 0 attackcnt: 8 reward: 1 rewardlist { droplist { droplist { type: 3 id: 0 count: 3000 } } }")};
+    r["DceAirPlaneStageOpt type=4"] = {
+        reply("DseAirPlaneStageOpt", "type: 4 result: 0 attackcnt: 0 freeresetcnt: 1 buyresetcnt: 0 reward: 0")};
 
     // The fleet raid: stage 3 reached, two attacks left, a fleet of three.
-    r["DceFleetRaidOpt"] = {reply("DseFleetRaidOpt",
-                                  "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
-                                  "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }")};
+    const std::string raid = "finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 ";
+    r["DceFleetRaidOpt"] = {
+        reply("DseFleetRaidOpt", "type: 1 res: 0 fleetdata { " + raid + "shipids: [\"0\"] sweep_times: 3 }")};
+    // Each operation answers in its own form: the saved fleet, a sweep of the
+    // cleared stages, a bought attack, the ranking, a reset.
+    r["DceFleetRaidOpt type=2"] = {
+        reply("DseFleetRaidOpt", "type: 2 res: 0 fleetdata { " + raid + "shipids: [\"s-1001\"] sweep_times: 3 }")};
+    r["DceFleetRaidOpt type=4"] = {
+        reply("DseFleetRaidOpt", "type: 4 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 0 buyattacktimes: 0 "
+                                 "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 5 } droplist { droplist { type: 3 id: 0 count: 1200 } } "
+                                     "droplist { droplist { type: 1 id: 1004 count: 1 } }")};
+    r["DceFleetRaidOpt type=5"] = {reply(
+        "DseFleetRaidOpt", "type: 5 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 0 buyattacktimes: 1 "
+                           "canfreeattack: 0 soldiermaxnum: 6 sweep_times: 3 }")};
+    r["DceFleetRaidOpt type=6"] = {reply(
+        "DseFleetRaidOpt", "type: 6 res: 0 ranklist { type: 6 rank: 4 score: 7 data { "
+                           "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 12 } } }")};
+    r["DceFleetRaidOpt type=7"] = {reply(
+        "DseFleetRaidOpt", "type: 7 res: 0 fleetdata { finished: 0 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
+                           "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 3 }")};
 
     // The offshore exercise: a run at stage 2 of a best 9.
     r["DceAlloyTowerOpt"] = {reply("DseAlloyTowerOpt",
                                    "cmd: 0 res: 0 curstage: 2 maxstage: 9 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1")};
+    // Each operation answers in its own form: a run started, bought runs, a
+    // sweep up to the best stage, a reset.
+    r["DceAlloyTowerOpt cmd=1"] = {reply(
+        "DseAlloyTowerOpt", "cmd: 1 res: 0 curstage: 0 maxstage: 9 changecnt: 0 resetcount: 1 buyresetcount: 0 flag: 1")};
+    r["DceAlloyTowerOpt cmd=2"] = {reply("DseAlloyTowerOpt", "cmd: 2 res: 0 buyresetcount: 1")};
+    r["DceAlloyTowerOpt cmd=4"] = {reply(
+        "DseAlloyTowerOpt", "cmd: 4 res: 0 curstage: 9 maxstage: 9 changecnt: 0 resetcount: 1 buyresetcount: 0 flag: 1")};
+    r["DceAlloyTowerOpt cmd=5"] = {reply(
+        "DseAlloyTowerOpt", "cmd: 5 res: 0 curstage: 0 maxstage: 9 changecnt: 0 resetcount: 1 buyresetcount: 0 flag: 0")};
 
     // The ocean cruise: islands 1 and 5 held, island 1 cruising for 4 hours.
     r["DceOceanCruisePortData"] = {reply("DseOceanCruisePortData",
@@ -158,8 +209,16 @@ void addPveWorld(nlohmann::json& world) {
     r["DceGoldIslandCancelHelped"] = {reply("DseGoldIslandCancelHelped", "sucess: 0")};
     r["DceGoldIslandApplyHelp"] = {reply("DseGoldIslandApplyHelp", "sucess: 0")};
 
-    // The ocean cruise's dispatch is accepted.
+    // The ocean cruise's dispatch is accepted; an island's rewards, their
+    // collection and an achievement's reward each answer in their own form.
     r["DceOceanCruisePort"] = {reply("DseOceanCruisePort", "ret: 0")};
+    r["DceOceanCruiseRefreshReward"] = {reply(
+        "DseOceanCruiseRefreshReward",
+        "ret: 0 rewards { portid: 1 dropList { droplist { type: 3 id: 0 count: 2400 } } }")};
+    r["DceOceanCruiseGetReward"] = {
+        reply("DseOceanCruiseGetReward", "ret: 0 rewards { droplist { type: 3 id: 0 count: 2400 } }")};
+    r["DceOceanCruiseGetAchievementReward"] = {
+        reply("DseOceanCruiseGetAchievementReward", "ret: 0 rewards { droplist { type: 1 id: 1004 count: 1 } }")};
 
     // The quiz: three questions of 20 seconds, none answered yet; every
     // answer right; a ranking of two.

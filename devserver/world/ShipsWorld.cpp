@@ -125,6 +125,9 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceSalePaper"] = {reply("DseSalePaper", "res: 0")};
     r["DcePaperLockOperation"] = {reply("DsePaperLockOperation", "sucess: 0")};
     r["DcePaperChange"] = {reply("DsePaperChange", "res: 0 mode: 3 changepaperleft: 2")};
+    // The blueprint screen's exchange: an ordinary and a discounted conversion of Nagato's blueprint.
+    r["DcePaperChange mode=1"] = {reply("DsePaperChange", "res: 0 mode: 1 rpaperid: 1201")};
+    r["DcePaperChange mode=2"] = {reply("DsePaperChange", "res: 0 mode: 2 rpaperid: 1201")};
     r["DceOwnedPaper"] = {reply("DseOwnedPaper", "ownedpaper: [1101, 1201] ownedsoulpaper: [] ownedcaptainpaper: [] ownedairplanepaper: []")};
     r["DceCollectionSuitOp"] = {reply("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 1 level: 1 } }")};
     r["DceCollectionSuitOp op_type=1"] = {reply("DseCollectionSuitOp", "op_type: 1 res: 0")};

@@ -24,7 +24,14 @@ class AudioEngine;
 // A texture living in the backend (an SDL_Texture, or nothing but a size).
 class TextureHandle {
 public:
+    TextureHandle();
     virtual ~TextureHandle() = default;
+    // Unique for the life of the process: a texture made where another was
+    // freed has another serial, so frames that name them differ.
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    std::uint64_t serial_;
 };
 
 // Decoded image: pixels (RGBA, rows top-down) or, headless, only the size.
@@ -102,6 +109,14 @@ public:
     // next quad differs, the clip changes, a render target begins or ends,
     // or the frame is read or presented. Draw order is kept exactly; nothing
     // is sorted. Every frame and render-target pass starts without a clip.
+    //
+    // A frame is recorded first and handed to the backend at its end, unless
+    // it is exactly the frame presented last (same clear colour, and the same
+    // batches, quads, clips and render-target passes in the same order, with
+    // textures compared by serial): then nothing is drawn or presented and
+    // the last frame stays on screen. Reading the frame (a screenshot), a
+    // texture freed during the frame, requestRedraw() and the first frame
+    // draw it in any case.
     void beginFrame(Color4B clear);
     void drawQuad(const Quad& quad);
     // Restricts drawing to a world rectangle; nullptr lifts the restriction.
@@ -112,8 +127,14 @@ public:
     void endFrame();
     // Hands the pending batch to the backend now.
     void flush();
-    // Batches handed to the backend since the frame began.
+    // Batches of the frame so far (of the last drawn frame after a skipped one).
     std::size_t batchCount() const { return batches_; }
+    // The next frame is drawn even if it is the same as the last (the window
+    // was exposed, resized or restored, or something drew outside a frame).
+    void requestRedraw() { redraw_ = true; }
+    // Frames handed to the backend, and frames skipped as unchanged.
+    std::size_t framesDrawn() const { return drawn_; }
+    std::size_t framesSkipped() const { return skipped_; }
 
     virtual std::unique_ptr<AudioEngine> createAudio() = 0;
 
@@ -132,9 +153,40 @@ protected:
     virtual void present() = 0;
 
 private:
+    // One step of a recorded frame.
+    struct Op {
+        enum class Kind : std::uint8_t { Batch, Clip, NoClip, BeginTarget, EndTarget };
+        explicit Op(Kind k) : kind(k) {}
+        Kind kind;
+        std::size_t first = 0, count = 0;  // Batch: quads_[first, first + count)
+        Rect rect{};                       // Clip
+        TextureHandle* target = nullptr;   // BeginTarget
+        std::uint64_t targetSerial = 0;
+        Size size{};
+        Color4B clear{};
+    };
+    struct Frame {
+        Color4B clear;
+        std::vector<Op> ops;
+        std::vector<Quad> quads;
+        std::vector<std::uint64_t> serials;  // of each quad's texture, 0 without one
+        std::size_t batches = 0;
+        bool operator==(const Frame& other) const;
+    };
+    void record(Op op);
+    // Hands what the frame recorded so far to the backend; from then on the
+    // rest of the frame goes to it as it comes.
+    void goLive();
+    void replay(const Op& op);
+
     std::vector<Quad> pending_;
     std::optional<Rect> clip_;
     std::size_t batches_ = 0;
+    Frame frame_, last_;
+    bool inFrame_ = false;
+    bool live_ = false;
+    bool redraw_ = true;
+    std::size_t drawn_ = 0, skipped_ = 0;
 };
 
 }  // namespace kh::engine

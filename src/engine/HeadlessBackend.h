@@ -42,7 +42,7 @@ public:
 
     bool isHeadless() const override { return true; }
     Size pixelSize() const override { return pixelSize_; }
-    void setContentScale(float s) override { scale_ = s; }
+    void setContentScale(float s) override { scale_ = s; requestRedraw(); }
     double wallClock() const override { return wall_; }
     double monotonicSeconds() const override { return monotonic_; }
     void waitUntil(double) override {}

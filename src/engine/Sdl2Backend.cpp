@@ -260,8 +260,17 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
                     out.push_back({InputEvent::Type::Return, {}, {}});
                 break;
             case SDL_TEXTINPUT: out.push_back({InputEvent::Type::TextInput, {}, e.text.text}); break;
-            case SDL_APP_DIDENTERFOREGROUND: out.push_back({InputEvent::Type::Foreground, {}, {}}); break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                requestRedraw();
+                out.push_back({InputEvent::Type::Foreground, {}, {}});
+                break;
             case SDL_WINDOWEVENT:
+                // The window's content was lost or rescaled: the next frame is
+                // drawn even when nothing in the scene changed.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    requestRedraw();
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                     out.push_back({InputEvent::Type::Foreground, {}, {}});
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_) {
@@ -316,6 +325,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createRenderTarget(int width, int he
 
 void Sdl2Backend::setTextureFilter(TextureHandle& texture, bool linear) {
     if (SDL_Texture* t = raw(&texture)) SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    requestRedraw();
 }
 
 TTF_Font* Sdl2Backend::font(const FontSpec& fontSpec) {

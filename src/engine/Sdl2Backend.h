@@ -56,7 +56,11 @@ public:
 
     bool isHeadless() const override { return false; }
     Size pixelSize() const override;
-    void setContentScale(float scale) override { windowScale_ = scale; if (targets_.empty()) scale_ = scale; }
+    void setContentScale(float scale) override {
+        windowScale_ = scale;
+        if (targets_.empty()) scale_ = scale;
+        requestRedraw();
+    }
     double wallClock() const override;
     double monotonicSeconds() const override;
     void waitUntil(double monotonic) override;

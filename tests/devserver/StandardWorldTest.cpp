@@ -10,6 +10,7 @@
 #include "MessageTable.h"
 #include "battle.pb.h"
 #include "login.pb.h"
+#include "world.pb.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST(StandardWorld, EveryScriptedReplyParsesAsItsMessage) {
                 if (name == e.name) prototype = &e.prototype();
             ASSERT_NE(prototype, nullptr) << request << ": " << name << " is not a registered message";
             std::unique_ptr<google::protobuf::Message> m(prototype->New());
-            EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(r.value("text", ""), m.get()))
+            const std::string text = kh::devserver::replyText(r.value("text", ""), "30001", 1798502400);
+            EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, m.get()))
                 << request << ": " << name << " " << r.value("text", "");
             ++checked;
         }
@@ -66,6 +68,21 @@ TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFlee
         EXPECT_EQ(start.type(), type);
         EXPECT_EQ(start.result(), 0) << key;
         EXPECT_EQ(start.atktac().uid(), "{uid}") << key;
+    }
+}
+
+// The world campaign's period is open on whatever day the world is visited.
+TEST(StandardWorld, TheWorldCampaignsPeriodBeginsOnTheDayOfTheVisit) {
+    const auto world = kh::devserver::standardWorld();
+    const auto& replies = world["replies"]["DceStageList type=40"];
+    ASSERT_EQ(replies.size(), 1u);
+    for (long long now : {1798502400LL, 1798502400LL + 86399, 1798502400LL + 86400 * 3 + 5}) {
+        kh::msg::DseStageList m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+            kh::devserver::replyText(replies[0].value("text", ""), "30001", now), &m));
+        EXPECT_EQ(m.res(), 0);
+        EXPECT_EQ(m.time(), (now - now % 86400) * 1000) << now;
+        EXPECT_GT(m.stage_size(), 0);
     }
 }
 

@@ -3,12 +3,14 @@
 // gives a new ship, the dock upgrades it, and the fleet screen places it in
 // a fleet position; from the fleet screen a free part is fitted (after a
 // refusal), upgraded and (refused by the server) remoulded. Every step goes over the wire and back.
+// The blueprint screen is reached from the home port by touches alone.
 
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
@@ -32,6 +34,12 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/QualityPanel.h"
+#include "app/fleet/screens/ChangePanel.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -66,7 +74,78 @@ void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
         << w.status();
 }
 
+// A touch at a world point through the engine's touch input, as the player gives it.
+void tapAt(test::AppWorld& w, engine::Vec2 at) {
+    w.engine->touch().touchBegan(at);
+    w.engine->touch().touchEnded(at);
+}
+
+void tapButton(test::AppWorld& w, engine::Node* button) {
+    ASSERT_NE(button, nullptr);
+    tapAt(w, button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+}
+
+// A point of the building's picture that the building takes, scanned over the picture.
+std::optional<engine::Vec2> pressPointOf(int id) {
+    auto* scene = BaseScene::current();
+    if (scene == nullptr || !scene->buildingList.contains(id)) return std::nullopt;
+    const auto& b = *scene->buildingList.at(id);
+    const auto [A, B] = scene->pictureOffsets();
+    const engine::Size size = b.img->getContentSize();
+    for (int gy = 1; gy < 10; ++gy)
+        for (int gx = 1; gx < 10; ++gx) {
+            const engine::Vec2 local{size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2};
+            const engine::Vec2 at = b.dio->convertToWorldSpace(local);
+            if (BaseBuildingDIO::takesPress(id, at, A, B) &&
+                b.img->getBoundingBox().containsPoint(b.dio->convertToNodeSpace(at)))
+                return at;
+        }
+    return std::nullopt;
+}
+
+bool nothingHeld() {
+    const auto& scenes = SceneSystem::instance();
+    return LoadingFrame::instance().shown() == LoadingFrame::Kind::None && scenes.lockOwners().empty() &&
+           engine::Engine::current().touch().isEnabled();
+}
+
 }  // namespace
+
+TEST(FleetE2e, TheHomePortsShipyardLeadsToTheBlueprintScreen) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+
+    // The shipyard building, touched where its picture takes the press.
+    const auto at = pressPointOf(BUILD_SHIPFACTORY);
+    ASSERT_TRUE(at.has_value());
+    tapAt(w, *at);
+    ASSERT_TRUE(w.runUntil([] { return ShipyardPanel::isOpen(); }, 10)) << w.status();
+
+    // Its blueprint button asks for the pieces, whose list opens the blueprint screen.
+    tapButton(w, test::at(*ShipyardPanel::panel(), "btn_paper"));
+    ASSERT_TRUE(w.runUntil([] { return PaperPanel::isOpen(); }, 10)) << w.status();
+    auto paper = PaperPanel::panel();
+    EXPECT_TRUE(PaperSystem::instance().open);
+    EXPECT_NE(test::at(*paper, "list/piece_1"), nullptr) << "the blueprints made of pieces are listed";
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+
+    // The grade dialog from its button, closed by its own.
+    tapButton(w, test::at(*paper, "btn_quality"));
+    ASSERT_TRUE(w.runUntil([] { return QualityPanel::isOpen(); }, 10)) << w.status();
+    tapButton(w, test::at(*QualityPanel::panel(), "btn_close"));
+    ASSERT_TRUE(w.runUntil([] { return !QualityPanel::isOpen(); }, 10));
+
+    // The exchange dialog of the first row converts the blueprint on the server.
+    tapButton(w, test::at(*paper, "list/piece_1/btn_change"));
+    ASSERT_TRUE(w.runUntil([] { return ChangePanel::isOpen(); }, 10)) << w.status();
+    tapButton(w, test::at(*ChangePanel::panel(), "btn_ok"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The blueprint was exchanged"); }, 10)) << w.status();
+    EXPECT_FALSE(ChangePanel::isOpen());
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+}
 
 TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     test::DevServerProcess server({"--quiet"});

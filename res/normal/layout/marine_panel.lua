@@ -1,6 +1,6 @@
 -- marine_panel: the fleet screen (MarinePanel): the ships in fleet positions 1-14 (support positions 11-14), line-up, all-upgrade, one-tap equipping.
 -- Cells are marine_ship_item rows under "positions", seven to a row.
--- names: background top_bar bottom_bar txt_title btn_close positions txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts
+-- names: background top_bar bottom_bar txt_title btn_close positions txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -22,6 +22,10 @@ local layout = {
     { name = "btn_parts_txt", type = "label", text = "Parts", size = 20, align = "center", color = 0xFFFFFFFF, x = -570, y = 285, width = 200, height = 30 },
     { name = "btn_upgrade_parts", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = -310, y = 285 },
     { name = "btn_upgrade_parts_txt", type = "label", text = "Upgrade parts", size = 20, align = "center", color = 0xFFFFFFFF, x = -410, y = 285, width = 200, height = 30 },
+    { name = "btn_upgrade_captains", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 250, y = 285 },
+    { name = "btn_upgrade_captains_txt", type = "label", text = "Upgrade captains", size = 20, align = "center", color = 0xFFFFFFFF, x = 150, y = 285, width = 200, height = 30 },
+    { name = "btn_upgrade_seiko", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 410, y = 285 },
+    { name = "btn_upgrade_seiko_txt", type = "label", text = "Upgrade seiko", size = 20, align = "center", color = 0xFFFFFFFF, x = 310, y = 285, width = 200, height = 30 },
   },
 }
 return layout

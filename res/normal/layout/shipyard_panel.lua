@@ -1,6 +1,6 @@
 -- shipyard_panel: the shipyard (ShipyardPanel): tabs build, combine and special; the blueprints with their pieces and the build button.
 -- Rows are shipyard_paper_item under "list", one column.
--- names: background top_bar bottom_bar txt_title btn_close tab_1 tab_2 tab_3 tab_1_txt tab_2_txt tab_3_txt list txt_discount txt_convert txt_empty
+-- names: background top_bar bottom_bar txt_title btn_close tab_1 tab_2 tab_3 tab_1_txt tab_2_txt tab_3_txt list txt_discount txt_convert txt_empty btn_paper btn_paper_txt
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -18,6 +18,8 @@ local layout = {
     { name = "txt_discount", type = "label", text = "", size = 20, align = "right", color = 0xFFFFFFFF, x = 150, y = 205, width = 380, height = 30 },
     { name = "txt_convert", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 500, height = 30 },
     { name = "txt_empty", type = "label", text = "No blueprint yet", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = 15, width = 400, height = 30 },
+    { name = "btn_paper", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 450, y = -292 },
+    { name = "btn_paper_txt", type = "label", text = "Blueprints", size = 20, align = "center", color = 0xFFFFFFFF, x = 350, y = -292, width = 200, height = 30 },
   },
 }
 return layout

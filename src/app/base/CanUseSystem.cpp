@@ -1,5 +1,12 @@
 #include "app/base/CanUseSystem.h"
 
+#include <limits>
+
+#include "app/game/library/PaperPartTables.h"
+#include "app/game/library/ShopTables.h"
+#include "app/game/library/WelfareExchangeTables.h"
+#include "app/ports/Activities.h"
+
 #include <algorithm>
 
 #include "app/ports/Home.h"
@@ -122,6 +129,28 @@ void CanUseSystem::CheckActivityXFFL() {
     if (!activity_) return;
     activityXFFL_ = tierDue(lookups.costTiers, &CanUseSystem::XFFLisCanGetGood, activity_->costcount(),
                             lookup(lookups.xiaofeifanliOpen, false));
+}
+
+namespace {
+template <class Lib>
+std::vector<CanUseSystem::Tier> tiersOf() {
+    std::vector<CanUseSystem::Tier> out;
+    for (const auto& [id, row] : Lib::getDataList()) out.push_back({row->id, row->cashCount});
+    return out;
+}
+}  // namespace
+
+void CanUseSystem::bindTableLookups() {
+    lookups.rechargeTiers = tiersOf<RechargeRewardDataLib>;
+    lookups.costTiers = tiersOf<CostRewardDataLib>;
+    // No offer of a kind: no price the player could pay.
+    lookups.paperChargeCount = [] {
+        const auto c = PaperChargeDataLib::getPaperChargeCount();
+        constexpr long long kNone = std::numeric_limits<long long>::max();
+        return std::pair<long long, long long>{c.senior.value_or(kNone), c.junior.value_or(kNone)};
+    };
+    lookups.serverOpenWindowRuns = [] { return ports::activities().ActivitySystem.getStartTime(); };
+    lookups.haveGuild = [] { return PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild(); };
 }
 
 void CanUseSystem::recountMail() {

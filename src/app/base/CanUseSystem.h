@@ -92,6 +92,10 @@ public:
 
     ~CanUseSystem();
 
+    // Binds the lookups of the tables and of the player (the reward tiers,
+    // the paper prices, the guild membership, the server-opening window).
+    void bindTableLookups();
+
     // Registers the mail recount for EVENT_MAIL_FALG (once).
     void init();
 

@@ -45,6 +45,11 @@ std::optional<QualitySystem::Rgb> QualitySystem::getColorByQuality(std::string_v
     return getColorByQuality(q);
 }
 
+std::array<int, 3> QualitySystem::rgbOrWhite(int quality) {
+    const Rgb c = getColorByQuality(quality).value_or(Rgb{255, 255, 255});
+    return {c.r, c.g, c.b};
+}
+
 std::optional<engine::Color3B> QualitySystem::getCCC3ByQuality(std::optional<int> quality) {
     auto c = getColorByQuality(quality.value_or(QUALITY_S));
     if (!c) return std::nullopt;

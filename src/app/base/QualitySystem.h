@@ -4,6 +4,7 @@
 // are drawn on. Stateless; lists, cards and reward rows all over the client
 // draw grades through it.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // The grade's colour; a numeric text is converted first; nothing outside 1-6.
     static std::optional<Rgb> getColorByQuality(int quality);
     static std::optional<Rgb> getColorByQuality(std::string_view quality);
+    // The colour as {r, g, b}, white outside 1-6 (the kit's and the
+    // controllers' colour hooks take this form).
+    static std::array<int, 3> rgbOrWhite(int quality);
     // The same as an engine colour; no grade means grade 5.
     static std::optional<engine::Color3B> getCCC3ByQuality(std::optional<int> quality = std::nullopt);
     // The letter ("D" to "SS"); the empty text outside 1-6.

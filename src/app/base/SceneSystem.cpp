@@ -1,5 +1,8 @@
 #include "app/base/SceneSystem.h"
 
+#include <utility>
+
+
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/LoadingFrame.h"
@@ -66,7 +69,7 @@ struct SceneSystem::Transition {
     bool animationEnded = false;
 };
 
-SceneSystem::SceneSystem() = default;
+SceneSystem::SceneSystem() { watchWaits(); }
 
 SceneSystem::~SceneSystem() {
     if (EventManager::exists())
@@ -292,6 +295,8 @@ void SceneSystem::initAtlanticeBattleScenee() { warMapPair("AtlanticeBattleScene
 // ---- drive ----
 
 void SceneSystem::rendScene() {
+    // A lock of an earlier step without a wait is the screen's own.
+    freshLocks_.clear();
     if (currentScene) {
         try {
             currentScene->update();
@@ -329,10 +334,43 @@ void SceneSystem::sceneShake(int strength) {
 
 // ---- touch lock ----
 
+void SceneSystem::watchWaits() {
+    if (!LoadingFrame::exists()) return;
+    // By lookup, not by this: the frame may outlive this module.
+    LoadingFrame::instance().watch({
+        .raised =
+            [] {
+                if (!SceneSystem::exists()) return;
+                auto& s = SceneSystem::instance();
+                s.waitLocks_.insert(s.freshLocks_.begin(), s.freshLocks_.end());
+                s.freshLocks_.clear();
+            },
+        .cleared =
+            [] {
+                if (SceneSystem::exists()) SceneSystem::instance().waitLocks_.clear();
+            },
+        .timedOut =
+            [] {
+                if (!SceneSystem::exists()) return;
+                auto& s = SceneSystem::instance();
+                const auto held = std::exchange(s.waitLocks_, {});
+                for (const auto& owner : held) {
+                    if (!s.lockOwners_.contains(owner)) continue;
+                    platform::logWarning("SceneSystem: the wait of the touch lock \"" + owner + "\" timed out");
+                    s.setAllTouchEnable(true, owner);
+                }
+            },
+    });
+}
+
 void SceneSystem::setAllTouchEnable(bool isEnable, const std::string& owner) {
     Node* alert = layer("alert");
     if (!isEnable) {
         lockOwners_.insert(owner);
+        if (owner != kTransitionOwner) {
+            if (LoadingFrame::exists() && LoadingFrame::instance().waiting()) waitLocks_.insert(owner);
+            else freshLocks_.insert(owner);
+        }
         if (lockSprite_) return;
         auto [sprite, found] = FileManager::loadImg(uiCommon() + "write" + resFormat());
         (void)found;

@@ -157,6 +157,11 @@ private:
     std::map<std::string, Factory> factories_;
     std::vector<std::pair<std::string, Listener>> listeners_;
     std::set<std::string> lockOwners_;
+    // The locks a wait took: those taken while it is up, and those taken in
+    // the same step just before it went up (a screen locks, then sends).
+    // The wait's time-out gives them back; the curtain's has its own watchdog.
+    std::set<std::string> waitLocks_, freshLocks_;
+    void watchWaits();
     engine::Node::Ptr lockSprite_;
     std::shared_ptr<Transition> transition_;
     int shakeRecord_ = SHAKE_NORMAL;

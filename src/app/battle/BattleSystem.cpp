@@ -164,6 +164,7 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             case 20: show("panel_guard_guild_boss_28"); return;
             case 21: show("panel_guildBattle_contribute_25"); return;
             case 30: case 31: case 32: case 33: case 34:
+                // The cruise shows its own refusal text.
                 ports::pve().OceanCruiseSystem.ShowError(result);
                 touchesOn();
                 return;

@@ -37,8 +37,9 @@ void DayCheckSystem::checkDays() {
 void DayCheckSystem::dispatchNewDay() {
     using scenekit::send;
     send("getShopItemData", [](SocketSender& s) { s.getShopItemData(); });
-    send("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
-    send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
+    // Silent refreshes: nothing waits for their replies at a day change.
+    send("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(true); });
+    send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(true); });
     auto& events = ports::events();
     events.TTXFActivitySystem.JustForData();
     for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh,

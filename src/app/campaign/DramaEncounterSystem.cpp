@@ -26,8 +26,9 @@ void DramaEncounterSystem::initCurPoltSerData(const msg::DsePlotCopyWarData& pkg
 void DramaEncounterSystem::initCurPoltMapData(const msg::DsePlotCopyWarData& pkg) {
     mapData.clear();
     const auto& rows = PlotInstanceMidwayMapDatalib::getItemList(curPolt);
+    // The server names the player's point by its place among the rows, from 1.
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        Point p{rows[i], std::nullopt, static_cast<int>(i) == pkg.nowpos()};
+        Point p{rows[i], std::nullopt, static_cast<int>(i) + 1 == pkg.nowpos()};
         for (const auto& s : pkg.allpoints())
             if (s.point_id() == rows[i]->id) {
                 p.serData = s;

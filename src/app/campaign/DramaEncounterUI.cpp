@@ -145,7 +145,7 @@ DramaEncounterUI::DramaEncounterUI() {
     pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { ports::pve().GuardDramaEncounterYLPanel.new_(); });
     pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));
     pvescreen::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
-                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(1, 1); });
+                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); });
     pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
         if (auto* b = board()) b->setGoldBattleData(nullptr);

@@ -108,23 +108,50 @@ int FullAssaultSystem::GotoPanel() {
     auto& fleet = ports::fleet();
     auto& gear = ports::gear();
     auto loading = [] { pve::waitFramed(1); };
+    // The campaign map's entry, as the home port's campaign button sends it.
+    auto enterMap = [&] {
+        closeAll();
+        loading();
+        pve::send([](SocketSender& s) { s.enterMainWorld(); });
+    };
+    // The parts screen: its flag, then the lists it is built from.
+    auto partsScreen = [&] {
+        closeAll();
+        fleet.PartsSystem.SetPartsSystem_Open(true);
+        pve::send([](SocketSender& s) {
+            s.getShipList();
+            s.getSoliderList();
+            s.getPartsList();
+        });
+    };
+    // The shipyard on a combine view, with the blueprint lists it shows.
+    auto shipyard = [&](int combine) {
+        closeAll();
+        fleet.PaperSystem.GetPaperPiece();
+        pve::send([](SocketSender& s) { s.getPaperChargeCount(); });
+        fleet.ShipSystem.setCombineType(combine);
+        fleet.ShipSystem.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
+        pve::send([](SocketSender& s) {
+            s.getPaperList();
+            s.getShipList();
+        });
+    };
     switch (type) {
         case 1:
-            closeAll();
             services.AdviserSystem.setSpecial(1);
-            loading();
-            FleetPorts::instance().MainWorldSystem.sendEnterCampaign(1, 1);
+            enterMap();
             break;
-        case 2: closeAll(); loading(); FleetPorts::instance().MainWorldSystem.sendEnterCampaign(0, 1); break;
+        case 2: enterMap(); break;
         case 3: services.GetGoodFromPanel.new_(1); break;
-        case 4: case 6: case 7: closeAll(); fleet.PartsSystem.SetPartsSystem_Open(0); break;
-        case 5: closeAll(); fleet.PartsSystem.SetPartsSystem_Open(1); break;
+        // The dismantle view of type 5 is the parts screen's own tab; it opens on its first.
+        case 4: case 5: case 6: case 7: partsScreen(); break;
         case 8: closeAll(); services.ChatNewPanel.new_(0); break;
-        case 9: case 37: closeAll(); fleet.ShipSystem.SetShipSystem_Open(type == 9 ? 3 : 2); break;
+        case 9: shipyard(3); break;
+        case 37: shipyard(2); break;
         case 10: case 11: case 12: case 13: case 15: case 16:
             closeAll();
             loading();
-            fleet.MarineSystem.SetMarineSystem_Open(1, 0);
+            fleet.MarineSystem.SetMarineSystem_Open(true, false, false);
             break;
         case 14: case 35: closeAll(); fleet.DockSystem.open(type == 14 ? 4 : 3); break;
         case 17: closeAll(); services.ShopSystem.SetShopSystem_Open(0); break;
@@ -133,7 +160,7 @@ int FullAssaultSystem::GotoPanel() {
         case 21: closeAll(); loading(); fleet.MarineSystem.SetMarineSystem_OpenFormation(); break;
         case 22: case 23: case 24: case 25:
             closeAll();
-            if (gear.MedalSystem.isUnlocked()) gear.MedalSystem.openList(type == 22 ? 0 : 3);
+            if (gear.DecorationDataSystem.unlock()) gear.DecorationListSystem.openPanel(type == 22 ? 1 : 3);
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
         case 26: case 27: closeAll(); services.ShopSystem.SetShopSystem_Open(4); break;
@@ -143,13 +170,13 @@ int FullAssaultSystem::GotoPanel() {
             pve::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
             gear.JianZhangSystem.OpenPanelSocket();
             break;
-        case 30: case 32: closeAll(); gear.JingGongSystem.open(0); break;
-        case 31: closeAll(); gear.JingGongSystem.open(1); break;
-        case 33: closeAll(); gear.JingGongSystem.open(2); break;
+        // The compose and dismantle views (31, 33) are the adviser's marks; the
+        // seiko screen opens on its first view until the adviser is built.
+        case 30: case 31: case 32: case 33: closeAll(); gear.JingGongSystem.openJingGongPanel(); break;
         case 34:
             closeAll();
             if (DayMissionSystem::exists()) DayMissionSystem::instance().jgxl_flag = true;
-            gear.JingGongSystem.open(0);
+            gear.JingGongSystem.openJingGongPanel();
             break;
         case 36: closeAll(); gear.ScienceSystem.openNewSciencePanel(4); break;
         case 38: closeAll(); ports::events().NewDuiHuanPanel.new_(1); break;

@@ -90,6 +90,21 @@ void GuardSystem::fightLine(int line) {
     pve::send([line](SocketSender& s) { s.enterBattle(BATTLE_TYPE_GUARD, std::to_string(line), 0); });
 }
 
+void GuardSystem::SetActiveGameData(const msg::DseStageList& pkg) {
+    lineAttempts_.fill(kLineAttempts);
+    lineAttempts_[0] = 0;
+    // More fights than the day allows leave the count below 0, as the server counted them.
+    for (const auto& r : pkg.stage())
+        if (r.stageid() >= 1 && r.stageid() <= 6) lineAttempts_[static_cast<std::size_t>(r.stageid())] -= r.todaycount();
+    const int level = pve::playerLevel();
+    for (int line = 1; line <= 6; ++line)
+        if (auto needs = lineNeeds(line); needs && level < needs->first) lineAttempts_[static_cast<std::size_t>(line)] = 0;
+}
+
+int GuardSystem::getGuardRemainTimes(int line) const {
+    return line >= 1 && line <= 6 ? lineAttempts_[static_cast<std::size_t>(line)] : 0;
+}
+
 void GuardSystem::ReEnterGuard() {
     const int line = lastLine_;
     const auto needs = lineNeeds(line);

@@ -5,6 +5,7 @@
 // and the quiz; with the open-on-reply flags of their screens, the campaign
 // ranking and the view of a scouted fleet.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ public:
     std::optional<std::vector<Reward>> GuardOilRewardList;
     std::optional<int> highestStage;
     std::optional<msg::DseRankList> rankView;  // the rank view's last rank-list reply
+    static constexpr int kLineAttempts = 2;
     bool FromChatForRefit = false;
     std::string RefitShipId;
 
@@ -82,6 +84,10 @@ public:
     void ReEnterGuard();
     // The stage row of a line (its required level and oil), or nothing.
     static std::optional<std::pair<int, int>> lineNeeds(int line);
+    // The day's attempts of the lines from the hub's stage list (type 3):
+    // two a day less the record's fights, none below the line's level.
+    void SetActiveGameData(const msg::DseStageList& pkg);
+    int getGuardRemainTimes(int line) const;
 
     // ---- oil field ----
     void setGuardOilPanelFlag(bool flag) { oilPanelFlag_ = flag; }
@@ -127,6 +133,8 @@ public:
 private:
     int piratePanelType_ = PIRATE_TYPE;
     int lastLine_ = 0;
+    std::array<int, 7> lineAttempts_{0, kLineAttempts, kLineAttempts, kLineAttempts, kLineAttempts, kLineAttempts,
+                                     kLineAttempts};  // by line 1 to 6
     bool oilPanelFlag_ = false, questionPanelFlag_ = false, questionShowFlag_ = false, oilRankShowFlag_ = false,
          mainWorldRankFlag_ = false, otherPlayerFlag_ = false;
     std::vector<std::vector<std::string>> weekList_;

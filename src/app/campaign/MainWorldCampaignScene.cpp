@@ -250,6 +250,22 @@ void MainWorldCampaignScene::handOverForUnlock(int id, Node& ic) {
     ic.setVisible(false);
 }
 
+// The campaign to clear next: a looping highlight on its icon (not while its
+// unlock is still to play) and the holder of the unlock animation.
+void MainWorldCampaignScene::markCurrent(float iconX, float iconY, bool unlock) {
+    if (!unlock) {
+        const std::string hl = worldPath() + "guankachixu";
+        if (auto a = GlobalSystem::addAnimationByBone(hl + resFormat(), hl + ".plist", hl + ".xml", "guankachixu", true)) {
+            a->getAnimation().play("normal", 1);
+            a->setPosition(iconX, -iconY);
+            elements->addChild(a, 9);
+        }
+    }
+    auto holder = Node::create();
+    holder->setTag(105);
+    elements->addChild(holder, 0);
+}
+
 void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
     auto* d = data();
     const int current = ask(d ? d->getCurrentCampaign : std::function<int()>{}, 0);
@@ -264,19 +280,7 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
         name->setPosition(c->iconX, -c->iconY + 70);
         elements->addChild(name, 100);
         if (id <= current) {
-            if (id == current && !unlock) {
-                const std::string hl = worldPath() + "guankachixu";
-                if (auto a = GlobalSystem::addAnimationByBone(hl + resFormat(), hl + ".plist", hl + ".xml", "guankachixu", true)) {
-                    a->getAnimation().play("normal", 1);
-                    a->setPosition(c->iconX, -c->iconY);
-                    elements->addChild(a, 9);
-                }
-            }
-            if (id == current) {
-                auto holder = Node::create();
-                holder->setTag(105);
-                elements->addChild(holder, 0);
-            }
+            if (id == current) markCurrent(c->iconX, c->iconY, unlock);
             const int cid = id;
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
@@ -313,6 +317,7 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
         elements->addChild(name, 100);
         auto entry = d->checkSpecial ? d->checkSpecial(id) : std::nullopt;
         if (entry) {
+            if (id == current) markCurrent(c->iconX, c->iconY, unlock);
             const int star = entry->star.value_or(0);
             const int cid = id;
             auto ic = icon(*c, [cid, star] {

@@ -46,6 +46,7 @@ private:
     void drawNormal(const std::vector<int>& ids);
     void drawElite(const std::vector<int>& ids);
     void handOverForUnlock(int id, engine::Node& icon);
+    void markCurrent(float iconX, float iconY, bool unlock);
     engine::Node::Ptr icon(const struct CampaignPlace& c, std::function<void()> tap);
     void arrow(const struct CampaignPlace& c, bool unlockPending);
     void stars(const struct CampaignPlace& c, int count, int slots, const std::string& starImage);

@@ -131,7 +131,9 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     if (SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
     chooseLookArea(BATTLE_TYPE_NORMAL);
     dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, getLookArea());
+    // A blueprint source's stage is entered once: later map entries open the map as usual.
     if (const long long jump = ports::fleet().PaperSystem.Show_StageID(); jump > 0) {
+        ports::fleet().PaperSystem.resetShow_StageID();
         IsOpenNormalStagePanel.set();
         sendEnterCampaign(splitStage(jump).campaign, BATTLE_TYPE_NORMAL);
     }

@@ -55,11 +55,7 @@ bool ownsCaptain(int captain) {
     return false;
 }
 
-bool inBag(int item) {
-    if (!WarehouseOptData::exists()) return false;
-    const auto* e = WarehouseOptData::instance().getBagitemById(item);
-    return e && e->serverData.count() >= 1;
-}
+bool inBag(int item) { return pve::bagCount(item) >= 1; }
 
 }  // namespace
 
@@ -79,7 +75,7 @@ void OceanCruiseSystem::enter() {
 
 void OceanCruiseSystem::OpenIsland() {
     IfDirectEnter = true;
-    enter();
+    ports::pve().ActiveGamePanel.fun_OceanCruise();
 }
 
 void OceanCruiseSystem::RequsetIslandData() {

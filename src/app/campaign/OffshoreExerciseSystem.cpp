@@ -101,7 +101,7 @@ void OffshoreExerciseSystem::ShowError(int code) {
 
 void OffshoreExerciseSystem::EnterExercisePage() {
     IfDirectEnter = true;
-    enter();
+    ports::pve().ActiveGamePanel.fun_OffshoreExercise();
 }
 
 int OffshoreExerciseSystem::runsLeft() const {

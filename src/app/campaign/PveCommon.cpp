@@ -9,6 +9,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/library/GiftTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/models/WarehouseOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
 
 namespace kh::pve {
@@ -43,6 +44,11 @@ void waitNoImage(int flag) {
     if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
+int bagCount(int item) {
+    const auto* e = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(item) : nullptr;
+    return e ? e->serverData.count() : 0;
 }
 
 void waitFramed(int flag) {

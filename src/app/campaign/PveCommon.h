@@ -30,6 +30,8 @@ std::optional<long long> serverAgeDays();
 bool openAfterDays(int day);
 // The player's level (0 without the player model).
 int playerLevel();
+// How many of an item the bag holds (0 before the bag list came).
+int bagCount(int item);
 
 // The no-image loading frame with its mark.
 void waitNoImage(int flag);

@@ -10,10 +10,12 @@
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/PveCommon.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveBoardModules.h"
 #include "app/campaign/ZonghengSystem.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -61,6 +63,10 @@ void addPveModules(ModuleSet& set) {
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();
     set.add<ZonghengSystem>();
+    if (FleetPorts::exists())
+        FleetPorts::instance().ZonghengSystem.setFightShipData.bind([](const msg::DseGetTactic& pkg) {
+            if (auto* z = live<ZonghengSystem>()) z->setFightShipData(pkg);
+        });
     set.add<LeytebaySystem>();
     set.add<ChallengeShipSystem>();
     set.add<FleetRaidSystem>();
@@ -71,10 +77,16 @@ void addPveModules(ModuleSet& set) {
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
     auto& guard = set.add<GuardSystem>();
-    guard.hooks.attemptsLeft.bind([](int line) {
-        return static_cast<int>(ports::contests().ArenaSystem.getGuardRemainTimes(line));
+    // The guard counts the lines' attempts from the hub's stage list, and reads the bag for the oil item.
+    guard.hooks.attemptsLeft.bind([](int line) { return GuardSystem::instance().getGuardRemainTimes(line); });
+    ports::contests().ArenaSystem.getGuardRemainTimes.bind([](long long line) -> long long {
+        return GuardSystem::exists() ? GuardSystem::instance().getGuardRemainTimes(static_cast<int>(line)) : 0;
     });
-    guard.hooks.itemCount.bind([](int item) { return static_cast<int>(ports::services().BagSystem.getItemCount(item)); });
+    if (ReplyPorts::exists())
+        ReplyPorts::instance().ArenaSystem.SetActiveGameData.bind([](const msg::DseStageList& pkg) {
+            if (GuardSystem::exists()) GuardSystem::instance().SetActiveGameData(pkg);
+        });
+    guard.hooks.itemCount.bind(pve::bagCount);
     guard.hooks.refreshHubCard.bind([] { replyPorts().ActiveGamePanel.createLite_Defence_update(); });
     // The guard model opens and refreshes the oil-field screens.
     if (ModelPorts::exists()) {

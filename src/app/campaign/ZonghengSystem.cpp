@@ -71,7 +71,7 @@ void ZonghengSystem::gotoSaoDang() {
     }
     AlertFrame::open(text("panel_guard_zongheng_comment_9_2"), text("panel_guard_zongheng_comment_10_2"),
                      text("panel_guard_zongheng_comment_11"), sweep,
-                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(1, 0); }, "", 3);
+                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(false, false, true); }, "", 3);
 }
 
 void ZonghengSystem::setData(const msg::DseStageTowerData& pkg) {

@@ -16,6 +16,7 @@
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 #include "equipment.pb.h"
+#include "fleet.pb.h"
 #include "world.pb.h"
 
 namespace kh {
@@ -70,6 +71,12 @@ public:
     void setShowWin(bool flag) { isShow_Win = flag; }
     bool getShowWin() const { return isShow_Win; }
     void setFightShipData(const msg::DseGetTacticForStageTower& pkg) { Fight_Ship_Data.keep(pkg); }
+    // The plain line-up reply replaces the tower fleet as well.
+    void setFightShipData(const msg::DseGetTactic& pkg) {
+        msg::DseGetTacticForStageTower kept;
+        *kept.mutable_tactic() = pkg.tactic();
+        Fight_Ship_Data.keep(kept);
+    }
     // The tower fleet's ship of that id (the 8 ships, then the 2 reserves).
     const msg::BattleShip* getFightShipDataByServerId(const std::string& id) const;
     void setAddBuffData(std::vector<int> data) { ZH_Add_buff = std::move(data); }

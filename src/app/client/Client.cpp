@@ -1,7 +1,6 @@
 #include "app/client/Client.h"
 
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <set>
 #include <string>
@@ -128,21 +127,6 @@ void Client::boot() {
     order.load(*set_);
     logUnboundPorts(*set_);
     set_->add<KeelHaven>().run();
-}
-
-int runClient(engine::Engine& engine, int argc, char** argv) {
-    ClientOptions options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) options.appPackage = argv[++i];
-        else if (std::strcmp(argv[i], "--writable") == 0 && i + 1 < argc) options.writable = argv[++i];
-        else {
-            platform::logError(std::string("keelhaven: unknown option ") + argv[i]);
-            return 2;
-        }
-    }
-    Client client(engine, std::move(options));
-    client.boot();
-    return engine.director().run();
 }
 
 }  // namespace kh

@@ -4,8 +4,8 @@
 // order), creates KeelHaven and runs it, polls HTTP once a frame, and on a
 // restart destroys the whole set and builds a fresh one.
 //
-// The executable's main creates the engine with its backend and calls
-// runClient; tests and benchmarks build a Client on a headless engine.
+// The executable's main builds a Client in its engine application (main.cpp);
+// tests and benchmarks build one on a headless engine.
 
 #include <filesystem>
 #include <functional>
@@ -68,10 +68,5 @@ private:
 // A development build logs every port of the set that no owner has bound
 // ("port not bound yet: Owner.operation"), then their count.
 void logUnboundPorts(const ModuleSet& set);
-
-// Boots a client on the engine and runs frames until the engine ends.
-// Options: --app DIR (the app package, default the working folder),
-// --writable DIR. Returns the process exit code.
-int runClient(engine::Engine& engine, int argc, char** argv);
 
 }  // namespace kh

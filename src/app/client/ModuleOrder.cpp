@@ -19,6 +19,7 @@
 #include "app/login/FenXiangSystem.h"
 #include "app/fleet/GearModules.h"
 #include "app/base/CanUseSystem.h"
+#include "app/base/QualitySystem.h"
 #include "app/home/MainSystem.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/screens/TelentDescPanel.h"
@@ -128,6 +129,9 @@ void bindModelPorts(ModelPorts& p) {
     });
     p.SocketSender.guardStage.bind([](int endId, bool sweep) {
         if (SocketSender::exists()) SocketSender::instance().guardStage(endId, sweep);
+    });
+    p.SocketSender.enterSweepBattle.bind([](int type, const std::string& target, int rank, int sweep) {
+        if (SocketSender::exists()) SocketSender::instance().enterSweepBattle(type, target, rank, sweep);
     });
     p.SocketSender.getGuildList.bind([](int page, int type) {
         if (SocketSender::exists()) SocketSender::instance().getGuildList(page, type);
@@ -282,7 +286,7 @@ ModuleOrder ModuleOrder::standard() {
         set.add<CampaignMapData>();
     });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
-    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
+    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(824, "MainSystem", [](ModuleSet& set) {
         set.add<MainSystem>();
@@ -294,6 +298,8 @@ ModuleOrder ModuleOrder::standard() {
         auto& g = set.add<GlobalSystem>();
         g.platform = env.platform;
         g.hooks.serverZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
+        // Refit stars, drop lists and titles draw the grade colours.
+        g.hooks.colorByQuality.bind(QualitySystem::rgbOrWhite);
         g.hooks.resetAskTryConnect.bind([] {
             if (Transport::exists()) Transport::instance().resetAskTryConnect();
         });
@@ -352,6 +358,18 @@ ModuleOrder ModuleOrder::standard() {
         });
         share.hooks.sendShare.bind([](int type) {
             if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
+        });
+        share.hooks.shareList.bind([]() -> std::optional<std::vector<bool>> {
+            const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
+            if (!data) return std::nullopt;
+            return std::vector<bool>(data->share().begin(), data->share().end());
+        });
+        share.hooks.raiseActivityDot.bind([] {
+            if (CanUseSystem::exists()) CanUseSystem::instance().setActivityUseFlag(true);
+            ports::home().BaseUI.ShowActivityCanUse();
+        });
+        ports::home().FenXiangSystem.tick.bind([] {
+            if (FenXiangSystem::exists()) FenXiangSystem::instance().tick();
         });
         if (ReplyPorts::exists()) {
             auto& r = ReplyPorts::instance();

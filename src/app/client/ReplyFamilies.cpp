@@ -30,7 +30,7 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"arena", nullptr},
         //
-        {"globalArena", nullptr},
+        {"globalArena", replies::registerGlobalArena},
         //
         {"campaign", replies::registerCampaign},
         //
@@ -48,7 +48,7 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"exchange", nullptr},
         //
-        {"welfare", nullptr},
+        {"welfare", replies::registerWelfare},
         //
         {"recharge", nullptr},
         //

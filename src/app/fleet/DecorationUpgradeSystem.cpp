@@ -1,5 +1,7 @@
 #include "app/fleet/DecorationUpgradeSystem.h"
 
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/models/ServerClock.h"
 #include "app/game/core/io/SocketSender.h"
 
 namespace kh {
@@ -23,6 +25,11 @@ void DecorationUpgradeSystem::upgrade(const std::string& id, const std::vector<s
     std::vector<NumText> ids(fed.begin(), fed.end());
     SocketSender::instance().DecUpgrade(id, ids);
     feeding_ = true;
+    feedingSince_ = serverNow();
+}
+
+bool DecorationUpgradeSystem::feeding() const {
+    return feeding_ && serverNow() - feedingSince_ < LoadingFrame::kDefaultTimeout;
 }
 
 void DecorationUpgradeSystem::onUpgrade(const msg::DseSoulEat& pkg) {

@@ -28,8 +28,10 @@ public:
     void openPanel(const Record& record, int openArg = 0, int screenType = 0);
     // Feeds `fed` to the medal `id`; the reply comes back as a feeding.
     void upgrade(const std::string& id, const std::vector<std::string>& fed);
-    // Whether a feeding was sent and its reply has not come yet.
-    bool feeding() const { return feeding_; }
+    // Whether a feeding was sent and its reply may still come: after the
+    // loading frame's wait has given up on it, a conversion reply (of the
+    // same message) is not taken for it.
+    bool feeding() const;
     void onUpgrade(const msg::DseSoulEat& pkg);
     // A new medal list while the screen is open redraws it.
     void onListResponse();
@@ -37,6 +39,7 @@ public:
 
 private:
     bool feeding_ = false;
+    long long feedingSince_ = 0;
 };
 
 }  // namespace kh

@@ -46,6 +46,7 @@ void bindBlueprintSources(ReplyPorts* r) {
     };
     auto& f = ports::fleet().PaperSystem;
     show(f.Show_StageID, &PaperSystem::Show_StageID);
+    reset(f.resetShow_StageID, &PaperSystem::Show_StageID);
     show(f.Show_Normal_AreaID, &PaperSystem::Show_Normal_AreaID);
     reset(f.resetShow_Normal_AreaID, &PaperSystem::Show_Normal_AreaID);
     show(f.Show_Special_AreaID, &PaperSystem::Show_Special_AreaID);
@@ -89,8 +90,11 @@ void bindFleetPorts(ports::Fleet& p) {
     p.ShipSystem.SetShipSystem_Open.bind([](int mode) {
         if (auto* s = live<ShipSystem>()) s->SetShipSystem_Open(mode);
     });
-    p.MarineSystem.SetMarineSystem_Open.bind([](bool open, bool) {
-        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(open);
+    p.ShipSystem.setCombineType.bind([](int type) {
+        if (auto* s = live<ShipSystem>()) s->setCombineType(type);
+    });
+    p.MarineSystem.SetMarineSystem_Open.bind([](bool open, bool formation, bool tower) {
+        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(open, formation, {}, tower);
     });
     p.MarineSystem.SetMarineSystem_OpenFormation.bind([] {
         if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(true, true);

@@ -3,6 +3,7 @@
 // fleet's ports module that the home port, the battle and the tick call them by.
 
 #include "app/fleet/FleetModules.h"
+#include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/game/core/LoadingFrame.h"
@@ -100,6 +101,8 @@ void bindFleetSubScreenPorts(ports::Fleet& p) {
         s.GetSeikoList();
     });
     p.SkillPanel.refresSkillTimes.bind(SkillPanel::refresSkillTimes);
+    // A tower battle's set-up closes the formation screen it was started from.
+    p.FormationPanel.closeCurWindow.bind([] { FormationPanel::close(); });
 }
 
 }  // namespace kh

@@ -8,7 +8,9 @@
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/MedalModules.h"
 #include "app/fleet/JingGongSystem.h"
+#include "app/fleet/PartsSystem.h"
 #include "app/fleet/PlaneSystem.h"
+#include "app/base/QualitySystem.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -39,6 +41,11 @@ void bindScience(ScienceSystem& s) {
 }
 
 void bindCaptains(JianZhangSystem& c) {
+    // The speciality names the parts' ship types; ranks take the grade colours.
+    c.hooks.shipTypeName.bind([](int type) {
+        return PartsSystem::getShipType(type).value_or(JianZhangSystem::kitShipTypeName(type));
+    });
+    c.hooks.colorByQuality.bind([](int q) { return QualitySystem::rgbOrWhite(q); });
     c.hooks.openPanel.bind([] { JianzhangPanel::open(); });
     c.hooks.refreshPanel.bind(JianzhangPanel::refresh);
     if (ReplyPorts::exists()) {
@@ -76,14 +83,16 @@ void addGearModules(ModuleSet& set) {
     bindScience(set.add<ScienceSystem>());
     bindCaptains(set.add<JianZhangSystem>());
     bindPlanes(set.add<PlaneSystem>());
-    set.add<RefitSystem>();
+    auto& refit = set.add<RefitSystem>();
+    ports::gear().RefitSystem.ifGotoFleet.bind([&refit] { return refit.ifGotoFleet; });
+    ports::gear().RefitSystem.setIfGotoFleet.bind([&refit](bool on) { refit.ifGotoFleet = on; });
     auto& seiko = set.add<JingGongSystem>();
     ports::gear().JingGongSystem.openJingGongPanel.bind([&seiko] { seiko.openJingGongPanel(); });
     auto& decorations = set.add<DecorationDataSystem>();
     if (ReplyPorts::exists())
         decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
     auto& list = set.add<DecorationListSystem>();
-    ports::gear().DecorationListSystem.openPanel.bind([&list] { list.openPanel(false, 1); });
+    ports::gear().DecorationListSystem.openPanel.bind([&list](int tab) { list.openPanel(false, tab); });
     ports::gear().DecorationListSystem.onEnterRequest.bind([] { DecorationListSystem::onEnterRequest(); });
     set.add<DecorationChangeSystem>();
     addMedalModules(set);

@@ -42,11 +42,11 @@ public:
         // The screen: open (a second open shows the open one) and refresh.
         Port<void()> openPanel{"JianzhangPanel.open"};
         Port<void()> refreshPanel{"JianzhangPanel.refresh"};
-        // The name of a ship type 1-8; the kit's ship-type names by default
-        // (the short names BB ... SS without the kit).
-        Port<std::string(int shipType)> shipTypeName{"GlobalSystem.getShipType", &kitShipTypeName};
-        // The colour of a ship quality; the kit's quality colours by default.
-        Port<Color(int quality)> colorByQuality{"GlobalSystem.getCCC3ByQuality", &kitColor};
+        // The name of a ship type 1-8 (the parts' ship-type names); the kit's
+        // names by default (the short names BB ... SS without the kit).
+        Port<std::string(int shipType)> shipTypeName{"PartsSystem.getShipType", &kitShipTypeName};
+        // The colour of a quality grade; the kit's quality colours by default.
+        Port<Color(int quality)> colorByQuality{"QualitySystem.getColorByQuality", &kitColor};
     } hooks;
 
     bool Open = false;

@@ -54,6 +54,10 @@ void ScienceSystem::UpgradeScience(int id) {
     SocketSender::with([id](SocketSender& s) { s.UpgradeScience(id); });
 }
 
+void ScienceSystem::DecomposeParts(const std::vector<std::string>& list, int /*type*/) {
+    SocketSender::with([&list](SocketSender& s) { s.DecomposeParts(list); });
+}
+
 void ScienceSystem::AutoUpgradeScience() {
     if (LoadingFrame::exists()) {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);

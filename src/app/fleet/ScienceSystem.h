@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/fleet/GearBurst.h"
@@ -48,6 +49,9 @@ public:
     void SetScienceSystem_Open(bool flag) { ScienceSystem_Open = flag; }
     static void UpgradeScience(int id);
     static void AutoUpgradeScience();
+    // The parts decomposition, as the parts controller sends it; the type
+    // goes nowhere (the request carries only the ids).
+    static void DecomposeParts(const std::vector<std::string>& list, int type = 0);
 
     // Tactics.
     static void openZhanshuPanel();

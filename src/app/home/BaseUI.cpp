@@ -358,7 +358,7 @@ void BaseUI::wireBottomRight() {
     setText(find("bottomRight", "btn_marine/txt_name"), text("btn_marine"));
     onClick(find("bottomRight", "btn_marine/btn_marine"), [] {
         loadingFrame(1);
-        ports::fleet().MarineSystem.SetMarineSystem_Open(1, 0);
+        ports::fleet().MarineSystem.SetMarineSystem_Open(true, false, false);
     });
     setText(find("bottomRight", "btn_paper/txt_name"), text("btn_warehouse"));
     onClick(find("bottomRight", "btn_paper/btn_warehouse"), [] {
@@ -748,7 +748,7 @@ void BaseUI::buildDrawer() {
         const auto& unlock = ports::gear().DecorationDataSystem.unlock;
         const bool unlocked = unlock();
         if (!(unlock.bound() ? unlocked : playerLevel() >= 40)) return toast(text("btn_dec_tips"));
-        ports::gear().DecorationListSystem.openPanel();
+        ports::gear().DecorationListSystem.openPanel(1);
     });
     setText(find("bottomRight", "sys_btn/jg_btn/name"), text("btn_main_jinggong"));
     setText(find("bottomRight", "gongneng_btn/gl_btn/txt_name"), text("btn_gonglue"));

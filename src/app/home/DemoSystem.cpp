@@ -1,7 +1,10 @@
 #include "app/home/DemoSystem.h"
 
 #include "app/base/AppEnvironment.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
+#include "app/home/MainSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -25,6 +28,15 @@ void DemoSystem::onStep(const EventData& data) {
         } else if (!ISREPEAT && loadStartup) {
             loadStartup();
         }
+    } else if (*step == DEMO_VIDEO) {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+        if (phone && playVideo) {
+            playVideo(kTitleVideo);
+        } else {
+            EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_VIRTUAL);
+        }
+    } else if (*step == DEMO_VIRTUAL) {
+        enterHomePort();
     } else if (*step == CHECK_VERSION) {
         if (AppEnvironment::exists()) {
             AppEnvironment::instance().after(0.1, [this] {
@@ -34,6 +46,15 @@ void DemoSystem::onStep(const EventData& data) {
             loadStartup();
         }
     }
+}
+
+void DemoSystem::enterHomePort() {
+    // The scripted first battle and the role choice are not here yet: a new
+    // commander goes where every other one goes after the login.
+    platform::logInfo("DemoSystem: no scripted battle, the new commander enters the home port");
+    if (MainSystem::exists()) MainSystem::instance().init();
+    EventManager::instance().dispatchGameEvent(EventDefines::BASE_ENTER);
+    if (SocketSender::exists()) SocketSender::instance().getCenterRecovery();
 }
 
 void DemoSystem::movieCallBack() {

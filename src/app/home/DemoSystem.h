@@ -1,9 +1,10 @@
 #pragma once
 // The first-start demo, as far as the start-up needs it: the listener of
-// DEMO_STEP for the intro video (DEMO_CG) and the version check
-// (CHECK_VERSION), the flags of the intro video and the video player's end
-// callback. The demo battle, camp and portrait choice come with the demo's
-// own module.
+// DEMO_STEP for the intro video (DEMO_CG), the version check
+// (CHECK_VERSION) and the title video of a new commander (DEMO_VIDEO), the
+// flags of the videos and the video player's end callback. The demo battle,
+// camp and portrait choice come with the demo's own module; until then the
+// step after the title video (DEMO_VIRTUAL) enters the home port.
 
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ public:
     static constexpr int DEMO_VIDEO = 1, DEMO_VIRTUAL = 2, DEMO_WORDS = 3, DEMO_SELECT = 4, DEMO_FIRST = 5,
                          CHECK_VERSION = 6, DEMO_CG = 7;
     static constexpr const char* kVideo = "res/normal/video/cg.mp4";
+    static constexpr const char* kTitleVideo = "res/normal/video/title.mp4";
 
     // Registers the DEMO_STEP listener and notes whether the intro video exists.
     void init();
@@ -35,6 +37,9 @@ public:
 
 private:
     void onStep(const EventData& data);
+    // Starts the main tick and enters the home port, as the login does for
+    // every commander above level 1.
+    void enterHomePort();
     Listener listener_;
 };
 

@@ -1,13 +1,21 @@
 #include "app/home/HomeModules.h"
 
+#include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/ShipTables.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/ChatOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 #include "app/home/MainScene.h"
 #include "app/home/MainSystem.h"
+#include "app/home/SupplySystem.h"
+#include "app/home/screens/SmrzPanel.h"
+#include "app/kit/BasePanel.h"
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -53,13 +61,63 @@ void bindHomePorts(ports::Home& h) {
     b.ShowPartCanUse.bind(BaseUI::ShowPartCanUse);
     b.ShowRiChangCanUse.bind(BaseUI::ShowRiChangCanUse);
     b.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
+    b.ShowBagCanUse.bind(BaseUI::ShowBagCanUse);
     h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
+    h.SmrzPanel.needShowPanel.bind(SmrzPanel::needShowPanel);
+    h.SmrzPanel.new_.bind([] { SmrzPanel::open(); });
+    h.ModelManager.updateOnline.bind([] {
+        if (ModelManager::exists()) ModelManager::instance().updateOnline();
+    });
+    h.ChatOptData.BloodBattleMain.bind([] {
+        if (ChatOptData::exists()) ChatOptData::instance().BloodBattleMain();
+    });
+    auto& c = h.CanUseSystem;
+    c.CheckGetOil.bind([] {
+        if (CanUseSystem::exists()) CanUseSystem::instance().CheckGetOil();
+    });
+    c.cashtype.bind([] {
+        const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
+        return data ? data->cashtype() : 0;
+    });
+    c.getChatUseFlag.bind([] { return CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag(); });
+}
+
+// A panel pushed on the stack folds the activity bars, except the bar whose
+// button opened it; the stack's emptying forgets which bar that was.
+void bindPanelStack(PanelStack& stack) {
+    stack.hooks.foldActivityBars.bind([] {
+        auto* s = BaseUIState::find();
+        if (!s) return;
+        if (!s->yy.isOpenPanel) BaseUI::resetActivityPos(false);
+        if (!s->kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
+    });
+    stack.hooks.stackEmptied.bind([] {
+        if (auto* s = BaseUIState::find()) s->yy.isOpenPanel = s->kf.isOpenPanel = false;
+    });
+}
+
+std::optional<std::pair<std::string, std::string>> militaryRankPictures(int type) {
+    auto row = MilitaryRankDataLib::getDataByid(type);
+    if (!row) return std::nullopt;
+    return std::pair{row->picture, row->pic_ch_s};
+}
+
+void bindServicePorts(ports::Services& s) {
+    s.SupplySystem.openPanel.bind(SupplySystem::openPanel);
+    s.SupplySystem.Autosupply.bind([] {
+        if (SupplySystem::exists()) SupplySystem::instance().Autosupply();
+    });
+    s.SupplySystem.BtnLimitRefresh.bind([] {
+        if (SupplySystem::exists()) SupplySystem::instance().BtnLimitRefresh();
+    });
 }
 
 }  // namespace
 
 void addHomeModules(ModuleSet& set) {
-    set.add<BaseUIState>();
+    set.add<BaseUIState>().militaryRank = militaryRankPictures;
+    set.add<SupplySystem>();
+    if (PanelStack::exists()) bindPanelStack(PanelStack::instance());
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("BaseScene", [] { return std::make_shared<BaseScene>(); });
@@ -68,6 +126,7 @@ void addHomeModules(ModuleSet& set) {
     if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindModelPorts(ModelPorts::instance());
     if (ports::Home::exists()) bindHomePorts(ports::home());
+    if (ports::Services::exists()) bindServicePorts(ports::services());
 }
 
 }  // namespace kh

@@ -99,6 +99,16 @@ inline constexpr int DROP_TYPE_ACTIVITY = 10;
 inline constexpr int DROP_TYPE_MEDALPIECE = 11;
 inline constexpr int DROP_TYPE_CAPTAINPIECE = 12;
 inline constexpr int DROP_TYPE_JINGGONG_SUIPIAN = 13;
+// The kinds the event screens' reward lookup resolves, in the order of the
+// reward data's codes.
+inline constexpr int DROP_TYPE_OIL = 14;
+inline constexpr int DROP_TYPE_HONOR = 15;
+inline constexpr int DROP_TYPE_SHENGWANG = 16;
+inline constexpr int DROP_TYPE_GUARD_BIWU = 17;
+inline constexpr int DROP_TYPE_JINGGONG_POINT = 18;
+inline constexpr int DROP_TYPE_GONGXUN = 19;   // merit
+inline constexpr int DROP_TYPE_XUNZHANG = 20;  // medals
+inline constexpr int DROP_TYPE_CAPTAIN = 21;
 
 class GlobalSystem : public Module<GlobalSystem> {
 public:

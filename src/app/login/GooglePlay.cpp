@@ -117,12 +117,12 @@ void PlatformNewUSGoogle::handleIncompleteOrder(int type, const PendingOrder& or
 void PlatformNewUSGoogle::askWebIncompleteOrder(const PendingOrder& order) {
     std::string gift = isShowPayGiftAct() ? order.gift : std::string{};
     postWeb(googlePlayVerification(loginChannel(), order.signature, order.original, gift),
-            [](const WebReply& reply) {
-                if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().onVerification(reply);
+            [order](const WebReply& reply) {
+                if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().onVerification(reply, order);
             });
 }
 
-void PlatformNewUSGoogle::onVerification(const WebReply& reply) {
+void PlatformNewUSGoogle::onVerification(const WebReply& reply, const PendingOrder& sent) {
     hideLoadingFrame();
     if (reply.transportFailed()) {
         // The receipt stays pending; the native side delivers it again later.
@@ -133,11 +133,14 @@ void PlatformNewUSGoogle::onVerification(const WebReply& reply) {
     const Json* content = reply.content();
     std::string orderId = content && content->is_object() ? platform::jsonString(*content, "orderId") : "";
     if (reply.code() == 0) {
-        pendingOrders().remove(orderId);
+        auto orders = pendingOrders();
+        orders.remove(orderId);
+        // A purchase without an order id is known by its signature.
+        if (sent.orderId.empty()) orders.remove(sent);
         helper("payWebSuccess", orderId);
     } else if (reply.code() == kRefused) {
-        // Refused for good: sending it at every login would only be refused again.
-        pendingOrders().remove(orderId);
+        // The order stays: a refusal may be the pay server's passing state,
+        // and it is asked again at the next login.
         helper("payWebFailedWithOpt", orderId);
     }
 }

@@ -28,7 +28,7 @@ std::vector<PendingOrder> PendingOrders::all() const {
         if (!r.is_object()) continue;
         PendingOrder o{platform::jsonString(r, "orderId"), platform::jsonString(r, "signature"),
                        platform::jsonString(r, "original"), platform::jsonString(r, "gift")};
-        if (!o.orderId.empty()) out.push_back(std::move(o));
+        if (!o.orderId.empty() || !o.signature.empty()) out.push_back(std::move(o));
     }
     return out;
 }
@@ -42,9 +42,9 @@ void PendingOrders::write(const std::vector<PendingOrder>& orders) const {
 }
 
 bool PendingOrders::add(const PendingOrder& order) {
-    if (order.orderId.empty()) return false;
+    if (order.orderId.empty() && order.signature.empty()) return false;
     auto orders = all();
-    if (std::any_of(orders.begin(), orders.end(), [&](const PendingOrder& o) { return o.orderId == order.orderId; }))
+    if (std::any_of(orders.begin(), orders.end(), [&](const PendingOrder& o) { return o.samePurchase(order); }))
         return false;
     orders.push_back(order);
     write(orders);
@@ -52,8 +52,13 @@ bool PendingOrders::add(const PendingOrder& order) {
 }
 
 bool PendingOrders::remove(const std::string& orderId) {
+    if (orderId.empty()) return false;
+    return remove(PendingOrder{orderId, "", "", ""});
+}
+
+bool PendingOrders::remove(const PendingOrder& order) {
     auto orders = all();
-    auto it = std::find_if(orders.begin(), orders.end(), [&](const PendingOrder& o) { return o.orderId == orderId; });
+    auto it = std::find_if(orders.begin(), orders.end(), [&](const PendingOrder& o) { return o.samePurchase(order); });
     if (it == orders.end()) return false;
     orders.erase(it);
     write(orders);

@@ -88,7 +88,7 @@ public:
 
 private:
     bool gate(int above);
-    void onVerification(const WebReply& reply);
+    void onVerification(const WebReply& reply, const PendingOrder& sent);
 };
 
 // The partner SDK of the Chinese Android editions: role, tutorial and

@@ -9,6 +9,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DseActivityData;
+}
+
 namespace kh::ports {
 
 class Activities : public Module<Activities> {
@@ -23,9 +27,14 @@ public:
     } ActivityPanel;
     struct {
         Port<bool()> getStartTime{"ActivitySystem.getStartTime"};
+        // The activity data arrived: opens the screen whose flag its opener set.
+        Port<void(const msg::DseActivityData&)> openActivityPanel{"ActivitySystem.openActivityPanel"};
         Port<void(long long)> setActivityPanelFlag{"ActivitySystem.setActivityPanelFlag"};
         Port<void(long long)> setCursorLibaoOpen{"ActivitySystem.setCursorLibaoOpen"};
     } ActivitySystem;
+    struct {
+        Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};
+    } ActivityXFFLPanel;
 };
 
 inline Activities& activities() { return Activities::instance(); }

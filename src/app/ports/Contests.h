@@ -8,6 +8,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DseRankList;
+}
+
 namespace kh::ports {
 
 class Contests : public Module<Contests> {
@@ -16,6 +20,8 @@ public:
         Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen"};
         Port<void()> new_{"AllGameRankPanel.new"};
         Port<void()> setRankData1{"AllGameRankPanel.setRankData1"};
+        // The same operation with a rank-list reply of one of its tabs.
+        Port<void(const msg::DseRankList&)> setRankList{"AllGameRankPanel.setRankData1"};
     } AllGameRankPanel;
     struct {
         Port<void()> tick{"AllServerZBSystem.tick"};

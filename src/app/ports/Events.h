@@ -8,6 +8,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DseRankList;
+}
+
 namespace kh::ports {
 
 class Events : public Module<Events> {
@@ -168,6 +172,16 @@ public:
     struct {
         Port<void()> secondFresh{"ZhuanpanPanel.secondFresh"};
     } ZhuanpanPanel;
+    // The rank lists (DseRankList) of the events, by the owner that takes them.
+    struct {
+        Port<void(const msg::DseRankList&)> YYActivitySystem{"YYActivitySystem.setTHRankData"};
+        Port<void(const msg::DseRankList&)> TanbaoSystem{"TanbaoSystem.setRankData"};
+        Port<void(const msg::DseRankList&)> XianshizhanjianSystem{"XianshizhanjianSystem.setRankData"};
+        Port<void(const msg::DseRankList&)> LimitCaptainPanel{"LimitCaptainPanel.setRankData"};
+        Port<void(const msg::DseRankList&)> ActivitySystem{"ActivitySystem.setValentinesCurRankList"};
+        Port<void(const msg::DseRankList&)> ActivityPowerContestSystem{"ActivityPowerContestSystem.OpenPanel"};
+        Port<void(const msg::DseRankList&)> ActivityRiraruRankPanel{"ActivityRiraruRankPanel.new"};
+    } RankList;
 };
 
 inline Events& events() { return Events::instance(); }

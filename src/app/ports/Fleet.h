@@ -50,7 +50,8 @@ public:
     struct {
         // (open, with the formation screen): the formation choice is the caller's
         // wish only; the fleet screen opens on its own page.
-        Port<void(bool, bool)> SetMarineSystem_Open{"MarineSystem.SetMarineSystem_Open"};
+        // Flag, open formation, and the stage tower's line-up in place of the plain one.
+        Port<void(bool, bool, bool)> SetMarineSystem_Open{"MarineSystem.SetMarineSystem_Open"};
         Port<void()> SetMarineSystem_OpenFormation{"MarineSystem.SetMarineSystem_OpenFormation"};
     } MarineSystem;
     struct {
@@ -64,6 +65,7 @@ public:
         Port<void(int)> onStepSpecialStage{"PaperSystem.onStepSpecialStage"};
         Port<long long()> reset{"PaperSystem.reset"};
         Port<void()> resetShow_Normal_AreaID{"PaperSystem.resetShow_Normal_AreaID"};
+        Port<void()> resetShow_StageID{"PaperSystem.resetShow_StageID"};
         Port<void()> resetShow_SpecialStageID{"PaperSystem.resetShow_SpecialStageID"};
         Port<void()> resetShow_Special_AreaID{"PaperSystem.resetShow_Special_AreaID"};
     } PaperSystem;
@@ -76,6 +78,8 @@ public:
     struct {
         // The dock or the shipyard (SHIPSYSTEM_*).
         Port<void(int)> SetShipSystem_Open{"ShipSystem.SetShipSystem_Open"};
+        // The shipyard's combine view for its next opening.
+        Port<void(int)> setCombineType{"ShipSystem.setCombineType"};
     } ShipSystem;
     struct {
         Port<void()> refresSkillTimes{"SkillPanel.refresSkillTimes"};

@@ -26,6 +26,11 @@ public:
         Port<void()> new_{"AlloyResolvePanel.new"};
     } AlloyResolvePanel;
     struct {
+        // The refit screen's link to the fleet raid: read and cleared by the hub when it builds.
+        Port<bool()> ifGotoFleet{"RefitSystem.ifGotoFleet", false};
+        Port<void(bool)> setIfGotoFleet{"RefitSystem.setIfGotoFleet"};
+    } RefitSystem;
+    struct {
         Port<bool()> unlock{"DecorationDataSystem.unlock"};
     } DecorationDataSystem;
     struct {
@@ -33,7 +38,8 @@ public:
     } DecorationGenerateSystem;
     struct {
         Port<void()> onEnterRequest{"DecorationListSystem.onEnterRequest"};
-        Port<void()> openPanel{"DecorationListSystem.openPanel"};
+        // The medal list on its initial tab (1 the first).
+        Port<void(int)> openPanel{"DecorationListSystem.openPanel"};
     } DecorationListSystem;
     struct {
         Port<void()> openPanel{"DecorationQuickSystem.openPanel"};
@@ -70,15 +76,8 @@ public:
         Port<void()> Second{"JianzhangPanel.Second"};
     } JianzhangPanel;
     struct {
-        // The precision-equipment screen on a page.
-        Port<void(int)> open{"JingGongSystem.open"};
         Port<void()> openJingGongPanel{"JingGongSystem.openJingGongPanel"};
     } JingGongSystem;
-    struct {
-        Port<bool()> isUnlocked{"MedalSystem.isUnlocked", false};
-        // The medal list on a tab.
-        Port<void(int)> openList{"MedalSystem.openList"};
-    } MedalSystem;
     struct {
         Port<void(bool)> setOpen{"MilitarySystem.setOpen"};
     } MilitarySystem;

@@ -36,6 +36,7 @@ public:
         Port<void()> ShowPartCanUse{"BaseUI.ShowPartCanUse"};
         Port<void()> ShowRiChangCanUse{"BaseUI.ShowRiChangCanUse"};
         Port<void()> ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"};
+        Port<void()> ShowBagCanUse{"BaseUI.ShowBagCanUse"};
     } BaseUI;
     struct {
         Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};

@@ -9,6 +9,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DseRankList;
+}
+
 namespace kh::ports {
 
 class MapWars : public Module<MapWars> {
@@ -65,6 +69,12 @@ public:
     struct {
         Port<void()> close{"WorldBattleZhanKuangPanel.close"};
     } WorldBattleZhanKuangPanel;
+    // The rank lists (DseRankList) of the map wars, by the owner that takes them.
+    struct {
+        Port<void(const msg::DseRankList&)> CampBattleRankListPanel{"CampBattleRankListPanel.addItemToList"};
+        Port<void(const msg::DseRankList&)> GlobalCampBattleRankListPanel{"GlobalCampBattleRankListPanel.updateRankList"};
+        Port<void(const msg::DseRankList&)> GuildBattleSystem{"GuildBattleSystem.processPersonData"};
+    } RankList;
 };
 
 inline MapWars& mapWars() { return MapWars::instance(); }

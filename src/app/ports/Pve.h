@@ -11,6 +11,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DseRankList;
+}
+
 namespace kh::ports {
 
 class Pve : public Module<Pve> {
@@ -25,11 +29,14 @@ public:
         Port<void()> fun_ChallengeBack{"ActiveGamePanel.fun_ChallengeBack"};
         Port<void()> fun_Defence{"ActiveGamePanel.fun_Defence"};
         Port<void()> fun_Drama{"ActiveGamePanel.fun_Drama"};
+        Port<void()> fun_FleetRaid{"ActiveGamePanel.fun_FleetRaid"};
         Port<void(long long)> fun_GlobalArean{"ActiveGamePanel.fun_GlobalArean"};
         Port<void()> fun_GlobalGuildBattle{"ActiveGamePanel.fun_GlobalGuildBattle"};
         // Sea, page, a data-only fetch, and the caller's own mark.
         Port<void(int, int, bool, bool)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
         Port<void()> fun_NewAdd_1{"ActiveGamePanel.fun_NewAdd_1"};
+        Port<void()> fun_OceanCruise{"ActiveGamePanel.fun_OceanCruise"};
+        Port<void()> fun_OffshoreExercise{"ActiveGamePanel.fun_OffshoreExercise"};
         Port<void()> fun_Pirate{"ActiveGamePanel.fun_Pirate"};
         Port<void()> fun_Question{"ActiveGamePanel.fun_Question"};
         Port<void()> fun_TransportLine{"ActiveGamePanel.fun_TransportLine"};
@@ -194,6 +201,9 @@ public:
         Port<void(bool)> isSDBuyBZ{"ZonghengSystem.isSDBuyBZ"};
         Port<void(bool)> setShowWin{"ZonghengSystem.setShowWin"};
     } ZonghengSystem;
+    struct {
+        Port<void(const msg::DseRankList&)> new_{"LeyteBayRankPanel.new"};
+    } LeyteBayRankPanel;
 };
 
 inline Pve& pve() { return Pve::instance(); }

@@ -119,6 +119,8 @@ public:
     } VipPayPanel;
     struct {
         Port<void(long long)> SetWarehouseSystem_Open{"WarehouseSystem.SetWarehouseSystem_Open"};
+        // On every bag list: opens the bag screen when it was asked for.
+        Port<void()> openPanel{"WarehouseSystem.openPanel"};
     } WarehouseSystem;
     struct {
         Port<void()> new_{"ZaiXianPanel.new"};

@@ -155,6 +155,25 @@ TEST(AlloyScreens, OneTouchFittingRunsOnceAtATimeAndNothingToDoSendsNothing) {
     EXPECT_FALSE(alloys.IfShowChangeData);
 }
 
+TEST(AlloyScreens, ARefusedRunIsLetGoWhenItsScreenClosesBeforeTheWaitEnds) {
+    GearFleetWorld w;
+    alloyWorld(w);
+    auto& alloys = AlloySystem::instance();
+    press(AlloyChangePanel::open(1), "btn_onekey_up");
+    ASSERT_TRUE(w.deliverText("DseAlloyPartsOpt", "cmd: 4 res: 2 partsid: 'p-1'"));
+    ASSERT_TRUE(alloys.IfInProcess);
+    w.run(1);
+    AlloyChangePanel::close();
+    w.run(AlloyChangePanel::kRunWait);
+    EXPECT_FALSE(alloys.IfInProcess);
+    // The next screen's one-touch run goes out.
+    auto again = AlloyChangePanel::open(1);
+    ASSERT_NE(again, nullptr);
+    w.clearSent();
+    press(again, "btn_onekey_up");
+    EXPECT_EQ(w.sentCount("DceAlloyPartsOpt"), 1);
+}
+
 TEST(AlloyScreens, TheResolveScreenResolvesTheTickedAlloysAndFollowsTheSwitch) {
     GearFleetWorld w;
     alloyWorld(w);

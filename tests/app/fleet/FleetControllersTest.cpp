@@ -5,6 +5,7 @@
 // the atlas's collection sets and their toasts.
 
 #include "FleetWorld.h"
+#include "app/ports/Fleet.h"
 #include "app/base/QualitySystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
@@ -221,6 +222,29 @@ TEST(FleetScreen, TheStageTowerFormSkipsThePlainLineupAndOpensTheFormationScreen
     EXPECT_TRUE(f->zongHeng);
     EXPECT_FALSE(m.FormationPanel_Open);
     EXPECT_FALSE(m.isZH_Open);
+}
+
+// The tower asks for its line-up through the fleet's port, as its sweep prompt
+// does; the formation screen then stores the tower's line-up, not the plain one.
+TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
+    FleetWorld w;
+    w.clearSent();
+    ports::fleet().MarineSystem.SetMarineSystem_Open(false, false, true);
+    ASSERT_FALSE(w.sent().empty());
+    EXPECT_EQ(w.sent().back(), "DceGetTacticForStageTower");
+    EXPECT_EQ(w.sentCount("DceGetTactic"), 0);
+    w.deliverText("DseGetTacticForStageTower", "tactic { captionid: 's-1001' }");
+    auto f = FormationPanel::panel();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->zongHeng);
+    w.clearSent();
+    press(f, "btn_save");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSetTacticForStageTower"});
+    FormationPanel::close();
+    // The plain line-up keeps its own request.
+    ports::fleet().MarineSystem.SetMarineSystem_Open(true, false, false);
+    EXPECT_EQ(w.sentCount("DceGetTacticForStageTower"), 0);
+    EXPECT_EQ(w.sentCount("DceGetTactic"), 1);
 }
 
 TEST(FleetScreen, AMissingSoldierListDisarmsTheScreenAndTakesTheFrameDown) {

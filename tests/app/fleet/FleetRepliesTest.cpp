@@ -173,7 +173,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseSalePaper", "res: 0", {}, {"The blueprints were sold"}, false},
         {"DsePaperLockOperation", "sucess: 0", {}, {"Done"}, true},
         {"DsePaperChange", "res: 2 mode: 1", {}, {"panel_shipyard_shipbuild_show_new_error_2"}, true},
-        {"DsePaperChange", "res: 0 mode: 1", {}, {"panel_shipyard_shipbuild_show_new_error_0"}, true},
+        {"DsePaperChange", "res: 0 mode: 1", {}, {"The blueprint was exchanged"}, true},
         {"DsePaperChange", "res: 0 mode: 3 changepaperleft: 4", {}, {}, true},
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
         {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"BattleSystem.isStart", "ShopSystem.addNewPaper(1101)"},

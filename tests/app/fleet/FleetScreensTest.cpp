@@ -173,6 +173,41 @@ TEST(FleetScreens, TheFleetScreenShowsPositionsOneToFourteenAndPlacesAChosenShip
     EXPECT_EQ(MarinePanel::GetShipPos(), 2);
 }
 
+TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAWaitTheirRepliesEnd) {
+    FleetWorld w;
+    w.deliverText("DseShipList", fleetworld::kShips);
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
+    auto fleet = MarinePanel::panel();
+    ASSERT_NE(fleet, nullptr);
+    EXPECT_EQ(FleetWorld::label(*fleet, "btn_upgrade_captains_txt"), "Upgrade captains");
+    struct Case {
+        const char *button, *request, *reply, *text;
+    } cases[] = {
+        {"btn_upgrade_captains", "DceUpgradeCaptain", "DseUpgradeCaptain", "res: 0 alltactic: true"},
+        {"btn_upgrade_seiko", "DceUpgradeSeiko", "DseUpgradeSeiko", "res: 0 allseiko: true"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        w.clearSent();
+        press(fleet, c.button);
+        EXPECT_EQ(w.sent(), std::vector<std::string>{c.request});
+        EXPECT_NE(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+        ASSERT_TRUE(w.deliverText(c.reply, c.text));
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    }
+    EXPECT_TRUE(w.map->GetPkg<msg::DceUpgradeCaptain>().alltactic());
+    EXPECT_EQ(w.map->GetPkg<msg::DceUpgradeCaptain>().id(), 0);
+    EXPECT_TRUE(w.map->GetPkg<msg::DceUpgradeSeiko>().allseiko());
+}
+
+TEST(FleetScreens, ATowerBattlesSetUpClosesTheFormationScreen) {
+    FleetWorld w;
+    ASSERT_NE(FormationPanel::open(true), nullptr);
+    ports::fleet().FormationPanel.closeCurWindow();
+    EXPECT_FALSE(FormationPanel::isOpen());
+}
+
 TEST(FleetScreens, TheLineupIsStoredFromTheFleetAndShownAsTheServerHasIt) {
     FleetWorld w;
     w.deliverText("DseShipList", fleetworld::kShips);

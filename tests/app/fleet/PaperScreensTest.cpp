@@ -14,6 +14,7 @@
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/PieceSelectPanel.h"
 #include "app/fleet/screens/QualityPanel.h"
+#include "app/fleet/screens/ShipyardPanel.h"
 #include "engine/Scene.h"
 
 namespace kh::test {
@@ -161,6 +162,33 @@ TEST(PaperScreens, TheGradeAndExchangeDialogs) {
     EXPECT_EQ(w.map->GetPkg<msg::DcePaperChange>().leftpaperid(), 1101);
     EXPECT_FALSE(ChangePanel::isOpen());
     EXPECT_EQ(ChangePanel::open(9999, 1), nullptr) << "an unknown blueprint";
+}
+
+TEST(PaperScreens, TheShipyardOpensTheBlueprintScreenWhoseRowsOpenTheExchangeDialog) {
+    GearFleetWorld w;
+    auto yard = ShipyardPanel::open();
+    ASSERT_NE(yard, nullptr);
+    w.clearSent();
+    press(yard, "btn_paper");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DcePaperPieceList"});
+    ASSERT_TRUE(w.deliverText("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 }"));
+    auto paper = PaperPanel::panel();
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(GearFleetWorld::label(*paper, "list/piece_1/btn_change_txt"), "Exchange");
+    // No discounted conversion left: the ordinary one.
+    press(paper, "list/piece_1/btn_change");
+    auto c = ChangePanel::panel();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->mode, 1);
+    ChangePanel::close();
+    ASSERT_TRUE(w.deliverText("DsePaperChange", "res: 0 mode: 3 changepaperleft: 2"));
+    press(paper, "list/piece_1/btn_change");
+    ASSERT_NE(ChangePanel::panel(), nullptr);
+    EXPECT_EQ(ChangePanel::panel()->mode, 2);
+    // Closed, later piece lists leave it closed.
+    PaperPanel::close();
+    ASSERT_TRUE(w.deliverText("DsePaperPieceList", "paperpiecelist { id: 110101 count: 13 }"));
+    EXPECT_FALSE(PaperPanel::isOpen());
 }
 
 // Opens a dialog on a box of `n` pieces, takes the first one and answers it.

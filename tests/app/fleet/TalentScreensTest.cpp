@@ -9,6 +9,7 @@
 #include "ScreenshotCompare.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
+#include "app/game/models/MedalOptData.h"
 
 namespace kh::test {
 namespace {
@@ -99,6 +100,43 @@ TEST(TalentScreens, TheTabListsLevelsAndRedBallsAndTheDetailActivatesThenShowsTh
 
 // More talents than rows: six a page, arrows that stop at the first and the
 // last page, a redraw that keeps the page, and rows that open the talent they show.
+TEST(MedalTab, TheLadderShowsItsStepAndPriceAndPromotesWhileTheTabIsTheMedalScreen) {
+    TalentWorld w;
+    // An opening asked for: the ladder's data opens the centre on its medal tab.
+    MedalOptData::instance().setIsToOpen(true);
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2"));
+    auto centre = ScienceCenterPanel::panel();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->tab(), 2);
+    EXPECT_TRUE(MedalOptData::instance().getIsOpen());
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_1/txt_level"), "Lv.2");
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_2/txt_level"), "Junior 12, senior 3");
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_3/txt_level"), "3 senior stars, 300 gold") << "the next step, 3";
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "row_1/btn_action"));
+    struct Case {
+        const char* row;
+        int all;
+    } cases[] = {{"row_3/btn_action", 0}, {"row_4/btn_action", 1}};
+    for (const auto& c : cases) {
+        w.clearSent();
+        press(centre, c.row);
+        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGetMedal"}) << c.row;
+        EXPECT_EQ(w.sentMessage<msg::DceGetMedal>(ID_DceGetMedal).all(), c.all) << c.row;
+        ASSERT_TRUE(w.deliverText("DseGetMedal", "res: 3"));  // refused: the tab takes taps again
+    }
+    // The new step redraws the tab; a jump of several is told.
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 2 seniorstar: 0 medal: 3"));
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_1/txt_level"), "Lv.3");
+    w.clearSent();
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 2 seniorstar: 0 medal: 5"));
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"Medal raised from step 3 to 5"});
+    centre->showTab(1);
+    EXPECT_FALSE(MedalOptData::instance().getIsOpen()) << "another tab is not the medal screen";
+    centre->showTab(2);
+    ScienceCenterPanel::close();
+    EXPECT_FALSE(MedalOptData::instance().getIsOpen());
+}
+
 TEST(TalentScreens, TheTabPagesThroughEveryTalent) {
     TalentWorld w(8);
     auto centre = ScienceCenterPanel::open(3);

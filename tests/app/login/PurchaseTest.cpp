@@ -62,7 +62,12 @@ TEST(PendingOrders, OneRecordPerOrderAndTheOldListsReadOnce) {
     EXPECT_TRUE(orders.add({"A", "sa", "{\"x\":\"a|b\"}", ""}));
     EXPECT_TRUE(orders.add({"B", "sb", "ob", "gift-X"}));
     EXPECT_FALSE(orders.add({"A", "again", "", ""}));
-    EXPECT_FALSE(orders.add({"", "s", "o", ""}));
+    // Purchase data without an order id is kept by its signature.
+    EXPECT_TRUE(orders.add({"", "s", "o", ""}));
+    EXPECT_FALSE(orders.add({"", "s", "o2", ""}));
+    EXPECT_FALSE(orders.add({"", "", "o", ""}));
+    EXPECT_FALSE(orders.remove("")) << "an empty id names no order";
+    EXPECT_TRUE(orders.remove(PendingOrder{"", "s", "", ""}));
     EXPECT_TRUE(orders.remove("A"));
     EXPECT_FALSE(orders.remove("A"));
     EXPECT_EQ(orders.all(), (std::vector<PendingOrder>{{"B", "sb", "ob", "gift-X"}}));
@@ -197,18 +202,31 @@ TEST(PaySystem, BillNumberRoads) {
     }
 }
 
-TEST(GooglePlay, ReceiptsStayPendingUntilThePayServerDecides) {
+namespace {
+
+// The US Google edition (login channel 302, pay channel 304) of role 20001.
+LoginFixture::Options googleEdition() {
     LoginFixture::Options o;
     o.platform = TargetPlatform::Android;
     o.channel = 302;
-    LoginFixture f(o);
+    return o;
+}
+
+void googlePay(LoginFixture& f) {
     StartupGlobals::instance().PAY_CHANNEL = 304;
     StartupGlobals::instance().PayURL = "http://web.test/pay/";
     f.io().uid = "20001";
+    PlatformNewUSGoogle::instance().mainVersionCode = 2;
+}
+
+}  // namespace
+
+TEST(GooglePlay, ReceiptsStayPendingUntilThePayServerDecides) {
+    LoginFixture f(googleEdition());
+    googlePay(f);
     f.io().openid = "acc-1";
     f.io().region = "3";
     auto& google = PlatformNewUSGoogle::instance();
-    google.mainVersionCode = 2;
     auto receipt = [](const std::string& order, const std::string& payload) {
         json originals{{"orderId", order}, {"developerPayload", payload}};
         return json{{"signature", "sig-" + order}, {"originals", originals.dump()}, {"giftid", "g1"}}.dump();
@@ -234,20 +252,37 @@ TEST(GooglePlay, ReceiptsStayPendingUntilThePayServerDecides) {
     EXPECT_EQ(keysOf(r), (std::vector<std::string>{"channel", "login_channel", "uid", "openid", "region", "deviceType",
                                                    "origin", "signature", "signature_data", "giftid"}));
     f.answer(7, "");  // A: the pay server cannot be reached
-    f.answerJson({{"code", 19}, {"content", {{"orderId", "B"}}}});  // B: refused for good
+    f.answerJson({{"code", 19}, {"content", {{"orderId", "B"}}}});  // B: refused, asked again later
     f.answerJson({{"code", 0}, {"content", {{"orderId", "C"}}}});   // C: accepted
-    EXPECT_EQ(pending(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(pending(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(androidCalls("GooglePlayHelper"),
               (std::vector<std::string>{"requestPayDelay", "payWebFailedWithOpt B", "payWebSuccess C"}));
 
-    // The next login sends the pending one again.
+    // The next login sends the pending ones again.
     google.handleIncompleteOrder(1);
-    ASSERT_EQ(f.unanswered.size(), 1u);
+    ASSERT_EQ(f.unanswered.size(), 2u);
     f.answerJson({{"code", 3}, {"content", {{"orderId", "A"}}}});  // an error: stays
+    f.answerJson({{"code", 0}, {"content", {{"orderId", "B"}}}});
     EXPECT_EQ(pending(), (std::vector<std::string>{"A"}));
     google.handleIncompleteOrder(1);
     f.answerJson({{"code", 0}, {"content", {{"orderId", "A"}}}});
     EXPECT_TRUE(pending().empty());
+}
+
+TEST(GooglePlay, PurchaseDataWithoutAnOrderIdIsKeptUntilAccepted) {
+    LoginFixture f(googleEdition());
+    googlePay(f);
+    auto& google = PlatformNewUSGoogle::instance();
+    const json originals{{"developerPayload", "20001"}, {"productId", "gems_1"}};
+    google.PayGoogleNewUSSuccessCallBack(json{{"signature", "sig-1"}, {"originals", originals.dump()}}.dump());
+    ASSERT_EQ(google.pendingOrders().all().size(), 1u);
+    f.answer(7, "");  // the pay server cannot be reached: the purchase is not lost
+    ASSERT_EQ(google.pendingOrders().all().size(), 1u);
+    EXPECT_EQ(google.pendingOrders().all()[0].signature, "sig-1");
+    google.handleIncompleteOrder(1);
+    ASSERT_EQ(f.unanswered.size(), 1u);
+    f.answerJson({{"code", 0}, {"content", {{"orderId", "GPA.1"}}}});  // the server's own id
+    EXPECT_TRUE(google.pendingOrders().all().empty());
 }
 
 TEST(GooglePlay, GatesAskTheNativeShellOnce) {

@@ -35,14 +35,19 @@ TEST_F(HubCards, OrderAndLockFollowTheGates) {
     };
     const Case cases[] = {
         {"new player: only quiz and armada open", {11, 20, 30, true, 28, false, 10, 0},
-         "armada question pirate* line* defence* race* drama*"},
+         "cruise armada question raid pirate* line* defence* race* tower* drama* offshore* leyte*"},
         {"pirates reached, transport line not yet", {20, 20, 30, true, 28, false, 10, 0},
-         "pirate armada question line* defence* race* drama*"},
+         "cruise pirate armada question raid line* defence* race* tower* drama* offshore* leyte*"},
         {"oil field opens at 25 exactly", {25, 20, 30, true, 28, true, 10, 0},
-         "pirate defence drama armada question line* race*"},
+         "cruise pirate defence drama armada question raid line* race* tower* offshore* leyte*"},
         {"race switched off: drawn open, sorted with the closed", {40, 20, 30, false, 28, true, 10, 0},
-         "pirate line defence drama armada question race"},
-        {"everything open", {40, 20, 30, true, 28, true, 10, 0}, "pirate line defence race drama armada question"},
+         "cruise pirate line defence drama armada question raid race tower* offshore* leyte*"},
+        {"level 40: the tower, the exercise and the plane stages still closed", {40, 20, 30, true, 28, true, 10, 0},
+         "cruise pirate line defence race drama armada question raid tower* offshore* leyte*"},
+        {"the tower opens at 70 exactly", {70, 20, 30, true, 28, true, 10, 0},
+         "cruise pirate line defence race tower drama armada question raid offshore* leyte*"},
+        {"everything open", {140, 20, 30, true, 28, true, 10, 0},
+         "cruise pirate line defence race tower drama armada question offshore raid leyte"},
     };
     for (const auto& c : cases) EXPECT_EQ(order(pveHubCards(c.gates)), c.expected) << c.name;
 }
@@ -62,6 +67,11 @@ TEST_F(HubCards, LockReasonNamesTheLevelAndTapRunsTheModeEntry) {
         {"drama", {"DramaEncounterSystem.enter", 0}},
         {"armada", {"ChallengeShipSystem.SocketOpen", 0}},
         {"question", {"GuardSystem.openQuestion", 0}},
+        {"cruise", {"ActiveGamePanel.fun_OceanCruise", 11}},
+        {"tower", {"ActiveGamePanel.fun_ZongHeng", 70}},
+        {"offshore", {"ActiveGamePanel.fun_OffshoreExercise", 100}},
+        {"raid", {"ActiveGamePanel.fun_FleetRaid", 0}},
+        {"leyte", {"ActiveGamePanel.fun_leyteBay", 140}},
     };
     EXPECT_EQ(got, want);
 }
@@ -89,6 +99,25 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
         EXPECT_EQ(armada->lockLine, c.line) << c.name;
         EXPECT_EQ(armada->refusal, c.refusal) << c.name;
         EXPECT_EQ(armada->lockArg, c.arg) << c.name;
+    }
+}
+
+TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland) {
+    HubGates g{30, 20, 30, true, 28, true, 10, 0};
+    g.raidLevel = 31;
+    EXPECT_EQ(order(pveHubCards(g)),
+              "cruise pirate line defence race drama armada question tower* offshore* raid* leyte*");
+    struct Case {
+        int level;
+        const char* expected;
+    };
+    for (const auto& c : {Case{36, "gold*"}, Case{37, "gold"}}) {
+        g.level = c.level;
+        const auto cards = pvpHubCards(g);
+        EXPECT_EQ(order(cards), c.expected) << c.level;
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(cards[0].entry->name(), "GoldIslandSystem.enter");
+        EXPECT_EQ(cards[0].lockLevel, 37);
     }
 }
 

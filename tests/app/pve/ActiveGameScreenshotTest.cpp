@@ -1,6 +1,6 @@
 // The combat-mode hub drawn with the placeholder art by the SDL2 backend
-// (offscreen driver) for a level-22 player: pirates, armada and quiz open,
-// the rest grey with their opening level, compared with the committed
+// (offscreen driver) for a level-22 player: the modes open at that level
+// first, the rest grey with their opening level, compared with the committed
 // reference in data/ (KH_UPDATE_REFERENCE=1 rewrites it).
 
 #include <fstream>

@@ -8,6 +8,8 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/game/models/GuardOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/ports/Contests.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "engine/TouchDispatcher.h"
 
@@ -173,6 +175,49 @@ TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
     }
     EXPECT_EQ(w.last<msg::DceBattleStart>().type(), GuardSystem::BATTLE_TYPE_GUARD);
     EXPECT_EQ(w.last<msg::DceBattleStart>().targetid(), "1");
+}
+
+// As the client registers them: the hub's stage list counts the lines'
+// attempts, and the bag's oil items offer the oil-item alert.
+TEST_F(DefenceModes, FightAgainCountsTheHubsAttemptsAndOffersTheBagsOilItems) {
+    w.level(15);
+    msg::DseStageList list;
+    list.set_type(3);
+    auto* one = list.add_stage();
+    one->set_stageid(1);
+    one->set_todaycount(1);
+    auto* four = list.add_stage();
+    four->set_stageid(4);
+    four->set_todaycount(1);
+    auto* other = list.add_stage();
+    other->set_stageid(110101);
+    other->set_todaycount(5);
+    w.deliver(list);
+    struct Attempts {
+        int line, left;
+    };
+    for (const auto& a : {Attempts{1, 1}, Attempts{2, 2}, Attempts{4, 0}, Attempts{7, 0}})
+        EXPECT_EQ(ports::contests().ArenaSystem.getGuardRemainTimes(a.line), a.left) << "line " << a.line;
+
+    guard().setGuardEndId(1);
+    PlayerOptData::instance().setOil(50);
+    one->set_todaycount(2);
+    w.deliver(list);
+    guard().ReEnterGuard();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts().back(), "panel_pirate_wind_1") << "both attempts of the day are used";
+
+    one->set_todaycount(0);
+    w.deliver(list);
+    PlayerOptData::instance().setOil(5);
+    google::protobuf::RepeatedPtrField<msg::PropData> bag;
+    auto* oil = bag.Add();
+    oil->set_id(1076);
+    oil->set_count(2);
+    WarehouseOptData::instance().processData(bag);
+    w.calls().clear();
+    guard().ReEnterGuard();
+    EXPECT_TRUE(w.calls().has("AlertLueduolingBuy.new")) << "oil items in the bag are offered";
 }
 
 TEST_F(DefenceModes, TheLineCardsCheckTheFirstLinesLevel) {

@@ -3,7 +3,9 @@
 // shows four items at most), and the jump that keeps the board open.
 
 #include "PveWorld.h"
+#include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
+#include "app/ports/Gear.h"
 #include "app/game/library/FullAssaultTables.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
 
@@ -123,6 +125,96 @@ TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceExchangeCaptainCount"});
     const auto& ports = PortCalls::instance().calls();
     EXPECT_NE(std::find(ports.begin(), ports.end(), "JianZhangSystem.OpenPanelSocket"), ports.end());
+}
+
+// Every jump type: the requests it sends (in this order, nothing else) and
+// the operations of other features it runs.
+TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
+    struct Case {
+        int type;
+        std::vector<std::string> sent;
+        std::vector<std::string> calls;
+    };
+    const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
+    const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
+    const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
+    const std::vector<Case> cases = {
+        {1, map, {"AdviserSystem.setSpecial"}},
+        {2, map, {}},
+        {3, {}, {"GetGoodFromPanel.new"}},
+        {4, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {5, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {6, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {7, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {8, {}, {"ChatNewPanel.new"}},
+        {9, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(3)", "ShipSystem.SetShipSystem_Open"}},
+        {37, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(2)", "ShipSystem.SetShipSystem_Open"}},
+        {10, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {11, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {12, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {13, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {15, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {16, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {14, {}, {"DockSystem.open"}},
+        {35, {}, {"DockSystem.open"}},
+        {17, {}, {"ShopSystem.SetShopSystem_Open"}},
+        {18, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {19, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {20, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {21, {}, {"MarineSystem.SetMarineSystem_OpenFormation"}},
+        {22, {}, {"DecorationDataSystem.unlock"}},
+        {23, {}, {"DecorationDataSystem.unlock"}},
+        {24, {}, {"DecorationDataSystem.unlock"}},
+        {25, {}, {"DecorationDataSystem.unlock"}},
+        {26, {}, {"ShopSystem.SetShopSystem_Open"}},
+        {27, {}, {"ShopSystem.SetShopSystem_Open"}},
+        {28, {"DceExchangeCaptainCount"}, {"JianZhangSystem.OpenPanelSocket"}},
+        {29, {"DceExchangeCaptainCount"}, {"JianZhangSystem.OpenPanelSocket"}},
+        {30, {}, {"JingGongSystem.openJingGongPanel"}},
+        {31, {}, {"JingGongSystem.openJingGongPanel"}},
+        {32, {}, {"JingGongSystem.openJingGongPanel"}},
+        {33, {}, {"JingGongSystem.openJingGongPanel"}},
+        {34, {}, {"JingGongSystem.openJingGongPanel"}},
+        {36, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {38, {}, {"NewDuiHuanPanel.new"}},
+    };
+    EXPECT_EQ(cases.size(), 38u) << "every jump type of the task table";
+    for (const auto& c : cases) {
+        w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, std::to_string(c.type)}}));
+        library::DataTables::instance().store<FullAssaultDataLib>().dataList.reset();
+        auto state = reply(0);
+        state.set_task_id(7);
+        board().DealData(state);
+        w.clearSent();
+        w.calls().clear();
+        EXPECT_EQ(board().GotoPanel(), c.type);
+        EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
+        for (const auto& call : c.calls) EXPECT_TRUE(w.calls().has(call)) << "type " << c.type << " runs no " << call;
+    }
+    // The seiko training jump leaves its mark for the seiko screen.
+    EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);
+}
+
+TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
+    auto& gear = ports::gear();
+    std::vector<int> tabs;
+    gear.DecorationListSystem.openPanel.bind([&tabs](int tab) { tabs.push_back(tab); });
+    for (bool unlocked : {false, true}) {
+        gear.DecorationDataSystem.unlock.bind([unlocked] { return unlocked; });
+        for (int type : {22, 23, 24, 25}) {
+            w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, std::to_string(type)}}));
+            library::DataTables::instance().store<FullAssaultDataLib>().dataList.reset();
+            auto state = reply(0);
+            state.set_task_id(7);
+            board().DealData(state);
+            w.calls().clear();
+            board().GotoPanel();
+            EXPECT_EQ(w.calls().count("toast:btn_dec_tips"), unlocked ? 0 : 1) << type;
+        }
+    }
+    gear.DecorationListSystem.openPanel.unbind();
+    gear.DecorationDataSystem.unlock.unbind();
+    EXPECT_EQ(tabs, (std::vector<int>{1, 3, 3, 3}));
 }
 
 }  // namespace

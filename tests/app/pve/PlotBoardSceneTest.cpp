@@ -45,6 +45,7 @@ protected:
         PlayerOptData::instance().setCash(100);
     }
     DramaEncounterSystem& board() { return DramaEncounterSystem::instance(); }
+    // The player at place `at` (from 1) among the plot's points.
     static msg::DsePlotCopyWarData data(int at, std::initializer_list<int> killed = {}) {
         msg::DsePlotCopyWarData d;
         d.set_id(1);
@@ -94,7 +95,7 @@ TEST_F(PlotBoardScene, TheEnterReplySwitchesToTheBoardAndARefusalStays) {
     EXPECT_EQ(toastsSince(w, mark), (std::vector<std::string>{"panel_guard_drama_lable_txt_showTxt_3"}));
     EXPECT_TRUE(GuardDramaEncounterPanel::isOpen());
     EXPECT_EQ(DramaEncounterScene::current(), nullptr);
-    enter(data(0));
+    enter(data(1));
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
     auto& scenes = SceneSystem::instance();
     ASSERT_TRUE(scenes.currentScene && scenes.currentUI);
@@ -131,7 +132,7 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
 }
 
 TEST_F(PlotBoardScene, PointsShowThePlayerTheirKindAndTheWayOn) {
-    enter(data(0));
+    enter(data(1));
     ASSERT_EQ(scene().portList.size(), 6u);
     struct Case {
         int id;
@@ -162,7 +163,7 @@ TEST_F(PlotBoardScene, PointsShowThePlayerTheirKindAndTheWayOn) {
 }
 
 TEST_F(PlotBoardScene, ADoneEventWithAMovingFleetShowsTheFleet) {
-    auto d = data(0);
+    auto d = data(1);
     d.mutable_allpoints(0)->set_ispass(true);
     d.mutable_allpoints(0)->set_movenpc(1);
     enter(d);
@@ -172,7 +173,7 @@ TEST_F(PlotBoardScene, ADoneEventWithAMovingFleetShowsTheFleet) {
 }
 
 TEST_F(PlotBoardScene, ATapReachesTheFirstPointWithinItsRadius) {
-    enter(data(0));
+    enter(data(1));
     struct Case {
         const char* what;
         int near;
@@ -199,17 +200,17 @@ TEST_F(PlotBoardScene, ATapReachesTheFirstPointWithinItsRadius) {
 }
 
 TEST_F(PlotBoardScene, ANewPositionIsDrawnButTheMapStaysWhereItIs) {
-    enter(data(0));
+    enter(data(1));
     const auto before = scene().container->getPosition();
-    w.deliver(data(3));
+    w.deliver(data(4));
     EXPECT_TRUE(has(point(4), "flagship"));
     EXPECT_FALSE(has(point(1), "flagship"));
     EXPECT_EQ(scene().container->getPosition(), before);
 }
 
 TEST_F(PlotBoardScene, AnotherPlotsSmallerMapHidesTheFormerPoints) {
-    enter(data(0));
-    auto other = data(0);
+    enter(data(1));
+    auto other = data(1);
     other.set_id(2);
     w.deliver(other);
     ASSERT_EQ(scene().portList.size(), 6u);
@@ -224,7 +225,7 @@ TEST_F(PlotBoardScene, AnotherPlotsSmallerMapHidesTheFormerPoints) {
 TEST_F(PlotBoardScene, ComingBackFromALostBattleShowsTheOpponentAgain) {
     board().setCurItemIndex(4);
     board().setValue("Raider", 22000);
-    w.deliver(data(0));
+    w.deliver(data(1));
     SceneSystem::instance().initDramaEncounterScene(true);
     auto alert = GuardDramaEncounterAlertPanel::panel();
     ASSERT_TRUE(alert);
@@ -238,7 +239,7 @@ TEST_F(PlotBoardScene, ComingBackFromALostBattleShowsTheOpponentAgain) {
 }
 
 TEST_F(PlotBoardScene, ARollRefreshesTheStepsAndTheRollArea) {
-    enter(data(0));
+    enter(data(1));
     auto* ui = DramaEncounterUI::getInstance()->root();
     EXPECT_TRUE(pvescreen::shown(ui, "bottomRight/comment_2/comment_1"));  // free rolls left
     EXPECT_FALSE(pvescreen::shown(ui, "bottomRight/comment_2/num"));
@@ -279,7 +280,7 @@ TEST_F(PlotBoardScene, RollPricesAndTheCountDialogsSteps) {
 }
 
 TEST_F(PlotBoardScene, TheRollPurchaseChecksTheGemsAndSendsTheCount) {
-    auto d = data(0);
+    auto d = data(1);
     d.set_lastroll(0);
     d.set_diarolltimes(7);  // the next roll costs 40
     enter(d);
@@ -328,7 +329,7 @@ TEST_F(PlotBoardScene, BuffTextsSumsAndAmounts) {
 }
 
 TEST_F(PlotBoardScene, BossLinesOfTheCurrentPlotTurnGreenAndStayGreen) {
-    enter(data(0));
+    enter(data(1));
     auto* ui = DramaEncounterUI::getInstance()->root();
     auto colourOf = [ui](const char* line) {
         auto* l = dynamic_cast<engine::Label*>(ui->findPath(std::string("bottomRight/ship_panel/") + line).get());
@@ -337,10 +338,10 @@ TEST_F(PlotBoardScene, BossLinesOfTheCurrentPlotTurnGreenAndStayGreen) {
     // Plot 1's bosses are points 3, 4 and 6 (point 7 belongs to plot 2).
     EXPECT_EQ(textOf(ui->findPath("bottomRight/ship_panel/txt_buffTitle")), "Defeat Scouts");
     EXPECT_EQ(colourOf("txt_buff1"), (engine::Color3B{0, 160, 255}));
-    w.deliver(data(0, {4, 99}));
+    w.deliver(data(1, {4, 99}));
     EXPECT_EQ(colourOf("txt_buff1"), (engine::Color3B{0, 255, 0}));
     EXPECT_EQ(colourOf("txt_buffTitle"), (engine::Color3B{0, 160, 255}));
-    w.deliver(data(0));
+    w.deliver(data(1));
     EXPECT_EQ(colourOf("txt_buff1"), (engine::Color3B{0, 255, 0}));
 }
 

@@ -67,7 +67,7 @@ TEST(PlotBoardScreenshot, TheBoardAfterEnteringAPlot) {
 
     msg::DsePlotCopyWarData data;
     data.set_id(1);
-    data.set_nowpos(0);
+    data.set_nowpos(1);
     data.set_lastroll(3);
     data.set_laststeps(4);
     data.add_killboss(6);

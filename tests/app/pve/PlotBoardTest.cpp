@@ -28,17 +28,24 @@ protected:
 };
 
 TEST_F(PlotBoard, TheMapListsThePlotsPointsWithThePlayerAndTheServersRecords) {
-    msg::DsePlotCopyWarData data;
-    data.set_id(2);
-    data.set_nowpos(1);
-    data.add_allpoints()->set_point_id(4);
-    board().initCurPoltSerData(data);
-    ASSERT_EQ(board().mapData.size(), 3u);
-    EXPECT_EQ(board().mapData[1].baseData->id, 2);
-    EXPECT_TRUE(board().mapData[1].isPlayer);
-    EXPECT_FALSE(board().mapData[0].isPlayer);
-    EXPECT_TRUE(board().mapData[2].serData);
-    EXPECT_FALSE(board().mapData[0].serData);
+    // The server counts the player's place from 1; 0 and places past the
+    // map mark nobody.
+    struct Case {
+        int nowpos;
+        int player;  // index into the map, -1 for none
+    };
+    for (const auto& c : {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{0, -1}, Case{4, -1}}) {
+        msg::DsePlotCopyWarData data;
+        data.set_id(2);
+        data.set_nowpos(c.nowpos);
+        data.add_allpoints()->set_point_id(4);
+        board().initCurPoltSerData(data);
+        ASSERT_EQ(board().mapData.size(), 3u);
+        EXPECT_EQ(board().mapData[1].baseData->id, 2);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(board().mapData[static_cast<std::size_t>(i)].isPlayer, i == c.player) << c.nowpos;
+        EXPECT_TRUE(board().mapData[2].serData);
+        EXPECT_FALSE(board().mapData[0].serData);
+    }
 }
 
 TEST_F(PlotBoard, APlotOpensByLevelServerAgeAndWeekday) {

@@ -95,6 +95,15 @@ TEST_F(AreaMap, EliteEntriesWithAndWithoutRecords) {
     EXPECT_EQ(countNamed(scene->elements.get(), "slot"), 3);
 }
 
+TEST_F(AreaMap, TheCurrentCampaignOfEitherKindHoldsItsUnlockAnimation) {
+    for (const int k : {BATTLE_TYPE_NORMAL, BATTLE_TYPE_SPECIAL, BATTLE_TYPE_NORMAL}) {
+        EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_SWITCH_BATTLE, k);
+        int holders = 0;
+        for (const auto& c : scene->elements->getChildren()) holders += c->getTag() == 105;
+        EXPECT_EQ(holders, 1) << k;
+    }
+}
+
 TEST_F(AreaMap, OnePagePerGestureAndNoIconOfThePreviousArea) {
     Node* bg = scene->bg.get();
     ASSERT_NE(bg, nullptr);

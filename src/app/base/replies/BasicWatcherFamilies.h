@@ -13,7 +13,7 @@ namespace replies {
 void registerLogin(BasicWatcher& table);            // login completion, clock, switches, red dots
 void registerPlayer(BasicWatcher& table);           // role, profile, base
 void registerBattle(BasicWatcher& table);           // battle flow
-void registerProgress(BasicWatcher& table);         // science, talent, medal, rank, task, achievement
+void registerProgress(BasicWatcher& table);         // science, talent, medal, rank, task, achievement, bag list
 void registerShips(BasicWatcher& table);            // ship, crew, formation
 void registerBlueprints(BasicWatcher& table);       // blueprint, blueprint draw, atlas
 void registerCaptains(BasicWatcher& table);         // captains

@@ -358,6 +358,7 @@ public:
         // The merge of a chunked preview: replies counted so far, the preview so far.
         int receiveCount = 0;
         msg::DseReductionSeikoInfo receiveData;
+        int receiveSerial = 0;  // the preview being merged (SocketSender::getPreviewSerial)
         Port<void(const msg::DseSeikoShopData&)> setShopData{"ZonghengSystem.setShopData"},
             showZonghengShop{"ZonghengSystem.showZonghengShop"};
         Port<void()> jgbxOpen{"ActivityJGBXPanel.new"};
@@ -500,6 +501,7 @@ public:
     } ReHeadPanel;
     struct {
         std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
+        bool needShow = false;                  // the home port offers the screen once
         Port<void(const msg::DseIdentity&)> processData{"SmrzPanel.processData"};
     } SmrzPanel;
     struct {

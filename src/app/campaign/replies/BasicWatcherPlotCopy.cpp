@@ -212,6 +212,9 @@ void onGoldOpen(msg::DseGoldIslandOpen& pkg) {
         reply::endWait(Wait::Framed);
     } else {
         reply::endWait(Wait::Cloud);
+        // A data-only fetch whose mark its caller cleared (the return from an
+        // island battle) waits under the framed frame, not the cloud.
+        reply::endWait(Wait::Framed);
         panel.open(pkg);
     }
     replyPorts().ActiveGameHub.fun_GoldIsland_update();

@@ -1,20 +1,33 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/ZonghengSystem.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/library/ContestShopTables.h"
+#include "app/game/library/StageModeTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Gear.h"
 #include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {
@@ -24,6 +37,7 @@ bool ActiveGamePanel::isPVE = true;
 namespace {
 constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
+constexpr float kDragThreshold = 10;
 float screenWidth() {
     if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
     return engine::Director::kDesignSize.width;
@@ -42,6 +56,17 @@ std::string armadaSchedule() {
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d", part(0), part(1));
     return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {std::string(time)});
+}
+// Open cards first, each group by its sort number.
+void sortCards(std::vector<HubCard>& cards) {
+    std::stable_sort(cards.begin(), cards.end(), [](const HubCard& a, const HubCard& b) {
+        if (a.shownFirst != b.shownFirst) return a.shownFirst;
+        return a.sort < b.sort;
+    });
+}
+// "before", the count, "after": the counter line of the cards that count runs.
+std::string countLine(const char* before, int n, const char* after) {
+    return pvescreen::text(before) + std::to_string(std::max(0, n)) + pvescreen::text(after);
 }
 }  // namespace
 
@@ -65,6 +90,20 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
          false, 0},
         {"question", "panel_question_txt_title", "question", &modes.GuardSystem.openQuestion, 12, true, false, 0},
     };
+    // The modes gated by a level alone; a tap on a closed one runs its entry,
+    // which names the level.
+    auto byLevel = [&g](const char* mode, const char* title, const char* picture, const Port<void()>& entry, int sort,
+                        int level) {
+        return HubCard{mode, title, picture, &entry, sort, g.level >= level, g.level < level, level};
+    };
+    auto& hub = modes.ActiveGamePanel;
+    out.push_back(byLevel("cruise", "panel_ocean_cruise_title", "ocean_cruise_icon", hub.fun_OceanCruise, 1, g.cruiseLevel));
+    out.push_back(byLevel("tower", "panel_guard_zongheng_comment_1", "guard_zongheng_main_icon", hub.fun_ZongHeng, 8,
+                          g.towerLevel));
+    out.push_back(byLevel("offshore", "panel_offshore_exercise_title", "offshore_exercise_icon", hub.fun_OffshoreExercise,
+                          23, g.offshoreLevel));
+    out.push_back(byLevel("raid", "panel_fleet_raid_1", "fleet_raid_icon", hub.fun_FleetRaid, 25, g.raidLevel));
+    out.push_back(byLevel("leyte", "Leytebay_title", "leytebay", hub.fun_leyteBay, 28, g.leyteLevel));
     // The armada waits for its server age first, then for its level.
     auto& armada = *std::find_if(out.begin(), out.end(), [](const HubCard& c) { return c.mode == "armada"; });
     if (g.armadaDaysLeft > 0) {
@@ -78,10 +117,16 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
     }
     armada.locked = !armada.refusal.empty();
     armada.shownFirst = !armada.locked;
-    std::stable_sort(out.begin(), out.end(), [](const HubCard& a, const HubCard& b) {
-        if (a.shownFirst != b.shownFirst) return a.shownFirst;
-        return a.sort < b.sort;
-    });
+    sortCards(out);
+    return out;
+}
+
+std::vector<HubCard> pvpHubCards(const HubGates& g) {
+    std::vector<HubCard> out = {
+        {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
+         g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
+    };
+    sortCards(out);
     return out;
 }
 
@@ -99,6 +144,12 @@ HubGates currentHubGates() {
         // An unknown server age leaves the decision to the armada's reply.
         if (auto age = pve::serverAgeDays()) g.armadaDaysLeft = row->delayDay - static_cast<int>(*age);
     }
+    g.cruiseLevel = OceanCruiseSystem::kEnterLevel;
+    g.towerLevel = ZonghengSystem::kEnterLevel;
+    g.offshoreLevel = OffshoreExerciseSystem::kEnterLevel;
+    if (auto row = FleetRaidBaseDataLib::getFirstData()) g.raidLevel = row->reqLevel;
+    g.leyteLevel = LeytebaySystem::enterLevel;
+    g.goldLevel = GoldIslandSystem::kEnterLevel;
     return g;
 }
 
@@ -108,7 +159,24 @@ std::shared_ptr<ActiveGamePanel> ActiveGamePanel::open() {
     if (!p) return nullptr;
     pvescreen::onTap(p->layout.get(), "topRight", [] { closePanelOnClick(); });
     p->build();
+    followJumps();
     return p;
+}
+
+// The daily tasks' and the refit screen's links into a side mode: each flag
+// is taken once, before its mode opens above the hub.
+void ActiveGamePanel::followJumps() {
+    auto& hub = ports::pve().ActiveGamePanel;
+    auto* tasks = DayMissionSystem::find();
+    auto take = [](bool& flag) { return std::exchange(flag, false); };
+    if (tasks && take(tasks->zhsh_flag)) pve::send([](SocketSender& s) { s.EnterStageTower(); });
+    if (tasks && take(tasks->offshore_exercise_flag)) hub.fun_OffshoreExercise();
+    auto& refit = ports::gear().RefitSystem;
+    const bool fromRefit = refit.ifGotoFleet();
+    if (fromRefit) refit.setIfGotoFleet(false);
+    if ((tasks && take(tasks->fleet_raid_flag)) || fromRefit) hub.fun_FleetRaid();
+    if (tasks && take(tasks->leytebay_flag)) hub.fun_leyteBay();
+    if (tasks && take(tasks->ocean_cruise_flag)) hub.fun_OceanCruise();
 }
 
 void ActiveGamePanel::build() {
@@ -117,7 +185,7 @@ void ActiveGamePanel::build() {
                      pvescreen::text(isPVE ? "panel_guard_biwu_btn_name_1" : "panel_active_game_title"));
     for (const char* n : {"topLeft", "top/main/txt_oil", "top/main/oil_back", "top/main/oilbg"})
         pvescreen::show(root, n, false);
-    cards_ = isPVE ? pveHubCards(currentHubGates()) : std::vector<HubCard>{};
+    cards_ = isPVE ? pveHubCards(currentHubGates()) : pvpHubCards(currentHubGates());
     auto row = root->findPath("cards");
     cardNodes_.clear();
     if (!row) return;
@@ -142,6 +210,55 @@ void ActiveGamePanel::build() {
         fillCounter(c);
         pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
     }
+    listenToCardRow(*row, areaWidth);
+}
+
+// The card row moves sideways under a drag within the card area, so that the
+// cards past the screen's edge can be reached; a touch that did not drag taps
+// the card under it. The listener sits above the cards and takes every touch
+// that begins on one of them.
+void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth) {
+    auto over = engine::Node::create();
+    over->setName("cardTouch");
+    layout->addChild(over);
+    const float rowWidth = kCardWidth * static_cast<float>(cardNodes_.size());
+    const float homeX = row.getPosition().x;
+    const float leftmost = homeX - std::max(0.0f, rowWidth - areaWidth);
+    std::weak_ptr<ActiveGamePanel> weak = std::static_pointer_cast<ActiveGamePanel>(shared_from_this());
+    auto cardAt = [weak](engine::Vec2 p) -> std::optional<std::size_t> {
+        auto self = weak.lock();
+        if (!self) return std::nullopt;
+        const float half = (screenWidth() - 10) / 2;
+        const float middle = screenWidth() / 2;
+        if (p.x < middle - half || p.x > middle + half) return std::nullopt;  // outside the card area
+        for (std::size_t i = 0; i < self->cardNodes_.size(); ++i)
+            if (self->cardNodes_[i]->getCascadeBoundingBox().containsPoint(p)) return i;
+        return std::nullopt;
+    };
+    struct Drag {
+        bool moved = false;
+    };
+    auto drag = std::make_shared<Drag>();
+    engine::TouchListener l;
+    l.hitTest = false;
+    l.swallow = true;
+    l.onBegan = [cardAt, drag](const engine::Touch& t) {
+        drag->moved = false;
+        return cardAt(t.location).has_value();
+    };
+    engine::Node* rowNode = &row;
+    l.onMoved = [drag, rowNode, homeX, leftmost](const engine::Touch& t) {
+        if (!drag->moved && std::abs(t.location.x - t.startLocation.x) < kDragThreshold) return;
+        drag->moved = true;
+        auto p = rowNode->getPosition();
+        p.x = std::clamp(p.x + t.getDelta().x, leftmost, homeX);
+        rowNode->setPosition(p);
+    };
+    l.onEnded = [cardAt, drag](const engine::Touch& t) {
+        if (drag->moved) return;
+        if (auto i = cardAt(t.location)) tapCard(*i);
+    };
+    over->addTouchListener(std::move(l));
 }
 
 void ActiveGamePanel::fillCounter(const HubCard& c) {
@@ -165,7 +282,18 @@ void ActiveGamePanel::fillCounter(const HubCard& c) {
         }
     } else if (c.mode == "question")
         line = pvescreen::text("panel_active_game_questiontxt_comment_1");
+    else if (c.mode == "cruise" && OceanCruiseSystem::exists()) {
+        const int state = OceanCruiseSystem::instance().GetActiveStateByIslandData();
+        if (state > 0) line = pvescreen::text("panel_ocean_cruise_warn_" + std::to_string(state));
+    } else if (c.mode == "offshore" && OffshoreExerciseSystem::exists())
+        line = countLine("panel_fleet_raid_6_1", OffshoreExerciseSystem::instance().runsLeft(), "panel_fleet_raid_7");
+    else if (c.mode == "raid" && FleetRaidSystem::exists())
+        line = countLine("panel_fleet_raid_6_1", FleetRaidSystem::instance().attacksLeft(), "panel_fleet_raid_7");
+    else if (c.mode == "leyte" && LeytebaySystem::exists())
+        line = countLine("panel_active_game_defence_desc_3", LeytebaySystem::instance().freeResetsLeft(),
+                         "panel_active_game_defence_desc_2_3");
     pvescreen::label(it->get(), "comment/txt_comment", line);
+    if (c.mode == "gold") goldLines(it->get(), c.locked);
 }
 
 void ActiveGamePanel::tapCard(std::size_t index) {
@@ -182,6 +310,28 @@ void ActiveGamePanel::refreshDefence() {
     ifOpen([](ActiveGamePanel& p) {
         for (const auto& c : p.cards_)
             if (c.mode == "defence") p.fillCounter(c);
+    });
+}
+
+// The gold island's two status lines: whether the player holds and guards an
+// island, from the last island data; a closed card keeps them as they are.
+void ActiveGamePanel::goldLines(LayoutNode* card, bool locked) {
+    if (locked) return;
+    const auto* data = GuardGoldIslandPanel::getCurSeverData();
+    pvescreen::label(card, "gold_text_1",
+                     !data ? std::string{}
+                           : pvescreen::text(data->occupyislandid() == -1 ? "panel_guard_goldisland_comment_12"
+                                                                          : "panel_guard_goldisland_comment_13"));
+    pvescreen::label(card, "gold_text_2",
+                     !data ? std::string{}
+                           : pvescreen::text(data->helpislandid() == -1 ? "panel_guard_goldisland_comment_14"
+                                                                        : "panel_guard_goldisland_comment_15"));
+}
+
+void ActiveGamePanel::refreshCard(const std::string& mode) {
+    ifOpen([&mode](ActiveGamePanel& p) {
+        for (const auto& c : p.cards_)
+            if (c.mode == mode) p.fillCounter(c);
     });
 }
 
@@ -229,6 +379,32 @@ void bindActiveGamePanel() {
         pve::send([sea, page, dataOnly](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, true); });
     });
     hub.fun_Question.bind([] { ports::pve().GuardSystem.openQuestion(); });
+    // The side modes: the mode's gate first (its toast names the level),
+    // then the hub beneath and the mode's request; its screen opens on the reply.
+    auto gatedOverHub = [](auto usable, kh::Port<void()>& mode) {
+        return [usable, &mode] {
+            if (usable()) ActiveGamePanel::open();
+            mode();
+        };
+    };
+    hub.fun_OceanCruise.bind(gatedOverHub(
+        [] { return OceanCruiseSystem::exists() && OceanCruiseSystem::instance().OceanCruiseCanUse().first; },
+        modes.OceanCruiseSystem.enter));
+    hub.fun_OffshoreExercise.bind(gatedOverHub(
+        [] { return OffshoreExerciseSystem::exists() && OffshoreExerciseSystem::instance().OffshoreExerciseCanUse().first; },
+        modes.OffshoreExerciseSystem.enter));
+    hub.fun_FleetRaid.bind(gatedOverHub(
+        [] { return FleetRaidSystem::exists() && FleetRaidSystem::instance().FleetRaidCanUse().first; },
+        modes.FleetRaidSystem.enter));
+    hub.fun_leyteBay.bind(gatedOverHub([] { return scenekit::playerLevel() >= LeytebaySystem::enterLevel; },
+                                       modes.LeytebaySystem.enter));
+    hub.fun_ZongHeng.bind(gatedOverHub([] { return scenekit::playerLevel() >= ZonghengSystem::kEnterLevel; },
+                                       modes.ZonghengSystem.enter));
+    hub.RefreshOceanCruise.bind([] { ActiveGamePanel::refreshCard("cruise"); });
+    hub.RefreshOffshore.bind([] { ActiveGamePanel::refreshCard("offshore"); });
+    hub.RefreshFleetRaid.bind([] { ActiveGamePanel::refreshCard("raid"); });
+    hub.updateLeyteBayWidget.bind([] { ActiveGamePanel::refreshCard("leyte"); });
+    replies.ActiveGameHub.fun_GoldIsland_update.bind([] { ActiveGamePanel::refreshCard("gold"); });
     hub.fun_raceShip.bind([] { ports::pve().RaceShipSystem.enter(); });
 }
 

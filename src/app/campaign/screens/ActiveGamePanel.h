@@ -2,7 +2,7 @@
 // The combat-mode hub: a row of cards, one per side mode, open modes first.
 // A tap on a card runs the mode's entry (a port the mode binds),
 // which applies the mode's own gate and opens its screen above the hub.
-// Only the side-mode list is built; the versus list shows no cards yet.
+// The versus list holds the cards of the modes built so far (gold island).
 
 #include <memory>
 #include <string>
@@ -23,6 +23,12 @@ struct HubGates {
     bool plotOpen = false;
     int armadaLevel = 0;     // the armada's required level
     int armadaDaysLeft = 0;  // days of server age until the armada opens (0 or less: open)
+    int cruiseLevel = 11;
+    int towerLevel = 70;
+    int offshoreLevel = 100;
+    int raidLevel = 0;  // from the raid's base table
+    int leyteLevel = 140;
+    int goldLevel = 37;
 };
 
 struct HubCard {
@@ -43,6 +49,8 @@ struct HubCard {
 
 // The side-mode cards in display order.
 std::vector<HubCard> pveHubCards(const HubGates& g);
+// The versus cards in display order.
+std::vector<HubCard> pvpHubCards(const HubGates& g);
 HubGates currentHubGates();
 
 class ActiveGamePanel : public ReplyScreen<ActiveGamePanel> {
@@ -57,13 +65,18 @@ public:
     static void tapCard(std::size_t index);
     static void refreshDefence();
     static void refreshRace();
+    // Redraws the counter line of the card of that mode while the hub shows it.
+    static void refreshCard(const std::string& mode);
     static bool isPVE;
     std::string panelName() const override { return "ActiveGamePanel"; }
     const std::vector<HubCard>& cards() const { return cards_; }
 
 private:
     void build();
+    static void followJumps();
+    void listenToCardRow(engine::Node& row, float areaWidth);
     void fillCounter(const HubCard& c);
+    static void goldLines(LayoutNode* card, bool locked);
     std::vector<HubCard> cards_;
     std::vector<std::shared_ptr<LayoutNode>> cardNodes_;
 };

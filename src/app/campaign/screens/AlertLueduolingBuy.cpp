@@ -5,6 +5,7 @@
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 #include "platform/Log.h"
 
@@ -13,8 +14,7 @@ namespace kh {
 using namespace campaignkit;
 
 int AlertLueduolingBuy::held(int item) {
-    const auto* e = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(item) : nullptr;
-    return e ? e->serverData.count() : 0;
+    return pve::bagCount(item);
 }
 
 std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {

@@ -11,6 +11,7 @@
 #include "app/game/models/WarehouseOptData.h"
 #include "app/game/utils/String.h"
 #include "app/base/SceneKit.h"
+#include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {
@@ -21,10 +22,7 @@ namespace {
 
 int vipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
 
-int bagCount(int item) {
-    const auto* e = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(item) : nullptr;
-    return e ? e->serverData.count() : 0;
-}
+int bagCount(int item) { return pve::bagCount(item); }
 
 std::string shipName(int shipTypeId) {
     if (ShipOptData::exists())

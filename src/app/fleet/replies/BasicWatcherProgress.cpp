@@ -1,13 +1,14 @@
 // The replies of the player's long-term growth outside the fleet: science
 // levels and research, tactic training and its achievements, talents, the
 // medal ladder, the military rank, daily tasks, achievements and challenge
-// tasks.
+// tasks; and the bag list, whose counts the fleet's builds and star-ups read.
 //
 // Every handler that ends a wait ends it on every path (WaitCloser).
 
 #include <variant>
 
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/game/core/Alerts.h"
@@ -26,6 +27,7 @@
 #include "app/game/models/TacticTrainOptData.h"
 #include "app/game/models/TalentOptData.h"
 #include "app/game/models/WarehouseOptData.h"
+#include "bag.pb.h"
 #include "login.pb.h"
 
 namespace kh::replies {
@@ -157,6 +159,15 @@ void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
     if (pkg.bset()) replyPorts().MedalPanel.updateTelent();
 }
 
+// The whole bag: the model (with the science and rank hints it derives),
+// the bag screen when asked for, the item refresh and the bag's red dot.
+void onPropList(msg::DsePropList& pkg) {
+    if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
+    ports::services().WarehouseSystem.openPanel();
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    ports::home().BaseUI.ShowBagCanUse();
+}
+
 void onMedalData(msg::DseMedalData& pkg) {
     WaitCloser wait(Wait::Framed);
     if (MedalOptData::exists()) MedalOptData::instance().processServerData(pkg);
@@ -234,7 +245,9 @@ void starRewardToasts(int kind) {
         auto shown = GlobalSystem::getDropDataByTypeAndId(item->type, item->item, item->count);
         if (const auto* r = std::get_if<DropRecord>(&shown)) name = r->name;
         std::string line = reply::text("panel_day_mission_wind_1") + name;
-        if (item->type == DROP_TYPE_ITEM) line += "X" + std::to_string(item->count);
+        // Items, merit and medals show how many.
+        if (item->type == DROP_TYPE_ITEM || item->type == DROP_TYPE_GONGXUN || item->type == DROP_TYPE_XUNZHANG)
+            line += "X" + std::to_string(item->count);
         if (Alerts::exists()) Alerts::instance().Wind_Words(line);
     }
 }
@@ -273,6 +286,7 @@ void registerProgress(BasicWatcher& t) {
     t.on<msg::DseUpgradeTalent>(onUpgradeTalent);
     t.on<msg::DseTalentSysFirstFlag>(onTalentSysFirstFlag);
     t.on<msg::DseSetTalentRedBall>(onSetTalentRedBall);
+    t.on<msg::DsePropList>(onPropList);
     t.on<msg::DseMedalData>(onMedalData);
     t.on<msg::DseGetMedal>(onGetMedal);
     t.on<msg::DseMedalPromote>(onMedalPromote);

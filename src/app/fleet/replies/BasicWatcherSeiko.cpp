@@ -134,6 +134,12 @@ void onReductionSeikoInfo(msg::DseReductionSeikoInfo& pkg) {
         reply::endWait(Wait::Framed);
         return s.retiredOpen(pkg);
     }
+    // A new preview starts its own merge: the replies an earlier one still
+    // owed never come now, and must not fill this one up.
+    if (s.receiveSerial != SocketSender::getPreviewSerial()) {
+        s.receiveSerial = SocketSender::getPreviewSerial();
+        s.receiveCount = 0;
+    }
     if (s.receiveCount == 0) s.receiveData.Clear();
     ++s.receiveCount;
     mergeReductionPreview(pkg, s.receiveData);
@@ -211,6 +217,8 @@ void onMaterialExchange(msg::DseMaterialExchange& pkg) {
 }  // namespace
 
 void registerSeiko(BasicWatcher& t) {
+    // Until the event screens answer it, the virtual rewards are the virtual money.
+    screens().isVMoneyBytype.standIn([](int type) { return type == DROP_TYPE_VIRTUAL; });
     t.on<msg::DseSeikoSysFirstFlag>(onSeikoSysFirstFlag);
     t.on<msg::DseSeikoList>(onSeikoList);
     t.on<msg::DseSeikoPieceList>(onSeikoPieceList);

@@ -135,14 +135,23 @@ void AlloyChangePanel::oneTouch(bool fitting) {
     // A refused run keeps the controller's flag set; after kRunWait the
     // buttons take taps again.
     const int run = ++runs_;
+    runBlocked_ = true;
     std::weak_ptr<AlloyChangePanel> weak = std::static_pointer_cast<AlloyChangePanel>(shared_from_this());
     if (auto* e = engine::Engine::currentOrNull())
         e->scheduler().scheduleOnce(
             [weak, run](float) {
                 auto s = weak.lock();
-                if (s && s->runs_ == run && AlloySystem::exists()) AlloySystem::instance().IfInProcess = false;
+                if (!s || s->runs_ != run) return;
+                s->runBlocked_ = false;
+                if (AlloySystem::exists()) AlloySystem::instance().IfInProcess = false;
             },
             kRunWait, layout.get());
+}
+
+void AlloyChangePanel::closePanel() {
+    if (runBlocked_ && AlloySystem::exists()) AlloySystem::instance().IfInProcess = false;
+    runBlocked_ = false;
+    FleetScreen<AlloyChangePanel>::closePanel();
 }
 
 void AlloyChangePanel::fill() {

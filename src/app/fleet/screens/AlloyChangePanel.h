@@ -49,11 +49,15 @@ public:
     int slot = 1;
 
     void fill() override;
+    // A run still blocked when the screen closes is let go: the release
+    // timer goes with the screen.
+    void closePanel() override;
 
 private:
     void recordStats();
     alloyui::Pages pages_{kRows};
     int runs_ = 0;
+    bool runBlocked_ = false;
 };
 
 }  // namespace kh

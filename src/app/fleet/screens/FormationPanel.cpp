@@ -1,5 +1,6 @@
 #include "app/fleet/screens/FormationPanel.h"
 
+#include "app/fleet/FleetKit.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/game/events/EventDefines.h"
@@ -48,6 +49,11 @@ std::vector<std::string> FormationPanel::shown() const {
 }
 
 void FormationPanel::store(const std::vector<std::string>& ids) {
+    // The tower keeps a line-up of its own.
+    if (zongHeng) {
+        if (auto* s = fleet::sender()) s->SetTacticForStageTower(ids);
+        return;
+    }
     if (!ShipSystem::exists()) return;
     ShipSystem::instance().SetTactic(ids);
     ShipSystem::instance().GetTactic();

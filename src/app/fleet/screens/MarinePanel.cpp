@@ -2,6 +2,7 @@
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
+#include "app/fleet/FleetKit.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/TalentTables.h"
@@ -45,6 +46,11 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     screen::onTap(root, "btn_upgrade_parts", [] {
         if (SocketSender::exists()) SocketSender::instance().UpgradeAllParts();
     });
+    // The captains and the seiko pieces of the whole line-up, each in one request.
+    screen::label(root, "btn_upgrade_captains_txt", fleetui::text("panel_marine_upgrade_captains"));
+    screen::onTap(root, "btn_upgrade_captains", [] { MarinePanel::upgradeAllCaptains(); });
+    screen::label(root, "btn_upgrade_seiko_txt", fleetui::text("panel_marine_upgrade_seiko"));
+    screen::onTap(root, "btn_upgrade_seiko", [] { MarinePanel::upgradeAllSeiko(); });
     screen::onTap(root, "btn_parts", [weak] {
         if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);
     });
@@ -60,6 +66,22 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     p->follow({EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
     p->fill();
     return p;
+}
+
+void MarinePanel::upgradeAllCaptains() {
+    if (!SocketSender::exists()) return;
+    // The rows of the result screen are the captains as they were before.
+    if (MarineSystem::exists()) MarineSystem::instance().InitDataForAllCaptainUpgrade();
+    // The request raises no frame of its own; its reply ends this one.
+    fleet::showFrame(3, false);
+    SocketSender::instance().DceUpgradeCaptainAll();
+}
+
+void MarinePanel::upgradeAllSeiko() {
+    if (!SocketSender::exists()) return;
+    if (MarineSystem::exists()) MarineSystem::instance().InitDataForAllSeikoUpgrade();
+    // The request shows the loading frame itself.
+    SocketSender::instance().GetUpgradeSeiko("0", 0, true);
 }
 
 void MarinePanel::choosePosition(int pos) {

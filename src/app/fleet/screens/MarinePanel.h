@@ -38,6 +38,9 @@ public:
     std::optional<int> tag;
     int chosenPos = 1;
     void choosePosition(int pos);
+    // The line-up-wide upgrades of the captains and of the seiko pieces.
+    static void upgradeAllCaptains();
+    static void upgradeAllSeiko();
     void closePanel() override;
 
     // Redraws from the models.

@@ -1,6 +1,7 @@
 #include "app/fleet/screens/PaperPanel.h"
 
 #include "app/fleet/PaperSystem.h"
+#include "app/fleet/ShipSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/PaperPartTables.h"
@@ -73,6 +74,13 @@ void PaperPanel::fill() {
         screen::label(r.get(), "btn_from_txt", fleetui::text("panel_paper_from"));
         screen::onTap(r.get(), "btn_from", [id] {
             if (PaperSystem::exists()) PaperSystem::instance().showPicecFromPanel(id);
+        });
+        // The exchange dialog: a discounted conversion while some are left.
+        screen::label(r.get(), "btn_change_txt", fleetui::text("panel_paper_change"));
+        screen::onTap(r.get(), "btn_change", [id] {
+            if (!PaperSystem::exists()) return;
+            const bool discounted = ShipSystem::exists() && ShipSystem::instance().PaperChangeDiscountTime > 0;
+            PaperSystem::instance().openChangePanel(id, discounted ? 2 : 1);
         });
         r->setName("piece_" + std::to_string(i + 1));
         r->setPosition(0, -static_cast<float>(i) * 64.0f);

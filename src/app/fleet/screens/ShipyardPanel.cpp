@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/PaperPartTables.h"
@@ -52,9 +53,18 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
             if (auto s = weak.lock()) s->chooseTab(t);
         });
     }
+    // The blueprint screen opens on the piece list it asks for.
+    screen::label(root, "btn_paper_txt", fleetui::text("panel_shipyard_papers"));
+    screen::onTap(root, "btn_paper", [] { ShipyardPanel::openPapers(); });
     p->follow({EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
     p->fill();
     return p;
+}
+
+void ShipyardPanel::openPapers() {
+    if (!PaperSystem::exists()) return;
+    PaperSystem::instance().SetOpen(true);
+    PaperSystem::instance().GetPaperPiece();
 }
 
 void ShipyardPanel::closePanel() {

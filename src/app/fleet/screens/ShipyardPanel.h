@@ -48,6 +48,8 @@ public:
     // The blueprint ids listed, in row order.
     std::vector<int> listed;
     void build(int paperId);
+    // Arms the blueprint screen and asks for the piece list that opens it.
+    static void openPapers();
     void chooseTab(int t);
 
     // Redraws from the models.

@@ -8,6 +8,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/ports/ModelPorts.h"
 #include "app/game/library/TalentTables.h"
 #include "app/game/library/TableText.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
@@ -157,6 +158,15 @@ void bindTalentScreens(ReplyPorts& p) {
     p.TelentDescPanel.telentAction.bind(TelentDescPanel::telentAction);
     p.TelentDescPanel.updateUI.bind(TelentDescPanel::updateUI);
     p.MedalPanel.updateTelent.bind(ScienceCenterPanel::updateTelent);
+    // The medal screen is the science centre's medal tab.
+    p.MedalPanel.openTouch.bind(ScienceCenterPanel::openTouch);
+    if (ModelPorts::exists()) {
+        auto& m = ModelPorts::instance().MedalPanel;
+        m.open.bind(ScienceCenterPanel::openMedal);
+        m.medalAction.bind(ScienceCenterPanel::medalAction);
+        m.decWindWord.bind(ScienceCenterPanel::decWindWord);
+        m.levelUpSoMuch.bind(ScienceCenterPanel::levelUpSoMuch);
+    }
 }
 
 }  // namespace kh

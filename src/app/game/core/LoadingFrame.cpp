@@ -34,9 +34,20 @@ void LoadingFrame::disarmTimeoutWhenClear() {
     if (shown_ == Kind::None && !cloud_ && timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
 }
 
+template <class Member>
+void LoadingFrame::notify(Member member) {
+    // A watcher may add another; walk by index over what is there now.
+    const std::size_t n = watches_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto fn = watches_[i].*member;
+        if (fn) fn();
+    }
+}
+
 void LoadingFrame::onTimeout() {
     if (shown_ == Kind::None && !cloud_) return;
     platform::logWarning("loading frame: no reply after " + std::to_string(timeoutSeconds_) + " s, input is free again");
+    notify(&Watch::timedOut);
     hide();
     LoadingFrame_Cloud_Hide();
     if (onTimeout_) onTimeout_();
@@ -51,10 +62,12 @@ void LoadingFrame::note(std::string entry) {
 }
 
 void LoadingFrame::show(Kind kind) {
+    const bool was = waiting();
     shown_ = kind;
     note((kind == Kind::Framed ? "show " : "noimg ") + std::to_string(flag_));
     if (view_.show) view_.show(kind, flag_);
     armTimeout();
+    if (!was) notify(&Watch::raised);
 }
 
 void LoadingFrame::hide() {
@@ -63,13 +76,16 @@ void LoadingFrame::hide() {
     shown_ = Kind::None;
     if (view_.hide) view_.hide();
     disarmTimeoutWhenClear();
+    if (!waiting()) notify(&Watch::cleared);
 }
 
 void LoadingFrame::LoadingFrame_Cloud_Show(const std::function<void()>& fn) {
+    const bool was = waiting();
     cloud_ = true;
     note("cloud");
     if (view_.cloud) view_.cloud(true);
     armTimeout();
+    if (!was) notify(&Watch::raised);
     if (fn) fn();
 }
 
@@ -79,6 +95,7 @@ void LoadingFrame::LoadingFrame_Cloud_Hide() {
     cloud_ = false;
     if (view_.cloud) view_.cloud(false);
     disarmTimeoutWhenClear();
+    if (!waiting()) notify(&Watch::cleared);
 }
 
 void LoadingFrame::LoadingFrame_SetStop() {

@@ -55,6 +55,16 @@ public:
     void setTimeout(long long seconds, std::function<void()> onTimeout);
     bool timeoutRunning() const;
 
+    // Others that hold something for a wait (the scene's touch locks) follow
+    // it: `raised` when a wait goes up while none was, `cleared` when the
+    // last one is down, `timedOut` when the time-out ends it (before the hide).
+    struct Watch {
+        std::function<void()> raised, cleared, timedOut;
+    };
+    void watch(Watch w) { watches_.push_back(std::move(w)); }
+    // A wait of either kind or the cloud is up.
+    bool waiting() const { return shown_ != Kind::None || cloud_; }
+
     Kind shown() const { return shown_; }
     int flag() const { return flag_; }
     bool cloudUp() const { return cloud_; }
@@ -71,6 +81,8 @@ private:
     void armTimeout();
     void disarmTimeoutWhenClear();
     void onTimeout();
+    template <class Member>
+    void notify(Member member);
 
     View view_;
     Kind shown_ = Kind::None;
@@ -80,6 +92,7 @@ private:
     long long timeoutSeconds_ = 0;
     std::function<void()> onTimeout_;
     std::shared_ptr<TimerRecord> timer_;
+    std::vector<Watch> watches_;
 };
 
 }  // namespace kh

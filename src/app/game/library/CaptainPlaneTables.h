@@ -60,6 +60,9 @@ public:
     };
     // Derives every row's star-up attributes from its own and its lower stars' rows.
     static void afterLoad(const Map& rows, Derived& d);
+    // One row's derivation (afterLoad runs it on every row): it reads only
+    // the lower rows' own columns, so the order of the rows does not matter.
+    static StarUp dealStarUpAttrs(const Map& rows, const PlaneDataLib& row);
     // The aircraft at this star: its base values plus the gains of its lower stars.
     Attrs remouldBase() const;
     Gain remouldAdd() const;

@@ -52,25 +52,27 @@ std::string buffText(const std::vector<int>& ids, const std::vector<int>& values
 
 // ---------------------------------------------------------------- aircraft
 
-void PlaneDataLib::afterLoad(const Map& rows, Derived& d) {
-    for (const auto& [id, row] : rows) {
-        StarUp s;
-        s.remouldBase = {row->hp, row->fire, row->explosion, row->fireDef, row->explosionDef};
-        const int star = id % 100;
-        for (int lower = id - star; lower < id; ++lower) {
-            auto low = rows.get(lower);
-            if (!low) continue;  // a missing lower star adds nothing
-            for (std::size_t i = 0; i < low->remouldAddId.size(); ++i) {
-                if (long long* a = attrOf(s.remouldBase, low->remouldAddId[i]))
-                    *a += i < low->remouldAddValue.size() ? low->remouldAddValue[i] : 0;
-            }
+PlaneDataLib::StarUp PlaneDataLib::dealStarUpAttrs(const Map& rows, const PlaneDataLib& row) {
+    StarUp s;
+    s.remouldBase = {row.hp, row.fire, row.explosion, row.fireDef, row.explosionDef};
+    const int star = row.id % 100;
+    for (int lower = row.id - star; lower < row.id; ++lower) {
+        auto low = rows.get(lower);
+        if (!low) continue;  // a missing lower star adds nothing
+        for (std::size_t i = 0; i < low->remouldAddId.size(); ++i) {
+            if (long long* a = attrOf(s.remouldBase, low->remouldAddId[i]))
+                *a += i < low->remouldAddValue.size() ? low->remouldAddValue[i] : 0;
         }
-        for (std::size_t i = 0; i < row->remouldAddId.size(); ++i) {
-            if (const char* name = attrName(row->remouldAddId[i]))
-                s.remouldAdd[name] = i < row->remouldAddValue.size() ? row->remouldAddValue[i] : 0;
-        }
-        d.starUp[id] = std::move(s);
     }
+    for (std::size_t i = 0; i < row.remouldAddId.size(); ++i) {
+        if (const char* name = attrName(row.remouldAddId[i]))
+            s.remouldAdd[name] = i < row.remouldAddValue.size() ? row.remouldAddValue[i] : 0;
+    }
+    return s;
+}
+
+void PlaneDataLib::afterLoad(const Map& rows, Derived& d) {
+    for (const auto& [id, row] : rows) d.starUp[id] = dealStarUpAttrs(rows, *row);
 }
 
 PlaneDataLib::Attrs PlaneDataLib::remouldBase() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include "festival.pb.h"
 
 namespace kh {
 
@@ -78,6 +79,8 @@ public:
     static const Map& getDataList() { return all(); }
     // How often the player took this gift (ChristmasOptData); nothing before the first report.
     std::optional<int> receivedTimes() const;
+    // The received counts live in ChristmasOptData; this is the table's name for the report.
+    static void processServerData(const msg::DseXmasSpecialGift& pkg);
 };
 
 // "dragonBoatMissionReward.txt"

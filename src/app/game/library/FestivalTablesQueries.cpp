@@ -19,6 +19,10 @@ const std::vector<ValentineDisplayDataLib::Ptr>& ValentineDisplayDataLib::getAwa
     return *slot;
 }
 
+void XmasSpecialGiftDataLib::processServerData(const msg::DseXmasSpecialGift& pkg) {
+    if (ChristmasOptData::exists()) ChristmasOptData::instance().readSpecialGiftData(pkg);
+}
+
 std::optional<int> XmasSpecialGiftDataLib::receivedTimes() const {
     if (!ChristmasOptData::exists()) return std::nullopt;
     return ChristmasOptData::instance().getReceivedTimes(id);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include "login.pb.h"
 #include <array>
 
 namespace kh {
@@ -40,6 +41,17 @@ public:
     static Totals getTotalDataByMedal();
     // Position k (0-based: attribute k + 1) sums the steps from + 1 ... to of attribute k + 1.
     static std::array<long long, 8> getAotuData(int from, int to);
+
+    // The ladder's stars, level and screen flags live in MedalOptData; these
+    // are the table's names for them.
+    static void processServerData(const msg::DseMedalData& pkg);
+    static int getJuniorstar();
+    static int getSeniorstar();
+    static int getMedal();
+    static void setIsOpen(bool open);
+    static bool getIsOpen();
+    static void setIsToOpen(bool toOpen);
+    static bool getIsToOpen();
 };
 
 // Decorations ("medalData.txt"), loaded at start. The decoration controllers

@@ -13,6 +13,21 @@ int medalLevel() { return MedalOptData::exists() ? MedalOptData::instance().getM
 
 MedalDataLib::Ptr MedalDataLib::getNextMedalData() { return getDataByMedal(medalLevel() + 1); }
 
+void MedalDataLib::processServerData(const msg::DseMedalData& pkg) {
+    if (MedalOptData::exists()) MedalOptData::instance().processServerData(pkg);
+}
+int MedalDataLib::getJuniorstar() { return MedalOptData::exists() ? MedalOptData::instance().getJuniorstar() : 0; }
+int MedalDataLib::getSeniorstar() { return MedalOptData::exists() ? MedalOptData::instance().getSeniorstar() : 0; }
+int MedalDataLib::getMedal() { return medalLevel(); }
+void MedalDataLib::setIsOpen(bool open) {
+    if (MedalOptData::exists()) MedalOptData::instance().setIsOpen(open);
+}
+bool MedalDataLib::getIsOpen() { return MedalOptData::exists() && MedalOptData::instance().getIsOpen(); }
+void MedalDataLib::setIsToOpen(bool toOpen) {
+    if (MedalOptData::exists()) MedalOptData::instance().setIsToOpen(toOpen);
+}
+bool MedalDataLib::getIsToOpen() { return MedalOptData::exists() && MedalOptData::instance().getIsToOpen(); }
+
 MedalDataLib::Totals MedalDataLib::getTotalDataByMedal() {
     auto sums = getAotuData(0, medalLevel());
     using library::percentText;

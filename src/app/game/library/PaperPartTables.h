@@ -142,6 +142,17 @@ public:
     static void afterLoad(const Map& rows, Derived& d);
     // The number of rows in the part's group; 0 for a group without rows.
     static int getMaxLevelById(int partId);
+
+    // The n-th buff (bufftype n, buffvalue n), the n-th produced item
+    // (propid n, propcount n) and the next level's row (nextid). "parts.txt"
+    // has none of those columns, so every row gives nothing.
+    struct Pair {
+        int first = 0, second = 0;
+        bool operator==(const Pair&) const = default;
+    };
+    std::optional<Pair> getBuffByIndex(int /*n*/) const { return std::nullopt; }
+    std::optional<Pair> getProduceItemByIndex(int /*n*/) const { return std::nullopt; }
+    Ptr getNextLevelData() const { return nullptr; }
 };
 
 // "partspieces.txt"

@@ -90,6 +90,25 @@ public:
     // reward; 0 when no row does.
     static int getGiftIdByCampaignId(int campaign);
     static int getStageIdByCampaignId(int campaign);
+
+    // A developer's auto-sweep (no screen calls it): every normal stage from
+    // 110713 up to `from`, 20 times each, highest first, one sweep every
+    // 0.3 s while the oil lasts. `to` has no effect. The queue position
+    // lives for the process; a new queue does not reset it, and the sweep
+    // stops at the queue's end.
+    static constexpr int kSweepFirstStage = 110713;
+    static constexpr int kSweepRepeats = 20;
+    static constexpr double kSweepInterval = 0.3;
+    static void sweepFromTo(int from, int to);
+    // One step: a sweep of the next queued stage while the oil is above 25,
+    // else the toast and the end of the sweep. False once the sweep has ended.
+    static bool goSweep();
+    struct SweepState {
+        std::vector<int> queue;
+        std::size_t position = 1;
+        bool running = false;
+    };
+    static SweepState& sweepState();
 };
 
 // Elite stages (100000 + campaign) and the NPC stages of the pirate and

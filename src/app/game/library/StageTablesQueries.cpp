@@ -1,8 +1,10 @@
 // The queries of the stage tables.
 #include <algorithm>
+#include <functional>
 
 #include "app/game/library/StageTables.h"
 #include "app/game/library/TableRegistry.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "platform/Log.h"
 
@@ -190,6 +192,53 @@ int StageSpecialDataLib::getGiftIdByCampaignId(int campaign) {
 int StageSpecialDataLib::getStageIdByCampaignId(int campaign) {
     auto row = specialStarRewardRow(campaign, true);
     return row ? row->id : 0;
+}
+
+// ---------------------------------------------------------------- developer's auto-sweep
+
+namespace {
+void scheduleSweep() {
+    modelPorts().SceneSystem.runAfter(StageDataLib::kSweepInterval, [] {
+        if (StageDataLib::goSweep()) scheduleSweep();
+    });
+}
+}  // namespace
+
+StageDataLib::SweepState& StageDataLib::sweepState() {
+    static SweepState state;
+    return state;
+}
+
+void StageDataLib::sweepFromTo(int from, int /*to*/) {
+    auto& s = sweepState();
+    platform::logInfo("sweepFromTo start:" + std::to_string(from));
+    s.queue.clear();
+    for (const auto& [id, row] : getDataList()) {
+        platform::logInfo("sweepFromTo stage:" + std::to_string(id));
+        if (row->type != 1 || id < kSweepFirstStage || id > from) continue;
+        s.queue.insert(s.queue.end(), kSweepRepeats, id);
+    }
+    std::stable_sort(s.queue.begin(), s.queue.end(), std::greater<>());
+    std::string list;
+    for (int id : s.queue) list += (list.empty() ? "" : ",") + std::to_string(id);
+    platform::logInfo("sweepFromTo queue:" + list);
+    if (s.running) return;  // the running timer takes the new queue
+    s.running = true;
+    scheduleSweep();
+}
+
+bool StageDataLib::goSweep() {
+    auto& s = sweepState();
+    if (!s.running) return false;
+    const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
+    if (oil <= 25 || s.position > s.queue.size()) {
+        if (oil <= 25) modelPorts().GlobalSystem.Wind_Words("\xE5\x8E\x9F\xE6\xB2\xB9\xE5\xB7\xB2\xE8\x80\x97\xE5\xB0\xBD");
+        s.running = false;
+        return false;
+    }
+    modelPorts().SocketSender.enterSweepBattle(1, std::to_string(s.queue[s.position - 1]), 0, 2);
+    ++s.position;
+    return true;
 }
 
 // ---------------------------------------------------------------- other stage tables

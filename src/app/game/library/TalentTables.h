@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game/library/TableEngine.h"
+#include "login.pb.h"
 #include <variant>
 #include <string_view>
 
@@ -44,6 +45,9 @@ public:
     int level() const;
     // Whether the talent is in the latest red-dot list.
     bool unuse() const;
+    // The levels and red dots live in TalentOptData; these are the table's names for them.
+    static void processServerData(const google::protobuf::RepeatedPtrField<msg::TalentData>& records);
+    static void processServerRedFlagData(const google::protobuf::RepeatedField<google::protobuf::int32>& ids);
     static Ptr getDataById(int id) { return findFromOne([id](const TelentDataLib& r) { return r.id == id; }); }
 
     // A total: a number, or a rate as its "%" text.

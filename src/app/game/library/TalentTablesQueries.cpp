@@ -85,6 +85,14 @@ int TelentDataLib::level() const {
 
 bool TelentDataLib::unuse() const { return TalentOptData::exists() && TalentOptData::instance().getUnuse(id); }
 
+void TelentDataLib::processServerData(const google::protobuf::RepeatedPtrField<msg::TalentData>& records) {
+    if (TalentOptData::exists()) TalentOptData::instance().processServerData(records);
+}
+
+void TelentDataLib::processServerRedFlagData(const google::protobuf::RepeatedField<google::protobuf::int32>& ids) {
+    if (TalentOptData::exists()) TalentOptData::instance().processServerRedFlagData(ids);
+}
+
 namespace {
 std::pair<TelentDataLib::Totals, std::map<int, TelentDataLib::Totals>> buildTotals() {
     auto totals = zeroTotals();

@@ -11,9 +11,16 @@ std::optional<msg::DseIdentity>& kept() {
     if (!ReplyPorts::exists()) return none;
     return ReplyPorts::instance().SmrzPanel.state;
 }
+
+bool& needShow() {
+    static bool none = false;
+    if (!ReplyPorts::exists()) return none;
+    return ReplyPorts::instance().SmrzPanel.needShow;
+}
 }  // namespace
 
 std::shared_ptr<SmrzPanel> SmrzPanel::open() {
+    needShow() = false;
     auto p = build(kLayout);
     if (p) p->draw();
     return p;
@@ -25,8 +32,11 @@ void SmrzPanel::processData(const msg::DseIdentity& pkg) {
     auto& k = kept();
     if (!k) k.emplace();
     k->CopyFrom(pkg);
+    if (pkg.needidentity() && !isOpen()) needShow() = true;
     ifOpen([](SmrzPanel& p) { p.draw(); });
 }
+
+bool SmrzPanel::needShowPanel() { return needShow(); }
 
 void SmrzPanel::draw() {
     const auto& k = kept();

@@ -14,9 +14,12 @@ namespace kh {
 class SmrzPanel : public ReplyScreen<SmrzPanel> {
 public:
     static constexpr const char* kLayout = "smrz_panel";
+    // Opening clears the offer: the home port asks once a second.
     static std::shared_ptr<SmrzPanel> open();
-    // Keeps the state of the reply and redraws the screen when it is open.
+    // Keeps the state of the reply and redraws the screen when it is open;
+    // a reply that asks for the check while the screen is closed offers it.
     static void processData(const msg::DseIdentity& pkg);
+    static bool needShowPanel();
     static const std::optional<msg::DseIdentity>& state();
     std::string panelName() const override { return "SmrzPanel"; }
 

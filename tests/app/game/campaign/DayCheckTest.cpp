@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/game/core/LoadingFrame.h"
 #include "app/game/models/ServerClock.h"
 
 namespace kh::test {
@@ -73,6 +74,22 @@ TEST(DayCheck, StepsOfClosedScreensAndLowLevelsSendNothing) {
     w.player().setServerTime(kThursdayMidnightUtc + 86400);
     DayCheckSystem::instance().checkDays();
     EXPECT_TRUE(w.called("LeytebaySystem.requestInfo"));
+}
+
+// Nothing answers the day change's guild-tournament refreshes while no
+// screen waits for them: a wait they raised would lock input until its time-out.
+TEST(DayCheck, TheDayChangeRaisesNoWait) {
+    CampaignWorld w;
+    auto& frame = ModuleSet::current()->add<LoadingFrame>();
+    w.player().setLevel(10);
+    w.player().setServerTime(kThursdayMidnightUtc - 1);
+    DayCheckSystem::instance().checkDays();
+    w.player().setServerTime(kThursdayMidnightUtc);
+    DayCheckSystem::instance().checkDays();
+    for (const char* name : {"DceNewGuildBattleSupportInfo", "DceNewGuildBattlePlayerInfo"})
+        EXPECT_TRUE(std::find(w.sent().begin(), w.sent().end(), name) != w.sent().end()) << name;
+    EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None);
+    for (const auto& entry : frame.history()) ADD_FAILURE() << "a wait went up: " << entry;
 }
 
 }  // namespace

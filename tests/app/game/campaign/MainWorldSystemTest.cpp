@@ -1,7 +1,10 @@
 // The campaign controller: stage ids, the map it builds from the cleared
 // stages, paging between areas, the fight check and the battle start, the
 // reopening after a battle and chapter awards.
+#include <algorithm>
+
 #include "CampaignWorld.h"
+#include "app/ports/Fleet.h"
 
 namespace kh::test {
 namespace {
@@ -41,6 +44,24 @@ TEST(CampaignMap, EnteringChoosesNewestAreaAndCurrentCampaign) {
         EXPECT_EQ(w.world().getLookArea(), c.newest) << c.what;
         EXPECT_EQ(w.world().getCurrentBattleType(), MainWorldSystem::BATTLE_TYPE_NORMAL) << c.what;
     }
+}
+
+TEST(CampaignMap, ABlueprintSourcesStageIsEnteredOnlyOnce) {
+    CampaignWorld w;
+    // The blueprint controller's stage choice, as the fleet keeps it.
+    long long chosen = 110102;
+    auto& paper = ports::fleet().PaperSystem;
+    paper.Show_StageID.bind([&chosen] { return chosen; });
+    paper.resetShow_StageID.bind([&chosen] { chosen = 0; });
+    w.clear();
+    w.enter({110103});
+    EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 1) << "the stage's campaign is entered";
+    EXPECT_EQ(chosen, 0);
+    w.clear();
+    w.enter({110103});
+    EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 0) << "a later map entry opens the map only";
+    paper.Show_StageID.unbind();
+    paper.resetShow_StageID.unbind();
 }
 
 TEST(CampaignMap, EnteringMarksUnlocksOfCompletedCampaignsSoTheyNeverPlay) {

@@ -121,7 +121,7 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
         {1, 6, "battleResult_6", ""},
         {1, 24, "battleResult_24", ""},
         {1, 19, "panel_guard_guild_boss_27", ""},
-        // The cruise's own error toast is the only one.
+        // The cruise's refusals are the cruise's to show: the battle adds no toast.
         {44, 31, "", "OceanCruiseSystem.ShowError(31)"},
         // Codes without a text of their own: a generic text, touches back.
         {1, 10, "battleResult_default", ""},
@@ -131,8 +131,11 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
         BattleWorld w;
         w.battle().onBattleEnter(startReply(c.type, c.result));
         if (!c.toast.empty()) { EXPECT_TRUE(w.called("toast:" + c.toast)) << c.result; }
-        else {
-            for (const auto& call : w.calls()) EXPECT_NE(call.rfind("toast:", 0), 0u) << c.result << " " << call;
+        if (c.toast.empty()) {
+            EXPECT_EQ(std::count_if(w.calls().begin(), w.calls().end(),
+                                    [](const std::string& x) { return x.rfind("toast:", 0) == 0; }),
+                      0)
+                << c.result;
         }
         if (!c.call.empty()) { EXPECT_TRUE(w.called(c.call)) << c.result; }
         EXPECT_FALSE(w.battle().battleInfoCopy) << "a refusal keeps no copy";

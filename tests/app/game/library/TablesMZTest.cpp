@@ -1,8 +1,13 @@
 // The special queries of the tables from M to Z, on small fixture files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "TableWorld.h"
 #include "app/game/library/EventGoodsTables.h"
+#include "app/game/library/FestivalTables.h"
 #include "app/game/library/MedalSeikoTables.h"
 #include "app/game/library/PaperPartTables.h"
 #include "app/game/library/ShipTables.h"
@@ -12,6 +17,8 @@
 #include "app/game/library/VipTables.h"
 #include "app/game/library/VirtualBattleTables.h"
 #include "app/game/library/CaptainPlaneTables.h"
+#include "app/game/models/ChristmasOptData.h"
+#include "app/game/models/MedalOptData.h"
 #include "app/game/models/TalentOptData.h"
 #include "app/game/models/VirtualBattleOptData.h"
 
@@ -98,6 +105,50 @@ TEST(StageDataLib, AreasAndCampaignsFollowTheFileOrder) {
     EXPECT_TRUE(StageDataLib::checkCampainIsLast(11, 1));
     EXPECT_FALSE(StageDataLib::checkCampainIsLast(13, 1)) << "an area without stages";
     EXPECT_EQ(StageDataLib::getCampaignListByArea(13), nullptr);
+}
+
+TEST(StageDataLib, TheAutoSweepRunsTheNormalStagesFrom110713HighestFirstWhileTheOilLasts) {
+    TableWorld w;
+    std::string rows;
+    for (const auto& [id, type] : std::vector<std::pair<const char*, const char*>>{
+             {"110712", "1"}, {"110713", "1"}, {"110801", "1"}, {"110802", "2"}, {"110901", "1"}})
+        rows += row(30, {{1, id}, {4, type}});
+    w.file("stageData.txt", rows);
+    w.player().setOil(100);
+    auto& ports = ModelPorts::instance();
+    std::vector<std::function<void()>> timers;
+    std::vector<std::string> sent, toasts;
+    ports.SceneSystem.runAfter.bind([&](double seconds, std::function<void()> fn) {
+        EXPECT_DOUBLE_EQ(seconds, StageDataLib::kSweepInterval);
+        timers.push_back(std::move(fn));
+    });
+    ports.SocketSender.enterSweepBattle.bind([&](int type, const std::string& id, int rank, int sweep) {
+        sent.push_back(std::to_string(type) + " " + id + " " + std::to_string(rank) + " " + std::to_string(sweep));
+    });
+    ports.GlobalSystem.Wind_Words.bind([&](const std::string& t) { toasts.push_back(t); });
+    StageDataLib::sweepState() = {};
+    auto step = [&] {
+        ASSERT_FALSE(timers.empty());
+        auto fn = std::move(timers.back());
+        timers.clear();
+        fn();
+    };
+
+    StageDataLib::sweepFromTo(110801, 1);
+    EXPECT_EQ(StageDataLib::sweepState().queue.size(), 40u) << "two stages of kind 1 in range, 20 times each";
+    StageDataLib::sweepFromTo(110801, 1);
+    EXPECT_EQ(timers.size(), 1u) << "a second call while it runs starts no second timer";
+    for (int i = 0; i < 21; ++i) step();
+    ASSERT_EQ(sent.size(), 21u);
+    EXPECT_EQ(sent.front(), "1 110801 0 2");
+    EXPECT_EQ(sent[19], "1 110801 0 2");
+    EXPECT_EQ(sent[20], "1 110713 0 2");
+    w.player().setOil(25);
+    step();
+    EXPECT_EQ(sent.size(), 21u);
+    EXPECT_EQ(toasts, std::vector<std::string>{"\xE5\x8E\x9F\xE6\xB2\xB9\xE5\xB7\xB2\xE8\x80\x97\xE5\xB0\xBD"});
+    EXPECT_TRUE(timers.empty()) << "the sweep has stopped";
+    EXPECT_FALSE(StageDataLib::goSweep());
 }
 
 TEST(StageSpecialDataLib, EliteRowOfACampaignLiesIn100000To109999) {
@@ -314,6 +365,60 @@ TEST(PlaneDataLib, StarUpAttributesAddUpTheLowerStars) {
     const auto star2 = PlaneDataLib::getDataById(100102);
     EXPECT_EQ(star2->remouldBase(), (PlaneDataLib::Attrs{630, 55, 0, 0, 0}));
     EXPECT_EQ(star2->remouldAdd(), (PlaneDataLib::Gain{{"fire", 3}}));
+    // The row operation itself, run on one row of the loaded table.
+    EXPECT_EQ(PlaneDataLib::dealStarUpAttrs(PlaneDataLib::getDataList(), *star2).remouldBase, star2->remouldBase());
+}
+
+TEST(PartDataLib, TheRowOperationsGiveNothingForEveryRowOfTheShippedParts) {
+    TableWorld w;
+    std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/parts.txt");
+    w.files["config/parts.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
+    int rows = 0;
+    for (const auto& [id, part] : PartDataLib::all()) {
+        ++rows;
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(part->getBuffByIndex(n), std::nullopt) << id;
+            EXPECT_EQ(part->getProduceItemByIndex(n), std::nullopt) << id;
+        }
+        EXPECT_EQ(part->getNextLevelData(), nullptr) << id;
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// Where a table's state moved into a model, the table's own names reach the model.
+TEST(ModelBackedTables, TheTablesNamesForwardToTheirModels) {
+    TableWorld w;
+    w.player();
+    auto& medal = w.set.add<MedalOptData>();
+    auto& talents = w.set.add<TalentOptData>();
+    auto& xmas = w.set.add<ChristmasOptData>();
+    msg::DseMedalData m;
+    m.set_juniorstar(4);
+    m.set_seniorstar(2);
+    m.set_medal(6);
+    MedalDataLib::processServerData(m);
+    EXPECT_EQ(MedalDataLib::getJuniorstar(), 4);
+    EXPECT_EQ(MedalDataLib::getSeniorstar(), 2);
+    EXPECT_EQ(MedalDataLib::getMedal(), 6);
+    MedalDataLib::setIsOpen(true);
+    MedalDataLib::setIsToOpen(true);
+    EXPECT_TRUE(medal.getIsOpen() && medal.getIsToOpen());
+    EXPECT_TRUE(MedalDataLib::getIsOpen() && MedalDataLib::getIsToOpen());
+
+    google::protobuf::RepeatedPtrField<msg::TalentData> levels;
+    auto* t = levels.Add();
+    t->set_talentid(3);
+    t->set_level(2);
+    TelentDataLib::processServerData(levels);
+    EXPECT_EQ(talents.getLevel(3), 2);
+    google::protobuf::RepeatedField<google::protobuf::int32> dots;
+    dots.Add(3);
+    TelentDataLib::processServerRedFlagData(dots);
+    EXPECT_TRUE(talents.getUnuse(3));
+
+    EXPECT_EQ(xmas.getReceivedTimes(1), std::nullopt);
+    XmasSpecialGiftDataLib::processServerData(msg::DseXmasSpecialGift{});
+    EXPECT_EQ(xmas.getReceivedTimes(1), 0) << "reported: a gift the report does not name was taken 0 times";
 }
 
 TEST(captainActivityDataLib, ScoreLadderIsSortedWithItsAwards) {

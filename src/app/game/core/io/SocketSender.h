@@ -196,6 +196,9 @@ public:
     void GetReductionSeikoInfo(const std::string& id, int type);
     // Chunks sent by the last reduction preview; 0 when it went as one message.
     int getSendCount() const { return sendCount_; }
+    // Counts the reduction previews sent by any connection of the process, so
+    // that a merge of chunked replies can tell a new preview from its own.
+    static int getPreviewSerial() { return previewSerial_; }
     void GetComposeSeiko(int id, bool type);
     void DceSeikoLockOpt(NumText id, bool islock);
     void SeikoShopData();
@@ -682,7 +685,8 @@ public:
     void guildBattleBuy();
 
     // Guild tournament.
-    void DceNewGuildBattlePlayerInfo();
+    // isNotShow: a silent refresh (the day change), which raises no wait.
+    void DceNewGuildBattlePlayerInfo(std::optional<bool> isNotShow = std::nullopt);
     void DceNewGuildBattleTips();
     void DceNewGuildBattleSignup(bool signup, const std::vector<std::string>& members = {});  // clears
     void DceNewGuildBattleMatchInfo();
@@ -694,7 +698,7 @@ public:
     void DceNewGuildBattleBattleResult();
     void DceNewGuildBattleBuyAttack();
     void DceNewGuildBattleSupport(NumText guildid);
-    void DceNewGuildBattleSupportInfo();
+    void DceNewGuildBattleSupportInfo(std::optional<bool> isNotShow = std::nullopt);
     void DceNewGuildBattleWorship(NumText mbtype);
     void DceNewGuildBattleWorshipInfo();
     void DceNewGuildBattleChampionList();
@@ -867,6 +871,7 @@ private:
 
     MessageSink& sink_;
     int sendCount_ = 0;  // chunks of the last reduction preview
+    static inline int previewSerial_ = 0;
 };
 
 }  // namespace kh

@@ -143,6 +143,7 @@ void SocketSender::GetReductionSeiko(const std::string& id) {
 void SocketSender::GetReductionSeikoInfo(const std::vector<std::string>& list, int type) {
     framed(1);
     sendCount_ = 0;
+    ++previewSerial_;
     auto sendPart = [this, type](const std::vector<std::string>& part) {
         outbox::send<msg::DceReductionSeikoInfo>(sink_, ID_DceReductionSeikoInfo, Clear::Yes, [&](auto& m) {
             for (const auto& id : part) m.add_id(id);

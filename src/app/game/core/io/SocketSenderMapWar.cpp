@@ -131,8 +131,8 @@ void SocketSender::guildBattleBuy() { outbox::send<msg::DceGuildBattleBuy>(sink_
 
 // ---- Guild tournament.
 
-void SocketSender::DceNewGuildBattlePlayerInfo() {
-    noImage(1);
+void SocketSender::DceNewGuildBattlePlayerInfo(std::optional<bool> isNotShow) {
+    if (!isNotShow.value_or(false)) noImage(1);
     outbox::send<msg::DceNewGuildBattlePlayerInfo>(sink_, ID_DceNewGuildBattlePlayerInfo);
 }
 
@@ -195,8 +195,8 @@ void SocketSender::DceNewGuildBattleSupport(NumText guildid) {
                                         [&](auto& m) { m.set_guildid(guildid.text()); });
 }
 
-void SocketSender::DceNewGuildBattleSupportInfo() {
-    noImage(1);
+void SocketSender::DceNewGuildBattleSupportInfo(std::optional<bool> isNotShow) {
+    if (!isNotShow.value_or(false)) noImage(1);
     outbox::send<msg::DceNewGuildBattleSupportInfo>(sink_, ID_DceNewGuildBattleSupportInfo);
 }
 

@@ -122,6 +122,7 @@ public:
     struct {
         Port<void()> ActivityData{"SocketSender.ActivityData"};
         Port<void(int endId, bool sweep)> guardStage{"SocketSender.guardStage"};
+        Port<void(int type, std::string targetId, int rank, int sweep)> enterSweepBattle{"SocketSender.enterSweepBattle"};
         Port<void(int page, int type)> getGuildList{"SocketSender.getGuildList"};
         Port<void()> getGuildBattleData{"SocketSender.getGuildBattleData"}, getGuildData{"SocketSender.getGuildData"};
     } SocketSender;

@@ -153,5 +153,19 @@ TEST(PlotCopyReplies, AGoldIslandSearchOpensTheFoundSeaAndADataOnlyOpenKeepsTheD
                                                            "ActiveGamePanel.fun_GoldIsland_update"}));
 }
 
+// The return from an island battle fetches the data only (under the framed
+// frame) and then clears the mark, so the reply opens the screen: both waits end.
+TEST(PlotCopyReplies, AnOpenAfterADataOnlyFetchWhoseMarkWasClearedEndsItsFramedWait) {
+    ReplyWorld w;
+    auto& panel = replyPorts().GuardGoldIslandPanel;
+    SocketSender::instance().GoldIslandOpen(2, 1, true, false);
+    panel.isOpenActiveGame = false;
+    ASSERT_EQ(w.frame().shown(), LoadingFrame::Kind::Framed);
+    w.deliver(msg::DseGoldIslandOpen{});
+    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    EXPECT_FALSE(w.frame().cloudUp());
+    EXPECT_TRUE(w.calls().has("GuardGoldIslandPanel.new(DseGoldIslandOpen)"));
+}
+
 }  // namespace
 }  // namespace kh::test

@@ -10,6 +10,8 @@
 #include "app/game/models/ScienceOptData.h"
 #include "app/game/models/TacticTrainOptData.h"
 #include "app/game/models/TalentOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/kit/GlobalSystem.h"
 
 namespace kh::test {
 namespace {
@@ -110,6 +112,47 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {}, true},
     };
     expectReplyCases<ProgressWorld>(cases, [](ProgressWorld& x) -> ReplyWorld& { return x.w; });
+}
+
+TEST(ProgressReplies, StarRewardToastsCountItemsMeritAndMedals) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    pw.tables.text("panel_day_mission_wind_1", "Got ");
+    pw.tables.file("ChallengeTaskStarReward.txt", "7\t1\t3\t900\n");
+    // Gift 900: two manuals, 50 merit, 4 medals, 1000 gold.
+    pw.tables.file("giftData.txt", "1\t900\t1\t1365\t2\n2\t900\t" + std::to_string(DROP_TYPE_GONGXUN) +
+                                       "\t0\t50\n3\t900\t" + std::to_string(DROP_TYPE_XUNZHANG) +
+                                       "\t0\t4\n4\t900\t3\t0\t1000\n");
+    replyPorts().DayMissionTiaoZhanSystem.accpettype.bind([] { return 7; });
+    const auto before = w.toasts().size();
+    ASSERT_TRUE(deliverText(w, "DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }"));
+    const std::vector<std::string> shown(w.toasts().begin() + static_cast<long>(before), w.toasts().end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Got ManualX2", "Got X50", "Got X4", "Got "}));
+}
+
+TEST(ProgressReplies, TheScienceCentreDecomposesPartsAsThePartsControllerDoes) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    w.clearSent();
+    ScienceSystem::DecomposeParts({"p-1", "p-2"}, 3);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDecomposeParts"}));
+}
+
+// The bag list fills the bag model that builds, remoulds and star-ups read,
+// asks the bag screen to open if it waits, and redraws what shows items.
+TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    int& refreshed = w.countEvent(EventDefines::EVENT_REFRESH_ITEM);
+    ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1365 count: 5 } proplist { id: 1366 count: 2 }"));
+    ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
+    EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
+    EXPECT_TRUE(w.calls().has("WarehouseSystem.openPanel"));
+    EXPECT_TRUE(w.calls().has("BaseUI.ShowBagCanUse"));
+    EXPECT_EQ(refreshed, 1);
+    ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1366 count: 1 }"));
+    EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365), nullptr) << "the second list replaces the first";
+    EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1366)->serverData.count(), 1);
 }
 
 TEST(ProgressReplies, TheScienceListStoresTheLevelsAndOpensTheCentreOnlyWhenArmed) {

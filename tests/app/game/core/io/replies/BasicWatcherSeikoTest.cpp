@@ -79,13 +79,22 @@ TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     expectReplyCases<SeikoWorld>(cases, seikoReplies);
 }
 
-TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
-    SeikoWorld sw;
-    auto& w = sw.w;
+// A preview of 401 pieces goes in two chunks; `shown` is what the screen opens on.
+struct PreviewWorld : SeikoWorld {
+    PreviewWorld() {
+        replyPorts().SeikoScreens.retiredOpen.bind([this](const msg::DseReductionSeikoInfo& p) { shown = p; });
+        for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
+    }
+    void preview() { w.sender->GetReductionSeikoInfo(ids, 1); }
     msg::DseReductionSeikoInfo shown;
-    replyPorts().SeikoScreens.retiredOpen.bind([&shown](const msg::DseReductionSeikoInfo& p) { shown = p; });
     std::vector<std::string> ids;
-    for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
+};
+
+TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
+    PreviewWorld pw;
+    auto& w = pw.w;
+    const auto& ids = pw.ids;
+    const auto& shown = pw.shown;
     w.sender->GetReductionSeikoInfo(ids, 1);
     ASSERT_EQ(w.sender->getSendCount(), 2);
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo",
@@ -111,6 +120,39 @@ TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 1"));
     ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 2"));
     EXPECT_EQ(shown.gold(), 3);
+}
+
+TEST(SeikoReplies, APreviewWhoseChunksDidNotAllComeDoesNotMixIntoTheNext) {
+    PreviewWorld pw;
+    auto& w = pw.w;
+    pw.preview();
+    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 100"));  // its second chunk never comes
+    pw.preview();
+    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 1"));
+    EXPECT_FALSE(w.calls().has("JingGongRetiredPanel.new")) << "the new preview waits for both of its chunks";
+    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 2"));
+    EXPECT_EQ(w.calls().count("JingGongRetiredPanel.new"), 1);
+    EXPECT_EQ(pw.shown.gold(), 3);
+}
+
+TEST(SeikoReplies, TheBoxExchangeToastCountsAVirtualRewardOncePerExchange) {
+    SeikoWorld sw;
+    auto& w = sw.w;
+    GearTables tables(w.set);
+    tables.text("panel_DHtrade_wind_3", "Got #0#");
+    // Exchange 5 gives 100 of virtual reward 9, exchange 6 gives 100 of bag item 1003.
+    tables.file("seikoExchange.txt", GearTables::row(8, {{1, "5"}, {3, "8"}, {4, "9"}, {5, "100"}}) +
+                                         GearTables::row(8, {{1, "6"}, {3, "1"}, {4, "1003"}, {5, "100"}}));
+    struct Case {
+        const char* reply;
+        const char* count;
+    } cases[] = {{"result: 0 type: 5 nuber: 3", " X 3"}, {"result: 0 type: 6 nuber: 3", " X 300"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(deliverText(w, "DseSeiKoExchange", c.reply));
+        ASSERT_FALSE(Alerts::instance().toasts().empty()) << c.reply;
+        const std::string& last = Alerts::instance().toasts().back();
+        EXPECT_TRUE(last.starts_with("Got ") && last.ends_with(c.count)) << c.reply << ": " << last;
+    }
 }
 
 TEST(SeikoReplies, TheSeikoScreenOpensFromLevel70OnTheListAfterItsBurst) {

@@ -185,13 +185,19 @@ TEST(MedalControllers, EachResultControllerHoldsOneScreenThatASecondOpenRefreshe
     checkResultKind<DecorationFiftyResultSystem>("fifty");
 }
 
-TEST(MedalControllers, AFeedingsReplyGoesToTheUpgradeScreenNotToTheConversionScreens) {
-    Medals m;
+// The upgrade screen open on medal 5001, with three medals cached.
+DecorationUpgradeSystem& openUpgradeOn5001(Medals& m) {
     m.deliverList(3);
     auto& u = DecorationUpgradeSystem::instance();
     DecorationDataSystem::Record target;
     target.sid = "5001";
     u.openPanel(target);
+    return u;
+}
+
+TEST(MedalControllers, AFeedingsReplyGoesToTheUpgradeScreenNotToTheConversionScreens) {
+    Medals m;
+    auto& u = openUpgradeOn5001(m);
     EXPECT_EQ(m.notes, std::vector<std::string>{"upgrade open 5001 3"}) << "the screen gets the cached list";
 
     u.upgrade("5001", {});
@@ -216,6 +222,23 @@ TEST(MedalControllers, AFeedingsReplyGoesToTheUpgradeScreenNotToTheConversionScr
     reply.set_res(3);
     m.w.deliver(reply);
     EXPECT_TRUE(m.notes.empty());
+    EXPECT_EQ(m.w.toasts().back(), "panel_Decorationzhuanhua_wind_3");
+}
+
+TEST(MedalControllers, AFeedingWhoseWaitHasGivenUpDoesNotTakeALaterConversionReply) {
+    Medals m;
+    auto& u = openUpgradeOn5001(m);
+    ServerClock::instance().setServerTime(1000);
+    u.upgrade("5001", {"5002"});  // its reply never comes
+    ServerClock::instance().setServerTime(1000 + LoadingFrame::kDefaultTimeout - 1);
+    EXPECT_TRUE(u.feeding()) << "the wait is still up";
+    ServerClock::instance().setServerTime(1000 + LoadingFrame::kDefaultTimeout);
+    EXPECT_FALSE(u.feeding());
+    m.notes.clear();
+    msg::DseSoulEat reply;  // a conversion's result, sent later
+    reply.set_res(3);
+    m.w.deliver(reply);
+    EXPECT_TRUE(m.notes.empty()) << "the upgrade screen is not told";
     EXPECT_EQ(m.w.toasts().back(), "panel_Decorationzhuanhua_wind_3");
 }
 

@@ -1,0 +1,83 @@
+// The rank-list reply: one message serves the rankings of many features and
+// goes to its owner by its type. The rankings of the oil field, the
+// campaign, the armada and the offshore exercise are this feature's; the
+// others go to their owners' ports. While the all-game ranking is open the
+// types it shows go to it instead. The global arena's own replies come with
+// the arena.
+
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/game/models/GuardOptData.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
+#include "arena.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+// Types the all-game ranking takes while it is open.
+bool toAllGameRanking(const msg::DseRankList& pkg) {
+    auto& all = ports::contests().AllGameRankPanel;
+    if (!all.getPanelIsOpen()) return false;
+    all.setRankList(pkg);
+    return true;
+}
+
+void onRankList(msg::DseRankList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    const int type = pkg.type();
+    auto& events = ports::events().RankList;
+    auto& wars = ports::mapWars().RankList;
+    switch (type) {
+        case 1:
+            if (!toAllGameRanking(pkg) && GuardOptData::exists()) GuardOptData::instance().processGuardRank(pkg);
+            break;
+        case 2:
+        case 3:
+            if (!toAllGameRanking(pkg) && GuardSystem::exists()) {
+                GuardSystem::instance().setMainWorldRankList(pkg);
+                GuardSystem::instance().openMainWorldRankPanel(type);
+            }
+            break;
+        case 4: events.YYActivitySystem(pkg); break;
+        case 5: events.TanbaoSystem(pkg); break;
+        case 6: events.XianshizhanjianSystem(pkg); break;
+        case 7: wars.CampBattleRankListPanel(pkg); break;
+        case 8: wars.GlobalCampBattleRankListPanel(pkg); break;
+        case 9: events.LimitCaptainPanel(pkg); break;
+        case 10: wars.GuildBattleSystem(pkg); break;
+        case 11:
+            if (ChallengeShipSystem::exists()) ChallengeShipSystem::instance().GetRankListData(pkg);
+            break;
+        case 12: events.ActivitySystem(pkg); break;
+        case 13:
+        case 14:
+        case 15: toAllGameRanking(pkg); break;
+        case 16: events.ActivityPowerContestSystem(pkg); break;
+        case 17:
+            if (!toAllGameRanking(pkg) && OffshoreExerciseSystem::exists())
+                OffshoreExerciseSystem::instance().DealRankPkg(pkg);
+            break;
+        case 18: events.ActivityRiraruRankPanel(pkg); break;
+        case 19:
+            if (!toAllGameRanking(pkg)) ports::pve().LeyteBayRankPanel.new_(pkg);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void registerGlobalArena(BasicWatcher& t) { t.on<msg::DseRankList>(onRankList); }
+
+}  // namespace kh::replies

@@ -1,0 +1,85 @@
+// The rank-list reply through the production reply table: each ranking a
+// button asked for (oil field, campaign, armada, offshore exercise) reaches
+// its screen and ends the wait the request raised; while the all-game
+// ranking is open the types it shows go to it instead; a type nobody takes
+// only ends the wait.
+
+#include "PveWorld.h"
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/campaign/screens/QuizScreens.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Pve.h"
+
+namespace kh::test {
+namespace {
+
+msg::DseRankList rankList(int type) {
+    msg::DseRankList pkg;
+    pkg.set_type(type);
+    pkg.set_rank(4);
+    auto* row = pkg.mutable_data()->add_list();
+    row->set_name("Greywake");
+    row->set_rank(1);
+    return pkg;
+}
+
+TEST(RankList, EachRankingButtonsReplyOpensItsScreenAndEndsTheWait) {
+    struct Case {
+        const char* what;
+        int type;
+        std::function<void()> ask;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        {"oil field", 1,
+         [] {
+             GuardSystem::instance().setGuardOilRankShowFlag(true);
+             SocketSender::instance().GetRankList(1);
+         },
+         [] { return GuardOilRankShowPanel::isOpen(); }},
+        {"campaign", 2, [] { ports::pve().GuardSystem.openMainWorldRank(2); },
+         [] { return MainWorldRankPanel::isOpen(); }},
+        {"elite campaign", 3, [] { ports::pve().GuardSystem.openMainWorldRank(3); },
+         [] { return MainWorldRankPanel::isOpen(); }},
+        {"armada", 11, [] { SocketSender::instance().GetRankList(11); },
+         [] { return ChallengeShipSystem::instance().pkgRankListdata.has(); }},
+        {"offshore exercise", 17, [] { SocketSender::instance().GetRankList(17); },
+         [] { return OffshoreExerciseRankPanel::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        PveWorld w;
+        c.ask();
+        ASSERT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << c.what;
+        w.deliver(rankList(c.type));
+        EXPECT_TRUE(c.shown()) << c.what;
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.what;
+    }
+}
+
+TEST(RankList, TheOpenAllGameRankingTakesItsTypes) {
+    struct Case {
+        int type;
+        bool allGameOpen, toAllGame;
+    };
+    const Case cases[] = {
+        {17, true, true}, {17, false, false}, {14, true, true}, {14, false, false}, {2, true, true}, {20, true, false},
+    };
+    for (const auto& c : cases) {
+        PveWorld w;
+        ports::contests().AllGameRankPanel.getPanelIsOpen.bind([open = c.allGameOpen] { return open; });
+        SocketSender::instance().GetRankList(c.type);
+        w.clearSent();
+        w.deliver(rankList(c.type));
+        EXPECT_EQ(w.calls().has("AllGameRankPanel.setRankData1(DseRankList)"), c.toAllGame) << c.type;
+        if (c.toAllGame) {
+            EXPECT_FALSE(OffshoreExerciseRankPanel::isOpen()) << c.type;
+        }
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.type;
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

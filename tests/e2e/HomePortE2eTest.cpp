@@ -1,0 +1,111 @@
+// The home port end to end against the devserver, headless, with every
+// button pressed through the engine's touch dispatcher: a new commander of
+// level 1 reaches the home port; a new military rank draws its pictures;
+// the activity button's wait ends with the
+// activity data; the gold button opens the supply centre; the campaign
+// map's ranking button opens the ranking. No loading frame or touch lock is
+// left up afterwards.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/campaign/screens/QuizScreens.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseUI.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+
+namespace {
+
+struct HomeRun {
+    explicit HomeRun(std::vector<std::string> args = {"--quiet"})
+        : server(std::move(args)), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    // A tap at the node's centre through the touch dispatcher, as a finger gives it.
+    bool tap(engine::Node* node) {
+        if (node == nullptr) return false;
+        world.advance(0.1);
+        const engine::Vec2 p =
+            node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+        auto& touch = world.engine->touch();
+        touch.touchBegan(p);
+        touch.touchEnded(p);
+        return true;
+    }
+    bool settled() {
+        return LoadingFrame::instance().shown() == LoadingFrame::Kind::None && !LoadingFrame::instance().cloudUp() &&
+               SceneSystem::instance().lockOwners().empty();
+    }
+    std::string state() {
+        std::string locks;
+        for (const auto& o : SceneSystem::instance().lockOwners()) locks += o + " ";
+        return world.status() + " locks: " + locks + " frame: " +
+               std::to_string(static_cast<int>(LoadingFrame::instance().shown()));
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }
+
+}  // namespace
+
+TEST(HomePortE2e, ANewCommanderOfLevelOneReachesTheHomePort) {
+    HomeRun run({"--quiet", "--player-level", "1"});
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil(atHome, 20)) << run.state();
+    EXPECT_EQ(PlayerOptData::instance().getLevel(), 1);
+    EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 15)) << run.state();
+}
+
+TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
+    HomeRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil(atHome, 20)) << run.state();
+    ASSERT_TRUE(w.runUntil([&] { return run.settled(); }, 15)) << run.state();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+
+    // A new military rank draws the pictures of its row.
+    PlayerOptData::instance().setMilitaryranktype(12);
+    EXPECT_FALSE(home->find("topLeft", "military")->getChildren().empty());
+    EXPECT_FALSE(home->find("topLeft", "btn_junxian/txt_name")->getChildren().empty());
+
+    // The activity button waits for the activity data, which the server answers.
+    ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_huodong/btn")));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceActivityData").empty(); }, 10)) << run.state();
+    ASSERT_TRUE(w.runUntil([] { return CanUseSystem::instance().getActivityData() != nullptr; }, 10)) << run.state();
+    EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 5)) << run.state();
+
+    // The gold button opens the supply centre.
+    ASSERT_TRUE(run.tap(home->find("topLeft", "gold_btn")));
+    ASSERT_TRUE(w.runUntil([] { return OilSupplyPanel::isOpen(); }, 5)) << run.state();
+    EXPECT_TRUE(run.settled()) << run.state();
+    OilSupplyPanel::panel()->closePanel();
+
+    // The campaign map's ranking button opens the campaign ranking.
+    ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10))
+        << run.state();
+    ASSERT_TRUE(w.runUntil([&] { return run.settled(); }, 15)) << run.state();
+    auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(run.tap(ui->root()->findPath("btn_rank/btn").get()));
+    ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::isOpen(); }, 10)) << run.state();
+    EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 5)) << run.state();
+}

@@ -1,0 +1,137 @@
+// A frame that would draw exactly what is on screen already is not drawn
+// again: the scheduler and actions still run, but the backend gets nothing
+// and the last frame stays. Every kind of change must still reach the screen
+// on the next frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Scene.h"
+#include "engine/ClippingNode.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
+
+namespace kh::engine::test {
+namespace {
+
+// A headless engine showing a sprite in a clip and a label; everything is on
+// screen and nothing moves when the constructor returns.
+struct Harbour {
+    Harbour() {
+        auto b = std::make_unique<HeadlessBackend>();
+        backend = b.get();
+        engine = std::make_unique<Engine>(std::move(b));
+        scene = Scene::create();
+        engine->director().runWithScene(scene);
+        clip = ClippingNode::create({0, 0, 400, 300});
+        scene->addChild(clip);
+        sprite = Sprite::createWithTexture(texture());
+        sprite->setPosition(50, 60);
+        clip->addChild(sprite);
+        label = Label::create("Harbour", "", 20);
+        label->setPosition(100, 100);
+        scene->addChild(label);
+        settle();
+    }
+
+    std::shared_ptr<Texture> texture() {
+        return std::make_shared<Texture>("t", Size{8, 8}, backend->createTexture(ImageData{8, 8, {}}));
+    }
+
+    // Two frames, so that whatever the set-up started is on screen.
+    void settle() {
+        frame();
+        frame();
+    }
+
+    // Whether the next frame reached the backend.
+    bool nextFrameDrawn() {
+        const auto before = backend->framesDrawn();
+        frame();
+        return backend->framesDrawn() == before + 1;
+    }
+
+    void frame() { engine->director().step(1.0f / 30); }
+
+    HeadlessBackend* backend = nullptr;
+    std::unique_ptr<Engine> engine;
+    std::shared_ptr<Scene> scene;
+    std::shared_ptr<ClippingNode> clip;
+    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Label> label;
+};
+
+TEST(IdleFrame, AnUnchangedFrameIsSkippedAndKeepsWhatTheLastOneDrew) {
+    Harbour t;
+    auto* backend = t.backend;
+    auto nextFrameDrawn = [&t] { return t.nextFrameDrawn(); };
+    const auto draws = backend->draws().size();
+    const auto batches = backend->batchCount();
+    const auto skipped = backend->framesSkipped();
+    EXPECT_FALSE(nextFrameDrawn());
+    EXPECT_FALSE(nextFrameDrawn());
+    EXPECT_EQ(backend->framesSkipped(), skipped + 2);
+    // What a test reads of the screen is still the last frame's.
+    EXPECT_EQ(backend->draws().size(), draws);
+    EXPECT_EQ(backend->batchCount(), batches);
+}
+
+TEST(IdleFrame, EveryKindOfChangeIsDrawnOnTheNextFrame) {
+    struct Case {
+        const char* change;
+        std::function<void(Harbour&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a position", [](Harbour& t) { t.sprite->setPosition(51, 60); }},
+        {"a scale", [](Harbour& t) { t.sprite->setScale(2); }},
+        {"a rotation", [](Harbour& t) { t.sprite->setRotation(10); }},
+        {"the opacity", [](Harbour& t) { t.sprite->setOpacity(100); }},
+        {"the colour", [](Harbour& t) { t.sprite->setColor({255, 0, 0}); }},
+        {"hidden", [](Harbour& t) { t.sprite->setVisible(false); }},
+        {"a label's text", [](Harbour& t) { t.label->setString("Dock"); }},
+        {"another texture", [](Harbour& t) { t.sprite->setSpriteFrame(SpriteFrame::fromTexture(t.texture())); }},
+        {"a node added", [](Harbour& t) { t.scene->addChild(Sprite::createWithTexture(t.texture())); }},
+        {"a node removed", [](Harbour& t) { t.label->removeFromParent(); }},
+        {"the clip", [](Harbour& t) { t.clip->setStencilRect({0, 0, 200, 300}); }},
+        {"an action step", [](Harbour& t) { t.sprite->runAction(MoveBy::create(1, {30, 0})); }},
+        {"a scene switch", [](Harbour& t) { t.engine->director().replaceScene(Scene::create()); }},
+        {"a redraw asked for", [](Harbour& t) { t.backend->requestRedraw(); }},
+        {"a screenshot", [](Harbour& t) { t.engine->director().requestScreenshot("unused.png"); }},
+        {"a texture drawn outside the frame",
+         [](Harbour& t) {
+             auto rt = RenderTexture::create(16, 16);
+             ASSERT_NE(rt, nullptr);
+             rt->begin();
+             rt->visit(*t.label);
+             rt->end();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Harbour t;
+        ASSERT_FALSE(t.nextFrameDrawn()) << "the set-up left something moving";
+        c.make(t);
+        EXPECT_TRUE(t.nextFrameDrawn());
+    }
+}
+
+TEST(IdleFrame, ARunningActionDrawsEveryFrameUntilItEnds) {
+    Harbour t;
+    t.sprite->runAction(MoveBy::create(0.1f, {30, 0}));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.nextFrameDrawn()) << "frame " << i;
+    for (int i = 0; i < 3; ++i) t.frame();
+    EXPECT_FALSE(t.nextFrameDrawn());
+}
+
+}  // namespace
+}  // namespace kh::engine::test
