@@ -28,6 +28,7 @@
 #include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/PieceSelectPanel.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -54,7 +55,7 @@ protected:
         // Exchanges: 1 gives captain 104 for 2 junior souls once; 2 captain 105 for
         // 1 senior soul without limit; 3 item 1006 x5 for 9 junior souls twice.
         tables.file("CaptainRecruitExchange.txt", "1\t2\t1\t104\t1\t1\n2\t1\t2\t105\t1\t0\n3\t9\t1\t1006\t5\t2\n");
-        std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/captainData.txt", std::ios::binary);
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
         tables.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
         for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
                  {101, "Admiral Hale"}, {103, "Commodore Ashby"}, {104, "Captain Ivers"}, {106, "Captain Reyes"}, {107, "Captain Lindqvist"}})

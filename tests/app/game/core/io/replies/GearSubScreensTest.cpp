@@ -39,6 +39,7 @@
 #include "app/fleet/screens/RedJianZhangGetPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ZhanshuOtherPanel.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -62,7 +63,7 @@ protected:
         for (int t = 1; t <= 4; ++t) seiko += GearTables::row(14, {{1, std::to_string(t)}, {3, std::to_string(t)}, {4, "3"}});
         tables.file("seiko.txt", seiko);
         // The shipped captains (101-106): the model keeps only captains with a table row.
-        std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/captainData.txt", std::ios::binary);
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
         tables.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
         // Tactics 1000, 2000 and 3000; levels 1-4 of tactic 1000 cost 1, 2 and 10 each.
         std::string tactics;
