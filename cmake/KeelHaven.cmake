@@ -6,21 +6,14 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
 
-# Warnings are errors on the project's own code; generated and third-party code
-# gets its own, weaker settings where it needs them.
+# The project's own code compiles with these warnings; generated and
+# third-party code gets its own, weaker settings where it needs them. The
+# presets that ./test and CI use (CMakePresets.json) make warnings errors
+# (CMAKE_COMPILE_WARNING_AS_ERROR); a plain configuration only reports them,
+# so a newer compiler's new warning does not stop a user's build.
 function(kh_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
-
-# Adds each listed folder that exists, so that a layer can be added by creating
-# its folder with a CMakeLists.txt.
-macro(kh_add_subdirectories)
-  foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
-  endforeach()
-endmacro()
 
 # kh_library(NAME SOURCES ... LIBS ...): one static library of a layer. The
 # include root is src/, so code includes "platform/Files.h", "engine/Node.h".
@@ -33,22 +26,24 @@ function(kh_library name)
 endfunction()
 
 # kh_test(NAME SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
-# Tests run with the source tree's tests/ folder as KH_TEST_DATA.
+# CTest tells the tests where the checkout and the build folder are
+# (kh::test::sourceDir(), binaryDir() of tests/support); no path is compiled
+# in, so another clone's build is served from the same compiler cache.
 function(kh_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    KH_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KH_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${A_LIBS} kh_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
   kh_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;KH_SOURCE_DIR=${PROJECT_SOURCE_DIR};KH_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
-# kh_benchmark(NAME SOURCES ... LIBS ...): one Google Benchmark executable.
+# kh_benchmark(NAME SOURCES ... LIBS ...): one Google Benchmark executable
+# (which finds its folders as the tests do).
 function(kh_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} kh_testsupport benchmark::benchmark benchmark::benchmark_main)
   kh_warnings(${name})
 endfunction()

@@ -28,10 +28,15 @@
 #include "../RatioReporter.h"
 #include "DevServerProcess.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 extern char** environ;
 
 namespace {
+
+// The client and the bare window program of this build folder.
+std::string client() { return kh::test::binaryDir() + "/src/app/client/keelhaven"; }
+std::string bareWindow() { return kh::test::binaryDir() + "/bench/app/bench_bare_window"; }
 
 struct Outcome {
     bool ok = false;
@@ -95,15 +100,15 @@ void BM_ClientToFirstFrame(benchmark::State& state) {
     std::ofstream(writable + "/settings.json")
         << R"({ "platform": { "web": "http://127.0.0.1:9/", "downloadUrl": "http://127.0.0.1:9/cdn/" },)"
         << R"( "io": { "server_ip": "127.0.0.1", "server_port": 9, "conectNet": false } })";
-    measure(state, {KH_CLIENT, "--app", KH_SOURCE_DIR, "--writable", writable, "--headless-seconds", "0"});
+    measure(state, {client(), "--app", kh::test::sourceDir(), "--writable", writable, "--headless-seconds", "0"});
 }
 
-void BM_BareWindowToFirstFrame(benchmark::State& state) { measure(state, {KH_BARE_WINDOW}); }
+void BM_BareWindowToFirstFrame(benchmark::State& state) { measure(state, {bareWindow()}); }
 
 constexpr const char* kIdleSeconds = "10";
 
 void BM_ClientConnectedIdle(benchmark::State& state) {
-    kh::test::DevServerProcess server({"--root", std::string(KH_SOURCE_DIR) + "/res", "--quiet"});
+    kh::test::DevServerProcess server({"--root", std::string(kh::test::sourceDir()) + "/res", "--quiet"});
     kh::test::TempDir dir;
     const std::string writable = (dir / "writable").string();
     std::filesystem::create_directories(writable);
@@ -111,10 +116,10 @@ void BM_ClientConnectedIdle(benchmark::State& state) {
         << R"({ "platform": { "web": ")" << server.baseUrl() << R"(/", "downloadUrl": ")" << server.baseUrl()
         << R"(/cdn/" }, "io": { "server_ip": "127.0.0.1", "server_port": )" << server.gamePort()
         << R"(, "conectNet": true, "uid": "10001" } })";
-    measure(state, {KH_CLIENT, "--app", KH_SOURCE_DIR, "--writable", writable, "--headless-seconds", kIdleSeconds});
+    measure(state, {client(), "--app", kh::test::sourceDir(), "--writable", writable, "--headless-seconds", kIdleSeconds});
 }
 
-void BM_BareWindowIdle(benchmark::State& state) { measure(state, {KH_BARE_WINDOW, kIdleSeconds}); }
+void BM_BareWindowIdle(benchmark::State& state) { measure(state, {bareWindow(), kIdleSeconds}); }
 
 BENCHMARK(BM_ClientToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "platform/Log.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ void appPackage(const fs::path& dir, bool tables) {
     fs::create_directories(dir / "app" / "res" / "normal" / "localization" / "en");
     for (const char* name : {"settings.json", "normal/localization/en/localText.txt",
                              "normal/localization/en/configLocalText.txt"})
-        fs::copy_file(fs::path(KH_SOURCE_DIR) / "res" / name, dir / "app" / "res" / name);
+        fs::copy_file(fs::path(kh::test::sourceDir()) / "res" / name, dir / "app" / "res" / name);
     if (tables)
-        fs::copy(fs::path(KH_BINARY_DIR) / "package" / "res" / "config", dir / "app" / "res" / "config",
+        fs::copy(fs::path(kh::test::binaryDir()) / "package" / "res" / "config", dir / "app" / "res" / "config",
                  fs::copy_options::recursive);
 }
 

@@ -20,6 +20,7 @@
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void BM_WcLinesOnTheSameTable(benchmark::State& state) {
 BENCHMARK(BM_WcLinesOnTheSameTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LoadEagerSetFromTheEncipheredPackage(benchmark::State& state) {
-    const fs::path package = fs::path(KH_BINARY_DIR) / "package";
+    const fs::path package = fs::path(kh::test::binaryDir()) / "package";
     kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
     std::size_t rows = 0;
     for (auto _ : state) {

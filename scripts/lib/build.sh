@@ -11,7 +11,8 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
   # Paths below the checkout are hashed relative to it, so a clone in another
   # folder (as CI makes) is served from the same cache; the compile folder is
-  # left out of the hash, at the price of debug info naming the first clone.
+  # left out of the hash. The presets map the checkout to "." in debug info
+  # and file names (-ffile-prefix-map), so no object names the first clone.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
@@ -30,10 +31,10 @@ memory_jobs() {
 }
 
 # configure_build BUILD_DIR: the optimised folder that ./test and ./run share
-# (one configuration, so that running one after the other rebuilds nothing).
-# Its sources compile in batches (see CMakeLists.txt, KH_BATCHES).
+# (one configuration, so that running one after the other rebuilds nothing):
+# the preset dev of CMakePresets.json, which `cmake --preset dev` gives by hand.
 configure_build() {
-  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_BATCHES=ON "${launcher[@]}" >/dev/null
+  cmake --preset dev -B "$1" "${launcher[@]}" >/dev/null
 }
 
 # build_jobs MAX: the build jobs for the batched folders; a batch needs up to

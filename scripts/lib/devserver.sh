@@ -24,15 +24,17 @@ start_devserver() {
   return 1
 }
 
-# write_client_settings DATA_HOME [CONNECT]: the client's web service, content
-# delivery and game connection on the local server; the desktop connects straight
-# to it with a development user id (the local server checks no secret) unless
-# CONNECT is false.
+# write_client_settings DATA_HOME [CONNECT [DEV_RES]]: the client's web service,
+# content delivery and game connection on the local server; the desktop connects
+# straight to it with a development user id (the local server checks no secret)
+# unless CONNECT is false. DEV_RES is the build folder's development resources
+# (the placeholder atlas).
 write_client_settings() {
-  local connect=${2:-true}
+  local connect=${2:-true} dev_res=${3:-}
   mkdir -p "$1/keelhaven"
   cat >"$1/keelhaven/settings.json" <<JSON
 { "platform": { "web": "http://127.0.0.1:$port/", "downloadUrl": "http://127.0.0.1:$port/cdn/" },
-  "io": { "server_ip": "127.0.0.1", "server_port": $game_port, "conectNet": $connect, "uid": "10001" } }
+  "io": { "server_ip": "127.0.0.1", "server_port": $game_port, "conectNet": $connect, "uid": "10001" },
+  "developer": { "resources": "$dev_res" } }
 JSON
 }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 namespace kh::platform {
@@ -18,16 +19,21 @@ namespace kh::platform {
 std::string SocketAddress::text() const {
     char host[INET6_ADDRSTRLEN] = {0};
     int port = 0;
-    if (storage.ss_family == AF_INET6) {
+    const bool v6 = storage.ss_family == AF_INET6;
+    if (v6) {
         const auto* a = reinterpret_cast<const sockaddr_in6*>(&storage);
         inet_ntop(AF_INET6, &a->sin6_addr, host, sizeof host);
         port = ntohs(a->sin6_port);
-        return "[" + std::string(host) + "]:" + std::to_string(port);
+    } else {
+        const auto* a = reinterpret_cast<const sockaddr_in*>(&storage);
+        inet_ntop(AF_INET, &a->sin_addr, host, sizeof host);
+        port = ntohs(a->sin_port);
     }
-    const auto* a = reinterpret_cast<const sockaddr_in*>(&storage);
-    inet_ntop(AF_INET, &a->sin_addr, host, sizeof host);
-    port = ntohs(a->sin_port);
-    return std::string(host) + ":" + std::to_string(port);
+    // Formatted in one buffer: g++ 12 at -O3 misreads the chain of string
+    // concatenations as overlapping copies.
+    char out[INET6_ADDRSTRLEN + 10];
+    std::snprintf(out, sizeof out, v6 ? "[%s]:%d" : "%s:%d", host, port);
+    return out;
 }
 
 std::optional<SocketAddress> numericAddress(const std::string& host, int port, AddressFamily family) {

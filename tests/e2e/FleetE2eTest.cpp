@@ -41,6 +41,7 @@
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -58,7 +59,7 @@ void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
                     {"update", {{"platform", ""}}},
                     {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
     // The packaged data tables (plain text reads as it is): the blueprints, ships and parts.
-    std::filesystem::copy(std::filesystem::path(KH_SOURCE_DIR) / "res" / "config", w.app / "res" / "config",
+    std::filesystem::copy(std::filesystem::path(kh::test::sourceDir()) / "res" / "config", w.app / "res" / "config",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     w.boot();
     ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();

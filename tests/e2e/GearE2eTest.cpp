@@ -38,6 +38,7 @@
 #include "app/fleet/screens/PlaneCenterPanel.h"
 #include "app/fleet/screens/PlaneFormationPanel.h"
 #include "engine/Label.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -50,7 +51,7 @@ struct GearRun {
                             {"update", {{"platform", ""}}},
                             {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
         // The build's enciphered data tables, so the cards show the captains' names.
-        std::filesystem::copy(std::filesystem::path(KH_BINARY_DIR) / "package" / "res" / "config",
+        std::filesystem::copy(std::filesystem::path(kh::test::binaryDir()) / "package" / "res" / "config",
                               world.app / "res" / "config", std::filesystem::copy_options::recursive);
         world.boot();
     }

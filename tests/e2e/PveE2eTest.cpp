@@ -30,6 +30,7 @@
 #include "engine/Button.h"
 #include "platform/KeyValueStore.h"
 #include "engine/TouchDispatcher.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -44,7 +45,7 @@ struct PveRun {
         // The task tables the daily task screen reads, packaged as plain text.
         std::filesystem::create_directories(world.app / "res" / "config");
         for (const char* table : {"everydayTaskReward.txt", "everydayTaskScoreGift.txt", "giftData.txt"})
-            std::filesystem::copy_file(std::filesystem::path(KH_SOURCE_DIR) / "res" / "config" / table,
+            std::filesystem::copy_file(std::filesystem::path(kh::test::sourceDir()) / "res" / "config" / table,
                                        world.app / "res" / "config" / table);
         world.boot();
     }

@@ -23,6 +23,7 @@
 #include "engine/Sdl2Backend.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "TestPaths.h"
 
 namespace kh::engine::test {
 namespace {
@@ -127,7 +128,7 @@ TEST(SdlRender, SceneMatchesTheReferenceImage) {
     ASSERT_TRUE(engine.director().lastScreenshotOk());
 
     const std::filesystem::path reference =
-        std::filesystem::path(KH_SOURCE_DIR) / "tests/engine/reference/render_scene.png";
+        std::filesystem::path(kh::test::sourceDir()) / "tests/engine/reference/render_scene.png";
     const char* update = std::getenv("KH_UPDATE_REFERENCE");
     if (update != nullptr && std::string(update) == "1") {
         std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MessageTable.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ std::vector<std::string> readNames(const std::filesystem::path& file, int column
     return names;
 }
 
-const std::filesystem::path kProtoDir = std::filesystem::path(KH_SOURCE_DIR) / "proto";
+const std::filesystem::path kProtoDir = std::filesystem::path(kh::test::sourceDir()) / "proto";
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "MessageTable.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::FileDescriptor;
 
-const std::filesystem::path kProtoFolder = std::filesystem::path(KH_SOURCE_DIR) / "proto";
+const std::filesystem::path kProtoFolder = std::filesystem::path(kh::test::sourceDir()) / "proto";
 
 enum class Kind { Client, Server, Record };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "TestPaths.h"
 
 using kh::platform::BuildSettings;
 using kh::test::TempDir;
@@ -40,7 +41,7 @@ TEST(BuildSettings, FloatsReadAsIntegersOnlyWithinRange) {
 }
 
 TEST(BuildSettings, ThePackagedSettingsParse) {
-    auto s = BuildSettings::load(std::filesystem::path(KH_SOURCE_DIR) / "res", "/nonexistent");
+    auto s = BuildSettings::load(std::filesystem::path(kh::test::sourceDir()) / "res", "/nonexistent");
     EXPECT_TRUE(s.has("platform/web"));
     EXPECT_TRUE(s.has("io/server_ip"));
     EXPECT_EQ(s.getString("io/secret"), "");  // no secret ships with the build

@@ -7,6 +7,7 @@
 
 #include "TempDir.h"
 #include "platform/Files.h"
+#include "TestPaths.h"
 
 using kh::platform::ConfigCipher;
 
@@ -55,7 +56,7 @@ TEST(ConfigCipher, TheToolEnciphersWhatTheReaderReads) {
     auto in = dir.write("table.txt", "id\tv\nint\tint\n7\t8\n");
     auto out = dir / "enc.txt";
     auto back = dir / "back.txt";
-    std::string tool = std::string(KH_BINARY_DIR) + "/tools/encipher-table/encipher-table";
+    std::string tool = std::string(kh::test::binaryDir()) + "/tools/encipher-table/encipher-table";
     ASSERT_EQ(std::system((tool + " --key " + kKeyHex + " " + in.string() + " " + out.string()).c_str()), 0);
     auto bytes = kh::platform::Files::readFile(out);
     ASSERT_TRUE(bytes);

@@ -2,7 +2,7 @@
 // is polled to its end gives an address, and lookups dropped on the way (a
 // reconnection round cut short) give their request blocks back once the
 // resolver is done with them; the leak check of the sanitizer build sees any
-// that stay.
+// that stay. Addresses read back as text.
 
 #include "platform/TcpSocket.h"
 
@@ -44,4 +44,28 @@ TEST(HostLookup, LocalhostResolvesAndDroppedLookupsAreGivenBack) {
     // The resolver's completion calls run on threads of their own; give them
     // a moment before the process's leak check.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+// The text of an address names host and port, an IPv6 host in brackets, at
+// the longest host text either family has.
+TEST(HostLookup, NumericAddressesReadBackAsText) {
+    struct Case {
+        const char* host;
+        int port;
+        AddressFamily family;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", 8601, AddressFamily::Ipv4, "127.0.0.1:8601"},
+        {"255.255.255.255", 65535, AddressFamily::Ipv4, "255.255.255.255:65535"},
+        {"::1", 0, AddressFamily::Ipv6, "[::1]:0"},
+        {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", 65535, AddressFamily::Ipv6,
+         "[ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff]:65535"},
+        {"::ffff:255.255.255.255", 1, AddressFamily::Ipv6, "[::ffff:255.255.255.255]:1"},
+    };
+    for (const auto& c : cases) {
+        auto address = numericAddress(c.host, c.port, c.family);
+        ASSERT_TRUE(address.has_value()) << c.host;
+        EXPECT_EQ(address->text(), c.text);
+    }
 }

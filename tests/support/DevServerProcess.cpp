@@ -1,4 +1,5 @@
 #include "DevServerProcess.h"
+#include "TestPaths.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -33,11 +34,7 @@ void closeFd(int& fd) {
 }  // namespace
 
 std::string DevServerProcess::executable() {
-#ifdef KH_DEVSERVER_EXE
-    return KH_DEVSERVER_EXE;
-#else
-    return "keelhaven-devserver";
-#endif
+    return binaryDir() + "/devserver/keelhaven-devserver";
 }
 
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs) {

@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial manager, as far as the start-up needs it: loading it builds a
 // message registry of its own (so the registry and the whole message set come
-// up at its place in the module order) and two byte buffers. The guided
+// up at its place in the module order). The guided
 // tutorial itself comes with the tutorial's own module.
 //
 // Header only: it sits above the shell layer (it needs the registry), so only
@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "platform/ByteBuffer.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -25,8 +24,6 @@ private:
 
 public:
     std::shared_ptr<PkgMap> registry;
-    platform::ByteBuffer sendBuffer;
-    platform::ByteBuffer receiveBuffer;
     bool first = false;  // true while the first-start demo runs
     bool isSocket = false;
     int ticks = 0;

@@ -46,7 +46,7 @@ DramaEncounterUI* liveDramaUI = nullptr;
 DramaEncounterSystem* board() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
 const msg::DsePlotCopyWarData* state() { return board() ? board()->getCurPoltSerData() : nullptr; }
 
-std::vector<std::string> atlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
+std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
 
 // Shortest decimal form without trailing zeros (1.5, 5, 3.5).
 std::string shortest(double v) {
@@ -107,7 +107,7 @@ engine::Node* DramaEncounterUI::getHuadong() {
 }
 
 DramaEncounterUI::DramaEncounterUI() {
-    GuiManager::addResource(atlases());
+    GuiManager::addResource(uiAtlases());
     root_ = LayoutLoader::exists() ? LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + kLayout)
                                    : nullptr;
     if (!root_) {
@@ -208,7 +208,7 @@ void DramaEncounterUI::clear() {
     bossKilled_.clear();
     SceneObject::clear();
     root_.reset();
-    GuiManager::removeResourceCache(atlases());
+    GuiManager::removeResourceCache(uiAtlases());
 }
 
 void DramaEncounterUI::closeCurUI() {

@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 
-void toast(const std::string& key, std::initializer_list<LangArg> args = {}) {
+void toastText(const std::string& key, std::initializer_list<LangArg> args = {}) {
     scenekit::toast(scenekit::text(key, args));
 }
 
@@ -40,11 +40,11 @@ void MainWorldSystem::setDataPkg(const msg::DseStageList& reply) {
                 break;
             case 1: {
                 const auto base = StageWorldBaseDataLib::getDataByTime();
-                toast("ui_world_battle_res_1", {LangArg(base ? base->reqLevel : 0)});
+                toastText("ui_world_battle_res_1", {LangArg(base ? base->reqLevel : 0)});
                 break;
             }
-            case 2: toast("ui_world_battle_res_2"); break;
-            case 3: toast("ui_world_battle_res_3"); break;
+            case 2: toastText("ui_world_battle_res_2"); break;
+            case 3: toastText("ui_world_battle_res_3"); break;
             default: break;
         }
     } else if (isOneKeyFight.isSet()) {
@@ -60,11 +60,11 @@ bool MainWorldSystem::checkIfOpen(bool quiet) const {
     const long long end = start + static_cast<long long>(base ? base->duraTime : 0) * 86400;
     const long long now = rawNow();
     if (now > end) {
-        if (!quiet) toast("ui_world_battle_res_5");
+        if (!quiet) toastText("ui_world_battle_res_5");
         return false;
     }
     if (now < start) {
-        if (!quiet) toast("ui_world_battle_res_4");
+        if (!quiet) toastText("ui_world_battle_res_4");
         return false;
     }
     return true;
@@ -115,7 +115,7 @@ void MainWorldSystem::reEnterWorldCampaign() {
         ifReEnterWorldCampaign = true;
         ports::campaign().WorldCampaignBuyTimesPanel.new_(stageId_, true);
     } else {
-        toast("ui_world_battle_not_buy_times");
+        toastText("ui_world_battle_not_buy_times");
     }
 }
 
@@ -150,11 +150,11 @@ void MainWorldSystem::dealDseWorldWar(const msg::DseWorldWar& reply) {
         return;
     }
     if (cmd != 0 && cmd != 1 && cmd != 3) return;
-    if (reply.res() != 0) return toast(reply::codeKey("ui_world_battle_error_", reply.res()));
+    if (reply.res() != 0) return toastText(reply::codeKey("ui_world_battle_error_", reply.res()));
     auto it = world_.stages.find(reply.stageid());
     WorldStageData* stage = it == world_.stages.end() ? nullptr : &it->second;
     if (cmd == 0) {
-        toast("ui_world_battle_buy_buff_suc");
+        toastText("ui_world_battle_buy_buff_suc");
         if (stage) {
             (buffKind_ == 0 ? stage->add_attack : stage->reduce_hurt) += 1;
             ++world_.buff_buy;
@@ -162,7 +162,7 @@ void MainWorldSystem::dealDseWorldWar(const msg::DseWorldWar& reply) {
         ports::campaign().WorldCampaignBuyBuffPanel.refreshPage();
         ports::campaign().WorldCampaignPanel.refreshBuff();
     } else if (cmd == 1) {
-        toast("ui_world_battle_buy_buff_suc");
+        toastText("ui_world_battle_buy_buff_suc");
         if (ifReEnterWorldCampaign) {
             ifReEnterWorldCampaign = false;
             ports::campaign().WorldCampaignBuyTimesPanel.closePanelByPkg();

@@ -20,19 +20,19 @@ namespace kh {
 namespace {
 
 template <class M>
-M* live() {
+M* boardModule() {
     return M::exists() ? &M::instance() : nullptr;
 }
 
 // The battle the board kept, or nothing.
 const msg::DsePlotCopyWarMove* keptBattle() {
-    auto* d = live<DramaEncounterSystem>();
+    auto* d = boardModule<DramaEncounterSystem>();
     return d ? d->getBattleData() : nullptr;
 }
 
 // The hub's plot card: the reason when the plot is closed, else the entry screen.
 void openPlotEntry() {
-    auto* d = live<DramaEncounterSystem>();
+    auto* d = boardModule<DramaEncounterSystem>();
     if (!d) return;
     const auto [open, reason] = d->PoltCopyIsOpen();
     if (!open) {
@@ -61,16 +61,16 @@ void bindBoardPorts() {
     race.isGuessed.bind(&RS::isGuessed);
     race.isGuessTime.bind(&RS::isGuessTime);
     race.requestNextDay.bind([] {
-        if (auto* r = live<RS>()) r->requestNextDay();
+        if (auto* r = boardModule<RS>()) r->requestNextDay();
     });
     // The hub's race card.
     race.enter.bind([] {
-        if (auto* r = live<RS>()) r->enter();
+        if (auto* r = boardModule<RS>()) r->enter();
     });
     using DE = DramaEncounterSystem;
     auto& plot = p.DramaEncounterSystem;
     plot.PoltCopyIsOpen.bind([] {
-        auto* d = live<DE>();
+        auto* d = boardModule<DE>();
         return d && d->PoltCopyIsOpen().first;
     });
     plot.getCurPoltLastTimes.bind(&DE::getCurPoltLastTimes);
@@ -79,11 +79,11 @@ void bindBoardPorts() {
         return b ? static_cast<int>(b->hasbattle()) : 0;
     });
     plot.stars.bind([] {
-        auto* d = live<DE>();
+        auto* d = boardModule<DE>();
         return d ? d->battleStars() : 0;
     });
     plot.expAll.bind([] {
-        auto* d = live<DE>();
+        auto* d = boardModule<DE>();
         auto row = d ? d->getCurPoltBaseData() : nullptr;
         return row ? static_cast<int>(row->expAll) : 0;
     });

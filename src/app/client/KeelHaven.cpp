@@ -72,11 +72,13 @@ void KeelHaven::run() {
     auto& files = platform::Files::instance();
     files.addSearchPath(files.writablePath() / "res");
     files.addSearchPath(files.packagedPath() / "res");
-#ifdef KH_DEV_RES
-    // Development builds run from the build tree: its placeholder atlas makes
-    // screens readable without art.
-    if (std::error_code ec; std::filesystem::is_directory(KH_DEV_RES, ec)) files.addSearchPath(KH_DEV_RES);
-#endif
+    // A development run names the build tree's resources in its settings
+    // ("developer/resources"): their placeholder atlas makes screens readable
+    // without art.
+    if (platform::BuildSettings::exists()) {
+        const std::string devRes = platform::BuildSettings::instance().getString("developer/resources");
+        if (std::error_code ec; !devRes.empty() && std::filesystem::is_directory(devRes, ec)) files.addSearchPath(devRes);
+    }
 
     // The engine's sprites take no shader program from bytes.
     if (auto* set = ModuleSet::current()) set->add<StartupGlobals>().CONFIG_USE_SHADER = false;

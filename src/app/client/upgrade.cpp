@@ -36,9 +36,9 @@ constexpr const char* kStaging = "version/staging";
 constexpr const char* kCommit = "version/commit.txt";
 constexpr const char* kInstallStaging = "version-install";
 
-void print(const std::string& line) { platform::logInfo(line); }
+void upgradeLog(const std::string& line) { platform::logInfo(line); }
 
-std::string lang(const std::string& key) {
+std::string upgradeText(const std::string& key) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
 }
 
@@ -77,7 +77,7 @@ bool settled(FileJob& job) {
 // Prints the work's lines and gives whether it succeeded.
 bool collect(FileJob& job) {
     FileWork done = job.get();
-    for (const auto& line : done.lines) print(line);
+    for (const auto& line : done.lines) upgradeLog(line);
     return done.ok;
 }
 
@@ -215,9 +215,9 @@ void upgrade::tick() {
                 outcome_ = Outcome::FullPackage;
                 if (Alerts::exists()) {
                     AlertRequest dialog;
-                    dialog.text = lang("alert_newVersion");
-                    dialog.okLabel = lang("alert_download");
-                    dialog.cancelLabel = lang("alert_quit");
+                    dialog.text = upgradeText("alert_newVersion");
+                    dialog.okLabel = upgradeText("alert_download");
+                    dialog.cancelLabel = upgradeText("alert_quit");
                     dialog.onOk = [] {
                         auto& env = AppEnvironment::instance();
                         if (env.hooks.openURL) env.hooks.openURL(StartupGlobals::instance().downInstallURL);
@@ -284,7 +284,7 @@ void upgrade::nextTip() {
 std::optional<VersionFile> upgrade::load_version_file(const std::string& name) {
     auto parsed = parseVersionFile(readText(name));
     if (!parsed.file) {
-        print("upgrade: version file " + name + " refused: " + parsed.error);
+        upgradeLog("upgrade: version file " + name + " refused: " + parsed.error);
         return std::nullopt;
     }
     if (!parsed.file->verlua && Files::exists(wr(kVersion))) {
@@ -301,7 +301,7 @@ void upgrade::fetch(const std::string& url, const fs::path& target) {
         downloadStatus = FAILED;
         return;
     }
-    print("upgrade: download " + url);
+    upgradeLog("upgrade: download " + url);
     env.fetch(
         url, target, [this](std::int64_t done, std::int64_t total) { asyncDownloadProgress(done, total); },
         [this](bool ok) {
@@ -370,7 +370,7 @@ bool upgrade::writeCommitRecord(const std::string& versionText) {
 Procedure upgrade::rollForward(bool& done) {
     done = false;
     if (!Files::exists(wr(kCommit))) co_return StepStatus::Success;
-    print("upgrade: completing the update");
+    upgradeLog("upgrade: completing the update");
     auto record = Files::readFile(wr(kCommit));
     fs::path staging = wr(kStaging);
     fs::path writable = Files::instance().writablePath();
@@ -465,7 +465,7 @@ Procedure upgrade::queryNewVersion() {
     co_yield StepStatus::Waiting;
     for (int attempt = 1;; ++attempt) {
         std::string url = g.downloadVertion + "version_" + g.versionFileCode + ".txt" + rndSuffix();
-        print("upgrade: version file try " + std::to_string(attempt));
+        upgradeLog("upgrade: version file try " + std::to_string(attempt));
         // The version file comes in the background like the packages, so the
         // frame goes on while it downloads.
         fetch(url, wr(kVersionNew));
@@ -542,9 +542,9 @@ Procedure upgrade::mainProcedure() {
                 g.LOGIN_CHANNEL == Channels::APPSTORE_SERVER;
     if (asks && totalSize_ >= kAskSize && Alerts::exists()) {
         AlertRequest dialog;
-        dialog.text = lang("alert_update_first");
-        dialog.okLabel = lang("alert_download");
-        dialog.cancelLabel = lang("alert_quit");
+        dialog.text = upgradeText("alert_update_first");
+        dialog.okLabel = upgradeText("alert_download");
+        dialog.cancelLabel = upgradeText("alert_quit");
         dialog.onOk = [] { StartupGlobals::instance().isDownloaded = true; };
         dialog.onCancel = [] {
             auto& e = AppEnvironment::instance();
@@ -588,7 +588,7 @@ Procedure upgrade::downloadProcedure() {
         bool installed = false;
         for (int attempt = 1; attempt <= kPackageTries; ++attempt) {
             std::string url = g.downloadUrl + g.versionFileCode + "/" + p.file + rndSuffix();
-            print("upgrade: package " + p.file + " try " + std::to_string(attempt) + ", expected MD5 " + p.md5);
+            upgradeLog("upgrade: package " + p.file + " try " + std::to_string(attempt) + ", expected MD5 " + p.md5);
             fetch(url, archive);
             while (downloadStatus == WAITING) co_yield StepStatus::Waiting;
             if (downloadStatus == FAILED) {

@@ -3,6 +3,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/Config.h"
 #include "app/kit/FileManager.h"
+#include "app/kit/PanelLocal.h"
 #include "app/kit/ResourcePath.h"
 #include "app/game/models/tables/ModelTables.h"
 #include "app/game/utils/Config_LocaleText.h"
@@ -20,7 +21,8 @@ using namespace engine;
 
 namespace {
 
-std::string uiPath() { return Module<Config>::exists() ? Config::instance().UI_PATH : "normal/ui/"; }
+using panel_local::stack;
+using panel_local::uiPath;
 
 std::string lang(const std::string& key) {
     return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key) : key;
@@ -33,8 +35,6 @@ std::string localised(const std::string& text) {
     const auto& data = Config_LocaleText::instance().data;
     return data.find(text) != data.end() ? Config_LocaleText::instance().lang(text) : text;
 }
-
-PanelStack* stack() { return PanelStack::exists() ? &PanelStack::instance() : nullptr; }
 
 void setText(LayoutNode* parent, const std::string& name, const std::string& text) {
     if (!parent) return;

@@ -6,6 +6,7 @@
 #include "app/game/core/Config.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
+#include "app/kit/PanelLocal.h"
 #include "app/kit/UiLayers.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -23,10 +24,10 @@ using namespace engine;
 
 namespace {
 
-PanelStack* stack() { return PanelStack::exists() ? &PanelStack::instance() : nullptr; }
+using panel_local::stack;
 Node* winLayer() { return Module<UiLayers>::exists() ? UiLayers::instance().layer(UiLayers::Win) : nullptr; }
 Node* uiLayer() { return Module<UiLayers>::exists() ? UiLayers::instance().layer(UiLayers::Ui) : nullptr; }
-std::string uiPath() { return Module<Config>::exists() ? Config::instance().UI_PATH : "normal/ui/"; }
+using panel_local::uiPath;
 std::string layoutPath() { return Module<Config>::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/"; }
 
 Size screen() {

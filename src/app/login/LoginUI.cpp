@@ -6,6 +6,7 @@
 #include "app/base/AppEnvironment.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
+#include "app/login/LoginSystem_local.h"
 #include "app/base/SceneSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/Config.h"
@@ -40,11 +41,8 @@ namespace {
 
 LoginUI* liveLoginUI() { return LoginUIState::exists() ? LoginUIState::instance().screen : nullptr; }
 
-std::string stored(const char* key) {
-    return platform::KeyValueStore::exists() ? platform::KeyValueStore::instance().getStringForKey(key) : std::string{};
-}
-
-int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+using login_local::get;
+using login_local::loginChannel;
 
 // The screen gives way to a channel's login panel, which shows it again when
 // it closes. A build without that panel keeps the screen, so the player is
@@ -120,8 +118,8 @@ void LoginUI::channelBranch() {
     }
     const bool switchUser =
         platform::KeyValueStore::exists() && platform::KeyValueStore::instance().getBoolForKey("Switch_User");
-    const std::string openid = stored(LoginSystem::OPENID);
-    if (switchUser || openid.empty() || openid == stored(LoginSystem::OPENID_VISITOR)) {
+    const std::string openid = get(LoginSystem::OPENID);
+    if (switchUser || openid.empty() || openid == get(LoginSystem::OPENID_VISITOR)) {
         // No own account on this device yet (or the player asked for
         // another one): the account panel comes first.
         openChannelPanel(ports::home().PasswordLoginPanel.new_);
@@ -130,12 +128,12 @@ void LoginUI::channelBranch() {
     // The stored account's channel decides the road of the login button.
     const TargetPlatform p = AppEnvironment::targetPlatform();
     if (p == TargetPlatform::Android) {
-        LoginSystem::switchLoginChannel(stored(LoginSystem::CHANNEL_CUR) == "2" ? Channels::NEW_USA_ANDROID_SERVER_FB
+        LoginSystem::switchLoginChannel(get(LoginSystem::CHANNEL_CUR) == "2" ? Channels::NEW_USA_ANDROID_SERVER_FB
                                                                  : Channels::NEW_USA_ANDROID_SERVER);
     } else if (Channels::isIosPlatform(p)) {
         int storedChannel = 0;
         try {
-            storedChannel = std::stoi(stored(LoginSystem::CHANNEL_CUR));
+            storedChannel = std::stoi(get(LoginSystem::CHANNEL_CUR));
         } catch (const std::exception&) {
             storedChannel = 0;
         }
@@ -191,9 +189,9 @@ void LoginUI::refresh() {
     LoginUI* s = liveLoginUI();
     if (!s) return;
     setText(s->find("btn_red/txt_name"),
-            text(stored(LoginSystem::OPENID).empty() ? "panel_login_btn_red_1" : "panel_login_btn_red_2"));
-    setText(s->find("btn_choose_server/txt_serve"), stored(LoginSystem::REGION) + text("panel_login_regeion") +
-                                                        "\xE2\x80\x94" + stored(LoginSystem::REGIONNAME));
+            text(get(LoginSystem::OPENID).empty() ? "panel_login_btn_red_1" : "panel_login_btn_red_2"));
+    setText(s->find("btn_choose_server/txt_serve"), get(LoginSystem::REGION) + text("panel_login_regeion") +
+                                                        "\xE2\x80\x94" + get(LoginSystem::REGIONNAME));
     setText(s->find("btn_choose_server/txt_enter"), text("panel_login_txt_enter"));
 }
 

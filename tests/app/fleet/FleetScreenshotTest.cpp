@@ -15,6 +15,7 @@
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/MilitaryPanel.h"
 #include "app/fleet/screens/RefitPanel.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -30,7 +31,7 @@ void answer(FleetWorld& w, std::initializer_list<const char*> requests) {
 
 void shoot(FleetWorld& w, const std::string& name) {
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / (name + ".png")).string(),
-                     std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/" + name + ".png");
+                     std::string(kh::test::sourceDir()) + "/tests/app/fleet/data/" + name + ".png");
 }
 
 #define KH_FLEET_SHOT(w)                                                    \

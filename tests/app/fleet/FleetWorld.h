@@ -81,6 +81,7 @@
 #include "login.pb.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
@@ -93,8 +94,8 @@ public:
             [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
         scene = engine::Scene::create();
         engine->director().runWithScene(scene);
-        auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(KH_SOURCE_DIR) + "/res");
-        files.setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res");
+        files.setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
         set.add<GameTimer>(timers.scheduler(), timers.clock());
         set.add<Config>();
         set.add<Config_LocaleText>();

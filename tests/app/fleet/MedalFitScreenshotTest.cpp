@@ -9,6 +9,7 @@
 #include "ScreenshotCompare.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/DecorationChangePanel.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -26,7 +27,7 @@ TEST(MedalFitScreenshot, TheFittingOfTheStandardWorldsFlagship) {
     MarinePanel::openMedals(1);
     ASSERT_TRUE(DecorationChangePanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "decoration_change.png").string(),
-                     std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/decoration_change.png");
+                     std::string(kh::test::sourceDir()) + "/tests/app/fleet/data/decoration_change.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ScreenshotCompare.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
+#include "TestPaths.h"
 #include "app/game/models/MedalOptData.h"
 
 namespace kh::test {
@@ -184,7 +185,7 @@ TEST(TalentScreens, TheSecondPageOfTheTalentTabAsDrawn) {
     ASSERT_NE(centre, nullptr);
     centre->turnPage(1);
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "science_talents.png").string(),
-                     std::string(KH_SOURCE_DIR) + "/tests/app/fleet/data/science_talents.png");
+                     std::string(kh::test::sourceDir()) + "/tests/app/fleet/data/science_talents.png");
 }
 
 TEST(TalentScreens, TheDetailShowsTheBonusNowAndNextAndNothingToDoAtTheLimit) {

@@ -13,6 +13,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -39,7 +40,7 @@ protected:
         }
         plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
         tmp.write("res/" + base + ".plist", plist);
-        std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/kit/data/atlas_texture.png",
+        std::filesystem::copy_file(std::string(kh::test::sourceDir()) + "/tests/app/kit/data/atlas_texture.png",
                                    tmp.path() / ("res/" + base + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
     }

@@ -15,6 +15,7 @@
 #include "engine/NodeDump.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -320,7 +321,7 @@ TEST_F(LayoutTest, ClippingNodeKeepsItsRegion) {
 // layout file, which the panel that opens it relies on.
 TEST_F(LayoutTest, EveryLayoutBuildsAndHoldsTheNamesItsCodeUses) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(KH_SOURCE_DIR) / "res/normal/layout";
+    fs::path dir = fs::path(kh::test::sourceDir()) / "res/normal/layout";
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
@@ -353,7 +354,7 @@ TEST_F(LayoutTest, EveryLayoutBuildsAndHoldsTheNamesItsCodeUses) {
 // first (0xAARRGGBB), which draws the wrong colour.
 TEST(LayoutParse, EveryShippedColourIsRedGreenBlueThenFullAlpha) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(KH_SOURCE_DIR) / "res/normal/layout";
+    fs::path dir = fs::path(kh::test::sourceDir()) / "res/normal/layout";
     std::vector<std::string> wrong;
     std::function<void(const LayoutList&, const std::string&)> walk = [&](const LayoutList& nodes,
                                                                          const std::string& rel) {

@@ -10,6 +10,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -293,7 +294,7 @@ TEST_F(LayoutTablesTest, EveryDialogOpensAsALevelThreePanel) {
     auto below = std::make_shared<DialogPanel>();
     ASSERT_TRUE(below->open("activity_show", std::nullopt));
     int dialogs = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(KH_SOURCE_DIR) / "res/normal/layout")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(kh::test::sourceDir()) / "res/normal/layout")) {
         std::string name = entry.path().stem().string();
         if (name.rfind("alert_", 0) != 0) continue;
         SCOPED_TRACE(name);

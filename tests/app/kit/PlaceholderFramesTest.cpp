@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "platform/Log.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -86,7 +87,7 @@ TEST_F(PlaceholderTest, RealAtlasFramesWinAndThePlaceholderComesBackAfterThem) {
 }
 
 TEST_F(PlaceholderTest, WithoutAListNothingIsInstalled) {
-    platform::Files::instance().setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res"});
+    platform::Files::instance().setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res"});
     EXPECT_FALSE(PlaceholderFrames::install());
     EXPECT_FALSE(frameLoaded("Close-button_03.png"));
 }
@@ -139,7 +140,7 @@ TEST_F(PlaceholderTest, TheBuildsListCoversTheLayoutsAndTheCodesFrames) {
         if (t.find("frame not found") != std::string_view::npos) missing.emplace_back(t);
     }};
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(KH_SOURCE_DIR) / "res/normal/layout";
+    const fs::path dir = fs::path(kh::test::sourceDir()) / "res/normal/layout";
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
         const std::string rel = fs::relative(entry.path(), dir).replace_extension("").string();
@@ -147,7 +148,7 @@ TEST_F(PlaceholderTest, TheBuildsListCoversTheLayoutsAndTheCodesFrames) {
     }
     EXPECT_EQ(missing, std::vector<std::string>{});
 
-    std::ifstream in(fs::path(KH_SOURCE_DIR) / "tools/placeholder-atlas/code_frames.txt");
+    std::ifstream in(fs::path(kh::test::sourceDir()) / "tools/placeholder-atlas/code_frames.txt");
     std::string line;
     int names = 0;
     while (std::getline(in, line)) {

@@ -34,6 +34,7 @@
 #include "engine/Scene.h"
 #include "engine/Sdl2Backend.h"
 #include "platform/Files.h"
+#include "TestPaths.h"
 
 using namespace kh;
 
@@ -53,8 +54,8 @@ public:
         scene_ = engine::Scene::create();
         eng_->director().runWithScene(scene_);
         modules_ = std::make_unique<ModuleSet>();
-        modules_->add<platform::Files>(tmp_.path() / "w", std::string(KH_SOURCE_DIR) + "/res")
-            .setSearchPaths({std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        modules_->add<platform::Files>(tmp_.path() / "w", std::string(kh::test::sourceDir()) + "/res")
+            .setSearchPaths({std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
         modules_->add<Config>();
         modules_->add<Config_LocaleText>();
         modules_->add<LayoutLoader>();
@@ -83,7 +84,7 @@ public:
         eng_->director().step(1.f / 30);
         ASSERT_TRUE(eng_->director().lastScreenshotOk());
 
-        kh::test::compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/kit/data/" + name + ".png");
+        kh::test::compareWithReference(shot, std::string(kh::test::sourceDir()) + "/tests/app/kit/data/" + name + ".png");
     }
 
 private:

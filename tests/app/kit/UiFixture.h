@@ -33,6 +33,7 @@
 #include "engine/TouchDispatcher.h"
 #include "platform/Files.h"
 #include "platform/ModuleSet.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
@@ -44,8 +45,8 @@ protected:
         engine = std::make_unique<engine::Engine>(std::move(b));
         scene = engine::Scene::create();
         engine->director().runWithScene(scene);
-        auto& files = modules->add<platform::Files>(tmp.path() / "writable", std::string(KH_SOURCE_DIR) + "/res");
-        files.setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        auto& files = modules->add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res");
+        files.setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
         modules->add<Config>();
         modules->add<Config_LocaleText>();
         modules->add<LayoutLoader>();
@@ -97,7 +98,7 @@ protected:
         plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
         tmp.write("res/" + base + ".plist", plist);
         std::filesystem::create_directories((tmp.path() / ("res/" + base)).parent_path());
-        std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/kit/data/atlas_texture.png",
+        std::filesystem::copy_file(std::string(kh::test::sourceDir()) + "/tests/app/kit/data/atlas_texture.png",
                                    tmp.path() / ("res/" + base + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
     }

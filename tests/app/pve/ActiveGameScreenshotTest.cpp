@@ -8,6 +8,7 @@
 #include "PveWorld.h"
 #include "PveScreenshot.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -18,7 +19,7 @@ TEST(ActiveGameScreenshot, SideModeCardsOfALevel22Player) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     PveWorld w(std::move(backend));
     GuiManager::initStart();
-    std::ifstream texts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
+    std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
     for (std::string line; std::getline(texts, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));
     w.level(22);

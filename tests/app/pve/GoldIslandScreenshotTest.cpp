@@ -9,6 +9,7 @@
 #include "PveWorld.h"
 #include "PveScreenshot.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -20,7 +21,7 @@ TEST(GoldIslandScreenshot, APageWithRivalsAndTheOwnIsland) {
     PveWorld w(std::move(backend));
     GuiManager::initStart();
     // The screen's shipped English texts.
-    std::ifstream texts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
+    std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
     for (std::string line; std::getline(texts, line);)
         if (line.rfind("panel_guard_goldisland_", 0) == 0)
             if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));

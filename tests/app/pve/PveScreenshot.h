@@ -7,12 +7,13 @@
 
 #include "PveWorld.h"
 #include "ScreenshotCompare.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
 inline void compareFrameWithReference(PveWorld& w, const std::string& name) {
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / name).string(),
-                     std::string(KH_SOURCE_DIR) + "/tests/app/pve/data/" + name);
+                     std::string(kh::test::sourceDir()) + "/tests/app/pve/data/" + name);
 }
 
 }  // namespace kh::test

@@ -56,6 +56,7 @@
 #include "engine/Scene.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
@@ -81,8 +82,8 @@ public:
         engine->director().runWithScene(scene);
         modules = std::make_unique<ModuleSet>();
         auto& set = *modules;
-        set.add<platform::Files>(tmp.path() / "writable", std::string(KH_SOURCE_DIR) + "/res")
-            .setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        set.add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res")
+            .setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
         set.add<Config>();
         set.add<LibraryManager>(
             [this](const std::string& path) {

@@ -39,6 +39,7 @@
 #include "app/battle/BattleUI.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "battle.pb.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
@@ -137,7 +138,7 @@ public:
     // A config table of the test: the shipped file's rows (when there is one)
     // and then `rows`; it wins over the shipped one until the world ends.
     void configTable(const std::string& file, const std::string& rows) {
-        std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/" + file);
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/" + file);
         std::stringstream all;
         all << in.rdbuf();
         std::string text = all.str();

@@ -14,6 +14,7 @@
 #include "engine/Sdl2Backend.h"
 #include "app/game/core/StartupGlobals.h"
 #include "login.pb.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
@@ -73,7 +74,7 @@ TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     SceneWorld w(std::move(backend));
     w.loadTexts();
     w.setBuildings();
-    replayBurst(std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/login_burst.txt");
+    replayBurst(std::string(kh::test::sourceDir()) + "/tests/app/scenes/data/login_burst.txt");
     w.scenes().initBaseScene();
     w.shoot("home_port");
 }

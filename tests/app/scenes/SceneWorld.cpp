@@ -27,14 +27,15 @@
 #include "engine/Sdl2Backend.h"
 #include "login.pb.h"
 #include "platform/Files.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
 SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     : engine(std::make_unique<engine::Engine>(backend ? std::move(backend) : std::make_unique<engine::HeadlessBackend>())),
       set(models.set) {
-    auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(KH_SOURCE_DIR) + "/res");
-    files.setSearchPaths({tmp.path() / "res", std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+    auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res");
+    files.setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
     set.add<Config>();
     set.add<LayoutLoader>();
     set.add<GlobalSystem>();
@@ -111,7 +112,7 @@ void SceneWorld::writeAtlas(const std::string& base, const std::vector<std::stri
                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n";
     plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
     tmp.write("res/" + base + ".plist", plist);
-    std::filesystem::copy_file(std::string(KH_SOURCE_DIR) + "/tests/app/kit/data/atlas_texture.png",
+    std::filesystem::copy_file(std::string(kh::test::sourceDir()) + "/tests/app/kit/data/atlas_texture.png",
                                tmp.path() / ("res/" + base + ".png"), std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -121,7 +122,7 @@ std::unique_ptr<engine::Backend> SceneWorld::offscreen(std::string& error) {
 
 void SceneWorld::shoot(const std::string& name) {
     compareNextFrame(engine->director(), [this] { frame(); }, (tmp.path() / (name + ".png")).string(),
-                     std::string(KH_SOURCE_DIR) + "/tests/app/scenes/data/" + name + ".png");
+                     std::string(kh::test::sourceDir()) + "/tests/app/scenes/data/" + name + ".png");
 }
 
 void SceneWorld::loadTexts() {

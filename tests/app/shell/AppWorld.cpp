@@ -10,6 +10,7 @@
 #include "app/client/startup.h"
 #include "engine/Director.h"
 #include "platform/Files.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
@@ -61,15 +62,17 @@ AppWorld::AppWorld(bool realTransports, std::unique_ptr<engine::Backend> drawing
     for (const char* name : {"localText.txt", "configLocalText.txt"}) {
         fs::path loc = fs::path("normal/localization/en") / name;
         fs::create_directories((app / "res" / loc).parent_path());
-        fs::copy_file(fs::path(KH_SOURCE_DIR) / "res" / loc, app / "res" / loc);
+        fs::copy_file(fs::path(kh::test::sourceDir()) / "res" / loc, app / "res" / loc);
     }
     // The packaged layouts, so that the dialogs the start shows can be built.
     fs::create_directories(app / "res" / "normal");
-    fs::copy(fs::path(KH_SOURCE_DIR) / "res" / "normal" / "layout", app / "res" / "normal" / "layout",
+    fs::copy(fs::path(kh::test::sourceDir()) / "res" / "normal" / "layout", app / "res" / "normal" / "layout",
              fs::copy_options::recursive);
-    settingsJson = json::parse(std::ifstream(fs::path(KH_SOURCE_DIR) / "res" / "settings.json"));
+    settingsJson = json::parse(std::ifstream(fs::path(kh::test::sourceDir()) / "res" / "settings.json"));
+    // The build folder's placeholder atlas, as a development run has it.
     settings(json{{"platform", {{"web", "http://web.test/"}, {"downloadUrl", "http://cdn0.test/"}}},
-                  {"update", {{"platform", "android"}}}});
+                  {"update", {{"platform", "android"}}},
+                  {"developer", {{"resources", kh::test::binaryDir() + "/dev-res"}}}});
     appArchive("verlua:1.0.0\nvercpp:1.0.0\n");
 
     if (drawing) {
@@ -158,7 +161,7 @@ bool AppWorld::runUntil(const std::function<bool()>& pred, double limit) {
 }
 
 void AppWorld::packageTables() {
-    fs::copy(fs::path(KH_SOURCE_DIR) / "res" / "config", app / "res" / "config",
+    fs::copy(fs::path(kh::test::sourceDir()) / "res" / "config", app / "res" / "config",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 

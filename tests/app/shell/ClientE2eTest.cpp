@@ -26,13 +26,14 @@
 #include "app/game/models/ServerClock.h"
 #include "app/client/upgrade.h"
 #include "login.pb.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using nlohmann::json;
 
 TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
     test::DevServerProcess server(
-        {"--quiet", "--world", std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/data/world.json"});
+        {"--quiet", "--world", std::string(kh::test::sourceDir()) + "/tests/app/game/core/io/data/world.json"});
     ASSERT_GT(server.gamePort(), 0);
     test::AppWorld world(true);
     world.settings(test::directConnect(server));

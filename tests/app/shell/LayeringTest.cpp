@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +97,7 @@ std::set<std::string> reach(const std::string& library) {
 }  // namespace
 
 TEST(Layering, EveryIncludeGoesToTheOwnLibraryOrOneItIsBuiltOn) {
-    const fs::path src = fs::path(KH_SOURCE_DIR) / "src";
+    const fs::path src = fs::path(kh::test::sourceDir()) / "src";
     const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
     std::string faults;
     std::string unmapped;

@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Sdl2Backend.h"
 #include "engine/Sprite.h"
+#include "TestPaths.h"
 
 using namespace kh;
 
@@ -82,5 +83,5 @@ TEST(LoadingScreen, MaintenanceScreenshot) {
     world.engine->director().requestScreenshot(shot);
     world.advance(0.1);
     ASSERT_TRUE(world.engine->director().lastScreenshotOk());
-    test::compareWithReference(shot, std::string(KH_SOURCE_DIR) + "/tests/app/shell/data/loading_maintenance.png");
+    test::compareWithReference(shot, std::string(kh::test::sourceDir()) + "/tests/app/shell/data/loading_maintenance.png");
 }

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
+#include "TestPaths.h"
 
 using namespace kh;
 
@@ -32,7 +33,7 @@ const std::set<std::string> kComingFeatures = {"tutorial", "services", "activiti
 
 std::map<std::string, std::string> readStandIns(std::vector<std::string>& problems) {
     std::map<std::string, std::string> out;
-    std::ifstream in(std::string(KH_SOURCE_DIR) + "/tests/app/shell/data/standins.txt");
+    std::ifstream in(std::string(kh::test::sourceDir()) + "/tests/app/shell/data/standins.txt");
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {

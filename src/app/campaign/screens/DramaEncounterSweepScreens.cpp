@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBossKind = 3;
 
-DramaEncounterSystem* board() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
+DramaEncounterSystem* sweepBoard() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
 
 engine::CheckBox* optionBox(const LayoutNode* root, int option) {
     return dynamic_cast<engine::CheckBox*>(root->findPath("btn_ck_" + std::to_string(option) + "/btn").get());
@@ -63,7 +63,7 @@ void GuardDramaEncounterQkPanel::choose(int option) {
 }
 
 void GuardDramaEncounterQkPanel::confirm() {
-    auto* b = board();
+    auto* b = sweepBoard();
     if (!b) return;
     const int plot = b->getCurPolt();
     const auto* state = b->getCurPoltSerData();
@@ -81,7 +81,7 @@ int GuardDramaEncounterYLPanel::expOfKind(int kind, int expAll) {
 
 std::vector<GuardDramaEncounterYLPanel::Row> GuardDramaEncounterYLPanel::rows() {
     std::vector<Row> out;
-    auto* b = board();
+    auto* b = sweepBoard();
     if (!b) return out;
     const auto plot = b->getCurPoltBaseData();
     const int expAll = plot ? plot->expAll : 0;

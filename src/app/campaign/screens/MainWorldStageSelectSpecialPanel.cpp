@@ -17,7 +17,7 @@ using namespace campaignkit;
 
 namespace {
 
-const MainStageOptData::Entry* entryOf(int campaign) {
+const MainStageOptData::Entry* specialEntryOf(int campaign) {
     return MainWorldSystem::exists() ? MainWorldSystem::instance().checkSpecial(campaign) : nullptr;
 }
 
@@ -25,7 +25,7 @@ const MainStageOptData::Entry* entryOf(int campaign) {
 
 StageView MainWorldStageSelectSpecialPanel::viewOf(int campaign) {
     StageView v;
-    const auto* e = entryOf(campaign);
+    const auto* e = specialEntryOf(campaign);
     v.id = e ? e->baseData.id : 100000 + campaign;
     const auto row = StageSpecialDataLib::getDataById(v.id);
     if (row) {

@@ -11,7 +11,7 @@ namespace kh {
 
 namespace {
 
-PartsOptData::EntryPtr part(const std::string& id) {
+PartsOptData::EntryPtr partEntry(const std::string& id) {
     return PartsOptData::exists() ? PartsOptData::instance().GetPartByServerId(id) : nullptr;
 }
 
@@ -54,18 +54,18 @@ void PartsPanel::upgrade() {
 }
 
 void PartsPanel::lock() {
-    auto p = part(chosen);
+    auto p = partEntry(chosen);
     if (p && SocketSender::exists()) SocketSender::instance().DcePartsLockOpt(chosen, !p->serverData.islocked());
 }
 
 void PartsPanel::decompose() {
-    auto p = part(chosen);
+    auto p = partEntry(chosen);
     if (!p || p->serverData.islocked() || !PartsSystem::exists()) return;
     PartsSystem::instance().DecomposeParts({chosen});
 }
 
 void PartsPanel::detail() {
-    if (part(chosen)) PartsDetailPanel::open(chosen);
+    if (partEntry(chosen)) PartsDetailPanel::open(chosen);
 }
 
 void PartsPanel::fill() {
@@ -81,7 +81,7 @@ void PartsPanel::fill() {
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_parts_empty"));
     std::weak_ptr<PartsPanel> weak = std::static_pointer_cast<PartsPanel>(shared_from_this());
     for (std::size_t i = 0; i < listed.size() && i < kRows; ++i) {
-        auto p = part(listed[i]);
+        auto p = partEntry(listed[i]);
         auto r = fleetui::row(kRow);
         if (!r || !p) return;
         auto row = PartDataLib::getPartById(p->serverData.partsid());
@@ -100,7 +100,7 @@ void PartsPanel::fill() {
         r->setPosition(0, -static_cast<float>(i) * 58.0f);
         list->addChild(r);
     }
-    auto p = part(chosen);
+    auto p = partEntry(chosen);
     screen::label(layout.get(), "txt_selected", p ? fleetui::text("panel_parts_chosen_line", {chosen}) : "");
 }
 

@@ -12,7 +12,7 @@ namespace kh {
 
 namespace {
 
-long long n(long long v) { return v; }
+long long asNumber(long long v) { return v; }
 
 }  // namespace
 
@@ -52,10 +52,10 @@ void PersonInfPanel::fill() {
     if (!PlayerOptData::exists()) return;
     const auto& pl = PlayerOptData::instance();
     screen::label(root, "txt_name", pl.getName());
-    screen::label(root, "txt_level", fleetui::text("panel_marine_level", {n(pl.getLevel())}));
-    screen::label(root, "txt_vip", fleetui::text("panel_person_vip", {n(pl.getViplevel())}));
+    screen::label(root, "txt_level", fleetui::text("panel_marine_level", {asNumber(pl.getLevel())}));
+    screen::label(root, "txt_vip", fleetui::text("panel_person_vip", {asNumber(pl.getViplevel())}));
     screen::label(root, "txt_camp", fleetui::text("panel_person_camp_" + std::to_string(pl.getCamp())));
-    screen::label(root, "txt_gold", fleetui::text("panel_person_gold", {n(static_cast<long long>(pl.getGold()))}));
+    screen::label(root, "txt_gold", fleetui::text("panel_person_gold", {asNumber(static_cast<long long>(pl.getGold()))}));
     int placed = 0;
     long long power = 0;
     if (MarineSystem::exists())
@@ -65,7 +65,7 @@ void PersonInfPanel::fill() {
                 if (const auto* rec = std::get_if<msg::ShipData>(&ship->serverData)) power += ShipOptData::CalcShipPower(*rec);
             }
     auto row = UserExpDataLib::getDataBylevel(pl.getLevel());
-    screen::label(root, "txt_fleet", fleetui::text("panel_marine_count", {n(placed), n(row ? row->poslevel : 0)}));
+    screen::label(root, "txt_fleet", fleetui::text("panel_marine_count", {asNumber(placed), asNumber(row ? row->poslevel : 0)}));
     screen::label(root, "txt_power", fleetui::text("panel_marine_power", {power}));
 }
 

@@ -233,7 +233,10 @@ void LogHelper::logX(std::initializer_list<std::optional<Json>> values) {
     i = 0;
     for (const auto& v : values) {
         if (++i > last) break;
-        text += " " + ToString(v ? *v : Json(nullptr), 0);
+        // Appended in two steps: g++ 12 at -O3 misreads " " + a temporary as
+        // overlapping copies.
+        text += ' ';
+        text += ToString(v ? *v : Json(nullptr), 0);
         if (v && v->is_object() && v->contains("__cname") && (*v)["__cname"].is_string())
             text += " [" + (*v)["__cname"].get<std::string>() + "]";
     }

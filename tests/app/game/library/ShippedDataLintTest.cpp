@@ -16,6 +16,7 @@
 #include "app/game/utils/Config_LocaleText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using library::allTables;
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRes = fs::path(KH_SOURCE_DIR) / "res";
+const fs::path kRes = fs::path(kh::test::sourceDir()) / "res";
 const std::string kConfigDir = "config/";
 const std::string kLocaleDir = "normal/localization/en/";
 
@@ -115,10 +116,10 @@ TEST(ShippedData, EveryEagerTableIsRegistered) {
 }
 
 TEST(ShippedData, TheEagerSetLoadsFromTheEncipheredPackageWithoutAWarning) {
-    const fs::path package = fs::path(KH_BINARY_DIR) / "package";
+    const fs::path package = fs::path(kh::test::binaryDir()) / "package";
     ASSERT_TRUE(fs::exists(package / "res" / kConfigDir / "item.txt")) << "the build enciphers the tables";
     ModuleSet set;
-    auto& files = set.add<platform::Files>(fs::path(KH_BINARY_DIR) / "no-writable", package);
+    auto& files = set.add<platform::Files>(fs::path(kh::test::binaryDir()) / "no-writable", package);
     files.addSearchPath(package / "res");
     auto key = platform::ConfigCipher::keyFromHex("6b68656c686176656e2d6465762d7461626c652d6b65792d6e6f742d73656372");
     auto& libs = set.add<LibraryManager>(makeDecryptingReader(files, platform::ConfigCipher(*key)), makePlainReader(files));

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "TableWorld.h"
+#include "TestPaths.h"
 #include "app/game/library/EventGoodsTables.h"
 #include "app/game/library/FestivalTables.h"
 #include "app/game/library/MedalSeikoTables.h"
@@ -371,7 +372,7 @@ TEST(PlaneDataLib, StarUpAttributesAddUpTheLowerStars) {
 
 TEST(PartDataLib, TheRowOperationsGiveNothingForEveryRowOfTheShippedParts) {
     TableWorld w;
-    std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/parts.txt");
+    std::ifstream in(kh::test::sourceDir() + "/res/config/parts.txt");
     w.files["config/parts.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
     int rows = 0;
     for (const auto& [id, part] : PartDataLib::all()) {

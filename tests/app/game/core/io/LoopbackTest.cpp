@@ -11,6 +11,7 @@
 #include "ConnectionFixture.h"
 #include "DevServerProcess.h"
 #include "arena.pb.h"
+#include "TestPaths.h"
 
 using namespace kh;
 using namespace kh::test;
@@ -20,7 +21,7 @@ namespace {
 class Loopback : public ConnectionTest {
 protected:
     Loopback()
-        : server({"--quiet", "--world", std::string(KH_IO_TEST_DATA) + "/world.json"}),
+        : server({"--quiet", "--world", kh::test::sourceDir() + "/tests/app/game/core/io/data/world.json"}),
           control("127.0.0.1", server.port()) {
         resolver->port4 = server.gamePort();
         resolver->port6 = server.gamePort();

@@ -28,18 +28,12 @@
 #include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/PieceSelectPanel.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
 
 constexpr long long kNow = 1'000'000;
-
-template <class M>
-M parse(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
 
 class CaptainShop : public ReplyScreenTest {
 protected:
@@ -54,7 +48,7 @@ protected:
         // Exchanges: 1 gives captain 104 for 2 junior souls once; 2 captain 105 for
         // 1 senior soul without limit; 3 item 1006 x5 for 9 junior souls twice.
         tables.file("CaptainRecruitExchange.txt", "1\t2\t1\t104\t1\t1\n2\t1\t2\t105\t1\t0\n3\t9\t1\t1006\t5\t2\n");
-        std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/captainData.txt", std::ios::binary);
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
         tables.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
         for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
                  {101, "Admiral Hale"}, {103, "Commodore Ashby"}, {104, "Captain Ivers"}, {106, "Captain Reyes"}, {107, "Captain Lindqvist"}})
@@ -62,7 +56,7 @@ protected:
         PlayerOptData::instance().setServerTime(kNow);
         captainData("juniorcaptain: 2 seniorcaptain: 1 juniorlasttime: 0 seniorlasttime: 0");
     }
-    void captainData(const std::string& text) { JianZhangSystem::instance().setData(parse<msg::DseCaptainData>(text)); }
+    void captainData(const std::string& text) { JianZhangSystem::instance().setData(parseMessage<msg::DseCaptainData>(text)); }
     void bag(int item, int count) {
         msg::DsePropList m;
         auto* p = m.add_proplist();
@@ -174,7 +168,7 @@ TEST_F(CaptainShop, TheExchangeAllowsWhatIsLeftAndAffordable) {
 }
 
 TEST_F(CaptainShop, TheExchangeDialogShowsTheOfferAndClosesOnSuccess) {
-    JianZhangOptData::instance().processData(parse<msg::DseCaptainList>("captainlist { id: 104 }").captainlist());
+    JianZhangOptData::instance().processData(parseMessage<msg::DseCaptainList>("captainlist { id: 104 }").captainlist());
     captainData("juniorcaptain: 5");
     auto shop = JianZhangShopPanel::open();
     ASSERT_TRUE(shop);
@@ -218,7 +212,7 @@ TEST_F(CaptainShop, RecruitmentRepliesShowTheirResultsAndLeadBackToTheShop) {
     ports->CaptainScreens.shopClose();
     EXPECT_FALSE(JianZhangShopPanel::isOpen());
 
-    const auto ten = parse<msg::DseRecruitCaptain>(
+    const auto ten = parseMessage<msg::DseRecruitCaptain>(
         "res: 0 captainid: [101, 102, 103, 104, 105, 106, 101, 102, 103, 107] "
         "ishave: [true, true, true, true, true, true, true, true, true, false]");
     ports->ShopPanel.TenOpen(ten);
@@ -237,7 +231,7 @@ TEST_F(CaptainShop, RecruitmentRepliesShowTheirResultsAndLeadBackToTheShop) {
     EXPECT_EQ(map->GetPkg<msg::DceRecruitCaptain>().mode(), 2);
 
     // One recruitment shows one card; its confirmation reopens the shop.
-    ports->ShopPanel.OneOpen(parse<msg::DseRecruitCaptain>("res: 0 captainid: 103 ishave: true"));
+    ports->ShopPanel.OneOpen(parseMessage<msg::DseRecruitCaptain>("res: 0 captainid: 103 ishave: true"));
     auto one = JianZhangOpenOnePanel::panel();
     ASSERT_TRUE(one);
     EXPECT_EQ(labelText(one->layout->getNode("item_1"), "txt_name"), "Commodore Ashby");
@@ -310,10 +304,10 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
 
     // The outcome: a refusal keeps the dialog, a captain already owned comes as pieces.
     gear.Jianzhang8select1.new_(7001, {101, 102});
-    ports->CaptainScreens.select8(parse<msg::DseUseSuperCaptainGift>("sucess: false"));
+    ports->CaptainScreens.select8(parseMessage<msg::DseUseSuperCaptainGift>("sucess: false"));
     EXPECT_TRUE(Jianzhang8select1::isOpen());
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_select_res_1");
-    ports->CaptainScreens.select8(parse<msg::DseUseSuperCaptainGift>("sucess: true changepice: true"));
+    ports->CaptainScreens.select8(parseMessage<msg::DseUseSuperCaptainGift>("sucess: true changepice: true"));
     EXPECT_FALSE(Jianzhang8select1::isOpen());
     const auto& t = Alerts::instance().toasts();
     EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()),
@@ -331,7 +325,7 @@ TEST_F(CaptainShop, APromotionPastTheRedRankMarksTheAdvancedTraining) {
     };
     for (const auto& c : std::vector<Case>{{5, false, false}, {6, true, false}, {7, false, true}, {9, false, true}}) {
         JianZhangOptData::instance().processData(
-            parse<msg::DseCaptainList>("captainlist { id: 101 promotelevel: " + std::to_string(c.rank) + " }").captainlist());
+            parseMessage<msg::DseCaptainList>("captainlist { id: 101 promotelevel: " + std::to_string(c.rank) + " }").captainlist());
         JianZhangJinShengPanel::open(101)->promote();
         const auto& s = JianZhangSystem::instance();
         EXPECT_EQ(s.isRedJZ, c.red) << c.rank;

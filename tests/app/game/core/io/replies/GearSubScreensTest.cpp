@@ -39,16 +39,10 @@
 #include "app/fleet/screens/RedJianZhangGetPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ZhanshuOtherPanel.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 namespace {
-
-template <class M>
-M parse(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
 
 class GearSubScreens : public ReplyScreenTest {
 protected:
@@ -62,7 +56,7 @@ protected:
         for (int t = 1; t <= 4; ++t) seiko += GearTables::row(14, {{1, std::to_string(t)}, {3, std::to_string(t)}, {4, "3"}});
         tables.file("seiko.txt", seiko);
         // The shipped captains (101-106): the model keeps only captains with a table row.
-        std::ifstream in(std::string(KH_SOURCE_DIR) + "/res/config/captainData.txt", std::ios::binary);
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
         tables.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
         // Tactics 1000, 2000 and 3000; levels 1-4 of tactic 1000 cost 1, 2 and 10 each.
         std::string tactics;
@@ -71,16 +65,16 @@ protected:
         tables.file("tacticTrainData.txt", tactics);
     }
     void captains(const std::string& text) {
-        JianZhangOptData::instance().processData(parse<msg::DseCaptainList>(text).captainlist());
+        JianZhangOptData::instance().processData(parseMessage<msg::DseCaptainList>(text).captainlist());
     }
     void pieces(const std::string& text) {
-        JinggongOptData::instance().processData(parse<msg::SeikoList>(text).list());
+        JinggongOptData::instance().processData(parseMessage<msg::SeikoList>(text).list());
     }
     // Ships s1, s2 in the fleet positions 1 and 2.
     void fleet(const std::string& soldiers) {
         auto& ships = ShipOptData::instance();
-        ships.processData(parse<msg::DseShipList>("shiplist { id: 's1' shipid: 1 } shiplist { id: 's2' shipid: 1 }").shiplist());
-        const auto list = parse<msg::DseSoldierList>(soldiers);
+        ships.processData(parseMessage<msg::DseShipList>("shiplist { id: 's1' shipid: 1 } shiplist { id: 's2' shipid: 1 }").shiplist());
+        const auto list = parseMessage<msg::DseSoldierList>(soldiers);
         ships.clearnSoliderShipList();
         for (int i = 1; i <= list.soldierlist_size(); ++i) ships.addSoliderShipList(i, list);
     }
@@ -193,7 +187,7 @@ TEST_F(GearSubScreens, TheAssignmentListsThePositionsAndAssignsAFreeCaptain) {
 TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePieceList) {
     captains("captainlist { id: 101 }");
     JianZhangOptData::instance().addPieceData(
-        parse<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 } captainpiecelist { id: 2104 count: 3 } "
+        parseMessage<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 } captainpiecelist { id: 2104 count: 3 } "
                                         "captainpiecelist { id: 9999 count: 5 }")
             .captainpiecelist());
     auto p = JianzhangPieceExchangePanel::open();
@@ -214,11 +208,11 @@ TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePiece
     EXPECT_EQ(map->GetPkg<msg::DceCaptainPieceSale>().captainid(), 104);
     // The piece list after the sale redraws the rows.
     JianZhangOptData::instance().addPieceData(
-        parse<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 }").captainpiecelist());
+        parseMessage<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 }").captainpiecelist());
     ports->CaptainScreens.Fresh();
     EXPECT_EQ(p->kinds().size(), 1u);
     EXPECT_FALSE(p->layout->getNode("row_2")->isVisible());
-    ports->CaptainScreens.pieceExchangeWind(parse<msg::DseCaptainPieceSale>("res: 0"));
+    ports->CaptainScreens.pieceExchangeWind(parseMessage<msg::DseCaptainPieceSale>("res: 0"));
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_piece_sale_wind_0");
 }
 
@@ -329,7 +323,7 @@ TEST_F(GearSubScreens, SeikoActionsSendOrRefuse) {
 TEST_F(GearSubScreens, TheReductionPreviewReducesThePieceOfTheDetailAndABatchPreviewOnlyShows) {
     pieces("list { id: 'p' seikoid: 1 upgradelevel: 4 }");
     JingGongDetilPanel::open("p")->reduce();
-    ports->SeikoScreens.retiredOpen(parse<msg::DseReductionSeikoInfo>("type: 2 gold: 1200 proplist { id: 1633 count: 2 }"));
+    ports->SeikoScreens.retiredOpen(parseMessage<msg::DseReductionSeikoInfo>("type: 2 gold: 1200 proplist { id: 1633 count: 2 }"));
     auto preview = JingGongRetiredPanel::panel();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->piece(), "p");
@@ -343,7 +337,7 @@ TEST_F(GearSubScreens, TheReductionPreviewReducesThePieceOfTheDetailAndABatchPre
     JingGongSystem::updateCurShowJGPanel();
     EXPECT_FALSE(JingGongDetilPanel::isOpen());
     // A batch preview names no piece; its confirmation sends nothing.
-    ports->SeikoScreens.retiredOpen(parse<msg::DseReductionSeikoInfo>("type: 1 gold: 10"));
+    ports->SeikoScreens.retiredOpen(parseMessage<msg::DseReductionSeikoInfo>("type: 1 gold: 10"));
     const auto m2 = mark();
     JingGongRetiredPanel::panel()->confirm();
     EXPECT_TRUE(sentSince(m2).empty());
@@ -355,7 +349,7 @@ TEST_F(GearSubScreens, TheTotalsAndTheCompositionResultKeepTheirOwnRows) {
     ASSERT_NE(totals, nullptr);
     EXPECT_EQ(labelText(totals->layout->getNode("row_2"), "txt_level"), "3%");
     EXPECT_FALSE(totals->layout->getNode("row_3")->isVisible());
-    auto pkg = parse<msg::DseComposeSeiko>("res: 0 seikounitlist { seikoid: 2 num: 3 }");
+    auto pkg = parseMessage<msg::DseComposeSeiko>("res: 0 seikounitlist { seikoid: 2 num: 3 }");
     ports->SeikoScreens.hcOpen(pkg);
     pkg.mutable_seikounitlist(0)->set_num(9);  // the reply object is reused
     auto hc = JingGongHCPanel::panel();
@@ -365,7 +359,7 @@ TEST_F(GearSubScreens, TheTotalsAndTheCompositionResultKeepTheirOwnRows) {
 
 TEST_F(GearSubScreens, TheTacticDetailAppliesResetsAndRedrawsOnTheReply) {
     auto& science = ScienceSystem::instance();
-    science.setZhanshuData(parse<msg::DseStrategyOpt>(
+    science.setZhanshuData(parseMessage<msg::DseStrategyOpt>(
         "res: 0 type: 1 strategyData { applyid: 1 strategys { shareid: 1003 isopen: true } "
         "strategys { shareid: 2000 isopen: false } strategys { shareid: 3000 isopen: true } }"));
     struct Case {
@@ -404,7 +398,7 @@ TEST_F(GearSubScreens, TheTacticDetailAppliesResetsAndRedrawsOnTheReply) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->index(), 1);
     EXPECT_EQ(labelText(*detail, "txt_level"), "3/30");
-    const auto next = parse<msg::DseStrategyOpt>("res: 0 type: 3 strategyData { applyid: 1 strategys { shareid: 1004 isopen: true } }");
+    const auto next = parseMessage<msg::DseStrategyOpt>("res: 0 type: 3 strategyData { applyid: 1 strategys { shareid: 1004 isopen: true } }");
     science.setZhanshuData(next);
     ports->ScienceCenterPanel.refreshZhanshuPanel(next);
     EXPECT_EQ(labelText(*detail, "txt_level"), "4/30");

@@ -3,6 +3,10 @@
 // models, the reply ports, and a connection without a socket whose queued
 // requests sent() names.
 
+#include <google/protobuf/text_format.h>
+
+#include <string>
+
 #include "UiFixture.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/io/IODefines.h"
@@ -18,6 +22,14 @@
 #include "engine/Label.h"
 
 namespace kh::test {
+
+// A message from its text form, as the cases write the replies they play.
+template <class M>
+M parseMessage(const std::string& text) {
+    M m;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+    return m;
+}
 
 class ReplyScreenTest : public UiTest {
 protected:

@@ -33,6 +33,7 @@
 #include "engine/Scene.h"
 #include "engine/Sdl2Backend.h"
 #include "platform/Files.h"
+#include "TestPaths.h"
 
 namespace kh::test {
 
@@ -69,7 +70,7 @@ struct ScreenshotStage {
     void shoot(const std::string& name) {
         auto& director = eng->director();
         compareNextFrame(director, [&director] { director.step(1.f / 30); }, (tmp.path() / (name + ".png")).string(),
-                         std::string(KH_SOURCE_DIR) + "/tests/app/game/core/io/replies/data/" + name + ".png");
+                         std::string(kh::test::sourceDir()) + "/tests/app/game/core/io/replies/data/" + name + ".png");
     }
     TempDir tmp;
     std::string error;
@@ -83,8 +84,8 @@ struct ScreenshotStage {
 struct ScreenshotWorld {
     ScreenshotWorld(const std::filesystem::path& writable, engine::Scene& scene,
                     std::initializer_list<const char*> tables) {
-        set.add<platform::Files>(writable, std::string(KH_SOURCE_DIR) + "/res")
-            .setSearchPaths({std::string(KH_SOURCE_DIR) + "/res", std::string(KH_BINARY_DIR) + "/dev-res"});
+        set.add<platform::Files>(writable, std::string(kh::test::sourceDir()) + "/res")
+            .setSearchPaths({std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
         set.add<Config>();
         set.add<Config_LocaleText>();
         set.add<LayoutLoader>();
@@ -103,9 +104,9 @@ struct ScreenshotWorld {
         addAllModels(set);
         data = std::make_unique<GearTables>(set);
         for (const char* t : tables)
-            data->files[std::string("config/") + t] = readFile(std::string(KH_SOURCE_DIR) + "/res/config/" + t);
-        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/configLocalText.txt");
-        loadTexts(std::string(KH_SOURCE_DIR) + "/res/normal/localization/en/localText.txt");
+            data->files[std::string("config/") + t] = readFile(std::string(kh::test::sourceDir()) + "/res/config/" + t);
+        loadTexts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/configLocalText.txt");
+        loadTexts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
         UiLayers::instance().attach(&scene);
         AlertFrame::installView();
         GuiManager::initStart();
