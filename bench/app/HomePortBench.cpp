@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "SceneWorld.h"
 #include "engine/Sdl2Backend.h"
 #include "platform/Log.h"
@@ -34,17 +36,27 @@ void prepare(SceneWorld& w) {
     };
 }
 
-void BM_HomePortFrame(benchmark::State& state) {
-    kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
+// The home port on the backend range(0) names (1: SDL2 offscreen, 0:
+// headless); nothing when no window can be made (the run is marked skipped).
+std::unique_ptr<SceneWorld> homePort(benchmark::State& state) {
     const bool sdl = state.range(0) == 1;
     auto backend = backendFor(sdl);
     if (sdl && !backend) {
         state.SkipWithError("no SDL2 window");
-        return;
+        return nullptr;
     }
-    SceneWorld w(std::move(backend));
-    prepare(w);
-    w.scenes().initBaseScene();
+    auto w = std::make_unique<SceneWorld>(std::move(backend));
+    prepare(*w);
+    w->scenes().initBaseScene();
+    state.SetLabel(sdl ? "sdl2-offscreen" : "headless");
+    return w;
+}
+
+void BM_HomePortFrame(benchmark::State& state) {
+    kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
+    auto world = homePort(state);
+    if (!world) return;
+    auto& w = *world;
     kh::BaseUI::resetActivityPos(true);  // the limited bar unfolded: the busiest screen
     w.frame();
     auto& tick = kh::MainSystem::instance();
@@ -52,7 +64,6 @@ void BM_HomePortFrame(benchmark::State& state) {
         tick.tick();
         w.frame();
     }
-    state.SetLabel(sdl ? "sdl2-offscreen" : "headless");
 }
 BENCHMARK(BM_HomePortFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -62,15 +73,9 @@ BENCHMARK(BM_HomePortFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // with BM_FrameBareSdl of bench_engine (a bare SDL loop presenting each frame).
 void BM_HomePortIdleFrame(benchmark::State& state) {
     kh::platform::ScopedLogSink quiet([](kh::platform::LogLevel, std::string_view) {});
-    const bool sdl = state.range(0) == 1;
-    auto backend = backendFor(sdl);
-    if (sdl && !backend) {
-        state.SkipWithError("no SDL2 window");
-        return;
-    }
-    SceneWorld w(std::move(backend));
-    prepare(w);
-    w.scenes().initBaseScene();
+    auto world = homePort(state);
+    if (!world) return;
+    auto& w = *world;
     for (int i = 0; i < 60; ++i) w.frame();  // the entry's animations end
     auto& tick = kh::MainSystem::instance();
     auto& b = w.engine->backend();
@@ -83,7 +88,6 @@ void BM_HomePortIdleFrame(benchmark::State& state) {
     }
     const double all = static_cast<double>(b.framesDrawn() - drawn + b.framesSkipped() - skipped);
     state.counters["drawn"] = all > 0 ? static_cast<double>(b.framesDrawn() - drawn) / all : 0;
-    state.SetLabel(sdl ? "sdl2-offscreen" : "headless");
 }
 BENCHMARK(BM_HomePortIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
