@@ -35,7 +35,7 @@ void loadingFrame(int mark) {
 }
 
 namespace {
-const Config* cfg() { return Config::exists() ? &Config::instance() : nullptr; }
+const Config* cfg() { return Config::find(); }
 }  // namespace
 
 std::string uiPath() { return cfg() ? cfg()->UI_PATH : "normal/ui/"; }

@@ -37,7 +37,7 @@ struct ShakeRecord {
 };
 constexpr ShakeRecord kShakes[] = {{0, 0}, {8, 2}, {16, 3}};
 
-const Config* config() { return Config::exists() ? &Config::instance() : nullptr; }
+const Config* config() { return Config::find(); }
 std::string uiCommon() { return config() ? config()->UI_COMMON_PATH : std::string("normal/ui/ui_common/"); }
 std::string resFormat() { return config() ? config()->RES_FORMAT : std::string(".png"); }
 std::string resBase() { return config() ? config()->RES_BASE_PATH : std::string("normal/base/"); }

@@ -29,8 +29,8 @@ namespace {
 // The bound hooks outlive the modules (the ports are destroyed after them), so
 // each looks its module up when it is called: a call during a teardown or a
 // restart finds nothing and does nothing.
-MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
-UnlockSystem* unlocks() { return UnlockSystem::exists() ? &UnlockSystem::instance() : nullptr; }
+MainWorldSystem* world() { return MainWorldSystem::find(); }
+UnlockSystem* unlocks() { return UnlockSystem::find(); }
 
 // An operation of the campaign controller or of the unlock show: nothing
 // without its module, and the port's fallback for a question.
@@ -90,7 +90,7 @@ void bindCampaignPorts(ports::Campaign& c) {
         CampaignMapData::instance().ifPlayBack = playBack;
         CampaignMapData::instance().ifOpenPanel = playBack;
     });
-    auto days = [] { return DayCheckSystem::exists() ? &DayCheckSystem::instance() : nullptr; };
+    auto days = [] { return DayCheckSystem::find(); };
     bindTo(ports::pve().GuardSystem.checkDays, days, [](DayCheckSystem& d) { d.checkDays(); });
 }
 
@@ -182,7 +182,7 @@ void bindBlueprintSources() {
 void bindReplyPorts(ReplyPorts& r) {
     r.OilSupplyPanel.Wind_Words.bind(OilSupplyPanel::Wind_Words);
     r.OilSupplyPanel.Supply_Wind_Words.bind(OilSupplyPanel::Supply_Wind_Words);
-    auto sweeps = [] { return BattleSweepSystem::exists() ? &BattleSweepSystem::instance() : nullptr; };
+    auto sweeps = [] { return BattleSweepSystem::find(); };
     r.MainWorldSystem.addFightTimes.bind([] {
         if (auto* w = world()) w->addFightTimes();
     });

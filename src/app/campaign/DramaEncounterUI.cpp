@@ -43,7 +43,7 @@ namespace {
 
 DramaEncounterUI* liveDramaUI = nullptr;
 
-DramaEncounterSystem* board() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
+DramaEncounterSystem* board() { return DramaEncounterSystem::find(); }
 const msg::DsePlotCopyWarData* state() { return board() ? board()->getCurPoltSerData() : nullptr; }
 
 std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }

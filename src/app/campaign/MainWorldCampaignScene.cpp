@@ -33,7 +33,7 @@ namespace {
 MainWorldCampaignScene* liveScene = nullptr;
 std::weak_ptr<Node> guideTarget;
 
-CampaignMapData* data() { return CampaignMapData::exists() ? &CampaignMapData::instance() : nullptr; }
+CampaignMapData* data() { return CampaignMapData::find(); }
 
 template <class R, class Fn, class... A>
 R ask(const Fn& fn, R fallback, A... args) {

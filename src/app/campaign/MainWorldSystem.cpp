@@ -29,9 +29,9 @@ void dispatch(std::string_view type, const EventData& data = {}) {
 
 int playerOil() { return PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0; }
 
-UnlockSystem* unlock() { return UnlockSystem::exists() ? &UnlockSystem::instance() : nullptr; }
+UnlockSystem* unlock() { return UnlockSystem::find(); }
 
-MainStageOptData* stages() { return MainStageOptData::exists() ? &MainStageOptData::instance() : nullptr; }
+MainStageOptData* stages() { return MainStageOptData::find(); }
 
 }  // namespace
 

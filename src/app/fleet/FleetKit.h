@@ -11,7 +11,7 @@
 namespace kh::fleet {
 
 // The request functions, or nullptr while there is no connection.
-inline SocketSender* sender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+inline SocketSender* sender() { return SocketSender::find(); }
 
 // The modal loading frame with callback kind `kind`, with or without its image.
 inline void showFrame(int kind, bool withImage = true) {

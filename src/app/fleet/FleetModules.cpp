@@ -26,7 +26,7 @@ T* live() {
 // The campaign map reads what the blueprint-source screens (PaperSystem)
 // asked it to show, and the replies ask whether those screens are open.
 void bindBlueprintSources(ReplyPorts* r) {
-    auto paper = []() -> PaperSystem* { return PaperSystem::exists() ? &PaperSystem::instance() : nullptr; };
+    auto paper = []() -> PaperSystem* { return PaperSystem::find(); };
     if (r) {
         r->PaperSystem.getPiecePanelIsOpen.bind([paper] { return paper() && paper()->getPiecePanelIsOpen(); });
         r->PaperSystem.getPieceOutPanelIsOpen.bind([paper] { return paper() && paper()->getPieceOutPanelIsOpen(); });

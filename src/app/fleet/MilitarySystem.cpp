@@ -11,7 +11,7 @@ namespace kh {
 
 namespace {
 
-MilitarySystem* live() { return MilitarySystem::exists() ? &MilitarySystem::instance() : nullptr; }
+MilitarySystem* live() { return MilitarySystem::find(); }
 
 }  // namespace
 

@@ -55,9 +55,9 @@ using engine::Node;
 
 namespace {
 
-BaseUIState* st() { return BaseUIState::exists() ? &BaseUIState::instance() : nullptr; }
+BaseUIState* st() { return BaseUIState::find(); }
 BaseUI* liveBaseUI() { return st() ? st()->screen : nullptr; }
-CanUseSystem* flags() { return CanUseSystem::exists() ? &CanUseSystem::instance() : nullptr; }
+CanUseSystem* flags() { return CanUseSystem::find(); }
 bool flag(bool (CanUseSystem::*get)() const) { return flags() && (flags()->*get)(); }
 
 void show(Node* n, bool on) {

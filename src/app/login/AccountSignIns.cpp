@@ -26,7 +26,7 @@ using namespace login_local;
 namespace {
 
 
-LoginSystem* loginSystem() { return LoginSystem::exists() ? &LoginSystem::instance() : nullptr; }
+LoginSystem* loginSystem() { return LoginSystem::find(); }
 std::string model() { return loginSystem() ? loginSystem()->GetModel() : std::string("unknown"); }
 std::string uniqueCode() { return loginSystem() ? loginSystem()->getUniqueCode() : std::string{}; }
 void resetLoginChannel() {

@@ -27,7 +27,7 @@ using namespace login_local;
 namespace {
 
 std::string deviceModel() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
-const StartupGlobals* globals() { return StartupGlobals::exists() ? &StartupGlobals::instance() : nullptr; }
+const StartupGlobals* globals() { return StartupGlobals::find(); }
 
 }  // namespace
 
@@ -195,7 +195,7 @@ void PlatformIOSTracking::RoleLogin() { appStoreEvent("TrackingHelper", "RoleLog
 void PlatformIOSTracking::LevelUp(int level) { appStoreEvent("TrackingHelper", "LevelUp", level); }
 
 namespace {
-IosTalkingDataHelper* talkingData() { return IosTalkingDataHelper::exists() ? &IosTalkingDataHelper::instance() : nullptr; }
+IosTalkingDataHelper* talkingData() { return IosTalkingDataHelper::find(); }
 }  // namespace
 
 void IosSdkManager::Init() {

@@ -21,7 +21,7 @@ inline void put(const std::string& key, const std::string& value) {
 inline int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
 inline long long origin() { return StartupGlobals::exists() ? StartupGlobals::instance().active : 0; }
 // The connection settings of the role, empty before the login.
-inline IODefines* io() { return IODefines::exists() ? &IODefines::instance() : nullptr; }
+inline IODefines* io() { return IODefines::find(); }
 inline std::string uid() { return io() ? io()->uid : std::string{}; }
 inline std::string openid() { return io() ? io()->openid : std::string{}; }
 inline std::string ioRegion() { return io() ? io()->region : std::string{}; }

@@ -32,7 +32,7 @@ bool publisherChannel() {
            ch == Channels::QN_USA_AMAZON_ANDROID_SERVER;
 }
 bool onIos() { return Channels::isIosPlatform(AppEnvironment::targetPlatform()); }
-PlatformUSAIOS* usIos() { return PlatformUSAIOS::exists() ? &PlatformUSAIOS::instance() : nullptr; }
+PlatformUSAIOS* usIos() { return PlatformUSAIOS::find(); }
 std::string facebookHelper() { return native::androidClass("FaceBookHelper"); }
 
 }  // namespace

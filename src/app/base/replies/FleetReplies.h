@@ -13,6 +13,6 @@ namespace kh::replies::fleet {
 
 using reply::dispatch;
 
-inline FleetPorts* ports() { return FleetPorts::exists() ? &FleetPorts::instance() : nullptr; }
+inline FleetPorts* ports() { return FleetPorts::find(); }
 
 }  // namespace kh::replies::fleet

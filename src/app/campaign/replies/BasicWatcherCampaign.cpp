@@ -24,7 +24,7 @@ namespace {
 
 using reply::dispatch;
 
-MainWorldSystem* campaign() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
+MainWorldSystem* campaign() { return MainWorldSystem::find(); }
 
 bool pieceFlag() {
     auto& p = replyPorts().PaperSystem;

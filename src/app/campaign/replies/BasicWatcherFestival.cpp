@@ -17,7 +17,7 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-GuardSystem* guard() { return GuardSystem::exists() ? &GuardSystem::instance() : nullptr; }
+GuardSystem* guard() { return GuardSystem::find(); }
 
 void onQuestionList(msg::DseQuestionList& pkg) {
     WaitCloser wait(Wait::Framed);

@@ -27,7 +27,7 @@ using reply::WaitCloser;
 // An enemy this much stronger than the player is announced before the move.
 constexpr int kStrongerBy = 5;
 
-ZonghengSystem* tower() { return ZonghengSystem::exists() ? &ZonghengSystem::instance() : nullptr; }
+ZonghengSystem* tower() { return ZonghengSystem::find(); }
 
 // One attempt fewer, never below 0.
 void oneAttemptFewer() {

@@ -19,8 +19,8 @@ using namespace campaignkit;
 
 namespace {
 
-MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
-MainStageOptData* stages() { return MainStageOptData::exists() ? &MainStageOptData::instance() : nullptr; }
+MainWorldSystem* world() { return MainWorldSystem::find(); }
+MainStageOptData* stages() { return MainStageOptData::find(); }
 
 const WorldStageData* worldStage(int stage) {
     auto* w = world();

@@ -6,7 +6,7 @@
 namespace kh {
 
 namespace {
-ChallengeShipSystem* armada() { return ChallengeShipSystem::exists() ? &ChallengeShipSystem::instance() : nullptr; }
+ChallengeShipSystem* armada() { return ChallengeShipSystem::find(); }
 int rankCount() {
     auto* a = armada();
     return a && a->pkgRankListdata.has() ? a->pkgRankListdata->data().list_size() : 0;

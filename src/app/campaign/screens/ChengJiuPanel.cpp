@@ -11,7 +11,7 @@ namespace kh {
 
 namespace {
 
-ChengJiuSystem* system() { return ChengJiuSystem::exists() ? &ChengJiuSystem::instance() : nullptr; }
+ChengJiuSystem* system() { return ChengJiuSystem::find(); }
 
 // A group holds a claimable achievement.
 bool groupClaimable(int group) {

@@ -17,7 +17,7 @@ using pvescreen::text;
 
 namespace {
 
-DramaEncounterSystem* board() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
+DramaEncounterSystem* board() { return DramaEncounterSystem::find(); }
 
 void moveTo(int point) {
     const int plot = board() ? board()->getCurPolt() : 0;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBossKind = 3;
 
-DramaEncounterSystem* sweepBoard() { return DramaEncounterSystem::exists() ? &DramaEncounterSystem::instance() : nullptr; }
+DramaEncounterSystem* sweepBoard() { return DramaEncounterSystem::find(); }
 
 engine::CheckBox* optionBox(const LayoutNode* root, int option) {
     return dynamic_cast<engine::CheckBox*>(root->findPath("btn_ck_" + std::to_string(option) + "/btn").get());

@@ -9,7 +9,7 @@ namespace kh {
 using pvescreen::ll;
 
 namespace {
-FleetRaidSystem* raid() { return FleetRaidSystem::exists() ? &FleetRaidSystem::instance() : nullptr; }
+FleetRaidSystem* raid() { return FleetRaidSystem::find(); }
 }  // namespace
 
 std::shared_ptr<FleetRaidPanel> FleetRaidPanel::open() {

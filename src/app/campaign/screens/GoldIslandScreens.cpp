@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kNoIsland = -1;
 
-GoldIslandSystem* gold() { return GoldIslandSystem::exists() ? &GoldIslandSystem::instance() : nullptr; }
+GoldIslandSystem* gold() { return GoldIslandSystem::find(); }
 
 // The player's own island and the one it helps (-1 without), from the kept data.
 int ownIsland() {

@@ -13,7 +13,7 @@ namespace kh {
 
 namespace {
 
-GuardSystem* guard() { return GuardSystem::exists() ? &GuardSystem::instance() : nullptr; }
+GuardSystem* guard() { return GuardSystem::find(); }
 const GuardOptData::State* guardState() {
     return GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
 }

@@ -13,7 +13,7 @@ using pvescreen::ll;
 
 namespace {
 
-LeytebaySystem* planes() { return LeytebaySystem::exists() ? &LeytebaySystem::instance() : nullptr; }
+LeytebaySystem* planes() { return LeytebaySystem::find(); }
 
 
 void bindRow(LayoutNode& row, const std::string& name, const std::string& text, const std::string& button) {

@@ -11,7 +11,7 @@ namespace kh {
 using pvescreen::ll;
 
 namespace {
-OffshoreExerciseSystem* drill() { return OffshoreExerciseSystem::exists() ? &OffshoreExerciseSystem::instance() : nullptr; }
+OffshoreExerciseSystem* drill() { return OffshoreExerciseSystem::find(); }
 }  // namespace
 
 std::shared_ptr<OffshoreExercisePanel> OffshoreExercisePanel::open() {

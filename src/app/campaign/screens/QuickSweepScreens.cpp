@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kThreeStars = 3;
 
-MainWorldSystem* world() { return MainWorldSystem::exists() ? &MainWorldSystem::instance() : nullptr; }
-BattleSweepSystem* sweeps() { return BattleSweepSystem::exists() ? &BattleSweepSystem::instance() : nullptr; }
+MainWorldSystem* world() { return MainWorldSystem::find(); }
+BattleSweepSystem* sweeps() { return BattleSweepSystem::find(); }
 
 int vipLevel() { return PlayerOptData::find() ? PlayerOptData::find()->getViplevel() : 0; }
 int level() { return PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0; }

@@ -15,7 +15,7 @@ using pvescreen::ll;
 
 namespace {
 
-GuardSystem* guard() { return GuardSystem::exists() ? &GuardSystem::instance() : nullptr; }
+GuardSystem* guard() { return GuardSystem::find(); }
 GuardSystem::Quiz* quiz() { return guard() ? &guard()->quiz : nullptr; }
 
 int shownQuestion() {

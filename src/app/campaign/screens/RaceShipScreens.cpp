@@ -13,7 +13,7 @@ namespace kh {
 
 namespace {
 
-RaceShipSystem* race() { return RaceShipSystem::exists() ? &RaceShipSystem::instance() : nullptr; }
+RaceShipSystem* race() { return RaceShipSystem::find(); }
 
 // The racing fleet shown in row i (0-based): the server's order, else the table's.
 int fleetOfRow(int i) {

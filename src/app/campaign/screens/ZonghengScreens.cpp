@@ -12,7 +12,7 @@ using pvescreen::ll;
 
 namespace {
 
-ZonghengSystem* tower() { return ZonghengSystem::exists() ? &ZonghengSystem::instance() : nullptr; }
+ZonghengSystem* tower() { return ZonghengSystem::find(); }
 
 
 

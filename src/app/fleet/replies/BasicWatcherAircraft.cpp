@@ -19,7 +19,7 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-PlaneSystem* planes() { return PlaneSystem::exists() ? &PlaneSystem::instance() : nullptr; }
+PlaneSystem* planes() { return PlaneSystem::find(); }
 
 // The common shape: end the wait, hand the reply to the aircraft controller.
 template <class M, void (PlaneSystem::*Deal)(const M&)>

@@ -26,8 +26,8 @@ void refreshItems() {
     if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
 }
 
-JianZhangSystem* captains() { return JianZhangSystem::exists() ? &JianZhangSystem::instance() : nullptr; }
-JianZhangOptData* roster() { return JianZhangOptData::exists() ? &JianZhangOptData::instance() : nullptr; }
+JianZhangSystem* captains() { return JianZhangSystem::find(); }
+JianZhangOptData* roster() { return JianZhangOptData::find(); }
 auto& screens() { return replyPorts().CaptainScreens; }
 
 void onCaptainList(msg::DseCaptainList& pkg) {

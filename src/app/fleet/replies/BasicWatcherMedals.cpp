@@ -28,7 +28,7 @@ using reply::WaitCloser;
 
 auto& medals() { return replyPorts().MedalScreens; }
 auto& alloys() { return replyPorts().AlloyScreens; }
-DecorationDataSystem* data() { return DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr; }
+DecorationDataSystem* data() { return Module<DecorationDataSystem>::find(); }
 
 using reply::dispatch;
 

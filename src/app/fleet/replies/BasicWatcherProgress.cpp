@@ -65,7 +65,7 @@ void achievementToast(int id) {
                      {TacticTrainAchieveDataLib::getBuffDescStr(*row, mark)}});
 }
 
-ScienceSystem* science() { return ScienceSystem::exists() ? &ScienceSystem::instance() : nullptr; }
+ScienceSystem* science() { return ScienceSystem::find(); }
 
 void onScienceList(msg::DseScienceList& pkg) {
     if (ScienceOptData::exists())

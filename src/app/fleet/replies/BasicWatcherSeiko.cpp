@@ -27,7 +27,7 @@ using reply::Wait;
 using reply::WaitCloser;
 
 auto& screens() { return replyPorts().SeikoScreens; }
-JinggongOptData* pieces() { return JinggongOptData::exists() ? &JinggongOptData::instance() : nullptr; }
+JinggongOptData* pieces() { return JinggongOptData::find(); }
 
 // Adds `count` to the entry of `id` in a list of {id, count} records, or appends one.
 template <class List, class Id>

@@ -16,7 +16,7 @@ namespace kh {
 
 namespace {
 
-AlloySystem* alloys() { return AlloySystem::exists() ? &AlloySystem::instance() : nullptr; }
+AlloySystem* alloys() { return AlloySystem::find(); }
 
 std::string partName(const std::string& id) {
     auto part = PartsOptData::exists() ? PartsOptData::instance().GetPartByServerId(id) : nullptr;

@@ -15,7 +15,7 @@ namespace kh {
 
 namespace {
 
-AtlasSystem* atlas() { return AtlasSystem::exists() ? &AtlasSystem::instance() : nullptr; }
+AtlasSystem* atlas() { return AtlasSystem::find(); }
 
 std::string setName(int id) {
     auto row = CollectionSuitDataLib::getDataById(id);

@@ -10,7 +10,7 @@ namespace kh::captainshop {
 
 namespace {
 
-JianZhangSystem* controller() { return JianZhangSystem::exists() ? &JianZhangSystem::instance() : nullptr; }
+JianZhangSystem* controller() { return JianZhangSystem::find(); }
 
 }  // namespace
 

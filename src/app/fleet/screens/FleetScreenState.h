@@ -16,6 +16,6 @@ public:
 };
 
 // The live state, or nullptr when the set has none.
-inline FleetScreenState* fleetScreenState() { return FleetScreenState::exists() ? &FleetScreenState::instance() : nullptr; }
+inline FleetScreenState* fleetScreenState() { return FleetScreenState::find(); }
 
 }  // namespace kh

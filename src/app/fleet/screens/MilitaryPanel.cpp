@@ -10,7 +10,7 @@ namespace kh {
 
 namespace {
 
-MilitarySystem* controller() { return MilitarySystem::exists() ? &MilitarySystem::instance() : nullptr; }
+MilitarySystem* controller() { return MilitarySystem::find(); }
 
 // The rank row of the player's rank, and the one a promotion reaches.
 MilitaryRankDataLib::Ptr currentRank() {

@@ -24,7 +24,7 @@ const msg::ShipRefitSlot* slotOf(const ShipOptData::Entry& ship, int id) {
     return nullptr;
 }
 
-RefitSystem* refit() { return RefitSystem::exists() ? &RefitSystem::instance() : nullptr; }
+RefitSystem* refit() { return RefitSystem::find(); }
 
 
 }  // namespace

@@ -51,7 +51,7 @@ void step(const char* name, const std::function<void()>& fn) {
     }
 }
 
-SocketSender* sender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+SocketSender* sender() { return SocketSender::find(); }
 
 // The channel SDK reports of the first login, by platform.
 void channelLoginReports() {
