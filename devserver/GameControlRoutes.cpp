@@ -92,6 +92,19 @@ void GameControlRoutes::install(HttpEndpoint& endpoint, const ServerInfo&) {
         game.clearScripts();
         replyJson(res, {{"unscripted", true}});
     });
+    // GET ?uid=U: that account's rule state (null before its first request);
+    // POST ?uid=U with a JSON body: replaces it (null: back to the world's).
+    endpoint.route(Method::Get, "/control/state", "one account's world state", [&game](const Request& req, Response& res) {
+        if (!req.has_param("uid")) return replyText(res, "uid is needed", 400);
+        replyJson(res, game.state(req.get_param_value("uid")));
+    });
+    endpoint.route(Method::Post, "/control/state", "sets one account's world state", [&game](const Request& req, Response& res) {
+        if (!req.has_param("uid")) return replyText(res, "uid is needed", 400);
+        auto j = nlohmann::json::parse(req.body, nullptr, false);
+        if (j.is_discarded()) return replyText(res, "the body is not JSON", 400);
+        game.setState(req.get_param_value("uid"), std::move(j));
+        replyJson(res, {{"uid", req.get_param_value("uid")}});
+    });
     both("/control/received", "client messages received", [&game](const Request&, Response& res) {
         replyJson(res, game.received());
     });

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -64,26 +65,6 @@ std::string withToday(std::string text, long long now) {
     const std::string today = std::to_string((now - now % 86400) * 1000);
     for (std::size_t hit; (hit = text.find(kTodayMark)) != std::string::npos;) text.replace(hit, kTodayMark.size(), today);
     return text;
-}
-
-const msg::MessageTableEntry* byName(const std::string& name) {
-    static const std::map<std::string, const msg::MessageTableEntry*> table = [] {
-        std::map<std::string, const msg::MessageTableEntry*> m;
-        for (const auto& e : msg::messageTable()) m[e.name] = &e;
-        return m;
-    }();
-    auto it = table.find(name);
-    return it == table.end() ? nullptr : it->second;
-}
-
-const msg::MessageTableEntry* byId(int id) {
-    static const std::map<int, const msg::MessageTableEntry*> table = [] {
-        std::map<int, const msg::MessageTableEntry*> m;
-        for (const auto& e : msg::messageTable()) m[e.id] = &e;
-        return m;
-    }();
-    auto it = table.find(id);
-    return it == table.end() ? nullptr : it->second;
 }
 
 std::string shortText(const google::protobuf::Message& m) {
@@ -171,12 +152,32 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 
 }  // namespace
 
+const msg::MessageTableEntry* messageByName(const std::string& name) {
+    static const std::map<std::string, const msg::MessageTableEntry*> table = [] {
+        std::map<std::string, const msg::MessageTableEntry*> m;
+        for (const auto& e : msg::messageTable()) m[e.name] = &e;
+        return m;
+    }();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
+}
+
+const msg::MessageTableEntry* messageById(int id) {
+    static const std::map<int, const msg::MessageTableEntry*> table = [] {
+        std::map<int, const msg::MessageTableEntry*> m;
+        for (const auto& e : msg::messageTable()) m[e.id] = &e;
+        return m;
+    }();
+    auto it = table.find(id);
+    return it == table.end() ? nullptr : it->second;
+}
+
 std::string replyText(const std::string& text, const std::string& uid, long long now) {
     return withToday(withUid(text, uid), now);
 }
 
 bool GameWorld::checkReply(const Reply& reply, std::string& error) {
-    const auto* entry = byName(reply.message);
+    const auto* entry = messageByName(reply.message);
     if (entry == nullptr) {
         error = "unknown message " + reply.message;
         return false;
@@ -204,6 +205,14 @@ bool GameWorld::fromJson(const nlohmann::json& j, GameWorld& out, std::string& e
             out.refuseType = a.value("type", 0);
             out.leftMin = a.value("leftMin", 0);
         }
+        if (j.contains("rules")) {
+            if (j.at("rules") != "standard") {
+                error = "rules: only \"standard\" is known";
+                return false;
+            }
+            out.rules = world::standardRules();
+        }
+        if (j.contains("state")) out.state = j.at("state");
         if (j.contains("replies")) {
             for (const auto& [request, list] : j.at("replies").items()) {
                 for (const auto& r : list) {
@@ -253,6 +262,8 @@ struct GameServer::Connection {
     bool closed = false;
     platform::KeyAgreement keys;
     std::optional<platform::Rc4> cipher;
+    // Pushes a rule asked for later, by the time they are due.
+    std::multimap<std::chrono::steady_clock::time_point, std::shared_ptr<google::protobuf::Message>> later;
 };
 
 GameServer::GameServer(GameWorld world) : world_(std::move(world)), original_(world_.replies) {}
@@ -389,6 +400,8 @@ void GameServer::run() {
             if (ev & POLLOUT) flushOut(c);
             if (!c.closed && (ev & (POLLIN | POLLHUP | POLLERR))) onReadable(c);
         }
+        for (auto& c : connections_)
+            if (!c->closed) sendDue(*c);
         std::erase_if(connections_, [](const auto& c) { return c->closed; });
     }
 }
@@ -465,7 +478,7 @@ void GameServer::handleInput(Connection& c) {
             state.set_zone(world_.zone);
             std::string body;
             state.SerializePartialToString(&body);
-            sendFrame(c, byName("DseAuthState")->id, body);
+            sendFrame(c, messageByName("DseAuthState")->id, body);
             if (!world_.pass) {
                 c.closeAfterFlush = true;
                 flushOut(c);
@@ -489,7 +502,7 @@ void GameServer::handleInput(Connection& c) {
 void GameServer::handleFrame(Connection& c, int id, std::string payload) {
     bool enciphered = c.cipher.has_value();
     if (enciphered) c.cipher->apply(payload);
-    const auto* entry = byId(id);
+    const auto* entry = messageById(id);
     nlohmann::json record = {{"conn", c.number}, {"id", id}, {"enciphered", enciphered}};
     std::unique_ptr<google::protobuf::Message> m;
     if (entry != nullptr) {
@@ -537,7 +550,7 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
         reply.SerializePartialToString(&body);
         // Payloads that arrive after this reply are enciphered (when a cipher was made).
         if (keyMode_ != KeyMode::Normal) c.cipher.reset();
-        sendFrame(c, byName("DseEstablishKey")->id, body);
+        sendFrame(c, messageByName("DseEstablishKey")->id, body);
         return;
     }
 
@@ -555,6 +568,7 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
             sendMessage(c, r.message, r.text, chosen == results_.end() ? nullptr : &chosen->second);
         return;
     }
+    if (runRule(c, name, *m)) return;
     if (name == "DceHeartbeat") {
         sendMessage(c, "DseHeartbeat", "time: " + std::to_string(now()));
     } else if (name == "DceNewDay") {
@@ -562,21 +576,80 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
     }
 }
 
+bool GameServer::runRule(Connection& c, const std::string& name, const google::protobuf::Message& request) {
+    const world::Rule* rule = world_.rules ? world_.rules->find(name) : nullptr;
+    if (rule == nullptr) return false;
+    auto known = states_.find(c.uid);
+    if (known == states_.end() || known->second.is_null()) known = states_.insert_or_assign(c.uid, world_.state).first;
+    auto chosen = results_.find(name);
+    const ChosenResult* result = chosen == results_.end() ? nullptr : &chosen->second;
+    // A refused request leaves the account as it was: the rule works on a copy.
+    const bool refused = result != nullptr && result->code != 0;
+    nlohmann::json scratch = refused ? known->second : nlohmann::json();
+    world::Exchange ex(request, refused ? scratch : known->second, c.uid, now());
+    try {
+        (*rule)(ex);
+    } catch (const std::exception& e) {
+        event("rule " + name + " failed: " + e.what());
+        return true;
+    }
+    for (const auto& error : ex.errors()) event("rule " + name + ": " + error);
+    const auto at = std::chrono::steady_clock::now();
+    for (auto& out : ex.out()) {
+        if (out.delay > 0) {
+            c.later.emplace(at + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(out.delay)),
+                            out.message);
+        } else {
+            sendMessage(c, *out.message, result);
+        }
+    }
+    return true;
+}
+
+void GameServer::sendDue(Connection& c) {
+    const auto at = std::chrono::steady_clock::now();
+    while (!c.closed && !c.later.empty() && c.later.begin()->first <= at) {
+        auto m = c.later.begin()->second;
+        c.later.erase(c.later.begin());
+        sendMessage(c, *m, nullptr);
+    }
+}
+
+void GameServer::sendMessage(Connection& c, google::protobuf::Message& m, const ChosenResult* result) {
+    // A refused request gets its replies without the follow-ups that carry
+    // no result of their own (a battle's report after its refused start).
+    if (result != nullptr && !setResultField(m, result->code, result->field) && result->code != 0) return;
+    const auto* entry = messageByName(m.GetDescriptor()->name());
+    if (entry == nullptr) return;
+    std::string body;
+    m.SerializePartialToString(&body);
+    sendFrame(c, entry->id, body);
+}
+
+nlohmann::json GameServer::state(const std::string& uid) {
+    nlohmann::json out;
+    call([&] {
+        auto it = states_.find(uid);
+        if (it != states_.end()) out = it->second;
+    });
+    return out;
+}
+
+void GameServer::setState(const std::string& uid, nlohmann::json state) {
+    call([&] { states_[uid] = std::move(state); });
+}
+
 void GameServer::sendMessage(Connection& c, const std::string& name, const std::string& text,
                              const ChosenResult* result) {
-    const auto* entry = byName(name);
+    const auto* entry = messageByName(name);
     if (entry == nullptr) return;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
     if (!google::protobuf::TextFormat::ParseFromString(replyText(text, c.uid, now()), m.get())) {
         event("reply " + name + " to uid=" + c.uid + " does not parse");
         return;
     }
-    // A refused request gets its replies without the follow-ups that carry
-    // no result of their own (a battle's report after its refused start).
-    if (result != nullptr && !setResultField(*m, result->code, result->field) && result->code != 0) return;
-    std::string body;
-    m->SerializePartialToString(&body);
-    sendFrame(c, entry->id, body);
+    sendMessage(c, *m, result);
 }
 
 void GameServer::sendFrame(Connection& c, int id, const std::string& body) {

@@ -22,12 +22,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/Rules.h"
+
+namespace kh::msg {
+struct MessageTableEntry;
+}
+
 namespace kh::devserver {
 
-// The world description: clock, auth answer and scripted replies. JSON:
+// A wire message by its name or id; nullptr for none.
+const msg::MessageTableEntry* messageByName(const std::string& name);
+const msg::MessageTableEntry* messageById(int id);
+
+// The world description: clock, auth answer, scripted replies, and the
+// rules with their starting state (world/Rules.h). JSON:
 // {"time": 0 (0: the system clock), "zone": 8,
 //  "auth": {"pass": true, "type": 0, "leftMin": 0},
-//  "replies": {"DceUserData": [{"message": "DseUserData", "text": "<text format>"}]}}
+//  "replies": {"DceUserData": [{"message": "DseUserData", "text": "<text format>"}]},
+//  "rules": "standard" (or absent: no rules), "state": {"<feature>": {...}}}
 // A reply key may add conditions on the request's scalar fields after a space
 // ("DceStageList type=1 campaignID=2"); the key with the most met conditions
 // answers, the plain request name when none is met.
@@ -43,6 +55,8 @@ struct GameWorld {
     };
     using Replies = std::map<std::string, std::vector<Reply>>;
     Replies replies;
+    std::shared_ptr<const world::Rules> rules;  // may be null
+    nlohmann::json state = nlohmann::json::object();  // each account starts with a copy
 
     // Checks that a reply names a known message and its text parses.
     static bool checkReply(const Reply& reply, std::string& error);
@@ -94,6 +108,10 @@ public:
     void setResult(const std::string& request, int code, const std::string& field);
     // Back to the world description: scripts and chosen results cleared.
     void clearScripts();
+    // One account's rule state (null before its first request), and a way to
+    // set it; setting null starts the account over from the world's state.
+    nlohmann::json state(const std::string& uid);
+    void setState(const std::string& uid, nlohmann::json state);
     // What arrived and what happened, in order.
     nlohmann::json received();
     nlohmann::json events();
@@ -112,6 +130,9 @@ private:
     void handleInput(Connection& c);
     void handleFrame(Connection& c, int id, std::string payload);
     void sendMessage(Connection& c, const std::string& name, const std::string& text, const ChosenResult* result = nullptr);
+    void sendMessage(Connection& c, google::protobuf::Message& m, const ChosenResult* result);
+    bool runRule(Connection& c, const std::string& name, const google::protobuf::Message& request);
+    void sendDue(Connection& c);
     void sendFrame(Connection& c, int id, const std::string& body);
     void flushOut(Connection& c);
     void closeConnection(Connection& c, const std::string& why);
@@ -122,6 +143,7 @@ private:
     GameWorld world_;
     GameWorld::Replies original_;  // the world's own replies, for clearScripts
     std::map<std::string, ChosenResult> results_;
+    std::map<std::string, nlohmann::json> states_;  // by uid
     KeyMode keyMode_ = KeyMode::Normal;
     bool authSilent_ = false;
     int listen4_ = -1;

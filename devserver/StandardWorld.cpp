@@ -25,7 +25,28 @@ nlohmann::json standardWorld() {
     world::addMedalWorld(world);
     world::addCampaignWorld(world);
     world::addPveWorld(world);
+    world::addTutorialWorld(world);
+    world::addBagWorld(world);
+    world::addMailWorld(world);
+    world::addGuildWorld(world);
+    world::addSocialWorld(world);
+    world["rules"] = "standard";
     return world;
+}
+
+std::shared_ptr<const world::Rules> world::standardRules() {
+    static const std::shared_ptr<const Rules> rules = [] {
+        auto r = std::make_shared<Rules>();
+        addFleetRules(*r);
+        addCampaignRules(*r);
+        addTutorialRules(*r);
+        addBagRules(*r);
+        addMailRules(*r);
+        addGuildRules(*r);
+        addSocialRules(*r);
+        return r;
+    }();
+    return rules;
 }
 
 void setPlayerLevel(nlohmann::json& world, int level) {

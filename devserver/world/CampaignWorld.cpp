@@ -76,3 +76,9 @@ void addCampaignWorld(nlohmann::json& world) {
 }
 
 }  // namespace kh::devserver::world
+
+namespace kh::devserver::world {
+
+void addCampaignRules(Rules&) {}
+
+}  // namespace kh::devserver::world

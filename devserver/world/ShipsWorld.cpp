@@ -169,3 +169,9 @@ void addShipsWorld(nlohmann::json& world) {
 }
 
 }  // namespace kh::devserver::world
+
+namespace kh::devserver::world {
+
+void addFleetRules(Rules&) {}
+
+}  // namespace kh::devserver::world

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Rules.h"
+
 namespace kh::devserver::world {
 
 // One scripted reply: a server message and its protobuf text form.
@@ -21,5 +23,19 @@ void addCampaignWorld(nlohmann::json& world);
 void addPveWorld(nlohmann::json& world);
 // The fleet race and the plot encounter board (called by addPveWorld).
 void addPveBoardWorld(nlohmann::json& world);
+void addTutorialWorld(nlohmann::json& world);
+void addBagWorld(nlohmann::json& world);
+void addMailWorld(nlohmann::json& world);
+void addGuildWorld(nlohmann::json& world);
+void addSocialWorld(nlohmann::json& world);
+
+// The rules of the features (Rules.h), called by standardRules().
+void addFleetRules(Rules& rules);
+void addCampaignRules(Rules& rules);
+void addTutorialRules(Rules& rules);
+void addBagRules(Rules& rules);
+void addMailRules(Rules& rules);
+void addGuildRules(Rules& rules);
+void addSocialRules(Rules& rules);
 
 }  // namespace kh::devserver::world

@@ -20,3 +20,14 @@ kh_test(pve_tests SOURCES ${APP_PVE_TESTS} LIBS kh_client kh_testsupport)
 target_include_directories(pve_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pve)
 add_dependencies(pve_tests kh_dev_atlas)
 target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR}/devserver/world)
+
+# Tests of the tutorial and of the player services (controllers, replies and
+# screens, headless, with screenshots of their main screens).
+foreach(area tutorial services)
+  file(GLOB APP_AREA_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${area}/*.cpp)
+  if(APP_AREA_TESTS)
+    kh_test(${area}_tests SOURCES ${APP_AREA_TESTS} LIBS kh_client kh_devserver kh_testsupport)
+    target_include_directories(${area}_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${area} ${PROJECT_SOURCE_DIR}/devserver/world)
+    add_dependencies(${area}_tests kh_dev_atlas keelhaven-devserver)
+  endif()
+endforeach()

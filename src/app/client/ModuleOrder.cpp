@@ -75,6 +75,8 @@
 #include "app/home/screens/PlayerScreens.h"
 #include "app/battle/BattleModules.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/services/ServicesModules.h"
+#include "app/tutorial/TutorialModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
@@ -224,6 +226,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(26, "TutorialManager", [](ModuleSet& set) {
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();
+        addTutorialModules(set);
     });
     order.add(27, "ModelManager", [](ModuleSet& set) { set.add<ModelManager>(); });
     order.add(388, "protocol/ProtocolMgr", [](ModuleSet& set) { set.add<ProtocolSlot>(); });
@@ -287,6 +290,7 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
     order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
+    order.add(818, "WarehouseSystem", [](ModuleSet& set) { addBagModules(set); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(824, "MainSystem", [](ModuleSet& set) {
         set.add<MainSystem>();
@@ -310,6 +314,8 @@ ModuleOrder ModuleOrder::standard() {
     order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
     // After the fleet: the campaign binds the blueprint-source screens' calls into it.
     order.add(832, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
+    order.add(833, "EmailSystem", [](ModuleSet& set) { addMailModules(set); });
+    order.add(834, "RadioSystem", [](ModuleSet& set) { addSocialModules(set); });
     order.add(840, "LoginSystem", [](ModuleSet& set) {
         set.add<LoginSystem>();
         // The login screen and its choice panels answer the login system.
@@ -455,6 +461,7 @@ ModuleOrder ModuleOrder::standard() {
                 PlatformNewUSGoogle::instance().updateUserDataAIHelp();
         });
     });
+    order.add(915, "GuildActivitySystem", [](ModuleSet& set) { addGuildModules(set); });
     return order;
 }
 

@@ -42,9 +42,9 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"teamBattle", nullptr},
         //
-        {"bag", nullptr},
+        {"bag", replies::registerBag},
         //
-        {"shop", nullptr},
+        {"shop", replies::registerShop},
         //
         {"exchange", nullptr},
         //
@@ -52,11 +52,11 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"recharge", nullptr},
         //
-        {"guild", nullptr},
+        {"guild", replies::registerGuild},
         //
-        {"guildActivity", nullptr},
+        {"guildActivity", replies::registerGuildActivity},
         //
-        {"friends", nullptr},
+        {"friends", replies::registerFriends},
         //
         {"campBattle", nullptr},
         //

@@ -44,6 +44,8 @@ const Row kRows[] = {
     {"app/battle/", "kh_battle"},
     {"app/fleet/", "kh_fleet"},
     {"app/campaign/", "kh_campaign"},
+    {"app/tutorial/", "kh_tutorial"},
+    {"app/services/", "kh_services"},
     {"app/client/", "kh_client"},
 };
 
@@ -69,8 +71,11 @@ const std::map<std::string, std::vector<std::string>> kLinks = {
     {"kh_battle", {"kh_base"}},
     {"kh_fleet", {"kh_base"}},
     {"kh_campaign", {"kh_base"}},
+    {"kh_tutorial", {"kh_base"}},
+    {"kh_services", {"kh_base"}},
     // The composition root knows every feature.
-    {"kh_client", {"kh_login", "kh_home", "kh_battle", "kh_fleet", "kh_campaign", "kh_base"}},
+    {"kh_client", {"kh_login", "kh_home", "kh_battle", "kh_fleet", "kh_campaign", "kh_tutorial", "kh_services",
+                   "kh_base"}},
 };
 
 std::string libraryOf(const std::string& relative) {

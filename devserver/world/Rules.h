@@ -1,0 +1,100 @@
+#pragma once
+// The live part of the standard world: rules that answer a request from what
+// this account has done so far. A rule reads the request, reads and changes
+// the account's state (JSON, in memory, kept per uid for the server's life,
+// so a reconnect finds it again) and sends its replies in order. Costs are
+// fixed and results deterministic: the world remembers, it does not balance.
+//
+// Who answers a request: a scripted reply (the world file's "replies" or a
+// test's /control/script) first, then the request's rule, then the built-in
+// answers (heartbeat, new day). A result code chosen with /control/result
+// goes into every reply of the rule, and the rule's state changes are thrown
+// away, as a refusing server would keep its state.
+//
+// A feature's part registers its rules in add<Feature>Rules (WorldParts.h)
+// and puts its starting state under world["state"]["<feature>"] in
+// add<Feature>World.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
+
+namespace kh::devserver::world {
+
+class Exchange {
+public:
+    Exchange(const google::protobuf::Message& request, nlohmann::json& state, std::string uid, long long now)
+        : request_(request), state_(state), uid_(std::move(uid)), now_(now) {}
+
+    // The request as its message type (the rule is registered for that type).
+    template <class M>
+    const M& request() const {
+        return dynamic_cast<const M&>(request_);
+    }
+    const google::protobuf::Message& message() const { return request_; }
+    // This account's state: world["state"] at its first request, then what the rules made of it.
+    nlohmann::json& state() { return state_; }
+    const std::string& uid() const { return uid_; }
+    long long now() const { return now_; }  // server seconds
+
+    // Replies and pushes, sent in the order given.
+    void reply(const google::protobuf::Message& m);
+    // The same, from a message name and its text form ("{uid}" stands for the uid).
+    void reply(const std::string& message, const std::string& text = "");
+    // A push sent `seconds` after this request, unless the connection is gone.
+    void later(double seconds, const google::protobuf::Message& m);
+
+    struct Out {
+        double delay = 0;  // 0: now
+        std::shared_ptr<google::protobuf::Message> message;
+    };
+    std::vector<Out>& out() { return out_; }
+    // A reply text that did not parse or named no message; the server logs it.
+    std::vector<std::string>& errors() { return errors_; }
+
+private:
+    const google::protobuf::Message& request_;
+    nlohmann::json& state_;
+    std::string uid_;
+    long long now_;
+    std::vector<Out> out_;
+    std::vector<std::string> errors_;
+};
+
+using Rule = std::function<void(Exchange&)>;
+
+class Rules {
+public:
+    // The rule of a request by its message name; a second rule for one request replaces the first.
+    void on(const std::string& request, Rule rule) { rules_[request] = std::move(rule); }
+    template <class M>
+    void on(std::function<void(const M&, Exchange&)> rule) {
+        on(M::descriptor()->name(), [rule](Exchange& ex) { rule(ex.request<M>(), ex); });
+    }
+    const Rule* find(const std::string& request) const {
+        auto it = rules_.find(request);
+        return it == rules_.end() ? nullptr : &it->second;
+    }
+    std::vector<std::string> requests() const {
+        std::vector<std::string> out;
+        for (const auto& [name, rule] : rules_) out.push_back(name);
+        return out;
+    }
+
+private:
+    std::map<std::string, Rule> rules_;
+};
+
+// The rules of the standard world (every feature's add<Feature>Rules).
+std::shared_ptr<const Rules> standardRules();
+
+// Small helpers for the state: the value at a JSON pointer ("/bag/items/101"),
+// or `fallback` when it is absent.
+long long stateInt(const nlohmann::json& state, const std::string& pointer, long long fallback = 0);
+
+}  // namespace kh::devserver::world

@@ -1,0 +1,7 @@
+#include "app/services/ServicesModules.h"
+
+namespace kh {
+
+void addGuildModules(ModuleSet&) {}
+
+}  // namespace kh

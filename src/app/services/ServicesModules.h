@@ -1,0 +1,15 @@
+#pragma once
+// The player services' modules, one adder per area, each called by the
+// composition root at its place in the module order; each binds the ports of
+// ports::Services it owns.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addBagModules(ModuleSet& set);     // bag, shops, warehouse, military rank
+void addMailModules(ModuleSet& set);    // mail, battle reports, award centre, notifications, supply, names, adviser
+void addSocialModules(ModuleSet& set);  // chat, radio, friends, block list
+void addGuildModules(ModuleSet& set);   // guilds
+
+}  // namespace kh

@@ -1,0 +1,7 @@
+#include "app/tutorial/TutorialModules.h"
+
+namespace kh {
+
+void addTutorialModules(ModuleSet&) {}
+
+}  // namespace kh
