@@ -17,6 +17,7 @@
 // the modules around it without building them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -63,6 +64,11 @@ template <class T>
     requires std::is_enum_v<T>
 std::string argText(const T& v) {
     return std::to_string(static_cast<long long>(v));
+}
+// An argument the caller may leave out shows as "none" when it did.
+template <class T>
+std::string argText(const std::optional<T>& v) {
+    return v ? argText(*v) : "none";
 }
 template <class T>
 std::string argText(const std::vector<T>& list) {

@@ -92,7 +92,7 @@ TEST(GoldIslandE2e, TheHubsEntryOpensTheIslandsAndAHelpOfferReachesTheServer) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
-    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, false);
+    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, std::nullopt);
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stands beneath the island screen";
     EXPECT_NE(run.received("DceGoldIslandOpen").back().find("flag: true"), std::string::npos);

@@ -588,7 +588,7 @@ void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallbac
             home();
             const long long sea = ports::pve().GoldIslandSystem.getCurSeaIndex();
             const long long island = ports::pve().GoldIslandSystem.getCurIslandIndex();
-            ports::pve().ActiveGamePanel.fun_GoldIsland(sea, island, 1, 0);
+            ports::pve().ActiveGamePanel.fun_GoldIsland(sea, island, true, false);
             ports::pve().GuardGoldIslandPanel.setIsOpenActiveGame(0);
             break;
         }

@@ -33,7 +33,8 @@ public:
         Port<void(long long)> fun_GlobalArean{"ActiveGamePanel.fun_GlobalArean"};
         Port<void()> fun_GlobalGuildBattle{"ActiveGamePanel.fun_GlobalGuildBattle"};
         // Sea, page, a data-only fetch, and the caller's own mark.
-        Port<void(int, int, bool, bool)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
+        // (sea, page, data only, occupation flag: true when the caller gives none)
+        Port<void(int, int, bool, std::optional<bool>)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
         Port<void()> fun_NewAdd_1{"ActiveGamePanel.fun_NewAdd_1"};
         Port<void()> fun_OceanCruise{"ActiveGamePanel.fun_OceanCruise"};
         Port<void()> fun_OffshoreExercise{"ActiveGamePanel.fun_OffshoreExercise"};

@@ -93,25 +93,26 @@ TEST_F(GoldIslandHelp, TheHubEntryAsksForThePageItIsGivenOrTheFirstOne) {
         const char* what;
         int argSea, argPage;  // what the caller passes: 0 for none
         bool argDataOnly;
+        std::optional<bool> argFlag;
         int sea, page;
-        bool dataOnly;
+        bool dataOnly, flag;
     };
     const std::vector<Case> cases{
-        {"a link without a page", 0, 0, false, 2, 1, false},
-        {"the page after a battle", 3, 4, true, 3, 4, true},
-        {"an unset page", 0, 0, false, 2, 1, false},
+        {"a link without a page", 0, 0, false, std::nullopt, 2, 1, false, true},
+        {"the page after a battle", 3, 4, true, false, 3, 4, true, false},
+        {"an unset page with a flag", 0, 0, false, true, 2, 1, false, true},
     };
     for (const auto& c : cases) {
         GuardGoldIslandPanel::setIsOpenActiveGame(false);
         w.clearSent();
-        ports::pve().ActiveGamePanel.fun_GoldIsland(c.argSea, c.argPage, c.argDataOnly, false);
+        ports::pve().ActiveGamePanel.fun_GoldIsland(c.argSea, c.argPage, c.argDataOnly, c.argFlag);
         for (int i = 0; i < 30; ++i) w.frame(0.1f);  // the cloud cover sends after a few frames
         EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.what << ": the hub opens beneath";
         ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"}) << c.what;
         const auto& sent = w.last<msg::DceGoldIslandOpen>();
         EXPECT_EQ(sent.seatype(), c.sea) << c.what;
         EXPECT_EQ(sent.subtype(), c.page) << c.what;
-        EXPECT_TRUE(sent.flag()) << c.what;
+        EXPECT_EQ(sent.flag(), c.flag) << c.what;
         EXPECT_EQ(GuardGoldIslandPanel::isOpenActiveGame(), c.dataOnly) << c.what;
     }
 }
@@ -119,7 +120,7 @@ TEST_F(GoldIslandHelp, TheHubEntryAsksForThePageItIsGivenOrTheFirstOne) {
 TEST_F(GoldIslandHelp, BelowItsLevelTheHubEntrySendsNothing) {
     w.level(36);
     w.clearSent();
-    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, false);
+    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, std::nullopt);
     EXPECT_TRUE(w.sent().empty());
     EXPECT_FALSE(ActiveGamePanel::isOpen());
 }

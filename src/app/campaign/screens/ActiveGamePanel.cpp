@@ -369,14 +369,15 @@ void bindActiveGamePanel() {
     hub.fun_ChallengeBack.bind(overHub(modes.ChallengeShipSystem.SocketOpen));
     hub.fun_ZongHeng.bind(overHub(modes.ZonghengSystem.enter));
     // The gold island over the hub (sea, page, data-only, flag): without a
-    // sea or page the first page of sea 2; a data-only fetch opens the island
-    // screen only when its caller clears the mark before the reply.
-    hub.fun_GoldIsland.bind([](int sea, int page, bool dataOnly, bool) {
+    // sea or page the first page of sea 2, without a flag the occupied
+    // islands' view; a data-only fetch opens the island screen only when its
+    // caller clears the mark before the reply.
+    hub.fun_GoldIsland.bind([](int sea, int page, bool dataOnly, std::optional<bool> flag) {
         if (scenekit::playerLevel() < GoldIslandSystem::kEnterLevel) return scenekit::levelToast(GoldIslandSystem::kEnterLevel);
         ActiveGamePanel::open();
         if (sea <= 0) sea = 2;
         if (page <= 0) page = 1;
-        pve::send([sea, page, dataOnly](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, true); });
+        pve::send([sea, page, dataOnly, flag](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, flag.value_or(true)); });
     });
     hub.fun_Question.bind([] { ports::pve().GuardSystem.openQuestion(); });
     // The side modes: the mode's gate first (its toast names the level),
