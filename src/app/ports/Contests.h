@@ -5,6 +5,9 @@
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
 
+#include <string>
+#include <utility>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -29,6 +32,7 @@ public:
     struct {
         Port<bool()> GetPanel{"ArenaPanel.GetPanel"};
         Port<void()> closePanelOnClick{"ArenaPanel.closePanelOnClick"};
+        Port<void()> new_{"ArenaPanel.new"};
     } ArenaPanel;
     struct {
         Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
@@ -41,6 +45,8 @@ public:
     } ArenaSystem;
     struct {
         Port<void()> OpenPanel{"AtlanticeBattleSystem.OpenPanel"};
+        Port<std::pair<bool, std::string>()> getBattleCanUse{"AtlanticeBattleSystem.getBattleCanUse",
+                                                              std::pair<bool, std::string>{false, ""}};
         Port<void()> Tick{"AtlanticeBattleSystem.Tick"};
         Port<void()> clearAll{"AtlanticeBattleSystem.clearAll"};
         Port<bool()> getShowActiviPanel{"AtlanticeBattleSystem.getShowActiviPanel"};
@@ -91,12 +97,20 @@ public:
         Port<void()> clearChatbattle{"GlobalAreanSystem.clearChatbattle"};
         Port<bool()> ifBattleReview{"GlobalAreanSystem.ifBattleReview"};
         Port<void()> initGlobalBattle{"GlobalAreanSystem.initGlobalBattle"};
+        // The contest's gate: (open, the refusal's text).
+        Port<std::pair<bool, std::string>()> getGlobalAreanCanUse{"GlobalAreanSystem.getGlobalAreanCanUse",
+                                                                   std::pair<bool, std::string>{false, ""}};
+        Port<void(bool)> openGlobalAreanPanel{"GlobalAreanSystem.openGlobalAreanPanel"};
     } GlobalAreanSystem;
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattlePanel.closeCurWindow"};
     } GlobalGuildBattlePanel;
     struct {
         Port<long long()> initBattle{"GlobalGuildBattleSystem.initBattle"};
+        Port<std::pair<bool, std::string>()> getGlobalGuildBattleCanUse{
+            "GlobalGuildBattleSystem.getGlobalGuildBattleCanUse", std::pair<bool, std::string>{false, ""}};
+        Port<bool()> getShowActiviPanel{"GlobalGuildBattleSystem.getShowActiviPanel", false};
+        Port<void()> openMainPanel{"GlobalGuildBattleSystem.openMainPanel"};
         Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
         Port<void()> tick{"GlobalGuildBattleSystem.tick"};
         Port<void()> update{"GlobalGuildBattleSystem.update"};
@@ -159,6 +173,7 @@ public:
     } PlunderPanel;
     struct {
         Port<long long()> QuickFight{"PlunderSystem.QuickFight"};
+        Port<void()> GetPlunderList{"PlunderSystem.GetPlunderList"};
     } PlunderSystem;
     struct {
         Port<void()> onCloseBtnClicked{"RushHourJFSOverPanel.onCloseBtnClicked"};

@@ -53,17 +53,23 @@ public:
     struct {
         Port<void()> SecondFresh{"WorldBattleDuiZhenPanel.SecondFresh"};
         Port<void()> close{"WorldBattleDuiZhenPanel.close"};
+        Port<void(long long)> new_{"WorldBattleDuiZhenPanel.new"};
     } WorldBattleDuiZhenPanel;
     struct {
         Port<void()> close{"WorldBattleMyFightPanel.close"};
+        Port<void()> new_{"WorldBattleMyFightPanel.new"};
     } WorldBattleMyFightPanel;
     struct {
         Port<void()> SecondFresh{"WorldBattlePanel.SecondFresh"};
         Port<void()> close{"WorldBattlePanel.close"};
         Port<void()> new_{"WorldBattlePanel.new"};
+        Port<void()> onDuoFuJinRuClicked{"WorldBattlePanel.onDuoFuJinRuClicked"};
     } WorldBattlePanel;
     struct {
         Port<long long()> PanelType{"WorldBattleSystem.PanelType"};
+        // The sub-screen to reopen after a replay: 1 own fights, 2 and 3 the
+        // bracket (argument 0 or 1), 4 the multi-server view; 0 none.
+        Port<long long()> OpenPath{"WorldBattleSystem.OpenPath"};
         Port<long long()> StartFight{"WorldBattleSystem.StartFight"};
     } WorldBattleSystem;
     struct {

@@ -32,7 +32,6 @@ public:
         Port<void()> fun_FleetRaid{"ActiveGamePanel.fun_FleetRaid"};
         Port<void(long long)> fun_GlobalArean{"ActiveGamePanel.fun_GlobalArean"};
         Port<void()> fun_GlobalGuildBattle{"ActiveGamePanel.fun_GlobalGuildBattle"};
-        // Sea, page, a data-only fetch, and the caller's own mark.
         // (sea, page, data only, occupation flag: true when the caller gives none)
         Port<void(int, int, bool, std::optional<bool>)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
         Port<void()> fun_NewAdd_1{"ActiveGamePanel.fun_NewAdd_1"};
@@ -47,6 +46,7 @@ public:
         Port<void()> fun_raceShip{"ActiveGamePanel.fun_raceShip"};
         Port<void()> new_{"ActiveGamePanel.new"};
         Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
+        Port<void(bool)> setGlobalAreanFlag{"ActiveGamePanel.setGlobalAreanFlag"};
         Port<void()> tick{"ActiveGamePanel.tick"};
         Port<void()> updateLeyteBayWidget{"ActiveGamePanel.updateLeyteBayWidget"};
         Port<void()> updateRaceShipWidget{"ActiveGamePanel.updateRaceShipWidget"};

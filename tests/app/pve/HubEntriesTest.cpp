@@ -12,7 +12,10 @@
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/kit/LayoutLoader.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Gear.h"
+#include "app/ports/MapWars.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -224,6 +227,101 @@ TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
     plane.set_freeresetcnt(2);
     LeytebaySystem::instance().SetPkgData(plane);
     EXPECT_EQ(counter("leyte"), "resets 0");
+}
+
+// The versus entries that battles' returns and jumps call, for modes of
+// features still to come: each checks its mode's gate (its text as the
+// toast), opens the hub beneath where the mode wants it, and calls the mode.
+TEST_F(HubEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
+    using Gate = std::pair<bool, std::string>;
+    auto& hub = ports::pve().ActiveGamePanel;
+    auto& contests = ports::contests();
+    auto& wars = ports::mapWars();
+    Gate gate{true, ""};
+    long long path = 0;
+    bool showHub = false;
+    contests.GlobalAreanSystem.getGlobalAreanCanUse.bind([&] { return gate; });
+    contests.GlobalGuildBattleSystem.getGlobalGuildBattleCanUse.bind([&] { return gate; });
+    contests.GlobalGuildBattleSystem.getShowActiviPanel.bind([&] { return showHub; });
+    contests.AtlanticeBattleSystem.getBattleCanUse.bind([&] { return gate; });
+    wars.WorldBattleSystem.OpenPath.bind([&] { return path; });
+    struct Case {
+        const char* what;
+        std::function<void()> entry;
+        int level;
+        Gate gate;
+        long long path;
+        bool showHub;
+        std::string called;  // the mode's call; empty: none
+        bool hub;            // the hub is open afterwards
+        std::string toast;
+    };
+    const std::vector<Case> cases = {
+        {"arena", [&] { hub.fun_Arena(); }, 15, {true, ""}, 0, false, "ArenaPanel.new", false, ""},
+        {"arena below its level", [&] { hub.fun_Arena(); }, 14, {true, ""}, 0, false, "", false,
+         "ui_main_function_scientific"},
+        {"plunder", [&] { hub.fun_NewAdd_1(); }, 19, {true, ""}, 0, false, "PlunderSystem.GetPlunderList", true, ""},
+        {"plunder below its level", [&] { hub.fun_NewAdd_1(); }, 18, {true, ""}, 0, false, "", false,
+         "ui_main_function_scientific"},
+        {"global arena from its contest", [&] { hub.fun_GlobalArean(1); }, 140, {true, ""}, 0, false,
+         "GlobalAreanSystem.openGlobalAreanPanel(true)", true, ""},
+        {"global arena refused", [&] { hub.fun_GlobalArean(0); }, 140, {false, "not yet"}, 0, false, "", false,
+         "not yet"},
+        {"cross-server guild battle with the hub", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, true,
+         "GlobalGuildBattleSystem.openMainPanel", true, ""},
+        {"cross-server guild battle alone", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, false,
+         "GlobalGuildBattleSystem.openMainPanel", false, ""},
+        {"cross-server guild battle refused", [&] { hub.fun_GlobalGuildBattle(); }, 140, {false, "closed"}, 0, true,
+         "", false, "closed"},
+        {"ocean battle", [&] { hub.fun_AltanticeBattle(); }, 140, {true, ""}, 0, false, "AtlanticeBattleSystem.OpenPanel",
+         true, ""},
+        {"ocean battle refused", [&] { hub.fun_AltanticeBattle(); }, 140, {false, "level"}, 0, false, "", false,
+         "level"},
+        {"cross-server arena, own fights", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 1, false,
+         "WorldBattleMyFightPanel.new", true, ""},
+        {"cross-server arena, second bracket", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 3, false,
+         "WorldBattleDuiZhenPanel.new(1)", true, ""},
+        {"cross-server arena, multi-server view", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 4, false,
+         "WorldBattlePanel.onDuoFuJinRuClicked", true, ""},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        w.level(c.level);
+        gate = c.gate;
+        path = c.path;
+        showHub = c.showHub;
+        PortCalls::instance().clear();
+        const auto before = toasts().size();
+        c.entry();
+        const auto calls = PortCalls::instance().calls();
+        auto called = [&calls](const std::string& name) {
+            return std::find(calls.begin(), calls.end(), name) != calls.end();
+        };
+        if (!c.called.empty()) {
+            EXPECT_TRUE(called(c.called)) << c.what;
+        }
+        for (const char* mode : {"ArenaPanel.new", "PlunderSystem.GetPlunderList", "GlobalGuildBattleSystem.openMainPanel",
+                                 "AtlanticeBattleSystem.OpenPanel"}) {
+            if (c.called != mode) {
+                EXPECT_FALSE(called(mode)) << c.what << ": " << mode;
+            }
+        }
+        EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
+        auto shown = toasts();
+        shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(before, shown.size())));
+        if (c.toast.empty()) {
+            EXPECT_TRUE(shown.empty()) << c.what;
+        } else {
+            ASSERT_EQ(shown.size(), 1u) << c.what;
+            EXPECT_EQ(shown.front().rfind(c.toast, 0), 0u) << c.what << ": " << shown.front();
+        }
+    }
+    contests.GlobalAreanSystem.getGlobalAreanCanUse.unbind();
+    contests.GlobalGuildBattleSystem.getGlobalGuildBattleCanUse.unbind();
+    contests.GlobalGuildBattleSystem.getShowActiviPanel.unbind();
+    contests.AtlanticeBattleSystem.getBattleCanUse.unbind();
+    wars.WorldBattleSystem.OpenPath.unbind();
 }
 
 }  // namespace

@@ -22,7 +22,10 @@
 #include "app/game/library/ContestShopTables.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Gear.h"
+#include "app/ports/MapWars.h"
 #include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
@@ -33,6 +36,8 @@
 namespace kh {
 
 bool ActiveGamePanel::isPVE = true;
+bool ActiveGamePanel::globalAreanFlag = true;
+std::array<bool, 4> ActiveGamePanel::autoFlags{};
 
 namespace {
 constexpr float kCardWidth = 160;
@@ -407,6 +412,77 @@ void bindActiveGamePanel() {
     hub.updateLeyteBayWidget.bind([] { ActiveGamePanel::refreshCard("leyte"); });
     replies.ActiveGameHub.fun_GoldIsland_update.bind([] { ActiveGamePanel::refreshCard("gold"); });
     hub.fun_raceShip.bind([] { ports::pve().RaceShipSystem.enter(); });
+    ActiveGamePanel::bindVersusEntries();
+}
+
+// The entries of the versus modes, which their battles' returns and the
+// jumps call: each checks its mode's gate (the gate's text as a toast when it
+// refuses), opens the hub beneath where the mode wants it, then the mode.
+void ActiveGamePanel::bindVersusEntries() {
+    auto& hub = ports::pve().ActiveGamePanel;
+    auto& contests = ports::contests();
+    auto& wars = ports::mapWars();
+    auto refused = [](const std::pair<bool, std::string>& gate) {
+        if (gate.first) return false;
+        if (!gate.second.empty()) scenekit::toast(gate.second);
+        return true;
+    };
+    hub.fun_Arena.bind([] {
+        if (scenekit::playerLevel() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
+        // The tutorial's arena step wants the arena alone on the screen.
+        if (fleetPorts().TutorialManager.isRun()) closePanelOnClick();
+        ports::contests().ArenaPanel.new_();
+    });
+    hub.fun_NewAdd_1.bind([] {
+        if (scenekit::playerLevel() < kPlunderLevel) return scenekit::levelToast(kPlunderLevel);
+        open();
+        ports::contests().PlunderSystem.GetPlunderList();
+    });
+    hub.fun_GlobalArean.bind([&contests, refused](long long fromContest) {
+        if (refused(contests.GlobalAreanSystem.getGlobalAreanCanUse())) return;
+        if (globalAreanFlag) open();
+        contests.GlobalAreanSystem.openGlobalAreanPanel(fromContest != 0);
+    });
+    hub.setGlobalAreanFlag.bind([](bool flag) { globalAreanFlag = flag; });
+    hub.fun_GlobalGuildBattle.bind([&contests, refused] {
+        auto& battle = contests.GlobalGuildBattleSystem;
+        if (refused(battle.getGlobalGuildBattleCanUse())) return;
+        if (battle.getShowActiviPanel()) open();
+        battle.openMainPanel();
+    });
+    hub.fun_AltanticeBattle.bind([&contests, refused] {
+        if (refused(contests.AtlanticeBattleSystem.getBattleCanUse())) return;
+        open();
+        contests.AtlanticeBattleSystem.OpenPanel();
+    });
+    hub.fun_WorldBattleBack.bind([&wars] {
+        open();
+        wars.WorldBattlePanel.new_();
+        switch (wars.WorldBattleSystem.OpenPath()) {
+            case 1: wars.WorldBattleMyFightPanel.new_(); break;
+            case 2: wars.WorldBattleDuiZhenPanel.new_(0); break;
+            case 3: wars.WorldBattleDuiZhenPanel.new_(1); break;
+            case 4: wars.WorldBattlePanel.onDuoFuJinRuClicked(); break;
+            default: break;
+        }
+    });
+    // The status lines of the plunder and arena cards, and the war cards'
+    // auto-fight badges, redrawn while the hub shows those cards.
+    auto& replies = replyPorts().ActiveGamePanel;
+    replies.fun_NewAdd_update.bind([] { refreshCard("plunder"); });
+    replies.fun_jjc_update.bind([] { refreshCard("arena"); });
+    replies.SetAutoFlag.bind([](bool camp, bool crossCamp, bool guild, bool guildPrepared) {
+        autoFlags = {camp, crossCamp, guild, guildPrepared};
+        for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
+    });
+    hub.tick.bind([] {
+        const auto* clock = ServerClock::find();
+        if (!panel() || clock == nullptr) return;
+        const auto wall = clock->serverWallClock();
+        const int at = wall.hour * 3600 + wall.minute * 60 + wall.second;
+        if (at >= kBadgeRefreshAt && at <= kBadgeRefreshAt + 5)
+            for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
+    });
 }
 
 }  // namespace kh

@@ -4,6 +4,7 @@
 // which applies the mode's own gate and opens its screen above the hub.
 // The versus list holds the cards of the modes built so far (gold island).
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,14 @@ public:
     // Redraws the counter line of the card of that mode while the hub shows it.
     static void refreshCard(const std::string& mode);
     static bool isPVE;
+    // Whether the global arena opens over the hub (the activity list clears it).
+    static bool globalAreanFlag;
+    // The auto-fight states of the camp, cross-server camp and guild wars, and
+    // whether the guild war's preparation is done.
+    static std::array<bool, 4> autoFlags;
+    static constexpr int kArenaLevel = 15;
+    static constexpr int kPlunderLevel = 19;
+    static constexpr int kBadgeRefreshAt = 20 * 3600 + 20 * 60;  // 20:20:00, server clock
     std::string panelName() const override { return "ActiveGamePanel"; }
     const std::vector<HubCard>& cards() const { return cards_; }
 
@@ -77,6 +86,8 @@ private:
     void listenToCardRow(engine::Node& row, float areaWidth);
     void fillCounter(const HubCard& c);
     static void goldLines(LayoutNode* card, bool locked);
+    static void bindVersusEntries();
+    friend void bindActiveGamePanel();
     std::vector<HubCard> cards_;
     std::vector<std::shared_ptr<LayoutNode>> cardNodes_;
 };
