@@ -12,6 +12,7 @@
 #include "app/base/SceneKit.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/game/library/VirtualBattleTables.h"
+#include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Battle.h"
 
 namespace kh {
@@ -73,6 +74,11 @@ void addBattleModules(ModuleSet& set) {
     set.add<CaptainSkillSystem>();
     auto& buffs = set.add<BuffSystem>();
     if (ports::Battle::exists()) ports::battle().BuffSystem.init.bind([&buffs] { buffs.init(); });
+    // The tables' buff texts (title and part bonuses) read the catalogue.
+    if (auto* models = ModelPorts::find()) {
+        models->BuffSystem.getBuffNameById.bind([&buffs](int id) { return buffs.getBuffNameById(id).name; });
+        models->BuffSystem.getBuffValueByIdEx.bind(&BuffSystem::getBuffValueByIdEx);
+    }
     set.add<BattleSystem>();
     set.add<EffectSystem>();
     set.add<BattleSceneState>();
