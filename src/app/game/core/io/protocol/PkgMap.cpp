@@ -18,14 +18,34 @@ bool PkgMap::AddPkg(int type, std::unique_ptr<Pkg> cls) {
         return false;
     }
     _arrTypes.emplace(cls.get(), type);
-    idByType_.emplace(cls->GetDescriptor(), type);
-    _arrIndex.emplace(type, std::move(cls));
+    idByName_.emplace(pkgName(*cls), type);
+    _arrIndex.emplace(type, Entry{std::move(cls), nullptr});
+    return true;
+}
+
+bool PkgMap::AddPkg(int type, std::string name, Prototype prototype) {
+    if (_arrIndex.count(type) != 0) {
+        platform::logWarning("Already register Pakcage Type for " + std::to_string(type));
+        return false;
+    }
+    if (prototype == nullptr) {
+        platform::logWarning("cls is nil for type: " + std::to_string(type));
+        return false;
+    }
+    idByName_.emplace(std::move(name), type);
+    _arrIndex.emplace(type, Entry{nullptr, prototype});
     return true;
 }
 
 Pkg* PkgMap::GetPkg(int type) const {
     auto it = _arrIndex.find(type);
-    return it == _arrIndex.end() ? nullptr : it->second.get();
+    if (it == _arrIndex.end()) return nullptr;
+    const Entry& e = it->second;
+    if (!e.object) {
+        e.object.reset(e.prototype().New());
+        _arrTypes.emplace(e.object.get(), type);
+    }
+    return e.object.get();
 }
 
 std::optional<int> PkgMap::GetPkgType(const Pkg& pkg) const {
@@ -49,8 +69,9 @@ const PkgHandler* PkgMap::GetPkgHandler(int type) const {
 }
 
 std::optional<int> PkgMap::IdOf(const google::protobuf::Descriptor* type) const {
-    auto it = idByType_.find(type);
-    if (it == idByType_.end()) return std::nullopt;
+    if (type == nullptr) return std::nullopt;
+    auto it = idByName_.find(type->name());
+    if (it == idByName_.end()) return std::nullopt;
     return it->second;
 }
 

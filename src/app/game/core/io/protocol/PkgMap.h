@@ -2,7 +2,10 @@
 // The registry of the wire: for every registered message id the one shared
 // message object of that id and at most one handler of its arrivals.
 //
-// The registry owns its objects. Every GetPkg of an id returns the same object
+// The registry owns its objects. An entry made from a prototype creates its
+// object when the id is first asked for, so the start does not build an object
+// (nor a type description) for each of the thousand messages of the protocol;
+// to a caller it is the same: every GetPkg of an id returns the same object
 // to every caller, so a request function that does not clear it sends the
 // values of the previous send in the fields it leaves alone, and a handler that
 // keeps the object sees it overwritten by the next arrival. Entries are only
@@ -39,6 +42,10 @@ public:
     // Refused (false, a log line, nothing changes) when the id already has an
     // object or when `cls` is missing.
     bool AddPkg(int type, std::unique_ptr<Pkg> cls);
+    // Registers id `type` as the message `name`, whose object is a new copy of
+    // `prototype()` made on first use. Refused as AddPkg is.
+    using Prototype = const Pkg& (*)();
+    bool AddPkg(int type, std::string name, Prototype prototype);
 
     // The object of the id, or nullptr. Two names of one operation: the request
     // side uses GetPkg, the receive path GetPkgByType.
@@ -83,10 +90,14 @@ public:
     std::size_t size() const { return _arrIndex.size(); }
 
 private:
-    std::unordered_map<int, std::unique_ptr<Pkg>> _arrIndex;
-    std::unordered_map<const Pkg*, int> _arrTypes;
+    struct Entry {
+        mutable std::unique_ptr<Pkg> object;  // made on first use when prototype is set
+        Prototype prototype = nullptr;
+    };
+    std::unordered_map<int, Entry> _arrIndex;
+    mutable std::unordered_map<const Pkg*, int> _arrTypes;
     std::unordered_map<int, PkgHandler> _arrHandler;
-    std::unordered_map<const google::protobuf::Descriptor*, int> idByType_;
+    std::unordered_map<std::string, int> idByName_;  // message names are unique in the protocol
 };
 
 }  // namespace kh

@@ -17,7 +17,7 @@ void ProtocolMgr::InitPkgMap(PkgMap& map) {
     for (bool client : {true, false}) {
         for (const auto& entry : table) {
             if (std::string_view(entry.name).starts_with("Dce") != client) continue;
-            map.AddPkg(entry.id, std::unique_ptr<Pkg>(entry.prototype().New()));
+            map.AddPkg(entry.id, entry.name, entry.prototype);
         }
     }
 }

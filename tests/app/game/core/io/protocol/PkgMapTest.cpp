@@ -99,6 +99,29 @@ TEST_F(PkgMapTest, IdOfAnObjectIsByIdentity) {
     EXPECT_EQ(map.GetPkgType(drop), std::nullopt);
 }
 
+// An entry from a prototype behaves as one with its object: found by id and
+// by type before anything asked for it, one object for every caller, its id
+// by identity once it exists; a second entry of the id is refused.
+TEST_F(PkgMapTest, AnEntryFromAPrototypeMakesItsObjectOnFirstUse) {
+    const PkgMap::Prototype user = []() -> const kh::Pkg& { return kh::msg::DseUserData::default_instance(); };
+    ASSERT_TRUE(map.AddPkg(kh::ID_DseUserData, "DseUserData", user));
+    EXPECT_EQ(map.size(), 3u);
+    EXPECT_EQ(map.IdOf(kh::msg::DseUserData::descriptor()), kh::ID_DseUserData);
+    auto& first = map.GetPkg<kh::msg::DseUserData>();
+    first.set_level(12);
+    EXPECT_EQ(map.GetPkgByType(kh::ID_DseUserData), &first);
+    EXPECT_EQ(map.GetPkgType(first), kh::ID_DseUserData);
+    EXPECT_EQ(kh::msg::DseUserData::default_instance().level(), 0) << "the prototype is not the object";
+
+    LogCapture log;
+    EXPECT_FALSE(map.AddPkg(kh::ID_DseUserData, "DseUserData", user));
+    EXPECT_FALSE(map.AddPkg(kh::ID_DceHeartbeat, "DceHeartbeat", user));
+    EXPECT_FALSE(map.AddPkg(4242, "Nothing", nullptr));
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(map.GetPkg<kh::msg::DseUserData>().level(), 12);
+    EXPECT_EQ(map.GetPkg(4242), nullptr);
+}
+
 TEST(PkgText, ShowsTheMessagesOwnName) {
     kh::msg::DseHeartbeat beat;
     beat.set_time(42);
