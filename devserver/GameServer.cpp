@@ -573,6 +573,8 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
         sendMessage(c, "DseHeartbeat", "time: " + std::to_string(now()));
     } else if (name == "DceNewDay") {
         sendMessage(c, "DseNewDay", "res: true time: " + std::to_string(now()));
+    } else {
+        event("unanswered " + name);
     }
 }
 

@@ -44,6 +44,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addMailRules(*r);
         addGuildRules(*r);
         addSocialRules(*r);
+        addRankRules(*r);
         return r;
     }();
     return rules;

@@ -58,14 +58,6 @@ void addCampaignWorld(nlohmann::json& world) {
         r["DceBattleStart type=2 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(2, n))};
     for (int n = 1; n <= 5; ++n)
         r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(40, n))};
-    // The rankings of the oil field (1), the campaign (2, 3), the armada (11)
-    // and the offshore exercise (17): the commander ranks fourth of three shown players.
-    for (int type : {1, 2, 3, 11, 17})
-        r["DceRankList type=" + std::to_string(type)] = {reply(
-            "DseRankList", "type: " + std::to_string(type) +
-                               " rank: 4 score: 57 data { list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 120 } "
-                               "list { uid: \"30002\" name: \"Tidewatch\" rank: 2 level: 41 score: 96 } "
-                               "list { uid: \"30004\" name: \"Saltmarsh\" rank: 3 level: 39 score: 88 } }")};
     // An oil pack used from the oil-pack alert.
     r["DceUseProp"] = {reply("DseUseProp", "id: 1076 res: 0")};
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};

@@ -37,5 +37,6 @@ void addBagRules(Rules& rules);
 void addMailRules(Rules& rules);
 void addGuildRules(Rules& rules);
 void addSocialRules(Rules& rules);
+void addRankRules(Rules& rules);
 
 }  // namespace kh::devserver::world

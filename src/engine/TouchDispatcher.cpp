@@ -72,13 +72,18 @@ void TouchDispatcher::touchBegan(Vec2 p) {
     claimers_.clear();
     if (!enabled_) return;
 
-    // Candidates: running, visible nodes whose hit area holds the point.
-    struct Candidate {
-        Entry entry;
-        std::shared_ptr<Node> keep;
-        std::size_t order;
-    };
-    std::vector<Candidate> candidates;
+    for (auto& c : candidates(&p)) {
+        if (find(c.entry.handle) == nullptr) continue;  // removed by an earlier listener
+        bool claimed = false;
+        guarded([&] { claimed = c.entry.listener->onBegan(touch_); });
+        if (!claimed) continue;
+        claimers_.push_back(c.entry.handle);
+        if (c.entry.listener->swallow) break;
+    }
+}
+
+std::vector<TouchDispatcher::Candidate> TouchDispatcher::candidates(const Vec2* p) const {
+    std::vector<Candidate> out;
     std::unordered_map<const Node*, std::unordered_map<const Node*, std::size_t>> orders;
     for (const auto& e : listeners_) {
         auto node = e.weak.lock();
@@ -93,22 +98,26 @@ void TouchDispatcher::touchBegan(Vec2 p) {
         }
         auto pos = it->second.find(node.get());
         if (pos == it->second.end()) continue;  // hidden, or below a hidden ancestor
-        if (e.listener->hitTest && !node->hitTest(p)) continue;
-        candidates.push_back({e, node, pos->second});
+        if (p != nullptr ? e.listener->hitTest && !node->hitTest(*p) : !e.listener->hitTest) continue;
+        out.push_back({e, node, pos->second});
     }
-    // Top of the draw order first; several listeners on one node: the newest first.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
         if (a.order != b.order) return a.order > b.order;
         return a.entry.handle > b.entry.handle;
     });
-    for (auto& c : candidates) {
-        if (find(c.entry.handle) == nullptr) continue;  // removed by an earlier listener
-        bool claimed = false;
-        guarded([&] { claimed = c.entry.listener->onBegan(touch_); });
-        if (!claimed) continue;
-        claimers_.push_back(c.entry.handle);
-        if (c.entry.listener->swallow) break;
-    }
+    return out;
+}
+
+std::vector<std::shared_ptr<Node>> TouchDispatcher::candidatesAt(Vec2 p) const {
+    std::vector<std::shared_ptr<Node>> out;
+    for (auto& c : candidates(&p)) out.push_back(c.keep);
+    return out;
+}
+
+std::vector<std::shared_ptr<Node>> TouchDispatcher::targets() const {
+    std::vector<std::shared_ptr<Node>> out;
+    for (auto& c : candidates(nullptr)) out.push_back(c.keep);
+    return out;
 }
 
 void TouchDispatcher::touchMoved(Vec2 p) {

@@ -67,6 +67,13 @@ public:
     bool deliver(Handle handle, int phase, Vec2 p);
     static constexpr int kBegan = 0, kMoved = 1, kEnded = 2, kCancelled = 3;
 
+    // What a touch would be offered to, for tools that walk the screen: the
+    // nodes of the enabled listeners that a touch beginning at p would be
+    // offered to, in the order they would be asked (top first); and the nodes
+    // of every enabled, running, visible listener with a hit area, top first.
+    std::vector<std::shared_ptr<Node>> candidatesAt(Vec2 p) const;
+    std::vector<std::shared_ptr<Node>> targets() const;
+
     // Listener switch for the whole dispatcher (the touch lock).
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
@@ -79,6 +86,14 @@ private:
         std::shared_ptr<TouchListener> listener;
     };
     void finish(int phase, Vec2 p);
+    struct Candidate {
+        Entry entry;
+        std::shared_ptr<Node> keep;
+        std::size_t order;
+    };
+    // Running, visible, enabled listeners (with a hit area holding p, when
+    // given), top of the draw order first; several on one node: newest first.
+    std::vector<Candidate> candidates(const Vec2* p) const;
 
     std::vector<Entry> listeners_;
     std::vector<Handle> claimers_;

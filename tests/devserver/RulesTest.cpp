@@ -15,6 +15,7 @@
 
 #include "GameServer.h"
 #include "MessageTable.h"
+#include "arena.pb.h"
 #include "login.pb.h"
 
 namespace {
@@ -148,6 +149,26 @@ TEST_F(Rules, AScriptWinsAndARefusalChangesNothing) {
     EXPECT_EQ(refused.time(), 12) << "the answer the rule would give";
     server.setResult("DceNewDay", -1, "");
     EXPECT_EQ(a.newDay().time(), 12) << "the refused request left the count as it was";
+}
+
+// Each ranking asked for (the modes' and the home port's all-game one) is
+// answered in its own type and camp.
+TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCamp) {
+    const auto* rule = world::standardRules()->find("DceRankList");
+    ASSERT_NE(rule, nullptr);
+    for (int type : {1, 2, 14, 19}) {
+        kh::msg::DceRankList q;
+        q.set_type(type);
+        if (type == 14) q.set_camp(2);
+        nlohmann::json state = nlohmann::json::object();
+        world::Exchange ex(q, state, "30001", 1798502400);
+        (*rule)(ex);
+        ASSERT_EQ(ex.out().size(), 1u) << type;
+        const auto& r = dynamic_cast<const kh::msg::DseRankList&>(*ex.out().front().message);
+        EXPECT_EQ(r.type(), type);
+        EXPECT_EQ(r.has_camp(), type == 14) << type;
+        EXPECT_EQ(r.data().list_size(), 3) << type;
+    }
 }
 
 TEST(StandardRules, AreOnInTheStandardWorld) {

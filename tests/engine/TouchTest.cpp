@@ -79,6 +79,35 @@ TEST_F(TouchTest, OrderFollowsDrawOrderAndHitAreas) {
     EXPECT_EQ(log, (std::vector<std::string>{"high:began"}));
 }
 
+// What a tool that walks the screen sees: the nodes a touch at a point would
+// be offered to, in that order (a listener without a hit area is offered
+// every touch), and every node with a hit area to touch, top first; hidden
+// nodes are left out of both.
+TEST_F(TouchTest, TheCandidatesOfAPointAndEveryTargetComeInTheOrderTheyWouldBeAsked) {
+    auto low = target("low", false, false, 5);
+    auto high = target("high", false, false, 0);
+    auto outside = target("outside", true, true, 9);
+    outside->setPosition(500, 500);
+    target("hidden", true, true, 10)->setVisible(false);
+    TouchListener everywhere;
+    everywhere.hitTest = false;
+    everywhere.onBegan = [](const Touch&) { return false; };
+    auto list = Node::create();
+    list->setName("list");
+    list->addTouchListener(everywhere);
+    scene->addChild(list, 11);
+    auto names = [](const std::vector<std::shared_ptr<Node>>& nodes) {
+        std::vector<std::string> out;
+        for (const auto& n : nodes) out.push_back(n->getName());
+        return out;
+    };
+    EXPECT_EQ(names(engine->touch().candidatesAt({50, 50})), (std::vector<std::string>{"list", "low", "high"}));
+    EXPECT_EQ(names(engine->touch().targets()), (std::vector<std::string>{"outside", "low", "high"}));
+    engine->touch().touchBegan({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"low:began", "high:began"})) << "offered in that order (the list declines)";
+    engine->touch().touchEnded({50, 50});
+}
+
 TEST_F(TouchTest, CancelRemovalAndInjectionIntoOneHandler) {
     auto n = target("n", true, true);
     engine->touch().touchBegan({10, 10});
