@@ -75,7 +75,13 @@ public:
             }
             auto next = pickControl();
             if (!next) {
-                if (!goBack()) break;
+                if (goBack()) continue;
+                // Everything reachable was tapped: another round in another order,
+                // while the budget lasts (a long walk meets later states).
+                if (tried_.empty() || records_.size() == roundStart_) break;
+                tried_.clear();
+                roundStart_ = records_.size();
+                ++rounds_;
                 continue;
             }
             tap(*next);
@@ -107,7 +113,7 @@ public:
             ++kinds[r.outcome.substr(0, r.outcome.find(' '))];
         }
         for (const auto& screen : noCloseControl_) out << "no control of its own closes " << screen << "\n";
-        out << "seed " << options_.seed << ", " << records_.size() << " taps:";
+        out << "seed " << options_.seed << ", " << rounds_ << " round(s), " << records_.size() << " taps:";
         for (const auto& [k, n] : kinds) out << " " << k << " " << n;
         out << "\n";
         return out.str();
@@ -323,6 +329,8 @@ private:
     std::mt19937 rng_;
     double manualTime_ = 0;
     std::set<std::string> tried_;
+    std::size_t roundStart_ = 0;
+    int rounds_ = 1;
     std::set<std::string> noCloseControl_;
     std::vector<Record> records_;
     std::vector<std::string> failures_;
