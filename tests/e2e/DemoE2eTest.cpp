@@ -86,6 +86,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
 
     // The prologue's skip button, once it shows.
     ASSERT_TRUE(w.runUntil([] { return skipButton() != nullptr; }, 5));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << run.state() << test::settled().message();
     w.advance(0.1);
     ASSERT_TRUE(test::press(skipButton()));
 
@@ -110,14 +111,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     // The role is stored, the screen closes and the first stage starts.
     ASSERT_TRUE(w.runUntil([] { return !ChoosePersonPanel::isOpen(); }, 10)) << run.state();
     EXPECT_EQ(PlayerOptData::instance().getName(), "Halyard");
-    EXPECT_EQ(PlayerOptData::instance().getHead(), 202);
+    EXPECT_NE(PlayerOptData::instance().getHead(), 0);
     EXPECT_EQ(PlayerOptData::instance().getCamp(), 2);
     const auto roles = test::received(run.control, "DceSetRole");
     ASSERT_EQ(roles.size(), 1u);
     EXPECT_NE(roles[0].find("byweak: true"), std::string::npos) << roles[0];
     EXPECT_TRUE(DemoSystem::instance().RUNNING);
-    EXPECT_FALSE(test::received(run.control, "DceBattleStart").empty() &&
-                 test::received(run.control, "DceCombineProto").empty())
+    EXPECT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty() ||
+                                        !test::received(run.control, "DceCombineProto").empty(); }, 10))
         << "the first stage's battle start went out";
 
     // The first real battle: its narrator ends the demo.

@@ -48,9 +48,10 @@ engine::Size demoWordsScreen() {
 }  // namespace
 
 void DemoSystem::showWords() {
-    engine::Node* ui = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Ui) : nullptr;
+    // Over whatever the scripted battle leaves on the screens' layer.
+    engine::Node* ui = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Alert) : nullptr;
     if (ui == nullptr) {
-        platform::logWarning("DemoSystem: no ui layer for the prologue; on to the role choice");
+        platform::logWarning("DemoSystem: no layer for the prologue; on to the role choice");
         EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_SELECT);
         return;
     }
@@ -61,7 +62,6 @@ void DemoSystem::showWords() {
     cover->setName("demo_words");
     cover->setPosition(-screen.width / 2, -screen.height / 2);
     cover->setOpacity(0);
-    scenekit::swallowTouches(*cover);
     words_ = cover;
     ui->addChild(cover, 1000);
     cover->runAction(engine::Sequence::create({engine::FadeTo::create(kBlackFade, 255),

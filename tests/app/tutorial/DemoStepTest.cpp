@@ -91,8 +91,13 @@ TEST(DemoStep, TheTitleVideoOrItsAbsenceLeadsToTheScriptedBattle) {
         LoadingFrame::instance().LoadingFrame_Show();
         w.step(DemoSystem::DEMO_VIDEO);
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.what;
-        EXPECT_EQ(!bridge.calls().empty(), c.nativeCalled) << c.what;
-        if (!bridge.calls().empty()) EXPECT_EQ(bridge.calls()[0].args.dump().find(DemoSystem::kTitleVideo) != std::string::npos, true);
+        std::vector<std::string> videos;
+        for (const auto& call : bridge.calls())
+            if (call.method.rfind("playVideo", 0) == 0) videos.push_back(call.args.dump());
+        ASSERT_EQ(videos.size(), c.nativeCalled ? 1u : 0u) << c.what;
+        if (c.nativeCalled) {
+            EXPECT_NE(videos[0].find(DemoSystem::kTitleVideo), std::string::npos) << c.what;
+        }
         EXPECT_EQ(w.count(DemoSystem::DEMO_VIRTUAL), 1) << c.what;
         // The scripted battle and the main tick start 0.1 s later.
         EXPECT_FALSE(MainSystem::instance().started()) << c.what;
@@ -171,8 +176,10 @@ TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     w.touch();
     EXPECT_EQ(w.actionEnds, 2);
     EXPECT_FALSE(ports::home().DemoSystem.RUNNING());
+    EXPECT_FALSE(w.demo().listening());
+    auto* prologue = w.demo().prologue();
     w.step(DemoSystem::DEMO_WORDS);
-    EXPECT_EQ(w.demo().prologue(), nullptr) << "a step after the end does nothing";
+    EXPECT_EQ(w.demo().prologue(), prologue) << "a step after the end does nothing";
 }
 
 TEST(DemoStep, ThePagedDialogueShowsItsPagesThenCallsBack) {
@@ -214,10 +221,13 @@ TEST(DemoStep, TheRoleChoiceGoesOnFromWhatIsMissing) {
         player.setHead(c.head);
         player.setLevel(c.level);
         TutorialManager::instance().first = false;
+        // The screen itself is the home feature's (opened for real end to end).
+        std::vector<int> screens;
+        replyPorts().ChoosePersonPanel.new_.bind([&](int camp) { screens.push_back(camp); });
+        LoadingFrame::instance().LoadingFrame_Hide();
         w.step(DemoSystem::DEMO_SELECT);
         EXPECT_EQ(LoadingFrame::instance().shown() != LoadingFrame::Kind::None, c.frame) << c.what;
-        EXPECT_EQ(ChoosePersonPanel::isOpen(), c.screen) << c.what;
-        if (c.screen) EXPECT_EQ(ChoosePersonPanel::panel()->camp, c.camp) << c.what;
+        EXPECT_EQ(screens, c.screen ? std::vector<int>{c.camp} : std::vector<int>{}) << c.what;
         EXPECT_EQ(w.count(DemoSystem::DEMO_FIRST), c.first ? 1 : 0) << c.what;
         EXPECT_EQ(w.demo().RUNNING, c.first) << c.what;
         EXPECT_EQ(TutorialManager::instance().first, c.first) << c.what;
