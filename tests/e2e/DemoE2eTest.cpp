@@ -111,7 +111,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     // The role is stored, the screen closes and the first stage starts.
     ASSERT_TRUE(w.runUntil([] { return !ChoosePersonPanel::isOpen(); }, 10)) << run.state();
     EXPECT_EQ(PlayerOptData::instance().getName(), "Halyard");
-    EXPECT_NE(PlayerOptData::instance().getHead(), 0);
+    EXPECT_TRUE(PlayerOptData::instance().hasHead());
+    // The server keeps the role in the commander's record.
+    const auto state = run.control.Get("/control/state?uid=10001");
+    ASSERT_TRUE(state);
+    const auto record = nlohmann::json::parse(state->body, nullptr, false);
+    EXPECT_EQ(record["player"].value("name", ""), "Halyard") << state->body;
+    EXPECT_EQ(record["player"].value("head", 0), 202) << state->body;
+    EXPECT_EQ(record["player"].value("camp", 0), 2) << state->body;
     EXPECT_EQ(PlayerOptData::instance().getCamp(), 2);
     const auto roles = test::received(run.control, "DceSetRole");
     ASSERT_EQ(roles.size(), 1u);

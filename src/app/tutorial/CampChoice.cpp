@@ -22,7 +22,7 @@ void ChooseSystem::ChoosePanelOpen() {
         getWeakCamp();
         return;
     }
-    if (player.getHead() == 0) {
+    if (!player.hasHead()) {
         replyPorts().ChoosePersonPanel.new_(player.getCamp());
         return;
     }

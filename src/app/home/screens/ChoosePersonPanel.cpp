@@ -30,6 +30,7 @@ void ChoosePersonPanel::addCards() {
     LayoutNode* cards = layout->getNode("cards");
     if (cards == nullptr) return;
     cards->removeAllChildren();  // a second open for another camp redraws the cards
+    cards->setScale(0.85f);      // four cards of 400 between the camp line and the name field
     static const char* kBackgrounds[] = {"bg_blue", "bg_red", "bg_green"};
     float x = -1.5f * 230;
     for (int portrait : portraits) {
