@@ -30,6 +30,7 @@ nlohmann::json standardWorld() {
     world::addMailWorld(world);
     world::addGuildWorld(world);
     world::addSocialWorld(world);
+    world::addDemoWorld(world);
     world["rules"] = "standard";
     return world;
 }
@@ -45,21 +46,39 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addGuildRules(*r);
         addSocialRules(*r);
         addRankRules(*r);
+        addDemoRules(*r);
         return r;
     }();
     return rules;
 }
 
+namespace {
+
+// A field of a text form set to a value (added when the text lacks it).
+std::string setTextField(const std::string& text, const std::string& field, const std::string& pattern,
+                         const std::string& value) {
+    const std::regex re("(^|\\s)" + field + ": *" + pattern);
+    return std::regex_search(text, re)
+               ? std::regex_replace(text, re, "$1" + field + ": " + value, std::regex_constants::format_first_only)
+               : text + " " + field + ": " + value;
+}
+
+}  // namespace
+
 void setPlayerLevel(nlohmann::json& world, int level) {
     if (!world.contains("replies") || !world["replies"].contains("DceUserData")) return;
-    static const std::regex levelField(R"((^|\s)level: *\d+)");
     for (auto& r : world["replies"]["DceUserData"]) {
         if (r.value("message", "") != "DseUserData") continue;
-        const std::string text = r.value("text", "");
-        r["text"] = std::regex_search(text, levelField)
-                        ? std::regex_replace(text, levelField, "$1level: " + std::to_string(level),
-                                             std::regex_constants::format_first_only)
-                        : text + " level: " + std::to_string(level);
+        std::string text = setTextField(r.value("text", ""), "level", R"(\d+)", std::to_string(level));
+        // A level-1 commander is a new one: no camp, portrait, name or tutorial
+        // progress yet, which the first-start demo gives.
+        if (level == 1) {
+            text = setTextField(text, "camp", R"(\d+)", "0");
+            text = setTextField(text, "head", R"(\d+)", "0");
+            text = setTextField(text, "guidestep", R"(\d+)", "0");
+            text = setTextField(text, "name", R"("[^"]*")", "\"\"");
+        }
+        r["text"] = text;
     }
 }
 

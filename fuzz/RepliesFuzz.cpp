@@ -12,7 +12,7 @@
 #include "FuzzInput.h"
 #include "app/base/CanUseSystem.h"
 #include "app/campaign/CampaignModules.h"
-#include "app/home/DemoSystem.h"
+#include "app/tutorial/DemoSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"

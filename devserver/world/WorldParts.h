@@ -28,6 +28,7 @@ void addBagWorld(nlohmann::json& world);
 void addMailWorld(nlohmann::json& world);
 void addGuildWorld(nlohmann::json& world);
 void addSocialWorld(nlohmann::json& world);
+void addDemoWorld(nlohmann::json& world);
 
 // The rules of the features (Rules.h), called by standardRules().
 void addFleetRules(Rules& rules);
@@ -38,5 +39,6 @@ void addMailRules(Rules& rules);
 void addGuildRules(Rules& rules);
 void addSocialRules(Rules& rules);
 void addRankRules(Rules& rules);
+void addDemoRules(Rules& rules);
 
 }  // namespace kh::devserver::world

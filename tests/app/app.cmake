@@ -26,8 +26,10 @@ target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR}/devserver/wor
 foreach(area tutorial services)
   file(GLOB APP_AREA_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${area}/*.cpp)
   if(APP_AREA_TESTS)
-    kh_test(${area}_tests SOURCES ${APP_AREA_TESTS} LIBS kh_client kh_devserver kh_testsupport)
-    target_include_directories(${area}_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${area} ${PROJECT_SOURCE_DIR}/devserver/world)
+    kh_test(${area}_tests SOURCES ${APP_AREA_TESTS} ${CMAKE_CURRENT_LIST_DIR}/shell/AppWorld.cpp
+            LIBS kh_client kh_devserver kh_testsupport)
+    target_include_directories(${area}_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${area} ${CMAKE_CURRENT_LIST_DIR}/shell
+                               ${PROJECT_SOURCE_DIR}/devserver/world)
     add_dependencies(${area}_tests kh_dev_atlas keelhaven-devserver)
   endif()
 endforeach()

@@ -1,6 +1,7 @@
 // The home port end to end against the devserver, headless, with every
-// button pressed through the engine's touch dispatcher: a new commander of
-// level 1 reaches the home port; a new military rank draws its pictures;
+// button pressed through the engine's touch dispatcher (a new commander of
+// level 1 comes through the first-start demo: DemoE2eTest): a new military
+// rank draws its pictures;
 // the activity button's wait ends with the
 // activity data; the gold button opens the supply centre; the campaign
 // map's ranking button opens the ranking. No loading frame or touch lock is
@@ -64,14 +65,6 @@ struct HomeRun {
 bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }
 
 }  // namespace
-
-TEST(HomePortE2e, ANewCommanderOfLevelOneReachesTheHomePort) {
-    HomeRun run({"--quiet", "--player-level", "1"});
-    auto& w = run.world;
-    ASSERT_TRUE(w.runUntil(atHome, 20)) << run.state();
-    EXPECT_EQ(PlayerOptData::instance().getLevel(), 1);
-    EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 15)) << run.state();
-}
 
 TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     HomeRun run;

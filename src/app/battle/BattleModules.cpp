@@ -50,6 +50,9 @@ void bindBattlePorts(ports::Battle& b) {
         auto* m = BattleSystem::find();
         return m != nullptr && m->isNextStage;
     });
+    s.startVirtualBattle.bind([] {
+        if (auto* m = BattleSystem::find()) m->startVirtualBattle();
+    });
     s.startSecondVirtualBattle.bind([] {
         if (auto* m = BattleSystem::find()) m->startSecondVirtualBattle();
     });

@@ -67,8 +67,8 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     // 4. The virtual battle's chat.
     if (BattleSceneState::exists() && BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
-        battleview::narrator(ports::home().DemoSystem.showVirtualChat,
-                             [action] { dispatch(EventDefines::BATTLE_ACTION_START, action); }, 4);
+        const std::function<void()> go = [action] { dispatch(EventDefines::BATTLE_ACTION_START, action); };
+        battleview::narrator(ports::home().DemoSystem.showVirtualChat, go, 4, go);
         return;
     }
     // 5. Icons and markers off.

@@ -340,7 +340,7 @@ void BattleSystem::endBattle(std::optional<int> type) {
     const bool skip = type && *type == 1;
     if (battleType == BATTLE_TYPE_VIRTUAL && ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) {
         kept = true;
-        ports::home().DemoSystem.showVirtualChat(6);
+        ports::home().DemoSystem.showVirtualChat(6, [] { ports::battle().BattleOverWinPanel.new_(); });
     } else if (battleType == BATTLE_TYPE_VIRTUAL) {
         ports::home().DemoSystem.showGirlWords2();
     } else if (battleType == BATTLE_TYPE_GLOBALARENA) {

@@ -67,6 +67,7 @@ void bindCampaignPorts(ports::Campaign& c) {
     bindTo(w.bakeSpecialData, world, [](MainWorldSystem& m) { return m.bakeSpecialData(); });
     bindTo(w.campaign, world, [](MainWorldSystem& m) { return m.campaign(); });
     bindTo(w.enterCampaignOfStage, world, [](MainWorldSystem& m, int stage) { m.enterCampaignOfStage(stage); });
+    bindTo(w.setOpenCampain, world, [](MainWorldSystem& m, int c) { m.setOpenCampain(c); });
     auto& u = c.UnlockSystem;
     bindTo(u.SectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SectionUnlockShow(); });
     bindTo(u.SpecialSectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SpecialSectionUnlockShow(); });

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/base/AppEnvironment.h"
-#include "app/home/DemoSystem.h"
+#include "app/tutorial/DemoSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/game/core/StartupGlobals.h"

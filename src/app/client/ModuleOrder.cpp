@@ -8,7 +8,7 @@
 #include "app/base/AppEnvironment.h"
 #include "app/client/LoadingFrameView.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/home/DemoSystem.h"
+#include "app/tutorial/DemoModules.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/PaySystem.h"
 #include "app/campaign/PveModules.h"
@@ -288,7 +288,7 @@ ModuleOrder ModuleOrder::standard() {
         addHomeModules(set);
         set.add<CampaignMapData>();
     });
-    order.add(815, "DemoSystem", [](ModuleSet& set) { set.add<DemoSystem>(); });
+    order.add(815, "DemoSystem", addDemoModules);
     order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
     order.add(818, "WarehouseSystem", [](ModuleSet& set) { addBagModules(set); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
@@ -385,6 +385,7 @@ ModuleOrder ModuleOrder::standard() {
             });
             r.GlobalSystem.checkEnterGame.bind([] { GlobalSystem::checkEnterGame(); });
             r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
+            r.PlatformBrightloom.RoleRegister.bind([] { PlatformBrightloom::RoleRegister(); });
         }
         ports::home().LoginSystem.AddRoleInfo.bind([](int head) {
             if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
@@ -442,8 +443,13 @@ ModuleOrder ModuleOrder::standard() {
         auto& usIos = PlatformUSAIOS::instance();
         for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
             pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
-        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformUSAIOS.RoleLogin.bind([&usIos] { usIos.RoleLogin(); });
         auto& facebook = PlatformFaceBook::instance();
+        if (ReplyPorts::exists()) {
+            auto& r = ReplyPorts::instance();
+            r.PlatformUSAIOS.RoleLogin.bind([&usIos] { usIos.RoleLogin(); });
+            r.PlatformUSAIOS.RoleRegister.bind([&usIos] { usIos.RoleRegister(); });
+            r.PlatformFaceBook.LogRegisterRole.bind([&facebook] { facebook.LogRegisterRole(); });
+        }
         if (ModelPorts::exists())
             ModelPorts::instance().PlatformFaceBook.LogLevelup.bind([&facebook](int level) { facebook.LogLevelup(level); });
         // The Amazon builds' purchases and the publisher build's delayed ones.

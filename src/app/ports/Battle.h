@@ -57,6 +57,8 @@ public:
     } BattleScene;
     struct {
         Port<void()> init{"BattleSystem.init"};
+        // The scripted first battle of the first-start demo.
+        Port<void()> startVirtualBattle{"BattleSystem.startVirtualBattle"};
         Port<void()> startSecondVirtualBattle{"BattleSystem.startSecondVirtualBattle"};
         // The side modes that bring their own battle reports set the fight up.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,

@@ -60,6 +60,8 @@ public:
         Port<void(int)> checkAreaVisible{"MainWorldSystem.checkAreaVisible"};
         Port<void()> downArea{"MainWorldSystem.downArea"};
         Port<void(int)> enterCampaignOfStage{"MainWorldSystem.enterCampaignOfStage"};
+        // Makes a campaign the open one (the first-start demo opens campaign 1).
+        Port<void(int)> setOpenCampain{"MainWorldSystem.setOpenCampain"};
         Port<int()> getEnterWorldCampaignDataID{"MainWorldSystem.getEnterWorldCampaignDataID"};
         Port<int()> getNormalStageData{"MainWorldSystem.getNormalStageData"};
         Port<void()> init{"MainWorldSystem.init"};

@@ -6,6 +6,7 @@
 // composition root registers the owner, and until then the call does its least
 // behaviour.
 
+#include <functional>
 #include <string>
 
 #include "platform/ModuleSet.h"
@@ -54,7 +55,10 @@ public:
         Port<void()> showGirlWords1{"DemoSystem.showGirlWords1"};
         Port<void()> showGirlWords2{"DemoSystem.showGirlWords2"};
         Port<void()> showGirlWords3{"DemoSystem.showGirlWords3"};
-        Port<void(int)> showVirtualChat{"DemoSystem.showVirtualChat"};
+        // The paged dialogue from a page; the callback runs when it closes.
+        Port<void(int, std::function<void()>)> showVirtualChat{"DemoSystem.showVirtualChat"};
+        // The first login data of a new commander: no video of the start is playing.
+        Port<void()> resetVideoFlags{"DemoSystem.resetVideoFlags"};
     } DemoSystem;
     struct {
         Port<void()> initSkillEffect{"EffectSystem.initSkillEffect"};

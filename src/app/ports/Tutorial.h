@@ -5,6 +5,8 @@
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
 
+#include <string>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -12,6 +14,14 @@ namespace kh::ports {
 
 class Tutorial : public Module<Tutorial> {
 public:
+    // The tutorial manager's step machinery, as the first-start demo calls it.
+    struct {
+        // The first tutorial checkpoint: guide step 15 sent together with the
+        // battle start of a campaign stage (stage, battle type, rank).
+        Port<void(const std::string& stage, int type, int rank)> SetGuideStep15{"TutorialManager.SetGuideStep15"};
+        // An analytics mark of a step: its key and its event text.
+        Port<void(const std::string& key, const std::string& event)> WebMark{"TutorialManager.WebMark"};
+    } TutorialManager;
 };
 
 inline Tutorial& tutorial() { return Tutorial::instance(); }

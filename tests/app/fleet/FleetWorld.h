@@ -26,7 +26,7 @@
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
-#include "app/home/DemoSystem.h"
+#include "app/tutorial/DemoSystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/MarineSystem.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppWorld.h"
-#include "app/home/DemoSystem.h"
+#include "app/tutorial/DemoSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/login/SDKManager.h"

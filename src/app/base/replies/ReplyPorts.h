@@ -546,10 +546,15 @@ public:
     // ---- channel adapters (nothing on this build: no channel SDK) ----
     struct {
         Port<void()> RoleLogin{"PlatformUSAIOS.RoleLogin"};
+        Port<void()> RoleRegister{"PlatformUSAIOS.RoleRegister"};
     } PlatformUSAIOS;
     struct {
         Port<void()> RoleLogin{"PlatformBrightloom.RoleLogin"};
+        Port<void()> RoleRegister{"PlatformBrightloom.RoleRegister"};
     } PlatformBrightloom;
+    struct {
+        Port<void()> LogRegisterRole{"PlatformFaceBook.LogRegisterRole"};
+    } PlatformFaceBook;
     struct {
         Port<void()> PayDelayLogin{"PlatformAmazonQN.PayDelayLogin"};
     } PlatformAmazonQN;

@@ -61,6 +61,8 @@ public:
     void setName(const std::string& v) { name_ = v; }
     const std::string& getName() const { return name_; }
     void setHead(int v) { head_ = v; }
+    // Whether a portrait is stored at all (getHead maps even 0 to a portrait).
+    bool hasHead() const { return head_ != 0; }
     void setCamp(int v) { camp_ = v; }
     int getCamp() const { return camp_; }
     int getPower() const { return power_; }

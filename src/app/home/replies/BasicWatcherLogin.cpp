@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "app/base/CanUseSystem.h"
-#include "app/home/DemoSystem.h"
 #include "app/home/MainSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/io/IODefines.h"
@@ -27,12 +26,16 @@
 #include "app/game/models/ScienceOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/WarehouseOptData.h"
+#include "app/ports/Home.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 
 namespace kh::replies {
 
 namespace {
+
+// The demo step of the title video (DEMO_VIDEO of the first-start demo).
+constexpr int kDemoVideo = 1;
 
 using namespace Channels;
 
@@ -82,11 +85,8 @@ void firstArrival(int level) {
     step("enter", [&] {
         if (level == 1) {
             if (TutorialManager::exists()) TutorialManager::instance().first = true;
-            if (DemoSystem::exists()) {
-                DemoSystem::instance().ISREPEAT = false;
-                DemoSystem::instance().isPlayCG = false;
-            }
-            dispatch(EventDefines::DEMO_STEP, DemoSystem::DEMO_VIDEO);
+            ports::home().DemoSystem.resetVideoFlags();
+            dispatch(EventDefines::DEMO_STEP, kDemoVideo);
             return;
         }
         step("MainSystem.init", [&] { p.MainSystem.init(); });

@@ -1,6 +1,9 @@
 #include "app/home/screens/ChoosePersonPanel.h"
 
+#include "app/base/SceneKit.h"
 #include "app/game/core/io/SocketSender.h"
+#include "engine/Button.h"
+#include "engine/EditBox.h"
 #include "engine/Node.h"
 
 namespace kh {
@@ -10,10 +13,13 @@ std::shared_ptr<ChoosePersonPanel> ChoosePersonPanel::open(int camp) {
     if (!p) return nullptr;
     p->camp = camp;
     p->chosen = 0;
-    p->randomflag = true;
+    p->randomflag = randomNext_;
     p->portraits.clear();
     for (int i = 1; i <= 4; ++i) p->portraits.push_back(camp * 100 + i);
     p->addCards();
+    p->addNameBox();
+    // A role has to be made: there is no way out but the confirm button.
+    if (auto close = p->layout->getChild("btn_close")) close->setVisible(false);
     screen::label(p->layout.get(), "txt_camp", screen::text("panel_personinf_txt_camp_" + std::to_string(camp)));
     return p;
 }
@@ -24,6 +30,7 @@ void ChoosePersonPanel::addCards() {
     LayoutNode* cards = layout->getNode("cards");
     if (cards == nullptr) return;
     cards->removeAllChildren();  // a second open for another camp redraws the cards
+    cards->setScale(0.85f);      // four cards of 400 between the camp line and the name field
     static const char* kBackgrounds[] = {"bg_blue", "bg_red", "bg_green"};
     float x = -1.5f * 230;
     for (int portrait : portraits) {
@@ -34,17 +41,49 @@ void ChoosePersonPanel::addCards() {
         card->setName("card_" + std::to_string(portrait));
         card->setPosition(x, 0);
         x += 230;
+        if (auto btn = std::dynamic_pointer_cast<engine::Button>(card->getChild("btn_choose"))) {
+            std::weak_ptr<ChoosePersonPanel> weak = std::static_pointer_cast<ChoosePersonPanel>(shared_from_this());
+            scenekit::onClick(btn.get(), [weak, portrait] {
+                if (auto s = weak.lock()) s->choose(portrait);
+            });
+        }
         cards->addChild(card);
     }
+}
+
+// The name entry over the name field; the random mode proposes a name.
+void ChoosePersonPanel::addNameBox() {
+    engine::Node::Ptr field = layout->getChild("txt_name");
+    if (!field) return;
+    name = randomflag ? kProposedName : "";
+    if (auto old = field->getChildByName("edit_name")) old->removeFromParent();
+    auto edit = engine::EditBox::create({380, 40}, "#transparent.png");
+    edit->setName("edit_name");
+    edit->setAnchorPoint({0, 0});
+    edit->setMaxLength(12);
+    edit->setText(name);
+    edit->setPlaceHolder(screen::text("panel_chooseperson_txt_name"));
+    std::weak_ptr<ChoosePersonPanel> weak = std::static_pointer_cast<ChoosePersonPanel>(shared_from_this());
+    edit->addEventListener([weak](engine::EditBox& box, engine::EditBox::Event e) {
+        if (e != engine::EditBox::Event::Changed) return;
+        if (auto s = weak.lock()) s->name = box.getText();
+    });
+    field->addChild(edit);
 }
 
 void ChoosePersonPanel::choose(int portrait) {
     for (int p : portraits)
         if (p == portrait) chosen = portrait;
+    // The chosen card stands out.
+    if (LayoutNode* cards = layout->getNode("cards"))
+        for (int p : portraits)
+            if (auto card = cards->getChildByName("card_" + std::to_string(p))) card->setScale(p == chosen ? 1.06f : 1.0f);
 }
 
 void ChoosePersonPanel::confirm() {
     if (chosen == 0 || name.empty() || !SocketSender::exists()) return;
+    // The reply (DseSetRole) takes the frame down.
+    scenekit::loadingFrame(1);
     SocketSender::instance().setRole(name, chosen, camp, randomflag);
 }
 

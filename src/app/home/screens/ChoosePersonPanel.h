@@ -16,6 +16,10 @@ public:
     // `new` with the camp (1 blue, 2 red, 3 green).
     static std::shared_ptr<ChoosePersonPanel> open(int camp);
     static void Close() { close(); }
+    // The random mode of the next open: the camp is the one the server
+    // proposed, and a name is proposed too.
+    static void setRandom(bool on) { randomNext_ = on; }
+    static constexpr const char* kProposedName = "Captain";
 
     int camp = 0;
     int chosen = 0;                // the portrait id chosen, 0 for none
@@ -30,6 +34,8 @@ public:
 
 private:
     void addCards();
+    void addNameBox();
+    static inline bool randomNext_ = true;
 };
 
 }  // namespace kh

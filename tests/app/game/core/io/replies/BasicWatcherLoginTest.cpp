@@ -52,8 +52,8 @@ TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
     EXPECT_FALSE(w.calls().has("MainSystem.init"));
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 0);
     EXPECT_TRUE(TutorialManager::instance().first);
-    EXPECT_FALSE(DemoSystem::instance().ISREPEAT);
-    EXPECT_FALSE(DemoSystem::instance().isPlayCG);
+    // The demo's video flags are reset through its port (its binding is tested with the demo).
+    EXPECT_TRUE(w.calls().has("DemoSystem.resetVideoFlags"));
     EXPECT_TRUE(replyPorts().MainSystem.inited);
 }
 

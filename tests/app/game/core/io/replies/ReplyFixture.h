@@ -20,7 +20,7 @@
 #include "MessageTable.h"
 #include "MessageIds.h"
 #include "app/base/CanUseSystem.h"
-#include "app/home/DemoSystem.h"
+#include "app/tutorial/DemoSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/LoadingFrame.h"

@@ -1,0 +1,135 @@
+#include "app/tutorial/DemoSystem.h"
+
+#include "app/base/AppEnvironment.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/events/EventDefines.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Tutorial.h"
+#include "app/tutorial/CampChoice.h"
+#include "app/base/SceneKit.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/NativeBridge.h"
+
+namespace kh {
+
+namespace {
+
+void demoDispatch(int step) {
+    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, step);
+}
+
+}  // namespace
+
+void DemoSystem::init() {
+    if (!listener_) listener_ = makeListener([this](const EventData& data) { onStep(data); });
+    EventManager::instance().addEventListener(EventDefines::DEMO_STEP, listener_);
+    listening_ = true;
+    CG_EXIST = Module<platform::Files>::exists() && platform::Files::instance().fullPathFor(kVideo).has_value();
+}
+
+void DemoSystem::clearSystem() {
+    RUNNING = false;
+    // Only the demo's own listener: whoever else listens to the steps keeps listening.
+    if (listening_ && EventManager::exists()) EventManager::instance().removeEventListener(EventDefines::DEMO_STEP, listener_);
+    listening_ = false;
+}
+
+void DemoSystem::mark(const char* key, const char* event) { ports::tutorial().TutorialManager.WebMark(key, event); }
+
+void DemoSystem::onStep(const EventData& data) {
+    const int* step = std::any_cast<int>(&data);
+    if (step == nullptr) return;
+    switch (*step) {
+        case DEMO_CG:
+            if (!playVideo(kVideo) && !ISREPEAT && loadStartup) loadStartup();
+            break;
+        case CHECK_VERSION:
+            if (AppEnvironment::exists()) {
+                AppEnvironment::instance().after(0.1, [this] {
+                    if (loadStartup) loadStartup();
+                });
+            } else if (loadStartup) {
+                loadStartup();
+            }
+            break;
+        case DEMO_VIDEO:
+            mark("DemoSystem01", "0kaichangdonghua");
+            if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+            // Without a native player the video counts as skipped.
+            if (!playVideo(kTitleVideo)) movieCallBack("1");
+            break;
+        case DEMO_VIRTUAL:
+            mark("DemoSystem02", "0guanshangdazhan");
+            startVirtual();
+            break;
+        case DEMO_WORDS:
+            mark("DemoSystem03", "0guochangjvqing");
+            showWords();
+            break;
+        case DEMO_SELECT:
+            mark("DemoSystem04", "0xuanzezhenying");
+            if (ChooseSystem::exists()) ChooseSystem::instance().ChoosePanelOpen();
+            break;
+        case DEMO_FIRST:
+            mark("DemoSystem06", "0diyichangzhandou");
+            startFirstStage();
+            break;
+        default: break;
+    }
+}
+
+bool DemoSystem::playVideo(const std::string& file) {
+    if (!Module<platform::NativeBridge>::exists()) return false;
+    auto& bridge = platform::NativeBridge::instance();
+    const std::string skip = scenekit::text("btn_skip");
+    // The native side calls back once per video, on the main thread.
+    auto ended = [](const std::string& type) {
+        if (auto* demo = DemoSystem::find()) demo->movieCallBack(type);
+    };
+    const TargetPlatform platform = AppEnvironment::targetPlatform();
+    platform::BridgeResult r;
+    if (platform == TargetPlatform::IPhone || platform == TargetPlatform::IPad) {
+        r = bridge.callIos("IOSPlayVideo", "playVideo4iOS", platform::Json{{"url", file}, {"skip", skip}}, ended);
+    } else if (platform == TargetPlatform::Android) {
+        r = bridge.callAndroid(kAndroidPlayer, "playVideo4Android", platform::Json::array({file, skip}),
+                               "(Ljava/lang/String;Ljava/lang/String;)V", ended);
+    } else {
+        return false;
+    }
+    if (!r.ok) platform::logInfo("DemoSystem: no native video player (" + r.error + ")");
+    return r.ok;
+}
+
+void DemoSystem::movieCallBack(const std::string& type) {
+    platform::logInfo(std::string("DemoSystem: the video ") + (type == "0" ? "ended" : "was skipped"));
+    if (ISREPEAT) {
+        ISREPEAT = false;
+    } else if (isPlayCG) {
+        demoDispatch(CHECK_VERSION);
+        isPlayCG = false;
+    } else {
+        demoDispatch(DEMO_VIRTUAL);
+    }
+}
+
+void DemoSystem::startVirtual() {
+    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    auto go = [] {
+        replyPorts().MainSystem.init();
+        ports::battle().BattleSystem.startVirtualBattle();
+    };
+    if (AppEnvironment::exists()) AppEnvironment::instance().after(0.1, go);
+    else go();
+}
+
+void DemoSystem::startFirstStage() {
+    RUNNING = true;
+    ports::campaign().MainWorldSystem.setOpenCampain(kFirstCampaign);
+    ports::tutorial().TutorialManager.SetGuideStep15(kFirstStage, kFirstStageType, 0);
+}
+
+}  // namespace kh

@@ -1,0 +1,162 @@
+// The first-start demo end to end against the devserver, headless, every
+// touch going through the engine's touch dispatcher: a level-1 account logs
+// in, its title video is skipped (no native player on the desktop), the
+// scripted battle plays with the narrator's lines, the prologue is skipped,
+// the camp the server proposes opens the portrait-and-name screen, the role
+// is named, and the first campaign battle leads back to the home port with
+// the main tick running and nothing left waiting.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/TutorialManager.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/MainSystem.h"
+#include "app/home/screens/ChoosePersonPanel.h"
+#include "app/tutorial/DemoSystem.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+
+namespace {
+
+struct DemoRun {
+    DemoRun() : server({"--quiet", "--player-level", "1"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    // A touch anywhere on the screen, as a finger on the narrator gives it.
+    void touchScreen() {
+        world.advance(0.1);
+        auto& touch = world.engine->touch();
+        const engine::Vec2 p{100, 100};
+        touch.touchBegan(p);
+        touch.touchEnded(p);
+    }
+    std::string state() {
+        std::string locks;
+        for (const auto& o : SceneSystem::instance().lockOwners()) locks += o + " ";
+        return world.status() + " locks: " + locks;
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+engine::Node* skipButton() {
+    auto* words = DemoSystem::exists() ? DemoSystem::instance().prologue() : nullptr;
+    auto* lines = words ? words->getChildByName("lines") : nullptr;
+    return lines ? lines->getChildByName("btn_skip") : nullptr;
+}
+
+bool narratorUp() { return DemoSystem::exists() && DemoSystem::instance().narrator() != nullptr; }
+
+}  // namespace
+
+TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
+    DemoRun run;
+    auto& w = run.world;
+
+    // The scripted battle: its narrator speaks at the end of the introduction.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();
+    EXPECT_EQ(PlayerOptData::instance().getLevel(), 1);
+    EXPECT_TRUE(TutorialManager::instance().first);
+    EXPECT_EQ(BattleSystem::instance().getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
+    EXPECT_TRUE(MainSystem::instance().started()) << "the main tick runs from the scripted battle on";
+    BattleSystem::instance().setBattleSpeed(3);
+    // Each narrator line is dismissed by a touch, until the prologue starts.
+    for (int i = 0; i < 10 && !DemoSystem::instance().prologue(); ++i) {
+        ASSERT_TRUE(w.runUntil([] { return narratorUp() || DemoSystem::instance().prologue(); }, 90)) << run.state();
+        if (narratorUp()) run.touchScreen();
+    }
+    ASSERT_NE(DemoSystem::instance().prologue(), nullptr) << run.state();
+
+    // The prologue's skip button, once it shows.
+    ASSERT_TRUE(w.runUntil([] { return skipButton() != nullptr; }, 5));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << run.state() << test::settled().message();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(skipButton()));
+
+    // The server proposes its weakest camp; the portrait-and-name screen opens for it.
+    ASSERT_TRUE(w.runUntil([] { return ChoosePersonPanel::isOpen(); }, 10)) << run.state();
+    EXPECT_EQ(test::received(run.control, "DceGetWeakCamp").size(), 1u);
+    auto person = ChoosePersonPanel::panel();
+    EXPECT_EQ(person->camp, 2);
+    EXPECT_TRUE(person->randomflag);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 5)) << run.state();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*person, "cards/card_202/btn_choose")));
+    EXPECT_EQ(person->chosen, 202);
+    auto* edit = dynamic_cast<engine::EditBox*>(test::at(*person, "txt_name/edit_name"));
+    ASSERT_NE(edit, nullptr);
+    edit->openKeyboard();
+    while (!edit->getText().empty()) edit->deleteBackward();
+    edit->insertText("Halyard");
+    EXPECT_EQ(person->name, "Halyard");
+    ASSERT_TRUE(test::press(test::at(*person, "btn_ok")));
+
+    // The role is stored, the screen closes and the first stage starts.
+    ASSERT_TRUE(w.runUntil([] { return !ChoosePersonPanel::isOpen(); }, 10)) << run.state();
+    EXPECT_EQ(PlayerOptData::instance().getName(), "Halyard");
+    EXPECT_TRUE(PlayerOptData::instance().hasHead());
+    // The server keeps the role in the commander's record.
+    const auto state = run.control.Get("/control/state?uid=10001");
+    ASSERT_TRUE(state);
+    const auto record = nlohmann::json::parse(state->body, nullptr, false);
+    EXPECT_EQ(record["player"].value("name", ""), "Halyard") << state->body;
+    EXPECT_EQ(record["player"].value("head", 0), 202) << state->body;
+    EXPECT_EQ(record["player"].value("camp", 0), 2) << state->body;
+    EXPECT_EQ(PlayerOptData::instance().getCamp(), 2);
+    const auto roles = test::received(run.control, "DceSetRole");
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_NE(roles[0].find("byweak: true"), std::string::npos) << roles[0];
+    EXPECT_TRUE(DemoSystem::instance().RUNNING);
+    EXPECT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty() ||
+                                        !test::received(run.control, "DceCombineProto").empty(); }, 10))
+        << "the first stage's battle start went out";
+
+    // The first real battle: its narrator ends the demo.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();
+    EXPECT_EQ(BattleSystem::instance().getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    run.touchScreen();
+    EXPECT_FALSE(DemoSystem::instance().RUNNING);
+    EXPECT_FALSE(DemoSystem::instance().listening()) << "the demo's step machine is off";
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 90)) << run.state();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));
+
+    // Back in the home port (through the campaign map while the tutorial
+    // does not send the first-run player home itself).
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") ||
+                                       test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); },
+                           30))
+        << run.state();
+    if (!test::sceneIs("BaseScene", "BaseUI")) {
+        ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << run.state();
+        auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
+        ASSERT_NE(ui, nullptr);
+        BasePanel::CloseAllPanel();
+        w.advance(0.1);
+        ASSERT_TRUE(test::press(ui->root()->findPath("btn_close/btn").get()));
+        ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << run.state();
+    }
+    EXPECT_TRUE(MainSystem::instance().started());
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << run.state();
+    EXPECT_TRUE(test::settled());
+}
