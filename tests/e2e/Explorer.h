@@ -267,6 +267,7 @@ private:
 
     void tap(const Control& c) {
         tried_.insert(c.key);
+        screenTaps_ = 0;
         const View before = view();
         auto& touch = world_.engine->touch();
         const auto p = centreOf(*c.node);
@@ -287,9 +288,26 @@ private:
         settle("the dialog " + records_.back().control);
     }
 
+    // A touch on the middle of the screen when something there takes every
+    // touch (a narrator's line, a story page): what a finger does to go on.
+    bool tapScreen() {
+        const auto size = world_.engine->director().getVisibleSize();
+        const engine::Vec2 middle{size.width / 2, size.height / 2};
+        const auto asked = world_.engine->touch().candidatesAt(middle);
+        if (asked.empty() || ++screenTaps_ > kScreenTapsPerState) return false;
+        const View before = view();
+        world_.engine->touch().touchBegan(middle);
+        world_.engine->touch().touchEnded(middle);
+        settle("a touch on the screen");
+        records_.push_back({before.panels.empty() ? before.scene : before.panels.back(), "(the screen)",
+                            outcome(before, view(), "")});
+        return true;
+    }
+
     // Closes the top screen by its own close control, else by the panel's close;
     // with no screen open, back to the home port. False when there is nowhere to go back to.
     bool goBack() {
+        if (tapScreen()) return true;
         auto& stack = PanelStack::instance().Panel_Stack;
         if (!stack.empty()) {
             const std::string top = where();
@@ -329,6 +347,8 @@ private:
     std::mt19937 rng_;
     double manualTime_ = 0;
     std::set<std::string> tried_;
+    static constexpr int kScreenTapsPerState = 8;
+    int screenTaps_ = 0;
     std::size_t roundStart_ = 0;
     int rounds_ = 1;
     std::set<std::string> noCloseControl_;

@@ -40,7 +40,9 @@ void walkAt(int level, unsigned defaultSeed) {
     world.packageTables();
     world.boot();
     httplib::Client control("127.0.0.1", server.port());
-    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
+    // A commander of level 1 starts in the first-start demo, which the walk goes through.
+    if (level > 1) ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
+    else ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && SceneSystem::instance().currentScene; }, 30));
     ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 20)) << world.status();
 
     test::Explorer::Options options;
@@ -60,6 +62,9 @@ void walkAt(int level, unsigned defaultSeed) {
     EXPECT_TRUE(failures.empty()) << "seed " << explorer.seed() << " at level " << level << ":" << found
                                   << "\nthe walk: " << file;
     EXPECT_GT(explorer.records().size(), 10u) << "the walk tapped almost nothing: " << file;
+    EXPECT_TRUE(test::sceneIs("BaseScene", "BaseUI") || !PanelStack::instance().Panel_Stack.empty() ||
+                explorer.records().size() > 10)
+        << "the walk ended nowhere";
 }
 
 }  // namespace
