@@ -470,7 +470,7 @@ TEST(BattleSceneEnd, TheResultStatisticsShowTheRankedDamageWithShipNames) {
     ASSERT_FALSE(damages.empty());
     EXPECT_TRUE(std::is_sorted(damages.rbegin(), damages.rend())) << "highest first";
     EXPECT_NE(std::find(names.begin(), names.end(), "Resolute"), names.end()) << "a name the record carries wins";
-    EXPECT_NE(std::find(names.begin(), names.end(), "ShipDataLib name 110104"), names.end()) << "else the table's";
+    EXPECT_NE(std::find(names.begin(), names.end(), "Iowa"), names.end()) << "else the table's";
 }
 
 }  // namespace
