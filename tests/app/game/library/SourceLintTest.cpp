@@ -254,7 +254,7 @@ TEST(SourceLint, TheScanTakesLiteralKeysOfLookupsOnly) {
 // A table row whose localised name was never written shows as
 // "<Class> <field> <id>".
 TEST(SourceLint, NoShippedTextIsAStandInName) {
-    static const std::regex standIn(R"(^\w+DataLib name \d+$)");
+    static const std::regex standIn(R"(^\w+(DataLib|Lib|Data) \w+ -?\d+$)");
     for (const char* file : {"localText.txt", "configLocalText.txt"}) {
         const std::string text = readText(kLocale / file);
         std::size_t at = 0;
