@@ -444,6 +444,48 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     EXPECT_EQ(ports->restarts, 1);
 }
 
+// A server name without an IPv6 form: the IPv6 try ends at its first step
+// rather than after the connect time-out, the round's other IPv6 tries are
+// skipped, and "alert_content" starts a full round again.
+TEST_F(ConnectionTest, RoundsSkipTheIpv6TriesOfANameWithoutAnIpv6Form) {
+    resolver->port4 = closedLoopbackPort();
+    resolver->noIpv6 = true;
+    Transport& t = transport();
+    t.Connect();
+    std::vector<std::string> seen;
+    auto connects = [&] { return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; }); };
+    auto runUntilDialog = [&] {
+        for (int i = 0; i < 500 && !Alerts::instance().dialogOpen(); ++i) {
+            auto before = connects();
+            t.step();
+            if (connects() > before) seen.push_back(t.connectIPType());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    runUntilDialog();  // the clock stands still: no try may wait for its time-out
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4", "Ipv4", "Ipv4", "Ipv4", "Ipv6"}));
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(t.GetState(), Transport::kClosed);
+    seen.clear();
+    Alerts::instance().pressCancel();
+    runUntilDialog();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ipv6"})) << "after one IPv4 try, one IPv6 try again";
+}
+
+// An IPv4 server is reached over IPv6 through the mapped form of its address.
+TEST_F(ConnectionTest, AnIpv6TryReachesAnIpv4ServerThroughItsMappedForm) {
+    if (int probe = ::socket(AF_INET6, SOCK_STREAM, 0); probe < 0) GTEST_SKIP() << "no IPv6 sockets here";
+    else ::close(probe);
+    Transport& t = transport("127.0.0.1", peer.port());
+    t.ConnectIpv6();
+    for (int i = 0; i < 200 && t.GetState() != Transport::kConnected; ++i) {
+        t.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(t.GetState(), Transport::kConnected);
+    EXPECT_TRUE(peer.accept());
+}
+
 TEST_F(ConnectionTest, AServerThatDropsEveryConnectionEndsInTheDialog) {
     RawPeer peer6(true);
     resolver->port6 = peer6.port();
