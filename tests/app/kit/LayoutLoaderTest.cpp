@@ -264,6 +264,24 @@ TEST_F(LayoutTest, NodeKindsAndTheirAttributes) {
     EXPECT_EQ(root->getChild("row"), nullptr);
 }
 
+// A caption written as a shipped text key shows its text; placeholders and
+// written-out captions stand as they are.
+TEST_F(LayoutTest, ACaptionWrittenAsATextKeyShowsItsText) {
+    Config_LocaleText::instance().data["panel_rename_title"] = std::string("Rename");
+    auto root = build("captions", R"(
+    { name = "key", type = "label", text = "panel_rename_title" },
+    { name = "unknown", type = "label", text = "panel_not_shipped" },
+    { name = "written", type = "label", text = "\230\148\185\229\144\141" },
+    { name = "placeholder", type = "label", text = "XXX" },
+    )");
+    ASSERT_TRUE(root);
+    auto caption = [&](const char* n) { return root->getChildAs<Label>(n)->getString(); };
+    EXPECT_EQ(caption("key"), "Rename");
+    EXPECT_EQ(caption("unknown"), "panel_not_shipped");
+    EXPECT_EQ(caption("written"), "\xE6\x94\xB9\xE5\x90\x8D");
+    EXPECT_EQ(caption("placeholder"), "XXX");
+}
+
 TEST_F(LayoutTest, ButtonsPlayTheSoundOfTheirType) {
     auto root = build("buttons", R"(
     { name = "plain", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -300 },

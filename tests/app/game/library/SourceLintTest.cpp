@@ -304,3 +304,26 @@ TEST(SourceLint, EveryTableTheCodeReadsShipsASampleFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layout caption written as a text key shows the key's text; one whose key
+// is not shipped would show the key itself.
+TEST(SourceLint, EveryLayoutCaptionWrittenAsAKeyHasItsShippedText) {
+    const auto keys = shippedKeys();
+    static const std::regex caption(R"re(\btext\s*=\s*"([A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*)")re");
+    int found = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kSource / "res/normal/layout")) {
+        if (!e.is_regular_file() || e.path().extension() != ".lua") continue;
+        const std::string text = readText(e.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), caption); it != std::sregex_iterator(); ++it) {
+            ++found;
+            const auto line = 1 + std::count(text.begin(), text.begin() + it->position(0), '\n');
+            EXPECT_TRUE(keys.count((*it)[1].str())) << fs::relative(e.path(), kSource).generic_string() << ":" << line
+                                                    << ": no shipped text for \"" << (*it)[1] << "\"";
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+}  // namespace
