@@ -2,7 +2,7 @@
 -- names: background txt_title btn_close txt_name txt_level txt_power txt_guild txt_chat btn_scout
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -300, y = -210, scale9 = 1, width = 600, height = 420 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -300, y = 0, scale9 = 1, width = 600, height = 420 },
     { name = "txt_title", type = "label", text = "panel_chat_player_menu_title", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 160, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 270, y = 180 },
     { name = "txt_name", type = "label", text = "", size = 24, align = "center", color = 0xFFFFFFFF, x = -250, y = 120, width = 500, height = 30 },

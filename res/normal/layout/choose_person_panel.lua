@@ -2,7 +2,7 @@
 -- names: background txt_title btn_close txt_camp cards input_bg txt_name btn_ok
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = -300, scale9 = 1, width = 1000, height = 600 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = 0, scale9 = 1, width = 1000, height = 600 },
     { name = "txt_title", type = "label", text = "panel_choose_person_title", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 250, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 470, y = 270 },
     { name = "txt_camp", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = 240, width = 400, height = 30 },

@@ -2,7 +2,7 @@
 -- names: background txt_title btn_close txt_oil txt_buy_count txt_supply btn_buy btn_supply
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -350, y = -210, scale9 = 1, width = 700, height = 420 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -350, y = 0, scale9 = 1, width = 700, height = 420 },
     { name = "txt_title", type = "label", text = "panel_oil_supply_title", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 160, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 320, y = 180 },
     { name = "txt_oil_cap", type = "label", text = "panel_oil_supply_oil", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = 100, width = 150, height = 30 },

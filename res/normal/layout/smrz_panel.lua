@@ -2,7 +2,7 @@
 -- names: background txt_title btn_close txt_state txt_reward btn_ok
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -320, y = -200, scale9 = 1, width = 640, height = 400 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -320, y = 0, scale9 = 1, width = 640, height = 400 },
     { name = "txt_title", type = "label", text = "panel_smrz_title", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 150, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 290, y = 170 },
     { name = "txt_state", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -260, y = 40, width = 520, height = 30 },
