@@ -9,7 +9,7 @@ local layout = {
     { name = "txt_title", type = "label", text = "Fleet", size = 28, align = "center", color = 0xE6B422FF, x = -150, y = 292, width = 300, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "positions", type = "node", x = -490, y = -20 },
-    { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 300, height = 30 },
+    { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 236, height = 30 },
     { name = "txt_power", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = -292, width = 300, height = 30 },
     { name = "btn_formation", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 150, y = -292 },
     { name = "btn_formation_txt", type = "label", text = "Line-up", size = 20, align = "center", color = 0xFFFFFFFF, x = 80, y = -292, width = 140, height = 30 },
