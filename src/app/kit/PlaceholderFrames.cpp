@@ -132,10 +132,6 @@ std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape&
 }
 
 std::string PlaceholderFrames::markOf(const std::string& name) {
-    if (hasWord(name, {"close"})) return "X";
-    if (hasWord(name, {"left", "prev", "back"})) return "<";
-    if (hasWord(name, {"right", "next"})) return ">";
-    if (hasWord(name, {"add", "plus"})) return "+";
     std::string base = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
     std::vector<std::string> words;
     std::string cur;
@@ -144,10 +140,19 @@ std::string PlaceholderFrames::markOf(const std::string& name) {
             if (!cur.empty()) words.push_back(cur);
             cur.clear();
         } else {
-            cur.push_back(c);
+            cur.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         }
     }
-    static const std::set<std::string> kStates = {"press", "pressed", "down", "normal", "active", "on", "off", "disable", "bg", "icon", "img", "btn"};
+    auto has = [&](std::initializer_list<const char*> ws) {
+        for (const char* w : ws)
+            if (std::find(words.begin(), words.end(), w) != words.end()) return true;
+        return false;
+    };
+    if (has({"close", "clouse"})) return "X";
+    if (has({"left", "prev", "back"})) return "<";
+    if (has({"right", "next"})) return ">";
+    if (has({"add", "plus"})) return "+";
+    static const std::set<std::string> kStates = {"press", "pressed", "down", "normal", "active", "on", "off", "disable", "bg", "icon", "img", "btn", "open", "grey", "gray", "light", "dark", "new"};
     std::string number, word;
     for (auto it = words.rbegin(); it != words.rend(); ++it) {
         const bool digits = std::all_of(it->begin(), it->end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });

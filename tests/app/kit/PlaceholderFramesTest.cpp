@@ -157,10 +157,12 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAMark) {
 TEST(PlaceholderPixels, MarksNameWhatAnIconIs) {
     const std::pair<const char*, const char*> cases[] = {
         {"common_btn_close.png", "X"},
+        {"ui_main_drawer_closed.png", "closed"},
         {"common_btn_arrow_left_press.png", "<"},
         {"campaign_arrow_right.png", ">"},
         {"battle_over_grade_1.png", "grade 1"},
-        {"ui_common/suo_open.png", "open"},
+        {"ui_common/suo_open.png", "suo"},
+        {"ocean_cruise_icon_open.png", "cruise"},
         {"Indication-marks_03.png", "marks"},
         {"fleet_raid_icon.png", "raid"},
     };
