@@ -140,8 +140,10 @@ std::vector<std::string> literalKeys(const std::string& arg) {
     return {};
 }
 
-std::set<std::string, std::less<>> shippedKeys() {
-    std::set<std::string, std::less<>> keys;
+// Each entry of the two text files, after their two header lines: the file,
+// its line number, the key and the text.
+template <class F>
+void forEachShippedText(F&& f) {
     for (const char* file : {"localText.txt", "configLocalText.txt"}) {
         const std::string text = readText(kLocale / file);
         std::size_t at = 0;
@@ -149,13 +151,21 @@ std::set<std::string, std::less<>> shippedKeys() {
         while (at < text.size()) {
             std::size_t end = text.find('\n', at);
             if (end == std::string::npos) end = text.size();
-            if (++n > 2) {
-                std::size_t tab = text.find('\t', at);
-                if (tab != std::string::npos && tab < end) keys.emplace(text.substr(at, tab - at));
+            const std::string line = text.substr(at, end - at);
+            const std::size_t tab = line.find('\t');
+            if (++n > 2 && tab != std::string::npos) {
+                std::string value = line.substr(tab + 1);
+                if (!value.empty() && value.back() == '\r') value.pop_back();
+                f(file, n, line.substr(0, tab), value);
             }
             at = end + 1;
         }
     }
+}
+
+std::set<std::string, std::less<>> shippedKeys() {
+    std::set<std::string, std::less<>> keys;
+    forEachShippedText([&](const char*, int, const std::string& key, const std::string&) { keys.insert(key); });
     return keys;
 }
 
@@ -255,24 +265,9 @@ TEST(SourceLint, TheScanTakesLiteralKeysOfLookupsOnly) {
 // "<Class> <field> <id>".
 TEST(SourceLint, NoShippedTextIsAStandInName) {
     static const std::regex standIn(R"(^\w+(DataLib|Lib|Data) \w+ -?\d+$)");
-    for (const char* file : {"localText.txt", "configLocalText.txt"}) {
-        const std::string text = readText(kLocale / file);
-        std::size_t at = 0;
-        int n = 0;
-        while (at < text.size()) {
-            std::size_t end = text.find('\n', at);
-            if (end == std::string::npos) end = text.size();
-            const std::string line = text.substr(at, end - at);
-            ++n;
-            const std::size_t tab = line.find('\t');
-            if (n > 2 && tab != std::string::npos) {
-                std::string value = line.substr(tab + 1);
-                if (!value.empty() && value.back() == '\r') value.pop_back();
-                EXPECT_FALSE(std::regex_match(value, standIn)) << file << ":" << n << ": " << line;
-            }
-            at = end + 1;
-        }
-    }
+    forEachShippedText([](const char* file, int line, const std::string& key, const std::string& text) {
+        EXPECT_FALSE(std::regex_match(text, standIn)) << file << ":" << line << ": " << key << " " << text;
+    });
 }
 
 // Every table class the application code names is one a screen, a

@@ -400,6 +400,22 @@ int closedIpv6Port() {
     return p.port();
 }
 
+// Steps the rounds until the restart dialog opens, noting each try as its
+// family and its count in the round.
+std::vector<std::string> triesUntilDialog(Transport& t, const std::vector<std::string>& logs) {
+    auto connects = [&] {
+        return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; });
+    };
+    std::vector<std::string> seen;
+    for (int i = 0; i < 500 && !Alerts::instance().dialogOpen(); ++i) {
+        auto before = connects();
+        t.step();
+        if (connects() > before) seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return seen;
+}
+
 }  // namespace
 
 TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
@@ -407,17 +423,8 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     resolver->port6 = closedIpv6Port();
     Transport& t = transport();
     t.Connect();  // the first connect is not a try
-    std::vector<std::string> seen;
     auto connects = [&] { return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; }); };
-    auto runUntilDialog = [&] {
-        for (int i = 0; i < 500 && !Alerts::instance().dialogOpen(); ++i) {
-            auto before = connects();
-            t.step();
-            if (connects() > before) seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
-    runUntilDialog();
+    std::vector<std::string> seen = triesUntilDialog(t, logs);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4 1", "Ipv4 2", "Ipv4 3", "Ipv4 4", "Ipv6 1", "Ipv6 2", "Ipv6 3",
                                               "Ipv6 4"}));
     ASSERT_TRUE(Alerts::instance().dialogOpen());
@@ -438,7 +445,7 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     seen.clear();
     Alerts::instance().pressCancel();
     seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
-    runUntilDialog();
+    for (const auto& s : triesUntilDialog(t, logs)) seen.push_back(s);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4 4", "Ipv6 1", "Ipv6 2", "Ipv6 3", "Ipv6 4"}));
     Alerts::instance().pressOk();
     EXPECT_EQ(ports->restarts, 1);
@@ -452,24 +459,13 @@ TEST_F(ConnectionTest, RoundsSkipTheIpv6TriesOfANameWithoutAnIpv6Form) {
     resolver->noIpv6 = true;
     Transport& t = transport();
     t.Connect();
-    std::vector<std::string> seen;
-    auto connects = [&] { return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; }); };
-    auto runUntilDialog = [&] {
-        for (int i = 0; i < 500 && !Alerts::instance().dialogOpen(); ++i) {
-            auto before = connects();
-            t.step();
-            if (connects() > before) seen.push_back(t.connectIPType());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
-    runUntilDialog();  // the clock stands still: no try may wait for its time-out
-    EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4", "Ipv4", "Ipv4", "Ipv4", "Ipv6"}));
+    // The clock stands still: no try may wait for its time-out.
+    EXPECT_EQ(triesUntilDialog(t, logs), (std::vector<std::string>{"Ipv4 1", "Ipv4 2", "Ipv4 3", "Ipv4 4", "Ipv6 1"}));
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_EQ(t.GetState(), Transport::kClosed);
-    seen.clear();
-    Alerts::instance().pressCancel();
-    runUntilDialog();
-    EXPECT_EQ(seen, (std::vector<std::string>{"Ipv6"})) << "after one IPv4 try, one IPv6 try again";
+    Alerts::instance().pressCancel();  // "alert_content": one IPv4 try, then one IPv6 try again
+    EXPECT_EQ(triesUntilDialog(t, logs), (std::vector<std::string>{"Ipv6 1"}));
+    EXPECT_TRUE(Alerts::instance().dialogOpen());
 }
 
 // An IPv4 server is reached over IPv6 through the mapped form of its address.
