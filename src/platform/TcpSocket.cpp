@@ -93,6 +93,9 @@ public:
         req_->service = std::to_string(port);
         req_->hints.ai_family = family == AddressFamily::Ipv4 ? AF_INET : AF_INET6;
         req_->hints.ai_socktype = SOCK_STREAM;
+        // A name with IPv4 addresses only gives their mapped IPv6 forms (and a
+        // network that synthesises IPv6 forms gives those).
+        if (family == AddressFamily::Ipv6) req_->hints.ai_flags = AI_V4MAPPED;
         req_->block.ar_name = req_->host.c_str();
         req_->block.ar_service = req_->service.c_str();
         req_->block.ar_request = &req_->hints;
@@ -154,8 +157,9 @@ private:
 
 std::unique_ptr<HostLookup> SystemResolver::lookup(const std::string& host, int port, AddressFamily family) {
     if (auto numeric = numericAddress(host, port, family)) return std::make_unique<FinishedLookup>(numeric);
+    // An IPv4 address reaches the same host over IPv6 in its mapped form.
     if (family == AddressFamily::Ipv6 && numericAddress(host, port, AddressFamily::Ipv4))
-        return std::make_unique<FinishedLookup>(std::nullopt, "an IPv4 address has no IPv6 form");
+        return std::make_unique<FinishedLookup>(numericAddress("::ffff:" + host, port, AddressFamily::Ipv6));
     if (host.empty() || port < 0 || port > 65535)
         return std::make_unique<FinishedLookup>(std::nullopt, "bad address");
     return std::make_unique<AsyncLookup>(host, port, family);
@@ -180,6 +184,11 @@ std::pair<int, int> TcpSocket::connect(const SocketAddress& address) {
     if (fd_ < 0) return {-1, errno};
     int one = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    if (domain == AF_INET6) {
+        // Mapped IPv4 forms need a dual-stack socket, whatever the system default.
+        int zero = 0;
+        ::setsockopt(fd_, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);
+    }
     int rc = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address.storage), address.length);
     connectErrno_ = rc == 0 ? 0 : errno;
     return {rc, connectErrno_};

@@ -69,3 +69,29 @@ TEST(HostLookup, NumericAddressesReadBackAsText) {
         EXPECT_EQ(address->text(), c.text);
     }
 }
+
+// Over IPv6, an IPv4 host is reached through its mapped form, which a
+// dual-stack socket connects to the IPv4 server; an IPv6 host stays as it is.
+TEST(HostLookup, AnIpv4HostHasAnIpv6FormThatConnects) {
+    SystemResolver resolver;
+    struct Case {
+        const char* host;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", "[::ffff:127.0.0.1]:8601"},
+        {"10.1.2.3", "[::ffff:10.1.2.3]:8601"},
+        {"::1", "[::1]:8601"},
+    };
+    for (const auto& c : cases) {
+        auto lookup = resolver.lookup(c.host, 8601, AddressFamily::Ipv6);
+        ASSERT_TRUE(lookup->poll()) << c.host;
+        ASSERT_TRUE(lookup->result().has_value()) << c.host << ": " << lookup->error();
+        EXPECT_EQ(lookup->result()->text(), c.text);
+        EXPECT_EQ(lookup->result()->family, AddressFamily::Ipv6);
+    }
+    // A name with an IPv4 address answers over IPv6 too.
+    auto named = resolver.lookup("localhost", 8601, AddressFamily::Ipv6);
+    ASSERT_TRUE(pollUntilDone(*named));
+    EXPECT_TRUE(named->result().has_value()) << named->error();
+}

@@ -20,7 +20,7 @@ local layout = {
         { name = "light", type = "sprite", img = "ui_mainbattle/battle_over_star.png", x = 0, y = 0 },
       } },
       { name = "txt_exp_cap", type = "label", text = "EXP", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 40, width = 80, height = 28 },
-      { name = "txt_exp", type = "label", text = "+0", size = 20, align = "left", color = 0x5CED2FFF, shadow = 1, x = 40, y = 40, width = 140, height = 28 },
+      { name = "txt_exp", type = "label", text = "+0", size = 20, align = "left", color = 0x5CED2FFF, shadow = 1, x = 40, y = 40, width = 116, height = 28 },
       { name = "txt_gold_cap", type = "label", text = "Gold", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 160, y = 40, width = 80, height = 28 },
       { name = "txt_gold", type = "label", text = "+0", size = 20, align = "left", color = 0xFFE9A5FF, shadow = 1, x = 240, y = 40, width = 100, height = 28 },
       { name = "txt_drop_cap", type = "label", text = "Drops", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = -20, width = 200, height = 28 },

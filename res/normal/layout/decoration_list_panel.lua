@@ -15,7 +15,7 @@ local layout = {
       { name = "row_1", type = "node", x = 0, y = 150, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },
@@ -23,7 +23,7 @@ local layout = {
       { name = "row_2", type = "node", x = 0, y = 100, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },
@@ -31,7 +31,7 @@ local layout = {
       { name = "row_3", type = "node", x = 0, y = 50, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },
@@ -39,7 +39,7 @@ local layout = {
       { name = "row_4", type = "node", x = 0, y = 0, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },
@@ -47,7 +47,7 @@ local layout = {
       { name = "row_5", type = "node", x = 0, y = -50, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },
@@ -55,7 +55,7 @@ local layout = {
       { name = "row_6", type = "node", x = 0, y = -100, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },
@@ -63,7 +63,7 @@ local layout = {
       { name = "row_7", type = "node", x = 0, y = -150, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },
@@ -71,7 +71,7 @@ local layout = {
       { name = "row_8", type = "node", x = 0, y = -200, children = {
         { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
         { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 360, height = 28 },
-        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 160, height = 28 },
+        { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -60, y = -14, width = 146, height = 28 },
         { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 90, y = -14, width = 160, height = 28 },
         { name = "btn_info", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 340, y = 0 },
         { name = "txt_info", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 265, y = -13, width = 150, height = 26 },

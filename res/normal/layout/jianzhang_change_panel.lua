@@ -72,7 +72,7 @@ local layout = {
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
       { name = "txt_pick", type = "label", text = "Assign", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 295, y = -13, width = 150, height = 26 },
     } },
-    { name = "txt_count", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -450, y = 215, width = 400, height = 26 },
+    { name = "txt_count", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -450, y = 215, width = 346, height = 26 },
     { name = "btn_prev", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -200, y = -275 },
     { name = "txt_prev", type = "label", text = "<", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -275, y = -288, width = 150, height = 26 },
     { name = "txt_page", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = -288, width = 120, height = 26 },

@@ -5,15 +5,15 @@
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "Captains", size = 28, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 270, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "Captains", size = 28, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 270, width = 291, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
     { name = "btn_peizhi", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 330, y = 280 },
     { name = "txt_peizhi", type = "label", text = "Assignment", size = 18, align = "center", color = 0xFFFFFFFF, x = 255, y = 267, width = 150, height = 26 },
     { name = "btn_piece", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 170, y = 280 },
     { name = "txt_piece", type = "label", text = "Pieces", size = 18, align = "center", color = 0xFFFFFFFF, x = 95, y = 267, width = 150, height = 26 },
     { name = "btn_shop", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -190, y = 280 },
-    { name = "txt_shop", type = "label", text = "Recruit", size = 18, align = "center", color = 0xFFFFFFFF, x = -265, y = 267, width = 150, height = 26 },
-    { name = "txt_count", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -520, y = 270, width = 260, height = 30 },
+    { name = "txt_shop", type = "label", text = "Recruit", size = 18, align = "center", color = 0xFFFFFFFF, x = -265, y = 267, width = 61, height = 26 },
+    { name = "txt_count", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -520, y = 270, width = 251, height = 30 },
     { name = "item_1", type = "node", x = -390, y = 145, children = {
       { name = "img_bg", type = "sprite", img = "jianzhang/jianzhang_lan.png", x = 0, y = 0, width = 180, height = 170 },
       { name = "img_country", type = "sprite", img = "jianzhang/jianzhang_meiguo.png", x = -64, y = 59, width = 40, height = 40 },

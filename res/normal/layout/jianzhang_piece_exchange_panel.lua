@@ -9,7 +9,7 @@ local layout = {
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
     { name = "row_1", type = "node", x = 0, y = 150, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
@@ -19,7 +19,7 @@ local layout = {
     } },
     { name = "row_2", type = "node", x = 0, y = 98, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
@@ -29,7 +29,7 @@ local layout = {
     } },
     { name = "row_3", type = "node", x = 0, y = 46, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
@@ -39,7 +39,7 @@ local layout = {
     } },
     { name = "row_4", type = "node", x = 0, y = -6, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
@@ -49,7 +49,7 @@ local layout = {
     } },
     { name = "row_5", type = "node", x = 0, y = -58, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
@@ -59,7 +59,7 @@ local layout = {
     } },
     { name = "row_6", type = "node", x = 0, y = -110, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
@@ -69,7 +69,7 @@ local layout = {
     } },
     { name = "row_7", type = "node", x = 0, y = -162, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },
@@ -79,7 +79,7 @@ local layout = {
     } },
     { name = "row_8", type = "node", x = 0, y = -214, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 46 },
-      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 380, height = 24 },
+      { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -12, width = 346, height = 24 },
       { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFE032FF, shadow = 1, x = -80, y = -12, width = 110, height = 24 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 40, y = -12, width = 90, height = 24 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 370, y = 0 },

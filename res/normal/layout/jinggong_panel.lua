@@ -10,7 +10,7 @@ local layout = {
     { name = "row_1", type = "node", x = 0, y = 190, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },
@@ -18,7 +18,7 @@ local layout = {
     { name = "row_2", type = "node", x = 0, y = 138, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },
@@ -26,7 +26,7 @@ local layout = {
     { name = "row_3", type = "node", x = 0, y = 86, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },
@@ -34,7 +34,7 @@ local layout = {
     { name = "row_4", type = "node", x = 0, y = 34, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },
@@ -42,7 +42,7 @@ local layout = {
     { name = "row_5", type = "node", x = 0, y = -18, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },
@@ -50,7 +50,7 @@ local layout = {
     { name = "row_6", type = "node", x = 0, y = -70, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },
@@ -58,7 +58,7 @@ local layout = {
     { name = "row_7", type = "node", x = 0, y = -122, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },
@@ -66,7 +66,7 @@ local layout = {
     { name = "row_8", type = "node", x = 0, y = -174, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 900, height = 52 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -430, y = -14, width = 400, height = 28 },
-      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 180, height = 28 },
+      { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFE032FF, shadow = 1, x = -20, y = -14, width = 76, height = 28 },
       { name = "txt_state", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 60, y = -14, width = 240, height = 28 },
       { name = "btn_pick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 0 },
       { name = "txt_pick", type = "label", text = "Detail", size = 18, align = "center", color = 0xFFFFFFFF, x = 315, y = -13, width = 150, height = 26 },

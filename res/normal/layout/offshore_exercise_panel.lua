@@ -7,7 +7,7 @@ local layout = {
     { name = "txt_title", type = "label", text = "Offshore Exercise", size = 26, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 235, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 470, y = 250 },
     { name = "page_desc", type = "node", x = 0, y = 0, children = {
-      { name = "txt_desc", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -440, y = 60, width = 880, height = 120 },
+      { name = "txt_desc", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -440, y = 60, width = 880, height = 56 },
       { name = "txt_runs", type = "label", text = "Runs", size = 22, align = "left", color = 0xFFE9A5FF, x = -440, y = 0, width = 400, height = 30 },
       { name = "btn_start", type = "node", x = -120, y = -200, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },

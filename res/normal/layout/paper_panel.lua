@@ -11,7 +11,7 @@ local layout = {
     { name = "list", type = "node", x = 0, y = 190 },
     { name = "txt_empty", type = "label", text = "No pieces yet", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = 15, width = 400, height = 30 },
     { name = "btn_draw", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 300, y = -292 },
-    { name = "btn_draw_txt", type = "label", text = "Draw", size = 20, align = "center", color = 0xFFFFFFFF, x = 200, y = -292, width = 200, height = 30 },
+    { name = "btn_draw_txt", type = "label", text = "Draw", size = 20, align = "center", color = 0xFFFFFFFF, x = 200, y = -292, width = 166, height = 30 },
     { name = "btn_draw_ten", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 470, y = -292 },
     { name = "btn_draw_ten_txt", type = "label", text = "Draw ten", size = 20, align = "center", color = 0xFFFFFFFF, x = 370, y = -292, width = 200, height = 30 },
     { name = "btn_quality", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -450, y = -292 },

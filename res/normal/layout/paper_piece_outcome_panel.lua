@@ -8,7 +8,7 @@ local layout = {
     { name = "txt_from", type = "label", text = "", size = 22, align = "right", color = 0xFFFFFFFF, x = -330, y = 210, width = 280, height = 30 },
     { name = "txt_arrow", type = "label", text = "->", size = 22, align = "center", color = 0xFFFFFFFF, x = -40, y = 210, width = 80, height = 30 },
     { name = "txt_to", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, x = 50, y = 210, width = 280, height = 30 },
-    { name = "txt_cost", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -330, y = 175, width = 400, height = 28 },
+    { name = "txt_cost", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -330, y = 175, width = 366, height = 28 },
     { name = "txt_pieces", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, x = 40, y = 175, width = 290, height = 28 },
     { name = "list", type = "node", x = 0, y = 120 },
     { name = "txt_empty", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -250, y = -20, width = 500, height = 30 },

@@ -6,7 +6,7 @@ local layout = {
     { name = "chosen", type = "sprite", img = "ui_common/gear_chosen_frame.png", x = -112, y = 0, scale9 = 1, width = 224, height = 64 },
     { name = "btn", type = "btn", img_normal = "ui_common/refit_ship_tab.png", img_down = "ui_common/refit_ship_tab.png", x = 0, y = 0 },
     { name = "txt_quality", type = "label", text = "", size = 24, align = "center", color = 0xFFFFFFFF, x = -100, y = 0, width = 40, height = 30 },
-    { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -70, y = 0, width = 170, height = 30 },
+    { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -56, y = 0, width = 156, height = 30 },
     { name = "flag", type = "sprite", img = "ui_common/Indication-marks_03.png", x = 100, y = 22 },
   },
 }

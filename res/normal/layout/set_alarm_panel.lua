@@ -2,8 +2,8 @@
 -- names: background txt_title btn_close txt_switch_1 txt_switch_2 txt_switch_3 txt_switch_4 txt_switch_5 txt_switch_6 txt_switch_7 txt_switch_8 txt_switch_9 txt_switch_10 txt_switch_11 txt_switch_12 txt_switch_13 txt_switch_14 txt_switch_15 txt_switch_16 txt_switch_17 txt_switch_18 txt_switch_19 txt_quiet
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -480, y = -280, scale9 = 1, width = 960, height = 560 },
-    { name = "txt_title", type = "label", text = "\230\142\168\233\128\129\232\174\190\231\189\174", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 230, width = 400, height = 40 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -480, y = 0, scale9 = 1, width = 960, height = 560 },
+    { name = "txt_title", type = "label", text = "panel_set_alarm_title", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 230, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 450, y = 250 },
     { name = "txt_switch_1", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -420, y = 170, width = 200, height = 30 },
     { name = "txt_switch_2", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -210, y = 170, width = 200, height = 30 },

@@ -59,6 +59,9 @@ BattleUI::BattleUI() {
     if (auto n = root_->findPath("btn_end")) n->setVisible(false);
     if (auto n = root_->findPath("btn_changename"))
         n->setVisible(!BattleSystem::exists() || BattleSystem::instance().getBattleType() != BattleSystem::BATTLE_TYPE_VIRTUAL);
+    // Ships start with their base names: the button offers the other view.
+    if (auto* l = labelAt(root_.get(), "btn_changename/txt_name"))
+        scenekit::setLabelText(*l, scenekit::text("panel_oilfiled_battle_ui_btn_changename"));
     refreshSpeed();
 }
 

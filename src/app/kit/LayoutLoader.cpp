@@ -6,6 +6,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/ResourcePath.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "engine/CheckBox.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
@@ -291,6 +292,14 @@ Color3B colorOf(double v) {
     return {static_cast<std::uint8_t>(c >> 24), static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8)};
 }
 
+// A caption written as a text key shows the key's localised text; any
+// other caption (a placeholder, a text written out) stands as written.
+std::string captionOf(std::string text) {
+    const auto* locale = Config_LocaleText::find();
+    if (locale == nullptr || text.empty() || locale->entry(text) == nullptr) return text;
+    return locale->lang(text);
+}
+
 std::uint8_t opacityOf(double alpha) {
     if (alpha <= 0) return 0;
     if (alpha >= 255) return 255;
@@ -519,7 +528,7 @@ Node::Ptr LayoutLoader::buildEntry(LayoutEntry& e, int& windowType, LayoutNode& 
                                                   : TextHAlign::Left;
         const bool shadow = e.number("shadow").value_or(0) == 1;
         std::shared_ptr<Label> label = shadow ? std::make_shared<ShadowLabel>() : std::make_shared<Label>();
-        label->setString(e.text("text").value_or(""));
+        label->setString(captionOf(e.text("text").value_or("")));
         label->setFont(uiFontFile(), static_cast<float>(e.number("size").value_or(20)));
         label->setDimensions(w, h);
         label->setHorizontalAlignment(align);

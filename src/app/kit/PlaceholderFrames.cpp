@@ -1,6 +1,11 @@
 #include "app/kit/PlaceholderFrames.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -20,19 +25,12 @@ namespace {
 // The largest side drawn; a bigger size in a layout is a full-screen backdrop.
 constexpr int kMaxSide = 2048;
 constexpr float kNameFontSize = 13;
+constexpr float kMarkFontSize = 14;
 constexpr int kUniformSide = 4;
 
 struct Rgba {
     std::uint8_t r, g, b, a;
 };
-
-Rgba colourOf(const std::string& name) {
-    unsigned h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    // Pastel: each channel between 110 and 230.
-    return {static_cast<std::uint8_t>(110 + h % 120), static_cast<std::uint8_t>(110 + (h >> 8) % 120),
-            static_cast<std::uint8_t>(110 + (h >> 16) % 120), 255};
-}
 
 void fill(engine::ImageData& img, int x0, int y0, int w, int h, Rgba c) {
     for (int y = std::max(0, y0); y < std::min(img.height, y0 + h); ++y)
@@ -94,32 +92,140 @@ PlaceholderFrames::List PlaceholderFrames::parse(std::string_view text) {
     return out;
 }
 
-engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameShape& shape, engine::Backend& backend) {
+namespace {
+
+bool hasWord(const std::string& name, std::initializer_list<const char*> words) {
+    std::string lower;
+    for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (const char* w : words)
+        if (lower.find(w) != std::string::npos) return true;
+    return false;
+}
+
+// A point-in-star test for a five-pointed star centred in a w x h box.
+bool inStar(float px, float py, float cx, float cy, float r) {
+    constexpr float kPi = 3.14159265f;
+    float angle = std::atan2(py - cy, px - cx), dist = std::hypot(px - cx, py - cy);
+    // The star's outline at this angle: between the outer radius at the
+    // points and 0.4 of it between them.
+    float a = std::fmod(angle + kPi / 2 + 4 * kPi, 2 * kPi / 5) / (2 * kPi / 5);
+    float edge = r * (0.4f + 0.6f * std::abs(1 - 2 * a));
+    return dist <= edge;
+}
+
+struct Look {
+    Rgba border, inner;
+    int borderWidth;
+};
+
+}  // namespace
+
+std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape& shape) {
+    if (shape.kind == "clear" || shape.kind == "dark") return shape.kind;
+    const int small = std::min(shape.width, shape.height), large = std::max(shape.width, shape.height);
+    if (shape.kind == "button") return large <= 80 ? "icon-button" : "button";
+    if (hasWord(name, {"star"}) && large <= 160) return "star";
+    if (small <= 64 && shape.width >= 3 * shape.height) return "bar";
+    if (hasWord(name, {"bar"}) && small <= 80) return "bar";
+    if (large <= 160) return "icon";
+    return "panel";
+}
+
+std::string PlaceholderFrames::markOf(const std::string& name) {
+    std::string base = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
+    std::vector<std::string> words;
+    std::string cur;
+    for (char c : base + "_") {
+        if (c == '_' || c == '-' || c == ' ' || c == '.' || c == '/') {
+            if (!cur.empty()) words.push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+    }
+    auto has = [&](std::initializer_list<const char*> ws) {
+        for (const char* w : ws)
+            if (std::find(words.begin(), words.end(), w) != words.end()) return true;
+        return false;
+    };
+    if (has({"close", "clouse"})) return "X";
+    if (has({"left", "prev", "back"})) return "<";
+    if (has({"right", "next"})) return ">";
+    if (has({"add", "plus"})) return "+";
+    static const std::set<std::string> kStates = {"press", "pressed", "down", "normal", "active", "on", "off", "disable", "bg", "icon", "img", "btn", "open", "grey", "gray", "light", "dark", "new"};
+    std::string number, word;
+    for (auto it = words.rbegin(); it != words.rend(); ++it) {
+        const bool digits = std::all_of(it->begin(), it->end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        if (digits) {
+            // A short number tells icons of a series apart ("grade 1"); a zero-led
+            // one is the file's own suffix ("_03").
+            if (number.empty() && word.empty() && it->size() <= 2 && (*it)[0] != '0') number = *it;
+            continue;
+        }
+        if (kStates.count(*it)) continue;
+        word = *it;
+        break;
+    }
+    std::string mark = word.empty() ? number : (number.empty() ? word : word + " " + number);
+    if (mark.size() > 10) mark = mark.substr(0, 10);
+    return mark;
+}
+
+engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameShape& shape, engine::Backend& backend,
+                                          bool withName) {
     engine::ImageData img;
+    const std::string role = roleOf(name, shape);
     // One colour all over: a few texels that the frame stretches to its size
     // (a full-screen backdrop would otherwise be megabytes of one colour).
-    const bool uniform = shape.kind == "clear" || shape.kind == "dark";
+    const bool uniform = role == "clear" || role == "dark";
     img.width = uniform ? std::min(shape.width, kUniformSide) : shape.width;
     img.height = uniform ? std::min(shape.height, kUniformSide) : shape.height;
     if (backend.isHeadless()) return img;  // headless textures are sizes only
     img.rgba.assign(static_cast<std::size_t>(img.width) * img.height * 4, 0);
-    if (shape.kind == "clear") return img;
-    if (shape.kind == "dark") {
+    if (role == "clear") return img;
+    if (role == "dark") {
         fill(img, 0, 0, img.width, img.height, {0, 0, 0, 150});
         return img;
     }
-    const Rgba c = colourOf(name);
-    fill(img, 0, 0, img.width, img.height,
-         {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2), static_cast<std::uint8_t>(c.b / 2), 255});
-    const int b = std::min({2, img.width / 4, img.height / 4});
-    fill(img, b, b, img.width - 2 * b, img.height - 2 * b,
-         {c.r, c.g, c.b, static_cast<std::uint8_t>(shape.kind == "button" ? 255 : 235)});
-    if (img.width < 16 || img.height < 10) return img;
-    // The name sits in the top-left corner, clear of the captions that screens centre on a frame.
-    std::string label = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
+    if (role == "star") {
+        // Lit stars gold, empty ones grey: a result's stars read at a glance.
+        const bool lit = !hasWord(name, {"dark", "grey", "gray", "empty", "null"});
+        const Rgba c = lit ? Rgba{240, 200, 70, 255} : Rgba{95, 100, 112, 255};
+        const float cx = img.width / 2.f, cy = img.height / 2.f, r = std::min(cx, cy) - 1;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (inStar(x + 0.5f, y + 0.5f, cx, cy, r)) fill(img, x, y, 1, 1, c);
+    } else {
+        // Neutral frames by role: panels dark with a light rim, bars lower in
+        // contrast, icons a lighter tile, buttons blue with a bright rim.
+        static const std::map<std::string, Look> kLooks = {
+            {"panel", {{120, 132, 150, 255}, {40, 46, 58, 230}, 2}},
+            {"bar", {{100, 110, 125, 255}, {58, 64, 76, 235}, 1}},
+            {"icon", {{150, 160, 175, 255}, {78, 86, 100, 255}, 2}},
+            {"button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
+            {"icon-button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
+        };
+        const Look& look = kLooks.at(role);
+        fill(img, 0, 0, img.width, img.height, look.border);
+        const int b = std::min({look.borderWidth, img.width / 4, img.height / 4});
+        fill(img, b, b, img.width - 2 * b, img.height - 2 * b, look.inner);
+    }
+    // Icons and icon buttons carry a short mark, so that they can be told
+    // apart; everything else leaves its middle to the caption a screen puts
+    // on it. The mark is drawn at its own size, centred, and only where it fits.
     engine::ImageData text;
-    if (backend.rasterizeTextLine(label, {"", kNameFontSize}, {20, 20, 20, 255}, text) && !text.rgba.empty())
-        blend(img, text, 3, 2, img.width - 6, img.height - 4);
+    if ((role == "icon" || role == "icon-button") && img.width >= 20 && img.height >= 16) {
+        const std::string mark = markOf(name);
+        if (!mark.empty() && backend.rasterizeTextLine(mark, {"", kMarkFontSize}, {235, 235, 240, 255}, text) &&
+            !text.rgba.empty() && text.width <= img.width - 4 && text.height <= img.height - 2)
+            blend(img, text, (img.width - text.width) / 2, (img.height - text.height) / 2, text.width, text.height);
+    }
+    // The file name, for developers who ask for it.
+    if (withName && img.width >= 16 && img.height >= 10) {
+        std::string label = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
+        if (backend.rasterizeTextLine(label, {"", kNameFontSize}, {250, 250, 200, 255}, text) && !text.rgba.empty())
+            blend(img, text, 3, 2, img.width - 6, img.height - 4);
+    }
     return img;
 }
 
@@ -133,13 +239,16 @@ bool PlaceholderFrames::install() {
         return false;
     }
     auto list = std::make_shared<const List>(parse(*text));
+    // A developer setting: the file name over each placeholder.
+    const char* names = std::getenv("KH_PLACEHOLDER_NAMES");
+    const bool withNames = names != nullptr && std::string(names) == "1";
     platform::logInfo("placeholders: " + std::to_string(list->size()) + " frames on demand");
-    e->frames().setFrameSource([list](const std::string& name) -> std::shared_ptr<engine::SpriteFrame> {
+    e->frames().setFrameSource([list, withNames](const std::string& name) -> std::shared_ptr<engine::SpriteFrame> {
         auto it = list->find(name);
         engine::Engine* eng = engine::Engine::currentOrNull();
         if (it == list->end() || !eng) return nullptr;
         engine::Backend& backend = eng->backend();
-        const engine::ImageData img = draw(name, it->second, backend);
+        const engine::ImageData img = draw(name, it->second, backend, withNames);
         // The frame's size, whatever the texels: the texture is drawn over all of it.
         const engine::Size size{static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
         auto texture = std::make_shared<engine::Texture>("placeholder:" + name, size, backend.createTexture(img));

@@ -5,9 +5,11 @@
 // layouts and `code_frames.txt`) to RES_PATH + "dev/placeholders.txt": one
 // "name width height kind" line each. install() reads only that list; a
 // frame is drawn when a screen first asks for its name, as a small texture
-// of its own (a shape in a colour taken from the name, a darker border, the
-// name in the top-left corner; the one-colour kinds "dark" and "clear" are a
-// few texels stretched over the frame), and the frame cache shares it by name. So
+// of its own: a neutral frame for its role (panel, bar, icon, button, star;
+// icons and small buttons carry a short mark, the file name only with the
+// developer setting KH_PLACEHOLDER_NAMES=1; the one-colour kinds "dark" and
+// "clear" are a few texels stretched over the frame), and the frame cache
+// shares it by name. So
 // nothing is decoded at start and the cost grows with what screens show,
 // not with the number of names. Real atlas frames always win over these.
 
@@ -36,9 +38,18 @@ public:
     static bool install();
     // The list's lines; unreadable lines are skipped.
     static List parse(std::string_view text);
+    // The role a frame is drawn for: "clear", "dark", "button", "icon-button"
+    // (a button of 80 or less each way), "star", "bar", "icon" (160 or less
+    // each way) or "panel".
+    static std::string roleOf(const std::string& name, const FrameShape& shape);
+    // The short mark of an icon: a symbol for close and arrow names, else the
+    // last telling word of the name with its number ("grade 1").
+    static std::string markOf(const std::string& name);
     // The pixels of one placeholder (text drawn through the backend); the
-    // one-colour kinds give at most 4 x 4 texels.
-    static engine::ImageData draw(const std::string& name, const FrameShape& shape, engine::Backend& backend);
+    // one-colour kinds give at most 4 x 4 texels. The file name is drawn only
+    // when asked (KH_PLACEHOLDER_NAMES=1 for the installed frames).
+    static engine::ImageData draw(const std::string& name, const FrameShape& shape, engine::Backend& backend,
+                                  bool withName = false);
 };
 
 }  // namespace kh

@@ -402,8 +402,8 @@ TEST(Atlas, SetListsRebuildTheMapAndEachResultHasItsToast) {
         {"op_type: 1 res: 0", {"The collection set is active"}},
         {"op_type: 1 res: 5", {"panel_atlas_collection_active_not_pre"}},
         {"op_type: 1 res: 6", {}},
-        {"op_type: 2 res: 3", {"panel_atlas_collection_upgrade_max_level"}},
-        {"op_type: 2 res: 4", {"panel_atlas_collection_upgrade_money_not_enough"}},
+        {"op_type: 2 res: 3", {"The collection set is at its highest level"}},
+        {"op_type: 2 res: 4", {"Not enough currency for the upgrade"}},
         {"op_type: 2 res: 8", {}},
         {"op_type: 4 res: 2", {"panel_atlas_collection_4_2"}},
     };

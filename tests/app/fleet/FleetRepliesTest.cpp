@@ -51,7 +51,7 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeShip", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
         {"DseRetireShip", "res: 1 type: 1", {}, {"A ship in the fleet cannot be retired"}, false},
         {"DseTrain", "res: 1 type: 2", {"TrainPanel.Wind_Words(1, 2)"}, {"Not enough training items"}, false},
-        {"DseTrainInherit", "res: 0", {}, {"panel_train_txt_windword_113"}, true},
+        {"DseTrainInherit", "res: 0", {}, {"The training was passed on"}, true},
         {"DseTrainInherit", "res: 5", {}, {"ERROR 5"}, true},
         {"DseRenameShip", "res: 0", {"RenamePanel.Wind_Words(0)"}, {"panel_rename_txt_0"}, true},
         {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
@@ -76,7 +76,7 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseShipFormationChoose", "errorcode: 7", {}, {}, true},
         {"DseShipFormationLevelUp", "errorcode: -1", {"FormationUpdatePanel.showParticle"}, {"The formation was upgraded"}, true},
         {"DseShipFormationLevelUp", "errorcode: 0", {}, {"The formation cannot be used"}, true},
-        {"DseShipFormationLevelUp", "errorcode: 4", {}, {"panel_parts_upgrade_txt_windword_3"}, true},
+        {"DseShipFormationLevelUp", "errorcode: 4", {}, {"The part has reached its highest level"}, true},
         {"DseShipFormationLevelUp", "errorcode: 9", {}, {}, true},
         {"DseShipFormationStarUp", "level: 4", {"FormationUpgrade.new(4)"}, {}, false},
     });
@@ -180,7 +180,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {"New in the atlas: Nagato blueprint (power +50)"}, false},
         {"DseUsePaperPieceGift", "sucess: true", {"WarehouseSystem.ForBoxOpenType", "FourSelectOnePanel.selectResult(true)"}, {}, true},
         {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
-        {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"panel_atlas_collection_active_lv_not_enough"}, true},
+        {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"The collection set's level is too low"}, true},
         {"DseSpyData", "midprice: 200", {}, {}, true},
         {"DseBuySpyItem", "id: 1 mode: 2 res: 3", {"ShopBuySpyForType3Panel.Spy_Wind_Words(3, 1, 2)"}, {}, true},
         {"DseSpy", "id: 2 res: 0 paperlist: [1301] score: 10",
@@ -194,7 +194,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {"ShopSpyHundredResultPanel.new(DseSpy)", "ShopSpyHavTenForType3Panel.RefreshDJItem", "ShopSpyHavTenForType3Panel.EnableBtn"},
          {}, true},
         // The kind is tested before the code.
-        {"DseSpy", "id: 1 res: 3", {}, {"panel_shop_spy_txt_windword_8"}, true},
+        {"DseSpy", "id: 1 res: 3", {}, {"Not enough spy reports"}, true},
         {"DseSpy", "id: 2 res: 3", {"ShopBuySpyForType3Panel.new"}, {"Not enough draw items"}, true},
         {"DseSpy", "id: 2 res: 5", {"ShopPanel.Spy_Wind_Words(5)"}, {"The draw failed (5)"}, true},
     });
@@ -275,7 +275,7 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUnEquipParts", "res: 1", {"PartsDetailPanel.Wind_Words(1)"}, {"The part cannot be taken off"}, false},
         {"DseUpgradeParts", "res: 1 alltactic: false", {"PartsUpgradePanel.Wind_Words(1)"}, {"Not enough gold"}, true},
         {"DseUpgradeParts", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
-        {"DseUpgradeParts", "res: 2 alltactic: true", {}, {"panel_part_all_upgrade_parts_wind_1"}, true},
+        {"DseUpgradeParts", "res: 2 alltactic: true", {}, {"No part can be upgraded"}, true},
         // Every fitted part at three times the player's level: the result screen and no hint.
         {"DseUpgradeParts", "res: 0 alltactic: true", {"MarineAllUpgradeResultForPartsPanel.new(DseUpgradeParts)"}, {}, true},
         {"DseRemouldParts", "res: 0", {"PartsTransformPanel.Wind_Words(0)", "TutorialManager.RunStep"},
@@ -290,7 +290,7 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseComposeParts", "res: 0 count: 1", {"PlunderPanel.ComposeFinish(DseComposeParts)"}, {}, true},
         {"DseRobberyOneKey", "res: 7", {"AlertAutoPlunderResultPanel.PkgFresh(DseRobberyOneKey)"}, {}, true},
         {"DseRobberyOneKey", "res: 3", {"AlertAutoPlunderResultPanel.close"}, {"panel_AlertAutoPlunderPanel_result_wind_3"}, true},
-        {"DseRobberyOneKey", "res: 12", {"AlertAutoPlunderResultPanel.close"}, {"panel_AlertAutoPlunderPanel_result_wind_7"}, true},
+        {"DseRobberyOneKey", "res: 12", {"AlertAutoPlunderResultPanel.close"}, {"Auto plunder finished (12)."}, true},
         {"DseCaptureOneKeyCompose", "res: 3", {}, {"panel_ActivitySZNHGBuyPanel_error_wind_3"}, true},
         {"DseCaptureOneKeyCompose", "res: 0", {"PlunderPanel.OneKeyComposeFinish(DseCaptureOneKeyCompose)"}, {}, true},
     });

@@ -63,6 +63,17 @@ TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
     auto dock = DockPanel::open();
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->chosen, ShipOptData::instance().getShipList().front()->id());
+    // Each card's name lies on its own card.
+    for (int i = 1; i <= 3; ++i) {
+        const std::string card = "cards/card_" + std::to_string(i);
+        auto* bg = FleetWorld::find(*dock, card + "/ship_bg");
+        auto* anchor = FleetWorld::find(*dock, card + "/ship_name");
+        ASSERT_TRUE(bg && anchor && anchor->getChildrenCount() == 1) << card;
+        auto name = anchor->getChildren().front()->getBoundingBox();
+        name.origin = name.origin + anchor->getPosition();
+        const auto back = bg->getBoundingBox();
+        EXPECT_TRUE(back.containsPoint(name.origin) && back.containsPoint({name.getMaxX(), name.getMaxY()})) << card;
+    }
     dock->choose("s-1003");
     EXPECT_EQ(FleetWorld::label(*dock, "txt_selected"), "Fubuki, Lv. 10");
     w.clearSent();

@@ -200,6 +200,23 @@ TEST(FleetSubScreens, AFleetWideUpgradeResultNamesWhatRoseAndSkipsIdsWithoutALev
         for (std::size_t i = 1; FleetWorld::find(*p, "list/item_" + std::to_string(i)) != nullptr; ++i)
             names.push_back(FleetWorld::label(*p, "list/item_" + std::to_string(i) + "/txt_name"));
         EXPECT_EQ(names, c.names) << c.text;
+        // The lines do not cover one another.
+        auto shownBox = [&](std::size_t i) {
+            auto* row = FleetWorld::find(*p, "list/item_" + std::to_string(i));
+            engine::Rect box;
+            bool any = false;
+            for (const auto& k : row->getChildren()) {
+                if (!k->isVisible()) continue;
+                auto b = k->getBoundingBox();
+                b.origin = b.origin + row->getPosition();
+                if (!any) box = b;
+                else box = box.unionWithRect(b);
+                any = true;
+            }
+            return box;
+        };
+        for (std::size_t i = 2; i <= c.names.size(); ++i)
+            EXPECT_FALSE(shownBox(i - 1).intersectsRect(shownBox(i))) << c.text << ": lines " << i - 1 << " and " << i;
         EXPECT_EQ(visible(*p, "txt_none"), c.names.empty());
         EXPECT_EQ(FleetWorld::label(*p, "txt_gold"), c.gold);
     }

@@ -264,6 +264,24 @@ TEST_F(LayoutTest, NodeKindsAndTheirAttributes) {
     EXPECT_EQ(root->getChild("row"), nullptr);
 }
 
+// A caption written as a shipped text key shows its text; placeholders and
+// written-out captions stand as they are.
+TEST_F(LayoutTest, ACaptionWrittenAsATextKeyShowsItsText) {
+    Config_LocaleText::instance().data["panel_rename_title"] = std::string("Rename");
+    auto root = build("captions", R"(
+    { name = "key", type = "label", text = "panel_rename_title" },
+    { name = "unknown", type = "label", text = "panel_not_shipped" },
+    { name = "written", type = "label", text = "\230\148\185\229\144\141" },
+    { name = "placeholder", type = "label", text = "XXX" },
+    )");
+    ASSERT_TRUE(root);
+    auto caption = [&](const char* n) { return root->getChildAs<Label>(n)->getString(); };
+    EXPECT_EQ(caption("key"), "Rename");
+    EXPECT_EQ(caption("unknown"), "panel_not_shipped");
+    EXPECT_EQ(caption("written"), "\xE6\x94\xB9\xE5\x90\x8D");
+    EXPECT_EQ(caption("placeholder"), "XXX");
+}
+
 TEST_F(LayoutTest, ButtonsPlayTheSoundOfTheirType) {
     auto root = build("buttons", R"(
     { name = "plain", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -300 },
@@ -383,4 +401,75 @@ TEST(LayoutParse, EveryShippedColourIsRedGreenBlueThenFullAlpha) {
     }
     EXPECT_GE(count, 1);
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+namespace {
+
+// What the geometry check finds in one layout: "<layout> <kind> <path>", the
+// kinds being "outside" (a label beyond the box of the group that holds it;
+// a group's box is centred on its position), "overlap" (two labels of one
+// group whose boxes cover each other, by more than 2 units each way) and
+// "offscreen" (a button beyond the 1136 x 640 design screen around the
+// layout's centre; a close button goes to the window's corner on load).
+void geometryIssues(const std::string& rel, const engine::Node& layoutRoot, const engine::Node& parent,
+                    const std::string& path, std::vector<std::string>& out) {
+    const auto size = parent.getContentSize();
+    const bool boxed = !path.empty() && parent.typeName() == "Node" && size.width > 0 && size.height > 0;
+    std::vector<std::pair<std::string, engine::Rect>> labels;
+    for (const auto& k : parent.getChildren()) {
+        const std::string name = path.empty() ? k->getName() : path + "/" + k->getName();
+        const auto b = k->getBoundingBox();
+        const bool label = k->typeName() == "Label";
+        if (boxed && label) {
+            const float hw = size.width / 2 + 2, hh = size.height / 2 + 2;
+            if (b.getMinX() < -hw || b.getMaxX() > hw || b.getMinY() < -hh || b.getMaxY() > hh)
+                out.push_back(rel + " outside " + name);
+        }
+        if (label && b.size.width > 0 && b.size.height > 0) {
+            for (const auto& [other, ob] : labels) {
+                const float ix = std::min(b.getMaxX(), ob.getMaxX()) - std::max(b.getMinX(), ob.getMinX());
+                const float iy = std::min(b.getMaxY(), ob.getMaxY()) - std::max(b.getMinY(), ob.getMinY());
+                if (ix > 2 && iy > 2) out.push_back(rel + " overlap " + other + " " + name);
+            }
+            labels.emplace_back(name, b);
+        }
+        // The loader itself moves a close button to the window's corner.
+        if (k->typeName() == "Button" && k->getName() != "btn_close") {
+            const auto low = parent.convertToWorldSpace(b.origin) - layoutRoot.convertToWorldSpace({0, 0});
+            const auto high = parent.convertToWorldSpace({b.getMaxX(), b.getMaxY()}) - layoutRoot.convertToWorldSpace({0, 0});
+            if (low.x < -570 || high.x > 570 || low.y < -322 || high.y > 322) out.push_back(rel + " offscreen " + name);
+        }
+        geometryIssues(rel, layoutRoot, *k, name, out);
+    }
+}
+
+}  // namespace
+
+// Every layout keeps its labels inside the groups that hold them, apart from
+// each other, and its buttons on the screen, except where the allow-list
+// (data/layout_geometry_allowed.txt, each group with its reason) says the
+// layout means it. A line of the list that no longer matches fails too, so
+// the list stays exact.
+TEST_F(LayoutTest, EveryLayoutKeepsLabelsApartInsideTheirGroupsAndButtonsOnTheScreen) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(kh::test::sourceDir()) / "res/normal/layout";
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
+        const std::string rel = fs::relative(entry.path(), dir).replace_extension("").generic_string();
+        auto root = LayoutLoader::load("normal/layout/" + rel);
+        ASSERT_TRUE(root) << rel;
+        geometryIssues(rel, *root, *root, "", found);
+    }
+    std::set<std::string> allowed;
+    std::ifstream list(fs::path(kh::test::sourceDir()) / "tests/app/kit/data/layout_geometry_allowed.txt");
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#') allowed.insert(line);
+    ASSERT_FALSE(allowed.empty()) << "the allow-list is read";
+    std::set<std::string> seen;
+    for (const auto& f : found) {
+        seen.insert(f);
+        EXPECT_TRUE(allowed.count(f)) << "res/normal/layout/" << f;
+    }
+    for (const auto& a : allowed) EXPECT_TRUE(seen.count(a)) << "allowed but not found (remove the line): " << a;
 }

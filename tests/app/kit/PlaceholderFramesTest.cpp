@@ -105,7 +105,7 @@ public:
     }
 };
 
-TEST(PlaceholderPixels, EachKindHasItsLook) {
+TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAMark) {
     DrawingBackend backend;
     auto pixel = [](const ImageData& img, int x, int y) {
         const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
@@ -117,17 +117,56 @@ TEST(PlaceholderPixels, EachKindHasItsLook) {
     EXPECT_EQ(pixel(dark, 2, 2), (std::vector<int>{0, 0, 0, 150}));
     EXPECT_EQ(dark.rgba.size(), 4u * 4 * 4);  // a few texels, stretched over the frame
 
-    const ImageData plain = PlaceholderFrames::draw("p.png", {40, 30, "plain"}, backend);
-    ASSERT_EQ(plain.rgba.size(), 40u * 30 * 4);
-    const auto border = pixel(plain, 0, 29), inner = pixel(plain, 20, 20), name = pixel(plain, 4, 3);
-    EXPECT_EQ(border[3], 255);
-    EXPECT_EQ(inner[3], 235);  // a plain frame is a little translucent, a button is not
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(border[c], inner[c] / 2);
-    EXPECT_EQ(name, (std::vector<int>{20, 20, 20, 255}));  // the name, from (3, 2)
-    EXPECT_EQ(pixel(plain, 7, 2), inner);                  // right of the 4-pixel text
-    EXPECT_EQ(pixel(PlaceholderFrames::draw("b.png", {40, 30, "button"}, backend), 20, 20)[3], 255);
-    // The colour comes from the name: the same name, the same colour.
-    EXPECT_EQ(pixel(PlaceholderFrames::draw("p.png", {60, 60, "plain"}, backend), 30, 30), inner);
+    struct Case {
+        const char* name;
+        PlaceholderFrames::FrameShape shape;
+        const char* role;
+        std::vector<int> border, inner;
+    };
+    const Case cases[] = {
+        {"common_bg_panel.png", {512, 512, "plain"}, "panel", {120, 132, 150, 255}, {40, 46, 58, 230}},
+        {"common_bg_bar.png", {1386, 55, "plain"}, "bar", {100, 110, 125, 255}, {58, 64, 76, 235}},
+        {"stat_bar.png", {300, 16, "plain"}, "bar", {100, 110, 125, 255}, {58, 64, 76, 235}},
+        {"common_item_bg.png", {96, 96, "plain"}, "icon", {150, 160, 175, 255}, {78, 86, 100, 255}},
+        {"common_btn_blue.png", {150, 56, "button"}, "button", {175, 190, 210, 255}, {66, 88, 120, 255}},
+        {"suo_open.png", {42, 40, "button"}, "icon-button", {175, 190, 210, 255}, {66, 88, 120, 255}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceholderFrames::roleOf(c.name, c.shape), c.role) << c.name;
+        const ImageData img = PlaceholderFrames::draw(c.name, c.shape, backend);
+        ASSERT_EQ(img.rgba.size(), static_cast<std::size_t>(c.shape.width) * c.shape.height * 4) << c.name;
+        EXPECT_EQ(pixel(img, 0, c.shape.height - 1), c.border) << c.name;
+        EXPECT_EQ(pixel(img, 3, 3), c.inner) << c.name << ": no file name in the corner";
+        const bool marked = std::string(c.role) == "icon" || std::string(c.role) == "icon-button";
+        const std::vector<int> middle = marked ? std::vector<int>{235, 235, 240, 255} : c.inner;
+        EXPECT_EQ(pixel(img, c.shape.width / 2, c.shape.height / 2), middle)
+            << c.name << ": only icons carry a mark in their middle";
+    }
+    // With the developer setting, the file name sits in the top-left corner.
+    EXPECT_EQ(pixel(PlaceholderFrames::draw("common_bg_panel.png", {512, 512, "plain"}, backend, true), 4, 3),
+              (std::vector<int>{250, 250, 200, 255}));
+    // Stars: lit ones gold, empty ones grey, clear around their points.
+    const ImageData lit = PlaceholderFrames::draw("battle_over_star.png", {64, 64, "plain"}, backend);
+    const ImageData empty = PlaceholderFrames::draw("battle_over_star_dark.png", {64, 64, "plain"}, backend);
+    EXPECT_EQ(pixel(lit, 32, 32), (std::vector<int>{240, 200, 70, 255}));
+    EXPECT_EQ(pixel(empty, 32, 32), (std::vector<int>{95, 100, 112, 255}));
+    EXPECT_EQ(pixel(lit, 1, 1)[3], 0);
+}
+
+// Icons and small buttons are told apart by a short mark.
+TEST(PlaceholderPixels, MarksNameWhatAnIconIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"common_btn_close.png", "X"},
+        {"ui_main_drawer_closed.png", "closed"},
+        {"common_btn_arrow_left_press.png", "<"},
+        {"campaign_arrow_right.png", ">"},
+        {"battle_over_grade_1.png", "grade 1"},
+        {"ui_common/suo_open.png", "suo"},
+        {"ocean_cruise_icon_open.png", "cruise"},
+        {"Indication-marks_03.png", "marks"},
+        {"fleet_raid_icon.png", "raid"},
+    };
+    for (const auto& [name, mark] : cases) EXPECT_EQ(PlaceholderFrames::markOf(name), mark) << name;
 }
 
 // The build's list covers every image the layouts and the kit's code name:

@@ -397,6 +397,9 @@ TEST(BattleHud, SpeedNotesAndEndButtons) {
     auto root = std::dynamic_pointer_cast<LayoutNode>(ui->container);
     auto caption = [&] { return dynamic_cast<engine::Label*>(root->findPath("btn_speed/txt_speed").get())->getString(); };
     EXPECT_EQ(caption(), "x1");
+    auto* nameButton = dynamic_cast<engine::Label*>(root->findPath("btn_changename/txt_name").get());
+    ASSERT_NE(nameButton, nullptr);
+    EXPECT_EQ(nameButton->getString(), "Class names") << "the name button's caption is its localised text";
     SceneWorld::click(root->findPath("btn_speed/btn").get());
     EXPECT_EQ(caption(), "x2");
     EXPECT_DOUBLE_EQ(w.battle().PLAYFRAMES, BattleSystem::BATTLE_SPEED_X2);
@@ -470,7 +473,7 @@ TEST(BattleSceneEnd, TheResultStatisticsShowTheRankedDamageWithShipNames) {
     ASSERT_FALSE(damages.empty());
     EXPECT_TRUE(std::is_sorted(damages.rbegin(), damages.rend())) << "highest first";
     EXPECT_NE(std::find(names.begin(), names.end(), "Resolute"), names.end()) << "a name the record carries wins";
-    EXPECT_NE(std::find(names.begin(), names.end(), "ShipDataLib name 110104"), names.end()) << "else the table's";
+    EXPECT_NE(std::find(names.begin(), names.end(), "Iowa"), names.end()) << "else the table's";
 }
 
 }  // namespace

@@ -136,8 +136,11 @@ void DockPanel::fill() {
         const auto* rec = std::get_if<msg::ShipData>(&ship->serverData);
         if (auto anchor = card->getChild("ship_name")) {
             anchor->removeAllChildren();
-            anchor->addChild(scenekit::label(fleetui::shipName(*ship), 20, engine::Color3B::white(), {200, 30},
-                                             engine::TextHAlign::Left));
+            // Left-aligned text starts at the anchor and runs into the card.
+            auto name = scenekit::label(fleetui::shipName(*ship), 20, engine::Color3B::white(), {200, 30},
+                                        engine::TextHAlign::Left);
+            name->setAnchorPoint({0, 0.5f});
+            anchor->addChild(name);
         }
         screen::label(card.get(), "ship_lvl", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
         screen::label(card->getNode("ship_qua"), "comment_1", QualitySystem::getStrByQuality(ship->baseData ? ship->baseData->quality : 0));

@@ -24,6 +24,9 @@ void lines(LayoutNode* list, const std::vector<Line>& rows, const std::string& p
             screen::label(r.get(), name + "_txt", *caption);
             if (!caption->empty() && *fn) screen::onTap(r.get(), name, *fn);
         }
+        // Lines closer than the row's bar drop the bar, which would cover the
+        // line above; their texts are lower than the step.
+        if (step < kLineRowHeight) show(r.get(), "bg", false);
         r->setName(prefix + std::to_string(i + 1));
         r->setPosition(0, -static_cast<float>(i) * step);
         list->addChild(r);

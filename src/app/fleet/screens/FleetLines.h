@@ -25,6 +25,8 @@ struct Line {
 };
 
 inline constexpr const char* kLineRow = "fleet_line_item";
+// The height of its bar.
+inline constexpr float kLineRowHeight = 56.0f;
 
 // Replaces the children of `list` by one row per line (at most `max`), named
 // prefix + index from 1, `step` apart from the top down.

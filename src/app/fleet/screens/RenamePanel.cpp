@@ -3,10 +3,47 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/kit/ResourcePath.h"
+#include "engine/EditBox.h"
+#include "engine/Label.h"
 
 namespace kh {
 
-std::shared_ptr<RenamePanel> RenamePanel::open() { return buildWithConfirm(kLayout); }
+std::shared_ptr<RenamePanel> RenamePanel::open() {
+    auto p = buildWithConfirm(kLayout);
+    if (p && !p->entry_) p->attachEntry();
+    return p;
+}
+
+// The name is typed into an edit box over the entry's background: a tap
+// takes the keyboard, each edit is the name so far, and the return key
+// confirms as the button does.
+void RenamePanel::attachEntry() {
+    using engine::EditBox;
+    auto* root = layout.get();
+    auto field = root ? root->getChild("input_bg") : nullptr;
+    if (!field) return;
+    const engine::Rect box = field->getBoundingBox();
+    entry_ = EditBox::create({box.size.width, box.size.height}, "#transparent.png");
+    entry_->setPosition(box.getMidX(), box.getMidY());
+    entry_->setReturnType(EditBox::ReturnType::Done);
+    entry_->setFontColor(engine::Color3B::white());
+    float size = 22;
+    if (auto shown = root->getChildAs<engine::Label>("txt_name")) {
+        size = shown->getFont().size;
+        shown->setVisible(false);  // the box shows the name as it is typed
+    }
+    entry_->setFont(uiFontFile(), size);
+    entry_->setText(name);
+    std::weak_ptr<RenamePanel> weak = std::static_pointer_cast<RenamePanel>(shared_from_this());
+    entry_->addEventListener([weak](EditBox& b, EditBox::Event e) {
+        auto p = weak.lock();
+        if (!p) return;
+        if (e == EditBox::Event::Changed) p->name = b.getText();
+        if (e == EditBox::Event::Return) p->confirm();
+    });
+    root->addChild(entry_);
+}
 
 void RenamePanel::confirm() {
     if (name.empty() || !SocketSender::exists()) return;

@@ -6,6 +6,10 @@
 
 #include "app/base/ReplyScreen.h"
 
+namespace kh::engine {
+class EditBox;
+}
+
 namespace kh {
 
 class RenamePanel : public ReplyScreen<RenamePanel> {
@@ -21,6 +25,12 @@ public:
     std::string shipId;
     void confirm();
     std::string panelName() const override { return "RenamePanel"; }
+    // The entry the player types the name into.
+    engine::EditBox* entry() const { return entry_.get(); }
+
+private:
+    void attachEntry();
+    std::shared_ptr<engine::EditBox> entry_;
 };
 
 }  // namespace kh

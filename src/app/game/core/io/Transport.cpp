@@ -81,10 +81,22 @@ void Transport::openSocket() {
     auto lookup = std::move(lookup_);
     if (!lookup->result()) {
         logInfo(std::string(name) + " ret: -1, error: " + lookup->error());
-        return;  // the connect time-out of step ends this try
+        cannotConnect();
+        return;
     }
     auto [rc, err] = socket_.connect(*lookup->result());
     logInfo(std::string(name) + " ret: " + std::to_string(rc) + ", error: " + (err ? std::strerror(err) : "none"));
+    if (!socket_.isOpen()) cannotConnect();
+}
+
+// A try over IPv6 that has no address or no socket of that family ends at
+// once, and so do the family's other tries of the round, which would fail
+// alike. An IPv4 try waits for its connect time-out: the network may be on
+// its way back.
+void Transport::cannotConnect() {
+    if (family_ != platform::AddressFamily::Ipv6) return;
+    noIpv6_ = true;
+    tryFailed_ = true;
 }
 
 void Transport::setNewIP(std::string ip, int port) {
@@ -167,6 +179,11 @@ void Transport::step() {
 
     if (_connectState == kConnecting) {
         if (lookup_ && lookup_->poll()) openSocket();
+        if (tryFailed_) {
+            tryFailed_ = false;
+            Close();
+            return;
+        }
         if (socket_.isOpen() && socket_.ready()) {
             int err = socket_.pendingError();
             if (err != 0) {
@@ -313,7 +330,7 @@ void Transport::askTryConnect() {
     if (_connectState != kClosed) return;
     logInfo("askTryConnect");
     logInfo("_connectIPType: " + _connectIPType + ", retryCount: " + std::to_string(retryCount_));
-    if (retryCount_ < kTriesPerFamily) {
+    if (retryCount_ < kTriesPerFamily && !(_connectIPType == "Ipv6" && noIpv6_)) {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
         if (_connectIPType == "Ipv4")
             Connect();
@@ -330,6 +347,7 @@ void Transport::askTryConnect() {
     }
     logInfo("stop askTryConnect");
     _connectIPType = "Ipv4";
+    noIpv6_ = false;
     hideLoading();
     alertRestart();
 }

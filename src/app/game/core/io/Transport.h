@@ -123,6 +123,7 @@ private:
     void loginBurst();
     void newDayCheck();
     void alertRestart();
+    void cannotConnect();
     void sendEmpty(int id);
     std::string text(const std::string& key, long long arg, bool withArg) const;
 
@@ -136,6 +137,10 @@ private:
     int _connectState = kClosed;
     std::string _connectIPType = "Ipv4";
     int retryCount_ = 0;
+    // This round's IPv6 tries cannot reach the server (no address or socket
+    // of the family); the one under way ends at the next step.
+    bool noIpv6_ = false;
+    bool tryFailed_ = false;
     long long connectStart_ = 0;
     platform::AddressFamily family_ = platform::AddressFamily::Ipv4;
     std::unique_ptr<platform::HostLookup> lookup_;

@@ -48,11 +48,13 @@ class TableResolver : public platform::HostResolver {
 public:
     int port4 = 0;
     int port6 = 0;
+    bool noIpv6 = false;  // "game.test" has no IPv6 form
     std::unique_ptr<platform::HostLookup> lookup(const std::string& host, int port,
                                                  platform::AddressFamily family) override {
         if (host == "pending.test") return std::make_unique<Pending>();
         if (host == "game.test") {
             bool v4 = family == platform::AddressFamily::Ipv4;
+            if (!v4 && noIpv6) return std::make_unique<platform::FinishedLookup>(std::nullopt, "no address");
             int p = v4 ? (port4 ? port4 : port) : (port6 ? port6 : port);
             return std::make_unique<platform::FinishedLookup>(platform::numericAddress(v4 ? "127.0.0.1" : "::1", p, family));
         }

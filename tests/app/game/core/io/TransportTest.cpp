@@ -400,6 +400,22 @@ int closedIpv6Port() {
     return p.port();
 }
 
+// Steps the rounds until the restart dialog opens, noting each try as its
+// family and its count in the round.
+std::vector<std::string> triesUntilDialog(Transport& t, const std::vector<std::string>& logs) {
+    auto connects = [&] {
+        return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; });
+    };
+    std::vector<std::string> seen;
+    for (int i = 0; i < 500 && !Alerts::instance().dialogOpen(); ++i) {
+        auto before = connects();
+        t.step();
+        if (connects() > before) seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return seen;
+}
+
 }  // namespace
 
 TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
@@ -407,17 +423,8 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     resolver->port6 = closedIpv6Port();
     Transport& t = transport();
     t.Connect();  // the first connect is not a try
-    std::vector<std::string> seen;
     auto connects = [&] { return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; }); };
-    auto runUntilDialog = [&] {
-        for (int i = 0; i < 500 && !Alerts::instance().dialogOpen(); ++i) {
-            auto before = connects();
-            t.step();
-            if (connects() > before) seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
-    runUntilDialog();
+    std::vector<std::string> seen = triesUntilDialog(t, logs);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4 1", "Ipv4 2", "Ipv4 3", "Ipv4 4", "Ipv6 1", "Ipv6 2", "Ipv6 3",
                                               "Ipv6 4"}));
     ASSERT_TRUE(Alerts::instance().dialogOpen());
@@ -438,10 +445,41 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     seen.clear();
     Alerts::instance().pressCancel();
     seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
-    runUntilDialog();
+    for (const auto& s : triesUntilDialog(t, logs)) seen.push_back(s);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4 4", "Ipv6 1", "Ipv6 2", "Ipv6 3", "Ipv6 4"}));
     Alerts::instance().pressOk();
     EXPECT_EQ(ports->restarts, 1);
+}
+
+// A server name without an IPv6 form: the IPv6 try ends at its first step
+// rather than after the connect time-out, the round's other IPv6 tries are
+// skipped, and "alert_content" starts a full round again.
+TEST_F(ConnectionTest, RoundsSkipTheIpv6TriesOfANameWithoutAnIpv6Form) {
+    resolver->port4 = closedLoopbackPort();
+    resolver->noIpv6 = true;
+    Transport& t = transport();
+    t.Connect();
+    // The clock stands still: no try may wait for its time-out.
+    EXPECT_EQ(triesUntilDialog(t, logs), (std::vector<std::string>{"Ipv4 1", "Ipv4 2", "Ipv4 3", "Ipv4 4", "Ipv6 1"}));
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(t.GetState(), Transport::kClosed);
+    Alerts::instance().pressCancel();  // "alert_content": one IPv4 try, then one IPv6 try again
+    EXPECT_EQ(triesUntilDialog(t, logs), (std::vector<std::string>{"Ipv6 1"}));
+    EXPECT_TRUE(Alerts::instance().dialogOpen());
+}
+
+// An IPv4 server is reached over IPv6 through the mapped form of its address.
+TEST_F(ConnectionTest, AnIpv6TryReachesAnIpv4ServerThroughItsMappedForm) {
+    if (int probe = ::socket(AF_INET6, SOCK_STREAM, 0); probe < 0) GTEST_SKIP() << "no IPv6 sockets here";
+    else ::close(probe);
+    Transport& t = transport("127.0.0.1", peer.port());
+    t.ConnectIpv6();
+    for (int i = 0; i < 200 && t.GetState() != Transport::kConnected; ++i) {
+        t.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(t.GetState(), Transport::kConnected);
+    EXPECT_TRUE(peer.accept());
 }
 
 TEST_F(ConnectionTest, AServerThatDropsEveryConnectionEndsInTheDialog) {

@@ -26,7 +26,10 @@
 #include "app/home/screens/SetAlarmPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
+#include "engine/EditBox.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/TextInput.h"
 
 namespace kh::test {
 namespace {
@@ -73,6 +76,25 @@ TEST_F(PlayerScreens, ASuccessCodeClosesTheRenameAndPortraitScreensAndAFailureKe
         EXPECT_FALSE(c.isOpen());
         frame();
     }
+}
+
+// Typed text reaches the rename screen through the engine's text input (as
+// the window's text events do): the entry shows it, it is the name, and the
+// return key sends the rename as the confirm button does.
+TEST_F(PlayerScreens, TheRenameEntryTakesTypedTextAndTheReturnKeyConfirms) {
+    auto p = RenamePanel::open();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->entry());
+    auto& input = engine::Engine::current().textInput();
+    p->entry()->openKeyboard();
+    input.insertText("Sea");
+    input.insertText("wolfX");
+    input.deleteBackward();
+    EXPECT_EQ(p->name, "Seawolf");
+    EXPECT_EQ(p->entry()->getLabel()->getString(), "Seawolf");
+    EXPECT_TRUE(sent().empty());
+    input.pressReturn();
+    EXPECT_EQ(sent(), std::vector<std::string>{"DceRenameRole"});
 }
 
 TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
