@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4;
+constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropOil = 14;
 
 // The bag's stacks in the order the server lists them.
 json bagItems() {
@@ -42,7 +42,7 @@ json useDrops() {
             {"1002", json::array({{kDropGold, 0, 50000}})},
             {"1006", json::array({{kDropItem, 1004, 2}, {kDropItem, 1010, 1}})},
             {"1007", json::array({{kDropItem, 1005, 1}, {kDropItem, 1010, 2}})},
-            {"1076", json::array({{kDropCash, 0, 25}})},
+            {"1076", json::array({{kDropOil, 0, 25}})},
             {"1522", json::array({{kDropCash, 0, 300}})}};
 }
 
@@ -76,17 +76,20 @@ long long gold(Exchange& ex) {
     return stateInt(ex.state(), "/player/gold", std::atoll(playerRecord(ex).gold().c_str()));
 }
 long long cash(Exchange& ex) { return stateInt(ex.state(), "/player/cash", playerRecord(ex).cash()); }
+long long oil(Exchange& ex) { return stateInt(ex.state(), "/player/oil", playerRecord(ex).oil()); }
 
 void pushPlayer(Exchange& ex) {
     if (!ex.state().contains("bag") || !ex.state()["bag"].contains("record")) return;
     auto u = playerRecord(ex);
     u.set_gold(std::to_string(gold(ex)));
     u.set_cash(static_cast<int>(cash(ex)));
+    u.set_oil(static_cast<int>(oil(ex)));
     ex.reply(u);
 }
 
 void addGold(Exchange& ex, long long by) { ex.state()["player"]["gold"] = std::to_string(std::max(0LL, gold(ex) + by)); }
 void addCash(Exchange& ex, long long by) { ex.state()["player"]["cash"] = std::max(0LL, cash(ex) + by); }
+void addOil(Exchange& ex, long long by) { ex.state()["player"]["oil"] = std::max(0LL, oil(ex) + by); }
 
 json& items(Exchange& ex) { return ex.state()["bag"]["items"]; }
 
@@ -163,6 +166,7 @@ void useProp(const msg::DceUseProp& q, Exchange& ex) {
             if (type == kDropItem) addItem(ex, id, count);
             if (type == kDropGold) addGold(ex, count);
             if (type == kDropCash) addCash(ex, count);
+            if (type == kDropOil) addOil(ex, count);
             balance = balance || type != kDropItem;
         }
     }

@@ -66,8 +66,6 @@ void addCampaignWorld(nlohmann::json& world) {
                                " rank: 4 score: 57 data { list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 120 } "
                                "list { uid: \"30002\" name: \"Tidewatch\" rank: 2 level: 41 score: 96 } "
                                "list { uid: \"30004\" name: \"Saltmarsh\" rank: 3 level: 39 score: 88 } }")};
-    // An oil pack used from the oil-pack alert.
-    r["DceUseProp"] = {reply("DseUseProp", "id: 1076 res: 0")};
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
     r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
     for (int cmd : {0, 1, 3})

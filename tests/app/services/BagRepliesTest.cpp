@@ -51,8 +51,8 @@ std::string openScreen() {
 TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
     const std::vector<UseCase> cases = {
         // Currency packs: the amount credited, counted from the packs opened.
-        {"id: 1076 res: 0 droplist { droplist { type: 4 count: 25 } droplist { type: 4 count: 25 } droplist { type: 4 count: 25 } }",
-         {"Merit +75"}, "", ""},
+        {"id: 1076 res: 0 droplist { droplist { type: 14 count: 25 } droplist { type: 14 count: 25 } droplist { type: 14 count: 25 } }",
+         {"Oil +75"}, "", ""},
         {"id: 1522 res: 0 droplist { droplist { type: 4 count: 300 } droplist { type: 4 } droplist { type: 4 } }", {"Gems +900"}, "", ""},
         {"id: 1001 res: 0 droplist { droplist { type: 3 count: 5000 } }", {"Small Gold Pack"}, "", ""},
         // Gift packs and multi-open packs used singly: the gift result; a batch: the batch result.

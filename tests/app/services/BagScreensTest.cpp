@@ -17,8 +17,8 @@ TEST(BagScreens, TheBagShowsTheWorldsStacksAndUsesAnItemFromItsRow) {
     ASSERT_EQ(p->rows.size(), 12u);
     EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "12 stacks");
     EXPECT_EQ(p->rows[0].second, BagPanel::Second::Sell);
-    EXPECT_EQ(p->rows[10].name, "Gem Pouch");
-    EXPECT_EQ(p->rows[10].second, BagPanel::Second::None) << "three pouches are too few for a batch, and they do not sell";
+    EXPECT_EQ(p->rows[10].name, "Oil Pack");
+    EXPECT_EQ(p->rows[10].second, BagPanel::Second::None) << "three packs are too few for a batch, and they do not sell";
 
     w.clearSent();
     pressRow(*p, "Small Gold Pack", "btn_red/btn_red");
