@@ -32,6 +32,22 @@ public:
     // DseDayDayOrange.orangeflag, kept for the shop screen.
     int ttcg_flag = 0;
 
+    // A blueprint draw of kind `id` (1 to 4), one or ten (`tencount`): arms
+    // the result screen, counts the draw tickets of kinds 2 and 3 and pays
+    // with gems what they do not cover (the draw-item purchase goes out just
+    // before the draw); short of gems it shows the pay alert and sends
+    // nothing. The march draw (kind 3, `ifMarch`) is always paid with gems
+    // at the march switch's prices.
+    void Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarch = false);
+    // The result screens' flags: armed by a draw, taken when its result shows.
+    bool oneDrawFlag = false, tenDrawFlag = false;
+
+    // The march draw's prices from the switch parameter "single|ten|discounted single|discounted ten".
+    struct MarchPrices {
+        int one = 0, ten = 0, oneDiscounted = 0, tenDiscounted = 0;
+    };
+    static MarchPrices marchPrices();
+
 private:
     bool open_ = false;
 };

@@ -11,6 +11,7 @@
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
@@ -112,7 +113,7 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
 // the bag screen when asked for, the item refresh and the bag's red dot.
 void onPropList(msg::DsePropList& pkg) {
     if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
-    if (auto* w = WarehouseSystem::find()) w->openPanel();
+    ports::services().WarehouseSystem.openPanel();
     dispatch(EventDefines::EVENT_REFRESH_ITEM);
     ports::home().BaseUI.ShowBagCanUse();
 }
