@@ -3,10 +3,10 @@
 -- names: background txt_title btn_close txt_gold txt_cash txt_tab huadong txt_none btn_tab_1 btn_tab_1/btn_blue btn_tab_1/txt_name btn_tab_2 btn_tab_2/btn_blue btn_tab_2/txt_name btn_tab_3 btn_tab_3/btn_blue btn_tab_3/txt_name
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0, width = 1136, height = 640 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 280, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
-    { name = "txt_gold", type = "label", text = "", size = 20, align = "left", color = 0xFFFFD700, x = -540, y = 240, width = 260, height = 30 },
+    { name = "txt_gold", type = "label", text = "", size = 20, align = "left", color = 0xFFD700FF, x = -540, y = 240, width = 260, height = 30 },
     { name = "txt_cash", type = "label", text = "", size = 20, align = "left", color = 0xFF9FE8FF, x = -270, y = 240, width = 260, height = 30 },
     { name = "txt_tab", type = "label", text = "", size = 20, align = "right", color = 0xFFFFFFFF, x = 250, y = 240, width = 280, height = 30 },
     { name = "btn_tab_1", type = "node", x = -380, y = 190, children = {
