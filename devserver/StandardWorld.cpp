@@ -119,7 +119,6 @@ nlohmann::json baseWorld() {
              {"DceMailList", {reply("DseMailList")}},
              {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
-             {"DceShopData", {reply("DseShopData")}},
              {"DceGuildData", {reply("DseGuildData")}},
              // The activity button and the first-recharge button wait for it.
              {"DceActivityData",

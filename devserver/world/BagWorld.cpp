@@ -1,11 +1,501 @@
-// The standard world's part for the bag feature: its starting state and its rules.
+// The standard world's part for the bag and the shops: a bag of a dozen
+// stacks of the item table's ids, shops with fixed prices, and one rule per
+// request. A use takes the stacks it opens out of the bag and puts in what
+// they give; a sale and a purchase pay in state["player"] gold or gems; each
+// change of the bag or the balance is pushed (the bag list, the player
+// record) so the next screen shows it. No balance rules: prices, drops and
+// limits are fixed.
+//
+// Result codes: a use 1 (not held), a sale 1 (not held); a purchase 1 (no
+// such row), 2 (the day's or week's limit reached), 3 (too little gold),
+// 4 (too few gems).
+
+#include <algorithm>
+#include <string>
+
+#include <google/protobuf/text_format.h>
 
 #include "WorldParts.h"
+#include "bag.pb.h"
+#include "login.pb.h"
 
 namespace kh::devserver::world {
 
-void addBagWorld(nlohmann::json&) {}
+namespace {
 
-void addBagRules(Rules&) {}
+using nlohmann::json;
+
+constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropOil = 14;
+
+// The bag's stacks in the order the server lists them.
+json bagItems() {
+    return json::array({{{"id", 1001}, {"count", 5}},  {{"id", 1002}, {"count", 2}},  {{"id", 1003}, {"count", 12}},
+                        {{"id", 1004}, {"count", 20}}, {{"id", 1005}, {"count", 3}},  {{"id", 1006}, {"count", 4}},
+                        {{"id", 1007}, {"count", 2}},  {{"id", 1008}, {"count", 1}},  {{"id", 1009}, {"count", 1}},
+                        {{"id", 1010}, {"count", 6}},  {{"id", 1076}, {"count", 3}},  {{"id", 1522}, {"count", 2}}});
+}
+
+// What opening one of an item gives: {type, id, count} drops; items not
+// listed are used up without drops.
+json useDrops() {
+    return {{"1001", json::array({{kDropGold, 0, 5000}})},
+            {"1002", json::array({{kDropGold, 0, 50000}})},
+            {"1006", json::array({{kDropItem, 1004, 2}, {kDropItem, 1010, 1}})},
+            {"1007", json::array({{kDropItem, 1005, 1}, {kDropItem, 1010, 2}})},
+            {"1076", json::array({{kDropOil, 0, 25}})},
+            {"1522", json::array({{kDropCash, 0, 300}})}};
+}
+
+// Sale prices in gold per item (the item table's sale values).
+json salePrices() {
+    return {{"1001", 100}, {"1002", 300}, {"1003", 200}, {"1004", 200}, {"1005", 300},
+            {"1006", 300}, {"1007", 400}, {"1008", 200}, {"1009", 500}, {"1010", 100}};
+}
+
+// The main shop's rows (ids of shopData.txt): item, count, price, currency
+// ("gold" or "cash") and the day's limit (0: none).
+json shopRows() {
+    return {{"1", {{"item", 1004}, {"count", 1}, {"price", 20}, {"currency", "cash"}, {"day", 5}}},
+            {"2", {{"item", 1010}, {"count", 5}, {"price", 5000}, {"currency", "gold"}, {"day", 0}}},
+            {"3", {{"item", 1006}, {"count", 1}, {"price", 120}, {"currency", "cash"}, {"day", 1}}},
+            {"4", {{"item", 1003}, {"count", 2}, {"price", 20000}, {"currency", "gold"}, {"day", 0}}},
+            {"5", {{"item", 1005}, {"count", 1}, {"price", 60}, {"currency", "cash"}, {"day", 3}}}};
+}
+
+// The player record of the login, which every balance push repeats with the
+// changed fields.
+msg::DseUserData playerRecord(Exchange& ex) {
+    msg::DseUserData u;
+    const auto& s = ex.state();
+    if (s.contains("bag") && s["bag"].contains("record"))
+        google::protobuf::TextFormat::ParseFromString(s["bag"]["record"].get<std::string>(), &u);
+    return u;
+}
+
+long long gold(Exchange& ex) {
+    return stateInt(ex.state(), "/player/gold", std::atoll(playerRecord(ex).gold().c_str()));
+}
+long long cash(Exchange& ex) { return stateInt(ex.state(), "/player/cash", playerRecord(ex).cash()); }
+long long oil(Exchange& ex) { return stateInt(ex.state(), "/player/oil", playerRecord(ex).oil()); }
+
+void pushPlayer(Exchange& ex) {
+    if (!ex.state().contains("bag") || !ex.state()["bag"].contains("record")) return;
+    auto u = playerRecord(ex);
+    u.set_gold(std::to_string(gold(ex)));
+    u.set_cash(static_cast<int>(cash(ex)));
+    u.set_oil(static_cast<int>(oil(ex)));
+    ex.reply(u);
+}
+
+void addGold(Exchange& ex, long long by) { ex.state()["player"]["gold"] = std::to_string(std::max(0LL, gold(ex) + by)); }
+void addCash(Exchange& ex, long long by) { ex.state()["player"]["cash"] = std::max(0LL, cash(ex) + by); }
+void addOil(Exchange& ex, long long by) { ex.state()["player"]["oil"] = std::max(0LL, oil(ex) + by); }
+
+json& items(Exchange& ex) { return ex.state()["bag"]["items"]; }
+
+long long held(Exchange& ex, int id) {
+    for (const auto& e : items(ex))
+        if (e.value("id", 0) == id) return e.value("count", 0LL);
+    return 0;
+}
+
+// Adds (or with a negative count takes) items; a stack at 0 leaves the list.
+void addItem(Exchange& ex, int id, long long by) {
+    auto& list = items(ex);
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it).value("id", 0) != id) continue;
+        const long long now = (*it).value("count", 0LL) + by;
+        if (now <= 0) list.erase(it);
+        else (*it)["count"] = now;
+        return;
+    }
+    if (by > 0) list.push_back({{"id", id}, {"count", by}});
+}
+
+msg::DsePropList propList(Exchange& ex) {
+    msg::DsePropList m;
+    for (const auto& e : items(ex)) {
+        auto* p = m.add_proplist();
+        p->set_id(e.value("id", 0));
+        p->set_count(e.value("count", 0));
+    }
+    return m;
+}
+
+msg::DseShopData shopData(Exchange& ex) {
+    msg::DseShopData m;
+    auto* d = m.mutable_shopdata();
+    const auto& shop = ex.state()["bag"]["shop"];
+    // Copies, which the loops below outlive.
+    const json once = shop.value("once", json::array()), today = shop.value("today", json::object()),
+               week = shop.value("week", json::object()), vipfree = shop.value("vipfree", json::array());
+    for (const auto& id : once) d->add_oncebuyid(id.get<int>());
+    for (const auto& [id, n] : today.items()) {
+        auto* b = d->add_todaybuylist();
+        b->set_id(std::stoi(id));
+        b->set_count(n.get<int>());
+    }
+    for (const auto& [id, n] : week.items()) {
+        auto* b = d->add_weekbuylist();
+        b->set_id(std::stoi(id));
+        b->set_count(n.get<int>());
+    }
+    for (const auto& v : vipfree) d->add_vipfree(v.get<int>());
+    return m;
+}
+
+void useProp(const msg::DceUseProp& q, Exchange& ex) {
+    msg::DseUseProp r;
+    r.set_id(q.id());
+    r.set_useten(q.useten());
+    const long long n = q.useten() == 1 ? std::min(10LL, held(ex, q.id())) : 1;
+    if (held(ex, q.id()) < 1) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    addItem(ex, q.id(), -n);
+    const auto drops = useDrops().value(std::to_string(q.id()), json::array());
+    bool balance = false;
+    for (long long i = 0; i < n; ++i) {
+        for (const auto& d : drops) {
+            const int type = d[0], id = d[1], count = d[2];
+            auto* out = r.mutable_droplist()->add_droplist();
+            out->set_type(type);
+            out->set_id(id);
+            out->set_count(count);
+            if (type == kDropItem) addItem(ex, id, count);
+            if (type == kDropGold) addGold(ex, count);
+            if (type == kDropCash) addCash(ex, count);
+            if (type == kDropOil) addOil(ex, count);
+            balance = balance || type != kDropItem;
+        }
+    }
+    r.set_res(0);
+    ex.reply(r);
+    if (balance) pushPlayer(ex);
+}
+
+void sellProp(const msg::DceSellProp& q, Exchange& ex) {
+    msg::DseSellProp r;
+    r.set_id(q.id());
+    r.set_count(q.count());
+    const long long price = salePrices().value(std::to_string(q.id()), 0);
+    if (q.count() < 1 || held(ex, q.id()) < q.count() || price == 0) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    addItem(ex, q.id(), -q.count());
+    addGold(ex, price * q.count());
+    r.set_res(0);
+    ex.reply(r);
+    pushPlayer(ex);
+}
+
+void buy(const msg::DceBuy& q, Exchange& ex) {
+    msg::DseBuy r;
+    r.set_id(q.id());
+    r.set_count(q.count());
+    const auto rows = shopRows();
+    const std::string key = std::to_string(q.id());
+    const int count = std::max(1, q.count());
+    auto& shop = ex.state()["bag"]["shop"];
+    if (!rows.contains(key)) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    const auto& row = rows[key];
+    const int today = shop["today"].value(key, 0);
+    const long long cost = row["price"].get<long long>() * count;
+    const bool inGold = row["currency"] == "gold";
+    if (row["day"].get<int>() > 0 && today + count > row["day"].get<int>()) r.set_res(2);
+    else if (inGold && gold(ex) < cost) r.set_res(3);
+    else if (!inGold && cash(ex) < cost) r.set_res(4);
+    if (r.res() != 0) return ex.reply(r);
+    if (inGold) addGold(ex, -cost);
+    else addCash(ex, -cost);
+    addItem(ex, row["item"].get<int>(), row["count"].get<long long>() * count);
+    shop["today"][key] = today + count;
+    r.set_res(0);
+    ex.reply(r);
+    pushPlayer(ex);
+    ex.reply(propList(ex));
+    ex.reply(shopData(ex));
+}
+
+// ---- the mystery shop, the limited-time shop, the limited discount shop and the black market
+
+void misteryRefresh(Exchange& ex) {
+    auto& m = ex.state()["bag"]["mystery"];
+    msg::DseMisteryShopRefresh r;
+    constexpr int kPaidRefresh = 20;
+    if (m.value("freetimes", 0) > 0) {
+        m["freetimes"] = m.value("freetimes", 0) - 1;
+    } else if (cash(ex) >= kPaidRefresh) {
+        addCash(ex, -kPaidRefresh);
+    } else {
+        r.set_res(3);
+        return ex.reply(r);
+    }
+    r.set_res(0);
+    ex.reply(r);
+    pushPlayer(ex);
+}
+
+// Limited-time shop rows of limitshop.txt: price in gems and the times allowed.
+constexpr int kLimitPrice = 100, kLimitTimes = 3;
+
+msg::DseLimitTimeShopInfo limitInfo(Exchange& ex) {
+    msg::DseLimitTimeShopInfo r;
+    for (const auto& [id, n] : ex.state()["bag"]["limit"].items()) {
+        auto* b = r.add_items();
+        b->set_id(std::stoi(id));
+        b->set_count(n.get<int>());
+    }
+    return r;
+}
+
+void limitBuy(const msg::DceLimitTimeShopBuy& q, Exchange& ex) {
+    msg::DseLimitTimeShopBuy r;
+    r.set_id(q.id());
+    r.set_num(q.num());
+    auto& limit = ex.state()["bag"]["limit"];
+    const std::string key = std::to_string(q.id());
+    const int num = std::max(1, q.num());
+    if (limit.value(key, 0) + num > kLimitTimes) r.set_sucess(1);
+    else if (cash(ex) < kLimitPrice * num) r.set_sucess(2);
+    if (r.sucess() != 0) return ex.reply(r);
+    addCash(ex, -kLimitPrice * num);
+    limit[key] = limit.value(key, 0) + num;
+    ex.reply(r);
+    pushPlayer(ex);
+}
+
+// The limited discount shop: three offers (rows of LimitDiscountShop.txt) at 50 gems each.
+constexpr int kDiscountPrice = 50, kDiscountRefresh = 10;
+
+void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
+    auto& d = ex.state()["bag"]["discount"];
+    msg::DseLimitDiscountShop r;
+    r.set_opcode(q.opcode());
+    switch (q.opcode()) {
+        case 1: {
+            auto* m = r.mutable_malldata();
+            m->set_mode(d.value("mode", 1));
+            for (const auto& id : d["offers"]) m->add_itemids(id.get<int>());
+            for (const auto& s : d["bought"]) m->add_buyed(s.get<int>());
+            m->set_endtime(static_cast<int>(ex.now() + 86400));
+            m->set_todayrefreshtimes(d.value("refreshes", 0));
+            break;
+        }
+        case 2: {
+            const int slot = q.index();
+            auto& bought = d["bought"];
+            if (slot < 1 || slot > 3 || std::find(bought.begin(), bought.end(), slot) != bought.end()) r.set_ret(1);
+            else if (cash(ex) < kDiscountPrice) r.set_ret(2);
+            if (r.ret() != 0) break;
+            addCash(ex, -kDiscountPrice);
+            bought.push_back(slot);
+            auto* drop = r.mutable_reward()->add_droplist();
+            drop->set_type(kDropItem);
+            drop->set_id(1004);
+            drop->set_count(slot);
+            addItem(ex, 1004, slot);
+            break;
+        }
+        case 3:
+            if (d.value("refreshes", 0) >= kDiscountRefresh) {
+                r.set_ret(3);
+                break;
+            }
+            d["refreshes"] = d.value("refreshes", 0) + 1;
+            d["bought"] = json::array();
+            for (auto& id : d["offers"]) id = id.get<int>() % 6 + 1;
+            break;
+        case 4: d["mode"] = 2; break;
+        default: r.set_ret(4); break;
+    }
+    ex.reply(r);
+    if (r.ret() == 0 && (q.opcode() == 2)) {
+        pushPlayer(ex);
+        ex.reply(propList(ex));
+    }
+}
+
+// The black market: four offers (rows of the black-market exchange table); a
+// sale of blueprints pays 10 of item 1465 per blueprint.
+void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
+    auto& b = ex.state()["bag"]["blackmarket"];
+    msg::DseUniversalBlackMarket r;
+    r.set_eventtype(q.eventtype());
+    switch (q.eventtype()) {
+        case 1:
+            r.set_refreshnum(b.value("refreshes", 0));
+            for (const auto& id : b["offers"]) r.add_ids(id.get<int>());
+            for (const auto& id : b["bought"]) r.add_bought_ids(id.get<int>());
+            break;
+        case 2: {
+            if (q.paperids_size() == 0) {
+                r.set_res(1);
+                break;
+            }
+            long long sold = 0;
+            for (int n : q.papernums()) sold += n;
+            addItem(ex, 1465, 10 * sold);
+            break;
+        }
+        case 3:
+            b["refreshes"] = b.value("refreshes", 0) + 1;
+            b["bought"] = json::array();
+            for (auto& id : b["offers"]) id = id.get<int>() % 8 + 1;
+            for (const auto& id : b["offers"]) r.add_ids(id.get<int>());
+            r.set_refreshnum(b["refreshes"].get<int>());
+            break;
+        case 4: {
+            auto& bought = b["bought"];
+            const int id = q.exchangeid();
+            const auto& offers = b["offers"];
+            if (std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(2);
+            else if (std::find(bought.begin(), bought.end(), id) != bought.end()) r.set_res(3);
+            if (r.res() != 0) break;
+            bought.push_back(id);
+            r.add_bought_ids(id);
+            break;
+        }
+        default: r.set_res(4); break;
+    }
+    ex.reply(r);
+}
+
+// ---- the daily discount shop: five goods, a paid discount refresh and a paid goods refresh
+
+constexpr int kDayDayRefreshCost = 20;
+
+void dayDayOpen(Exchange& ex) {
+    auto& d = ex.state()["bag"]["dayday"];
+    msg::DseDayDayOpen r;
+    for (const auto& [id, n] : d["goods"].items()) {
+        r.add_idlist(std::stoi(id));
+        r.add_idtimes(n.get<int>());
+    }
+    r.set_discount(d.value("discount", 8));
+    r.set_point(d.value("point", 0));
+    r.set_rank(d.value("rank", 0));
+    r.set_lastdiscountfreetime(d.value("discountRefreshes", 0));
+    r.set_lastgoodsfreetime(d.value("goodsRefreshes", 0));
+    ex.reply(r);
+}
+
+bool payDayDay(Exchange& ex) {
+    if (cash(ex) < kDayDayRefreshCost) return false;
+    addCash(ex, -kDayDayRefreshCost);
+    return true;
+}
+
+void dayDayDiscountRefresh(Exchange& ex) {
+    auto& d = ex.state()["bag"]["dayday"];
+    msg::DseDayDayDiscountRefresh r;
+    if (!payDayDay(ex)) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    d["discountRefreshes"] = d.value("discountRefreshes", 0) + 1;
+    d["discount"] = d.value("discount", 8) > 5 ? d.value("discount", 8) - 1 : 9;
+    r.set_discount(d["discount"].get<int>());
+    r.set_costcash(kDayDayRefreshCost);
+    r.set_point(d.value("point", 0));
+    r.set_rank(d.value("rank", 0));
+    ex.reply(r);
+    pushPlayer(ex);
+}
+
+void dayDayGoodsRefresh(Exchange& ex) {
+    auto& d = ex.state()["bag"]["dayday"];
+    msg::DseDayDayGoodsRefresh r;
+    if (!payDayDay(ex)) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    d["goodsRefreshes"] = d.value("goodsRefreshes", 0) + 1;
+    json goods = json::object();
+    for (const auto& [id, n] : d["goods"].items()) goods[std::to_string(std::stoi(id) % 10 + 1)] = 0;
+    d["goods"] = goods;
+    for (const auto& [id, n] : goods.items()) {
+        r.add_idlist(std::stoi(id));
+        r.add_idtimes(0);
+    }
+    r.set_costcash(kDayDayRefreshCost);
+    r.set_point(d.value("point", 0));
+    r.set_rank(d.value("rank", 0));
+    ex.reply(r);
+    pushPlayer(ex);
+}
+
+void dayDayExchange(const msg::DceDayDayExchange& q, Exchange& ex) {
+    auto& d = ex.state()["bag"]["dayday"];
+    msg::DseDayDayExchange r;
+    r.set_id(q.id());
+    const std::string key = std::to_string(q.id());
+    constexpr int kGoodsPrice = 30, kGoodsPoints = 10;
+    if (!d["goods"].contains(key)) r.set_res(1);
+    else if (cash(ex) < kGoodsPrice) r.set_res(2);
+    if (r.res() == 0) {
+        addCash(ex, -kGoodsPrice);
+        d["goods"][key] = d["goods"][key].get<int>() + 1;
+        d["point"] = d.value("point", 0) + kGoodsPoints;
+        d["rank"] = 1;
+    }
+    r.set_point(d.value("point", 0));
+    r.set_rank(d.value("rank", 0));
+    ex.reply(r);
+    if (r.res() == 0) pushPlayer(ex);
+}
+
+}  // namespace
+
+void addBagWorld(json& world) {
+    auto& bag = world["state"]["bag"];
+    bag["items"] = bagItems();
+    bag["shop"] = {{"once", json::array()}, {"today", json::object()}, {"week", json::object()}, {"vipfree", {0, 3}}};
+    bag["mystery"] = {{"freetimes", 1}};
+    bag["limit"] = json::object();
+    bag["discount"] = {{"mode", 1}, {"offers", {1, 2, 3}}, {"bought", json::array()}, {"refreshes", 0}};
+    bag["blackmarket"] = {{"offers", {1, 2, 3, 4}}, {"bought", json::array()}, {"refreshes", 0}};
+    bag["dayday"] = {{"goods", {{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}}}, {"discount", 8}, {"point", 0}, {"rank", 0}};
+    // The login's player record, which the balance pushes repeat.
+    for (const auto& r : world["replies"].value("DceUserData", json::array()))
+        if (r.value("message", "") == "DseUserData") bag["record"] = r.value("text", "");
+}
+
+void addBagRules(Rules& rules) {
+    rules.on<msg::DcePropList>([](const msg::DcePropList&, Exchange& ex) { ex.reply(propList(ex)); });
+    rules.on<msg::DceUseProp>(useProp);
+    rules.on<msg::DceSellProp>(sellProp);
+    rules.on<msg::DceShopData>([](const msg::DceShopData&, Exchange& ex) { ex.reply(shopData(ex)); });
+    rules.on<msg::DceBuy>(buy);
+    rules.on<msg::DceDayDayOrange>([](const msg::DceDayDayOrange&, Exchange& ex) { ex.reply("DseDayDayOrange", "orangeflag: 0"); });
+    rules.on<msg::DceMisteryShopRefresh>([](const msg::DceMisteryShopRefresh&, Exchange& ex) { misteryRefresh(ex); });
+    rules.on<msg::DceLimitTimeShopInfo>([](const msg::DceLimitTimeShopInfo&, Exchange& ex) { ex.reply(limitInfo(ex)); });
+    rules.on<msg::DceLimitTimeShopBuy>(limitBuy);
+    rules.on<msg::DceLimitDiscountShop>(limitDiscount);
+    rules.on<msg::DceUniversalBlackMarket>(blackMarket);
+    rules.on<msg::DceDayDayOpen>([](const msg::DceDayDayOpen&, Exchange& ex) { dayDayOpen(ex); });
+    rules.on<msg::DceDayDayDiscountRefresh>([](const msg::DceDayDayDiscountRefresh&, Exchange& ex) { dayDayDiscountRefresh(ex); });
+    rules.on<msg::DceDayDayGoodsRefresh>([](const msg::DceDayDayGoodsRefresh&, Exchange& ex) { dayDayGoodsRefresh(ex); });
+    rules.on<msg::DceDayDayExchange>(dayDayExchange);
+    rules.on<msg::DceDayDayRank>([](const msg::DceDayDayRank&, Exchange& ex) {
+        const auto& d = ex.state()["bag"]["dayday"];
+        msg::DseDayDayRank r;
+        r.set_score(d.value("point", 0));
+        r.set_rank(d.value("rank", 0));
+        ex.reply(r);
+    });
+    rules.on<msg::DceDayDayPointAndRank>([](const msg::DceDayDayPointAndRank&, Exchange& ex) {
+        const auto& d = ex.state()["bag"]["dayday"];
+        msg::DseDayDayPointAndRank r;
+        r.set_point(d.value("point", 0));
+        r.set_rank(d.value("rank", 0));
+        ex.reply(r);
+    });
+}
 
 }  // namespace kh::devserver::world

@@ -58,8 +58,6 @@ void addCampaignWorld(nlohmann::json& world) {
         r["DceBattleStart type=2 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(2, n))};
     for (int n = 1; n <= 5; ++n)
         r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(40, n))};
-    // An oil pack used from the oil-pack alert.
-    r["DceUseProp"] = {reply("DseUseProp", "id: 1076 res: 0")};
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
     r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
     for (int cmd : {0, 1, 3})

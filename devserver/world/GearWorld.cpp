@@ -91,9 +91,6 @@ void addProgress(nlohmann::json& w) {
     set(w, "DceActivateTalent", {reply("DseActivateTalent", "res: 0")});
     set(w, "DceUpgradeTalent", {reply("DseUpgradeTalent", "res: 0")});
     set(w, "DceSetTalentRedBall", {reply("DseSetTalentRedBall", "talentlist: [2] bset: false result: 0")});
-    // The bag: oil barrels, recruit tokens and speed-ups of the sample item table.
-    set(w, "DcePropList",
-        {reply("DsePropList", "proplist { id: 1003 count: 5 } proplist { id: 1006 count: 2 } proplist { id: 1004 count: 3 }")});
     set(w, "DceMedalData", {reply("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2")});
     set(w, "DceGetMedal", {reply("DseGetMedal", "res: 0"), reply("DseMedalData", "juniorstar: 2 seniorstar: 3 medal: 3")});
     set(w, "DceStrategyOpt",

@@ -61,6 +61,10 @@ public:
         Port<void()> update{"GuildJoinPanel.update"};
     } GuildJoinPanel;
     struct {
+        // The guild shop's purchase result (res, row id, count).
+        Port<void(int, int, int)> Wind_Words{"GuildShopPanel.Wind_Words"};
+    } GuildShopPanel;
+    struct {
         Port<void()> refresh{"GuildNewHouqinPanel.refresh"};
     } GuildNewHouqinPanel;
     struct {

@@ -12,18 +12,17 @@
 #include "app/game/utils/Config_LocaleText.h"
 #include "common.pb.h"
 #include "app/kit/List.h"
+#include "app/base/ScreenPaths.h"
+#include "app/base/ScreenRows.h"
 
 namespace kh::pvescreen {
 
-// The label at `path` below `root` shows `text`; nothing when there is none.
-void label(const LayoutNode* root, const std::string& path, const std::string& text);
-// A tap on the button at `path` runs fn.
-void onTap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
-// Shows or hides the node at `path`.
-void show(const LayoutNode* root, const std::string& path, bool visible);
-bool shown(const LayoutNode* root, const std::string& path);
-// The localised text of a key with arguments.
-std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
+// Paths below a layout and texts (shared with the other features' screens).
+using screenpath::label;
+using screenpath::onTap;
+using screenpath::show;
+using screenpath::shown;
+using screenpath::text;
 // A count as the long long that text arguments take (no narrowing in a braced list).
 constexpr long long ll(long long v) { return v; }
 
@@ -31,29 +30,9 @@ constexpr long long ll(long long v) { return v; }
 std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops);
 std::string dropsText(const std::vector<msg::DropData>& drops);
 
-// A list row built from a layout table; bind(row, index) fills it for the
-// record at index (1-based).
-class LayoutRow : public ListRow {
-public:
-    using Bind = std::function<void(LayoutNode& row, int index)>;
-    LayoutRow(std::shared_ptr<LayoutNode> node, Bind bind) : node_(std::move(node)), bind_(std::move(bind)) {}
-    engine::Node::Ptr view() override { return node_; }
-    void setData(const ListRecord& record, int index) override;
-    void update(const ListRecord& record) override { setData(record, index_); }
-    int getIndex() const override { return index_; }
-    LayoutNode& node() { return *node_; }
-
-private:
-    std::shared_ptr<LayoutNode> node_;
-    Bind bind_;
-    int index_ = 0;
-};
-
-// A vertical list in the layout's list node `listName`, rows of layout
-// `rowLayout` of the given height; count() records, bound by index.
-std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listName, const std::string& rowLayout,
-                              float rowWidth, float rowHeight, std::function<int()> count, LayoutRow::Bind bind,
-                              std::optional<int> direction = std::nullopt);
+// Scroll lists of layout rows (shared with the other features' screens).
+using screen::LayoutRow;
+using screen::rowList;
 
 }  // namespace kh::pvescreen
 

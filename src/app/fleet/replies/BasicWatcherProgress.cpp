@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/game/core/Alerts.h"
@@ -159,15 +158,6 @@ void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
     if (pkg.bset()) replyPorts().MedalPanel.updateTelent();
 }
 
-// The whole bag: the model (with the science and rank hints it derives),
-// the bag screen when asked for, the item refresh and the bag's red dot.
-void onPropList(msg::DsePropList& pkg) {
-    if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
-    ports::services().WarehouseSystem.openPanel();
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
-    ports::home().BaseUI.ShowBagCanUse();
-}
-
 void onMedalData(msg::DseMedalData& pkg) {
     WaitCloser wait(Wait::Framed);
     if (MedalOptData::exists()) MedalOptData::instance().processServerData(pkg);
@@ -286,7 +276,6 @@ void registerProgress(BasicWatcher& t) {
     t.on<msg::DseUpgradeTalent>(onUpgradeTalent);
     t.on<msg::DseTalentSysFirstFlag>(onTalentSysFirstFlag);
     t.on<msg::DseSetTalentRedBall>(onSetTalentRedBall);
-    t.on<msg::DsePropList>(onPropList);
     t.on<msg::DseMedalData>(onMedalData);
     t.on<msg::DseGetMedal>(onGetMedal);
     t.on<msg::DseMedalPromote>(onMedalPromote);

@@ -14,6 +14,7 @@
 #include "app/game/managers/EventManager.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/base/EventScreen.h"
 #include "app/base/ReplyScreen.h"
 
 namespace kh {
@@ -37,45 +38,6 @@ std::string text(const std::string& key, std::initializer_list<LangArg> args = {
 }  // namespace fleetui
 
 template <class Self>
-class FleetScreen : public ReplyScreen<Self> {
-public:
-    // Redraws the open screen; nothing while it is closed.
-    static void refresh() {
-        if (auto p = ReplyScreen<Self>::panel()) p->fill();
-    }
-
-    void closePanel() override {
-        unlisten();
-        ReplyScreen<Self>::closePanel();
-    }
-    ~FleetScreen() override { unlisten(); }
-
-protected:
-    virtual void fill() = 0;
-
-    // Redraw on each of these events while open.
-    void follow(std::initializer_list<std::string_view> events) {
-        if (!EventManager::exists()) return;
-        std::weak_ptr<BasePanel> weak = this->shared_from_this();
-        auto* self = static_cast<Self*>(this);
-        listener_ = makeListener([weak, self](const EventData&) {
-            if (weak.lock() && self->isOnStack()) self->fill();
-        });
-        for (auto e : events) {
-            events_.emplace_back(e);
-            EventManager::instance().addEventListener(e, listener_);
-        }
-    }
-
-private:
-    void unlisten() {
-        if (listener_ && EventManager::exists())
-            for (const auto& e : events_) EventManager::instance().removeEventListener(e, listener_);
-        events_.clear();
-        listener_.reset();
-    }
-    Listener listener_;
-    std::vector<std::string> events_;
-};
+using FleetScreen = EventScreen<Self>;
 
 }  // namespace kh

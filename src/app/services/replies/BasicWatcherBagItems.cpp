@@ -1,8 +1,148 @@
+// The bag's replies: the whole bag, the use of an item (whose result screen
+// or text the used item's kind picks) and the sale of an item.
+
+#include <optional>
+
 #include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/ItemDataLib.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/services/BagShopPorts.h"
+#include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
+#include "app/services/screens/BagPanel.h"
+#include "app/services/screens/VipBagOpenPanel.h"
+#include "bag.pb.h"
 
 namespace kh::replies {
 
-void registerBagItems(BasicWatcher&) {}
+namespace {
+
+using reply::dispatch;
+
+constexpr int kWalletType = 2, kGiftType = 6, kChoicePackType = 7, kPickOneType = 9, kFixedTextType = 10,
+              kMultiOpenType = 11;
+
+// What a currency pack credits per opened pack, and the text that says it.
+struct Wallet {
+    int item;
+    int perPack;  // 0: the count of the first drop
+    const char* key;
+};
+constexpr Wallet kWallets[] = {
+    {1076, 25, "panel_shop_txt_windword_10"},   {1121, 2, "panel_shop_txt_windword_11"},
+    {1131, 5, "panel_shop_txt_windword_13"},    {1132, 10, "panel_shop_txt_windword_14"},
+    {1344, 0, "panel_shop_txt_windword_17"},    {1521, 60, "panel_shop_txt_windword_19"},
+    {1522, 300, "panel_shop_txt_windword_19"},  {1523, 980, "panel_shop_txt_windword_19"},
+    {1524, 1980, "panel_shop_txt_windword_19"},
+};
+constexpr int kArenaTicketPack = 1121;
+
+BagShopPorts* bagPorts() { return BagShopPorts::find(); }
+
+void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
+    const auto& drops = pkg.droplist().droplist();
+    const long long n = drops.size();
+    for (const auto& w : kWallets) {
+        if (w.item != pkg.id()) continue;
+        const long long amount = w.perPack > 0 ? w.perPack * n : n * drops.Get(0).count();
+        const std::string line = reply::text(w.key, {amount});
+        if (w.item == kArenaTicketPack) {
+            if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+            if (auto* p = bagPorts()) p->ArenaSweepResultPanel.updateCount();
+        } else {
+            BagPanel::Wind_Words_Good(line);
+        }
+        return;
+    }
+    BagPanel::Wind_Words_Good(item.name);
+}
+
+void batchOrElse(const msg::DseUseProp& pkg, bool orVipBag, int randomId) {
+    if (pkg.useten() == 1 || pkg.useten() == 2) {
+        fleetPorts().AtlasScreens.bagTenOpen(pkg.droplist(), 0);
+    } else if (orVipBag) {
+        VipBagOpenPanel::new_(pkg.droplist(), randomId - 1);
+    } else if (auto* w = WarehouseSystem::find()) {
+        w->BagChestOpenPanel(pkg.droplist(), std::nullopt, pkg.id());
+    }
+}
+
+void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
+    const int type = item ? item->type : 0;
+    const std::string name = item ? item->name : std::string();
+    if (type == kWalletType && item->iswallet == 1) return walletUsed(pkg, *item);
+    if (type == kWalletType || type == kGiftType) {
+        VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
+    } else if (type == kPickOneType) {
+        if (auto* p = bagPorts()) p->JTLBselect1Panel.close();
+        BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
+    } else if (type == kFixedTextType) {
+        BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
+    } else {
+        batchOrElse(pkg, type == kMultiOpenType, item ? item->randomId : 0);
+    }
+}
+
+void nothingDropped(const ItemDataLib::Ptr& item) {
+    const int type = item ? item->type : 0;
+    auto* p = bagPorts();
+    if (type == kChoicePackType) {
+        if (p) {
+            p->CZ98_2Select1Panel.selectResult();
+            p->CZ328_2Select3Panel.selectResult();
+        }
+    } else if (type == kPickOneType) {
+        if (!p || !p->JTLBselect1Panel.IsOpen()) return;
+        auto picked = ItemDataLib::getItemById(p->JTLBselect1Panel.getItemId());
+        reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});
+        p->JTLBselect1Panel.close();
+    } else if (type == kFixedTextType) {
+        reply::toast("panel_jtlb_wind_2");
+    } else {
+        BagPanel::Wind_Words(0, std::nullopt, BagPanel::kUse);
+    }
+}
+
+// The whole bag: the model (with the science and rank hints it derives),
+// the bag screen when asked for, the item refresh and the bag's red dot.
+void onPropList(msg::DsePropList& pkg) {
+    if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
+    ports::services().WarehouseSystem.openPanel();
+    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    ports::home().BaseUI.ShowBagCanUse();
+}
+
+void onUseProp(msg::DseUseProp& pkg) {
+    reply::WaitCloser wait(reply::Wait::Framed);
+    if (pkg.res() != 0) {
+        BagPanel::Wind_Words(pkg.res(), pkg.id(), BagPanel::kUse);
+    } else {
+        auto item = ItemDataLib::getItemById(pkg.id());
+        if (pkg.droplist().droplist_size() > 0) itemGave(pkg, item);
+        else nothingDropped(item);
+        if (pkg.integral() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.integral())});
+    }
+    dispatch(EventDefines::EVENT_LUEDUOLING_REFRESH);
+    WarehouseSystem::refreshOpenBag();
+}
+
+void onSellProp(msg::DseSellProp& pkg) {
+    BagPanel::Wind_Words(pkg.res(), pkg.id(), BagPanel::kSale);
+    WarehouseSystem::refreshOpenBag();
+}
+
+}  // namespace
+
+void registerBagItems(BasicWatcher& t) {
+    t.on<msg::DsePropList>(onPropList);
+    t.on<msg::DseUseProp>(onUseProp);
+    t.on<msg::DseSellProp>(onSellProp);
+}
 
 }  // namespace kh::replies

@@ -1,8 +1,177 @@
+// The shop replies: the purchase state, the purchase result (shown by the
+// shop that owns the bought row), the daily orange flag, the mystery-shop
+// refresh, the limited-time shop, the limited discount shop, the black
+// market and the daily discount shop.
+
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/ShopPackTables.h"
+#include "app/game/library/ShopTables.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/game/models/ShopOptData.h"
+#include "app/ports/Services.h"
+#include "app/services/ActivityGlobalBlackMarketSystem.h"
+#include "app/services/ActivityLimitDiscountShopSystem.h"
+#include "app/services/BagShopPorts.h"
+#include "app/services/ShopDayDayData.h"
+#include "app/services/ShopSystem.h"
+#include "app/services/screens/ShopPanel.h"
+#include "bag.pb.h"
 
 namespace kh::replies {
 
-void registerShop(BasicWatcher&) {}
+namespace {
+
+using reply::dispatch;
+using reply::Wait;
+using reply::WaitCloser;
+
+// The shop types that share the purchase message.
+constexpr int kGuildShop = 3, kCampShop = 4, kBiwuExchange = 5, kLuckyBagShop = 6, kPeakExchange = 7;
+constexpr int kLimitShopActivity = 3001;  // the reward display's record of the limited-time shop
+
+BagShopPorts* shopPorts() { return BagShopPorts::find(); }
+
+void onShopData(msg::DseShopData& pkg) {
+    if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
+    auto* p = shopPorts();
+    const bool guildShopOpen = GuildOptData::exists() && GuildOptData::instance().getShopIsOpen();
+    const bool campRanking = p && p->CampBattleRankListPanel.getInstance();
+    if (!guildShopOpen && !campRanking) {
+        if (auto* shop = ShopSystem::find()) shop->openPanel();
+        dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    }
+    dispatch(EventDefines::EVENT_LUEDUOLING_REFRESH);
+    if (p) p->ActivityFDPanel.RefreshPanel();
+    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
+}
+
+void onBuy(msg::DseBuy& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto row = ShopDataLib::getShopDataById(pkg.id());
+    // A row the table does not know belongs to no shop: the general shop says so.
+    const int type = row ? row->type : 0;
+    auto* p = shopPorts();
+    switch (type) {
+        case kGuildShop: return ports::services().GuildShopPanel.Wind_Words(pkg.res(), pkg.id(), pkg.count());
+        case kCampShop:
+            if (p) p->CampBattleSystem.Wind_Words(pkg.res(), pkg.id(), pkg.count());
+            return;
+        case kBiwuExchange:
+            if (p) p->GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
+            return;
+        case kLuckyBagShop:
+            if (p) p->ActivityFDPanel.Wind_Words(pkg.res());
+            return;
+        case kPeakExchange:
+            if (p) p->DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
+            return;
+        default: return ShopPanel::Wind_Words(pkg.res(), pkg.id());
+    }
+}
+
+void onDayDayOrange(msg::DseDayDayOrange& pkg) {
+    if (auto* shop = ShopSystem::find()) shop->ttcg_flag = pkg.orangeflag();
+}
+
+void onMisteryShopRefresh(msg::DseMisteryShopRefresh& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (pkg.res()) {
+        case 0: return reply::toast("panel_misteryShop_notice1");
+        case 3: return reply::toast("panel_misteryShop_notice2");
+        default: return reply::toast("panel_misteryShop_notice1_1");
+    }
+}
+
+void onLimitTimeShopInfo(msg::DseLimitTimeShopInfo& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* p = shopPorts()) {
+        p->ActivityLimitShopPanel.setRechargeData(pkg);
+        p->ActivityLimitShopPanel.new_();
+    }
+}
+
+void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.sucess() != 0) return reply::toastCode("panel_activity_limit_shop_showbox_txt_", pkg.sucess());
+    auto row = LimitShopDataLib::getItemById(pkg.id());
+    if (!row) return;
+    if (auto* p = shopPorts()) p->ActivityShowPanel.new_(kLimitShopActivity, row->giftid, pkg.num());
+}
+
+void onLimitDiscountShop(msg::DseLimitDiscountShop& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* shop = ActivityLimitDiscountShopSystem::find()) shop->DealData(pkg);
+}
+
+void onUniversalBlackMarket(msg::DseUniversalBlackMarket& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* market = ActivityGlobalBlackMarketSystem::find()) market->DealData(pkg);
+}
+
+ShopDayDayData* dayDay() { return ShopDayDayData::find(); }
+
+void onDayDayOpen(msg::DseDayDayOpen& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* d = dayDay()) d->showTttjPanel(pkg);
+}
+
+void onDayDayDiscountRefresh(msg::DseDayDayDiscountRefresh& pkg) {
+    {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.res() == 0)
+            if (auto* d = dayDay()) d->discountRefreshed(pkg);
+    }
+    reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
+}
+
+void onDayDayGoodsRefresh(msg::DseDayDayGoodsRefresh& pkg) {
+    {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.res() == 0)
+            if (auto* d = dayDay()) d->goodsRefreshed(pkg);
+    }
+    reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
+}
+
+void onDayDayExchange(msg::DseDayDayExchange& pkg) {
+    {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.res() == 0)
+            if (auto* d = dayDay()) d->exchanged(pkg);
+    }
+    reply::toastCode("panel_activity_tttj_txt_buy_show_", pkg.res());
+}
+
+void onDayDayRank(msg::DseDayDayRank& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* d = dayDay()) d->showTttjRankPanel(pkg);
+}
+
+void onDayDayPointAndRank(msg::DseDayDayPointAndRank& pkg) {
+    if (auto* d = dayDay()) d->pointAndRank(pkg.point(), pkg.rank());
+}
+
+}  // namespace
+
+void registerShop(BasicWatcher& t) {
+    t.on<msg::DseShopData>(onShopData);
+    t.on<msg::DseBuy>(onBuy);
+    t.on<msg::DseDayDayOrange>(onDayDayOrange);
+    t.on<msg::DseMisteryShopRefresh>(onMisteryShopRefresh);
+    t.on<msg::DseLimitTimeShopInfo>(onLimitTimeShopInfo);
+    t.on<msg::DseLimitTimeShopBuy>(onLimitTimeShopBuy);
+    t.on<msg::DseLimitDiscountShop>(onLimitDiscountShop);
+    t.on<msg::DseUniversalBlackMarket>(onUniversalBlackMarket);
+    t.on<msg::DseDayDayOpen>(onDayDayOpen);
+    t.on<msg::DseDayDayDiscountRefresh>(onDayDayDiscountRefresh);
+    t.on<msg::DseDayDayGoodsRefresh>(onDayDayGoodsRefresh);
+    t.on<msg::DseDayDayExchange>(onDayDayExchange);
+    t.on<msg::DseDayDayRank>(onDayDayRank);
+    t.on<msg::DseDayDayPointAndRank>(onDayDayPointAndRank);
+}
 
 }  // namespace kh::replies

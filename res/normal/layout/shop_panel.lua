@@ -1,0 +1,28 @@
+-- shop_panel: the shop (ShopPanel): the tab buttons, the rows of the open tab (shop_item), the player's gold and gems.
+-- Full-screen window. Atlas: ui_common.
+-- names: background txt_title btn_close txt_gold txt_cash txt_tab huadong txt_none btn_tab_1 btn_tab_1/btn_blue btn_tab_1/txt_name btn_tab_2 btn_tab_2/btn_blue btn_tab_2/txt_name btn_tab_3 btn_tab_3/btn_blue btn_tab_3/txt_name
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 280, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
+    { name = "txt_gold", type = "label", text = "", size = 20, align = "left", color = 0xFFD700FF, x = -540, y = 240, width = 260, height = 30 },
+    { name = "txt_cash", type = "label", text = "", size = 20, align = "left", color = 0xFF9FE8FF, x = -270, y = 240, width = 260, height = 30 },
+    { name = "txt_tab", type = "label", text = "", size = 20, align = "right", color = 0xFFFFFFFF, x = 250, y = 240, width = 280, height = 30 },
+    { name = "btn_tab_1", type = "node", x = -380, y = 190, children = {
+      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 36 },
+    } },
+    { name = "btn_tab_2", type = "node", x = -200, y = 190, children = {
+      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 36 },
+    } },
+    { name = "btn_tab_3", type = "node", x = -20, y = 190, children = {
+      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 36 },
+    } },
+    { name = "huadong", type = "list", x = 0, y = -60, width = 1060, height = 440 },
+    { name = "txt_none", type = "label", text = "", size = 24, align = "center", color = 0xFFFFFFFF, x = -300, y = -60, width = 600, height = 40 },
+  },
+}
+return layout

@@ -1,0 +1,25 @@
+#pragma once
+// Labels, buttons and visibility of a screen reached by a node path below
+// its layout ("btn_red/txt_name"), and localised texts with arguments: what
+// the screens of every feature use to fill their layouts and rows.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/kit/LayoutLoader.h"
+
+namespace kh::screenpath {
+
+// The label at `path` below `root` shows `text`; nothing when there is none.
+void label(const LayoutNode* root, const std::string& path, const std::string& text);
+// A tap on the button at `path` runs fn.
+void onTap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
+// Shows or hides the node at `path`.
+void show(const LayoutNode* root, const std::string& path, bool visible);
+bool shown(const LayoutNode* root, const std::string& path);
+// The localised text of a key with arguments (the key when the texts are not loaded).
+std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
+
+}  // namespace kh::screenpath

@@ -1,0 +1,119 @@
+#include "app/services/ActivityGlobalBlackMarketSystem.h"
+
+#include <algorithm>
+
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/services/BagShopPorts.h"
+
+namespace kh {
+
+namespace {
+
+constexpr int kMarketDropItem = 1;
+constexpr int kMarketLastCode = 9;
+
+void marketSend(int op, const std::vector<SocketSender::PaperCount>& papers = {}, std::optional<int> id = std::nullopt,
+                std::optional<int> count = std::nullopt) {
+    if (SocketSender::exists()) SocketSender::instance().RequestGlobalMarket(op, papers, id, count);
+}
+
+void askPapers() {
+    if (SocketSender::exists()) SocketSender::instance().getPaperList();
+}
+
+void showReward(const msg::DropData& drop) {
+    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open({drop}, 0);
+}
+
+}  // namespace
+
+void ActivityGlobalBlackMarketSystem::OpenPanel() {
+    askPapers();
+    openFlag.set();
+    marketSend(State);
+}
+
+void ActivityGlobalBlackMarketSystem::RequestRefresh() { marketSend(State); }
+
+void ActivityGlobalBlackMarketSystem::RequestNewDayRefresh() {
+    if (!panelOpen) return;
+    refreshCount = 0;
+    marketSend(State);
+}
+
+void ActivityGlobalBlackMarketSystem::RequestSoldPaper(const std::vector<SocketSender::PaperCount>& papers, int coins) {
+    soldCoins_ = coins;
+    marketSend(Sell, papers);
+}
+
+void ActivityGlobalBlackMarketSystem::RequestNewExchange() { marketSend(Refresh); }
+
+void ActivityGlobalBlackMarketSystem::RequestChoose(int offerId, const msg::DropData& gives) {
+    chosen_ = gives;
+    marketSend(Exchange, {}, offerId, 1);
+}
+
+void ActivityGlobalBlackMarketSystem::RecordData(const msg::DseUniversalBlackMarket& pkg) {
+    if (pkg.eventtype() == State) {
+        refreshCount = pkg.refreshnum();
+    } else {
+        if (pkg.eventtype() == Refresh) {
+            ++refreshCount;
+            std::fill(exchanged.begin(), exchanged.end(), false);
+        }
+        if (pkg.refreshnum() != 0) refreshCount = pkg.refreshnum();
+    }
+    for (int i = 0; i < pkg.ids_size(); ++i) {
+        if (pkg.ids(i) <= 0) continue;
+        if (offers.size() <= static_cast<std::size_t>(i)) {
+            offers.resize(i + 1, 0);
+            exchanged.resize(i + 1, false);
+        }
+        offers[i] = pkg.ids(i);
+    }
+    exchanged.resize(offers.size(), false);
+    const auto& bought = pkg.bought_ids();
+    if (std::none_of(bought.begin(), bought.end(), [](int id) { return id > 0; })) return;
+    for (std::size_t i = 0; i < offers.size(); ++i)
+        if (std::find(bought.begin(), bought.end(), offers[i]) != bought.end()) exchanged[i] = true;
+}
+
+void ActivityGlobalBlackMarketSystem::DealData(const msg::DseUniversalBlackMarket& pkg) {
+    if (pkg.res() != 0) {
+        if (pkg.res() >= 1 && pkg.res() <= kMarketLastCode) reply::toastCode("panel_activity_global_black_market_res_", pkg.res());
+        return;
+    }
+    RecordData(pkg);
+    auto* p = BagShopPorts::find();
+    if (!p) return;
+    auto& screen = p->ActivityGlobalBlackMarketPanel;
+    switch (pkg.eventtype()) {
+        case State:
+            if (openFlag.take()) screen.new_();
+            else screen.refresh();
+            break;
+        case Sell: {
+            screen.clearSelect();
+            askPapers();
+            msg::DropData coins;
+            coins.set_type(kMarketDropItem);
+            coins.set_id(kCoinItem);
+            coins.set_count(soldCoins_);
+            showReward(coins);
+            reply::toast("panel_activity_global_black_market_res_retire");
+            break;
+        }
+        case Refresh:
+            reply::toast("panel_activity_global_black_market_res_refresh");
+            screen.refresh();
+            break;
+        case Exchange:
+            screen.refresh();
+            if (chosen_) showReward(*chosen_);
+            askPapers();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace kh

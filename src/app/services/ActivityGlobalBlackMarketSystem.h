@@ -1,0 +1,47 @@
+#pragma once
+// The black market: the player sells blueprints for market coins (item
+// 1465) and exchanges them for offers that can be refreshed. The state is
+// the number of refreshes made, the offer at each position and which
+// positions were exchanged; only successful replies change it.
+
+#include <optional>
+#include <vector>
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/io/SocketSender.h"
+#include "bag.pb.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class ActivityGlobalBlackMarketSystem : public Module<ActivityGlobalBlackMarketSystem> {
+public:
+    static constexpr int kCoinItem = 1465;
+    enum Op { State = 1, Sell = 2, Refresh = 3, Exchange = 4 };
+
+    // The market's entry: asks for the blueprints, then the state, and opens on it.
+    void OpenPanel();
+    void RequestRefresh();
+    // At the day change while the market is open: the refresh count starts over.
+    void RequestNewDayRefresh();
+    // Sells blueprints; `coins` is what the screen counted the sale is worth.
+    void RequestSoldPaper(const std::vector<SocketSender::PaperCount>& papers, int coins);
+    void RequestNewExchange();
+    // Takes an offer; the screen names what it gives, for the reward display.
+    void RequestChoose(int offerId, const msg::DropData& gives);
+
+    void DealData(const msg::DseUniversalBlackMarket& pkg);
+    void RecordData(const msg::DseUniversalBlackMarket& pkg);
+
+    int refreshCount = 0;
+    std::vector<int> offers;
+    std::vector<bool> exchanged;
+    reply::OneShot openFlag;
+    bool panelOpen = false;  // the market screen is shown (the screen sets it)
+
+private:
+    int soldCoins_ = 0;
+    std::optional<msg::DropData> chosen_;
+};
+
+}  // namespace kh

@@ -1,0 +1,87 @@
+#include "app/services/ShopDayDayData.h"
+
+#include <algorithm>
+
+#include "app/game/models/PlayerOptData.h"
+#include "app/services/BagShopPorts.h"
+
+namespace kh {
+
+namespace {
+
+BagShopPorts* dayDayPorts() { return BagShopPorts::find(); }
+
+void refreshDayDayScreen() {
+    if (auto* p = dayDayPorts()) {
+        p->ActivityTJPanel.RefreshPanel();
+        p->ActivityTJPanel.refreshItem();
+    }
+}
+
+}  // namespace
+
+void ShopDayDayData::setGoods(const google::protobuf::RepeatedField<int>& ids, const google::protobuf::RepeatedField<int>& times) {
+    goods.clear();
+    // Entry i of one list belongs to entry i of the other; a shorter count list counts the rest as 0.
+    for (int i = 0; i < ids.size(); ++i) goods[ids.Get(i)] = i < times.size() ? times.Get(i) : 0;
+}
+
+void ShopDayDayData::showTttjPanel(const msg::DseDayDayOpen& pkg) {
+    setGoods(pkg.idlist(), pkg.idtimes());
+    discount = pkg.discount();
+    point = pkg.point();
+    rank = pkg.rank();
+    discountRefreshes = pkg.lastdiscountfreetime();
+    goodsRefreshes = pkg.lastgoodsfreetime();
+    if (openPanel.take())
+        if (auto* p = dayDayPorts()) p->ActivityTJPanel.new_();
+}
+
+void ShopDayDayData::showTttjRankPanel(const msg::DseDayDayRank& pkg) {
+    point = pkg.score();
+    rank = pkg.rank();
+    if (openRankPanel.take())
+        if (auto* p = dayDayPorts()) p->ActivityTjRankPanel.new_(pkg);
+}
+
+void ShopDayDayData::discountRefreshed(const msg::DseDayDayDiscountRefresh& pkg) {
+    spendCash(pkg.costcash());
+    ++discountRefreshes;
+    discount = pkg.discount();
+    point = pkg.point();
+    rank = pkg.rank();
+    refreshDayDayScreen();
+}
+
+void ShopDayDayData::goodsRefreshed(const msg::DseDayDayGoodsRefresh& pkg) {
+    spendCash(pkg.costcash());
+    ++goodsRefreshes;
+    setGoods(pkg.idlist(), pkg.idtimes());
+    // The discount the screen keeps in force; without the screen the state's stays.
+    if (auto* p = dayDayPorts())
+        if (auto kept = p->ActivityTJPanel.getMRCount()) discount = *kept;
+    point = pkg.point();
+    rank = pkg.rank();
+    refreshDayDayScreen();
+}
+
+void ShopDayDayData::exchanged(const msg::DseDayDayExchange& pkg) {
+    if (auto it = goods.find(pkg.id()); it != goods.end()) ++it->second;
+    point = pkg.point();
+    rank = pkg.rank();
+    refreshDayDayScreen();
+}
+
+void ShopDayDayData::pointAndRank(int newPoint, int newRank) {
+    point = newPoint;
+    rank = newRank;
+    if (auto* p = dayDayPorts()) p->ActivityTJPanel.RefreshRank();
+}
+
+void ShopDayDayData::spendCash(int cost) {
+    if (!PlayerOptData::exists() || cost <= 0) return;
+    auto& player = PlayerOptData::instance();
+    player.setCash(std::max(0, player.getCash() - cost));
+}
+
+}  // namespace kh

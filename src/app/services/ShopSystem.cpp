@@ -1,0 +1,129 @@
+#include "app/services/ShopSystem.h"
+
+#include <sstream>
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/SpyOptData.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Services.h"
+#include "app/services/BagShopPorts.h"
+#include "app/services/WarehouseSystem.h"
+#include "app/services/screens/ShopPanel.h"
+
+namespace kh {
+
+void ShopSystem::SetShopSystem_Open(bool open, int tab) {
+    open_ = open;
+    if (tab >= tegong && tab <= vipHL) ShopSystem_Type = tab;
+}
+
+void ShopSystem::openPanel() {
+    if (!open_) return;
+    open_ = false;
+    if (auto p = ShopPanel::open()) p->gotoTab(ShopSystem_Type);
+}
+
+void ShopSystem::openShop() {
+    if (!SocketSender::exists()) return;
+    auto& s = SocketSender::instance();
+    s.DceCaptainData();
+    s.GetShopSpyData();
+    s.getBagItemData();
+    SetShopSystem_Open(true);
+    s.getShopItemData();
+}
+
+void ShopSystem::requestShopData() {
+    if (!SocketSender::exists()) return;
+    auto& s = SocketSender::instance();
+    s.DceCaptainData();
+    s.GetShopSpyData();
+    s.getBagItemData();
+    s.getShopItemData();
+}
+
+void ShopSystem::ShopItemBuyById(int id, int count) {
+    if (SocketSender::exists()) SocketSender::instance().ShopItemBuyById(id, count);
+}
+
+namespace {
+
+constexpr int kMarchSwitch = 78;
+constexpr int kTen = 10;
+
+// What a draw kind costs and which draw items it buys.
+struct DrawPrice {
+    int one = 0, ten = 0;
+    int oneCode = 0, tenCode = 0, mode = 2;
+};
+
+void payAlert() {
+    GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] { ports::services().VipPayPanel.new_(); });
+}
+
+int cash() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+
+// Buys the draw items the draw needs with gems, then draws; short of gems, the pay alert.
+void buyThenDraw(SocketSender& s, int price, int code, int mode, const std::function<void()>& draw) {
+    if (cash() < price) return payAlert();
+    s.ShopBuySpy(code, mode);
+    draw();
+}
+
+}  // namespace
+
+ShopSystem::MarchPrices ShopSystem::marchPrices() {
+    MarchPrices out;
+    if (!ModelManager::exists()) return out;
+    auto record = ModelManager::instance().getModelDataByID(kMarchSwitch);
+    if (!record) return out;
+    std::string para;
+    for (char c : record->para)
+        if (c != '\n' && c != '\r') para += c;
+    std::vector<int> v;
+    std::stringstream in(para);
+    for (std::string part; std::getline(in, part, '|');) v.push_back(std::atoi(part.c_str()));
+    v.resize(4, 0);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarch) {
+    if (tencount) tenDrawFlag = flag;
+    else oneDrawFlag = flag;
+    if (!SocketSender::exists()) return;
+    auto& s = SocketSender::instance();
+    auto draw = [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount); };
+    if (id == 1 || id == 4) return draw();
+    if (id == 3 && ifMarch) {
+        const auto prices = marchPrices();
+        auto* p = BagShopPorts::find();
+        const bool oneOff = p && p->MarchGachaSystem.onediscount() != 0;
+        const bool tenOff = p && p->MarchGachaSystem.tendiscount() != 0;
+        const int price = tencount ? (tenOff ? prices.tenDiscounted : prices.ten) : (oneOff ? prices.oneDiscounted : prices.one);
+        return buyThenDraw(s, price, tencount ? 5 : 3, 3, [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount, 1); });
+    }
+    if (id != 2 && id != 3) return;
+    const auto& data = SpyOptData::exists() ? SpyOptData::instance().GetServerData() : msg::DseSpyData::default_instance();
+    const DrawPrice price = id == 2 ? DrawPrice{data.midprice(), data.mid_ten_price(), 2, 6}
+                                    : DrawPrice{data.seniorprice(), data.tenprice(), 3, 5};
+    const long long tickets = id == 2 ? WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)
+                                      : WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260);
+    if (tickets > 0 && (!tencount || tickets >= kTen)) return draw();
+    if (tencount) return buyThenDraw(s, price.ten, price.tenCode, price.mode, draw);
+    buyThenDraw(s, price.one, price.oneCode, price.mode, draw);
+}
+
+void bindShopPorts() {
+    auto& s = ports::services();
+    // 0 and 1 arm on the remembered tab; 2 to 6 name the tab.
+    s.ShopSystem.SetShopSystem_Open.bind([](long long tab) {
+        if (auto* shop = ShopSystem::find()) shop->SetShopSystem_Open(true, tab > 1 ? static_cast<int>(tab) : 0);
+    });
+    // The per-second draw display of the shop screen; nothing while it is closed.
+    s.ShopSystem.resveSpyShow.bind([] { ShopPanel::revelSpyShow(); });
+    s.ShopPanel.update.bind([] { ShopPanel::refresh(); });
+}
+
+}  // namespace kh

@@ -1,0 +1,78 @@
+#include "app/services/WarehouseSystem.h"
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/AlloyOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Services.h"
+#include "app/services/screens/BagPanel.h"
+#include "app/services/screens/BagSellPanel.h"
+
+namespace kh {
+
+namespace {
+
+bool alloyStorageFull() {
+    if (!AlloyOptData::exists()) return false;
+    const auto& alloys = AlloyOptData::instance();
+    return alloys.getalloyList().size() >= WarehouseSystem::kAlloyLimit && !alloys.getAutoResolve();
+}
+
+}  // namespace
+
+void WarehouseSystem::openPanel() {
+    if (!open_) return;
+    open_ = false;
+    BagPanel::open();
+}
+
+bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<int> useten) {
+    if (id >= kAlloyBoxFirst && id <= kAlloyBoxLast && alloyStorageFull()) {
+        BagPanel::Wind_Words_AlloyNumLimit();
+        return false;
+    }
+    if (!SocketSender::exists()) return false;
+    SocketSender::instance().BagItemUse(id, useten.value_or(0));
+    return true;
+}
+
+void WarehouseSystem::bagitemSellById(int id, int count) {
+    if (SocketSender::exists()) SocketSender::instance().BagItemSell(id, count);
+}
+
+void WarehouseSystem::openBagSellPanel(int id) { BagSellPanel::open(id); }
+
+void WarehouseSystem::BagChestOpenPanel(const msg::DropList& drops, std::optional<int>, int) {
+    if (!ModelPorts::exists()) return;
+    ModelPorts::instance().BagChestOpenPanel.open({drops.droplist().begin(), drops.droplist().end()}, 0);
+}
+
+void WarehouseSystem::refreshOpenBag() {
+    if (BagPanel::isOpen() && SocketSender::exists()) SocketSender::instance().getBagItemData();
+}
+
+long long WarehouseSystem::getItemCount(int id) {
+    if (!WarehouseOptData::exists()) return 0;
+    const auto* e = WarehouseOptData::instance().getBagitemById(id);
+    return e ? e->serverData.count() : 0;
+}
+
+void bindWarehousePorts() {
+    auto& s = ports::services();
+    s.WarehouseSystem.SetWarehouseSystem_Open.bind([](long long open) {
+        if (auto* w = WarehouseSystem::find()) w->SetWarehouseSystem_Open(open != 0);
+    });
+    s.WarehouseSystem.openPanel.bind([] {
+        if (auto* w = WarehouseSystem::find()) w->openPanel();
+    });
+    s.BagSystem.getItemCount.bind([](long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); });
+    if (!ReplyPorts::exists()) return;
+    auto& r = ReplyPorts::instance();
+    // The gift-choice screens of the medals set their kind where the reply reads it.
+    r.MedalScreens.ForSpyOpenType.bind([&r] { return r.MedalScreens.spyOpenType; });
+    r.AlloyScreens.autoResolveWind.bind(BagPanel::Wind_Words_AlloyAutoResolve);
+}
+
+}  // namespace kh

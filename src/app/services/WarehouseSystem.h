@@ -1,0 +1,55 @@
+#pragma once
+// The bag (warehouse) controller: the bag screen's open-on-reply flag, the
+// use and the sale of bag items (with the alloy-storage check before a use
+// of an alloy box), the chest display of what a use gave, and the routing
+// values that the gift-choice screens set before their requests.
+
+#include <optional>
+#include <vector>
+
+#include "common.pb.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class WarehouseSystem : public Module<WarehouseSystem> {
+public:
+    // Alloy boxes: a use needs room in the alloy storage.
+    static constexpr int kAlloyBoxFirst = 1431, kAlloyBoxLast = 1440;
+    static constexpr std::size_t kAlloyLimit = 500;
+
+    // Armed by the home port's bag button before it asks for the bag.
+    void SetWarehouseSystem_Open(bool open) { open_ = open; }
+    bool isArmed() const { return open_; }
+    // On every bag list: opens the bag screen once when it was asked for.
+    void openPanel();
+
+    // Uses an item (`useten` 0 one, 1 and 2 the batch modes); an alloy box
+    // while the alloy storage is full shows the bag's warning and sends nothing.
+    // Answers whether the request went out.
+    bool bagitemUseById(int id, std::optional<int> type = std::nullopt, std::optional<int> useten = std::nullopt);
+    void bagitemSellById(int id, int count);
+    // The sale dialog of a stack.
+    void openBagSellPanel(int id);
+    // The chest display of what a use gave.
+    void BagChestOpenPanel(const msg::DropList& drops, std::optional<int> type, int id);
+
+    // After a use or a sale: the open bag screen asks for the bag again (the
+    // replies themselves do not change it).
+    static void refreshOpenBag();
+
+    // How many of an item the bag holds (0 for one it does not list).
+    static long long getItemCount(int id);
+
+    // Set by the choice screens before their requests; they pick the screen
+    // that receives the reply.
+    int ForBoxOpenType = 1;
+
+private:
+    bool open_ = false;
+};
+
+// Adds the bag and shop controllers and binds the ports they own.
+void bindWarehousePorts();
+
+}  // namespace kh

@@ -1,0 +1,136 @@
+#include "app/services/screens/ShopPanel.h"
+
+#include <algorithm>
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/ShopTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShopOptData.h"
+#include "app/services/ShopSystem.h"
+
+namespace kh {
+
+namespace {
+
+constexpr float kShopRowWidth = 1051, kShopRowHeight = 110;
+// The row types of the main shop's three tabs.
+constexpr int kTabRowType[ShopPanel::kTabs] = {1, 2, 8};
+
+std::string shopItemName(const ShopDataLib& row) {
+    const std::string name = !row.name.empty() ? row.name : bagui::shown(row.itemType, row.itemId).name;
+    return row.itemCount > 1 ? name + " x" + std::to_string(row.itemCount) : name;
+}
+
+ShopPanel::Row shopRowOf(const ShopDataLib& row) {
+    ShopPanel::Row r;
+    r.id = row.id;
+    r.name = shopItemName(row);
+    r.price = bagui::text(row.costType == ShopPanel::kCostGold ? "panel_shop_price_gold" : "panel_shop_price_cash",
+                          {bagui::ll(row.saleValue)});
+    const auto* shop = ShopOptData::find();
+    const auto* day = shop ? shop->DayItemById(row.id) : nullptr;
+    const auto* week = shop ? shop->WeekItemById(row.id) : nullptr;
+    if (row.countLimit > 0) {
+        r.limitLeft = std::max(0, row.countLimit - (day ? day->count() : 0));
+        r.limit = bagui::text("panel_shop_limit_today", {r.limitLeft, bagui::ll(row.countLimit)});
+    } else if (row.countLimitWeek > 0) {
+        r.limitLeft = std::max(0, row.countLimitWeek - (week ? week->count() : 0));
+        r.limit = bagui::text("panel_shop_limit_week", {r.limitLeft, bagui::ll(row.countLimitWeek)});
+    }
+    const auto* player = PlayerOptData::find();
+    if (player && player->getLevel() < row.reqLevel) r.refusal = "panel_shop_need_level";
+    else if (player && player->getViplevel() < row.reqVIPLevel) r.refusal = "panel_shop_need_vip";
+    else if (r.limitLeft == 0) r.refusal = row.countLimit > 0 ? "panel_shop_limit_day_reached" : "panel_shop_limit_week_reached";
+    return r;
+}
+
+}  // namespace
+
+std::shared_ptr<ShopPanel> ShopPanel::open() {
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (fresh) {
+        auto* root = p->layout.get();
+        bagui::label(root, "txt_title", bagui::text("panel_shop_title"));
+        std::weak_ptr<ShopPanel> weak = p;
+        for (int t = 1; t <= kTabs; ++t) {
+            const std::string at = "btn_tab_" + std::to_string(t);
+            bagui::label(root, at + "/txt_name", bagui::text("panel_shop_tab_" + std::to_string(t)));
+            bagui::onTap(root, at + "/btn_blue", [weak, t] {
+                if (auto s = weak.lock()) s->gotoTab(t);
+            });
+        }
+        auto count = [weak] {
+            auto self = weak.lock();
+            return self ? static_cast<int>(self->rows.size()) : 0;
+        };
+        p->list_ = screen::rowList(root, "huadong", kRow, kShopRowWidth, kShopRowHeight, count, [weak](LayoutNode& row, int i) {
+            auto self = weak.lock();
+            if (!self || i < 1 || i > static_cast<int>(self->rows.size())) return;
+            const auto at = static_cast<std::size_t>(i - 1);
+            const auto& r = self->rows[at];
+            bagui::label(&row, "txt_name", r.name);
+            bagui::label(&row, "txt_price", r.price);
+            bagui::label(&row, "txt_limit", r.limit);
+            bagui::label(&row, "btn_buy/txt_name", bagui::text("panel_shop_buy"));
+            if (auto item = ShopDataLib::getShopDataById(r.id)) bagui::icon(&row, "img", bagui::shown(item->itemType, item->itemId).icon);
+            bagui::onTap(&row, "btn_buy/btn_red", [weak, at] {
+                if (auto s = weak.lock()) s->buy(at);
+            });
+        });
+        p->follow({EventDefines::EVENT_REFRESH_ITEM});
+    }
+    p->fill();
+    return p;
+}
+
+void ShopPanel::gotoTab(int t) {
+    if (auto* shop = ShopSystem::find()) shop->ShopSystem_Type = t;
+    tab = t >= 1 && t <= kTabs ? t : 1;
+    fill();
+}
+
+void ShopPanel::fill() {
+    std::vector<ShopDataLib::Ptr> list = ShopDataLib::ofType(kTabRowType[tab - 1]);
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& r) { return !r || r->enable != 1; }), list.end());
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    rows.clear();
+    for (const auto& r : list) rows.push_back(shopRowOf(*r));
+    auto* root = layout.get();
+    const auto* player = PlayerOptData::find();
+    bagui::label(root, "txt_gold", bagui::text("panel_shop_gold", {player ? player->getGoldByThousandsStr() : std::string("0")}));
+    bagui::label(root, "txt_cash", bagui::text("panel_shop_cash", {bagui::ll(player ? player->getCash() : 0)}));
+    bagui::label(root, "txt_tab", bagui::text("panel_shop_tab_" + std::to_string(tab)));
+    bagui::label(root, "txt_none", rows.empty() ? bagui::text("panel_shop_empty") : "");
+    if (list_) list_->reset();
+}
+
+void ShopPanel::buy(std::size_t index) {
+    if (index >= rows.size()) return;
+    if (!rows[index].refusal.empty()) return reply::toast(rows[index].refusal);
+    ShopSystem::ShopItemBuyById(rows[index].id, 1);
+}
+
+void ShopPanel::Wind_Words(int res, int id) {
+    if (res == 0) {
+        if (Alerts::exists()) Alerts::instance().Wind_Words(boughtText(id));
+        return;
+    }
+    if (res >= 1 && res <= 5) return reply::toastCode("panel_shop_txt_windword_", res);
+    reply::toast("panel_shop_buy_fail", {bagui::ll(res)});
+}
+
+std::string ShopPanel::boughtText(int id) {
+    auto row = ShopDataLib::getShopDataById(id);
+    return reply::text("panel_shop_txt_windword_0") + (row ? bagui::shown(row->itemType, row->itemId).name : std::string());
+}
+
+void ShopPanel::revelSpyShow() {
+    // The draw counters of the shop's draw tab; the main tabs have none to tick.
+    if (!isOpen()) return;
+}
+
+}  // namespace kh

@@ -1,0 +1,54 @@
+#pragma once
+// The shop screen: three tabs of the main shop (special offers, general
+// goods, VIP goods), the rows of the open tab with their price and what is
+// left of their day and week limits, and the player's gold and gems. A buy
+// is refused on the client when the level, the VIP level or a limit stops
+// it; the server decides the rest. It redraws on the shop data, on every
+// item refresh and on the player's record.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/services/screens/BagShopKit.h"
+
+namespace kh {
+
+class ShopPanel : public BagShopScreen<ShopPanel> {
+public:
+    static constexpr const char* kLayout = "shop_panel";
+    static constexpr const char* kRow = "shop_item";
+    static constexpr int kCostGold = 1;  // costType: 1 gold, else gems
+    static constexpr int kTabs = 3;
+
+    static std::shared_ptr<ShopPanel> open();
+    std::string panelName() const override { return "ShopPanel"; }
+
+    // The purchase toast of a main-shop row with the server's code.
+    static void Wind_Words(int res, int id);
+    // The success text of a purchase: the shop's text followed by the row's item.
+    static std::string boughtText(int id);
+    // The per-second draw display; nothing while the screen is closed.
+    static void revelSpyShow();
+
+    // Opens tab 1 to 6 (4 to 6, the recruitment, exploration and VIP gifts,
+    // show the special offers); the shop controller remembers it.
+    void gotoTab(int tab);
+    int tab = 1;  // the tab shown (1 to 3)
+
+    struct Row {
+        int id = 0;
+        std::string name, price, limit;
+        std::string refusal;  // the toast key when the client refuses a buy, else empty
+        long long limitLeft = -1;
+    };
+    std::vector<Row> rows;
+    void fill() override;
+    void buy(std::size_t index);
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+}  // namespace kh

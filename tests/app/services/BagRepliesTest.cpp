@@ -1,0 +1,133 @@
+// The bag's replies on recorded messages: the bag list rebuilds the model
+// and opens the bag screen once when the bag button asked for it; the use
+// reply picks its result screen or text from the used item's kind and the
+// drops; the sale reply leaves the model alone; an alloy box is not used
+// while the alloy storage is full.
+
+#include "BagTestWorld.h"
+
+namespace kh::test {
+namespace {
+
+TEST(BagReplies, TheBagListRebuildsTheModelAndOpensTheBagOnceWhenAskedFor) {
+    BagTestWorld w;
+    w.deliverText("DsePropList", "proplist { id: 1004 count: 3 } proplist { id: 1010 count: 1 }");
+    EXPECT_FALSE(BagPanel::isOpen()) << "a list nobody asked for opens nothing";
+    EXPECT_EQ(w.held(1004), 3);
+    w.deliverText("DsePropList", "proplist { id: 1010 count: 7 }");
+    EXPECT_EQ(w.held(1004), 0) << "the second list replaces the first";
+    EXPECT_EQ(w.held(1010), 7);
+    EXPECT_EQ(WarehouseOptData::instance().getBagitemList().size(), 1u);
+
+    ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+    w.deliverText("DsePropList", "proplist { id: 1001 count: 2 } proplist { id: 1008 count: 1 }");
+    auto p = BagPanel::panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->rows.size(), 2u);
+    EXPECT_EQ(p->rows[0].name, "Small Gold Pack");
+    EXPECT_EQ(p->rows[1].count, 1);
+    p->closePanel();
+    w.deliverText("DsePropList", "");
+    EXPECT_FALSE(BagPanel::isOpen()) << "the flag is taken by the list that opened the screen";
+    EXPECT_TRUE(WarehouseOptData::instance().getBagitemList().empty());
+}
+
+// What one use reply shows: its toasts, the result screen it opens (or none)
+// and the ports it calls.
+struct UseCase {
+    const char* reply;
+    std::vector<std::string> toasts;
+    const char* screen;  // "vip", "chest", "ten" or ""
+    const char* call;    // a port call it makes, or ""
+};
+
+std::string openScreen() {
+    if (VipBagOpenPanel::isOpen()) return "vip";
+    if (BagChestOpenPanel::isOpen()) return "chest";
+    if (BagTenOpenPanel::isOpen()) return "ten";
+    return "";
+}
+
+TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
+    const std::vector<UseCase> cases = {
+        // Currency packs: the amount credited, counted from the packs opened.
+        {"id: 1076 res: 0 droplist { droplist { type: 14 count: 25 } droplist { type: 14 count: 25 } droplist { type: 14 count: 25 } }",
+         {"Oil +75"}, "", ""},
+        {"id: 1522 res: 0 droplist { droplist { type: 4 count: 300 } droplist { type: 4 } droplist { type: 4 } }", {"Gems +900"}, "", ""},
+        {"id: 1001 res: 0 droplist { droplist { type: 3 count: 5000 } }", {"Small Gold Pack"}, "", ""},
+        // Gift packs and multi-open packs used singly: the gift result; a batch: the batch result.
+        {"id: 1006 res: 0 droplist { droplist { type: 1 id: 1004 count: 2 } }", {}, "vip", ""},
+        {"id: 1007 res: 0 droplist { droplist { type: 1 id: 1005 count: 1 } }", {}, "vip", ""},
+        {"id: 1007 res: 0 useten: 1 droplist { droplist { type: 1 id: 1005 count: 1 } }", {}, "ten", ""},
+        // Chests, and an item the table does not know: the chest display.
+        {"id: 1004 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "chest", ""},
+        {"id: 4242 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "chest", ""},
+        {"id: 4242 res: 0 useten: 2 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "ten", ""},
+        // The pick-one pack and the pack with a fixed text.
+        {"id: 1008 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Rename Card."}, "", "JTLBselect1Panel.close"},
+        {"id: 1010 res: 0 droplist { droplist { type: 1 id: 1004 count: 1 } }", {"The pack was opened."}, "", ""},
+        // Without drops: the choice packs answer, the plain use says so.
+        {"id: 1009 res: 0", {}, "", "CZ328_2Select3Panel.selectResult"},
+        {"id: 1010 res: 0", {"The pack was opened."}, "", ""},
+        {"id: 1008 res: 0", {}, "", "JTLBselect1Panel.IsOpen"},
+        {"id: 4242 res: 0", {"Item used."}, "", ""},
+        {"id: 1004 res: 0 integral: 15", {"Item used.", "Points +15"}, "", ""},
+        {"id: 1004 res: 0 integral: 0", {"Item used."}, "", ""},
+        // Failures: the bag's text of the code, no drop shown, no points.
+        {"id: 1008 res: 2 integral: 7", {"Rename Card cannot be used now."}, "", ""},
+        {"id: 1008 res: 9", {"The item could not be used (9)."}, "", ""},
+    };
+    for (const auto& c : cases) {
+        BagTestWorld w;
+        w.loading().LoadingFrame_SetCallback_falg(1);
+        w.loading().LoadingFrame_Show();
+        int refreshes = 0;
+        auto listener = makeListener([&refreshes](const EventData&) { ++refreshes; });
+        EventManager::instance().addEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, listener);
+        ASSERT_TRUE(w.deliverText("DseUseProp", c.reply)) << c.reply;
+        EXPECT_EQ(w.toasts(), c.toasts) << c.reply;
+        EXPECT_EQ(openScreen(), c.screen) << c.reply;
+        if (*c.call) {
+            EXPECT_TRUE(w.called(c.call)) << c.reply << " " << c.call;
+        }
+        EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
+        EXPECT_EQ(refreshes, 1) << c.reply;
+        EventManager::instance().removeEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, listener);
+    }
+}
+
+TEST(BagReplies, AUseOrASaleLeavesTheModelToTheNextBagList) {
+    BagTestWorld w;
+    w.deliverText("DsePropList", "proplist { id: 1010 count: 6 }");
+    w.deliverText("DseUseProp", "id: 1010 res: 0");
+    w.deliverText("DseSellProp", "id: 1010 count: 4 res: 0");
+    EXPECT_EQ(w.held(1010), 6);
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The pack was opened.", "Repair Kit sold."}));
+    w.clearSent();
+    for (const char* sale : {"id: 1010 count: 1 res: 1", "id: 1010 res: 2", "id: 1010 res: 7"}) w.deliverText("DseSellProp", sale);
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"You do not hold that many.", "This item cannot be sold.", "The sale failed (7)."}));
+}
+
+TEST(BagReplies, AnAlloyBoxWaitsForRoomInTheAlloyStorage) {
+    struct Case {
+        int alloys;
+        bool autoResolve;
+        int item;
+        bool sent;
+    };
+    for (const Case& c : {Case{500, false, 1435, false}, Case{499, false, 1435, true}, Case{500, true, 1435, true},
+                          Case{800, false, 1431, false}, Case{800, false, 1440, false}, Case{800, false, 1441, true}}) {
+        BagTestWorld w;
+        google::protobuf::RepeatedPtrField<msg::AlloyPartsData> list;
+        for (int i = 0; i < c.alloys; ++i) list.Add()->set_id("a-" + std::to_string(i));
+        AlloyOptData::instance().processData(list);
+        AlloyOptData::instance().setAutoResolve(c.autoResolve ? 1 : 0);
+        w.clearSent();
+        EXPECT_EQ(WarehouseSystem::instance().bagitemUseById(c.item), c.sent) << c.alloys << " " << c.item;
+        EXPECT_EQ(w.sentCount("DceUseProp"), c.sent ? 1 : 0);
+        EXPECT_EQ(w.toasts().size(), c.sent ? 0u : 1u);
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

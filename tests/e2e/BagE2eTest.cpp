@@ -1,0 +1,96 @@
+// The bag and the shop end to end against the devserver's standard world,
+// headless, from the home port by real taps: the bag button opens the bag
+// with the world's stacks; using a gold pack takes one out and pays its
+// gold; the shop button opens the shop, a purchase in gems lowers the
+// balance shown and puts the item into the bag; nothing is left waiting.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/home/BaseUI.h"
+#include "app/services/WarehouseSystem.h"
+#include "app/services/screens/BagPanel.h"
+#include "app/services/screens/ShopPanel.h"
+#include "engine/Label.h"
+
+using namespace kh;
+
+namespace {
+
+struct BagRun {
+    BagRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool home() {
+        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15);
+    }
+    bool tap(engine::Node* node) {
+        world.advance(0.1);
+        return test::press(node);
+    }
+    // The button at `path` of the list row whose name label shows `name`, or nullptr.
+    static engine::Node* rowButton(engine::Node& root, const std::string& name, const std::string& path) {
+        if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
+            auto label = row->getChildAs<engine::Label>("txt_name");
+            if (label && label->getString() == name) return row->findPath(path).get();
+        }
+        for (const auto& c : root.getChildren())
+            if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
+        return nullptr;
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
+    BagRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.home()) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+
+    // The bag button: the bag with the world's twelve stacks.
+    ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_paper/btn_warehouse")));
+    ASSERT_TRUE(w.runUntil([] { return BagPanel::isOpen(); }, 10)) << w.status();
+    auto bag = BagPanel::panel();
+    EXPECT_EQ(bag->rows.size(), 12u);
+    EXPECT_EQ(WarehouseSystem::getItemCount(1006), 4);
+
+    // Use one small gold pack (the first row): its text, 5,000 gold more, one pack less.
+    const double gold = PlayerOptData::instance().getGold();
+    ASSERT_TRUE(run.tap(BagRun::rowButton(*bag->layout, "Small Gold Pack", "btn_red/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return WarehouseSystem::getItemCount(1001) == 4; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGold() == gold + 5000; }, 10)) << w.status();
+    EXPECT_TRUE(test::toasted("Small Gold Pack"));
+    ASSERT_TRUE(w.runUntil([&] { return !bag->rows.empty() && bag->rows[0].count == 4; }, 5)) << "the bag screen redraws";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
+    ASSERT_TRUE(run.tap(test::at(*bag, "btn_close")));
+    EXPECT_FALSE(BagPanel::isOpen());
+
+    // The shop button: the shop on its first tab; one speed-up for 20 gems.
+    const int gems = PlayerOptData::instance().getCash();
+    ASSERT_TRUE(run.tap(home->find("bottomLeft", "btn_shop/btn_shop")));
+    ASSERT_TRUE(w.runUntil([] { return ShopPanel::isOpen(); }, 10)) << w.status();
+    auto shop = ShopPanel::panel();
+    const long long speedUps = WarehouseSystem::getItemCount(1004);
+    ASSERT_TRUE(run.tap(BagRun::rowButton(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red")));
+    ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() == gems - 20; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return WarehouseSystem::getItemCount(1004) == speedUps + 1; }, 10)) << w.status();
+    EXPECT_TRUE(test::toasted(ShopPanel::boughtText(1)));
+    EXPECT_TRUE(test::shows(*shop->layout, "Gems " + std::to_string(gems - 20)));
+    EXPECT_EQ(shop->rows[0].limit, "Today 4/5");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
+}
