@@ -32,6 +32,10 @@ public:
         Port<void()> update{"GlobalCampBattleSystem.update"};
     } GlobalCampBattleSystem;
     struct {
+        // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
+        Port<bool()> getInstance{"GuildBattleContributeRankPanel.getInstance"};
+    } GuildBattleContributeRankPanel;
+    struct {
         Port<void()> checkNeedUpdate{"GuildBattleSystem.checkNeedUpdate"};
         Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
         Port<bool()> isStart{"GuildBattleSystem.isStart"};

@@ -1,8 +1,174 @@
+// The replies of the guild's activities: the guild boss (enter, open,
+// ranking, kill notice), the coffers and the salary, the dinner and the dice
+// with its ranking. Each keeps its state in its controller (a failed reply
+// keeps the previous state), opens or refreshes the activity screens and
+// turns codes into toasts.
+
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GuildContestTables.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/ports/Contests.h"
+#include "app/services/GuardGuildBossSystem.h"
+#include "app/services/GuildActivitySystem.h"
+#include "app/services/screens/GuildActivityScreens.h"
+#include "social.pb.h"
 
 namespace kh::replies {
 
-void registerGuildActivity(BasicWatcher&) {}
+namespace {
+
+using reply::toast;
+using reply::Wait;
+using reply::WaitCloser;
+
+void onBossEnter(msg::DseGuildBossEnter& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* boss = GuardGuildBossSystem::find();
+    if (!boss) return;
+    if (!boss->enter(pkg)) {
+        boss->mainPanel.take();
+        return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
+    }
+    auto& p = ports::contests();
+    p.GuardGuildBossFightPanel.refresh();
+    if (!boss->mainPanel.take()) return;
+    if (boss->bossId == 0) p.GuardGuildBossPanel.new_();
+    else p.GuardGuildBossFightPanel.new_();
+}
+
+void onBossOpen(msg::DseGuildBossOpen& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
+    auto& p = ports::contests();
+    p.GuardGuildBossPanel.closeCurPanel();
+    if (auto* boss = GuardGuildBossSystem::find()) boss->opened(pkg);
+    p.GuardGuildBossFightPanel.refresh();
+    p.GuardGuildBossFightPanel.new_();
+}
+
+void onBossRank(msg::DseGuildBossRank& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* boss = GuardGuildBossSystem::find();
+    if (!boss) return;
+    const bool asked = boss->ranking(pkg);
+    ports::contests().GuardGuildBossFightPanel.refresh();
+    if (!asked) return;
+    if (pkg.ranklist().list_size() > 0) ports::contests().GuardGuildBossRankPanel.new_();
+    else toast("panel_guard_guild_boss_21");
+}
+
+void onCoffers(msg::DseGuildCoffersData& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* g = GuildOptData::find()) g->SetGuildJinKuData(pkg);
+    if (GuildNewJinkuPanel::IsOpen()) GuildNewJinkuPanel::refresh();
+    else GuildNewJinkuPanel::new_();
+}
+
+void onCoffersDonate(msg::DseGuildCoffersDonate& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    switch (pkg.result()) {
+        case 0: toast("GuildNewPanel_jinku_wind_4"); break;
+        case 1: toast("GuildNewPanel_jinku_wind_5"); break;
+        case 2: toast("GuildNewPanel_jinku_wind_6"); break;
+        case 3: toast("GuildNewPanel_jinku_wind_2"); break;
+        default: break;
+    }
+}
+
+void onSalary(msg::DseGuildSalary& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    switch (pkg.result()) {
+        case 0:
+            if (!GuildNewJinkuPanel::IsOpen()) return;
+            if (auto* g = GuildOptData::find(); g && g->GetGuildJinKuData()) g->GetGuildJinKuData()->set_getsalary(true);
+            GuildNewJinkuPanel::refresh();
+            toast("GuildNewPanel_jinku_wind_3");
+            break;
+        case 1: toast("GuildNewPanel_jinku_wind_1"); break;
+        case 2: toast("GuildNewPanel_jinku_wind_2"); break;
+        default: break;
+    }
+}
+
+void onDinnerOpen(msg::DseGuildDinnerOpen& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* a = GuildActivitySystem::find();
+    if (!a) return;
+    // A refused state reply leaves the dinner as it was.
+    a->YanHuiData.keepIf(pkg, pkg.res() == 0);
+    GuildNewHouqinPanel::refresh();
+    if (pkg.res() != 0 || pkg.ifsendaward() != 2) return;
+    GuildNewYanHuiPanel::new_();
+    GuildNewYanHuiPanel::refresh();
+    if (pkg.ifaward() != 0 && GuildNewYanHuiPanel::IsOpen())
+        toast("GuildNewPanel_yanhui_award", {static_cast<long long>(pkg.ifaward())});
+}
+
+void onDinner(msg::DseGuildDinner& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    GuildNewYanHuiPanel::refresh();
+    switch (pkg.res()) {
+        case 0: break;
+        case 1:
+        case 2: toast("GuildNewPanel_yanhui_wind_4"); break;
+        case 3: toast("GuildNewPanel_yanhui_wind_3"); break;
+        case 4: toast("GuildNewPanel_yanhui_wind_2"); break;
+        case 5: toast("GuildNewPanel_yanhui_wind_6"); break;
+        case 6: toast("GuildNewPanel_yanhui_wind_7"); break;
+        case 7: toast("GuildNewPanel_yanhui_wind_8"); break;
+        default: toast("GuildNewPanel_yanhui_wind_5"); break;
+    }
+    // A laid dinner or a joined one: the state again.
+    if (pkg.res() == 0) scenekit::send("DceGuildDinnerOpen", [](SocketSender& s) { s.DceGuildDinnerOpen(1); });
+}
+
+void onRoller(msg::DseGuildRoller& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* a = GuildActivitySystem::find();
+    if (!a) return;
+    // A refused roll leaves the dice state as it was.
+    a->ShaiZiData.keepIf(pkg, pkg.res() == 0);
+    GuildNewHouqinPanel::refresh();
+    GuildNewShaiZiPanel::refresh();
+    switch (pkg.res()) {
+        case 0:
+            if (pkg.eventtype() == 1 && a->ShaiZiPanelOpen.take()) GuildNewShaiZiPanel::new_();
+            if (pkg.eventtype() == 2) GuildNewShaiZiPanel::ShowTeXiao();
+            return;
+        case 1: toast("GuildNewPanel_shaizi_wind_4"); break;
+        case 2: {
+            const auto row = guildDiceBaseDataLib::getDataById(1);
+            toast("GuildNewPanel_shaizi_wind_1", {static_cast<long long>(row ? row->guildLevelLimit : 0)});
+            break;
+        }
+        default: toast("GuildNewPanel_shaizi_wind_3"); break;
+    }
+    a->ShaiZiPanelOpen.take();
+}
+
+}  // namespace
+
+void registerGuildActivity(BasicWatcher& t) {
+    t.on<msg::DseGuildBossEnter>(onBossEnter);
+    t.on<msg::DseGuildBossOpen>(onBossOpen);
+    t.on<msg::DseGuildBossRank>(onBossRank);
+    t.on<msg::DseGuildBossKilledInfo>([](msg::DseGuildBossKilledInfo& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ports::contests().GuardGuildBossFightPanel.killBoss(pkg);
+    });
+    t.on<msg::DseGuildCoffersData>(onCoffers);
+    t.on<msg::DseGuildCoffersDonate>(onCoffersDonate);
+    t.on<msg::DseGuildSalary>(onSalary);
+    t.on<msg::DseGuildDinnerOpen>(onDinnerOpen);
+    t.on<msg::DseGuildDinner>(onDinner);
+    t.on<msg::DseGuildRoller>(onRoller);
+    t.on<msg::DseGuildRollerRank>([](msg::DseGuildRollerRank& pkg) {
+        if (auto* a = GuildActivitySystem::find()) a->ShaiZiDataRank.keep(pkg);
+    });
+}
 
 }  // namespace kh::replies
