@@ -1,0 +1,311 @@
+// The guild replies on recorded messages, with the production reply table and
+// guild modules: the toast of every result code, the directory and the
+// admission that turn a player without a guild into a member, the donation
+// that moves the guild's figures, and the replies that must keep what they
+// had when they fail (the boss entry, the dice, the dinner, a dismissal).
+
+#include <functional>
+
+#include "GuildTestWorld.h"
+#include "engine/Button.h"
+#include "app/services/GuardGuildBossSystem.h"
+#include "app/services/GuildActivitySystem.h"
+#include "app/services/screens/GuildActivityScreens.h"
+#include "app/services/screens/GuildScreens.h"
+#include "social.pb.h"
+
+namespace kh::test {
+namespace {
+
+struct ToastCase {
+    const char* what;
+    std::function<void(GuildTestWorld&)> deliver;
+    const char* key;  // nullptr: no toast
+};
+
+template <class M>
+std::function<void(GuildTestWorld&)> reply(const char* text) {
+    return [text](GuildTestWorld& w) { w.deliver<M>(text); };
+}
+
+TEST(GuildReplies, EachResultCodeShowsItsText) {
+    GuildTestWorld w;
+    const ToastCase cases[] = {
+        {"founded", reply<msg::DseCreateGuild>("res: 0"), "panel_guild_createSuccess"},
+        {"founding 1", reply<msg::DseCreateGuild>("res: 1"), "panel_guild_createFail1"},
+        {"founding 3", reply<msg::DseCreateGuild>("res: 3"), "panel_guild_createFail5"},
+        {"founding 4", reply<msg::DseCreateGuild>("res: 4"), "panel_guild_createFail2"},
+        {"founding other", reply<msg::DseCreateGuild>("res: 9"), "panel_guild_createFail"},
+        {"apply 3", reply<msg::DseGuildApply>("res: 3"), "panel_guild_joinFail3"},
+        {"apply 4", reply<msg::DseGuildApply>("res: 4"), "panel_guild_joinFail1"},
+        {"apply 5", reply<msg::DseGuildApply>("res: 5"), "panel_guild_joinFail2"},
+        {"apply 6", reply<msg::DseGuildApply>("res: 6"), "panel_guild_joinFail5"},
+        {"apply 7", reply<msg::DseGuildApply>("res: 7"), "panel_guild_joinFail4"},
+        {"apply other", reply<msg::DseGuildApply>("res: 2"), "panel_guild_joinFail"},
+        {"withdrawn", reply<msg::DseGuildCancelApply>("res: 0 uid: \"7002\""), "panel_guild_joinCancelSuccess"},
+        {"withdrawal failed", reply<msg::DseGuildCancelApply>("res: 2"), "panel_guild_joinCancelFail"},
+        {"admitted", reply<msg::DseGuildApproval>("res: 0 type: 0"), "panel_guild_approvalSuccess"},
+        {"admission 3", reply<msg::DseGuildApproval>("res: 3 type: 0"), "panel_guild_approvalFail2"},
+        {"admission 6", reply<msg::DseGuildApproval>("res: 6 type: 0"), "panel_guild_approvalFail1"},
+        {"admission 8", reply<msg::DseGuildApproval>("res: 8 type: 0"), "panel_guild_approvalFail3"},
+        {"admission other", reply<msg::DseGuildApproval>("res: 5 type: 0"), "panel_guild_approvalFail"},
+        {"refused", reply<msg::DseGuildApproval>("res: 0 type: 1"), "panel_guild_refuseSuccess"},
+        {"refusal failed", reply<msg::DseGuildApproval>("res: 5 type: 1"), nullptr},
+        {"all refused", reply<msg::DseGuildApproval>("res: 0 type: 2"), "panel_guild_refuseAllSuccess"},
+        {"refusing all failed", reply<msg::DseGuildApproval>("res: 1 type: 2"), nullptr},
+        {"donation 1", reply<msg::DseGuildDonate>("res: 1"), "panel_guild_noInGuild"},
+        {"donation 2", reply<msg::DseGuildDonate>("res: 2"), "panel_guild_noInGuild"},
+        {"donation 5", reply<msg::DseGuildDonate>("res: 5"), "panel_guild_contributeFail1"},
+        {"donation 6", reply<msg::DseGuildDonate>("res: 6"), "panel_guild_contributeFail2"},
+        {"donation other", reply<msg::DseGuildDonate>("res: 9"), "panel_guild_contributeFail"},
+        {"deputy", reply<msg::DseGuildSetDeputy>("res: 4"), "panel_guild_setDeputyFail1"},
+        {"deputy other", reply<msg::DseGuildSetDeputy>("res: 2"), "panel_guild_setDeputyFail"},
+        {"expel 3", reply<msg::DseGuildExpel>("res: 3"), "panel_guild_approvalFail2"},
+        {"expel 6", reply<msg::DseGuildExpel>("res: 6"), "panel_guild_approvalFail6"},
+        {"expel 7", reply<msg::DseGuildExpel>("res: 7"), "panel_guild_approvalFail7"},
+        {"levelled", reply<msg::DseGuildUpgrade>("res: 0"), "panel_guild_upgradeSuccess"},
+        {"level 4", reply<msg::DseGuildUpgrade>("res: 4"), "panel_guild_upgradeFail4"},
+        {"level 6", reply<msg::DseGuildUpgrade>("res: 6"), "panel_guild_upgradeFail6"},
+        {"level other", reply<msg::DseGuildUpgrade>("res: 1"), "panel_guild_upgradeFail"},
+        {"quit failed", reply<msg::DseGuildQuit>("res: 1"), "panel_guild_exitFail"},
+        {"dismissal failed", reply<msg::DseGuildDismiss>("res: 1"), "panel_guild_dismissFail"},
+        {"guild mail 2", reply<msg::DseGuildMail>("result: 2"), "panel_guild_mail_result_2"},
+        {"guild mail 7", reply<msg::DseGuildMail>("result: 7"), nullptr},
+        {"coffers donated", reply<msg::DseGuildCoffersDonate>("result: 0"), "GuildNewPanel_jinku_wind_4"},
+        {"coffers 3", reply<msg::DseGuildCoffersDonate>("result: 3"), "GuildNewPanel_jinku_wind_2"},
+        {"coffers other", reply<msg::DseGuildCoffersDonate>("result: 4"), nullptr},
+        {"salary closed", reply<msg::DseGuildSalary>("result: 0"), nullptr},
+        {"salary 1", reply<msg::DseGuildSalary>("result: 1"), "GuildNewPanel_jinku_wind_1"},
+        {"dinner 2", reply<msg::DseGuildDinner>("res: 2"), "GuildNewPanel_yanhui_wind_4"},
+        {"dinner 7", reply<msg::DseGuildDinner>("res: 7"), "GuildNewPanel_yanhui_wind_8"},
+        {"dinner other", reply<msg::DseGuildDinner>("res: 9"), "GuildNewPanel_yanhui_wind_5"},
+        {"dice 1", reply<msg::DseGuildRoller>("res: 1"), "GuildNewPanel_shaizi_wind_4"},
+        {"dice other", reply<msg::DseGuildRoller>("res: 5"), "GuildNewPanel_shaizi_wind_3"},
+        {"boss refused", reply<msg::DseGuildBossEnter>("res: 2 bosstype: -1"), "panel_guard_guild_boss_show_txt_2"},
+        {"boss open refused", reply<msg::DseGuildBossOpen>("res: 3"), "panel_guard_guild_boss_show_txt_3"},
+    };
+    for (const auto& c : cases) {
+        w.clearSent();
+        c.deliver(w);
+        if (c.key) EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(c.key)}) << c.what;
+        else EXPECT_TRUE(w.toasts().empty()) << c.what;
+        EXPECT_FALSE(w.framed()) << c.what;
+    }
+}
+
+TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
+    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40003\" name: \"Deckhand\" pos: 2 }");
+    ASSERT_TRUE(GuildManagePanel::open());
+    w.frame();
+    auto expel = GuildManagePanel::panel()->layout->findPath("list/member_1/btn_act");
+    ASSERT_TRUE(expel && expel->isVisible()) << "an officer sees the expel button of an ordinary member";
+    ASSERT_TRUE(dynamic_cast<engine::Button*>(expel.get()));
+    dynamic_cast<engine::Button*>(expel.get())->fire(engine::Button::Event::Click);
+    EXPECT_EQ(w.sent().back(), "DceGuildExpel");
+    w.clearSent();
+    w.deliver<msg::DseGuildExpel>("res: 0");
+    ASSERT_EQ(w.toasts().size(), 1u);
+    EXPECT_NE(w.toasts()[0].find("Deckhand"), std::string::npos) << w.toasts()[0];
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"}) << "the list shows who is left";
+}
+
+TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    EXPECT_TRUE(GuildNewPanel::isOpen());
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+    w.deliver<msg::DseGuildList>(
+        "guildlist { guildlist { index: 1 id: \"7001\" name: \"Iron Tide\" level: 3 membercount: 3 }"
+        "            guildlist { index: 3 id: \"7003\" name: \"Grey Wolves\" annoucement: \"\" } }"
+        "applylist { guildlist { index: 2 id: \"7002\" name: \"Northern Star\" } }");
+    ASSERT_TRUE(GuildJoinPanel::isOpen());
+    EXPECT_FALSE(w.framed());
+    auto join = GuildJoinPanel::panel();
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/txt_name"), "Northern Star") << "the applied guild stands first";
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/btn_apply_txt"), w.text("panel_guild_cancelApply"));
+    EXPECT_EQ(w.labelOf(*join, "list/guild_2/txt_name"), "Iron Tide");
+    EXPECT_EQ(w.labelOf(*join, "list/guild_3/txt_declaration"), w.text("panel_guild_noDeclaration"));
+    EXPECT_FALSE(join->layout->getChild("btn_more")->isVisible()) << "a short page ends the directory";
+
+    w.clearSent();
+    auto apply = join->layout->findPath("list/guild_2/btn_apply");
+    ASSERT_TRUE(dynamic_cast<engine::Button*>(apply.get()));
+    dynamic_cast<engine::Button*>(apply.get())->fire(engine::Button::Event::Click);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildApply"});
+    w.clearSent();
+    w.deliver<msg::DseGuildApply>("res: 0 uid: \"7001\" isverified: true");
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_FALSE(GuildJoinPanel::isOpen());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildMemberList", "DceGuildBattleData", "DceGuildData"}));
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_joinRes")});
+    EXPECT_TRUE(w.framed());
+
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" level: 3 pos: 2 membercount: 4 activepoint: 1200");
+    w.deliver<msg::DseGuildMemberList>(
+        "memberlist { uid: \"40001\" name: \"Tidewatch\" pos: 0 level: 30 } memberlist { uid: \"1\" name: \"Commander\" pos: 2 }");
+    EXPECT_FALSE(w.framed());
+    auto guild = GuildNewPanel::panel();
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(w.labelOf(*guild, "txt_name"), "Iron Tide");
+    EXPECT_EQ(w.labelOf(*guild, "list/member_1/txt_name"), "Tidewatch");
+    EXPECT_EQ(w.labelOf(*guild, "list/member_1/txt_pos"), w.text("panel_guild_post_1"));
+    EXPECT_EQ(w.labelOf(*guild, "list/member_2/txt_pos"), w.text("panel_guild_post_4"));
+}
+
+TEST(GuildReplies, AWaitingApplicationMovesTheGuildIntoTheAppliedBlock) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    w.deliver<msg::DseGuildList>(
+        "guildlist { guildlist { index: 1 id: \"7001\" name: \"Iron Tide\" } guildlist { index: 2 id: \"7002\" name: \"Northern Star\" } }");
+    w.deliver<msg::DseGuildApply>("res: 0 uid: \"7002\" isverified: false");
+    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild());
+    auto join = GuildJoinPanel::panel();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/txt_name"), "Northern Star");
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/btn_apply_txt"), w.text("panel_guild_cancelApply"));
+    EXPECT_EQ(w.labelOf(*join, "list/guild_2/btn_apply_txt"), w.text("panel_guild_apply"));
+}
+
+TEST(GuildReplies, ASuccessfulFoundingOpensTheMembersGuildScreen) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    w.deliver<msg::DseGuildList>("");
+    ASSERT_TRUE(GuildJoinPanel::isOpen());
+    w.clearSent();
+    w.deliver<msg::DseCreateGuild>("res: 0");
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_TRUE(CanUseSystem::instance().getGuildFlag());
+    EXPECT_FALSE(GuildJoinPanel::isOpen());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildMemberList", "DceGuildBattleData", "DceGuildData"}));
+}
+
+TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" level: 3 activepoint: 100 guildpoint: 50 donatetimes: 0");
+    CanUseSystem::instance().setGuildFlag(true);
+    ASSERT_TRUE(GuildContributePanel::open());
+    auto panel = GuildContributePanel::panel();
+    EXPECT_EQ(w.labelOf(*panel, "list/kind_1/txt_name"), "Gold donation");
+    EXPECT_EQ(w.labelOf(*panel, "txt_exp"), "100");
+
+    w.clearSent();
+    GuildContributePanel::donate(2);
+    w.deliver<msg::DseGuildDonate>("res: 6");
+    EXPECT_EQ(GuildOptData::instance().getGuildExp(), 100);
+    EXPECT_TRUE(CanUseSystem::instance().getGuildFlag());
+
+    w.clearSent();
+    GuildContributePanel::donate(1);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildDonate"});
+    w.deliver<msg::DseGuildDonate>("res: 0");
+    EXPECT_EQ(GuildOptData::instance().getGuildExp(), 110);
+    EXPECT_EQ(GuildOptData::instance().getGuildPoint(), 60);
+    EXPECT_EQ(GuildOptData::instance().getGuildDonatetimes(), 1);
+    EXPECT_EQ(w.labelOf(*panel, "txt_point"), "60");
+    EXPECT_FALSE(CanUseSystem::instance().getGuildFlag()) << "the donation's red dot goes out";
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
+}
+
+TEST(GuildReplies, ADismissalTakesThePlayerOutOfTheGuildAndAFailedOneDoesNot) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
+    ASSERT_TRUE(GuildManagePanel::open());
+    w.deliver<msg::DseGuildDismiss>("res: 1");
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_TRUE(GuildManagePanel::isOpen());
+    w.deliver<msg::DseGuildDismiss>("res: 0");
+    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild()) << "a dismissed guild leaves its leader in no guild";
+    EXPECT_FALSE(GuildManagePanel::isOpen());
+    // The next guild button opens the directory, not the old guild.
+    w.clearSent();
+    GuildOptData::instance().openManagePanel();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+}
+
+TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
+    GuildTestWorld w;
+    auto& boss = GuardGuildBossSystem::instance();
+    w.deliver<msg::DseGuildBossEnter>("res: 0 bosstype: 2 iscommander: 1 opendnum: 1 guildbossinfo { bosstype: 2 acktimes: 4 }");
+    EXPECT_EQ(boss.bossId, 2);
+    EXPECT_EQ(boss.openCount, 1);
+    const struct {
+        const char* text;
+        const char* key;
+    } refusals[] = {
+        {"res: 4 bosstype: 0 iscommander: 0 opendnum: 0", "panel_guard_guild_boss_show_txt_4"},
+        {"res: 1 bosstype: -1", "panel_guard_guild_boss_show_txt_1"},
+    };
+    for (const auto& r : refusals) {
+        boss.openGuildBossMainPanel(2);
+        w.clearSent();
+        PortCalls::instance().clear();
+        w.deliver<msg::DseGuildBossEnter>(r.text);
+        EXPECT_EQ(boss.bossId, 2) << r.text;
+        EXPECT_EQ(boss.commander, 1) << r.text;
+        EXPECT_EQ(boss.serverData->acktimes(), 4) << r.text;
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(r.key)}) << r.text;
+        EXPECT_FALSE(PortCalls::instance().has("GuardGuildBossPanel.new")) << r.text;
+        EXPECT_FALSE(boss.mainPanel.isSet()) << r.text;
+        EXPECT_FALSE(w.framed()) << r.text;
+    }
+    // A taken entry with no boss running opens the boss choice.
+    boss.openGuildBossMainPanel(2);
+    PortCalls::instance().clear();
+    w.deliver<msg::DseGuildBossEnter>("res: 0 bosstype: 0 opendnum: 2");
+    EXPECT_EQ(boss.bossId, 0);
+    EXPECT_TRUE(PortCalls::instance().has("GuardGuildBossPanel.new"));
+}
+
+TEST(GuildReplies, RefusedDiceAndDinnerRepliesKeepTheStateTheyHad) {
+    GuildTestWorld w;
+    auto& a = GuildActivitySystem::instance();
+    a.openShaiZi();
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 weekpoint: 7 usetimes: 1 rollnum: [1, 2, 4]");
+    ASSERT_TRUE(GuildNewShaiZiPanel::isOpen()) << "the asked-for dice state opens the dice screen";
+    w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 1 weekpoint: 0 usetimes: 0");
+    EXPECT_EQ(a.ShaiZiData->weekpoint(), 7);
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_point"), "7");
+    w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 0 weekpoint: 12 usetimes: 2 rollnum: [3, 1, 1]");
+    EXPECT_EQ(a.ShaiZiData->weekpoint(), 12);
+    EXPECT_EQ(GuildNewShaiZiPanel::panel()->rolls, 1);
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_dice"), "3 1 1");
+
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1 dinfo { dinnerid: \"d1\" }");
+    EXPECT_FALSE(GuildNewYanHuiPanel::isOpen()) << "a state reply that is not the screen's opens nothing";
+    w.deliver<msg::DseGuildDinnerOpen>("res: 1 usetimes: 0 ifsendaward: 2");
+    EXPECT_EQ(a.YanHuiData->usetimes(), 1);
+    EXPECT_EQ(a.YanHuiData->dinfo_size(), 1);
+    EXPECT_FALSE(GuildNewYanHuiPanel::isOpen());
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2");
+    EXPECT_TRUE(GuildNewYanHuiPanel::isOpen());
+}
+
+TEST(GuildReplies, TheScienceListOpensTheScienceScreenOnlyWhenAskedFor) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildScienceList>("levels: [1, 0, 3, 0]");
+    EXPECT_FALSE(GuildScienceCenterPanel::isOpen());
+    EXPECT_EQ(GuildOptData::instance().getGuildScienceList(), (std::vector<int>{1, 0, 3, 0}));
+    GuildManagePanel::GuiScienceOpen.set();
+    w.deliver<msg::DseGuildScienceList>("levels: [1, 0, 4, 0]");
+    ASSERT_TRUE(GuildScienceCenterPanel::isOpen());
+    EXPECT_FALSE(GuildManagePanel::GuiScienceOpen.isSet());
+    EXPECT_EQ(w.labelOf(*GuildScienceCenterPanel::panel(), "list/science_3/science_lvl_img"), "4");
+    w.clearSent();
+    w.deliver<msg::DseUpgradeGuildScience>("id: 3 res: 3");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_science_upgrade_3")});
+    EXPECT_TRUE(w.sent().empty());
+    w.deliver<msg::DseUpgradeGuildScience>("id: 3 res: 0");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildScienceList"});
+}
+
+}  // namespace
+}  // namespace kh::test
