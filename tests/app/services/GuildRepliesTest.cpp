@@ -29,7 +29,6 @@ std::function<void(GuildTestWorld&)> reply(const char* text) {
 }
 
 TEST(GuildReplies, EachResultCodeShowsItsText) {
-    GuildTestWorld w;
     const ToastCase cases[] = {
         {"founded", reply<msg::DseCreateGuild>("res: 0"), "panel_guild_createSuccess"},
         {"founding 1", reply<msg::DseCreateGuild>("res: 1"), "panel_guild_createFail1"},
@@ -85,7 +84,7 @@ TEST(GuildReplies, EachResultCodeShowsItsText) {
         {"boss open refused", reply<msg::DseGuildBossOpen>("res: 3"), "panel_guard_guild_boss_show_txt_3"},
     };
     for (const auto& c : cases) {
-        w.clearSent();
+        GuildTestWorld w;
         c.deliver(w);
         if (c.key) EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(c.key)}) << c.what;
         else EXPECT_TRUE(w.toasts().empty()) << c.what;
@@ -97,13 +96,13 @@ TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
     GuildTestWorld w;
     PlayerOptData::instance().setHaveGuild(true);
     w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
-    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40003\" name: \"Deckhand\" pos: 2 }");
     ASSERT_TRUE(GuildManagePanel::open());
+    EXPECT_EQ(w.sent().back(), "DceGuildMemberList");
+    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40003\" name: \"Deckhand\" pos: 2 }");
     w.frame();
-    auto expel = GuildManagePanel::panel()->layout->findPath("list/member_1/btn_act");
+    auto expel = w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act");
     ASSERT_TRUE(expel && expel->isVisible()) << "an officer sees the expel button of an ordinary member";
-    ASSERT_TRUE(dynamic_cast<engine::Button*>(expel.get()));
-    dynamic_cast<engine::Button*>(expel.get())->fire(engine::Button::Event::Click);
+    ASSERT_TRUE(w.tap(expel));
     EXPECT_EQ(w.sent().back(), "DceGuildExpel");
     w.clearSent();
     w.deliver<msg::DseGuildExpel>("res: 0");
@@ -132,19 +131,19 @@ TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {
     EXPECT_FALSE(join->layout->getChild("btn_more")->isVisible()) << "a short page ends the directory";
 
     w.clearSent();
-    auto apply = join->layout->findPath("list/guild_2/btn_apply");
-    ASSERT_TRUE(dynamic_cast<engine::Button*>(apply.get()));
-    dynamic_cast<engine::Button*>(apply.get())->fire(engine::Button::Event::Click);
+    auto apply = w.nodeAt(*join, "list/guild_2/btn_apply");
+    ASSERT_TRUE(w.tap(apply));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildApply"});
     w.clearSent();
     w.deliver<msg::DseGuildApply>("res: 0 uid: \"7001\" isverified: true");
     EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
     EXPECT_FALSE(GuildJoinPanel::isOpen());
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildMemberList", "DceGuildBattleData", "DceGuildData"}));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildBattleData", "DceGuildData"}));
     EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_joinRes")});
-    EXPECT_TRUE(w.framed());
 
+    w.clearSent();
     w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" level: 3 pos: 2 membercount: 4 activepoint: 1200");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"}) << "the waiting screen asks for the members";
     w.deliver<msg::DseGuildMemberList>(
         "memberlist { uid: \"40001\" name: \"Tidewatch\" pos: 0 level: 30 } memberlist { uid: \"1\" name: \"Commander\" pos: 2 }");
     EXPECT_FALSE(w.framed());
@@ -182,7 +181,7 @@ TEST(GuildReplies, ASuccessfulFoundingOpensTheMembersGuildScreen) {
     EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
     EXPECT_TRUE(CanUseSystem::instance().getGuildFlag());
     EXPECT_FALSE(GuildJoinPanel::isOpen());
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildMemberList", "DceGuildBattleData", "DceGuildData"}));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildBattleData", "DceGuildData"}));
 }
 
 TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {

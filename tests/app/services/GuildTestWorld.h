@@ -51,11 +51,13 @@
 #include "app/kit/UiLayers.h"
 #include "app/ports/PortModules.h"
 #include "app/services/ServicesModules.h"
+#include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Port.h"
@@ -167,9 +169,34 @@ public:
     }
     std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
+    // A tap at the button's centre through the engine's touch input; false when it is no button or did not get it.
+    bool tap(const std::shared_ptr<engine::Node>& node) {
+        auto* b = dynamic_cast<engine::Button*>(node.get());
+        if (!b) return false;
+        const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        engine->touch().touchBegan(p);
+        const bool got = b->isHighlighted();
+        engine->touch().touchEnded(p);
+        return got;
+    }
+    // The node at a "/"-separated path of names below a screen, rows added by code included.
+    static std::shared_ptr<engine::Node> nodeAt(const BasePanel& p, const std::string& path) {
+        std::shared_ptr<engine::Node> n = p.layout;
+        std::size_t start = 0;
+        while (n) {
+            const auto slash = path.find('/', start);
+            const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            std::shared_ptr<engine::Node> next;
+            for (const auto& c : n->getChildren())
+                if (c && c->getName() == name) next = c;
+            n = next;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return n;
+    }
     static std::string labelOf(const BasePanel& p, const std::string& path) {
-        auto n = p.layout->findPath(path);
-        auto* l = dynamic_cast<engine::Label*>(n.get());
+        auto* l = dynamic_cast<engine::Label*>(nodeAt(p, path).get());
         return l ? l->getString() : "<none>";
     }
 

@@ -154,6 +154,9 @@ void onGuildData(msg::DseGuildData& pkg) {
     if (g->getIsToOpenManage()) {
         g->setIsToOpenManage(false);
         reply::endWait(Wait::Framed);
+        // The guild screen that waited for the record lists the members next.
+        if (guildui::inGuild() && GuildNewPanel::isOpen())
+            scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
     }
 }
 

@@ -86,7 +86,6 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
             scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
         });
     }
-    if (guildui::inGuild()) scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
     p->redraw();
     return p;
 }

@@ -39,7 +39,7 @@ public:
     static constexpr const char* kLayout = "guild_new_panel";
     static constexpr const char* kMemberRow = "guild_member_item";
     static constexpr int kRows = 8;
-    // Opens the guild screen; a member's screen asks for the members.
+    // Opens the guild screen (the guild record it waits for asks for the members).
     static std::shared_ptr<GuildNewPanel> open();
     static bool IsOpen() { return isOpen(); }
     static void onCloseBtnClicked();
