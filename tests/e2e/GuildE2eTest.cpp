@@ -8,8 +8,6 @@
 
 #include <httplib.h>
 
-#include <optional>
-
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -26,24 +24,6 @@ using namespace kh;
 using nlohmann::json;
 
 namespace {
-
-// A point of the building's picture that the building takes, scanned over the picture.
-std::optional<engine::Vec2> guildBuildingPoint(int id) {
-    auto* scene = BaseScene::current();
-    if (scene == nullptr || !scene->buildingList.contains(id)) return std::nullopt;
-    const auto& b = *scene->buildingList.at(id);
-    const auto [A, B] = scene->pictureOffsets();
-    const engine::Size size = b.img->getContentSize();
-    for (int gy = 1; gy < 10; ++gy)
-        for (int gx = 1; gx < 10; ++gx) {
-            const engine::Vec2 local{size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2};
-            const engine::Vec2 at = b.dio->convertToWorldSpace(local);
-            if (BaseBuildingDIO::takesPress(id, at, A, B) &&
-                b.img->getBoundingBox().containsPoint(b.dio->convertToNodeSpace(at)))
-                return at;
-        }
-    return std::nullopt;
-}
 
 std::string guildLabel(const BasePanel& p, const std::string& path) {
     auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
@@ -66,7 +46,7 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     PlayerOptData::instance().setLevel(18);
 
     // The guild building, touched where its picture takes the press: the directory.
-    const auto at = guildBuildingPoint(BUILD_STAFF);
+    const auto at = test::buildingPressPoint(BUILD_STAFF);
     ASSERT_TRUE(at.has_value());
     w.engine->touch().touchBegan(*at);
     w.engine->touch().touchEnded(*at);

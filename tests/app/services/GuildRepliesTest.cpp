@@ -308,3 +308,39 @@ TEST(GuildReplies, TheScienceListOpensTheScienceScreenOnlyWhenAskedFor) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(GuildActivities, TheActivityHubOpensTheDiceAndTheCoffersThroughTheirReplies) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 2");
+    ASSERT_TRUE(GuildNewPanel::open());
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewPanel::panel(), "btn_houqin")));
+    ASSERT_TRUE(GuildNewHouqinPanel::isOpen());
+    auto hub = GuildNewHouqinPanel::panel();
+    EXPECT_EQ(w.labelOf(*hub, "list/activity_3/title"), w.text("GuildNewPanel_houqin_shaizi"));
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*hub, "list/activity_3/btn_red")));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildRoller", "DceGuildRollerRank"}));
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 2 weekpoint: 9");
+    ASSERT_TRUE(GuildNewShaiZiPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*GuildNewHouqinPanel::panel(), "list/activity_3/value"), "2") << "the hub shows the rolls";
+    GuildNewShaiZiPanel::close();
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewHouqinPanel::panel(), "list/activity_1/btn_red")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildCoffersData"});
+    w.deliver<msg::DseGuildCoffersData>("construction: 500 gold: \"2000000\" cash: 300 getsalary: false");
+    ASSERT_TRUE(GuildNewJinkuPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*GuildNewJinkuPanel::panel(), "txt_construction"), "500");
+    // The salary taken while the coffers show: the kept record says so.
+    w.deliver<msg::DseGuildSalary>("result: 0");
+    EXPECT_TRUE(GuildOptData::instance().GetGuildJinKuData()->getsalary());
+    EXPECT_EQ(w.labelOf(*GuildNewJinkuPanel::panel(), "btn_salary_txt"), w.text("GuildNewPanel_jinku_salaryTaken"));
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -4,6 +4,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/GuildTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/services/screens/GuildActivityScreens.h"
 
 namespace kh {
 
@@ -78,9 +79,7 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
         auto* l = p->layout.get();
         screen::onTap(l, "btn_manage", [] { GuildManagePanel::open(); });
         screen::onTap(l, "btn_donate", [] { GuildContributePanel::open(); });
-        screen::onTap(l, "btn_houqin", [] {
-            scenekit::send("DceGuildCoffersData", [](SocketSender& s) { s.DceGuildCoffersData(); });
-        });
+        screen::onTap(l, "btn_houqin", [] { GuildNewHouqinPanel::open(); });
         screen::onTap(l, "btn_science", [] {
             GuildManagePanel::GuiScienceOpen.set();
             scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
