@@ -320,10 +320,10 @@ TEST(GuildActivities, TheActivityHubOpensTheDiceAndTheCoffersThroughTheirReplies
     ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewPanel::panel(), "btn_houqin")));
     ASSERT_TRUE(GuildNewHouqinPanel::isOpen());
     auto hub = GuildNewHouqinPanel::panel();
-    EXPECT_EQ(w.labelOf(*hub, "list/activity_3/title"), w.text("GuildNewPanel_houqin_shaizi"));
+    EXPECT_EQ(w.labelOf(*hub, "list/activity_3/btn_red/txt_name"), w.text("GuildNewPanel_houqin_go"));
 
     w.clearSent();
-    ASSERT_TRUE(w.tap(w.nodeAt(*hub, "list/activity_3/btn_red")));
+    ASSERT_TRUE(w.tap(w.nodeAt(*hub, "list/activity_3/btn_red/btn_red")));
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildRoller", "DceGuildRollerRank"}));
     w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 2 weekpoint: 9");
     ASSERT_TRUE(GuildNewShaiZiPanel::isOpen());
@@ -331,7 +331,7 @@ TEST(GuildActivities, TheActivityHubOpensTheDiceAndTheCoffersThroughTheirReplies
     GuildNewShaiZiPanel::close();
 
     w.clearSent();
-    ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewHouqinPanel::panel(), "list/activity_1/btn_red")));
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewHouqinPanel::panel(), "list/activity_1/btn_red/btn_red")));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildCoffersData"});
     w.deliver<msg::DseGuildCoffersData>("construction: 500 gold: \"2000000\" cash: 300 getsalary: false");
     ASSERT_TRUE(GuildNewJinkuPanel::isOpen());

@@ -34,19 +34,20 @@ void GuildNewHouqinPanel::redraw() {
     auto* a = activities();
     const auto* dinner = a ? a->YanHuiData.get() : nullptr;
     const auto* dice = a ? a->ShaiZiData.get() : nullptr;
+    // The rows in the hub's order: the coffers, the dinner, the dice (the
+    // title art stands in the row's layout).
     struct Activity {
-        const char* title;
         std::string left;
         std::function<void()> go;
     };
     const std::vector<Activity> list = {
-        {"GuildNewPanel_houqin_jinku", "",
+        {"",
          [] { scenekit::send("DceGuildCoffersData", [](SocketSender& s) { s.DceGuildCoffersData(); }); }},
-        {"GuildNewPanel_houqin_yanhui", dinner ? activityNum(dinner->usetimes()) : "",
+        {dinner ? activityNum(dinner->usetimes()) : "",
          [] {
              if (auto* s = activities()) s->openYanHui();
          }},
-        {"GuildNewPanel_houqin_shaizi", dice ? activityNum(dice->usetimes()) : "",
+        {dice ? activityNum(dice->usetimes()) : "",
          [] {
              if (auto* s = activities()) s->openShaiZi();
          }},
@@ -55,11 +56,13 @@ void GuildNewHouqinPanel::redraw() {
     for (const auto& act : list) {
         auto r = guildui::row(kRow);
         if (!r) continue;
-        screen::label(r.get(), "title", screen::text(act.title));
         screen::label(r.get(), "value", act.left);
-        screen::label(r.get(), "txt_name", screen::text("GuildNewPanel_houqin_go"));
+        screen::label(r.get(), "comment", screen::text("GuildNewPanel_houqin_left"));
+        // The caption button: the push button and its label in one node.
+        auto* caption = r->getNode("btn_red");
+        screen::label(caption, "txt_name", screen::text("GuildNewPanel_houqin_go"));
+        screen::onTap(caption, "btn_red", act.go);
         guildui::show(r.get(), "tips", false);
-        screen::onTap(r.get(), "btn_red", act.go);
         rows.push_back(r);
     }
     guildui::fillList(layout->getNode("list"), "activity", rows, 150.0f);
@@ -196,9 +199,14 @@ void GuildScienceCenterPanel::redraw() {
         screen::label(r.get(), "science_name", science->name);
         screen::label(r.get(), "science_lvl_img", activityNum(level));
         screen::label(r.get(), "science_function", science->desc1);
-        screen::label(r.get(), "txt_name", screen::text("panel_guild_science_upgrade"));
+        screen::label(r.get(), "science_value", science->desc2);
+        screen::label(r.get(), "value", "");
+        screen::label(r.get(), "need_comment", "");
+        screen::label(r.get(), "need", "");
+        auto* caption = r->getNode("btn_red");
+        screen::label(caption, "txt_name", screen::text("panel_guild_science_upgrade"));
         const int scienceId = science->id;
-        screen::onTap(r.get(), "btn_red", [scienceId] {
+        screen::onTap(caption, "btn_red", [scienceId] {
             scenekit::send("DceUpgradeGuildScience", [scienceId](SocketSender& s) { s.DceUpgradeGuildScience(scienceId); });
         });
         r->setPosition(static_cast<float>(index) * 230.0f, 0);
