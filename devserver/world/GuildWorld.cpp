@@ -5,7 +5,7 @@
 // so the next list or record shows what the player did. Costs are fixed:
 // founding 200000 gold; donations as the donation table (10000 gold, 20 or
 // 100 gems); a science level 50 guild points; three dice rolls and two
-// dinners a day.
+// dinners a day. No transport sails: its lists answer empty.
 
 #include <algorithm>
 #include <string>
@@ -520,6 +520,25 @@ void onBossEnter(const msg::DceGuildBossEnter&, Exchange& ex) {
     ex.reply(r);
 }
 
+// The transport: no team sails in this world; the lists and records answer
+// empty, and what would form, join or rob a team is refused (code 1).
+void onTransformation(const msg::DceGuildTransformation& q, Exchange& ex) {
+    msg::DseGuildTransformation r;
+    r.set_cmd(q.cmd());
+    const bool lists = q.cmd() == 0 || q.cmd() == 6 || q.cmd() == 7;
+    r.set_res(!ownGuild(ex) ? 2 : lists ? 0 : 1);
+    r.set_currteamid("");
+    ex.reply(r);
+}
+
+void onTransformRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
+    msg::DseGuildTransformRobbery r;
+    r.set_cmd(q.cmd());
+    r.set_teamid(q.teamid());
+    r.set_res(1);
+    ex.reply(r);
+}
+
 }  // namespace
 
 void addGuildWorld(json& world) {
@@ -570,6 +589,8 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildCoffersDonate>(onCoffersDonate);
     rules.on<msg::DceGuildSalary>(onSalary);
     rules.on<msg::DceGuildBossEnter>(onBossEnter);
+    rules.on<msg::DceGuildTransformation>(onTransformation);
+    rules.on<msg::DceGuildTransformRobbery>(onTransformRobbery);
 }
 
 }  // namespace kh::devserver::world

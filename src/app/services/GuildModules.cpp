@@ -5,6 +5,8 @@
 #include "app/ports/Services.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
+#include "app/services/GuildTransportSystem.h"
+#include "app/ports/Contests.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildScreens.h"
@@ -47,6 +49,20 @@ void bindGuildPorts() {
     s.GuildNewPanel.update.bind([] { GuildNewPanel::update(); });
 
     replyPorts().GuildNewPanel.UpdateLable.bind([] { GuildNewPanel::UpdateLable(); });
+
+    // The battle replay drives the robbery chain through these.
+    auto& t = ports::contests().GuildTransportSystem;
+    t.BattleType.bind([] { return GuildTransportSystem::find() ? GuildTransportSystem::find()->BattleType() : 0LL; });
+    t.clearAll.bind([] {
+        if (auto* s = GuildTransportSystem::find()) s->clearAll();
+    });
+    t.havOtherBattle.bind([] { return GuildTransportSystem::find() && GuildTransportSystem::find()->havOtherBattle(); });
+    t.reopenGuild.bind([] {
+        if (auto* s = GuildTransportSystem::find()) s->reopenGuild();
+    });
+    t.startBattle.bind([] {
+        if (auto* s = GuildTransportSystem::find()) s->startBattle();
+    });
 }
 
 }  // namespace
@@ -54,6 +70,7 @@ void bindGuildPorts() {
 void addGuildModules(ModuleSet& set) {
     set.add<GuardGuildBossSystem>();
     set.add<GuildActivitySystem>();
+    set.add<GuildTransportSystem>();
     bindGuildPorts();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
+#include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildScreens.h"
 #include "social.pb.h"
@@ -340,6 +341,92 @@ TEST(GuildActivities, TheActivityHubOpensTheDiceAndTheCoffersThroughTheirReplies
     w.deliver<msg::DseGuildSalary>("result: 0");
     EXPECT_TRUE(GuildOptData::instance().GetGuildJinKuData()->getsalary());
     EXPECT_EQ(w.labelOf(*GuildNewJinkuPanel::panel(), "btn_salary_txt"), w.text("GuildNewPanel_jinku_salaryTaken"));
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+msg::GuildTransformBattleInfo* robberyBattle(msg::DseGuildTransformRobbery& r, int gold) {
+    auto* b = r.add_battleinfo();
+    b->set_gold(gold);
+    b->mutable_attc()->set_uid("7");
+    return b;
+}
+
+TEST(GuildTransport, EachCommandKeepsWhatItCarriesAndAFailureKeepsItToo) {
+    GuildTestWorld w;
+    auto& t = GuildTransportSystem::instance();
+    w.deliver<msg::DseGuildTransformation>(
+        "cmd: 0 res: 0 transformcount: 2 robberycount: 1 currteamid: \"t1\" "
+        "transformlist { teamid: \"t1\" leaderuid: \"30001\" lineid: 7 } waitlist { teamid: \"t2\" }");
+    EXPECT_EQ(t.transformcount, 2);
+    EXPECT_EQ(t.getSeaAreanMax(), 3) << "line 7 stands in the third sea area";
+    EXPECT_TRUE(t.IsTransporting("30001"));
+    EXPECT_FALSE(t.IsTransporting("30002"));
+    // Records only: the counters stay.
+    w.deliver<msg::DseGuildTransformation>("cmd: 7 res: 0 transformcount: 9 transrecord { mailid: \"m1\" }");
+    EXPECT_EQ(t.transformcount, 2);
+    ASSERT_EQ(t.transrecord.size(), 1u);
+    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortZhanBaoPanel.new"));
+    // A refused departure still replaces the lists and the counters, with its text.
+    w.clearSent();
+    w.deliver<msg::DseGuildTransformation>("cmd: 2 res: 3 transformcount: 3");
+    EXPECT_EQ(t.transformcount, 3);
+    EXPECT_TRUE(t.transformlist.empty());
+    EXPECT_EQ(t.getSeaAreanMax(), 1);
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("GuildNewPortPanel_error_wind_3")});
+    w.clearSent();
+    w.deliver<msg::DseGuildTransformation>("cmd: 2 res: 22");
+    EXPECT_TRUE(w.toasts().empty());
+    // The open flag waits through a refusal for the next success.
+    t.OPenPanel.set();
+    PortCalls::instance().clear();
+    w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 1");
+    EXPECT_FALSE(PortCalls::instance().has("GuildNewPortPanel.new"));
+    w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 0 robberycount: 4");
+    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortPanel.new"));
+    EXPECT_EQ(t.robberycount, 4);
+}
+
+TEST(GuildTransport, ARobberysBattlesShowHalfTheLargerGoldAndPlayInTurn) {
+    GuildTestWorld w;
+    auto& t = GuildTransportSystem::instance();
+    const struct {
+        int first, second;
+        double gold1, gold2;
+    } cases[] = {{100, 300, 50, 150}, {300, 100, 150, 150}, {5, 5, 2.5, 2.5}};
+    for (const auto& c : cases) {
+        msg::DseGuildTransformRobbery r;
+        r.set_res(0);
+        r.set_win(true);
+        robberyBattle(r, c.first);
+        robberyBattle(r, c.second);
+        w.deliver(r);
+        EXPECT_EQ(t.battleGold(1), c.gold1) << c.first << "/" << c.second;
+        EXPECT_EQ(t.battleGold(2), c.gold2) << c.first << "/" << c.second;
+    }
+    EXPECT_EQ(t.nextBattle(), 1) << "with no transport screen open the chain waits";
+    EXPECT_TRUE(t.havOtherBattle());
+    EXPECT_EQ(t.BattleType(), 1);
+    PortCalls::instance().clear();
+    t.startBattle();
+    t.startBattle();
+    EXPECT_FALSE(t.havOtherBattle());
+    t.startBattle();
+    EXPECT_EQ(t.nextBattle(), 3);
+    t.clearAll();
+    EXPECT_TRUE(t.havOtherBattle()) << "a replay starts from the first battle again";
+
+    w.clearSent();
+    w.deliver<msg::DseGuildTransformRobbery>("res: 2");
+    EXPECT_TRUE(w.toasts().empty());
+    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortIntroductionPanel.Close"));
+    w.deliver<msg::DseGuildTransformRobbery>("res: 4");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("GuildNewPortPanel_error_wind_4")});
+    EXPECT_EQ(t.battleGold(1), 2.5) << "a refused robbery keeps the chain";
 }
 
 }  // namespace

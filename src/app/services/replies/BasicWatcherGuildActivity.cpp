@@ -1,6 +1,6 @@
 // The replies of the guild's activities: the guild boss (enter, open,
 // ranking, kill notice), the coffers and the salary, the dinner and the dice
-// with its ranking. Each keeps its state in its controller (a failed reply
+// with its ranking, the transport and its robberies. Each keeps its state in its controller (a failed reply
 // keeps the previous state), opens or refreshes the activity screens and
 // turns codes into toasts.
 
@@ -12,8 +12,10 @@
 #include "app/game/library/GuildContestTables.h"
 #include "app/game/models/GuildOptData.h"
 #include "app/ports/Contests.h"
+#include "app/ports/MapWars.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
+#include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "social.pb.h"
 
@@ -150,6 +152,68 @@ void onRoller(msg::DseGuildRoller& pkg) {
     a->ShaiZiPanelOpen.take();
 }
 
+void onTransformation(msg::DseGuildTransformation& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* t = GuildTransportSystem::find();
+    if (!t) return;
+    auto& p = ports::mapWars();
+    t->SetPkgData(pkg);
+    if (pkg.res() != 0) {
+        p.GuildNewPortPanel.UpdatePanel();
+        p.GuildNewPortZuDuiPanel.refresh();
+        if (pkg.res() >= 1 && pkg.res() <= 21) reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
+        return;
+    }
+    if (t->OPenPanel.take()) p.GuildNewPortPanel.new_();
+    if (p.GuildNewPortPanel.isOpen() && t->popmsg) p.AlertGuildPortPop.new_();
+    switch (pkg.cmd()) {
+        case 0:
+            p.GuildNewPortPanel.UpdatePanel();
+            p.GuildNewPortZuDuiPanel.refresh();
+            break;
+        case 1:
+            toast("GuildNewPortZuDuiPanel_wind_1");
+            p.GuildNewPortZuDuiPanel.refresh();
+            break;
+        case 2:
+        case 3:
+            toast("GuildNewPortPanel_wind_8");
+            p.GuildNewPortZuDuiPanel.close();
+            p.GuildNewPortPanel.UpdatePanel();
+            break;
+        case 4:
+            t->isShowArrow = true;
+            p.GuildNewPortJieShouPanel.close();
+            toast("GuildNewPortPanel_wind_1");
+            p.GuildNewPortPanel.UpdatePanel();
+            break;
+        case 6: p.GuildNewPortZuDuiPanel.new_(); break;
+        case 7: p.GuildNewPortZhanBaoPanel.new_(); break;
+        case 8: p.GuildNewPortZuDuiPanel.refresh(); break;
+        default: break;
+    }
+}
+
+void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& p = ports::mapWars();
+    if (pkg.res() != 0) {
+        p.GuildNewPortIntroductionPanel.Close();
+        switch (pkg.res()) {
+            case 1: case 3: case 4: case 6: case 20: case 21:
+                reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
+                break;
+            default: break;
+        }
+        return;
+    }
+    auto* t = GuildTransportSystem::find();
+    if (!t) return;
+    t->setBattleData(pkg);
+    // The robbery is fought from the transport's detail or from its records.
+    if (p.GuildNewPortIntroductionPanel.isOpen() || p.GuildNewPortZhanBaoPanel.isOpen()) t->startBattle();
+}
+
 }  // namespace
 
 void registerGuildActivity(BasicWatcher& t) {
@@ -166,6 +230,8 @@ void registerGuildActivity(BasicWatcher& t) {
     t.on<msg::DseGuildDinnerOpen>(onDinnerOpen);
     t.on<msg::DseGuildDinner>(onDinner);
     t.on<msg::DseGuildRoller>(onRoller);
+    t.on<msg::DseGuildTransformation>(onTransformation);
+    t.on<msg::DseGuildTransformRobbery>(onTransformRobbery);
     t.on<msg::DseGuildRollerRank>([](msg::DseGuildRollerRank& pkg) {
         if (auto* a = GuildActivitySystem::find()) a->ShaiZiDataRank.keep(pkg);
     });
