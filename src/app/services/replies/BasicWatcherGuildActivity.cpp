@@ -1,6 +1,7 @@
 // The replies of the guild's activities: the guild boss (enter, open,
 // ranking, kill notice), the coffers and the salary, the dinner and the dice
-// with its ranking, the transport and its robberies. Each keeps its state in its controller (a failed reply
+// with its ranking, the transport and its robberies, and the two catalogue
+// activities run through the guild (the donation reward and the guild packs). Each keeps its state in its controller (a failed reply
 // keeps the previous state), opens or refreshes the activity screens and
 // turns codes into toasts.
 
@@ -12,6 +13,7 @@
 #include "app/game/library/GuildContestTables.h"
 #include "app/game/models/GuildOptData.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
@@ -214,6 +216,44 @@ void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
     if (p.GuildNewPortIntroductionPanel.isOpen() || p.GuildNewPortZhanBaoPanel.isOpen()) t->startBattle();
 }
 
+void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& p = ports::events();
+    // The event keeps the latest reply whatever its code: its screen shows the state the server sent.
+    p.ActivityZZCCSystem.SetPkgData(pkg);
+    const int res = pkg.res();
+    if (res == 0) {
+        if (pkg.op_type() == 0) {
+            if (p.ActivityZZCCPanel.isOpen()) p.ActivityZZCCPanel.update();
+            else p.ActivityZZCCPanel.new_();
+        } else if (pkg.op_type() == 1) {
+            p.ActivityZZCCPanel.ShowItem();
+            p.ActivityZZCCPanel.update();
+        }
+        return;
+    }
+    if (res >= 1 && res <= 5) {
+        p.ActivityZZCCPanel.update();
+        reply::toastCode("panel_zzcc_wind_", res);
+    } else {
+        toast("panel_zzcc_wind_1");
+    }
+}
+
+void onPack(msg::DseGuildPackOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.res() != 0) return;
+    auto& p = ports::events();
+    p.ActivityJTLBSystem.SetPkgData(pkg);
+    if (pkg.op_type() == 0) {
+        if (p.ActivityJTLBSystem.isOpen()) p.ActivityJTLBPanel.new_();
+        else p.ActivityJTLBPanel.update();
+        return;
+    }
+    p.ActivityJTLBPanel.update();
+    toast("panel_jtlb_com_5");
+}
+
 }  // namespace
 
 void registerGuildActivity(BasicWatcher& t) {
@@ -230,6 +270,8 @@ void registerGuildActivity(BasicWatcher& t) {
     t.on<msg::DseGuildDinnerOpen>(onDinnerOpen);
     t.on<msg::DseGuildDinner>(onDinner);
     t.on<msg::DseGuildRoller>(onRoller);
+    t.on<msg::DseGuildDonateRewardOp>(onDonateReward);
+    t.on<msg::DseGuildPackOp>(onPack);
     t.on<msg::DseGuildTransformation>(onTransformation);
     t.on<msg::DseGuildTransformRobbery>(onTransformRobbery);
     t.on<msg::DseGuildRollerRank>([](msg::DseGuildRollerRank& pkg) {
