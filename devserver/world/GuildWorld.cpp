@@ -4,7 +4,8 @@
 // science levels, dice, dinner and coffers. Every guild request has its rule,
 // so the next list or record shows what the player did. Costs are fixed:
 // founding 200000 gold; donations as the donation table (10000 gold, 20 or
-// 100 gems); a science level 50 guild points; three dice rolls and two
+// 100 gems); a science level 50 guild points; a guild level the
+// experience of the level table; three dice rolls and two
 // dinners a day. No transport sails: its lists answer empty.
 
 #include <algorithm>
@@ -332,6 +333,92 @@ void onVerify(const msg::DceSetVerifyOptions& q, Exchange& ex) {
     replyRes<msg::DseSetVerifyOptions>(ex, 0);
 }
 
+json* guildMemberOf(json& guild, const std::string& uid) {
+    for (auto& m : guild["members"])
+        if (m.value("uid", "") == uid) return &m;
+    return nullptr;
+}
+
+// The leader's appointments: one deputy at a time (code 4 when there is one).
+void onSetDeputy(const msg::DceGuildSetDeputy& q, Exchange& ex) {
+    json* g = ownGuild(ex);
+    json* m = g ? guildMemberOf(*g, q.uid()) : nullptr;
+    if (!g || ownPos(ex) != 0 || !m || q.uid() == ex.uid()) return replyRes<msg::DseGuildSetDeputy>(ex, 1);
+    for (const auto& other : (*g)["members"])
+        if (other.value("pos", 2) == 1) return replyRes<msg::DseGuildSetDeputy>(ex, 4);
+    (*m)["pos"] = 1;
+    replyRes<msg::DseGuildSetDeputy>(ex, 0);
+}
+
+void onFireDeputy(const msg::DceGuildFireDeputy& q, Exchange& ex) {
+    json* g = ownGuild(ex);
+    json* m = g ? guildMemberOf(*g, q.uid()) : nullptr;
+    if (!g || ownPos(ex) != 0 || !m || m->value("pos", 2) != 1) return replyRes<msg::DseGuildFireDeputy>(ex, 1);
+    (*m)["pos"] = 2;
+    replyRes<msg::DseGuildFireDeputy>(ex, 0);
+}
+
+// The leader hands the guild over and becomes an ordinary member.
+void onDemise(const msg::DceGuildDemise& q, Exchange& ex) {
+    json* g = ownGuild(ex);
+    json* m = g ? guildMemberOf(*g, q.uid()) : nullptr;
+    if (!g || ownPos(ex) != 0 || !m || q.uid() == ex.uid()) return replyRes<msg::DseGuildDemise>(ex, 1);
+    (*m)["pos"] = 0;
+    if (json* self = ownMember(ex, *g)) (*self)["pos"] = 2;
+    replyRes<msg::DseGuildDemise>(ex, 0);
+}
+
+// A level for the experience of the level table's next row; only the leader (code 6).
+void onUpgrade(const msg::DceGuildUpgrade&, Exchange& ex) {
+    static const int kNextExp[] = {0, 1000, 3000, 6000, 10000};  // by the level reached
+    json* g = ownGuild(ex);
+    if (!g) return replyRes<msg::DseGuildUpgrade>(ex, 1);
+    if (ownPos(ex) != 0) return replyRes<msg::DseGuildUpgrade>(ex, 6);
+    const int level = g->value("level", 1);
+    if (level >= 5) return replyRes<msg::DseGuildUpgrade>(ex, 5);
+    if (g->value("exp", 0) < kNextExp[level]) return replyRes<msg::DseGuildUpgrade>(ex, 4);
+    (*g)["level"] = level + 1;
+    replyRes<msg::DseGuildUpgrade>(ex, 0);
+}
+
+bool guildOfficer(Exchange& ex) { return ownPos(ex) == 0 || ownPos(ex) == 1; }
+
+void onNotify(const msg::DceModifyNotify& q, Exchange& ex) {
+    json* g = ownGuild(ex);
+    if (!g || !guildOfficer(ex)) return replyRes<msg::DseModifyNotify>(ex, 1);
+    (*g)["notify"] = q.notify();
+    replyRes<msg::DseModifyNotify>(ex, 0);
+}
+
+void onDeclaration(const msg::DceModifyDeclaration& q, Exchange& ex) {
+    json* g = ownGuild(ex);
+    if (!g || !guildOfficer(ex)) return replyRes<msg::DseModifyDeclaration>(ex, 1);
+    (*g)["annoucement"] = q.delcartion();
+    replyRes<msg::DseModifyDeclaration>(ex, 0);
+}
+
+void onMedal(const msg::DceGuildSetMedal& q, Exchange& ex) {
+    json* g = ownGuild(ex);
+    if (!g || !guildOfficer(ex)) return replyRes<msg::DseGuildSetMedal>(ex, 1);
+    (*g)["medal"] = q.id();
+    replyRes<msg::DseGuildSetMedal>(ex, 0);
+}
+
+void onRename(const msg::DceRenameGuild& q, Exchange& ex) {
+    json* g = ownGuild(ex);
+    if (!g || ownPos(ex) != 0) return replyRes<msg::DseRenameGuild>(ex, 1);
+    if (q.name().empty()) return replyRes<msg::DseRenameGuild>(ex, 2);
+    (*g)["name"] = q.name();
+    replyRes<msg::DseRenameGuild>(ex, 0);
+}
+
+void onGuildMail(const msg::DceGuildMail& q, Exchange& ex) {
+    msg::DseGuildMail r;
+    if (!ownGuild(ex) || !guildOfficer(ex)) r.set_result(1);
+    else r.set_result(q.text().size() > 200 ? 2 : 0);
+    ex.reply(r);
+}
+
 // The donation kinds of the donation table: cost (gold or gems) and the guild's gains.
 struct GuildDonation {
     bool gems;
@@ -578,6 +665,15 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildQuit>(onQuit);
     rules.on<msg::DceGuildDismiss>(onDismiss);
     rules.on<msg::DceSetVerifyOptions>(onVerify);
+    rules.on<msg::DceGuildSetDeputy>(onSetDeputy);
+    rules.on<msg::DceGuildFireDeputy>(onFireDeputy);
+    rules.on<msg::DceGuildDemise>(onDemise);
+    rules.on<msg::DceGuildUpgrade>(onUpgrade);
+    rules.on<msg::DceModifyNotify>(onNotify);
+    rules.on<msg::DceModifyDeclaration>(onDeclaration);
+    rules.on<msg::DceGuildSetMedal>(onMedal);
+    rules.on<msg::DceRenameGuild>(onRename);
+    rules.on<msg::DceGuildMail>(onGuildMail);
     rules.on<msg::DceGuildDonate>(onDonate);
     rules.on<msg::DceGuildScienceList>(onScienceList);
     rules.on<msg::DceUpgradeGuildScience>(onUpgradeScience);

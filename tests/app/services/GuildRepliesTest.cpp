@@ -110,6 +110,17 @@ TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
     ASSERT_EQ(w.toasts().size(), 1u);
     EXPECT_NE(w.toasts()[0].find("Deckhand"), std::string::npos) << w.toasts()[0];
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"}) << "the list shows who is left";
+
+    // The leader's deputy button names the member in its toast too.
+    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40002\" name: \"Harbourmaster\" pos: 2 }");
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_deputy")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildSetDeputy"});
+    w.clearSent();
+    w.deliver<msg::DseGuildSetDeputy>("res: 0");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{Config_LocaleText::instance().lang("panel_guild_setDeputySuccess", {std::string("Harbourmaster")})});
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"});
 }
 
 TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {

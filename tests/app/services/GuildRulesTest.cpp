@@ -117,6 +117,36 @@ TEST_F(GuildRules, AnOfficerAnswersApplicationsAndExpels) {
     EXPECT_EQ(answer<msg::DseGuildMemberList>(req<msg::DceGuildMemberList>("page: 1")).memberlist_size(), 4);
 }
 
+TEST_F(GuildRules, TheLeaderAppointsHandsOverLevelsAndSetsTheGuildsTexts) {
+    answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Sea Dogs\" medal: 1"));
+    // Two members join the new guild through the world's own list.
+    auto& members = state["guild"]["directory"][3]["members"];
+    members.push_back({{"uid", "50001"}, {"name", "Bosun"}, {"level", 10}, {"pos", 2}});
+    members.push_back({{"uid", "50002"}, {"name", "Gunner"}, {"level", 9}, {"pos", 2}});
+    EXPECT_EQ(answer<msg::DseGuildSetDeputy>(req<msg::DceGuildSetDeputy>("uid: \"50001\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildSetDeputy>(req<msg::DceGuildSetDeputy>("uid: \"50002\"")).res(), 4) << "one deputy";
+    EXPECT_EQ(answer<msg::DseGuildFireDeputy>(req<msg::DceGuildFireDeputy>("uid: \"50001\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildFireDeputy>(req<msg::DceGuildFireDeputy>("uid: \"50001\"")).res(), 1);
+    EXPECT_EQ(answer<msg::DseModifyNotify>(req<msg::DceModifyNotify>("notify: \"Sail at dawn\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseModifyDeclaration>(req<msg::DceModifyDeclaration>("delcartion: \"Pirates welcome\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildSetMedal>(req<msg::DceGuildSetMedal>("id: 4")).res(), 0);
+    EXPECT_EQ(answer<msg::DseRenameGuild>(req<msg::DceRenameGuild>("name: \"Sea Wolves\"")).res(), 0);
+    auto guild = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(guild.notify(), "Sail at dawn");
+    EXPECT_EQ(guild.declaration(), "Pirates welcome");
+    EXPECT_EQ(guild.medal(), 4);
+    EXPECT_EQ(guild.name(), "Sea Wolves");
+    EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 4) << "no experience yet";
+    state["guild"]["directory"][3]["exp"] = 1000;
+    EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).level(), 2);
+    EXPECT_EQ(answer<msg::DseGuildMail>(req<msg::DceGuildMail>("text: \"Muster!\"")).result(), 0);
+    EXPECT_EQ(answer<msg::DseGuildDemise>(req<msg::DceGuildDemise>("uid: \"50002\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).pos(), 2) << "the old leader is a member now";
+    EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 6);
+    EXPECT_EQ(answer<msg::DseGuildQuit>(req<msg::DceGuildQuit>()).res(), 0);
+}
+
 TEST_F(GuildRules, DonationsSpendThePlayersGoldOrGemsAndRaiseTheGuild) {
     EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 1")).res(), 1) << "in no guild";
     answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));

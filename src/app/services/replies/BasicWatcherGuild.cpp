@@ -189,12 +189,16 @@ void onDonate(msg::DseGuildDonate& pkg) {
                             "panel_guild_contributeFail"));
 }
 
+// After an officer's change the open management screen lists the members as they are now.
+void askMembersAgain() {
+    if (GuildManagePanel::isOpen()) scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+}
+
 void onExpel(msg::DseGuildExpel& pkg) {
     switch (pkg.res()) {
         case 0:
             toast("panel_guild_expelSuccess", {target()});
-            // The member list shows who is left.
-            scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+            askMembersAgain();
             break;
         case 3: toast("panel_guild_approvalFail2"); break;
         case 6: toast("panel_guild_approvalFail6"); break;
@@ -254,11 +258,15 @@ void registerGuild(BasicWatcher& t) {
     t.on<msg::DseModifyDeclaration>([](msg::DseModifyDeclaration&) {});
     t.on<msg::DseGuildDonate>(onDonate);
     t.on<msg::DseGuildSetDeputy>([](msg::DseGuildSetDeputy& pkg) {
-        if (pkg.res() == 0) return toast("panel_guild_setDeputySuccess", {target()});
+        if (pkg.res() == 0) {
+            toast("panel_guild_setDeputySuccess", {target()});
+            return askMembersAgain();
+        }
         toast(pkg.res() == 4 ? "panel_guild_setDeputyFail1" : "panel_guild_setDeputyFail");
     });
     t.on<msg::DseGuildFireDeputy>([](msg::DseGuildFireDeputy& pkg) {
         toast(pkg.res() == 0 ? "panel_guild_fireDeputySuccess" : "panel_guild_fireDeputyFail", {target()});
+        if (pkg.res() == 0) askMembersAgain();
     });
     t.on<msg::DseGuildDemise>([](msg::DseGuildDemise& pkg) {
         toast(pkg.res() == 0 ? "panel_guild_demiseSuccess" : "panel_guild_demiseFail");

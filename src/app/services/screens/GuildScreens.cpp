@@ -62,8 +62,7 @@ std::shared_ptr<LayoutNode> guildMemberRow(const msg::GuildMemberData& m) {
     screen::label(r.get(), "txt_pos", guildui::positionName(m.pos()));
     screen::label(r.get(), "txt_contribute", num(m.totalcontribute()));
     screen::label(r.get(), "txt_online", screen::text(m.online() ? "panel_guild_online" : "panel_guild_offline"));
-    guildui::show(r.get(), "btn_act", false);
-    guildui::show(r.get(), "btn_act_txt", false);
+    for (const char* n : {"btn_act", "btn_act_txt", "btn_deputy", "btn_deputy_txt"}) guildui::show(r.get(), n, false);
     return r;
 }
 
@@ -249,6 +248,7 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
             const int option = pendingVerify_;
             scenekit::send("GuildSetVerifyOptions", [option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
         });
+        screen::onTap(l, "btn_upgrade", [] { scenekit::send("guildUpgrade", [](SocketSender& s) { s.guildUpgrade(); }); });
         screen::onTap(l, "btn_quit", [] {
             // The leader dismisses the guild; anyone else leaves it.
             auto* g = guildModel();
@@ -310,6 +310,17 @@ void GuildManagePanel::redraw() {
                 targetName_ = name;
                 scenekit::send("GuildExpel", [uid](SocketSender& s) { s.GuildExpel(uid); });
             });
+            // The leader appoints the deputy or dismisses the one there is.
+            const bool appoint = g->getGuildPos() == 0 && m.name() != self;
+            const bool deputy = m.pos() == 1;
+            guildui::show(r.get(), "btn_deputy", appoint);
+            guildui::show(r.get(), "btn_deputy_txt", appoint);
+            screen::label(r.get(), "btn_deputy_txt", screen::text(deputy ? "panel_guild_fireDeputy" : "panel_guild_setDeputy"));
+            screen::onTap(r.get(), "btn_deputy", [uid, name, deputy] {
+                targetName_ = name;
+                if (deputy) scenekit::send("GuildFireDeputy", [uid](SocketSender& s) { s.GuildFireDeputy(uid); });
+                else scenekit::send("GuildSetDeputy", [uid](SocketSender& s) { s.GuildSetDeputy(uid); });
+            });
             rows.push_back(r);
         }
     } else if (g) {
@@ -335,6 +346,8 @@ void GuildManagePanel::redraw() {
     guildui::show(l, "btn_refuse_all", tab == Tab::Check);
     guildui::show(l, "btn_refuse_all_txt", tab == Tab::Check);
     screen::label(l, "txt_verify", screen::text(g && g->getNeedCheck() != 0 ? "panel_guild_verifyOn" : "panel_guild_verifyOff"));
+    guildui::show(l, "btn_upgrade", g && g->getGuildPos() == 0);
+    guildui::show(l, "btn_upgrade_txt", g && g->getGuildPos() == 0);
     screen::label(l, "btn_quit_txt", screen::text(g && g->getGuildPos() == 0 ? "panel_guild_dismiss" : "panel_guild_exit"));
 }
 
