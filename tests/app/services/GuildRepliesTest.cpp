@@ -479,3 +479,62 @@ TEST(GuildCatalogueActivities, TheDonationRewardKeepsEveryReplyAndThePacksOnlySu
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(GuildDirectory, TheTypedIdIsLookedUpAndTheTypedNameFoundsTheGuild) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    w.deliver<msg::DseGuildList>("guildlist { guildlist { index: 1 id: \"7001\" name: \"Iron Tide\" } }");
+    auto join = GuildJoinPanel::panel();
+    ASSERT_TRUE(join && join->edit);
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_search")));
+    EXPECT_TRUE(w.sent().empty()) << "nothing typed, nothing looked up";
+    join->edit->setText("7003");
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_search")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSearchGuild"});
+    EXPECT_EQ(w.last<msg::DceSearchGuild>().id(), "7003");
+    w.deliver<msg::DseSearchGuild>("data { index: 3 id: \"7003\" name: \"Grey Wolves\" } camp: 1");
+    EXPECT_EQ(w.labelOf(*join, "txt_search_result"), "Grey Wolves");
+    w.deliver<msg::DseSearchGuild>("data { id: \"0\" }");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_notFound")});
+    EXPECT_EQ(GuildOptData::instance().getSearchData()->data.name(), "Grey Wolves") << "the last result stays";
+
+    w.clearSent();
+    join->edit->setText("Sea Dogs");
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_create")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceCreateGuild"});
+    EXPECT_EQ(w.last<msg::DceCreateGuild>().name(), "Sea Dogs");
+    EXPECT_EQ(w.last<msg::DceCreateGuild>().medal(), 1);
+}
+
+TEST(GuildDirectory, AFullPageOffersTheNextPageWhichTheListTakesIn) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    msg::DseGuildList page;
+    for (int i = 1; i <= GuildOptData::kPageSize; ++i) {
+        auto* g = page.mutable_guildlist()->add_guildlist();
+        g->set_index(i);
+        g->set_id(std::to_string(8000 + i));
+        g->set_name("Guild " + std::to_string(i));
+    }
+    w.deliver(page);
+    auto join = GuildJoinPanel::panel();
+    ASSERT_TRUE(join);
+    ASSERT_TRUE(join->layout->getChild("btn_more")->isVisible());
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_more")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+    EXPECT_EQ(w.last<msg::DceGuildList>().page(), 2);
+    w.deliver<msg::DseGuildList>("guildlist { guildlist { index: 51 id: \"8051\" name: \"Guild 51\" } }");
+    EXPECT_EQ(GuildOptData::instance().getGuildList().size(), 51u) << "the short page ends the directory";
+    EXPECT_FALSE(join->layout->getChild("btn_more")->isVisible());
+}
+
+}  // namespace
+}  // namespace kh::test

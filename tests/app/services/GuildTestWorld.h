@@ -162,6 +162,11 @@ public:
     void deliver(const std::string& text) {
         deliver(guildMessage<M>(text));
     }
+    // The shared object of a request as it was last sent.
+    template <class M>
+    M& last() {
+        return map->GetPkg<M>();
+    }
     // The toasts since the last clearSent.
     std::vector<std::string> toasts() const {
         const auto& all = Alerts::instance().toasts();
@@ -216,7 +221,8 @@ private:
         p.SocketSender.getGuildData.bind([] { SocketSender::instance().getGuildData(); });
         p.LoadingFrame.LoadingFrame_SetCallback_falg.bind([](int mark) { LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark); });
         p.LoadingFrame.LoadingFrame_Show.bind([] { LoadingFrame::instance().LoadingFrame_Show(); });
-        p.GlobalSystem.Wind_Words.bind([](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); });
+        // Through the alerts, which keep the toasts for the cases and draw them with the kit.
+        p.GlobalSystem.Wind_Words.bind([](const std::string& text) { Alerts::instance().Wind_Words(text); });
     }
 
     std::unique_ptr<platform::ScopedLogSink> logSink_;

@@ -144,6 +144,11 @@ std::shared_ptr<GuildJoinPanel> GuildJoinPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen) {
         auto* l = p->layout.get();
+        p->edit = engine::EditBox::create({260, 36}, "ui_common/common_bg_input.png");
+        p->edit->setMaxLength(16);
+        p->edit->setPlaceHolder(screen::text("panel_guild_input"));
+        if (auto anchor = l->getChild("edit_anchor")) anchor->addChild(p->edit);
+        screen::onTap(l, "btn_search", [] { search(); });
         screen::onTap(l, "btn_create", [] { create(); });
         screen::onTap(l, "btn_more", [] { loadMore(); });
         // Closing the directory leaves the guild screen too: beneath it is only the shell.
@@ -178,9 +183,21 @@ void GuildJoinPanel::showSearchResult() {
 
 void GuildJoinPanel::onCloseBtnClicked() { close(); }
 
+std::string GuildJoinPanel::typed() {
+    auto p = panel();
+    return p && p->edit ? p->edit->getText() : std::string();
+}
+
+void GuildJoinPanel::search() {
+    const std::string id = typed();
+    if (id.empty()) return;
+    scenekit::send("searchGuild", [id](SocketSender& s) { s.searchGuild(NumText(id)); });
+}
+
 void GuildJoinPanel::create() {
     const std::string owner = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
-    const std::string name = screen::text("panel_guild_create_defaultName") + " " + owner;
+    const std::string name =
+        typed().empty() ? screen::text("panel_guild_create_defaultName") + " " + owner : typed();
     scenekit::send("setCreateGuild", [name](SocketSender& s) { s.setCreateGuild(name, 1); });
 }
 

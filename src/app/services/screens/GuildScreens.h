@@ -15,6 +15,7 @@
 #include "app/base/ReplyScreen.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/models/GuildOptData.h"
+#include "engine/EditBox.h"
 
 namespace kh {
 
@@ -55,6 +56,7 @@ private:
 
 class GuildJoinPanel : public ReplyScreen<GuildJoinPanel> {
 public:
+    std::shared_ptr<engine::EditBox> edit;
     static constexpr const char* kLayout = "guild_join_panel";
     static constexpr const char* kRow = "guild_join_item";
     static constexpr int kRows = 6;
@@ -65,8 +67,12 @@ public:
     static void update();
     static void showSearchResult();
     static void onCloseBtnClicked();
-    // The founding request with the default name and the first emblem.
+    // The founding request with the typed name (the default name when none) and the first emblem.
     static void create();
+    // Looks up the guild whose id is typed.
+    static void search();
+    // The text typed in the entry ("" while closed).
+    static std::string typed();
     // The next page of the directory.
     static void loadMore();
     std::string panelName() const override { return "GuildJoinPanel"; }
