@@ -117,9 +117,7 @@ nlohmann::json baseWorld() {
                reply("DseUserData", userData),
                reply("DseActiveTips", "activity: true supply: true science: false")}},
              {"DceMailList", {reply("DseMailList")}},
-             {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
-             {"DceGuildData", {reply("DseGuildData")}},
              // The activity button and the first-recharge button wait for it.
              {"DceActivityData",
               {reply("DseActivityData", "oil_noon: true oil_evening: false signin: 3 signin_received: false "

@@ -86,23 +86,8 @@ void tapButton(test::AppWorld& w, engine::Node* button) {
     tapAt(w, button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
 }
 
-// A point of the building's picture that the building takes, scanned over the picture.
-std::optional<engine::Vec2> pressPointOf(int id) {
-    auto* scene = BaseScene::current();
-    if (scene == nullptr || !scene->buildingList.contains(id)) return std::nullopt;
-    const auto& b = *scene->buildingList.at(id);
-    const auto [A, B] = scene->pictureOffsets();
-    const engine::Size size = b.img->getContentSize();
-    for (int gy = 1; gy < 10; ++gy)
-        for (int gx = 1; gx < 10; ++gx) {
-            const engine::Vec2 local{size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2};
-            const engine::Vec2 at = b.dio->convertToWorldSpace(local);
-            if (BaseBuildingDIO::takesPress(id, at, A, B) &&
-                b.img->getBoundingBox().containsPoint(b.dio->convertToNodeSpace(at)))
-                return at;
-        }
-    return std::nullopt;
-}
+// A point of the building's picture that the building takes.
+std::optional<engine::Vec2> pressPointOf(int id) { return test::buildingPressPoint(id); }
 
 bool nothingHeld() {
     const auto& scenes = SceneSystem::instance();

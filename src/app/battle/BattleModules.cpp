@@ -31,6 +31,9 @@ void bindBattlePorts(ports::Battle& b) {
     s.initGoldIslandBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
         if (auto* m = BattleSystem::find()) m->initGoldIslandBattleInit(atk, def, stars);
     });
+    s.initGuildTransportBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars, int gold) {
+        if (auto* m = BattleSystem::find()) m->initGuildTransportBattleInit(atk, def, stars, gold);
+    });
     s.sendMainBattleStart.bind([](int id) {
         if (auto* m = BattleSystem::find()) m->sendMainBattleStart(id);
     });

@@ -66,6 +66,9 @@ public:
             initPoltBattleInit{"BattleSystem.initPoltBattleInit"};
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)>
             initGoldIslandBattleInit{"BattleSystem.initGoldIslandBattleInit"};
+        // A guild transport robbery's battle: the robber left, the robbed team right.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars, int gold)>
+            initGuildTransportBattleInit{"BattleSystem.initGuildTransportBattleInit"};
         // The campaign's fights and sweeps.
         Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
         Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};

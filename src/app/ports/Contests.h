@@ -12,6 +12,7 @@
 #include "platform/Port.h"
 
 namespace kh::msg {
+class DseGuildBossKilledInfo;
 class DseRankList;
 }
 
@@ -114,6 +115,8 @@ public:
         Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
         Port<void()> tick{"GlobalGuildBattleSystem.tick"};
         Port<void()> update{"GlobalGuildBattleSystem.update"};
+        // On every guild member list: the members who may fight are counted again.
+        Port<void()> setCanFightMember{"GlobalGuildBattleSystem.setCanFightMember"};
     } GlobalGuildBattleSystem;
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattleZKPanel.closeCurWindow"};
@@ -126,7 +129,18 @@ public:
     } GuardBiwuPanel;
     struct {
         Port<void()> closeCurPanel{"GuardGuildBossFightPanel.closeCurPanel"};
+        // The guild boss screens, drawn from GuardGuildBossSystem (services).
+        Port<void()> new_{"GuardGuildBossFightPanel.new"};
+        Port<void()> refresh{"GuardGuildBossFightPanel.refresh"};
+        Port<void(const msg::DseGuildBossKilledInfo&)> killBoss{"GuardGuildBossFightPanel.killBoss"};
     } GuardGuildBossFightPanel;
+    struct {
+        Port<void()> new_{"GuardGuildBossPanel.new"};
+        Port<void()> closeCurPanel{"GuardGuildBossPanel.closeCurPanel"};
+    } GuardGuildBossPanel;
+    struct {
+        Port<void()> new_{"GuardGuildBossRankPanel.new"};
+    } GuardGuildBossRankPanel;
     struct {
         Port<void()> closeFromWindow{"GuardGuildBossSystem.closeFromWindow"};
         Port<void()> openFromWindow{"GuardGuildBossSystem.openFromWindow"};

@@ -9,6 +9,8 @@
 #include "platform/Port.h"
 
 namespace kh::msg {
+class DseGuildDonateRewardOp;
+class DseGuildPackOp;
 class DseRankList;
 }
 
@@ -16,6 +18,26 @@ namespace kh::ports {
 
 class Events : public Module<Events> {
 public:
+    // The guild's donation reward (catalogue activity 89) and guild packs (91),
+    // whose replies the guild activity replies hand over.
+    struct {
+        Port<void(const msg::DseGuildDonateRewardOp&)> SetPkgData{"ActivityZZCCSystem.SetPkgData"};
+    } ActivityZZCCSystem;
+    struct {
+        Port<bool()> isOpen{"ActivityZZCCPanel.isOpen"};
+        Port<void()> new_{"ActivityZZCCPanel.new"};
+        Port<void()> update{"ActivityZZCCPanel.update"};
+        Port<void()> ShowItem{"ActivityZZCCPanel.ShowItem"};
+    } ActivityZZCCPanel;
+    struct {
+        Port<void(const msg::DseGuildPackOp&)> SetPkgData{"ActivityJTLBSystem.SetPkgData"};
+        // The pack screen's open flag, read and cleared.
+        Port<bool()> isOpen{"ActivityJTLBSystem.isOpen"};
+    } ActivityJTLBSystem;
+    struct {
+        Port<void()> new_{"ActivityJTLBPanel.new"};
+        Port<void()> update{"ActivityJTLBPanel.update"};
+    } ActivityJTLBPanel;
     struct {
         Port<void()> RequestNewDayRefresh{"ActivityAnnualRechargeSystem.RequestNewDayRefresh"};
     } ActivityAnnualRechargeSystem;

@@ -32,6 +32,10 @@ public:
         Port<void()> update{"GlobalCampBattleSystem.update"};
     } GlobalCampBattleSystem;
     struct {
+        // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
+        Port<bool()> getInstance{"GuildBattleContributeRankPanel.getInstance"};
+    } GuildBattleContributeRankPanel;
+    struct {
         Port<void()> checkNeedUpdate{"GuildBattleSystem.checkNeedUpdate"};
         Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
         Port<bool()> isStart{"GuildBattleSystem.isStart"};
@@ -40,16 +44,34 @@ public:
         Port<long long()> showBattleOver{"GuildBattleSystem.showBattleOver"};
         Port<void()> update{"GuildBattleSystem.update"};
     } GuildBattleSystem;
+    // The guild transport screens, drawn from GuildTransportSystem (services).
+    struct {
+        Port<void()> new_{"AlertGuildPortPop.new"};
+    } AlertGuildPortPop;
     struct {
         Port<void()> Close{"GuildNewPortIntroductionPanel.Close"};
+        Port<bool()> isOpen{"GuildNewPortIntroductionPanel.isOpen"};
     } GuildNewPortIntroductionPanel;
+    struct {
+        Port<void()> close{"GuildNewPortJieShouPanel.close"};
+    } GuildNewPortJieShouPanel;
     struct {
         Port<void()> close{"GuildNewPortPanel.close"};
         Port<void()> tick{"GuildNewPortPanel.tick"};
+        Port<void()> new_{"GuildNewPortPanel.new"};
+        Port<bool()> isOpen{"GuildNewPortPanel.isOpen"};
+        Port<void()> UpdatePanel{"GuildNewPortPanel.UpdatePanel"};
     } GuildNewPortPanel;
     struct {
         Port<void()> Close{"GuildNewPortZhanBaoPanel.Close"};
+        Port<void()> new_{"GuildNewPortZhanBaoPanel.new"};
+        Port<bool()> isOpen{"GuildNewPortZhanBaoPanel.isOpen"};
     } GuildNewPortZhanBaoPanel;
+    struct {
+        Port<void()> new_{"GuildNewPortZuDuiPanel.new"};
+        Port<void()> refresh{"GuildNewPortZuDuiPanel.refresh"};
+        Port<void()> close{"GuildNewPortZuDuiPanel.close"};
+    } GuildNewPortZuDuiPanel;
     struct {
         Port<void()> SecondFresh{"WorldBattleDuiZhenPanel.SecondFresh"};
         Port<void()> close{"WorldBattleDuiZhenPanel.close"};

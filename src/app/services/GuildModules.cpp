@@ -1,7 +1,77 @@
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/services/GuardGuildBossSystem.h"
+#include "app/services/GuildActivitySystem.h"
+#include "app/services/GuildTransportSystem.h"
+#include "app/ports/Contests.h"
 #include "app/services/ServicesModules.h"
+#include "app/services/screens/GuildActivityScreens.h"
+#include "app/services/screens/GuildScreens.h"
 
 namespace kh {
 
-void addGuildModules(ModuleSet&) {}
+namespace {
+
+// The guild screens' operations that the models, the reply table and the
+// other features call. The screens' operations do nothing while closed, and
+// the model's is looked up when called, so a call during a teardown does nothing.
+void bindGuildPorts() {
+    ports::home().GuildOptData.openManagePanel.bind([] {
+        if (auto* g = GuildOptData::find()) g->openManagePanel();
+    });
+
+    auto& m = modelPorts();
+    m.GuildNewPanel.open.bind([] { GuildNewPanel::open(); });
+    m.GuildJoinPanel.open.bind([] { GuildJoinPanel::new_(); });
+    m.GuildJoinPanel.addGuildList.bind([] { GuildJoinPanel::addGuildList(); });
+    m.GuildJoinPanel.addGuildData.bind([] { GuildJoinPanel::addGuildData(); });
+    m.GuildJoinPanel.showSearchResult.bind([] { GuildJoinPanel::showSearchResult(); });
+    m.GuildManagePanel.addGuildData.bind([] { GuildManagePanel::addGuildData(); });
+    m.GuildManagePanel.onTabBtnList.bind([] { GuildManagePanel::onTabBtnList(); });
+    m.GuildManagePanel.showSearchResult.bind([] { GuildManagePanel::showSearchResult(); });
+    m.GuildManagePanel.updateUI.bind([] { GuildManagePanel::updateUI(); });
+    m.GuildManagePanel.onTabMember.bind([] { GuildManagePanel::onTabMember(); });
+    m.GuildManagePanel.onTabCheck.bind([] { GuildManagePanel::onTabCheck(); });
+    m.GuildManagePanel.flagShow.bind([](bool show) { GuildManagePanel::flagShow(show); });
+    // The guild's figures and members stand on the guild screen itself.
+    m.GuildInfoPanel.updateUi.bind([] { GuildNewPanel::UpdateLable(); });
+    m.GuildMemberPanel.updateUI.bind([] { GuildNewPanel::update(); });
+    m.GuildContributePanel.updateUi.bind([] { GuildContributePanel::updateUi(); });
+
+    auto& s = ports::services();
+    s.GuildJoinPanel.update.bind([] { GuildJoinPanel::update(); });
+    s.GuildNewHouqinPanel.refresh.bind([] { GuildNewHouqinPanel::refresh(); });
+    s.GuildNewPanel.IsOpen.bind([] { return GuildNewPanel::IsOpen(); });
+    s.GuildNewPanel.onCloseBtnClicked.bind([] { GuildNewPanel::onCloseBtnClicked(); });
+    s.GuildNewPanel.update.bind([] { GuildNewPanel::update(); });
+
+    replyPorts().GuildNewPanel.UpdateLable.bind([] { GuildNewPanel::UpdateLable(); });
+
+    // The battle replay drives the robbery chain through these.
+    auto& t = ports::contests().GuildTransportSystem;
+    t.BattleType.bind([] { return GuildTransportSystem::find() ? GuildTransportSystem::find()->BattleType() : 0LL; });
+    t.clearAll.bind([] {
+        if (auto* s = GuildTransportSystem::find()) s->clearAll();
+    });
+    t.havOtherBattle.bind([] { return GuildTransportSystem::find() && GuildTransportSystem::find()->havOtherBattle(); });
+    t.reopenGuild.bind([] {
+        if (auto* s = GuildTransportSystem::find()) s->reopenGuild();
+    });
+    t.startBattle.bind([] {
+        if (auto* s = GuildTransportSystem::find()) s->startBattle();
+    });
+}
+
+}  // namespace
+
+void addGuildModules(ModuleSet& set) {
+    set.add<GuardGuildBossSystem>();
+    set.add<GuildActivitySystem>();
+    set.add<GuildTransportSystem>();
+    bindGuildPorts();
+}
 
 }  // namespace kh

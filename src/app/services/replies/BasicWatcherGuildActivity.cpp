@@ -1,8 +1,282 @@
+// The replies of the guild's activities: the guild boss (enter, open,
+// ranking, kill notice), the coffers and the salary, the dinner and the dice
+// with its ranking, the transport and its robberies, and the two catalogue
+// activities run through the guild (the donation reward and the guild packs). Each keeps its state in its controller (a failed reply
+// keeps the previous state), opens or refreshes the activity screens and
+// turns codes into toasts.
+
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GuildContestTables.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/MapWars.h"
+#include "app/services/GuardGuildBossSystem.h"
+#include "app/services/GuildActivitySystem.h"
+#include "app/services/GuildTransportSystem.h"
+#include "app/services/screens/GuildActivityScreens.h"
+#include "social.pb.h"
 
 namespace kh::replies {
 
-void registerGuildActivity(BasicWatcher&) {}
+namespace {
+
+using reply::toast;
+using reply::Wait;
+using reply::WaitCloser;
+
+void onBossEnter(msg::DseGuildBossEnter& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* boss = GuardGuildBossSystem::find();
+    if (!boss) return;
+    if (!boss->enter(pkg)) {
+        boss->mainPanel.take();
+        return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
+    }
+    auto& p = ports::contests();
+    p.GuardGuildBossFightPanel.refresh();
+    if (!boss->mainPanel.take()) return;
+    if (boss->bossId == 0) p.GuardGuildBossPanel.new_();
+    else p.GuardGuildBossFightPanel.new_();
+}
+
+void onBossOpen(msg::DseGuildBossOpen& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
+    auto& p = ports::contests();
+    p.GuardGuildBossPanel.closeCurPanel();
+    if (auto* boss = GuardGuildBossSystem::find()) boss->opened(pkg);
+    p.GuardGuildBossFightPanel.refresh();
+    p.GuardGuildBossFightPanel.new_();
+}
+
+void onBossRank(msg::DseGuildBossRank& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* boss = GuardGuildBossSystem::find();
+    if (!boss) return;
+    const bool asked = boss->ranking(pkg);
+    ports::contests().GuardGuildBossFightPanel.refresh();
+    if (!asked) return;
+    if (pkg.ranklist().list_size() > 0) ports::contests().GuardGuildBossRankPanel.new_();
+    else toast("panel_guard_guild_boss_21");
+}
+
+void onCoffers(msg::DseGuildCoffersData& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* g = GuildOptData::find()) g->SetGuildJinKuData(pkg);
+    if (GuildNewJinkuPanel::IsOpen()) GuildNewJinkuPanel::refresh();
+    else GuildNewJinkuPanel::new_();
+}
+
+void onCoffersDonate(msg::DseGuildCoffersDonate& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    switch (pkg.result()) {
+        case 0: toast("GuildNewPanel_jinku_wind_4"); break;
+        case 1: toast("GuildNewPanel_jinku_wind_5"); break;
+        case 2: toast("GuildNewPanel_jinku_wind_6"); break;
+        case 3: toast("GuildNewPanel_jinku_wind_2"); break;
+        default: break;
+    }
+}
+
+void onSalary(msg::DseGuildSalary& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    switch (pkg.result()) {
+        case 0:
+            if (!GuildNewJinkuPanel::IsOpen()) return;
+            if (auto* g = GuildOptData::find(); g && g->GetGuildJinKuData()) g->GetGuildJinKuData()->set_getsalary(true);
+            GuildNewJinkuPanel::refresh();
+            toast("GuildNewPanel_jinku_wind_3");
+            break;
+        case 1: toast("GuildNewPanel_jinku_wind_1"); break;
+        case 2: toast("GuildNewPanel_jinku_wind_2"); break;
+        default: break;
+    }
+}
+
+void onDinnerOpen(msg::DseGuildDinnerOpen& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* a = GuildActivitySystem::find();
+    if (!a) return;
+    // A refused state reply leaves the dinner as it was.
+    a->YanHuiData.keepIf(pkg, pkg.res() == 0);
+    GuildNewHouqinPanel::refresh();
+    if (pkg.res() != 0 || pkg.ifsendaward() != 2) return;
+    GuildNewYanHuiPanel::new_();
+    GuildNewYanHuiPanel::refresh();
+    if (pkg.ifaward() != 0 && GuildNewYanHuiPanel::IsOpen())
+        toast("GuildNewPanel_yanhui_award", {static_cast<long long>(pkg.ifaward())});
+}
+
+void onDinner(msg::DseGuildDinner& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    GuildNewYanHuiPanel::refresh();
+    switch (pkg.res()) {
+        case 0: break;
+        case 1:
+        case 2: toast("GuildNewPanel_yanhui_wind_4"); break;
+        case 3: toast("GuildNewPanel_yanhui_wind_3"); break;
+        case 4: toast("GuildNewPanel_yanhui_wind_2"); break;
+        case 5: toast("GuildNewPanel_yanhui_wind_6"); break;
+        case 6: toast("GuildNewPanel_yanhui_wind_7"); break;
+        case 7: toast("GuildNewPanel_yanhui_wind_8"); break;
+        default: toast("GuildNewPanel_yanhui_wind_5"); break;
+    }
+    // A laid dinner or a joined one: the state again.
+    if (pkg.res() == 0) scenekit::send("DceGuildDinnerOpen", [](SocketSender& s) { s.DceGuildDinnerOpen(1); });
+}
+
+void onRoller(msg::DseGuildRoller& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* a = GuildActivitySystem::find();
+    if (!a) return;
+    // A refused roll leaves the dice state as it was.
+    a->ShaiZiData.keepIf(pkg, pkg.res() == 0);
+    GuildNewHouqinPanel::refresh();
+    GuildNewShaiZiPanel::refresh();
+    switch (pkg.res()) {
+        case 0:
+            if (pkg.eventtype() == 1 && a->ShaiZiPanelOpen.take()) GuildNewShaiZiPanel::new_();
+            if (pkg.eventtype() == 2) GuildNewShaiZiPanel::ShowTeXiao();
+            return;
+        case 1: toast("GuildNewPanel_shaizi_wind_4"); break;
+        case 2: {
+            const auto row = guildDiceBaseDataLib::getDataById(1);
+            toast("GuildNewPanel_shaizi_wind_1", {static_cast<long long>(row ? row->guildLevelLimit : 0)});
+            break;
+        }
+        default: toast("GuildNewPanel_shaizi_wind_3"); break;
+    }
+    a->ShaiZiPanelOpen.take();
+}
+
+void onTransformation(msg::DseGuildTransformation& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* t = GuildTransportSystem::find();
+    if (!t) return;
+    auto& p = ports::mapWars();
+    t->SetPkgData(pkg);
+    if (pkg.res() != 0) {
+        p.GuildNewPortPanel.UpdatePanel();
+        p.GuildNewPortZuDuiPanel.refresh();
+        if (pkg.res() >= 1 && pkg.res() <= 21) reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
+        return;
+    }
+    if (t->OPenPanel.take()) p.GuildNewPortPanel.new_();
+    if (p.GuildNewPortPanel.isOpen() && t->popmsg) p.AlertGuildPortPop.new_();
+    switch (pkg.cmd()) {
+        case 0:
+            p.GuildNewPortPanel.UpdatePanel();
+            p.GuildNewPortZuDuiPanel.refresh();
+            break;
+        case 1:
+            toast("GuildNewPortZuDuiPanel_wind_1");
+            p.GuildNewPortZuDuiPanel.refresh();
+            break;
+        case 2:
+        case 3:
+            toast("GuildNewPortPanel_wind_8");
+            p.GuildNewPortZuDuiPanel.close();
+            p.GuildNewPortPanel.UpdatePanel();
+            break;
+        case 4:
+            t->isShowArrow = true;
+            p.GuildNewPortJieShouPanel.close();
+            toast("GuildNewPortPanel_wind_1");
+            p.GuildNewPortPanel.UpdatePanel();
+            break;
+        case 6: p.GuildNewPortZuDuiPanel.new_(); break;
+        case 7: p.GuildNewPortZhanBaoPanel.new_(); break;
+        case 8: p.GuildNewPortZuDuiPanel.refresh(); break;
+        default: break;
+    }
+}
+
+void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& p = ports::mapWars();
+    if (pkg.res() != 0) {
+        p.GuildNewPortIntroductionPanel.Close();
+        switch (pkg.res()) {
+            case 1: case 3: case 4: case 6: case 20: case 21:
+                reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
+                break;
+            default: break;
+        }
+        return;
+    }
+    auto* t = GuildTransportSystem::find();
+    if (!t) return;
+    t->setBattleData(pkg);
+    // The robbery is fought from the transport's detail or from its records.
+    if (p.GuildNewPortIntroductionPanel.isOpen() || p.GuildNewPortZhanBaoPanel.isOpen()) t->startBattle();
+}
+
+void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& p = ports::events();
+    // The event keeps the latest reply whatever its code: its screen shows the state the server sent.
+    p.ActivityZZCCSystem.SetPkgData(pkg);
+    const int res = pkg.res();
+    if (res == 0) {
+        if (pkg.op_type() == 0) {
+            if (p.ActivityZZCCPanel.isOpen()) p.ActivityZZCCPanel.update();
+            else p.ActivityZZCCPanel.new_();
+        } else if (pkg.op_type() == 1) {
+            p.ActivityZZCCPanel.ShowItem();
+            p.ActivityZZCCPanel.update();
+        }
+        return;
+    }
+    if (res >= 1 && res <= 5) {
+        p.ActivityZZCCPanel.update();
+        reply::toastCode("panel_zzcc_wind_", res);
+    } else {
+        toast("panel_zzcc_wind_1");
+    }
+}
+
+void onPack(msg::DseGuildPackOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.res() != 0) return;
+    auto& p = ports::events();
+    p.ActivityJTLBSystem.SetPkgData(pkg);
+    if (pkg.op_type() == 0) {
+        if (p.ActivityJTLBSystem.isOpen()) p.ActivityJTLBPanel.new_();
+        else p.ActivityJTLBPanel.update();
+        return;
+    }
+    p.ActivityJTLBPanel.update();
+    toast("panel_jtlb_com_5");
+}
+
+}  // namespace
+
+void registerGuildActivity(BasicWatcher& t) {
+    t.on<msg::DseGuildBossEnter>(onBossEnter);
+    t.on<msg::DseGuildBossOpen>(onBossOpen);
+    t.on<msg::DseGuildBossRank>(onBossRank);
+    t.on<msg::DseGuildBossKilledInfo>([](msg::DseGuildBossKilledInfo& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ports::contests().GuardGuildBossFightPanel.killBoss(pkg);
+    });
+    t.on<msg::DseGuildCoffersData>(onCoffers);
+    t.on<msg::DseGuildCoffersDonate>(onCoffersDonate);
+    t.on<msg::DseGuildSalary>(onSalary);
+    t.on<msg::DseGuildDinnerOpen>(onDinnerOpen);
+    t.on<msg::DseGuildDinner>(onDinner);
+    t.on<msg::DseGuildRoller>(onRoller);
+    t.on<msg::DseGuildDonateRewardOp>(onDonateReward);
+    t.on<msg::DseGuildPackOp>(onPack);
+    t.on<msg::DseGuildTransformation>(onTransformation);
+    t.on<msg::DseGuildTransformRobbery>(onTransformRobbery);
+    t.on<msg::DseGuildRollerRank>([](msg::DseGuildRollerRank& pkg) {
+        if (auto* a = GuildActivitySystem::find()) a->ShaiZiDataRank.keep(pkg);
+    });
+}
 
 }  // namespace kh::replies

@@ -1,0 +1,17 @@
+-- guild_member_item: one guild member: name, level, position, total contribution, online state, an officer's expel button and the leader's deputy button. Row 620 x 44.
+-- names: bg txt_name txt_level txt_pos txt_contribute txt_online btn_act btn_act_txt btn_deputy btn_deputy_txt
+local layout = {
+  children = {
+    { name = "bg", type = "sprite", img = "ui_common/common_item_bar.png", x = -310, y = 0, scale9 = 1, width = 620, height = 44 },
+    { name = "txt_name", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -300, y = 0, width = 180, height = 28 },
+    { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -115, y = 0, width = 90, height = 28 },
+    { name = "txt_pos", type = "label", text = "", size = 18, align = "left", color = 0xE6B422FF, x = -20, y = 0, width = 90, height = 28 },
+    { name = "txt_contribute", type = "label", text = "", size = 18, align = "left", color = 0x7CFC00FF, x = 75, y = 0, width = 80, height = 28 },
+    { name = "txt_online", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, x = 160, y = 0, width = 70, height = 28 },
+    { name = "btn_act", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 265, y = 0 },
+    { name = "btn_act_txt", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = 215, y = 0, width = 100, height = 28 },
+    { name = "btn_deputy", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 385, y = 0 },
+    { name = "btn_deputy_txt", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = 335, y = 0, width = 100, height = 28 },
+  },
+}
+return layout

@@ -1,0 +1,18 @@
+#include "app/services/GuildActivitySystem.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+void GuildActivitySystem::openShaiZi() {
+    ShaiZiPanelOpen.set();
+    scenekit::send("DceGuildRoller", [](SocketSender& s) { s.DceGuildRoller(1); });
+    scenekit::send("DceGuildRollerRank", [](SocketSender& s) { s.DceGuildRollerRank(); });
+}
+
+void GuildActivitySystem::openYanHui() {
+    scenekit::send("DceGuildDinnerOpen", [](SocketSender& s) { s.DceGuildDinnerOpen(2); });
+}
+
+}  // namespace kh

@@ -1,0 +1,91 @@
+#include "app/services/GuildTransportSystem.h"
+
+#include <algorithm>
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/ports/Battle.h"
+#include "battle.pb.h"
+
+namespace kh {
+
+namespace {
+
+template <class T>
+void guildTransportCopy(std::vector<T>& into, const google::protobuf::RepeatedPtrField<T>& from) {
+    into.assign(from.begin(), from.end());
+}
+
+}  // namespace
+
+void GuildTransportSystem::SetPkgData(const msg::DseGuildTransformation& pkg) {
+    const int cmd = pkg.cmd();
+    if (cmd < 0 || cmd > 8) return;
+    const bool counters = cmd != 6 && cmd != 7;
+    if (counters) {
+        popmsg = pkg.popmsg();
+        currteamid = pkg.currteamid();
+        transformcount = pkg.transformcount();
+        robberycount = pkg.robberycount();
+        curracceptshiptype = pkg.curracceptshiptype();
+    }
+    if (cmd == 0) {
+        if (pkg.has_popmsgrecord()) popmsgrecord = pkg.popmsgrecord();
+        else popmsgrecord.reset();
+    }
+    if (cmd == 0 || cmd == 2 || cmd == 3 || cmd == 8) guildTransportCopy(transformlist, pkg.transformlist());
+    if (cmd == 0 || cmd == 1 || cmd == 2 || cmd == 3 || cmd == 6 || cmd == 8) guildTransportCopy(waitlist, pkg.waitlist());
+    if (cmd == 7) guildTransportCopy(transrecord, pkg.transrecord());
+}
+
+void GuildTransportSystem::setBattleData(const msg::DseGuildTransformRobbery& pkg) {
+    chain_.keep(pkg);
+    next_ = 1;
+    std::vector<const msg::BattleInfo*> battles;
+    for (const auto& b : pkg.battleinfo()) battles.push_back(&b.battle());
+    ports::battle().BattleResultSystem.tally(pkg.attacker(), battles);
+}
+
+int GuildTransportSystem::getSeaAreanMax() const {
+    int line = 0;
+    for (const auto& t : transformlist) line = std::max(line, t.lineid());
+    return std::max(1, (line + 2) / 3);
+}
+
+bool GuildTransportSystem::IsTransporting(const std::string& playerId) const {
+    return std::any_of(transformlist.begin(), transformlist.end(), [&](const msg::GuildTransformationInfo& t) {
+        return t.leaderuid() == playerId || t.followeruid() == playerId;
+    });
+}
+
+double GuildTransportSystem::battleGold(int index) const {
+    if (!chain_.has() || index < 1 || index > chain_->battleinfo_size()) return 0;
+    const int own = chain_->battleinfo(index - 1).gold();
+    const int first = chain_->battleinfo(0).gold();
+    return std::max(own, first) / 2.0;
+}
+
+void GuildTransportSystem::startBattle() {
+    if (!havOtherBattle()) return;
+    const auto& battle = chain_->battleinfo(next_ - 1);
+    const int stars = chain_->win() ? 3 : 0;
+    // The battle result holds whole gold; the half is shown as the replay's result takes it.
+    const int gold = static_cast<int>(battleGold(next_));
+    ++next_;
+    ports::battle().BattleSystem.initGuildTransportBattleInit(chain_->attacker(), battle.attc(), stars, gold);
+    msg::DseBattleInfo info;
+    *info.mutable_info() = battle.battle();
+    if (EventManager::exists())
+        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&info));
+}
+
+void GuildTransportSystem::reopenGuild() {
+    OPenPanel.set();
+    if (auto* g = GuildOptData::find()) g->openManagePanel();
+    scenekit::send("DceGuildTransformation", [](SocketSender& s) { s.DceGuildTransformation(0); });
+}
+
+}  // namespace kh

@@ -1,0 +1,222 @@
+#include "app/services/screens/GuildActivityScreens.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GuildTables.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/services/GuildActivitySystem.h"
+#include "app/services/screens/GuildScreens.h"
+
+namespace kh {
+
+namespace {
+
+std::string activityNum(long long v) { return std::to_string(v); }
+
+GuildActivitySystem* activities() { return GuildActivitySystem::find(); }
+
+}  // namespace
+
+// ---- GuildNewHouqinPanel: the coffers, the dinner and the dice, one row each.
+
+std::shared_ptr<GuildNewHouqinPanel> GuildNewHouqinPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->redraw();
+    return p;
+}
+
+void GuildNewHouqinPanel::refresh() {
+    ifOpen([](GuildNewHouqinPanel& p) { p.redraw(); });
+}
+
+void GuildNewHouqinPanel::redraw() {
+    auto* a = activities();
+    const auto* dinner = a ? a->YanHuiData.get() : nullptr;
+    const auto* dice = a ? a->ShaiZiData.get() : nullptr;
+    // The rows in the hub's order: the coffers, the dinner, the dice (the
+    // title art stands in the row's layout).
+    struct Activity {
+        std::string left;
+        std::function<void()> go;
+    };
+    const std::vector<Activity> list = {
+        {"",
+         [] { scenekit::send("DceGuildCoffersData", [](SocketSender& s) { s.DceGuildCoffersData(); }); }},
+        {dinner ? activityNum(dinner->usetimes()) : "",
+         [] {
+             if (auto* s = activities()) s->openYanHui();
+         }},
+        {dice ? activityNum(dice->usetimes()) : "",
+         [] {
+             if (auto* s = activities()) s->openShaiZi();
+         }},
+    };
+    std::vector<std::shared_ptr<LayoutNode>> rows;
+    for (const auto& act : list) {
+        auto r = guildui::row(kRow);
+        if (!r) continue;
+        screen::label(r.get(), "value", act.left);
+        screen::label(r.get(), "comment", screen::text("GuildNewPanel_houqin_left"));
+        // The caption button: the push button and its label in one node.
+        auto* caption = r->getNode("btn_red");
+        screen::label(caption, "txt_name", screen::text("GuildNewPanel_houqin_go"));
+        screen::onTap(caption, "btn_red", act.go);
+        guildui::show(r.get(), "tips", false);
+        rows.push_back(r);
+    }
+    guildui::fillList(layout->getNode("list"), "activity", rows, 150.0f);
+}
+
+// ---- GuildNewJinkuPanel
+
+std::shared_ptr<GuildNewJinkuPanel> GuildNewJinkuPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        screen::onTap(l, "btn_salary", [] { scenekit::send("DceGuildSalary", [](SocketSender& s) { s.DceGuildSalary(); }); });
+        screen::onTap(l, "btn_gold", [] {
+            scenekit::send("DceGuildCoffersDonate", [](SocketSender& s) { s.DceGuildCoffersDonate(1); });
+        });
+        screen::onTap(l, "btn_cash", [] {
+            scenekit::send("DceGuildCoffersDonate", [](SocketSender& s) { s.DceGuildCoffersDonate(2); });
+        });
+    }
+    p->redraw();
+    return p;
+}
+
+void GuildNewJinkuPanel::refresh() {
+    ifOpen([](GuildNewJinkuPanel& p) { p.redraw(); });
+}
+
+void GuildNewJinkuPanel::redraw() {
+    auto* g = GuildOptData::find();
+    const auto* d = g ? g->GetGuildJinKuData() : nullptr;
+    auto* l = layout.get();
+    screen::label(l, "txt_construction", d ? activityNum(d->construction()) : "");
+    screen::label(l, "txt_gold", d ? d->gold() : "");
+    screen::label(l, "txt_cash", d ? activityNum(d->cash()) : "");
+    screen::label(l, "txt_rank", d ? activityNum(d->myrank()) : "");
+    screen::label(l, "btn_salary_txt", screen::text(d && d->getsalary() ? "GuildNewPanel_jinku_salaryTaken" : "GuildNewPanel_jinku_salary"));
+}
+
+// ---- GuildNewYanHuiPanel
+
+std::shared_ptr<GuildNewYanHuiPanel> GuildNewYanHuiPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen)
+        screen::onTap(p->layout.get(), "btn_open", [] {
+            scenekit::send("DceGuildDinner", [](SocketSender& s) { s.DceGuildDinner(1, 1, std::nullopt); });
+        });
+    p->redraw();
+    return p;
+}
+
+void GuildNewYanHuiPanel::refresh() {
+    ifOpen([](GuildNewYanHuiPanel& p) { p.redraw(); });
+}
+
+void GuildNewYanHuiPanel::redraw() {
+    auto* a = activities();
+    const auto* d = a ? a->YanHuiData.get() : nullptr;
+    screen::label(layout.get(), "txt_times", d ? activityNum(d->usetimes()) : "");
+    screen::label(layout.get(), "txt_dinners", d ? activityNum(d->dinfo_size()) : "");
+    screen::label(layout.get(), "txt_players", d ? activityNum(d->pinfo_size()) : "");
+}
+
+// ---- GuildNewShaiZiPanel
+
+std::shared_ptr<GuildNewShaiZiPanel> GuildNewShaiZiPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen)
+        screen::onTap(p->layout.get(), "btn_roll", [] {
+            scenekit::send("DceGuildRoller", [](SocketSender& s) { s.DceGuildRoller(2); });
+        });
+    p->redraw();
+    return p;
+}
+
+void GuildNewShaiZiPanel::ShowTeXiao() {
+    ifOpen([](GuildNewShaiZiPanel& p) {
+        ++p.rolls;
+        p.redraw();
+    });
+}
+
+void GuildNewShaiZiPanel::refresh() {
+    ifOpen([](GuildNewShaiZiPanel& p) { p.redraw(); });
+}
+
+void GuildNewShaiZiPanel::redraw() {
+    auto* a = activities();
+    const auto* d = a ? a->ShaiZiData.get() : nullptr;
+    auto* l = layout.get();
+    screen::label(l, "txt_point", d ? activityNum(d->weekpoint()) : "");
+    screen::label(l, "txt_rank", d ? activityNum(d->rank()) : "");
+    screen::label(l, "txt_times", d ? activityNum(d->usetimes()) : "");
+    std::string dice;
+    if (d)
+        for (int n : d->rollnum()) dice += (dice.empty() ? "" : " ") + activityNum(n);
+    screen::label(l, "txt_dice", dice);
+}
+
+// ---- GuildScienceCenterPanel
+
+std::shared_ptr<GuildScienceCenterPanel> GuildScienceCenterPanel::new_() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->redraw();
+    return p;
+}
+
+void GuildScienceCenterPanel::update() {
+    ifOpen([](GuildScienceCenterPanel& p) { p.redraw(); });
+}
+
+void GuildScienceCenterPanel::Wind_Words(int res) {
+    screen::toastCode("panel_guild_science_upgrade_", res);
+    if (res == 0 && isOpen())
+        scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
+}
+
+void GuildScienceCenterPanel::redraw() {
+    auto* g = GuildOptData::find();
+    std::vector<std::shared_ptr<LayoutNode>> cards;
+    int index = 0;
+    for (const auto& [id, science] : GuildScienceLib::getGuildScienceList()) {
+        if (index >= kCards) break;
+        auto r = guildui::row(kRow);
+        if (!r) continue;
+        const auto& levels = g ? g->getGuildScienceList() : std::vector<int>{};
+        const int level = index < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(index)] : 0;
+        screen::label(r.get(), "science_name", science->name);
+        screen::label(r.get(), "science_lvl_img", activityNum(level));
+        screen::label(r.get(), "science_function", science->desc1);
+        screen::label(r.get(), "science_value", science->desc2);
+        screen::label(r.get(), "value", "");
+        screen::label(r.get(), "need_comment", "");
+        screen::label(r.get(), "need", "");
+        auto* caption = r->getNode("btn_red");
+        screen::label(caption, "txt_name", screen::text("panel_guild_science_upgrade"));
+        const int scienceId = science->id;
+        screen::onTap(caption, "btn_red", [scienceId] {
+            scenekit::send("DceUpgradeGuildScience", [scienceId](SocketSender& s) { s.DceUpgradeGuildScience(scienceId); });
+        });
+        r->setPosition(static_cast<float>(index) * 230.0f, 0);
+        cards.push_back(r);
+        ++index;
+    }
+    guildui::fillList(layout->getNode("list"), "science", cards, 0.0f);
+    // fillList stacks rows downwards; the cards stand side by side.
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i]) cards[i]->setPosition(static_cast<float>(i) * 230.0f, 0);
+}
+
+}  // namespace kh

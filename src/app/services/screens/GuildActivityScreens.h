@@ -1,0 +1,78 @@
+#pragma once
+// The guild's activity screens: the activity hub (GuildNewHouqinPanel: one
+// row per daily activity), the coffers (GuildNewJinkuPanel), the dinner
+// (GuildNewYanHuiPanel), the dice (GuildNewShaiZiPanel) and the science
+// centre (GuildScienceCenterPanel: one card per guild science). They draw
+// from GuildOptData and GuildActivitySystem; refreshes do nothing while
+// closed.
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class GuildNewHouqinPanel : public ReplyScreen<GuildNewHouqinPanel> {
+public:
+    static constexpr const char* kLayout = "guild_houqin_panel";
+    static constexpr const char* kRow = "guild_houqin_item";
+    static std::shared_ptr<GuildNewHouqinPanel> open();
+    static void refresh();
+    std::string panelName() const override { return "GuildNewHouqinPanel"; }
+
+private:
+    void redraw();
+};
+
+class GuildNewJinkuPanel : public ReplyScreen<GuildNewJinkuPanel> {
+public:
+    static constexpr const char* kLayout = "guild_jinku_panel";
+    static std::shared_ptr<GuildNewJinkuPanel> new_();
+    static bool IsOpen() { return isOpen(); }
+    static void refresh();
+    std::string panelName() const override { return "GuildNewJinkuPanel"; }
+
+private:
+    void redraw();
+};
+
+class GuildNewYanHuiPanel : public ReplyScreen<GuildNewYanHuiPanel> {
+public:
+    static constexpr const char* kLayout = "guild_yanhui_panel";
+    static std::shared_ptr<GuildNewYanHuiPanel> new_();
+    static bool IsOpen() { return isOpen(); }
+    static void refresh();
+    std::string panelName() const override { return "GuildNewYanHuiPanel"; }
+
+private:
+    void redraw();
+};
+
+class GuildNewShaiZiPanel : public ReplyScreen<GuildNewShaiZiPanel> {
+public:
+    static constexpr const char* kLayout = "guild_shaizi_panel";
+    static std::shared_ptr<GuildNewShaiZiPanel> new_();
+    // The roll: the dice show the numbers of the last roll.
+    static void ShowTeXiao();
+    static void refresh();
+    std::string panelName() const override { return "GuildNewShaiZiPanel"; }
+    int rolls = 0;  // rolls shown since the screen opened
+
+private:
+    void redraw();
+};
+
+class GuildScienceCenterPanel : public ReplyScreen<GuildScienceCenterPanel> {
+public:
+    static constexpr const char* kLayout = "guild_science_center_panel";
+    static constexpr const char* kRow = "guild_science_center_science";
+    static constexpr int kCards = 4;
+    static std::shared_ptr<GuildScienceCenterPanel> new_();
+    static void update();
+    // The upgrade's outcome for the server's code; a success asks for the levels again.
+    static void Wind_Words(int res);
+    std::string panelName() const override { return "GuildScienceCenterPanel"; }
+
+private:
+    void redraw();
+};
+
+}  // namespace kh

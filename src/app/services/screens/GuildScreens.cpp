@@ -1,0 +1,436 @@
+#include "app/services/screens/GuildScreens.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GuildTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/services/screens/GuildActivityScreens.h"
+
+namespace kh {
+
+namespace guildui {
+
+std::shared_ptr<LayoutNode> row(const std::string& layoutName) {
+    auto r = LayoutLoader::load(screen::layoutPath() + layoutName);
+    if (!r) platform::logError(layoutName + ": the row cannot be built");
+    return r;
+}
+
+void fillList(LayoutNode* list, const std::string& prefix, const std::vector<std::shared_ptr<LayoutNode>>& rows,
+              float step) {
+    if (list == nullptr) return;
+    list->removeAllChildren();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        rows[i]->setName(prefix + "_" + std::to_string(i + 1));
+        rows[i]->setPosition(0, -static_cast<float>(i) * step);
+        list->addChild(rows[i]);
+    }
+}
+
+std::string positionName(int pos) {
+    const int post = pos == 0 || pos == 1 ? pos + 1 : 4;
+    return screen::text("panel_guild_post_" + std::to_string(post));
+}
+
+void show(LayoutNode* parent, const std::string& name, bool visible) {
+    if (parent == nullptr) return;
+    if (auto n = parent->getChild(name)) n->setVisible(visible);
+}
+
+bool inGuild() {
+    if (!PlayerOptData::exists() || !PlayerOptData::instance().getHaveGuild()) return false;
+    if (!GuildOptData::exists()) return false;
+    const auto& id = GuildOptData::instance().getGuildId();
+    return id && !id->empty() && *id != "0";
+}
+
+}  // namespace guildui
+
+namespace {
+
+GuildOptData* guildModel() { return GuildOptData::find(); }
+
+std::string num(long long v) { return std::to_string(v); }
+
+// One member as the guild screen and the management screen show it.
+std::shared_ptr<LayoutNode> guildMemberRow(const msg::GuildMemberData& m) {
+    auto r = guildui::row(GuildNewPanel::kMemberRow);
+    if (!r) return nullptr;
+    screen::label(r.get(), "txt_name", m.name());
+    screen::label(r.get(), "txt_level", screen::text("panel_guild_member_level") + " " + num(m.level()));
+    screen::label(r.get(), "txt_pos", guildui::positionName(m.pos()));
+    screen::label(r.get(), "txt_contribute", num(m.totalcontribute()));
+    screen::label(r.get(), "txt_online", screen::text(m.online() ? "panel_guild_online" : "panel_guild_offline"));
+    for (const char* n : {"btn_act", "btn_act_txt", "btn_deputy", "btn_deputy_txt"}) guildui::show(r.get(), n, false);
+    return r;
+}
+
+}  // namespace
+
+// ---- GuildNewPanel
+
+std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        screen::onTap(l, "btn_manage", [] { GuildManagePanel::open(); });
+        screen::onTap(l, "btn_donate", [] { GuildContributePanel::open(); });
+        screen::onTap(l, "btn_houqin", [] { GuildNewHouqinPanel::open(); });
+        screen::onTap(l, "btn_science", [] {
+            GuildManagePanel::GuiScienceOpen.set();
+            scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
+        });
+    }
+    p->redraw();
+    return p;
+}
+
+void GuildNewPanel::closePanel() { ReplyScreen::closePanel(); }
+
+void GuildNewPanel::onCloseBtnClicked() { close(); }
+
+void GuildNewPanel::update() {
+    ifOpen([](GuildNewPanel& p) { p.redraw(); });
+}
+
+void GuildNewPanel::UpdateLable() {
+    ifOpen([](GuildNewPanel& p) { p.drawLabels(); });
+}
+
+void GuildNewPanel::drawLabels() {
+    auto* l = layout.get();
+    const bool member = guildui::inGuild();
+    for (const char* n : {"btn_manage", "btn_manage_txt", "btn_donate", "btn_donate_txt", "btn_houqin",
+                          "btn_houqin_txt", "btn_science", "btn_science_txt"})
+        guildui::show(l, n, member);
+    auto* g = guildModel();
+    if (!member || !g) {
+        for (const char* n : {"txt_name", "txt_level", "txt_exp", "txt_point", "txt_members", "txt_notify", "txt_pos"})
+            screen::label(l, n, "");
+        return;
+    }
+    screen::label(l, "txt_name", g->getGuildName());
+    screen::label(l, "txt_level", screen::text("panel_guild_level") + " " + num(g->getGuildLevel()));
+    const auto next = GuildDataLib::getExpByLevel(g->getGuildLevel());
+    screen::label(l, "txt_exp", num(g->getGuildExp()) + (next ? "/" + num(*next) : ""));
+    screen::label(l, "txt_point", num(g->getGuildPoint()));
+    const auto cap = GuildDataLib::getCountByLevel(g->getGuildLevel());
+    screen::label(l, "txt_members", num(g->getGuildMembercount()) + (cap ? "/" + num(*cap) : ""));
+    screen::label(l, "txt_notify", g->getGuildNotify());
+    screen::label(l, "txt_pos", guildui::positionName(g->getGuildPos()));
+}
+
+void GuildNewPanel::redraw() {
+    drawLabels();
+    std::vector<std::shared_ptr<LayoutNode>> rows;
+    if (guildui::inGuild())
+        if (auto* g = guildModel())
+            for (const auto& m : g->getMemberList()) {
+                if (static_cast<int>(rows.size()) >= kRows) break;
+                rows.push_back(guildMemberRow(m));
+            }
+    guildui::fillList(layout->getNode("list"), "member", rows, 48.0f);
+    guildui::show(layout.get(), "txt_empty", guildui::inGuild() && rows.empty());
+}
+
+// ---- GuildJoinPanel
+
+std::shared_ptr<GuildJoinPanel> GuildJoinPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        p->edit = engine::EditBox::create({260, 36}, "ui_common/common_bg_input.png");
+        p->edit->setMaxLength(16);
+        p->edit->setPlaceHolder(screen::text("panel_guild_input"));
+        if (auto anchor = l->getChild("edit_anchor")) anchor->addChild(p->edit);
+        screen::onTap(l, "btn_search", [] { search(); });
+        screen::onTap(l, "btn_create", [] { create(); });
+        screen::onTap(l, "btn_more", [] { loadMore(); });
+        // Closing the directory leaves the guild screen too: beneath it is only the shell.
+        screen::onTap(l, "btn_close", [] {
+            onCloseBtnClicked();
+            GuildNewPanel::onCloseBtnClicked();
+        });
+        if (auto* g = guildModel()) g->setJoinIsOpen(true);
+    }
+    p->redraw();
+    return p;
+}
+
+void GuildJoinPanel::closePanel() {
+    if (auto* g = guildModel()) g->setJoinIsOpen(false);
+    ReplyScreen::closePanel();
+}
+
+void GuildJoinPanel::addItemToGuildList(const std::vector<GuildOptData::Entry>&) { update(); }
+
+void GuildJoinPanel::update() {
+    ifOpen([](GuildJoinPanel& p) { p.redraw(); });
+}
+
+void GuildJoinPanel::showSearchResult() {
+    ifOpen([](GuildJoinPanel& p) {
+        auto* g = guildModel();
+        const auto* found = g && g->getSearchData() ? &*g->getSearchData() : nullptr;
+        screen::label(p.layout.get(), "txt_search_result", found ? found->data.name() : "");
+    });
+}
+
+void GuildJoinPanel::onCloseBtnClicked() { close(); }
+
+std::string GuildJoinPanel::typed() {
+    auto p = panel();
+    return p && p->edit ? p->edit->getText() : std::string();
+}
+
+void GuildJoinPanel::search() {
+    const std::string id = typed();
+    if (id.empty()) return;
+    scenekit::send("searchGuild", [id](SocketSender& s) { s.searchGuild(NumText(id)); });
+}
+
+void GuildJoinPanel::create() {
+    const std::string owner = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
+    const std::string name =
+        typed().empty() ? screen::text("panel_guild_create_defaultName") + " " + owner : typed();
+    scenekit::send("setCreateGuild", [name](SocketSender& s) { s.setCreateGuild(name, 1); });
+}
+
+void GuildJoinPanel::loadMore() {
+    auto* g = guildModel();
+    if (!g || g->getIsAllData()) return;
+    const int next = g->getGuildListPage() + 1;
+    g->setGuildListPage(next);
+    scenekit::send("getGuildList", [next](SocketSender& s) { s.getGuildList(next, 1); });
+}
+
+void GuildJoinPanel::redraw() {
+    auto* g = guildModel();
+    std::vector<std::shared_ptr<LayoutNode>> rows;
+    bool more = false;
+    if (g)
+        for (const auto& e : g->getGuildList()) {
+            if (e.isBottom) {
+                more = true;
+                continue;
+            }
+            if (static_cast<int>(rows.size()) >= kRows) continue;
+            auto r = guildui::row(kRow);
+            if (!r) continue;
+            const auto& d = e.data;
+            const bool applied = e.isApply.value_or(false);
+            screen::label(r.get(), "txt_name", d.name());
+            screen::label(r.get(), "txt_level", screen::text("panel_guild_level") + " " + num(d.level()));
+            screen::label(r.get(), "txt_count", num(d.membercount()));
+            screen::label(r.get(), "txt_declaration", d.annoucement());
+            screen::label(r.get(), "btn_apply_txt", screen::text(applied ? "panel_guild_cancelApply" : "panel_guild_apply"));
+            const std::string id = d.id();
+            screen::onTap(r.get(), "btn_apply", [id, applied] {
+                if (applied) scenekit::send("cancelApply", [id](SocketSender& s) { s.cancelApply(id); });
+                else scenekit::send("setGuildApply", [id](SocketSender& s) { s.setGuildApply(id); });
+            });
+            rows.push_back(r);
+        }
+    guildui::fillList(layout->getNode("list"), "guild", rows, 70.0f);
+    guildui::show(layout.get(), "txt_empty", rows.empty());
+    guildui::show(layout.get(), "btn_more", more);
+    guildui::show(layout.get(), "btn_more_txt", more);
+}
+
+// ---- GuildManagePanel
+
+std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        screen::onTap(l, "btn_tab_member", [] {
+            scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+        });
+        screen::onTap(l, "btn_tab_check", [] {
+            scenekit::send("getGuildApplyList", [](SocketSender& s) { s.getGuildApplyList(); });
+        });
+        screen::onTap(l, "btn_refuse_all", [] {
+            scenekit::send("setGuildApproval", [](SocketSender& s) { s.setGuildApproval(NumText(std::string("0")), 2); });
+        });
+        screen::onTap(l, "btn_verify", [] {
+            auto* g = guildModel();
+            pendingVerify_ = g && g->getNeedCheck() != 0 ? 0 : 1;
+            const int option = pendingVerify_;
+            scenekit::send("GuildSetVerifyOptions", [option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
+        });
+        screen::onTap(l, "btn_upgrade", [] { scenekit::send("guildUpgrade", [](SocketSender& s) { s.guildUpgrade(); }); });
+        screen::onTap(l, "btn_quit", [] {
+            // The leader dismisses the guild; anyone else leaves it.
+            auto* g = guildModel();
+            if (g && g->getGuildPos() == 0) scenekit::send("GuildDimiss", [](SocketSender& s) { s.GuildDimiss(); });
+            else scenekit::send("GuildQuit", [](SocketSender& s) { s.GuildQuit(); });
+        });
+        if (auto* g = guildModel()) g->setManageIsOpen(true);
+        scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+    }
+    p->redraw();
+    return p;
+}
+
+void GuildManagePanel::closePanel() {
+    if (auto* g = guildModel()) g->setManageIsOpen(false);
+    ReplyScreen::closePanel();
+}
+
+void GuildManagePanel::setTab(Tab t) {
+    ifOpen([t](GuildManagePanel& p) {
+        p.tab = t;
+        p.redraw();
+    });
+}
+
+void GuildManagePanel::updateUI() {
+    ifOpen([](GuildManagePanel& p) { p.redraw(); });
+}
+
+void GuildManagePanel::onCloseBtnClicked() { close(); }
+
+void GuildManagePanel::flagShow(bool show) {
+    ifOpen([show](GuildManagePanel& p) { guildui::show(p.layout.get(), "tips", show); });
+}
+
+void GuildManagePanel::setVerifySuccess() {
+    if (auto* g = guildModel()) g->setNeedCheck(pendingVerify_);
+    updateUI();
+}
+
+void GuildManagePanel::redraw() {
+    auto* g = guildModel();
+    auto* l = layout.get();
+    std::vector<std::shared_ptr<LayoutNode>> rows;
+    const bool officer = g && (g->getGuildPos() == 0 || g->getGuildPos() == 1);
+    const std::string self = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
+    if (g && tab == Tab::Member) {
+        for (const auto& m : g->getMemberList()) {
+            if (static_cast<int>(rows.size()) >= kRows) break;
+            auto r = guildMemberRow(m);
+            if (!r) continue;
+            // Officers may expel ordinary members; whether it is allowed is the server's answer.
+            const bool expel = officer && m.pos() != 0 && m.name() != self;
+            guildui::show(r.get(), "btn_act", expel);
+            guildui::show(r.get(), "btn_act_txt", expel);
+            screen::label(r.get(), "btn_act_txt", screen::text("panel_guild_expel"));
+            const std::string uid = m.uid(), name = m.name();
+            screen::onTap(r.get(), "btn_act", [uid, name] {
+                targetName_ = name;
+                scenekit::send("GuildExpel", [uid](SocketSender& s) { s.GuildExpel(uid); });
+            });
+            // The leader appoints the deputy or dismisses the one there is.
+            const bool appoint = g->getGuildPos() == 0 && m.name() != self;
+            const bool deputy = m.pos() == 1;
+            guildui::show(r.get(), "btn_deputy", appoint);
+            guildui::show(r.get(), "btn_deputy_txt", appoint);
+            screen::label(r.get(), "btn_deputy_txt", screen::text(deputy ? "panel_guild_fireDeputy" : "panel_guild_setDeputy"));
+            screen::onTap(r.get(), "btn_deputy", [uid, name, deputy] {
+                targetName_ = name;
+                if (deputy) scenekit::send("GuildFireDeputy", [uid](SocketSender& s) { s.GuildFireDeputy(uid); });
+                else scenekit::send("GuildSetDeputy", [uid](SocketSender& s) { s.GuildSetDeputy(uid); });
+            });
+            rows.push_back(r);
+        }
+    } else if (g) {
+        for (const auto& a : g->getApplylist()) {
+            if (static_cast<int>(rows.size()) >= kRows) break;
+            auto r = guildui::row(kApplyRow);
+            if (!r) continue;
+            screen::label(r.get(), "txt_name", a.name());
+            screen::label(r.get(), "txt_level", screen::text("panel_guild_member_level") + " " + num(a.level()));
+            screen::label(r.get(), "txt_power", num(a.power()));
+            const std::string uid = a.uid();
+            screen::onTap(r.get(), "btn_accept", [uid] {
+                scenekit::send("setGuildApproval", [uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 0); });
+            });
+            screen::onTap(r.get(), "btn_refuse", [uid] {
+                scenekit::send("setGuildApproval", [uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 1); });
+            });
+            rows.push_back(r);
+        }
+    }
+    guildui::fillList(l->getNode("list"), tab == Tab::Member ? "member" : "apply", rows, 48.0f);
+    guildui::show(l, "txt_empty", rows.empty());
+    guildui::show(l, "btn_refuse_all", tab == Tab::Check);
+    guildui::show(l, "btn_refuse_all_txt", tab == Tab::Check);
+    screen::label(l, "txt_verify", screen::text(g && g->getNeedCheck() != 0 ? "panel_guild_verifyOn" : "panel_guild_verifyOff"));
+    guildui::show(l, "btn_upgrade", g && g->getGuildPos() == 0);
+    guildui::show(l, "btn_upgrade_txt", g && g->getGuildPos() == 0);
+    screen::label(l, "btn_quit_txt", screen::text(g && g->getGuildPos() == 0 ? "panel_guild_dismiss" : "panel_guild_exit"));
+}
+
+// ---- GuildContributePanel
+
+std::shared_ptr<GuildContributePanel> GuildContributePanel::open() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen)
+        if (auto* g = guildModel()) g->setContriIsOpen(true);
+    p->redraw();
+    return p;
+}
+
+void GuildContributePanel::closePanel() {
+    if (auto* g = guildModel()) g->setContriIsOpen(false);
+    ReplyScreen::closePanel();
+}
+
+void GuildContributePanel::updateUi() {
+    ifOpen([](GuildContributePanel& p) { p.redraw(); });
+}
+
+void GuildContributePanel::donate(int type) {
+    pending_ = type;
+    scenekit::send("GuildDonate", [type](SocketSender& s) { s.GuildDonate(type); });
+}
+
+void GuildContributePanel::success() {
+    auto* g = guildModel();
+    if (const auto row = GuildContributeDataLib::getDataById(pending_); row && g) {
+        g->setGuildExp(g->getGuildExp() + row->addGuildExp);
+        g->setGuildPoint(g->getGuildPoint() + row->addGuildPoint);
+        g->setGuildDonatetimes(g->getGuildDonatetimes() + 1);
+    }
+    updateUi();
+    GuildNewPanel::UpdateLable();
+    // The server's own figures follow with the guild record.
+    scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); });
+}
+
+void GuildContributePanel::redraw() {
+    auto* g = guildModel();
+    auto* l = layout.get();
+    if (g) {
+        screen::label(l, "txt_level", screen::text("panel_guild_level") + " " + num(g->getGuildLevel()));
+        screen::label(l, "txt_exp", num(g->getGuildExp()));
+        screen::label(l, "txt_point", num(g->getGuildPoint()));
+        screen::label(l, "txt_times", num(g->getGuildDonatetimes()));
+    }
+    std::vector<std::shared_ptr<LayoutNode>> rows;
+    for (int id = 1; id <= kRows; ++id) {
+        const auto kind = GuildContributeDataLib::getDataById(id);
+        if (!kind) break;
+        auto r = guildui::row(kRow);
+        if (!r) continue;
+        screen::label(r.get(), "txt_name", kind->name);
+        const char* currency = kind->costType == 2 ? "panel_guild_cost_cash" : "panel_guild_cost_gold";
+        screen::label(r.get(), "txt_cost", screen::text(currency) + " " + num(kind->costValue));
+        screen::label(r.get(), "txt_gain", "+" + num(kind->addGuildExp) + " / +" + num(kind->addGuildPoint));
+        screen::label(r.get(), "btn_donate_txt", screen::text("panel_guild_donate"));
+        screen::onTap(r.get(), "btn_donate", [id] { donate(id); });
+        rows.push_back(r);
+    }
+    guildui::fillList(l->getNode("list"), "kind", rows, 80.0f);
+}
+
+}  // namespace kh

@@ -1,0 +1,540 @@
+// The guild replies on recorded messages, with the production reply table and
+// guild modules: the toast of every result code, the directory and the
+// admission that turn a player without a guild into a member, the donation
+// that moves the guild's figures, and the replies that must keep what they
+// had when they fail (the boss entry, the dice, the dinner, a dismissal).
+
+#include <functional>
+
+#include "GuildTestWorld.h"
+#include "engine/Button.h"
+#include "app/services/GuardGuildBossSystem.h"
+#include "app/services/GuildActivitySystem.h"
+#include "app/services/GuildTransportSystem.h"
+#include "app/services/screens/GuildActivityScreens.h"
+#include "app/services/screens/GuildScreens.h"
+#include "social.pb.h"
+
+namespace kh::test {
+namespace {
+
+struct ToastCase {
+    const char* what;
+    std::function<void(GuildTestWorld&)> deliver;
+    const char* key;  // nullptr: no toast
+};
+
+template <class M>
+std::function<void(GuildTestWorld&)> reply(const char* text) {
+    return [text](GuildTestWorld& w) { w.deliver<M>(text); };
+}
+
+TEST(GuildReplies, EachResultCodeShowsItsText) {
+    const ToastCase cases[] = {
+        {"founded", reply<msg::DseCreateGuild>("res: 0"), "panel_guild_createSuccess"},
+        {"founding 1", reply<msg::DseCreateGuild>("res: 1"), "panel_guild_createFail1"},
+        {"founding 3", reply<msg::DseCreateGuild>("res: 3"), "panel_guild_createFail5"},
+        {"founding 4", reply<msg::DseCreateGuild>("res: 4"), "panel_guild_createFail2"},
+        {"founding other", reply<msg::DseCreateGuild>("res: 9"), "panel_guild_createFail"},
+        {"apply 3", reply<msg::DseGuildApply>("res: 3"), "panel_guild_joinFail3"},
+        {"apply 4", reply<msg::DseGuildApply>("res: 4"), "panel_guild_joinFail1"},
+        {"apply 5", reply<msg::DseGuildApply>("res: 5"), "panel_guild_joinFail2"},
+        {"apply 6", reply<msg::DseGuildApply>("res: 6"), "panel_guild_joinFail5"},
+        {"apply 7", reply<msg::DseGuildApply>("res: 7"), "panel_guild_joinFail4"},
+        {"apply other", reply<msg::DseGuildApply>("res: 2"), "panel_guild_joinFail"},
+        {"withdrawn", reply<msg::DseGuildCancelApply>("res: 0 uid: \"7002\""), "panel_guild_joinCancelSuccess"},
+        {"withdrawal failed", reply<msg::DseGuildCancelApply>("res: 2"), "panel_guild_joinCancelFail"},
+        {"admitted", reply<msg::DseGuildApproval>("res: 0 type: 0"), "panel_guild_approvalSuccess"},
+        {"admission 3", reply<msg::DseGuildApproval>("res: 3 type: 0"), "panel_guild_approvalFail2"},
+        {"admission 6", reply<msg::DseGuildApproval>("res: 6 type: 0"), "panel_guild_approvalFail1"},
+        {"admission 8", reply<msg::DseGuildApproval>("res: 8 type: 0"), "panel_guild_approvalFail3"},
+        {"admission other", reply<msg::DseGuildApproval>("res: 5 type: 0"), "panel_guild_approvalFail"},
+        {"refused", reply<msg::DseGuildApproval>("res: 0 type: 1"), "panel_guild_refuseSuccess"},
+        {"refusal failed", reply<msg::DseGuildApproval>("res: 5 type: 1"), nullptr},
+        {"all refused", reply<msg::DseGuildApproval>("res: 0 type: 2"), "panel_guild_refuseAllSuccess"},
+        {"refusing all failed", reply<msg::DseGuildApproval>("res: 1 type: 2"), nullptr},
+        {"donation 1", reply<msg::DseGuildDonate>("res: 1"), "panel_guild_noInGuild"},
+        {"donation 2", reply<msg::DseGuildDonate>("res: 2"), "panel_guild_noInGuild"},
+        {"donation 5", reply<msg::DseGuildDonate>("res: 5"), "panel_guild_contributeFail1"},
+        {"donation 6", reply<msg::DseGuildDonate>("res: 6"), "panel_guild_contributeFail2"},
+        {"donation other", reply<msg::DseGuildDonate>("res: 9"), "panel_guild_contributeFail"},
+        {"deputy", reply<msg::DseGuildSetDeputy>("res: 4"), "panel_guild_setDeputyFail1"},
+        {"deputy other", reply<msg::DseGuildSetDeputy>("res: 2"), "panel_guild_setDeputyFail"},
+        {"expel 3", reply<msg::DseGuildExpel>("res: 3"), "panel_guild_approvalFail2"},
+        {"expel 6", reply<msg::DseGuildExpel>("res: 6"), "panel_guild_approvalFail6"},
+        {"expel 7", reply<msg::DseGuildExpel>("res: 7"), "panel_guild_approvalFail7"},
+        {"levelled", reply<msg::DseGuildUpgrade>("res: 0"), "panel_guild_upgradeSuccess"},
+        {"level 4", reply<msg::DseGuildUpgrade>("res: 4"), "panel_guild_upgradeFail4"},
+        {"level 6", reply<msg::DseGuildUpgrade>("res: 6"), "panel_guild_upgradeFail6"},
+        {"level other", reply<msg::DseGuildUpgrade>("res: 1"), "panel_guild_upgradeFail"},
+        {"quit failed", reply<msg::DseGuildQuit>("res: 1"), "panel_guild_exitFail"},
+        {"dismissal failed", reply<msg::DseGuildDismiss>("res: 1"), "panel_guild_dismissFail"},
+        {"guild mail 2", reply<msg::DseGuildMail>("result: 2"), "panel_guild_mail_result_2"},
+        {"guild mail 7", reply<msg::DseGuildMail>("result: 7"), nullptr},
+        {"coffers donated", reply<msg::DseGuildCoffersDonate>("result: 0"), "GuildNewPanel_jinku_wind_4"},
+        {"coffers 3", reply<msg::DseGuildCoffersDonate>("result: 3"), "GuildNewPanel_jinku_wind_2"},
+        {"coffers other", reply<msg::DseGuildCoffersDonate>("result: 4"), nullptr},
+        {"salary closed", reply<msg::DseGuildSalary>("result: 0"), nullptr},
+        {"salary 1", reply<msg::DseGuildSalary>("result: 1"), "GuildNewPanel_jinku_wind_1"},
+        {"dinner 2", reply<msg::DseGuildDinner>("res: 2"), "GuildNewPanel_yanhui_wind_4"},
+        {"dinner 7", reply<msg::DseGuildDinner>("res: 7"), "GuildNewPanel_yanhui_wind_8"},
+        {"dinner other", reply<msg::DseGuildDinner>("res: 9"), "GuildNewPanel_yanhui_wind_5"},
+        {"dice 1", reply<msg::DseGuildRoller>("res: 1"), "GuildNewPanel_shaizi_wind_4"},
+        {"dice other", reply<msg::DseGuildRoller>("res: 5"), "GuildNewPanel_shaizi_wind_3"},
+        {"boss refused", reply<msg::DseGuildBossEnter>("res: 2 bosstype: -1"), "panel_guard_guild_boss_show_txt_2"},
+        {"boss open refused", reply<msg::DseGuildBossOpen>("res: 3"), "panel_guard_guild_boss_show_txt_3"},
+    };
+    for (const auto& c : cases) {
+        GuildTestWorld w;
+        c.deliver(w);
+        if (c.key) EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(c.key)}) << c.what;
+        else EXPECT_TRUE(w.toasts().empty()) << c.what;
+        EXPECT_FALSE(w.framed()) << c.what;
+    }
+}
+
+TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
+    ASSERT_TRUE(GuildManagePanel::open());
+    EXPECT_EQ(w.sent().back(), "DceGuildMemberList");
+    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40003\" name: \"Deckhand\" pos: 2 }");
+    w.frame();
+    auto expel = w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act");
+    ASSERT_TRUE(expel && expel->isVisible()) << "an officer sees the expel button of an ordinary member";
+    ASSERT_TRUE(w.tap(expel));
+    EXPECT_EQ(w.sent().back(), "DceGuildExpel");
+    w.clearSent();
+    w.deliver<msg::DseGuildExpel>("res: 0");
+    ASSERT_EQ(w.toasts().size(), 1u);
+    EXPECT_NE(w.toasts()[0].find("Deckhand"), std::string::npos) << w.toasts()[0];
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"}) << "the list shows who is left";
+
+    // The leader's deputy button names the member in its toast too.
+    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40002\" name: \"Harbourmaster\" pos: 2 }");
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_deputy")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildSetDeputy"});
+    w.clearSent();
+    w.deliver<msg::DseGuildSetDeputy>("res: 0");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{Config_LocaleText::instance().lang("panel_guild_setDeputySuccess", {std::string("Harbourmaster")})});
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"});
+}
+
+TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    EXPECT_TRUE(GuildNewPanel::isOpen());
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+    w.deliver<msg::DseGuildList>(
+        "guildlist { guildlist { index: 1 id: \"7001\" name: \"Iron Tide\" level: 3 membercount: 3 }"
+        "            guildlist { index: 3 id: \"7003\" name: \"Grey Wolves\" annoucement: \"\" } }"
+        "applylist { guildlist { index: 2 id: \"7002\" name: \"Northern Star\" } }");
+    ASSERT_TRUE(GuildJoinPanel::isOpen());
+    EXPECT_FALSE(w.framed());
+    auto join = GuildJoinPanel::panel();
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/txt_name"), "Northern Star") << "the applied guild stands first";
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/btn_apply_txt"), w.text("panel_guild_cancelApply"));
+    EXPECT_EQ(w.labelOf(*join, "list/guild_2/txt_name"), "Iron Tide");
+    EXPECT_EQ(w.labelOf(*join, "list/guild_3/txt_declaration"), w.text("panel_guild_noDeclaration"));
+    EXPECT_FALSE(join->layout->getChild("btn_more")->isVisible()) << "a short page ends the directory";
+
+    w.clearSent();
+    auto apply = w.nodeAt(*join, "list/guild_2/btn_apply");
+    ASSERT_TRUE(w.tap(apply));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildApply"});
+    w.clearSent();
+    w.deliver<msg::DseGuildApply>("res: 0 uid: \"7001\" isverified: true");
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_FALSE(GuildJoinPanel::isOpen());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildBattleData", "DceGuildData"}));
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_joinRes")});
+
+    w.clearSent();
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" level: 3 pos: 2 membercount: 4 activepoint: 1200");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"}) << "the waiting screen asks for the members";
+    w.deliver<msg::DseGuildMemberList>(
+        "memberlist { uid: \"40001\" name: \"Tidewatch\" pos: 0 level: 30 } memberlist { uid: \"1\" name: \"Commander\" pos: 2 }");
+    EXPECT_FALSE(w.framed());
+    auto guild = GuildNewPanel::panel();
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(w.labelOf(*guild, "txt_name"), "Iron Tide");
+    EXPECT_EQ(w.labelOf(*guild, "list/member_1/txt_name"), "Tidewatch");
+    EXPECT_EQ(w.labelOf(*guild, "list/member_1/txt_pos"), w.text("panel_guild_post_1"));
+    EXPECT_EQ(w.labelOf(*guild, "list/member_2/txt_pos"), w.text("panel_guild_post_4"));
+}
+
+TEST(GuildReplies, AWaitingApplicationMovesTheGuildIntoTheAppliedBlock) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    w.deliver<msg::DseGuildList>(
+        "guildlist { guildlist { index: 1 id: \"7001\" name: \"Iron Tide\" } guildlist { index: 2 id: \"7002\" name: \"Northern Star\" } }");
+    w.deliver<msg::DseGuildApply>("res: 0 uid: \"7002\" isverified: false");
+    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild());
+    auto join = GuildJoinPanel::panel();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/txt_name"), "Northern Star");
+    EXPECT_EQ(w.labelOf(*join, "list/guild_1/btn_apply_txt"), w.text("panel_guild_cancelApply"));
+    EXPECT_EQ(w.labelOf(*join, "list/guild_2/btn_apply_txt"), w.text("panel_guild_apply"));
+}
+
+TEST(GuildReplies, ASuccessfulFoundingOpensTheMembersGuildScreen) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    w.deliver<msg::DseGuildList>("");
+    ASSERT_TRUE(GuildJoinPanel::isOpen());
+    w.clearSent();
+    w.deliver<msg::DseCreateGuild>("res: 0");
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_TRUE(CanUseSystem::instance().getGuildFlag());
+    EXPECT_FALSE(GuildJoinPanel::isOpen());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildBattleData", "DceGuildData"}));
+}
+
+TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" level: 3 activepoint: 100 guildpoint: 50 donatetimes: 0");
+    CanUseSystem::instance().setGuildFlag(true);
+    ASSERT_TRUE(GuildContributePanel::open());
+    auto panel = GuildContributePanel::panel();
+    EXPECT_EQ(w.labelOf(*panel, "list/kind_1/txt_name"), "Gold donation");
+    EXPECT_EQ(w.labelOf(*panel, "txt_exp"), "100");
+
+    w.clearSent();
+    GuildContributePanel::donate(2);
+    w.deliver<msg::DseGuildDonate>("res: 6");
+    EXPECT_EQ(GuildOptData::instance().getGuildExp(), 100);
+    EXPECT_TRUE(CanUseSystem::instance().getGuildFlag());
+
+    w.clearSent();
+    GuildContributePanel::donate(1);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildDonate"});
+    w.deliver<msg::DseGuildDonate>("res: 0");
+    EXPECT_EQ(GuildOptData::instance().getGuildExp(), 110);
+    EXPECT_EQ(GuildOptData::instance().getGuildPoint(), 60);
+    EXPECT_EQ(GuildOptData::instance().getGuildDonatetimes(), 1);
+    EXPECT_EQ(w.labelOf(*panel, "txt_point"), "60");
+    EXPECT_FALSE(CanUseSystem::instance().getGuildFlag()) << "the donation's red dot goes out";
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
+}
+
+TEST(GuildReplies, ADismissalTakesThePlayerOutOfTheGuildAndAFailedOneDoesNot) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
+    ASSERT_TRUE(GuildManagePanel::open());
+    w.deliver<msg::DseGuildDismiss>("res: 1");
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_TRUE(GuildManagePanel::isOpen());
+    w.deliver<msg::DseGuildDismiss>("res: 0");
+    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild()) << "a dismissed guild leaves its leader in no guild";
+    EXPECT_FALSE(GuildManagePanel::isOpen());
+    // The next guild button opens the directory, not the old guild.
+    w.clearSent();
+    GuildOptData::instance().openManagePanel();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+}
+
+TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
+    GuildTestWorld w;
+    auto& boss = GuardGuildBossSystem::instance();
+    w.deliver<msg::DseGuildBossEnter>("res: 0 bosstype: 2 iscommander: 1 opendnum: 1 guildbossinfo { bosstype: 2 acktimes: 4 }");
+    EXPECT_EQ(boss.bossId, 2);
+    EXPECT_EQ(boss.openCount, 1);
+    const struct {
+        const char* text;
+        const char* key;
+    } refusals[] = {
+        {"res: 4 bosstype: 0 iscommander: 0 opendnum: 0", "panel_guard_guild_boss_show_txt_4"},
+        {"res: 1 bosstype: -1", "panel_guard_guild_boss_show_txt_1"},
+    };
+    for (const auto& r : refusals) {
+        boss.openGuildBossMainPanel(2);
+        w.clearSent();
+        PortCalls::instance().clear();
+        w.deliver<msg::DseGuildBossEnter>(r.text);
+        EXPECT_EQ(boss.bossId, 2) << r.text;
+        EXPECT_EQ(boss.commander, 1) << r.text;
+        EXPECT_EQ(boss.serverData->acktimes(), 4) << r.text;
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(r.key)}) << r.text;
+        EXPECT_FALSE(PortCalls::instance().has("GuardGuildBossPanel.new")) << r.text;
+        EXPECT_FALSE(boss.mainPanel.isSet()) << r.text;
+        EXPECT_FALSE(w.framed()) << r.text;
+    }
+    // A taken entry with no boss running opens the boss choice.
+    boss.openGuildBossMainPanel(2);
+    PortCalls::instance().clear();
+    w.deliver<msg::DseGuildBossEnter>("res: 0 bosstype: 0 opendnum: 2");
+    EXPECT_EQ(boss.bossId, 0);
+    EXPECT_TRUE(PortCalls::instance().has("GuardGuildBossPanel.new"));
+}
+
+TEST(GuildReplies, RefusedDiceAndDinnerRepliesKeepTheStateTheyHad) {
+    GuildTestWorld w;
+    auto& a = GuildActivitySystem::instance();
+    a.openShaiZi();
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 weekpoint: 7 usetimes: 1 rollnum: [1, 2, 4]");
+    ASSERT_TRUE(GuildNewShaiZiPanel::isOpen()) << "the asked-for dice state opens the dice screen";
+    w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 1 weekpoint: 0 usetimes: 0");
+    EXPECT_EQ(a.ShaiZiData->weekpoint(), 7);
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_point"), "7");
+    w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 0 weekpoint: 12 usetimes: 2 rollnum: [3, 1, 1]");
+    EXPECT_EQ(a.ShaiZiData->weekpoint(), 12);
+    EXPECT_EQ(GuildNewShaiZiPanel::panel()->rolls, 1);
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_dice"), "3 1 1");
+
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1 dinfo { dinnerid: \"d1\" }");
+    EXPECT_FALSE(GuildNewYanHuiPanel::isOpen()) << "a state reply that is not the screen's opens nothing";
+    w.deliver<msg::DseGuildDinnerOpen>("res: 1 usetimes: 0 ifsendaward: 2");
+    EXPECT_EQ(a.YanHuiData->usetimes(), 1);
+    EXPECT_EQ(a.YanHuiData->dinfo_size(), 1);
+    EXPECT_FALSE(GuildNewYanHuiPanel::isOpen());
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2");
+    EXPECT_TRUE(GuildNewYanHuiPanel::isOpen());
+}
+
+TEST(GuildReplies, TheScienceListOpensTheScienceScreenOnlyWhenAskedFor) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildScienceList>("levels: [1, 0, 3, 0]");
+    EXPECT_FALSE(GuildScienceCenterPanel::isOpen());
+    EXPECT_EQ(GuildOptData::instance().getGuildScienceList(), (std::vector<int>{1, 0, 3, 0}));
+    GuildManagePanel::GuiScienceOpen.set();
+    w.deliver<msg::DseGuildScienceList>("levels: [1, 0, 4, 0]");
+    ASSERT_TRUE(GuildScienceCenterPanel::isOpen());
+    EXPECT_FALSE(GuildManagePanel::GuiScienceOpen.isSet());
+    EXPECT_EQ(w.labelOf(*GuildScienceCenterPanel::panel(), "list/science_3/science_lvl_img"), "4");
+    w.clearSent();
+    w.deliver<msg::DseUpgradeGuildScience>("id: 3 res: 3");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_science_upgrade_3")});
+    EXPECT_TRUE(w.sent().empty());
+    w.deliver<msg::DseUpgradeGuildScience>("id: 3 res: 0");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildScienceList"});
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(GuildActivities, TheActivityHubOpensTheDiceAndTheCoffersThroughTheirReplies) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 2");
+    ASSERT_TRUE(GuildNewPanel::open());
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewPanel::panel(), "btn_houqin")));
+    ASSERT_TRUE(GuildNewHouqinPanel::isOpen());
+    auto hub = GuildNewHouqinPanel::panel();
+    EXPECT_EQ(w.labelOf(*hub, "list/activity_3/btn_red/txt_name"), w.text("GuildNewPanel_houqin_go"));
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*hub, "list/activity_3/btn_red/btn_red")));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildRoller", "DceGuildRollerRank"}));
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 2 weekpoint: 9");
+    ASSERT_TRUE(GuildNewShaiZiPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*GuildNewHouqinPanel::panel(), "list/activity_3/value"), "2") << "the hub shows the rolls";
+    GuildNewShaiZiPanel::close();
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewHouqinPanel::panel(), "list/activity_1/btn_red/btn_red")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildCoffersData"});
+    w.deliver<msg::DseGuildCoffersData>("construction: 500 gold: \"2000000\" cash: 300 getsalary: false");
+    ASSERT_TRUE(GuildNewJinkuPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*GuildNewJinkuPanel::panel(), "txt_construction"), "500");
+    // The salary taken while the coffers show: the kept record says so.
+    w.deliver<msg::DseGuildSalary>("result: 0");
+    EXPECT_TRUE(GuildOptData::instance().GetGuildJinKuData()->getsalary());
+    EXPECT_EQ(w.labelOf(*GuildNewJinkuPanel::panel(), "btn_salary_txt"), w.text("GuildNewPanel_jinku_salaryTaken"));
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+msg::GuildTransformBattleInfo* robberyBattle(msg::DseGuildTransformRobbery& r, int gold) {
+    auto* b = r.add_battleinfo();
+    b->set_gold(gold);
+    b->mutable_attc()->set_uid("7");
+    return b;
+}
+
+TEST(GuildTransport, EachCommandKeepsWhatItCarriesAndAFailureKeepsItToo) {
+    GuildTestWorld w;
+    auto& t = GuildTransportSystem::instance();
+    w.deliver<msg::DseGuildTransformation>(
+        "cmd: 0 res: 0 transformcount: 2 robberycount: 1 currteamid: \"t1\" "
+        "transformlist { teamid: \"t1\" leaderuid: \"30001\" lineid: 7 } waitlist { teamid: \"t2\" }");
+    EXPECT_EQ(t.transformcount, 2);
+    EXPECT_EQ(t.getSeaAreanMax(), 3) << "line 7 stands in the third sea area";
+    EXPECT_TRUE(t.IsTransporting("30001"));
+    EXPECT_FALSE(t.IsTransporting("30002"));
+    // Records only: the counters stay.
+    w.deliver<msg::DseGuildTransformation>("cmd: 7 res: 0 transformcount: 9 transrecord { mailid: \"m1\" }");
+    EXPECT_EQ(t.transformcount, 2);
+    ASSERT_EQ(t.transrecord.size(), 1u);
+    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortZhanBaoPanel.new"));
+    // A refused departure still replaces the lists and the counters, with its text.
+    w.clearSent();
+    w.deliver<msg::DseGuildTransformation>("cmd: 2 res: 3 transformcount: 3");
+    EXPECT_EQ(t.transformcount, 3);
+    EXPECT_TRUE(t.transformlist.empty());
+    EXPECT_EQ(t.getSeaAreanMax(), 1);
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("GuildNewPortPanel_error_wind_3")});
+    w.clearSent();
+    w.deliver<msg::DseGuildTransformation>("cmd: 2 res: 22");
+    EXPECT_TRUE(w.toasts().empty());
+    // The open flag waits through a refusal for the next success.
+    t.OPenPanel.set();
+    PortCalls::instance().clear();
+    w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 1");
+    EXPECT_FALSE(PortCalls::instance().has("GuildNewPortPanel.new"));
+    w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 0 robberycount: 4");
+    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortPanel.new"));
+    EXPECT_EQ(t.robberycount, 4);
+}
+
+TEST(GuildTransport, ARobberysBattlesShowHalfTheLargerGoldAndPlayInTurn) {
+    GuildTestWorld w;
+    auto& t = GuildTransportSystem::instance();
+    const struct {
+        int first, second;
+        double gold1, gold2;
+    } cases[] = {{100, 300, 50, 150}, {300, 100, 150, 150}, {5, 5, 2.5, 2.5}};
+    for (const auto& c : cases) {
+        msg::DseGuildTransformRobbery r;
+        r.set_res(0);
+        r.set_win(true);
+        robberyBattle(r, c.first);
+        robberyBattle(r, c.second);
+        w.deliver(r);
+        EXPECT_EQ(t.battleGold(1), c.gold1) << c.first << "/" << c.second;
+        EXPECT_EQ(t.battleGold(2), c.gold2) << c.first << "/" << c.second;
+    }
+    EXPECT_EQ(t.nextBattle(), 1) << "with no transport screen open the chain waits";
+    EXPECT_TRUE(t.havOtherBattle());
+    EXPECT_EQ(t.BattleType(), 1);
+    PortCalls::instance().clear();
+    t.startBattle();
+    t.startBattle();
+    EXPECT_FALSE(t.havOtherBattle());
+    t.startBattle();
+    EXPECT_EQ(t.nextBattle(), 3);
+    t.clearAll();
+    EXPECT_TRUE(t.havOtherBattle()) << "a replay starts from the first battle again";
+
+    w.clearSent();
+    w.deliver<msg::DseGuildTransformRobbery>("res: 2");
+    EXPECT_TRUE(w.toasts().empty());
+    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortIntroductionPanel.Close"));
+    w.deliver<msg::DseGuildTransformRobbery>("res: 4");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("GuildNewPortPanel_error_wind_4")});
+    EXPECT_EQ(t.battleGold(1), 2.5) << "a refused robbery keeps the chain";
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(GuildCatalogueActivities, TheDonationRewardKeepsEveryReplyAndThePacksOnlySuccessfulOnes) {
+    GuildTestWorld w;
+    auto& calls = PortCalls::instance();
+    const struct {
+        const char* text;
+        std::vector<std::string> called;  // the event's operations, in order
+        const char* key;
+    } rewards[] = {
+        {"op_type: 0 res: 0", {"ActivityZZCCSystem.SetPkgData", "ActivityZZCCPanel.isOpen", "ActivityZZCCPanel.new"}, nullptr},
+        {"op_type: 1 res: 0", {"ActivityZZCCSystem.SetPkgData", "ActivityZZCCPanel.ShowItem", "ActivityZZCCPanel.update"}, nullptr},
+        {"op_type: 1 res: 3", {"ActivityZZCCSystem.SetPkgData", "ActivityZZCCPanel.update"}, "panel_zzcc_wind_3"},
+        {"op_type: 1 res: 7", {"ActivityZZCCSystem.SetPkgData"}, "panel_zzcc_wind_1"},
+        {"op_type: 0 res: 0 type: 1", {"ActivityJTLBSystem.SetPkgData", "ActivityJTLBSystem.isOpen", "ActivityJTLBPanel.update"}, nullptr},
+        {"op_type: 2 res: 0", {"ActivityJTLBSystem.SetPkgData", "ActivityJTLBPanel.update"}, "panel_jtlb_com_5"},
+        {"op_type: 0 res: 1", {}, nullptr},
+    };
+    for (const auto& r : rewards) {
+        calls.clear();
+        w.clearSent();
+        const bool pack = r.called.empty() || r.called[0].rfind("ActivityJTLB", 0) == 0;
+        if (pack) w.deliver<msg::DseGuildPackOp>(r.text);
+        else w.deliver<msg::DseGuildDonateRewardOp>(r.text);
+        std::vector<std::string> seen;
+        for (const auto& c : calls.calls())
+            if (c.rfind("Activity", 0) == 0) seen.push_back(c.substr(0, c.find('(')));
+        EXPECT_EQ(seen, r.called) << r.text;
+        if (r.key) EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(r.key)}) << r.text;
+        else EXPECT_TRUE(w.toasts().empty()) << r.text;
+    }
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(GuildDirectory, TheTypedIdIsLookedUpAndTheTypedNameFoundsTheGuild) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    w.deliver<msg::DseGuildList>("guildlist { guildlist { index: 1 id: \"7001\" name: \"Iron Tide\" } }");
+    auto join = GuildJoinPanel::panel();
+    ASSERT_TRUE(join && join->edit);
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_search")));
+    EXPECT_TRUE(w.sent().empty()) << "nothing typed, nothing looked up";
+    join->edit->setText("7003");
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_search")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSearchGuild"});
+    EXPECT_EQ(w.last<msg::DceSearchGuild>().id(), "7003");
+    w.deliver<msg::DseSearchGuild>("data { index: 3 id: \"7003\" name: \"Grey Wolves\" } camp: 1");
+    EXPECT_EQ(w.labelOf(*join, "txt_search_result"), "Grey Wolves");
+    w.deliver<msg::DseSearchGuild>("data { id: \"0\" }");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_notFound")});
+    EXPECT_EQ(GuildOptData::instance().getSearchData()->data.name(), "Grey Wolves") << "the last result stays";
+
+    w.clearSent();
+    join->edit->setText("Sea Dogs");
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_create")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceCreateGuild"});
+    EXPECT_EQ(w.last<msg::DceCreateGuild>().name(), "Sea Dogs");
+    EXPECT_EQ(w.last<msg::DceCreateGuild>().medal(), 1);
+}
+
+TEST(GuildDirectory, AFullPageOffersTheNextPageWhichTheListTakesIn) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(false);
+    GuildOptData::instance().openManagePanel();
+    msg::DseGuildList page;
+    for (int i = 1; i <= GuildOptData::kPageSize; ++i) {
+        auto* g = page.mutable_guildlist()->add_guildlist();
+        g->set_index(i);
+        g->set_id(std::to_string(8000 + i));
+        g->set_name("Guild " + std::to_string(i));
+    }
+    w.deliver(page);
+    auto join = GuildJoinPanel::panel();
+    ASSERT_TRUE(join);
+    ASSERT_TRUE(join->layout->getChild("btn_more")->isVisible());
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*join, "btn_more")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+    EXPECT_EQ(w.last<msg::DceGuildList>().page(), 2);
+    w.deliver<msg::DseGuildList>("guildlist { guildlist { index: 51 id: \"8051\" name: \"Guild 51\" } }");
+    EXPECT_EQ(GuildOptData::instance().getGuildList().size(), 51u) << "the short page ends the directory";
+    EXPECT_FALSE(join->layout->getChild("btn_more")->isVisible());
+}
+
+}  // namespace
+}  // namespace kh::test

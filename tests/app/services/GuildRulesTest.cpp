@@ -1,0 +1,207 @@
+// The devserver's guild rules, called as the server calls them on the
+// standard world's starting state: what each request answers and what the
+// next list or record shows of it.
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/text_format.h>
+
+#include "GameServer.h"
+#include "Rules.h"
+#include "social.pb.h"
+
+namespace kh::test {
+namespace {
+
+using devserver::world::Exchange;
+using nlohmann::json;
+
+class GuildRules : public ::testing::Test {
+protected:
+    GuildRules() : state(devserver::standardWorld()["state"]) {}
+
+    template <class M>
+    static M req(const std::string& text = "") {
+        M q;
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &q)) << text;
+        return q;
+    }
+    // The one reply of a request, as the rule of its name answers it on this state.
+    template <class R>
+    R answer(const google::protobuf::Message& q) {
+        const auto* rule = devserver::world::standardRules()->find(q.GetDescriptor()->name());
+        EXPECT_NE(rule, nullptr) << q.GetDescriptor()->name();
+        Exchange ex(q, state, "30001", 1800000000);
+        if (rule) (*rule)(ex);
+        R r;
+        EXPECT_EQ(ex.out().size(), 1u) << q.GetDescriptor()->name();
+        if (!ex.out().empty()) {
+            EXPECT_EQ(ex.out()[0].message->GetDescriptor()->name(), R::descriptor()->name());
+            r.CopyFrom(*ex.out()[0].message);
+        }
+        return r;
+    }
+    long long gold() const { return std::stoll(state["player"].value("gold", std::string("1250000"))); }
+
+    json state;
+};
+
+TEST_F(GuildRules, TheDirectoryListsTheGuildsAndAnApplicationWaitsOrJoins) {
+    auto list = answer<msg::DseGuildList>(req<msg::DceGuildList>("page: 1 type: 1"));
+    ASSERT_EQ(list.guildlist().guildlist_size(), 3);
+    EXPECT_EQ(list.guildlist().guildlist(0).name(), "Iron Tide");
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).id(), "") << "the player starts in no guild";
+
+    auto wait = answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7002\""));
+    EXPECT_EQ(wait.res(), 0);
+    EXPECT_FALSE(wait.isverified());
+    list = answer<msg::DseGuildList>(req<msg::DceGuildList>("page: 1 type: 1"));
+    ASSERT_EQ(list.applylist().guildlist_size(), 1);
+    EXPECT_EQ(list.applylist().guildlist(0).id(), "7002");
+    EXPECT_EQ(answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7002\"")).res(), 5) << "applied already";
+    EXPECT_EQ(answer<msg::DseGuildCancelApply>(req<msg::DceGuildCancelApply>("uid: \"7002\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildCancelApply>(req<msg::DceGuildCancelApply>("uid: \"7002\"")).res(), 1);
+    EXPECT_EQ(answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7999\"")).res(), 4);
+
+    auto joined = answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    EXPECT_EQ(joined.res(), 0);
+    EXPECT_TRUE(joined.isverified());
+    auto guild = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(guild.id(), "7001");
+    EXPECT_EQ(guild.pos(), 2);
+    EXPECT_EQ(guild.membercount(), 4);
+    auto members = answer<msg::DseGuildMemberList>(req<msg::DceGuildMemberList>("page: 1"));
+    ASSERT_EQ(members.memberlist_size(), 4);
+    EXPECT_EQ(members.memberlist(3).uid(), "30001");
+    EXPECT_EQ(answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7003\"")).res(), 3) << "in a guild already";
+    // An ordinary member may neither answer applications nor expel.
+    EXPECT_EQ(answer<msg::DseGuildApproval>(req<msg::DceGuildApproval>("uid: \"40011\" type: 0")).res(), 6);
+    EXPECT_EQ(answer<msg::DseGuildExpel>(req<msg::DceGuildExpel>("uid: \"40003\"")).res(), 6);
+    EXPECT_EQ(answer<msg::DseGuildQuit>(req<msg::DceGuildQuit>()).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).id(), "");
+    EXPECT_EQ(answer<msg::DseGuildList>(req<msg::DceGuildList>("page: 1")).quittime(), 1800000000);
+}
+
+TEST_F(GuildRules, AFoundedGuildIsLedByThePlayerWhoAnswersItsApplicationsAndDismissesIt) {
+    EXPECT_EQ(answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Iron Tide\" medal: 2")).res(), 4) << "name taken";
+    EXPECT_EQ(answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Sea Dogs\" medal: 2")).res(), 0);
+    EXPECT_EQ(gold(), 1250000 - 200000);
+    EXPECT_EQ(answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Two\" medal: 1")).res(), 1);
+    auto guild = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(guild.name(), "Sea Dogs");
+    EXPECT_EQ(guild.pos(), 0);
+    EXPECT_EQ(guild.medal(), 2);
+    auto list = answer<msg::DseGuildList>(req<msg::DceGuildList>("page: 1"));
+    EXPECT_EQ(list.guildlist().guildlist_size(), 4) << "the new guild stands in the directory";
+
+    EXPECT_EQ(answer<msg::DseSetVerifyOptions>(req<msg::DceSetVerifyOptions>("option: 1")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).verifyoption(), 1);
+    EXPECT_EQ(answer<msg::DseGuildQuit>(req<msg::DceGuildQuit>()).res(), 2) << "the leader cannot just leave";
+    EXPECT_EQ(answer<msg::DseGuildDismiss>(req<msg::DceGuildDismiss>()).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).id(), "");
+    EXPECT_EQ(answer<msg::DseGuildList>(req<msg::DceGuildList>("page: 1")).guildlist().guildlist_size(), 3);
+}
+
+TEST_F(GuildRules, AnOfficerAnswersApplicationsAndExpels) {
+    // The player as the deputy of Iron Tide.
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    for (auto& m : state["guild"]["directory"][0]["members"])
+        if (m["uid"] == "30001") m["pos"] = 1;
+    EXPECT_EQ(answer<msg::DseGuildApplyList>(req<msg::DceGuildApplyList>("page: 1")).applylist_size(), 1);
+    EXPECT_EQ(answer<msg::DseGuildApproval>(req<msg::DceGuildApproval>("uid: \"40011\" type: 0")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildApplyList>(req<msg::DceGuildApplyList>("page: 1")).applylist_size(), 0);
+    EXPECT_EQ(answer<msg::DseGuildMemberList>(req<msg::DceGuildMemberList>("page: 1")).memberlist_size(), 5);
+    EXPECT_EQ(answer<msg::DseGuildApproval>(req<msg::DceGuildApproval>("uid: \"40011\" type: 1")).res(), 3);
+    EXPECT_EQ(answer<msg::DseGuildExpel>(req<msg::DceGuildExpel>("uid: \"40001\"")).res(), 7) << "not the leader";
+    EXPECT_EQ(answer<msg::DseGuildExpel>(req<msg::DceGuildExpel>("uid: \"40011\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildMemberList>(req<msg::DceGuildMemberList>("page: 1")).memberlist_size(), 4);
+}
+
+TEST_F(GuildRules, TheLeaderAppointsHandsOverLevelsAndSetsTheGuildsTexts) {
+    answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Sea Dogs\" medal: 1"));
+    // Two members join the new guild through the world's own list.
+    auto& members = state["guild"]["directory"][3]["members"];
+    members.push_back({{"uid", "50001"}, {"name", "Bosun"}, {"level", 10}, {"pos", 2}});
+    members.push_back({{"uid", "50002"}, {"name", "Gunner"}, {"level", 9}, {"pos", 2}});
+    EXPECT_EQ(answer<msg::DseGuildSetDeputy>(req<msg::DceGuildSetDeputy>("uid: \"50001\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildSetDeputy>(req<msg::DceGuildSetDeputy>("uid: \"50002\"")).res(), 4) << "one deputy";
+    EXPECT_EQ(answer<msg::DseGuildFireDeputy>(req<msg::DceGuildFireDeputy>("uid: \"50001\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildFireDeputy>(req<msg::DceGuildFireDeputy>("uid: \"50001\"")).res(), 1);
+    EXPECT_EQ(answer<msg::DseModifyNotify>(req<msg::DceModifyNotify>("notify: \"Sail at dawn\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseModifyDeclaration>(req<msg::DceModifyDeclaration>("delcartion: \"Pirates welcome\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildSetMedal>(req<msg::DceGuildSetMedal>("id: 4")).res(), 0);
+    EXPECT_EQ(answer<msg::DseRenameGuild>(req<msg::DceRenameGuild>("name: \"Sea Wolves\"")).res(), 0);
+    auto guild = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(guild.notify(), "Sail at dawn");
+    EXPECT_EQ(guild.declaration(), "Pirates welcome");
+    EXPECT_EQ(guild.medal(), 4);
+    EXPECT_EQ(guild.name(), "Sea Wolves");
+    EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 4) << "no experience yet";
+    state["guild"]["directory"][3]["exp"] = 1000;
+    EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).level(), 2);
+    EXPECT_EQ(answer<msg::DseGuildMail>(req<msg::DceGuildMail>("text: \"Muster!\"")).result(), 0);
+    EXPECT_EQ(answer<msg::DseGuildDemise>(req<msg::DceGuildDemise>("uid: \"50002\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).pos(), 2) << "the old leader is a member now";
+    EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 6);
+    EXPECT_EQ(answer<msg::DseGuildQuit>(req<msg::DceGuildQuit>()).res(), 0);
+}
+
+TEST_F(GuildRules, DonationsSpendThePlayersGoldOrGemsAndRaiseTheGuild) {
+    EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 1")).res(), 1) << "in no guild";
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    const auto before = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 1")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 3")).res(), 0);
+    EXPECT_EQ(gold(), 1250000 - 10000);
+    EXPECT_EQ(state["player"]["cash"], 880 - 100);
+    const auto after = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(after.activepoint(), before.activepoint() + 10 + 120);
+    EXPECT_EQ(after.guildpoint(), before.guildpoint() + 10 + 120);
+    EXPECT_EQ(after.donatetimes(), 2);
+    state["player"]["cash"] = 10;
+    EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 2")).res(), 6) << "too few gems";
+    EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 9")).res(), 7);
+
+    // The guild's points pay for a science level.
+    auto science = answer<msg::DseGuildScienceList>(req<msg::DceGuildScienceList>());
+    ASSERT_EQ(science.levels_size(), 4);
+    EXPECT_EQ(answer<msg::DseUpgradeGuildScience>(req<msg::DceUpgradeGuildScience>("id: 2")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildScienceList>(req<msg::DceGuildScienceList>()).levels(1), science.levels(1) + 1);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).guildpoint(), after.guildpoint() - 50);
+    EXPECT_EQ(answer<msg::DseUpgradeGuildScience>(req<msg::DceUpgradeGuildScience>("id: 9")).res(), 2);
+}
+
+TEST_F(GuildRules, DiceDinnerAndCoffersCountTheirDailyUses) {
+    EXPECT_EQ(answer<msg::DseGuildRoller>(req<msg::DceGuildRoller>("eventtype: 2")).res(), 3) << "in no guild";
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    EXPECT_EQ(answer<msg::DseGuildRoller>(req<msg::DceGuildRoller>("eventtype: 1")).usetimes(), 0);
+    int points = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto roll = answer<msg::DseGuildRoller>(req<msg::DceGuildRoller>("eventtype: 2"));
+        EXPECT_EQ(roll.res(), 0);
+        ASSERT_EQ(roll.rollnum_size(), 3);
+        points += roll.rollnum(0) + roll.rollnum(1) + roll.rollnum(2);
+        EXPECT_EQ(roll.weekpoint(), points);
+    }
+    EXPECT_EQ(answer<msg::DseGuildRoller>(req<msg::DceGuildRoller>("eventtype: 2")).res(), 1) << "no rolls left";
+    EXPECT_EQ(answer<msg::DseGuildRollerRank>(req<msg::DceGuildRollerRank>()).ranklist().list(0).score(), points);
+
+    EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 1 type: 1")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 1 type: 1")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 1 type: 1")).res(), 3);
+    auto dinner = answer<msg::DseGuildDinnerOpen>(req<msg::DceGuildDinnerOpen>("ifsendaward: 2"));
+    EXPECT_EQ(dinner.usetimes(), 2);
+    EXPECT_EQ(dinner.dinfo_size(), 2);
+    EXPECT_EQ(dinner.ifsendaward(), 2);
+
+    EXPECT_EQ(answer<msg::DseGuildSalary>(req<msg::DceGuildSalary>()).result(), 0);
+    EXPECT_EQ(answer<msg::DseGuildSalary>(req<msg::DceGuildSalary>()).result(), 1);
+    EXPECT_TRUE(answer<msg::DseGuildCoffersData>(req<msg::DceGuildCoffersData>()).getsalary());
+    EXPECT_EQ(answer<msg::DseGuildCoffersDonate>(req<msg::DceGuildCoffersDonate>("donatetype: 1")).result(), 0);
+    EXPECT_EQ(answer<msg::DseGuildCoffersData>(req<msg::DceGuildCoffersData>()).construction(), 510);
+    EXPECT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).bosstype(), 0);
+}
+
+}  // namespace
+}  // namespace kh::test

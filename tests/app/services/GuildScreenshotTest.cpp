@@ -1,0 +1,37 @@
+// The guild screen of a member drawn with the placeholder art by the SDL2
+// backend (offscreen driver): the guild's name, level, experience, points,
+// member count and notice, and its members with their positions, compared
+// with the committed reference in data/ (KH_UPDATE_REFERENCE=1 rewrites it).
+
+#include "GuildTestWorld.h"
+#include "ScreenshotCompare.h"
+#include "TestPaths.h"
+#include "app/services/screens/GuildScreens.h"
+#include "social.pb.h"
+
+namespace kh::test {
+namespace {
+
+TEST(GuildScreenshot, TheGuildScreenOfAMember) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    GuildTestWorld w(std::move(backend));
+    GuiManager::initStart();
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>(
+        "id: \"7001\" name: \"Iron Tide\" level: 3 pos: 2 membercount: 4 activepoint: 1210 guildpoint: 310 "
+        "notify: \"Donate every day and roll the dice\"");
+    ASSERT_TRUE(GuildNewPanel::open());
+    w.deliver<msg::DseGuildMemberList>(
+        "memberlist { uid: \"40001\" name: \"Tidewatch\" level: 30 pos: 0 totalcontribute: 900 online: true }"
+        "memberlist { uid: \"40002\" name: \"Harbourmaster\" level: 25 pos: 1 totalcontribute: 450 }"
+        "memberlist { uid: \"40003\" name: \"Deckhand\" level: 14 pos: 2 totalcontribute: 60 }"
+        "memberlist { uid: \"30001\" name: \"Commander\" level: 12 pos: 2 totalcontribute: 10 online: true }");
+    ASSERT_FALSE(w.framed());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "guild_new_panel.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/services/data/guild_new_panel.png");
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,98 @@
+// The guilds end to end against the devserver's standard world, headless:
+// the commander starts in no guild; the home port's guild building opens the
+// directory, joining the guild that admits at once shows the guild screen
+// with its members, and a donation spends the commander's gold on the server
+// and raises the guild's figures on the screen.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseScene.h"
+#include "app/services/screens/GuildScreens.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+std::string guildLabel(const BasePanel& p, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
+    return l ? l->getString() : "<none>";
+}
+
+}  // namespace
+
+TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild());
+    // The standard commander is below the guild's level; the building's gate is passed here.
+    PlayerOptData::instance().setLevel(18);
+
+    // The guild building, touched where its picture takes the press: the directory.
+    const auto at = test::buildingPressPoint(BUILD_STAFF);
+    ASSERT_TRUE(at.has_value());
+    w.engine->touch().touchBegan(*at);
+    w.engine->touch().touchEnded(*at);
+    ASSERT_TRUE(w.runUntil([] { return GuildJoinPanel::isOpen(); }, 10)) << w.status();
+    auto join = GuildJoinPanel::panel();
+    EXPECT_TRUE(GuildNewPanel::isOpen()) << "the guild screen's shell stands beneath the directory";
+    EXPECT_EQ(guildLabel(*join, "list/guild_1/txt_name"), "Iron Tide");
+    EXPECT_EQ(guildLabel(*join, "list/guild_2/txt_name"), "Northern Star");
+
+    // Iron Tide admits at once: the guild screen shows the guild and its members.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*join, "list/guild_1/btn_apply")));
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto g = GuildNewPanel::panel();
+            return !GuildJoinPanel::isOpen() && g && guildLabel(*g, "txt_name") == "Iron Tide" &&
+                   test::at(*g, "list/member_4") != nullptr;
+        },
+        10))
+        << w.status();
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    auto guild = GuildNewPanel::panel();
+    EXPECT_EQ(guildLabel(*guild, "list/member_1/txt_name"), "Tidewatch");
+    EXPECT_EQ(guildLabel(*guild, "list/member_4/txt_name"), "Commander");
+    EXPECT_EQ(guildLabel(*guild, "txt_point"), "300");
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // One gold donation: 10000 gold on the server, ten experience and ten points for the guild.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*guild, "btn_donate")));
+    ASSERT_TRUE(w.runUntil([] { return GuildContributePanel::isOpen(); }, 10)) << w.status();
+    auto donate = GuildContributePanel::panel();
+    EXPECT_EQ(guildLabel(*donate, "txt_point"), "300");
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*donate, "list/kind_1/btn_donate")));
+    ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildPoint() == 310; }, 10)) << w.status();
+    w.advance(0.5);
+    EXPECT_EQ(guildLabel(*donate, "txt_point"), "310");
+    EXPECT_EQ(guildLabel(*donate, "txt_exp"), "1210");
+    EXPECT_EQ(guildLabel(*donate, "txt_times"), "1");
+    EXPECT_EQ(guildLabel(*guild, "txt_point"), "310");
+    auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+    ASSERT_TRUE(state);
+    const auto s = json::parse(state->body);
+    EXPECT_EQ(s["player"]["gold"], "1240000");
+    EXPECT_EQ(s["guild"]["joined"], "7001");
+    EXPECT_EQ(test::received(control, "DceGuildDonate").size(), 1u);
+    EXPECT_TRUE(test::settled());
+}
