@@ -35,6 +35,10 @@ public:
     struct {
         Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};
     } ActivityXFFLPanel;
+    struct {
+        // Whether the new player's limited war is still open for this player.
+        Port<bool()> getLimitWarFlag{"ActivitySystem.getLimitWarFlag", false};
+    } ActivitySystemFlags;
 };
 
 inline Activities& activities() { return Activities::instance(); }
