@@ -37,18 +37,22 @@ engine::Node* marineCell(std::size_t index) {
     return bg ? bg : cell;
 }
 
+engine::Node* shipyardBuild() {
+    auto panel = ShipyardPanel::panel();
+    if (!panel || !panel->layout) return nullptr;
+    return firstNamed(panel->layout->findPath("list").get(), "btn_build");
+}
+
 }  // namespace fleet_tutorial_anchors
 
 void bindFleetTutorialAnchors(ports::Fleet& p) {
     // The build button of the shipyard's first blueprint.
-    p.ShipyardPanel.getGuidestep.bind([]() -> engine::Node* {
-        auto panel = ShipyardPanel::panel();
-        if (!panel || !panel->layout) return nullptr;
-        return fleet_tutorial_anchors::firstNamed(panel->layout->findPath("list").get(), "btn_build");
-    });
+    p.ShipyardPanel.getGuidestep.bind(fleet_tutorial_anchors::shipyardBuild);
+    p.ShipyardPanel.getGuidestep_2.bind([] { return fleet_tutorial_anchors::shipyardBuild(); });
     p.ShipyardPanel.onCloseBtnClicked.bind([] { ShipyardPanel::close(); });
     p.MarinePanelAnchors.getTutorial_1.bind([] { return fleet_tutorial_anchors::marineCell(0); });
     p.MarinePanelAnchors.getTutorial_3.bind([] { return fleet_tutorial_anchors::marineCell(2); });
+    p.MarinePanelAnchors.getTutorial_4.bind([] { return fleet_tutorial_anchors::marineCell(3); });
 }
 
 }  // namespace kh

@@ -66,6 +66,20 @@ bool hexColour(const std::string& s, engine::Color3B& out) {
     return true;
 }
 
+// The overlay's one touch handler: sees every touch first, claims (and
+// swallows) what `claims` says.
+void listen(TutorialOverlay& o, std::function<bool(TutorialOverlay&, const engine::Touch&)> claims) {
+    std::weak_ptr<TutorialOverlay> weak = std::static_pointer_cast<TutorialOverlay>(o.shared_from_this());
+    engine::TouchListener l;
+    l.swallow = true;
+    l.hitTest = false;
+    l.onBegan = [weak, claims = std::move(claims)](const engine::Touch& t) {
+        auto self = weak.lock();
+        return self && claims(*self, t);
+    };
+    o.addTouchListener(std::move(l));
+}
+
 }  // namespace tutorial_overlay
 
 Size TutorialOverlay::screenSize() {
@@ -252,17 +266,10 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::CreateClippingNode(Vec2 centre
     o->addChild(o->block_, 3);
     const Size screen = screenSize();
     o->setPosition(-screen.width / 2, -screen.height / 2);
-    std::weak_ptr<TutorialOverlay> weak = o;
-    engine::TouchListener l;
-    l.swallow = true;
-    l.hitTest = false;
-    l.onBegan = [weak](const engine::Touch& t) {
-        auto self = weak.lock();
-        if (!self) return false;
-        if (self->phase_ == Phase::Dialogue) return self->onDialogueTouch();
-        return !self->touch_.containsPoint(t.location);
-    };
-    o->addTouchListener(std::move(l));
+    tutorial_overlay::listen(*o, [](TutorialOverlay& self, const engine::Touch& t) {
+        if (self.phase_ == Phase::Dialogue) return self.onDialogueTouch();
+        return !self.touch_.containsPoint(t.location);
+    });
     return o;
 }
 
@@ -285,22 +292,16 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::createDimmed(Vec2 p, Size s, R
     o->block_->addChild(arrow);
     const Size screen = screenSize();
     o->setPosition(-screen.width / 2, -screen.height / 2);
-    std::weak_ptr<TutorialOverlay> weak = o;
-    engine::TouchListener l;
-    l.swallow = true;
-    l.hitTest = false;
-    l.onBegan = [weak](const engine::Touch& t) {
-        auto self = weak.lock();
-        return self && !self->touch_.containsPoint(t.location);
-    };
-    o->addTouchListener(std::move(l));
+    tutorial_overlay::listen(
+        *o, [](TutorialOverlay& self, const engine::Touch& t) { return !self.touch_.containsPoint(t.location); });
     return o;
 }
 
-std::shared_ptr<TutorialOverlay> TutorialOverlay::createFinalDialogue(std::function<void()> read) {
+std::shared_ptr<TutorialOverlay> TutorialOverlay::createFinalDialogue(const std::string& talkKey,
+                                                                      std::function<void()> read) {
     auto o = std::make_shared<TutorialOverlay>();
     o->setName("tutorial_overlay");
-    o->talkKey_ = "onStep80_13";
+    o->talkKey_ = talkKey;
     o->read_ = std::move(read);
     o->phase_ = Phase::Dialogue;
     o->setContentSize(screenSize());
@@ -308,15 +309,7 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::createFinalDialogue(std::funct
     o->addChild(o->dialog_, 2);
     const Size screen = screenSize();
     o->setPosition(-screen.width / 2, -screen.height / 2);
-    std::weak_ptr<TutorialOverlay> weak = o;
-    engine::TouchListener l;
-    l.swallow = true;
-    l.hitTest = false;
-    l.onBegan = [weak](const engine::Touch&) {
-        auto self = weak.lock();
-        return self && self->onDialogueTouch();
-    };
-    o->addTouchListener(std::move(l));
+    tutorial_overlay::listen(*o, [](TutorialOverlay& self, const engine::Touch&) { return self.onDialogueTouch(); });
     return o;
 }
 

@@ -31,8 +31,10 @@ public:
                                                                engine::Rect touch, const std::string& talkKey);
     // The dimmed variant: from the control's position P, size S and box B.
     static std::shared_ptr<TutorialOverlay> createDimmed(engine::Vec2 p, engine::Size s, engine::Rect b);
-    // The closing two-line dialogue; `read` runs on the second touch.
-    static std::shared_ptr<TutorialOverlay> createFinalDialogue(std::function<void()> read);
+    // A dialogue alone (the closing one, the dialogue-only steps of the
+    // branches): each touch shows the next line; the touch after the last
+    // line runs `read`.
+    static std::shared_ptr<TutorialOverlay> createFinalDialogue(const std::string& talkKey, std::function<void()> read);
 
     // Appends the pieces of a line with "#RRGGBB...#" runs to a label.
     static void ColorTextFunc(ColorLabel& label, const std::string& line);

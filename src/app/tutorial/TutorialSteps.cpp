@@ -9,8 +9,10 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
+#include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
@@ -45,9 +47,19 @@ enum class Adjust {
     ReturnHome,   // measured 15 below, 80 x 50, touch B
     Pvp,          // S at P, touch B 95 x 95 from its origin
     Close50,      // 50 x 50 at P, touch B
+    Up5Box95,     // P and B 5 up, touch 95 x 95 from B's origin
+    Box95,        // touch 95 x 95 from B's origin
+    Refinery,     // P 20 right and 20 up, 190 x 90, touch the highlight
+    Right10Down5, // P and B 10 right and 5 down
+    Up200,        // P and B 200 up
+    Middle300,    // centre y 300.95, height 295; touch from screen y 150, 295 high
+    Tech,         // P 20 down, 200 x 100, touch the highlight
+    Fixed70,      // 70 x 70 at P, touch B
+    Piece,        // P and B 10 left and 15 up, 100 x 100
+    Staff,        // the building picture's size at P, touch B
 };
 
-enum class Kind { Empty, Close, Standard, Dimmed, Rerun };
+enum class Kind { Empty, Close, Standard, Dimmed, Rerun, End, TalkOnly };
 enum class AnchorKind { None, Building, Screen, Top, Accessor };
 
 struct Row {
@@ -57,12 +69,16 @@ struct Row {
     std::function<Node*()> accessor;
     Where where = Where::TopPanel;
     Adjust adjust = Adjust::None;
-    bool skip = false;      // passes over the next counter
+    bool skip = false;      // passes over the next counter (the next position in a branch)
+    int building = kShipFactory;
     bool mark = true;       // hands its name to the marks
     std::string talk;       // talk key when not the function's name
     std::function<void()> close;
+    std::function<void()> before;
     std::function<void()> after;
 };
+
+Node* findBelow(Node* root, const std::string& name);
 
 Row empty() { return {}; }
 Row closer(std::function<void()> fn) {
@@ -98,12 +114,35 @@ Row accessor(std::function<Node*()> fn, Where where, Adjust adjust = Adjust::Non
     r.adjust = adjust;
     return r;
 }
-Row building() {
+Row building(int id = kShipFactory, Adjust adjust = Adjust::Building) {
     Row r;
     r.kind = Kind::Standard;
     r.anchor = AnchorKind::Building;
     r.where = Where::CurrentScreen;
-    r.adjust = Adjust::Building;
+    r.adjust = adjust;
+    r.building = id;
+    return r;
+}
+// The end of a level branch, after an optional action.
+Row ender(std::function<void()> action = nullptr) {
+    Row r;
+    r.kind = Kind::End;
+    r.close = std::move(action);
+    return r;
+}
+Row talkOnly(std::string key, std::function<void()> read) {
+    Row r;
+    r.kind = Kind::TalkOnly;
+    r.talk = std::move(key);
+    r.close = std::move(read);
+    return r;
+}
+Row skipping(Row r) {
+    r.skip = true;
+    return r;
+}
+Row talking(Row r, std::string key) {
+    r.talk = std::move(key);
     return r;
 }
 Row dimmed(std::vector<std::string> path) {
@@ -128,6 +167,14 @@ Node* returnHome() { return ports::campaign().MainWorldCampaignUIAnchors.getGuid
 Node* limitWarItem() { return ports::campaign().LimitWarPanelAnchors.getGuidestep(); }
 Node* stageReward() { return ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(); }
 Node* stageRewardClose() { return ports::campaign().NormalStageRewardPanelAnchors.getGuidestepClose(); }
+Node* shipyardSecond() { return ports::fleet().ShipyardPanel.getGuidestep_2(); }
+Node* marineFourth() { return ports::fleet().MarinePanelAnchors.getTutorial_4(); }
+Node* lineupSecond() { return ports::fleet().ShipChangePanel.getGuidestep_2(); }
+Node* scienceUpgrade() { return ports::fleet().ScienceCenterPanel.getGuidestep(); }
+Node* activityClaim() { return ports::activities().ActivityPanelAnchors.getGuidestep(); }
+Node* plunderFight() { return ports::contests().PlunderFightPanelAnchors.getGuidestep(); }
+Node* hubCard() { return ports::pve().ActiveGamePanelAnchors.getGuidestep(); }
+Node* arenaFight() { return ports::contests().ArenaPanelAnchors.getGuidestep(); }
 Node* limitList() { return ports::home().BaseUIAnchors.Getlimit_active_btn_list(); }
 
 void closeShipyard() { ports::fleet().ShipyardPanel.onCloseBtnClicked(); }
@@ -255,8 +302,157 @@ std::map<std::string, Row> rows() {
     r["onStep80_10"] = silent(accessor(returnHome, screen, Adjust::ReturnHome));
     r["onStep80_11"] = silent(hud(kShop, Adjust::Shop));
     r["onStep80_12"] = silent(dimmed({"panel_spy", "panel_spy_gj"}));
+    // rest, arena and training
     r["onStep81"] = empty();
     r["onStep82"] = empty();
+    r["onStep83"] = top({"topLeft"}, Adjust::SizeOfBox);
+    r["onStep84"] = empty();
+    r["onStep85"] = hud({"bottomRight", "btn_ship"}, Adjust::Pvp);
+    r["onStep86"] = accessor(hubCard, panel);
+    r["onStep87"] = accessor(arenaFight, panel);
+    r["onStep88"] = empty();
+    r["onStep89"] = empty();
+    r["onStep90"] = top({"clise"}, Adjust::Close50);
+    r["onStep91"] = hud(kMarine, Adjust::Up5);
+    r["onStep91"].before = [] { ports::pve().ActiveGamePanelAnchors.closePanelOnClick(); };
+    r["onStep92"] = top({"middle"}, Adjust::Middle);
+    r["onStep96"] = top({"btn_blue2"});
+    r["onStep97"] = top({"btn_blue"});
+    r["onStep98"] = top({"btn_red"});
+    // level branches
+    const auto topLeft = [] { return top({"topLeft"}, Adjust::SizeOfBox); };
+    const auto activities = [](int page) { return [page] { ports::activities().ActivityPanelAnchors.showPanelByIndex(page); }; };
+    const std::vector<std::string> kActivities = {"bottomRight", "btn_huodong"};
+    const std::vector<std::string> kChallenge = {"bottomRight", "btn_challenge"};
+    const std::vector<std::string> kPvp = {"bottomRight", "btn_ship"};
+    // level 8
+    r["lvl8_onStep01"] = empty();
+    r["lvl8_onStep02"] = empty();
+    r["lvl8_onStep03"] = topLeft();
+    r["lvl8_onStep04"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl8_onStep05"] = ender(activities(5));
+    // level 9
+    r["lvl9_onStep01"] = empty();
+    r["lvl9_onStep02"] = empty();
+    r["lvl9_onStep03"] = skipping(topLeft());
+    r["lvl9_onStep04"] = empty();
+    r["lvl9_onStep05"] = building(6, Adjust::Refinery);
+    r["lvl9_onStep06"] = talking(top({"supply_node", "middle_up", "btn_normal_supply"}, Adjust::Right10Down5), "lvl9_onStep08");
+    r["lvl9_onStep07"] = talking(top({"btn_strong_supply"}), "lvl9_onStep06");
+    r["lvl9_onStep08"] = ender();
+    // level 10
+    r["lvl10_onStep01"] = empty();
+    r["lvl10_onStep02"] = empty();
+    r["lvl10_onStep03"] = topLeft();
+    r["lvl10_onStep04"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl10_onStep05"] = accessor(activityClaim, panel);
+    r["lvl10_onStep05"].before = activities(6);
+    r["lvl10_onStep06"] = empty();
+    r["lvl10_onStep07"] = closer([] { ports::activities().ActivityPanelAnchors.ChangeSuccess(); });
+    r["lvl10_onStep08"] = building();
+    r["lvl10_onStep09"] = accessor(shipyardSecond, panel);
+    r["lvl10_onStep10"] = empty();
+    r["lvl10_onStep11"] = closer(closeShipyard);
+    r["lvl10_onStep12"] = hud(kMarine, Adjust::Up5);
+    r["lvl10_onStep13"] = accessor(marineFourth, panel, Adjust::Up200);
+    r["lvl10_onStep13"].before = [] { ports::fleet().MarinePanelAnchors.LeftPositionChange(); };
+    r["lvl10_onStep14"] = accessor(lineupSecond, panel);
+    r["lvl10_onStep15"] = empty();
+    r["lvl10_onStep15"].kind = Kind::Rerun;
+    r["lvl10_onStep16"] = top({"middle"}, Adjust::Middle300);
+    r["lvl10_onStep17"] = top({"btn_red1"});
+    r["lvl10_onStep18"] = top({"btn_red"});
+    r["lvl10_onStep19"] = ender();
+    // level 11
+    r["lvl11_onStep01"] = empty();
+    r["lvl11_onStep02"] = empty();
+    r["lvl11_onStep03"] = topLeft();
+    r["lvl11_onStep04"] = hud(kChallenge, Adjust::Box95);
+    r["lvl11_onStep05"] = accessor(hubCard, panel);
+    r["lvl11_onStep06"] = top({"island_1"});
+    r["lvl11_onStep07"] = top({"attack", "btn"});
+    r["lvl11_onStep08"] = empty();
+    r["lvl11_onStep09"] = top({"green"});
+    r["lvl11_onStep10"] = ender();
+    // level 12
+    r["lvl12_onStep01"] = empty();
+    r["lvl12_onStep02"] = empty();
+    r["lvl12_onStep03"] = skipping(topLeft());
+    r["lvl12_onStep04"] = empty();
+    r["lvl12_onStep05"] = hud(kChallenge, Adjust::Box95);
+    r["lvl12_onStep06"] = accessor(hubCard, panel);
+    r["StepFinishLvl12"] = ender();
+    r["StepFinishLvl8"] = ender();
+    // level 13
+    r["lvl13_onStep01"] = empty();
+    r["lvl13_onStep02"] = empty();
+    r["lvl13_onStep03"] = skipping(topLeft());
+    r["lvl13_onStep04"] = empty();
+    r["lvl13_onStep05"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl13_onStep06"] = ender();
+    // level 14
+    r["lvl14_onStep01"] = empty();
+    r["lvl14_onStep02"] = empty();
+    r["lvl14_onStep03"] = skipping(topLeft());
+    r["lvl14_onStep04"] = empty();
+    r["lvl14_onStep05"] = building(3, Adjust::Tech);
+    r["lvl14_onStep06"] = accessor(scienceUpgrade, panel);
+    r["lvl14_onStep07"] = ender();
+    // level 17
+    r["lvl17_onStep01"] = empty();
+    r["lvl17_onStep02"] = top({"btn_close"});
+    r["lvl17_onStep03"] = top({"topRight"}, Adjust::Fixed70);
+    r["lvl17_onStep04"] = hud({"top", "btn_special"}, Adjust::None);
+    r["lvl17_onStep05"] = talkOnly("lvl17_onStep05", [] {
+        if (TutorialSystem::exists()) TutorialSystem::instance().runNamed("StepFinish_lvl17");
+    });
+    r["lvl17_onStep06"] = empty();
+    r["lvl17_onStep07"] = empty();
+    r["StepFinish_lvl17"] = ender();
+    // level 18
+    r["lvl18_onStep01"] = empty();
+    r["lvl18_onStep02"] = empty();
+    r["lvl18_onStep03"] = skipping(topLeft());
+    r["lvl18_onStep04"] = empty();
+    r["lvl18_onStep05"] = building(2, Adjust::Staff);
+    r["lvl18_onStep06"] = ender();
+    r["lvl18_onStep07"] = empty();
+    // level 19
+    r["lvl19_onStep01"] = empty();
+    r["lvl19_onStep02"] = empty();
+    r["lvl19_onStep03"] = skipping(topLeft());
+    r["lvl19_onStep04"] = empty();
+    r["lvl19_onStep05"] = hud(kPvp, Adjust::Up5Box95);
+    r["lvl19_onStep06"] = accessor(hubCard, panel);
+    r["lvl19_onStep07"] = top({"piece_kongjian", "piece_6"}, Adjust::Piece);
+    r["lvl19_onStep09"] = accessor(plunderFight, panel);
+    r["lvl19_onStep10"] = top({"item1Container"});
+    r["lvl19_onStep11"] = empty();
+    r["lvl19_onStep12"] = top({"btn_hecheng"});
+    r["lvl19_onStep13"] = ender();
+    r["lvl19_onStep14"] = empty();
+    // level 20
+    r["lvl20_onStep01"] = empty();
+    r["lvl20_onStep02"] = empty();
+    r["lvl20_onStep03"] = silent(top({"topRight"}, Adjust::Fixed70));
+    r["lvl20_onStep04"] = silent(talkOnly("lvl20_onStep05", [] {
+        if (TutorialSystem::exists()) TutorialSystem::instance().runNamed("lvl20_onStep05");
+    }));
+    r["lvl20_onStep05"] = ender();
+    r["lvl20_onStep06"] = empty();
+    // level 25
+    r["lvl25_onStep01"] = empty();
+    r["lvl25_onStep02"] = top({"btn_close"});
+    r["lvl25_onStep03"] = skipping(topLeft());
+    r["lvl25_onStep04"] = empty();
+    r["lvl25_onStep05"] = hud(kPvp, Adjust::Box95);
+    r["lvl25_onStep06"] = accessor(hubCard, panel);
+    r["lvl25_onStep06"].before = [] {
+        if (Node* hub = BasePanel::topPanelLayout())
+            if (Node* row = findBelow(hub, "liteContainer")) row->setPositionX(-420);
+    };
+    r["lvl25_onStep07"] = ender();
+    r["lvl25_onStep08"] = empty();
     // the two steps outside the counter
     r["first_onStep01"] = silent(top({"btn_close"}));
     r["first_onStep01"].talk = "onStep13";
@@ -355,6 +551,49 @@ Windows adjust(const TutorialSteps::Measure& m, Adjust a) {
             w.width = 50;
             w.height = 50;
             break;
+        case Adjust::Up5Box95:
+            w.centre.y += 5;
+            w.touch.origin.y += 5;
+            w.touch.size = {95, 95};
+            break;
+        case Adjust::Box95: w.touch.size = {95, 95}; break;
+        case Adjust::Refinery:
+            w.centre = {m.p.x + 20, m.p.y + 20};
+            w.width = 190;
+            w.height = 90;
+            touchIsWindow();
+            break;
+        case Adjust::Right10Down5:
+            w.centre = {m.p.x + 10, m.p.y - 5};
+            w.touch.origin = {m.b.origin.x + 10, m.b.origin.y - 5};
+            break;
+        case Adjust::Up200:
+            w.centre.y += 200;
+            w.touch.origin.y += 200;
+            break;
+        case Adjust::Middle300:
+            w.centre.y = 300.95f;
+            w.height = 295;
+            w.touch.origin.y = 150;
+            w.touch.size.height = 295;
+            break;
+        case Adjust::Tech:
+            w.centre.y -= 20;
+            w.width = 200;
+            w.height = 100;
+            touchIsWindow();
+            break;
+        case Adjust::Fixed70:
+            w.width = 70;
+            w.height = 70;
+            break;
+        case Adjust::Piece:
+            w.centre = {m.p.x - 10, m.p.y + 15};
+            w.touch.origin = {m.b.origin.x - 10, m.b.origin.y + 15};
+            w.width = 100;
+            w.height = 100;
+            break;
+        case Adjust::Staff: break;  // the picture's size, set by the caller
     }
     return w;
 }
@@ -366,10 +605,11 @@ Vec2 offsetOf(Adjust a) {
 }
 
 void show(TutorialSystem& system, const std::string& name, const Row& row) {
+    if (row.before) row.before();
     Node* anchor = nullptr;
     switch (row.anchor) {
         case AnchorKind::Building:
-            anchor = ports::Home::exists() ? ports::home().BaseSceneAnchors.getBuildingList(kShipFactory) : nullptr;
+            anchor = ports::Home::exists() ? ports::home().BaseSceneAnchors.getBuildingList(row.building) : nullptr;
             break;
         case AnchorKind::Screen: anchor = TutorialSteps::findPath(currentScreen(), row.path); break;
         case AnchorKind::Top: anchor = TutorialSteps::findPath(BasePanel::topPanelLayout(), row.path); break;
@@ -385,15 +625,24 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
         if (row.kind == Kind::Dimmed) {
             overlay = TutorialOverlay::createDimmed(m->p, m->s, m->b);
         } else {
-            const Windows w = adjust(*m, row.adjust);
+            Windows w = adjust(*m, row.adjust);
+            if (row.adjust == Adjust::Staff)
+                if (Node* picture = findBelow(anchor, "img")) {
+                    w.width = picture->getContentSize().width;
+                    w.height = picture->getContentSize().height;
+                }
             overlay = TutorialOverlay::CreateClippingNode(w.centre, w.width, w.height, w.touch,
                                                           row.talk.empty() ? name : row.talk);
         }
         system.attach(overlay, where);
     }
-    if (row.skip) system.state().step += 1;
+    if (row.skip) {
+        if (name.rfind("lvl", 0) == 0) system.state().branch_index += 1;
+        else system.state().step += 1;
+    }
     if (row.after) row.after();
-    if (row.mark && TutorialMarks::exists()) TutorialMarks::instance().WebMark(name);
+    const std::string markKey = row.talk.empty() ? name : row.talk;
+    if (row.mark && TutorialMarks::exists()) TutorialMarks::instance().WebMark(markKey);
 }
 
 void run(TutorialSystem& system, const std::string& name, const Row& row) {
@@ -403,6 +652,22 @@ void run(TutorialSystem& system, const std::string& name, const Row& row) {
             if (row.close) row.close();
             return;
         case Kind::Rerun: system.RunStep(); return;
+        case Kind::End: {
+            if (row.close) row.close();
+            system.RemovePanel();
+            auto& m = system.state();
+            m.branch_type = 0;
+            m.branch_index = 0;
+            m.Spe_flag = false;
+            m.lvl25_spe = false;
+            return;
+        }
+        case Kind::TalkOnly: {
+            auto overlay = TutorialOverlay::createFinalDialogue(row.talk, row.close);
+            system.attach(overlay, Where::CurrentScreen);
+            if (row.mark && TutorialMarks::exists()) TutorialMarks::instance().WebMark(name);
+            return;
+        }
         case Kind::Standard:
         case Kind::Dimmed: show(system, name, row); return;
     }
@@ -477,13 +742,21 @@ void TutorialSteps::StepFinish80(TutorialSystem& system) {
     if (TutorialMarks::exists()) TutorialMarks::instance().WebMark("onStep80");
 }
 
+void TutorialSteps::onStep99(TutorialSystem& system) {
+    system.RemovePanel();
+    system.state().step = TutorialManager::TutorialSteps;
+    system.state().model = false;
+    if (TutorialMarks::exists()) TutorialMarks::instance().WebMark("onStep99");
+}
+
 void TutorialSteps::registerAll(TutorialSystem& system) {
     for (auto& [name, row] : tutorial_steps::rows()) {
         system.steps[name] = [&system, name = name, row = row] { tutorial_steps::run(system, name, row); };
     }
     system.steps["onStep80"] = [&system] { onStep80(system); };
+    system.steps["onStep99"] = [&system] { onStep99(system); };
     system.steps["onStep80_13"] = [&system] {
-        auto dialogue = TutorialOverlay::createFinalDialogue([&system] { StepFinish80(system); });
+        auto dialogue = TutorialOverlay::createFinalDialogue("onStep80_13", [&system] { StepFinish80(system); });
         system.attach(dialogue, Where::TopPanel);
     };
 }

@@ -4,7 +4,7 @@
 // the current screen or of the top panel, or an anchor accessor of a screen),
 // how the highlight and touch windows are adjusted, and what else the step
 // does (close a panel, pass over the next counter, run the dispatcher again).
-// Also the step-80 sub-sequence with its closing dialogue.
+// Also the step-80 sub-sequence with its closing dialogue, and the end.
 //
 // Anchors are measured in screen pixels: P is the centre of the control's
 // content box, S its content size, B the box around it and its children. A
@@ -40,6 +40,8 @@ public:
     // The sub-sequence dispatcher (counter 83) and the end of its dialogue.
     static void onStep80(TutorialSystem& system);
     static void StepFinish80(TutorialSystem& system);
+    // The end of the tutorial.
+    static void onStep99(TutorialSystem& system);
 };
 
 }  // namespace kh

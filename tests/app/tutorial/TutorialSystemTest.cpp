@@ -8,6 +8,7 @@
 #include "TutorialTestWorld.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
+#include "app/home/BaseUI.h"
 #include "app/tutorial/TutorialSteps.h"
 
 using namespace kh;
@@ -100,7 +101,8 @@ TEST(TutorialDispatch, SkipAndRerunStepsMoveTheCounterAsTheScriptSays) {
                           {74, 76, "onStep73"},   // 75 runs the dispatcher again: 76 follows
                           {57, 58, "onStep57"},   // 58 calls onStep57 a second time
                           {18, 19, "onStep19"},   // a close step shows nothing
-                          {81, 82, "onStep79"}};  // arms the sub-sequence
+                          {81, 82, "onStep79"},   // arms the sub-sequence
+                          {98, 150, "onStep99"}}; // the end
     for (const auto& c : cases) {
         TutorialTestWorld w;
         w.home(12, 150);
@@ -110,6 +112,25 @@ TEST(TutorialDispatch, SkipAndRerunStepsMoveTheCounterAsTheScriptSays) {
         EXPECT_EQ(w.state().step, c.after) << c.before;
         EXPECT_EQ(w.lastShown(), c.last) << c.before;
         EXPECT_EQ(w.overlay(), nullptr) << c.before << ": no top panel is open, so nothing is on screen";
+    }
+    {
+        TutorialTestWorld w;
+        w.home(12, 150);
+        w.state().model = true;
+        w.state().step = 98;
+        w.tutorial().RunStep();
+        EXPECT_FALSE(w.state().model);
+        EXPECT_FALSE(w.tutorial().isRun());
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.state().step, 150) << "a finished tutorial does not move";
+    }
+    {
+        // Resuming at 93 closes the combat-mode hub before the fleet button shows.
+        TutorialTestWorld w;
+        w.home(30, 93);
+        EXPECT_EQ(w.lastShown(), "onStep91");
+        EXPECT_EQ(PortCalls::instance().count("ActiveGamePanel.closePanelOnClick"), 1);
+        EXPECT_NE(w.overlay(), nullptr) << "the fleet button on the home port";
     }
     TutorialTestWorld w;
     w.home(12, 150);
@@ -174,4 +195,57 @@ TEST(TutorialSubSequence, TheClosingDialogueTakesTwoTouchesOnTheTopPanel) {
     w.touchAt({10, 10});
     EXPECT_EQ(w.overlay(), nullptr) << "the second touch ends it";
     EXPECT_EQ(w.state().step, 82);
+}
+
+TEST(TutorialBranches, EachBranchRunsItsPositionsAndItsLastStepEndsIt) {
+    struct Case {
+        int code;
+        bool spe;
+        int calls;                        // RunStep calls after the level-up
+        std::vector<std::string> shown;   // the step functions run, in order
+    };
+    const Case cases[] = {
+        {1002, false, 7, {"lvl9_onStep01", "lvl9_onStep02", "lvl9_onStep03", "lvl9_onStep05", "lvl9_onStep06",
+                          "lvl9_onStep07", "lvl9_onStep08"}},
+        {1003, false, 18, {"lvl10_onStep01", "lvl10_onStep02", "lvl10_onStep03", "lvl10_onStep04", "lvl10_onStep05",
+                           "lvl10_onStep06", "lvl10_onStep07", "lvl10_onStep08", "lvl10_onStep09", "lvl10_onStep10",
+                           "lvl10_onStep11", "lvl10_onStep12", "lvl10_onStep13", "lvl10_onStep14", "lvl10_onStep15",
+                           "lvl10_onStep16", "lvl10_onStep17", "lvl10_onStep18", "lvl10_onStep19"}},
+        {1011, true, 12, {"lvl19_onStep01", "lvl19_onStep02", "lvl19_onStep14", "lvl19_onStep03", "lvl19_onStep05",
+                          "lvl19_onStep06", "lvl19_onStep07", "lvl19_onStep09", "lvl19_onStep10", "lvl19_onStep11",
+                          "lvl19_onStep12", "lvl19_onStep13"}},
+        {1004, false, 6, {"lvl12_onStep01", "lvl12_onStep02", "lvl12_onStep03", "lvl12_onStep05", "lvl12_onStep06",
+                          "StepFinishLvl12"}},
+    };
+    for (const auto& c : cases) {
+        TutorialTestWorld w;
+        w.home(30, 150);
+        w.tutorial().shown.clear();
+        w.tutorial().setBranch(c.code);
+        w.tutorial().setSpe_flag(c.spe);
+        EXPECT_TRUE(w.tutorial().isRun());
+        for (int i = 0; i < c.calls; ++i) w.tutorial().RunStep();
+        EXPECT_EQ(w.tutorial().shown, c.shown) << c.code;
+        EXPECT_EQ(w.state().branch_type, 0) << c.code << " ended";
+        EXPECT_EQ(w.state().branch_index, 0) << c.code;
+        EXPECT_FALSE(w.state().Spe_flag) << c.code;
+        EXPECT_FALSE(w.tutorial().isRun()) << c.code;
+    }
+}
+
+TEST(TutorialBranches, TheLevel20DialogueEndsTheBranchOnItsFirstTouch) {
+    TutorialTestWorld w;
+    w.home(30, 150);
+    w.tutorial().setBranch(1013);
+    for (int i = 0; i < 4; ++i) w.tutorial().RunStep();
+    ASSERT_EQ(w.lastShown(), "lvl20_onStep04");
+    auto* dialogue = w.overlay();
+    ASSERT_NE(dialogue, nullptr) << "on the home port's screen";
+    EXPECT_EQ(dialogue->shownLine(), scenekit::text("lvl20_onStep05"));
+    auto* button = dynamic_cast<engine::Button*>(BaseUI::getInstance()->find("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_NE(button, nullptr);
+    const auto box = button->getCascadeBoundingBox();
+    EXPECT_FALSE(w.touchAt({box.getMidX(), box.getMidY()}, button)) << "the touch does not reach the screen";
+    EXPECT_EQ(w.overlay(), nullptr);
+    EXPECT_EQ(w.state().branch_type, 0);
 }
