@@ -1,12 +1,15 @@
 // The guided tutorial end to end against the devserver, headless: a
-// commander whose stored guide step is 27 logs in, the home port resumes the
-// campaign phase, and taps through the engine's touch input on the
-// highlighted controls (the campaign button after its line, the first
-// campaign's icon, the stage's fight button) send the stage battle as a
-// checkpoint, which the server stores; the battle then runs to its result and
-// back, with nothing left waiting.
+// commander at a stored guide step logs in, the home port resumes that phase,
+// and taps through the engine's touch input on the highlighted controls send
+// the phase's action as a checkpoint, which the server stores, with nothing
+// left waiting. At 27 the campaign phase (the campaign button after its line,
+// the first campaign's icon, the stage's fight button, the battle to its
+// result and back); at 19 the shipyard phase (the shipyard building, the
+// build button).
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <httplib.h>
 
@@ -21,7 +24,10 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
+#include "app/fleet/screens/ShipyardPanel.h"
+#include "app/ports/Fleet.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "engine/Engine.h"
@@ -55,10 +61,10 @@ struct TutorialRun {
         auto& shown = TutorialSystem::instance().shown;
         return shown.empty() ? "" : shown.back();
     }
-    void tapAnywhere() {
+    void tapAt(engine::Vec2 at) {
         auto& touch = engine::Engine::current().touch();
-        touch.touchBegan({10, 10});
-        touch.touchEnded({10, 10});
+        touch.touchBegan(at);
+        touch.touchEnded(at);
     }
 
     test::DevServerProcess server;
@@ -126,4 +132,46 @@ TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
     EXPECT_TRUE(test::settled());
     EXPECT_FALSE(TutorialManager::instance().isSocket);
+}
+
+TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
+    TutorialRun run(19);
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep20"; }, 5)) << w.status();
+    auto* overlay = TutorialSystem::instance().current();
+    ASSERT_NE(overlay, nullptr);
+    run.tapAt({10, 10});  // its line
+    ASSERT_EQ(overlay->phase(), TutorialOverlay::Phase::Pointing);
+
+    // The shipyard building, touched inside the window where its picture takes the press.
+    auto* scene = BaseScene::current();
+    ASSERT_NE(scene, nullptr);
+    const auto& yard = *scene->buildingList.at(BUILD_SHIPFACTORY);
+    const auto [A, B] = scene->pictureOffsets();
+    std::optional<engine::Vec2> at;
+    const engine::Size size = yard.img->getContentSize();
+    for (int gy = 1; gy < 10 && !at; ++gy)
+        for (int gx = 1; gx < 10 && !at; ++gx) {
+            const engine::Vec2 p = yard.dio->convertToWorldSpace(
+                {size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2});
+            if (overlay->touchWindow().containsPoint(p) && BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, p, A, B) &&
+                yard.img->getBoundingBox().containsPoint(yard.dio->convertToNodeSpace(p)))
+                at = p;
+        }
+    ASSERT_TRUE(at.has_value()) << "the window covers the building";
+    run.tapAt(*at);
+
+    // The shipyard opens and its build button is next; the build is the checkpoint.
+    ASSERT_TRUE(w.runUntil([&] { return ShipyardPanel::isOpen() && run.lastShown() == "onStep21"; }, 10)) << w.status();
+    w.advance(0.1);
+    auto* build = ports::fleet().ShipyardPanel.getGuidestep();
+    ASSERT_NE(build, nullptr);
+    const auto box = build->getCascadeBoundingBox();
+    run.tapAt({box.getMidX(), box.getMidY()});
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceCombineProto").empty(); }, 10)) << w.status();
+    EXPECT_TRUE(run.received("DceCreateShip").empty()) << "no ordinary build request";
+    ASSERT_TRUE(w.runUntil([] { return !TutorialManager::instance().isSocket; }, 10)) << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getGuidestep(), 23);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
