@@ -264,6 +264,9 @@ bool TutorialSystem::attach(const std::shared_ptr<TutorialOverlay>& overlay, Whe
         return false;
     }
     overlay_ = overlay;
+    // The overlay's own coordinates are the screen's: its origin goes on the
+    // screen's lower-left corner (minus half the screen in a centred parent).
+    overlay->setPosition(parent->convertToNodeSpace({0, 0}));
     parent->addChild(overlay, 10000);
     return true;
 }
