@@ -6,6 +6,7 @@
 
 #include "MessageIds.h"
 #include "TutorialTestWorld.h"
+#include "../../messages/WireTestSupport.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/game/core/Alerts.h"
 #include "app/ports/Home.h"
@@ -18,16 +19,7 @@ using kh::test::TutorialTestWorld;
 
 namespace {
 
-std::string hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using test::hex;
 
 std::string idHex(int id) { return hex(std::string{static_cast<char>(id >> 8), static_cast<char>(id & 0xff)}); }
 
