@@ -131,9 +131,8 @@ std::optional<std::string> fieldText(const google::protobuf::Message& m, const s
     }
 }
 
-// How many "field=value" conditions of a reply key ("DceStageList type=1
-// campaignID=2") the request meets: -1 when the key is for another request
-// or a condition fails, 0 for the plain request name.
+}  // namespace
+
 int conditionsMet(const std::string& key, const std::string& name, const google::protobuf::Message& m) {
     if (key == name) return 0;
     if (key.size() <= name.size() || key.compare(0, name.size(), name) != 0 || key[name.size()] != ' ') return -1;
@@ -150,7 +149,6 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
     return met;
 }
 
-}  // namespace
 
 const msg::MessageTableEntry* messageByName(const std::string& name) {
     static const std::map<std::string, const msg::MessageTableEntry*> table = [] {

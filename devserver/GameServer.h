@@ -33,6 +33,10 @@ namespace kh::devserver {
 // A wire message by its name or id; nullptr for none.
 const msg::MessageTableEntry* messageByName(const std::string& name);
 const msg::MessageTableEntry* messageById(int id);
+// How many "field=value" conditions of a reply key ("DceStageList type=1
+// campaignID=2") the request meets: -1 when the key is for another request
+// or a condition fails, 0 for the plain request name.
+int conditionsMet(const std::string& key, const std::string& name, const google::protobuf::Message& m);
 
 // The world description: clock, auth answer, scripted replies, and the
 // rules with their starting state (world/Rules.h). JSON:

@@ -27,6 +27,18 @@ public:
     bool first = false;  // true while the first-start demo runs
     bool isSocket = false;
     int ticks = 0;
+
+    // The guided tutorial's state, which the tutorial's own modules drive
+    // (app/tutorial/TutorialSystem.h) and a few callers read directly.
+    static constexpr int TutorialSteps = 150;  // the stored guide step of a finished tutorial
+    bool model = true;                          // the main sequence is active
+    int step = 0;                               // the main step shown last
+    bool pause = false;
+    int branch_type = 0;                        // active level branch, 0 for none
+    int branch_index = 0;
+    bool Spe_flag = false;
+    bool lvl25_spe = false;
+    int Tutorial_middle_pause_step = 0;         // sub-step counter of the step-80 sequence
 };
 
 }  // namespace kh

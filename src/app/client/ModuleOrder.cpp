@@ -226,7 +226,6 @@ ModuleOrder ModuleOrder::standard() {
     order.add(26, "TutorialManager", [](ModuleSet& set) {
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();
-        addTutorialModules(set);
     });
     order.add(27, "ModelManager", [](ModuleSet& set) { set.add<ModelManager>(); });
     order.add(388, "protocol/ProtocolMgr", [](ModuleSet& set) { set.add<ProtocolSlot>(); });
@@ -316,6 +315,9 @@ ModuleOrder ModuleOrder::standard() {
     order.add(832, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(833, "EmailSystem", [](ModuleSet& set) { addMailModules(set); });
     order.add(834, "RadioSystem", [](ModuleSet& set) { addSocialModules(set); });
+    // The guided tutorial's own modules bind ports of the reply table and the
+    // scenes, so they come after those.
+    order.add(839, "LoadingSystem", [](ModuleSet& set) { addTutorialModules(set); });
     order.add(840, "LoginSystem", [](ModuleSet& set) {
         set.add<LoginSystem>();
         // The login screen and its choice panels answer the login system.
@@ -328,6 +330,7 @@ ModuleOrder ModuleOrder::standard() {
                        ? platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION)
                        : std::string{};
         });
+        home.LoginSystem.GetModel.bind([] { return LoginSystem::instance().GetModel(); });
 
         if (PlatformQUERN::exists()) {
             auto& android = PlatformQUERN::instance();

@@ -26,5 +26,7 @@ void bindFleetScreens(FleetPorts& ports);
 void bindFleetSubScreens(FleetPorts& ports);
 void bindFleetSubScreenReplyPorts(ReplyPorts& ports);
 void bindFleetSubScreenPorts(ports::Fleet& ports);
+// The controls of the fleet's screens that the guided tutorial points at.
+void bindFleetTutorialAnchors(ports::Fleet& ports);
 
 }  // namespace kh

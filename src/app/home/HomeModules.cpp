@@ -46,6 +46,14 @@ void bindModelPorts(ModelPorts& p) {
 }
 
 void bindHomePorts(ports::Home& h) {
+    // The guided tutorial's anchors on the home port.
+    h.BaseSceneAnchors.getBuildingList.bind([](int id) -> engine::Node* {
+        const auto* list = BaseScene::getBuildingList();
+        if (!list) return nullptr;
+        auto it = list->find(id);
+        return it == list->end() || !it->second ? nullptr : it->second->dio.get();
+    });
+    h.BaseUIAnchors.Getlimit_active_btn_list.bind(BaseUI::Getlimit_active_btn_list);
     auto& b = h.BaseUI;
     b.setOwnedPaperFirstFlag.bind(BaseUI::setOwnedPaperFirstFlag);
     b.setOwnedCapFirstFlag.bind(BaseUI::setOwnedCapFirstFlag);

@@ -20,11 +20,15 @@ int edition() {
 }  // namespace
 
 SDKManager::SDKManager() {
-    if (ports::Home::exists()) ports::home().SDKManager.RoleRegister.bind([this] { RoleRegister(); });
+    if (!ports::Home::exists()) return;
+    ports::home().SDKManager.RoleRegister.bind([this] { RoleRegister(); });
+    ports::home().SDKManager.FinishTutorial.bind([this] { FinishTutorial(); });
 }
 
 SDKManager::~SDKManager() {
-    if (ports::Home::exists()) ports::home().SDKManager.RoleRegister.unbind();
+    if (!ports::Home::exists()) return;
+    ports::home().SDKManager.RoleRegister.unbind();
+    ports::home().SDKManager.FinishTutorial.unbind();
 }
 
 void SDKManager::report(const char* what, const char* androidEvent, const char* iosEvent) {

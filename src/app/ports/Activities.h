@@ -13,6 +13,10 @@ namespace kh::msg {
 class DseActivityData;
 }
 
+namespace kh::engine {
+class Node;
+}
+
 namespace kh::ports {
 
 class Activities : public Module<Activities> {
@@ -35,6 +39,18 @@ public:
     struct {
         Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};
     } ActivityXFFLPanel;
+    struct {
+        // Whether the new player's limited war is still open for this player.
+        Port<bool()> getLimitWarFlag{"ActivitySystem.getLimitWarFlag", false};
+    } ActivitySystemFlags;
+    // ---- anchors of the guided tutorial ----
+    struct {
+        // Opens the activity screen on a page, or switches it there.
+        Port<void(int)> showPanelByIndex{"ActivityPanel.showPanelByIndex"};
+        // The open page's claim button.
+        Port<engine::Node*()> getGuidestep{"ActivityPanel.getGuidestep", nullptr};
+        Port<void()> ChangeSuccess{"ActivityPanel.ChangeSuccess"};
+    } ActivityPanelAnchors;
 };
 
 inline Activities& activities() { return Activities::instance(); }

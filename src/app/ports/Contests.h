@@ -16,6 +16,10 @@ class DseGuildBossKilledInfo;
 class DseRankList;
 }
 
+namespace kh::engine {
+class Node;
+}
+
 namespace kh::ports {
 
 class Contests : public Module<Contests> {
@@ -216,6 +220,15 @@ public:
     struct {
         Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};
     } RushHourZhanBaoPanel;
+    // ---- anchors of the guided tutorial ----
+    struct {
+        // The fight button of the opponent to fight.
+        Port<engine::Node*()> getGuidestep{"ArenaPanel.getGuidestep", nullptr};
+    } ArenaPanelAnchors;
+    struct {
+        // The fight button of the plunder target to fight.
+        Port<engine::Node*()> getGuidestep{"PlunderFightPanel.getGuidestep", nullptr};
+    } PlunderFightPanelAnchors;
 };
 
 inline Contests& contests() { return Contests::instance(); }

@@ -12,6 +12,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::engine {
+class Node;
+}
+
 namespace kh::ports {
 
 class Home : public Module<Home> {
@@ -89,6 +93,8 @@ public:
         Port<void(int)> AddRoleInfo{"LoginSystem.AddRoleInfo"};
         // The region the player last chose at the login ("" before the first).
         Port<std::string()> region{"LoginSystem.region", std::string{}};
+        // The device model as the login reports it.
+        Port<std::string()> GetModel{"LoginSystem.GetModel", std::string{}};
     } LoginSystem;
     struct {
         // The channel SDK's answer to its exit dialog.
@@ -97,6 +103,8 @@ public:
     struct {
         // A new role was made: the channel SDK's report.
         Port<void()> RoleRegister{"SDKManager.RoleRegister"};
+        // The guided tutorial has reached its closing dialogue.
+        Port<void()> FinishTutorial{"SDKManager.FinishTutorial"};
     } SDKManager;
     struct {
         Port<long long()> downloadSwitchTime{"ModelManager.downloadSwitchTime"};
@@ -154,6 +162,17 @@ public:
         Port<bool()> getDownloadIsOpenFlag{"YYActivitySystem.getDownloadIsOpenFlag"};
         Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
     } YYActivitySystem;
+
+    // ---- anchors of the guided tutorial: each returns the control a step
+    // points at (nullptr while its screen is not shown) ----
+    struct {
+        // The display node of a building of the home port, by building id.
+        Port<engine::Node*(int)> getBuildingList{"BaseScene.getBuildingList", nullptr};
+    } BaseSceneAnchors;
+    struct {
+        // The activity bar's button of the limited war (activity 999), else its first.
+        Port<engine::Node*()> Getlimit_active_btn_list{"BaseUI.Getlimit_active_btn_list", nullptr};
+    } BaseUIAnchors;
 };
 
 inline Home& home() { return Home::instance(); }

@@ -15,6 +15,10 @@ namespace kh::msg {
 class DseRankList;
 }
 
+namespace kh::engine {
+class Node;
+}
+
 namespace kh::ports {
 
 class Pve : public Module<Pve> {
@@ -205,6 +209,12 @@ public:
     struct {
         Port<void(const msg::DseRankList&)> new_{"LeyteBayRankPanel.new"};
     } LeyteBayRankPanel;
+    // ---- anchors of the guided tutorial ----
+    struct {
+        // The hub's first mode card (its "liteBack").
+        Port<engine::Node*()> getGuidestep{"ActiveGamePanel.getGuidestep", nullptr};
+        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
+    } ActiveGamePanelAnchors;
 };
 
 inline Pve& pve() { return Pve::instance(); }

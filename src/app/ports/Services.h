@@ -140,6 +140,10 @@ public:
         Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
         Port<void()> openXQ{"ZhanBaoSystem.openXQ"};
     } ZhanBaoSystem;
+    struct {
+        // Closes the shop (a step of the guided tutorial).
+        Port<void()> onCloseBtnClicked{"ShopPanel.onCloseBtnClicked"};
+    } ShopPanelClose;
 };
 
 inline Services& services() { return Services::instance(); }

@@ -1,7 +1,22 @@
 #include "app/tutorial/TutorialModules.h"
 
+#include "app/tutorial/LoadingSystem.h"
+#include "app/tutorial/TutorialCheckpoints.h"
+#include "app/tutorial/TutorialMarks.h"
+#include "app/tutorial/TutorialSteps.h"
+#include "app/tutorial/TutorialSystem.h"
+#include "platform/BuildSettings.h"
+
 namespace kh {
 
-void addTutorialModules(ModuleSet&) {}
+void addTutorialModules(ModuleSet& set) {
+    set.add<TutorialCheckpoints>();
+    auto& marks = set.add<TutorialMarks>();
+    if (platform::BuildSettings::exists())
+        marks.testWebServer = platform::BuildSettings::instance().getString("platform/testWeb");
+    auto& system = set.add<TutorialSystem>();
+    TutorialSteps::registerAll(system);
+    set.add<LoadingSystem>();
+}
 
 }  // namespace kh

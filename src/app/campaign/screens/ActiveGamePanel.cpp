@@ -18,6 +18,7 @@
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/PveCommon.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/library/ContestShopTables.h"
 #include "app/game/library/StageModeTables.h"
@@ -30,6 +31,7 @@
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
@@ -165,7 +167,21 @@ std::shared_ptr<ActiveGamePanel> ActiveGamePanel::open() {
     pvescreen::onTap(p->layout.get(), "topRight", [] { closePanelOnClick(); });
     p->build();
     followJumps();
+    // While the guided tutorial runs, its next step points at the first card
+    // once the hub has settled.
+    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun())
+        if (auto* e = engine::Engine::currentOrNull())
+            e->scheduler().scheduleOnce([](float) {
+                if (panel() && FleetPorts::exists()) FleetPorts::instance().TutorialManager.RunStep();
+            }, 0.2f);
     return p;
+}
+
+engine::Node* ActiveGamePanel::getGuidestep() {
+    auto p = panel();
+    if (!p || p->cardNodes_.empty() || !p->cardNodes_.front()) return nullptr;
+    auto back = p->cardNodes_.front()->getChild("liteBack");
+    return back ? back.get() : p->cardNodes_.front().get();
 }
 
 // The daily tasks' and the refit screen's links into a side mode: each flag
@@ -413,6 +429,10 @@ void bindActiveGamePanel() {
     replies.ActiveGameHub.fun_GoldIsland_update.bind([] { ActiveGamePanel::refreshCard("gold"); });
     hub.fun_raceShip.bind([] { ports::pve().RaceShipSystem.enter(); });
     ActiveGamePanel::bindVersusEntries();
+    // The guided tutorial's anchors on the hub.
+    auto& anchors = ports::pve().ActiveGamePanelAnchors;
+    anchors.getGuidestep.bind([] { return ActiveGamePanel::getGuidestep(); });
+    anchors.closePanelOnClick.bind([] { ActiveGamePanel::closePanelOnClick(); });
 }
 
 // The entries of the versus modes, which their battles' returns and the

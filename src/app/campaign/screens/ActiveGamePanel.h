@@ -62,6 +62,8 @@ public:
 
     static std::shared_ptr<ActiveGamePanel> open();
     static void closePanelOnClick();
+    // The first card's back, which the guided tutorial points at.
+    static engine::Node* getGuidestep();
     // Runs the entry of the card at index (0-based, display order).
     static void tapCard(std::size_t index);
     static void refreshDefence();

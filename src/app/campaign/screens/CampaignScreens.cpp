@@ -1,6 +1,7 @@
 #include "app/campaign/screens/CampaignScreens.h"
 
 #include "app/campaign/BattleSweepSystem.h"
+#include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -76,6 +77,22 @@ void bindCampaignScreens() {
     c.WorldCampaignPanel.closePanelByBattleSystem.bind([] { WorldCampaignPanel::closePanelByBattleSystem(); });
     c.WorldBattleUI.ResetOneKeyBtn.bind([] { WorldBattleUI::ResetOneKeyBtn(); });
     bindCampaignAwardScreens(c);
+    // The guided tutorial's anchors on the campaign's screens.
+    c.MainWorldCampaignSceneAnchors.getGuidestep.bind([] { return MainWorldCampaignScene::getGuidestep(); });
+    c.MainWorldStageSelectNormalPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
+        auto panel = MainWorldStageSelectNormalPanel::panel();
+        return panel && panel->layout ? panel->layout->findPath("btn_fight/btn").get() : nullptr;
+    });
+    auto campaignUi = [](const char* path) -> engine::Node* {
+        auto* ui = MainWorldCampaignUI::current();
+        return ui && ui->root() ? ui->root()->findPath(path).get() : nullptr;
+    };
+    c.MainWorldCampaignUIAnchors.getGuidestep.bind([campaignUi] { return campaignUi("btn_reward/btn"); });
+    c.MainWorldCampaignUIAnchors.getGuidestepClose.bind([campaignUi] { return campaignUi("btn_close/btn"); });
+    c.NormalStageRewardPanelAnchors.getGuidestepClose.bind([]() -> engine::Node* {
+        auto panel = NormalStageRewardPanel::panel();
+        return panel && panel->layout ? panel->layout->findPath("btn_close").get() : nullptr;
+    });
     auto& oil = ports::home().OilSupplyPanel.new_;
     if (!oil.bound()) oil.bind([](auto&&...) { OilSupplyPanel::open(); });
 }

@@ -8,6 +8,7 @@
 #include "app/game/library/StageTables.h"
 #include "app/game/models/MainStageOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 
 namespace kh {
@@ -96,6 +97,9 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
             scenekit::toast(scenekit::text("panel_stage_buy_not_needed"));
     });
     p->redraw();
+    // While the guided tutorial runs, its next step points at the fight button.
+    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun())
+        FleetPorts::instance().TutorialManager.RunStep();
     return p;
 }
 

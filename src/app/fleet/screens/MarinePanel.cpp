@@ -65,6 +65,8 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     }
     p->follow({EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
     p->fill();
+    // While the guided tutorial runs, its next step points into this screen.
+    if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();
     return p;
 }
 

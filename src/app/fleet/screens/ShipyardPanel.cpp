@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/fleet/FleetKit.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/game/events/EventDefines.h"
@@ -58,6 +59,8 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     screen::onTap(root, "btn_paper", [] { ShipyardPanel::openPapers(); });
     p->follow({EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
     p->fill();
+    // While the guided tutorial runs, its next step points into this screen.
+    if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();
     return p;
 }
 

@@ -1,0 +1,764 @@
+#include "app/tutorial/TutorialSteps.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/kit/BasePanel.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Services.h"
+#include "app/tutorial/TutorialMarks.h"
+#include "app/tutorial/TutorialOverlay.h"
+#include "app/tutorial/TutorialSystem.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+using engine::Node;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+using Where = TutorialSystem::Where;
+
+namespace tutorial_steps {
+
+constexpr int kShipFactory = 4;  // the shipyard building's id
+
+// How a step turns the measure into its two windows.
+enum class Adjust {
+    None,         // highlight P and S, touch B
+    Building,     // P 35 left and 10 up, 170 x 150, touch the highlight
+    Up5,          // P and B 5 up
+    Up5Left5,     // P and B 5 up and 5 left
+    Fixed110x85,  // 110 x 85 at P, touch B
+    SizeOfBox,    // highlight of B's size at P, touch B
+    Shop,         // P 50 left and 5 up, width S.w - 10; B 2 right and 5 up, width B.w - 30
+    Middle,       // height 295 at P; touch B's x and width from screen y 150, 295 high
+    LimitButton,  // P 10 up, 80 x 70, touch the highlight
+    LimitList,    // P 58 right and 50 down, 80 x 80, touch the highlight
+    RewardBox,    // measured 10 above, S, touch B
+    ReturnHome,   // measured 15 below, 80 x 50, touch B
+    Pvp,          // S at P, touch B 95 x 95 from its origin
+    Close50,      // 50 x 50 at P, touch B
+    Up5Box95,     // P and B 5 up, touch 95 x 95 from B's origin
+    Box95,        // touch 95 x 95 from B's origin
+    Refinery,     // P 20 right and 20 up, 190 x 90, touch the highlight
+    Right10Down5, // P and B 10 right and 5 down
+    Up200,        // P and B 200 up
+    Middle300,    // centre y 300.95, height 295; touch from screen y 150, 295 high
+    Tech,         // P 20 down, 200 x 100, touch the highlight
+    Fixed70,      // 70 x 70 at P, touch B
+    Piece,        // P and B 10 left and 15 up, 100 x 100
+    Staff,        // the building picture's size at P, touch B
+};
+
+enum class Kind { Empty, Close, Standard, Dimmed, Rerun, End, TalkOnly };
+enum class AnchorKind { None, Building, Screen, Top, Accessor };
+
+struct Row {
+    Kind kind = Kind::Empty;
+    AnchorKind anchor = AnchorKind::None;
+    std::vector<std::string> path;
+    std::function<Node*()> accessor;
+    Where where = Where::TopPanel;
+    Adjust adjust = Adjust::None;
+    bool skip = false;      // passes over the next counter (the next position in a branch)
+    int building = kShipFactory;
+    bool mark = true;       // hands its name to the marks
+    std::string talk;       // talk key when not the function's name
+    std::function<void()> close;
+    std::function<void()> before;
+    std::function<void()> after;
+};
+
+Node* findBelow(Node* root, const std::string& name);
+
+Row empty() { return {}; }
+Row closer(std::function<void()> fn) {
+    Row r;
+    r.kind = Kind::Close;
+    r.close = std::move(fn);
+    return r;
+}
+Row hud(std::vector<std::string> path, Adjust adjust) {
+    Row r;
+    r.kind = Kind::Standard;
+    r.anchor = AnchorKind::Screen;
+    r.path = std::move(path);
+    r.where = Where::CurrentScreen;
+    r.adjust = adjust;
+    return r;
+}
+Row top(std::vector<std::string> path, Adjust adjust = Adjust::None, bool skip = false) {
+    Row r;
+    r.kind = Kind::Standard;
+    r.anchor = AnchorKind::Top;
+    r.path = std::move(path);
+    r.adjust = adjust;
+    r.skip = skip;
+    return r;
+}
+Row accessor(std::function<Node*()> fn, Where where, Adjust adjust = Adjust::None) {
+    Row r;
+    r.kind = Kind::Standard;
+    r.anchor = AnchorKind::Accessor;
+    r.accessor = std::move(fn);
+    r.where = where;
+    r.adjust = adjust;
+    return r;
+}
+Row building(int id = kShipFactory, Adjust adjust = Adjust::Building) {
+    Row r;
+    r.kind = Kind::Standard;
+    r.anchor = AnchorKind::Building;
+    r.where = Where::CurrentScreen;
+    r.adjust = adjust;
+    r.building = id;
+    return r;
+}
+// The end of a level branch, after an optional action.
+Row ender(std::function<void()> action = nullptr) {
+    Row r;
+    r.kind = Kind::End;
+    r.close = std::move(action);
+    return r;
+}
+Row talkOnly(std::string key, std::function<void()> read) {
+    Row r;
+    r.kind = Kind::TalkOnly;
+    r.talk = std::move(key);
+    r.close = std::move(read);
+    return r;
+}
+Row skipping(Row r) {
+    r.skip = true;
+    return r;
+}
+Row talking(Row r, std::string key) {
+    r.talk = std::move(key);
+    return r;
+}
+Row dimmed(std::vector<std::string> path) {
+    Row r = top(std::move(path));
+    r.kind = Kind::Dimmed;
+    return r;
+}
+Row silent(Row r) {
+    r.mark = false;
+    return r;
+}
+
+Node* shipyardItem() { return ports::fleet().ShipyardPanel.getGuidestep(); }
+Node* marineFirst() { return ports::fleet().MarinePanelAnchors.getTutorial_1(); }
+Node* marineThird() { return ports::fleet().MarinePanelAnchors.getTutorial_3(); }
+Node* lineupItem() { return ports::fleet().ShipChangePanel.getGuidestep(); }
+Node* partsItem() { return ports::fleet().PartsChangePanel.getGuidestep(); }
+Node* campaignIcon() { return ports::campaign().MainWorldCampaignSceneAnchors.getGuidestep(); }
+Node* stageFight() { return ports::campaign().MainWorldStageSelectNormalPanelAnchors.getGuidestep(); }
+Node* rewardBox() { return ports::campaign().MainWorldCampaignUIAnchors.getGuidestep(); }
+Node* returnHome() { return ports::campaign().MainWorldCampaignUIAnchors.getGuidestepClose(); }
+Node* limitWarItem() { return ports::campaign().LimitWarPanelAnchors.getGuidestep(); }
+Node* stageReward() { return ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(); }
+Node* stageRewardClose() { return ports::campaign().NormalStageRewardPanelAnchors.getGuidestepClose(); }
+Node* shipyardSecond() { return ports::fleet().ShipyardPanel.getGuidestep_2(); }
+Node* marineFourth() { return ports::fleet().MarinePanelAnchors.getTutorial_4(); }
+Node* lineupSecond() { return ports::fleet().ShipChangePanel.getGuidestep_2(); }
+Node* scienceUpgrade() { return ports::fleet().ScienceCenterPanel.getGuidestep(); }
+Node* activityClaim() { return ports::activities().ActivityPanelAnchors.getGuidestep(); }
+Node* plunderFight() { return ports::contests().PlunderFightPanelAnchors.getGuidestep(); }
+Node* hubCard() { return ports::pve().ActiveGamePanelAnchors.getGuidestep(); }
+Node* arenaFight() { return ports::contests().ArenaPanelAnchors.getGuidestep(); }
+Node* limitList() { return ports::home().BaseUIAnchors.Getlimit_active_btn_list(); }
+
+void closeShipyard() { ports::fleet().ShipyardPanel.onCloseBtnClicked(); }
+void closeMarine() {
+    if (ReplyPorts::exists()) ReplyPorts::instance().PlaneScreens.marineClose();
+}
+void closeShop() { ports::services().ShopPanelClose.onCloseBtnClicked(); }
+
+const std::vector<std::string> kMarine = {"bottomRight", "btn_marine"};
+const std::vector<std::string> kCampaign = {"bottomRight", "btn_campaign"};
+const std::vector<std::string> kShop = {"bottomLeft", "btn_shop"};
+
+// The rows by function name.
+std::map<std::string, Row> rows() {
+    const Where panel = Where::TopPanel, screen = Where::CurrentScreen;
+    std::map<std::string, Row> r;
+    // opening
+    r["onStep01"] = building();
+    r["onStep02"] = accessor(shipyardItem, panel);
+    r["onStep03"] = empty();
+    r["onStep04"] = closer(closeShipyard);
+    r["onStep05"] = hud(kMarine, Adjust::Up5);
+    r["onStep06"] = accessor(marineFirst, panel);
+    r["onStep07"] = accessor(lineupItem, panel);
+    r["onStep08"] = closer(closeMarine);
+    r["onStep09"] = hud(kCampaign, Adjust::Up5Left5);
+    r["onStep10"] = accessor(campaignIcon, screen, Adjust::Fixed110x85);
+    r["onStep11"] = accessor(stageFight, panel);
+    r["onStep12"] = empty();
+    r["onStep13"] = empty();
+    r["onStep14"] = top({"topLeft", "btn"}, Adjust::SizeOfBox, true);
+    r["onStep15"] = empty();
+    // scouting
+    r["onStep16"] = hud(kShop, Adjust::Shop);
+    r["onStep17"] = dimmed({"panel_spy", "panel_spy_zj"});
+    r["onStep18"] = top({"panel_btn", "btn_1"});
+    r["onStep19"] = closer(closeShop);
+    // shipyard
+    r["onStep20"] = building();
+    r["onStep21"] = accessor(shipyardItem, panel);
+    r["onStep22"] = empty();
+    r["onStep23"] = closer(closeShipyard);
+    // lineup
+    r["onStep24"] = hud(kMarine, Adjust::Up5);
+    r["onStep25"] = accessor(marineThird, panel);
+    r["onStep26"] = accessor(lineupItem, panel);
+    r["onStep27"] = closer(closeMarine);
+    // campaign 1
+    r["onStep28"] = hud(kCampaign, Adjust::Up5Left5);
+    r["onStep29"] = accessor(campaignIcon, screen, Adjust::Fixed110x85);
+    r["onStep30"] = accessor(stageFight, panel);
+    r["onStep31"] = empty();
+    r["onStep32"] = empty();
+    r["onStep33"] = top({"topLeft"}, Adjust::SizeOfBox, true);
+    r["onStep34"] = empty();
+    // ship upgrade
+    r["onStep35"] = hud(kMarine, Adjust::Up5);
+    r["onStep36"] = top({"middle"}, Adjust::Middle);
+    r["onStep37"] = top({"btn_red2"});
+    r["onStep38"] = top({"btn_red"});
+    r["onStep39"] = top({"back"}, Adjust::SizeOfBox);
+    r["onStep40"] = empty();
+    r["onStep41"] = empty();
+    // campaign 2
+    r["onStep42"] = hud(kCampaign, Adjust::Up5Left5);
+    r["onStep43"] = accessor(campaignIcon, screen, Adjust::Fixed110x85);
+    r["onStep44"] = accessor(stageFight, panel);
+    r["onStep45"] = empty();
+    r["onStep46"] = empty();
+    r["onStep47"] = top({"topLeft", "btn"}, Adjust::SizeOfBox, true);
+    r["onStep48"] = empty();
+    // parts
+    r["onStep49"] = hud(kMarine, Adjust::Up5);
+    r["onStep50"] = top({"up", "weapon", "bg"});
+    r["onStep51"] = accessor(partsItem, panel);
+    r["onStep52"] = top({"up", "weapon", "bg"});
+    r["onStep53"] = top({"btn_red2"}, Adjust::None, true);
+    r["onStep54"] = empty();
+    r["onStep55"] = top({"btn_red"});
+    r["onStep56"] = top({"back"}, Adjust::SizeOfBox, true);
+    r["onStep57"] = empty();
+    // campaign 3
+    r["onStep58"] = hud(kCampaign, Adjust::Up5Left5);
+    r["onStep59"] = accessor(campaignIcon, screen, Adjust::Fixed110x85);
+    r["onStep60"] = accessor(stageFight, panel);
+    r["onStep61"] = empty();
+    r["onStep62"] = top({"topLeft"}, Adjust::SizeOfBox, true);
+    r["onStep63"] = empty();
+    // skills
+    r["onStep64"] = hud(kMarine, Adjust::Up5);
+    r["onStep65"] = top({"bottom", "normal_skill", "bg"});
+    r["onStep66"] = top({"btn_red"});
+    r["onStep66_1"] = top({"btn_red"});
+    r["onStep66_2"] = top({"btn_red"});
+    r["onStep67"] = top({"back"}, Adjust::SizeOfBox);
+    r["onStep68"] = empty();
+    // campaign 4
+    r["onStep69"] = hud(kCampaign, Adjust::Up5Left5);
+    r["onStep70"] = accessor(campaignIcon, screen, Adjust::Fixed110x85);
+    r["onStep71"] = accessor(stageFight, panel);
+    r["onStep72"] = empty();
+    r["onStep72"].kind = Kind::Rerun;
+    r["onStep73"] = empty();
+    r["onStep74"] = top({"topLeft"}, Adjust::SizeOfBox);
+    r["onStep75"] = empty();
+    // part refit
+    r["onStep76"] = hud(kMarine, Adjust::Up5);
+    r["onStep77"] = top({"up", "weapon", "bg"});
+    r["onStep78"] = top({"btn_red1"});
+    r["onStep79"] = top({"btn_red"});
+    r["onStep79"].after = [] {
+        if (TutorialSystem::exists()) TutorialSystem::instance().setPauseStep(1);
+    };
+    // the step-80 sub-sequence's own steps
+    r["onStep80_1"] = top({"back"}, Adjust::SizeOfBox);
+    r["onStep80_2"] = hud(kCampaign, Adjust::Up5Left5);
+    r["onStep80_14"] = silent(accessor(campaignIcon, screen, Adjust::Fixed110x85));
+    r["onStep80_3"] = accessor(stageFight, panel);
+    r["onStep80_4"] = silent(hud({"topLeft", "btn_limt_active"}, Adjust::LimitButton));
+    r["onStep80_5"] = silent(accessor(limitList, screen, Adjust::LimitList));
+    r["onStep80_6"] = silent(accessor(limitWarItem, panel));
+    r["onStep80_7"] = silent(accessor(rewardBox, screen, Adjust::RewardBox));
+    r["onStep80_8"] = silent(accessor(stageReward, panel));
+    r["onStep80_9"] = silent(accessor(stageRewardClose, panel, Adjust::ReturnHome));
+    r["onStep80_10"] = silent(accessor(returnHome, screen, Adjust::ReturnHome));
+    r["onStep80_11"] = silent(hud(kShop, Adjust::Shop));
+    r["onStep80_12"] = silent(dimmed({"panel_spy", "panel_spy_gj"}));
+    // rest, arena and training
+    r["onStep81"] = empty();
+    r["onStep82"] = empty();
+    r["onStep83"] = top({"topLeft"}, Adjust::SizeOfBox);
+    r["onStep84"] = empty();
+    r["onStep85"] = hud({"bottomRight", "btn_ship"}, Adjust::Pvp);
+    r["onStep86"] = accessor(hubCard, panel);
+    r["onStep87"] = accessor(arenaFight, panel);
+    r["onStep88"] = empty();
+    r["onStep89"] = empty();
+    r["onStep90"] = top({"clise"}, Adjust::Close50);
+    r["onStep91"] = hud(kMarine, Adjust::Up5);
+    r["onStep91"].before = [] { ports::pve().ActiveGamePanelAnchors.closePanelOnClick(); };
+    r["onStep92"] = top({"middle"}, Adjust::Middle);
+    r["onStep96"] = top({"btn_blue2"});
+    r["onStep97"] = top({"btn_blue"});
+    r["onStep98"] = top({"btn_red"});
+    // level branches
+    const auto topLeft = [] { return top({"topLeft"}, Adjust::SizeOfBox); };
+    const auto activities = [](int page) { return [page] { ports::activities().ActivityPanelAnchors.showPanelByIndex(page); }; };
+    const std::vector<std::string> kActivities = {"bottomRight", "btn_huodong"};
+    const std::vector<std::string> kChallenge = {"bottomRight", "btn_challenge"};
+    const std::vector<std::string> kPvp = {"bottomRight", "btn_ship"};
+    // level 8
+    r["lvl8_onStep01"] = empty();
+    r["lvl8_onStep02"] = empty();
+    r["lvl8_onStep03"] = topLeft();
+    r["lvl8_onStep04"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl8_onStep05"] = ender(activities(5));
+    // level 9
+    r["lvl9_onStep01"] = empty();
+    r["lvl9_onStep02"] = empty();
+    r["lvl9_onStep03"] = skipping(topLeft());
+    r["lvl9_onStep04"] = empty();
+    r["lvl9_onStep05"] = building(6, Adjust::Refinery);
+    r["lvl9_onStep06"] = talking(top({"supply_node", "middle_up", "btn_normal_supply"}, Adjust::Right10Down5), "lvl9_onStep08");
+    r["lvl9_onStep07"] = talking(top({"btn_strong_supply"}), "lvl9_onStep06");
+    r["lvl9_onStep08"] = ender();
+    // level 10
+    r["lvl10_onStep01"] = empty();
+    r["lvl10_onStep02"] = empty();
+    r["lvl10_onStep03"] = topLeft();
+    r["lvl10_onStep04"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl10_onStep05"] = accessor(activityClaim, panel);
+    r["lvl10_onStep05"].before = activities(6);
+    r["lvl10_onStep06"] = empty();
+    r["lvl10_onStep07"] = closer([] { ports::activities().ActivityPanelAnchors.ChangeSuccess(); });
+    r["lvl10_onStep08"] = building();
+    r["lvl10_onStep09"] = accessor(shipyardSecond, panel);
+    r["lvl10_onStep10"] = empty();
+    r["lvl10_onStep11"] = closer(closeShipyard);
+    r["lvl10_onStep12"] = hud(kMarine, Adjust::Up5);
+    r["lvl10_onStep13"] = accessor(marineFourth, panel, Adjust::Up200);
+    r["lvl10_onStep13"].before = [] { ports::fleet().MarinePanelAnchors.LeftPositionChange(); };
+    r["lvl10_onStep14"] = accessor(lineupSecond, panel);
+    r["lvl10_onStep15"] = empty();
+    r["lvl10_onStep15"].kind = Kind::Rerun;
+    r["lvl10_onStep16"] = top({"middle"}, Adjust::Middle300);
+    r["lvl10_onStep17"] = top({"btn_red1"});
+    r["lvl10_onStep18"] = top({"btn_red"});
+    r["lvl10_onStep19"] = ender();
+    // level 11
+    r["lvl11_onStep01"] = empty();
+    r["lvl11_onStep02"] = empty();
+    r["lvl11_onStep03"] = topLeft();
+    r["lvl11_onStep04"] = hud(kChallenge, Adjust::Box95);
+    r["lvl11_onStep05"] = accessor(hubCard, panel);
+    r["lvl11_onStep06"] = top({"island_1"});
+    r["lvl11_onStep07"] = top({"attack", "btn"});
+    r["lvl11_onStep08"] = empty();
+    r["lvl11_onStep09"] = top({"green"});
+    r["lvl11_onStep10"] = ender();
+    // level 12
+    r["lvl12_onStep01"] = empty();
+    r["lvl12_onStep02"] = empty();
+    r["lvl12_onStep03"] = skipping(topLeft());
+    r["lvl12_onStep04"] = empty();
+    r["lvl12_onStep05"] = hud(kChallenge, Adjust::Box95);
+    r["lvl12_onStep06"] = accessor(hubCard, panel);
+    r["StepFinishLvl12"] = ender();
+    r["StepFinishLvl8"] = ender();
+    // level 13
+    r["lvl13_onStep01"] = empty();
+    r["lvl13_onStep02"] = empty();
+    r["lvl13_onStep03"] = skipping(topLeft());
+    r["lvl13_onStep04"] = empty();
+    r["lvl13_onStep05"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl13_onStep06"] = ender();
+    // level 14
+    r["lvl14_onStep01"] = empty();
+    r["lvl14_onStep02"] = empty();
+    r["lvl14_onStep03"] = skipping(topLeft());
+    r["lvl14_onStep04"] = empty();
+    r["lvl14_onStep05"] = building(3, Adjust::Tech);
+    r["lvl14_onStep06"] = accessor(scienceUpgrade, panel);
+    r["lvl14_onStep07"] = ender();
+    // level 17
+    r["lvl17_onStep01"] = empty();
+    r["lvl17_onStep02"] = top({"btn_close"});
+    r["lvl17_onStep03"] = top({"topRight"}, Adjust::Fixed70);
+    r["lvl17_onStep04"] = hud({"top", "btn_special"}, Adjust::None);
+    r["lvl17_onStep05"] = talkOnly("lvl17_onStep05", [] {
+        if (TutorialSystem::exists()) TutorialSystem::instance().runNamed("StepFinish_lvl17");
+    });
+    r["lvl17_onStep06"] = empty();
+    r["lvl17_onStep07"] = empty();
+    r["StepFinish_lvl17"] = ender();
+    // level 18
+    r["lvl18_onStep01"] = empty();
+    r["lvl18_onStep02"] = empty();
+    r["lvl18_onStep03"] = skipping(topLeft());
+    r["lvl18_onStep04"] = empty();
+    r["lvl18_onStep05"] = building(2, Adjust::Staff);
+    r["lvl18_onStep06"] = ender();
+    r["lvl18_onStep07"] = empty();
+    // level 19
+    r["lvl19_onStep01"] = empty();
+    r["lvl19_onStep02"] = empty();
+    r["lvl19_onStep03"] = skipping(topLeft());
+    r["lvl19_onStep04"] = empty();
+    r["lvl19_onStep05"] = hud(kPvp, Adjust::Up5Box95);
+    r["lvl19_onStep06"] = accessor(hubCard, panel);
+    r["lvl19_onStep07"] = top({"piece_kongjian", "piece_6"}, Adjust::Piece);
+    r["lvl19_onStep09"] = accessor(plunderFight, panel);
+    r["lvl19_onStep10"] = top({"item1Container"});
+    r["lvl19_onStep11"] = empty();
+    r["lvl19_onStep12"] = top({"btn_hecheng"});
+    r["lvl19_onStep13"] = ender();
+    r["lvl19_onStep14"] = empty();
+    // level 20
+    r["lvl20_onStep01"] = empty();
+    r["lvl20_onStep02"] = empty();
+    r["lvl20_onStep03"] = silent(top({"topRight"}, Adjust::Fixed70));
+    r["lvl20_onStep04"] = silent(talkOnly("lvl20_onStep05", [] {
+        if (TutorialSystem::exists()) TutorialSystem::instance().runNamed("lvl20_onStep05");
+    }));
+    r["lvl20_onStep05"] = ender();
+    r["lvl20_onStep06"] = empty();
+    // level 25
+    r["lvl25_onStep01"] = empty();
+    r["lvl25_onStep02"] = top({"btn_close"});
+    r["lvl25_onStep03"] = skipping(topLeft());
+    r["lvl25_onStep04"] = empty();
+    r["lvl25_onStep05"] = hud(kPvp, Adjust::Box95);
+    r["lvl25_onStep06"] = accessor(hubCard, panel);
+    r["lvl25_onStep06"].before = [] {
+        if (Node* hub = BasePanel::topPanelLayout())
+            if (Node* row = findBelow(hub, "liteContainer")) row->setPositionX(-420);
+    };
+    r["lvl25_onStep07"] = ender();
+    r["lvl25_onStep08"] = empty();
+    // the two steps outside the counter
+    r["first_onStep01"] = silent(top({"btn_close"}));
+    r["first_onStep01"].talk = "onStep13";
+    r["first_onStep02"] = silent(hud({"topRight"}, Adjust::None));
+    r["first_onStep02"].talk = "onStep15";
+    return r;
+}
+
+// Breadth-first: the first descendant of that name.
+Node* findBelow(Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    std::deque<Node*> queue{root};
+    while (!queue.empty()) {
+        Node* n = queue.front();
+        queue.pop_front();
+        for (const auto& c : n->getChildren()) {
+            if (c->getName() == name) return c.get();
+            queue.push_back(c.get());
+        }
+    }
+    return nullptr;
+}
+
+Node* currentScreen() {
+    if (!SceneSystem::exists() || !SceneSystem::instance().currentUI) return nullptr;
+    return SceneSystem::instance().currentUI->container.get();
+}
+
+struct Windows {
+    Vec2 centre;
+    float width = 0, height = 0;
+    Rect touch;
+};
+
+Windows adjust(const TutorialSteps::Measure& m, Adjust a) {
+    Windows w{m.p, m.s.width, m.s.height, m.b};
+    auto touchIsWindow = [&w] {
+        w.touch = Rect(w.centre.x - w.width / 2, w.centre.y - w.height / 2, w.width, w.height);
+    };
+    switch (a) {
+        case Adjust::None: break;
+        case Adjust::Building:
+            w.centre = {m.p.x - 35, m.p.y + 10};
+            w.width = 170;
+            w.height = 150;
+            touchIsWindow();
+            break;
+        case Adjust::Up5:
+            w.centre.y += 5;
+            w.touch.origin.y += 5;
+            break;
+        case Adjust::Up5Left5:
+            w.centre = {m.p.x - 5, m.p.y + 5};
+            w.touch.origin = {m.b.origin.x - 5, m.b.origin.y + 5};
+            break;
+        case Adjust::Fixed110x85:
+            w.width = 110;
+            w.height = 85;
+            break;
+        case Adjust::SizeOfBox:
+            w.width = m.b.size.width;
+            w.height = m.b.size.height;
+            break;
+        case Adjust::Shop:
+            w.centre = {m.p.x - 50, m.p.y + 5};
+            w.width = m.s.width - 10;
+            w.touch.origin = {m.b.origin.x + 2, m.b.origin.y + 5};
+            w.touch.size.width = m.b.size.width - 30;
+            break;
+        case Adjust::Middle:
+            w.height = 295;
+            w.touch.origin.y = 150;
+            w.touch.size.height = 295;
+            break;
+        case Adjust::LimitButton:
+            w.centre.y += 10;
+            w.width = 80;
+            w.height = 70;
+            touchIsWindow();
+            break;
+        case Adjust::LimitList:
+            w.centre = {m.p.x + 58, m.p.y - 50};
+            w.width = 80;
+            w.height = 80;
+            touchIsWindow();
+            break;
+        case Adjust::RewardBox: break;  // measured 10 above
+        case Adjust::ReturnHome:
+            w.width = 80;
+            w.height = 50;
+            break;
+        case Adjust::Pvp:
+            w.touch.size = {95, 95};
+            break;
+        case Adjust::Close50:
+            w.width = 50;
+            w.height = 50;
+            break;
+        case Adjust::Up5Box95:
+            w.centre.y += 5;
+            w.touch.origin.y += 5;
+            w.touch.size = {95, 95};
+            break;
+        case Adjust::Box95: w.touch.size = {95, 95}; break;
+        case Adjust::Refinery:
+            w.centre = {m.p.x + 20, m.p.y + 20};
+            w.width = 190;
+            w.height = 90;
+            touchIsWindow();
+            break;
+        case Adjust::Right10Down5:
+            w.centre = {m.p.x + 10, m.p.y - 5};
+            w.touch.origin = {m.b.origin.x + 10, m.b.origin.y - 5};
+            break;
+        case Adjust::Up200:
+            w.centre.y += 200;
+            w.touch.origin.y += 200;
+            break;
+        case Adjust::Middle300:
+            w.centre.y = 300.95f;
+            w.height = 295;
+            w.touch.origin.y = 150;
+            w.touch.size.height = 295;
+            break;
+        case Adjust::Tech:
+            w.centre.y -= 20;
+            w.width = 200;
+            w.height = 100;
+            touchIsWindow();
+            break;
+        case Adjust::Fixed70:
+            w.width = 70;
+            w.height = 70;
+            break;
+        case Adjust::Piece:
+            w.centre = {m.p.x - 10, m.p.y + 15};
+            w.touch.origin = {m.b.origin.x - 10, m.b.origin.y + 15};
+            w.width = 100;
+            w.height = 100;
+            break;
+        case Adjust::Staff: break;  // the picture's size, set by the caller
+    }
+    return w;
+}
+
+Vec2 offsetOf(Adjust a) {
+    if (a == Adjust::RewardBox) return {0, 10};
+    if (a == Adjust::ReturnHome) return {0, -15};
+    return {};
+}
+
+void show(TutorialSystem& system, const std::string& name, const Row& row) {
+    if (row.before) row.before();
+    Node* anchor = nullptr;
+    switch (row.anchor) {
+        case AnchorKind::Building:
+            anchor = ports::Home::exists() ? ports::home().BaseSceneAnchors.getBuildingList(row.building) : nullptr;
+            break;
+        case AnchorKind::Screen: anchor = TutorialSteps::findPath(currentScreen(), row.path); break;
+        case AnchorKind::Top: anchor = TutorialSteps::findPath(BasePanel::topPanelLayout(), row.path); break;
+        case AnchorKind::Accessor: anchor = row.accessor ? row.accessor() : nullptr; break;
+        case AnchorKind::None: break;
+    }
+    const Where where = row.anchor == AnchorKind::Building ? Where::CurrentScreen : row.where;
+    auto m = TutorialSteps::measure(anchor, offsetOf(row.adjust));
+    if (!m) {
+        platform::logWarning("tutorial: the control of " + name + " is not on screen");
+    } else {
+        std::shared_ptr<TutorialOverlay> overlay;
+        if (row.kind == Kind::Dimmed) {
+            overlay = TutorialOverlay::createDimmed(m->p, m->s, m->b);
+        } else {
+            Windows w = adjust(*m, row.adjust);
+            if (row.adjust == Adjust::Staff)
+                if (Node* picture = findBelow(anchor, "img")) {
+                    w.width = picture->getContentSize().width;
+                    w.height = picture->getContentSize().height;
+                }
+            overlay = TutorialOverlay::CreateClippingNode(w.centre, w.width, w.height, w.touch,
+                                                          row.talk.empty() ? name : row.talk);
+        }
+        system.attach(overlay, where);
+    }
+    if (row.skip) {
+        if (name.rfind("lvl", 0) == 0) system.state().branch_index += 1;
+        else system.state().step += 1;
+    }
+    if (row.after) row.after();
+    const std::string markKey = row.talk.empty() ? name : row.talk;
+    if (row.mark && TutorialMarks::exists()) TutorialMarks::instance().WebMark(markKey);
+}
+
+void run(TutorialSystem& system, const std::string& name, const Row& row) {
+    switch (row.kind) {
+        case Kind::Empty: return;
+        case Kind::Close:
+            if (row.close) row.close();
+            return;
+        case Kind::Rerun: system.RunStep(); return;
+        case Kind::End: {
+            if (row.close) row.close();
+            system.RemovePanel();
+            auto& m = system.state();
+            m.branch_type = 0;
+            m.branch_index = 0;
+            m.Spe_flag = false;
+            m.lvl25_spe = false;
+            return;
+        }
+        case Kind::TalkOnly: {
+            auto overlay = TutorialOverlay::createFinalDialogue(row.talk, row.close);
+            system.attach(overlay, Where::CurrentScreen);
+            if (row.mark && TutorialMarks::exists()) TutorialMarks::instance().WebMark(name);
+            return;
+        }
+        case Kind::Standard:
+        case Kind::Dimmed: show(system, name, row); return;
+    }
+}
+
+}  // namespace tutorial_steps
+
+engine::Node* TutorialSteps::findPath(engine::Node* root, const std::vector<std::string>& path) {
+    Node* at = root;
+    for (const auto& name : path) {
+        if (!at) return nullptr;
+        Node* direct = at->getChildByName(name);
+        at = direct ? direct : tutorial_steps::findBelow(at, name);
+    }
+    return at == root ? nullptr : at;
+}
+
+std::optional<TutorialSteps::Measure> TutorialSteps::measure(engine::Node* node, engine::Vec2 offset) {
+    if (!node) return std::nullopt;
+    for (Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return std::nullopt;
+    Measure m;
+    m.s = node->getContentSize();
+    m.b = node->getCascadeBoundingBox();
+    if (m.s.width <= 0 || m.s.height <= 0) {
+        m.s = m.b.size;
+        m.p = {m.b.getMidX(), m.b.getMidY()};
+    } else {
+        m.p = node->convertToWorldSpace({m.s.width / 2, m.s.height / 2});
+    }
+    if (Node* parent = node->getParent(); parent && (offset.x != 0 || offset.y != 0)) {
+        const Vec2 at = node->getPosition();
+        const Vec2 moved = parent->convertToWorldSpace(at + offset) - parent->convertToWorldSpace(at);
+        m.p = m.p + moved;
+    }
+    return m;
+}
+
+void TutorialSteps::onStep80(TutorialSystem& system) {
+    auto& m = system.state();
+    m.step = 82;
+    if (m.Tutorial_middle_pause_step == 0) {
+        system.RemovePanel();
+        m.step = 82;
+        return;
+    }
+    m.Tutorial_middle_pause_step += 1;
+    const int v = m.Tutorial_middle_pause_step;
+    const bool limitWar = ports::Activities::exists() && ports::activities().ActivitySystemFlags.getLimitWarFlag();
+    static const std::map<int, std::string> kLimitWarRoad = {
+        {2, "onStep80_1"},  {3, "onStep80_4"},  {4, "onStep80_5"},  {5, "onStep80_6"},
+        {7, "onStep80_3"},  {9, "onStep80_7"},  {10, "onStep80_8"}, {11, "onStep80_9"},
+        {12, "onStep80_10"}, {13, "onStep80_11"}, {14, "onStep80_12"}, {15, "onStep80_13"}};
+    static const std::map<int, std::string> kCampaignRoad = {
+        {2, "onStep80_1"}, {3, "onStep80_2"},  {4, "onStep80_14"},  {5, "onStep80_3"},
+        {7, "onStep80_7"}, {8, "onStep80_8"},  {9, "onStep80_9"},   {10, "onStep80_10"},
+        {11, "onStep80_11"}, {12, "onStep80_12"}, {13, "onStep80_13"}};
+    const auto& road = limitWar ? kLimitWarRoad : kCampaignRoad;
+    if (auto it = road.find(v); it != road.end()) {
+        system.runNamed(it->second);
+        if (it->second == "onStep80_13") {
+            m.Tutorial_middle_pause_step = 0;
+            if (ports::Home::exists()) ports::home().SDKManager.FinishTutorial();
+        }
+    }
+    m.step = 82;
+}
+
+void TutorialSteps::StepFinish80(TutorialSystem& system) {
+    system.RemovePanel();
+    system.state().step = 82;
+    if (TutorialMarks::exists()) TutorialMarks::instance().WebMark("onStep80");
+}
+
+void TutorialSteps::onStep99(TutorialSystem& system) {
+    system.RemovePanel();
+    system.state().step = TutorialManager::TutorialSteps;
+    system.state().model = false;
+    if (TutorialMarks::exists()) TutorialMarks::instance().WebMark("onStep99");
+}
+
+void TutorialSteps::registerAll(TutorialSystem& system) {
+    for (auto& [name, row] : tutorial_steps::rows()) {
+        system.steps[name] = [&system, name = name, row = row] { tutorial_steps::run(system, name, row); };
+    }
+    system.steps["onStep80"] = [&system] { onStep80(system); };
+    system.steps["onStep99"] = [&system] { onStep99(system); };
+    system.steps["onStep80_13"] = [&system] {
+        auto dialogue = TutorialOverlay::createFinalDialogue("onStep80_13", [&system] { StepFinish80(system); });
+        system.attach(dialogue, Where::TopPanel);
+    };
+}
+
+}  // namespace kh

@@ -1,0 +1,303 @@
+#include "app/tutorial/TutorialSystem.h"
+
+#include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/Config.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
+#include "app/ports/Home.h"
+#include "app/tutorial/TutorialCheckpoints.h"
+#include "app/tutorial/TutorialOverlay.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace tutorial_system {
+
+constexpr int kFinishedIdle = 82;  // the main sequence rests here between its blocks
+
+// The two atlases of the overlay's images.
+void addTutorialResources() {
+    const Config* c = Config::find();
+    const std::string res = c ? c->RES_PATH : "normal/";
+    GuiManager::addResource({res + "tutorial/tutorial", scenekit::uiPath() + "panel_tutorial/panel_tutorial"});
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace tutorial_system
+
+TutorialSystem::TutorialSystem() { bindPorts(); }
+
+TutorialSystem::~TutorialSystem() { unbindPorts(); }
+
+void TutorialSystem::bindPorts() {
+    if (ports::Home::exists()) {
+        auto& t = ports::home().TutorialManager;
+        t.CleanPanel.bind([this] { CleanPanel(); });
+        t.SetGuideStep34_48_64_78.bind([](int type, int target, int rank, int step) {
+            if (TutorialCheckpoints::exists())
+                TutorialCheckpoints::instance().SetGuideStep34_48_64_78(type, std::to_string(target), rank, step);
+        });
+        t.SetPause.bind([this](bool on) { SetPause(on); });
+        t.branch_type.bind([this] { return state().branch_type; });
+        t.first.bind([this] { return state().first; });
+        t.setBranch.bind([this](int code) { setBranch(code); });
+        t.setSpe_flag.bind([this](bool on) { setSpe_flag(on); });
+        t.step.bind([this] { return state().step; });
+        t.tick.bind([this] { tick(); });
+        ports::home().GuiManager.addTutorialResources.bind(tutorial_system::addTutorialResources);
+    }
+    if (FleetPorts::exists()) {
+        auto& t = FleetPorts::instance().TutorialManager;
+        t.isRun.bind([this] { return isRun(); });
+        t.RunStep.bind([this] { RunStep(); });
+        auto cp = [] { return TutorialCheckpoints::find(); };
+        t.SetGuideStep23.bind([cp](int id, const std::string& name, int step) {
+            if (auto* c = cp()) c->SetGuideStep23(id, name, step);
+        });
+        t.SetGuideStep150.bind([cp](const std::string& id, int type, int step) {
+            if (auto* c = cp()) c->SetGuideStep150(id, type, step);
+        });
+        t.SetGuideStep65_66_71.bind([cp](const std::string& ship, int skill, bool restore, int step) {
+            if (auto* c = cp()) c->SetGuideStep65_66_71(ship, skill, restore, step);
+        });
+        t.SetGuideStep82.bind([cp](const std::string& id, bool all, int step) {
+            if (auto* c = cp()) c->SetGuideStep82(id, all, step);
+        });
+        t.SetGuideStep58.bind([cp](const std::string& id, int pos, int step) {
+            if (auto* c = cp()) c->SetGuideStep58(id, pos, step);
+        });
+    }
+    if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.bind([this] { return isRun(); });
+    if (SceneSystem::exists()) {
+        auto& h = SceneSystem::instance().hooks;
+        h.TutorialManager_first.bind([this] { return state().first; });
+        h.TutorialManager_init.bind([this] { init(); });
+    }
+}
+
+void TutorialSystem::unbindPorts() {
+    if (ports::Home::exists()) {
+        auto& t = ports::home().TutorialManager;
+        t.CleanPanel.unbind();
+        t.SetGuideStep34_48_64_78.unbind();
+        t.SetPause.unbind();
+        t.branch_type.unbind();
+        t.first.unbind();
+        t.setBranch.unbind();
+        t.setSpe_flag.unbind();
+        t.step.unbind();
+        t.tick.unbind();
+        ports::home().GuiManager.addTutorialResources.unbind();
+    }
+    if (FleetPorts::exists()) {
+        auto& t = FleetPorts::instance().TutorialManager;
+        t.isRun.unbind();
+        t.RunStep.unbind();
+        t.SetGuideStep23.unbind();
+        t.SetGuideStep150.unbind();
+        t.SetGuideStep65_66_71.unbind();
+        t.SetGuideStep82.unbind();
+        t.SetGuideStep58.unbind();
+    }
+    if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.unbind();
+    if (SceneSystem::exists()) {
+        SceneSystem::instance().hooks.TutorialManager_first.unbind();
+        SceneSystem::instance().hooks.TutorialManager_init.unbind();
+    }
+}
+
+// ---- resume and dispatch ----
+
+void TutorialSystem::init() {
+    auto& m = state();
+    const PlayerOptData* player = PlayerOptData::find();
+    const int level = player ? player->getLevel() : 0;
+    const int stored = player ? player->getGuidestep() : 0;
+    if (level >= 1 && level <= 3) {
+        m.pause = false;
+        m.first = false;
+    }
+    if (stored == TutorialManager::TutorialSteps) {
+        m.model = false;
+    } else if (!m.pause) {
+        if (stored == 0) {
+            m.step = 15;
+        } else if (stored == 65 || stored == 66) {
+            m.step = 71;
+            if (TutorialCheckpoints::exists()) TutorialCheckpoints::instance().sendGuideStep(71);
+        } else {
+            m.step = stored;
+        }
+    }
+    if (m.model || m.branch_type != 0) RunStep();
+}
+
+std::string TutorialSystem::mainStepName(int n) {
+    using tutorial_system::twoDigits;
+    if (n >= 1 && n <= 57) return "onStep" + twoDigits(n);
+    if (n == 58) return "onStep57";
+    if (n >= 59 && n <= 66) return "onStep" + twoDigits(n - 1);
+    if (n == 67) return "onStep66";
+    if (n == 68) return "onStep66_1";
+    if (n == 69) return "onStep66_2";
+    if (n >= 70 && n <= 95) return "onStep" + twoDigits(n - 3);
+    if (n >= 96 && n <= 99) return "onStep" + twoDigits(n);
+    return {};
+}
+
+std::string TutorialSystem::branchStepName(int branch, int position, bool speFlag, bool lvl25Spe) {
+    struct Row {
+        int level;
+        std::vector<int> steps;  // 0 stands for the level-12 finish
+    };
+    auto range = [](int from, int to) {
+        std::vector<int> v;
+        for (int i = from; i <= to; ++i) v.push_back(i);
+        return v;
+    };
+    auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    Row row;
+    switch (branch) {
+        case 1001: row = {8, range(1, 5)}; break;
+        case 1002: row = {9, range(1, 8)}; break;
+        case 1003: row = {10, range(1, 19)}; break;
+        case 1012: row = {11, range(1, 10)}; break;
+        case 1004: row = {12, join(range(1, 6), {0})}; break;
+        case 1010: row = {13, range(1, 6)}; break;
+        case 1005: row = {14, range(1, 7)}; break;
+        case 1007: row = {17, range(1, 7)}; break;
+        case 1006: row = {18, speFlag ? std::vector<int>{1, 2, 7, 3, 4, 5, 6} : range(1, 6)}; break;
+        case 1011:
+            row = {19, speFlag ? join(join({1, 2, 14}, range(3, 7)), {9, 10, 11, 12, 13, 13})
+                               : join(range(1, 7), {9, 10, 11, 12, 13, 13})};
+            break;
+        case 1013: row = {20, speFlag ? std::vector<int>{1, 2, 6, 3, 4, 5, 6} : range(1, 5)}; break;
+        case 1009: row = {25, lvl25Spe ? join({1, 2, 8}, range(3, 7)) : range(1, 7)}; break;
+        default: return {};
+    }
+    if (position < 1 || position > static_cast<int>(row.steps.size())) return {};
+    const int s = row.steps[position - 1];
+    if (s == 0) return "StepFinishLvl" + std::to_string(row.level);
+    return "lvl" + std::to_string(row.level) + "_onStep" + tutorial_system::twoDigits(s);
+}
+
+void TutorialSystem::runNamed(const std::string& name) {
+    if (name.empty()) return;
+    auto it = steps.find(name);
+    shown.push_back(name);
+    if (it == steps.end()) {
+        platform::logInfo("tutorial step without a function: " + name);
+        return;
+    }
+    it->second();
+}
+
+void TutorialSystem::RunStep() {
+    auto& m = state();
+    if (m.model && !m.pause && m.branch_type == 0 && !m.first) {
+        tutorial_system::addTutorialResources();
+        RemovePanel();
+        m.step += 1;
+        runNamed(mainStepName(m.step));
+    }
+    if (m.branch_type != 0 && !m.pause && !m.first) {
+        tutorial_system::addTutorialResources();
+        RemovePanel();
+        m.branch_index += 1;
+        runNamed(branchStepName(m.branch_type, m.branch_index, m.Spe_flag, m.lvl25_spe));
+    }
+}
+
+bool TutorialSystem::isRun() const {
+    const auto& m = state();
+    if (m.model && m.step != tutorial_system::kFinishedIdle) return true;
+    return m.branch_type != 0 || m.Tutorial_middle_pause_step != 0;
+}
+
+void TutorialSystem::SetPause(bool on) { state().pause = on; }
+void TutorialSystem::setFirst(bool on) { state().first = on; }
+void TutorialSystem::setBranch(int code) { state().branch_type = code; }
+void TutorialSystem::setSpe_flag(bool on) { state().Spe_flag = on; }
+void TutorialSystem::setPauseStep(int value) { state().Tutorial_middle_pause_step = value; }
+
+void TutorialSystem::setStep() const {
+    const auto& m = state();
+    platform::logInfo("tutorial: step " + std::to_string(m.step) + ", branch " + std::to_string(m.branch_type) +
+                      " at " + std::to_string(m.branch_index) + ", pause " + (m.pause ? "1" : "0") + ", first " +
+                      (m.first ? "1" : "0"));
+}
+
+// ---- the current overlay ----
+
+void TutorialSystem::RemovePanel() {
+    if (auto o = overlay_.lock()) {
+        if (auto* e = engine::Engine::currentOrNull()) e->touch().removeAllFor(o.get());
+        o->removeFromParent();
+    }
+    overlay_.reset();
+}
+
+void TutorialSystem::CleanPanel() { overlay_.reset(); }
+
+TutorialOverlay* TutorialSystem::current() const { return overlay_.lock().get(); }
+
+bool TutorialSystem::attach(const std::shared_ptr<TutorialOverlay>& overlay, Where where) {
+    engine::Node* parent = nullptr;
+    if (where == Where::TopPanel) {
+        parent = BasePanel::topPanelLayout();
+    } else if (SceneSystem::exists() && SceneSystem::instance().currentUI) {
+        parent = SceneSystem::instance().currentUI->container.get();
+    }
+    if (!parent || !overlay) {
+        platform::logWarning("tutorial: no place for the overlay of step " + std::to_string(state().step));
+        return false;
+    }
+    overlay_ = overlay;
+    // The overlay's own coordinates are the screen's: its origin goes on the
+    // screen's lower-left corner (minus half the screen in a centred parent).
+    overlay->setPosition(parent->convertToNodeSpace({0, 0}));
+    parent->addChild(overlay, 10000);
+    return true;
+}
+
+// ---- the checkpoint watchdog ----
+
+void TutorialSystem::checkpointSent(int step) {
+    auto& m = state();
+    m.isSocket = true;
+    m.ticks = 0;
+    pendingStep_ = step;
+    tries_ = 1;
+    wait_ = kFirstWait;
+    alerted_ = false;
+}
+
+void TutorialSystem::tick() {
+    auto& m = state();
+    if (!m.isSocket) return;
+    m.ticks += 1;
+    if (m.ticks < wait_ || alerted_) return;
+    if (tries_ < kMaxTries) {
+        platform::logWarning("tutorial: no answer to guide step " + std::to_string(pendingStep_) + ", sending it again");
+        ++tries_;
+        m.ticks = 0;
+        wait_ *= 2;
+        if (TutorialCheckpoints::exists()) TutorialCheckpoints::instance().sendGuideStep(pendingStep_);
+        return;
+    }
+    alerted_ = true;
+    GlobalSystem::alertOK(scenekit::text("system_alert_loginFail"), [] { GlobalSystem::restart(); });
+}
+
+}  // namespace kh

@@ -1,0 +1,251 @@
+// The tutorial's dispatcher on the real home port: where an entry resumes,
+// the counter's mapping to step functions and branch positions, the steps
+// that pass over a counter or run the dispatcher again, the pause and
+// first-start flags, and the step-80 sub-sequence with its closing dialogue.
+
+#include <gtest/gtest.h>
+
+#include "TutorialTestWorld.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Home.h"
+#include "app/home/BaseUI.h"
+#include "app/tutorial/TutorialSteps.h"
+
+using namespace kh;
+using kh::test::TutorialTestWorld;
+
+TEST(TutorialDispatch, CounterAndBranchPositionsNameTheirStepFunctions) {
+    const std::pair<int, const char*> main[] = {{1, "onStep01"},   {57, "onStep57"},   {58, "onStep57"},
+                                                {59, "onStep58"},  {66, "onStep65"},   {67, "onStep66"},
+                                                {68, "onStep66_1"}, {69, "onStep66_2"}, {70, "onStep67"},
+                                                {72, "onStep69"},  {88, "onStep85"},   {95, "onStep92"},
+                                                {96, "onStep96"},  {99, "onStep99"},   {100, ""},
+                                                {0, ""}};
+    for (const auto& [n, name] : main) EXPECT_EQ(TutorialSystem::mainStepName(n), name) << n;
+
+    struct Branch {
+        int code, position;
+        bool spe, lvl25;
+        const char* name;
+    };
+    const Branch branches[] = {
+        {1002, 3, false, false, "lvl9_onStep03"},   {1002, 9, false, false, ""},
+        {1004, 7, false, false, "StepFinishLvl12"}, {1011, 8, false, false, "lvl19_onStep09"},
+        {1011, 12, false, false, "lvl19_onStep13"}, {1011, 13, false, false, "lvl19_onStep13"},
+        {1011, 3, true, false, "lvl19_onStep14"},   {1006, 3, true, false, "lvl18_onStep07"},
+        {1013, 6, false, false, ""},                {1013, 7, true, false, "lvl20_onStep06"},
+        {1009, 3, false, true, "lvl25_onStep08"},   {1012, 10, false, false, "lvl11_onStep10"},
+        {1008, 1, false, false, ""},
+    };
+    for (const auto& b : branches)
+        EXPECT_EQ(TutorialSystem::branchStepName(b.code, b.position, b.spe, b.lvl25), b.name) << b.code << " " << b.position;
+}
+
+TEST(TutorialDispatch, AnEntryToTheHomePortResumesAfterTheStoredStep) {
+    struct Case {
+        int stored;
+        const char* first;  // the step function shown first
+        int counter;        // the counter after the entry
+    };
+    const Case cases[] = {{0, "onStep16", 16},  {15, "onStep16", 16}, {19, "onStep20", 20}, {27, "onStep28", 28},
+                          {58, "onStep58", 59}, {71, "onStep69", 72}, {87, "onStep85", 88}, {65, "onStep69", 72},
+                          {66, "onStep69", 72}};
+    for (const auto& c : cases) {
+        TutorialTestWorld w;
+        EXPECT_TRUE(w.tutorial().isRun()) << "before the first entry";
+        w.home(12, c.stored);
+        EXPECT_EQ(w.lastShown(), c.first) << c.stored;
+        EXPECT_EQ(w.state().step, c.counter) << c.stored;
+        const bool resent = !w.bytes->sent.empty() && w.bytes->sent.back().name == "DceGuideStep";
+        EXPECT_EQ(resent, c.stored == 65 || c.stored == 66) << c.stored;
+    }
+}
+
+TEST(TutorialDispatch, AFinishedOrPausedTutorialShowsNothing) {
+    {
+        TutorialTestWorld w;
+        w.home(30, 150);
+        EXPECT_TRUE(w.tutorial().shown.empty());
+        EXPECT_FALSE(w.tutorial().isRun());
+        w.tutorial().RunStep();
+        EXPECT_TRUE(w.tutorial().shown.empty());
+    }
+    {
+        TutorialTestWorld w;
+        w.state().pause = true;
+        w.state().step = 40;
+        w.state().branch_type = 1002;
+        w.home(12, 27);
+        EXPECT_EQ(w.state().step, 40) << "a paused entry keeps the counter";
+        EXPECT_TRUE(w.tutorial().shown.empty()) << "neither the main sequence nor the branch moves";
+        EXPECT_EQ(w.state().branch_index, 0);
+    }
+    {
+        TutorialTestWorld w;
+        w.state().first = true;
+        w.tutorial().RunStep();
+        EXPECT_TRUE(w.tutorial().shown.empty()) << "the demo runs undisturbed";
+        w.home(1, 27);  // a level-1 entry clears the flag first
+        EXPECT_FALSE(w.state().first);
+        EXPECT_EQ(w.lastShown(), "onStep28");
+    }
+}
+
+TEST(TutorialDispatch, SkipAndRerunStepsMoveTheCounterAsTheScriptSays) {
+    struct Case {
+        int before;     // the counter before one RunStep
+        int after;      // the counter after it
+        const char* last;
+    };
+    const Case cases[] = {{32, 34, "onStep33"},   // passes over 34
+                          {74, 76, "onStep73"},   // 75 runs the dispatcher again: 76 follows
+                          {57, 58, "onStep57"},   // 58 calls onStep57 a second time
+                          {18, 19, "onStep19"},   // a close step shows nothing
+                          {81, 82, "onStep79"},   // arms the sub-sequence
+                          {98, 150, "onStep99"}}; // the end
+    for (const auto& c : cases) {
+        TutorialTestWorld w;
+        w.home(12, 150);
+        w.state().model = true;
+        w.state().step = c.before;
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.state().step, c.after) << c.before;
+        EXPECT_EQ(w.lastShown(), c.last) << c.before;
+        EXPECT_EQ(w.overlay(), nullptr) << c.before << ": no top panel is open, so nothing is on screen";
+    }
+    {
+        TutorialTestWorld w;
+        w.home(12, 150);
+        w.state().model = true;
+        w.state().step = 98;
+        w.tutorial().RunStep();
+        EXPECT_FALSE(w.state().model);
+        EXPECT_FALSE(w.tutorial().isRun());
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.state().step, 150) << "a finished tutorial does not move";
+    }
+    {
+        // Resuming at 93 closes the combat-mode hub before the fleet button shows.
+        TutorialTestWorld w;
+        w.home(30, 93);
+        EXPECT_EQ(w.lastShown(), "onStep91");
+        EXPECT_EQ(PortCalls::instance().count("ActiveGamePanel.closePanelOnClick"), 1);
+        EXPECT_NE(w.overlay(), nullptr) << "the fleet button on the home port";
+    }
+    TutorialTestWorld w;
+    w.home(12, 150);
+    w.state().model = true;
+    w.state().step = 81;
+    w.tutorial().RunStep();
+    EXPECT_EQ(w.state().Tutorial_middle_pause_step, 1);
+    EXPECT_TRUE(w.tutorial().isRun()) << "at 82 only the armed sub-sequence keeps it running";
+}
+
+TEST(TutorialSubSequence, BothRoadsRunTheirSubStepsAndEndInTheClosingDialogue) {
+    const std::vector<std::string> campaignRoad = {"onStep80_1",  "onStep80_2",  "onStep80_14", "onStep80_3",
+                                                   "onStep80_7",  "onStep80_8",  "onStep80_9",  "onStep80_10",
+                                                   "onStep80_11", "onStep80_12", "onStep80_13"};
+    const std::vector<std::string> limitWarRoad = {"onStep80_1",  "onStep80_4",  "onStep80_5",  "onStep80_6",
+                                                   "onStep80_3",  "onStep80_7",  "onStep80_8",  "onStep80_9",
+                                                   "onStep80_10", "onStep80_11", "onStep80_12", "onStep80_13"};
+    for (bool limitWar : {false, true}) {
+        TutorialTestWorld w;
+        ports::activities().ActivitySystemFlags.getLimitWarFlag.bind([limitWar] { return limitWar; });
+        w.home(12, 82);
+        EXPECT_TRUE(w.tutorial().shown.empty() || w.lastShown() == "onStep80") << "a rest at 82 shows nothing";
+        EXPECT_FALSE(w.tutorial().isRun());
+        w.tutorial().shown.clear();
+        w.tutorial().setPauseStep(1);
+        const int calls = limitWar ? 14 : 12;
+        for (int i = 0; i < calls; ++i) {
+            w.tutorial().RunStep();
+            EXPECT_EQ(w.state().step, 82);
+        }
+        std::vector<std::string> subSteps;
+        for (const auto& s : w.tutorial().shown)
+            if (s != "onStep80") subSteps.push_back(s);
+        EXPECT_EQ(subSteps, limitWar ? limitWarRoad : campaignRoad);
+        EXPECT_EQ(w.state().Tutorial_middle_pause_step, 0);
+        EXPECT_FALSE(w.tutorial().isRun()) << "the tutorial stops running when the dialogue shows";
+        EXPECT_EQ(PortCalls::instance().count("SDKManager.FinishTutorial"), 1);
+        ports::activities().ActivitySystemFlags.getLimitWarFlag.unbind();
+    }
+}
+
+TEST(TutorialSubSequence, TheClosingDialogueTakesTwoTouchesOnTheTopPanel) {
+    TutorialTestWorld w;
+    w.home(12, 150);
+    // The closing dialogue lives on the top panel: the one that is open.
+    ASSERT_TRUE(PanelStack::exists());
+    w.state().model = true;
+    w.state().step = 82;
+    w.tutorial().setPauseStep(12);
+    auto panel = test::TopPanel::open("panel_tutorial");
+    ASSERT_NE(panel, nullptr);
+    w.frame();
+    ASSERT_NE(BasePanel::topPanelLayout(), nullptr);
+    w.tutorial().RunStep();
+    ASSERT_EQ(w.lastShown(), "onStep80_13");
+    auto* dialogue = w.overlay();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->lineIndex(), 1);
+    w.touchAt({10, 10});
+    EXPECT_EQ(dialogue->lineIndex(), 2) << "the first touch only changes the line";
+    EXPECT_NE(w.overlay(), nullptr);
+    w.touchAt({10, 10});
+    EXPECT_EQ(w.overlay(), nullptr) << "the second touch ends it";
+    EXPECT_EQ(w.state().step, 82);
+}
+
+TEST(TutorialBranches, EachBranchRunsItsPositionsAndItsLastStepEndsIt) {
+    struct Case {
+        int code;
+        bool spe;
+        int calls;                        // RunStep calls after the level-up
+        std::vector<std::string> shown;   // the step functions run, in order
+    };
+    const Case cases[] = {
+        {1002, false, 7, {"lvl9_onStep01", "lvl9_onStep02", "lvl9_onStep03", "lvl9_onStep05", "lvl9_onStep06",
+                          "lvl9_onStep07", "lvl9_onStep08"}},
+        {1003, false, 18, {"lvl10_onStep01", "lvl10_onStep02", "lvl10_onStep03", "lvl10_onStep04", "lvl10_onStep05",
+                           "lvl10_onStep06", "lvl10_onStep07", "lvl10_onStep08", "lvl10_onStep09", "lvl10_onStep10",
+                           "lvl10_onStep11", "lvl10_onStep12", "lvl10_onStep13", "lvl10_onStep14", "lvl10_onStep15",
+                           "lvl10_onStep16", "lvl10_onStep17", "lvl10_onStep18", "lvl10_onStep19"}},
+        {1011, true, 12, {"lvl19_onStep01", "lvl19_onStep02", "lvl19_onStep14", "lvl19_onStep03", "lvl19_onStep05",
+                          "lvl19_onStep06", "lvl19_onStep07", "lvl19_onStep09", "lvl19_onStep10", "lvl19_onStep11",
+                          "lvl19_onStep12", "lvl19_onStep13"}},
+        {1004, false, 6, {"lvl12_onStep01", "lvl12_onStep02", "lvl12_onStep03", "lvl12_onStep05", "lvl12_onStep06",
+                          "StepFinishLvl12"}},
+    };
+    for (const auto& c : cases) {
+        TutorialTestWorld w;
+        w.home(30, 150);
+        w.tutorial().shown.clear();
+        w.tutorial().setBranch(c.code);
+        w.tutorial().setSpe_flag(c.spe);
+        EXPECT_TRUE(w.tutorial().isRun());
+        for (int i = 0; i < c.calls; ++i) w.tutorial().RunStep();
+        EXPECT_EQ(w.tutorial().shown, c.shown) << c.code;
+        EXPECT_EQ(w.state().branch_type, 0) << c.code << " ended";
+        EXPECT_EQ(w.state().branch_index, 0) << c.code;
+        EXPECT_FALSE(w.state().Spe_flag) << c.code;
+        EXPECT_FALSE(w.tutorial().isRun()) << c.code;
+    }
+}
+
+TEST(TutorialBranches, TheLevel20DialogueEndsTheBranchOnItsFirstTouch) {
+    TutorialTestWorld w;
+    w.home(30, 150);
+    w.tutorial().setBranch(1013);
+    for (int i = 0; i < 4; ++i) w.tutorial().RunStep();
+    ASSERT_EQ(w.lastShown(), "lvl20_onStep04");
+    auto* dialogue = w.overlay();
+    ASSERT_NE(dialogue, nullptr) << "on the home port's screen";
+    EXPECT_EQ(dialogue->shownLine(), scenekit::text("lvl20_onStep05"));
+    auto* button = dynamic_cast<engine::Button*>(BaseUI::getInstance()->find("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_NE(button, nullptr);
+    const auto box = button->getCascadeBoundingBox();
+    EXPECT_FALSE(w.touchAt({box.getMidX(), box.getMidY()}, button)) << "the touch does not reach the screen";
+    EXPECT_EQ(w.overlay(), nullptr);
+    EXPECT_EQ(w.state().branch_type, 0);
+}

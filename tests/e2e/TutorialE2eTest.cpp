@@ -1,0 +1,177 @@
+// The guided tutorial end to end against the devserver, headless: a
+// commander at a stored guide step logs in, the home port resumes that phase,
+// and taps through the engine's touch input on the highlighted controls send
+// the phase's action as a checkpoint, which the server stores, with nothing
+// left waiting. At 27 the campaign phase (the campaign button after its line,
+// the first campaign's icon, the stage's fight button, the battle to its
+// result and back); at 19 the shipyard phase (the shipyard building, the
+// build button).
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/TutorialManager.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/home/BaseScene.h"
+#include "app/home/BaseUI.h"
+#include "app/fleet/screens/ShipyardPanel.h"
+#include "app/ports/Fleet.h"
+#include "app/tutorial/TutorialOverlay.h"
+#include "app/tutorial/TutorialSystem.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+using test::press;
+
+struct TutorialRun {
+    explicit TutorialRun(int guidestep) : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        // The login burst's commander at the guide step.
+        auto replies = devserver::standardWorld()["replies"]["DceUserData"];
+        for (auto& r : replies)
+            if (r["message"] == "DseUserData") {
+                std::string text = r["text"];
+                const auto at = text.find("guidestep: ");
+                text.replace(at, text.find(' ', at + 11) - at, "guidestep: " + std::to_string(guidestep));
+                r["text"] = text;
+            }
+        control.Post("/control/script", json{{"request", "DceUserData"}, {"replies", replies}}.dump(), "application/json");
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
+    std::string lastShown() {
+        auto& shown = TutorialSystem::instance().shown;
+        return shown.empty() ? "" : shown.back();
+    }
+    void tapAt(engine::Vec2 at) {
+        auto& touch = engine::Engine::current().touch();
+        touch.touchBegan(at);
+        touch.touchEnded(at);
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
+    TutorialRun run(27);
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep28"; }, 5)) << w.status();
+    auto* overlay = TutorialSystem::instance().current();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Dialogue);
+
+    // The line first: the button is not reached until the dialogue is read.
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    auto* campaignButton = home->find("bottomRight", "btn_campaign/btn_campaign");
+    EXPECT_FALSE(press(campaignButton));
+    EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Pointing);
+    EXPECT_FALSE(press(home->find("bottomLeft", "btn_shop/btn_shop"))) << "the rest of the port is covered";
+    ASSERT_TRUE(press(campaignButton));
+
+    // The campaign map shows its area: the first campaign's icon is next.
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                        run.lastShown() == "onStep29"; },
+                           10))
+        << w.status();
+    w.advance(0.1);
+    ASSERT_NE(TutorialSystem::instance().current(), nullptr);
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+
+    // The stage screen opens on top: its fight button.
+    ASSERT_TRUE(w.runUntil([&] { return MainWorldStageSelectNormalPanel::isOpen() && run.lastShown() == "onStep30"; }, 10))
+        << w.status();
+    w.advance(0.1);
+    auto panel = MainWorldStageSelectNormalPanel::panel();
+    ASSERT_TRUE(press(panel->layout->findPath("btn_fight/btn").get()));
+
+    // The fight goes out with the guide step 34 in one combined request; the
+    // server stores the step and answers both.
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceCombineProto").empty(); }, 10)) << w.status();
+    EXPECT_TRUE(run.received("DceBattleStart").empty()) << "no ordinary battle request";
+    ASSERT_TRUE(w.runUntil([] { return !TutorialManager::instance().isSocket; }, 10)) << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getGuidestep(), 34);
+    auto state = run.control.Get("/control/state?uid=10001");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(json::parse(state->body)["player"]["guidestep"], 34);
+
+    // The battle runs to its result and back to the stages.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    EXPECT_TRUE(test::settled());
+    EXPECT_FALSE(TutorialManager::instance().isSocket);
+}
+
+TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
+    TutorialRun run(19);
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep20"; }, 5)) << w.status();
+    auto* overlay = TutorialSystem::instance().current();
+    ASSERT_NE(overlay, nullptr);
+    run.tapAt({10, 10});  // its line
+    ASSERT_EQ(overlay->phase(), TutorialOverlay::Phase::Pointing);
+
+    // The shipyard building, touched inside the window where its picture takes the press.
+    auto* scene = BaseScene::current();
+    ASSERT_NE(scene, nullptr);
+    const auto& yard = *scene->buildingList.at(BUILD_SHIPFACTORY);
+    const auto [A, B] = scene->pictureOffsets();
+    std::optional<engine::Vec2> at;
+    const engine::Size size = yard.img->getContentSize();
+    for (int gy = 1; gy < 10 && !at; ++gy)
+        for (int gx = 1; gx < 10 && !at; ++gx) {
+            const engine::Vec2 p = yard.dio->convertToWorldSpace(
+                {size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2});
+            if (overlay->touchWindow().containsPoint(p) && BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, p, A, B) &&
+                yard.img->getBoundingBox().containsPoint(yard.dio->convertToNodeSpace(p)))
+                at = p;
+        }
+    ASSERT_TRUE(at.has_value()) << "the window covers the building";
+    run.tapAt(*at);
+
+    // The shipyard opens and its build button is next; the build is the checkpoint.
+    ASSERT_TRUE(w.runUntil([&] { return ShipyardPanel::isOpen() && run.lastShown() == "onStep21"; }, 10)) << w.status();
+    w.advance(0.1);
+    auto* build = ports::fleet().ShipyardPanel.getGuidestep();
+    ASSERT_NE(build, nullptr);
+    const auto box = build->getCascadeBoundingBox();
+    run.tapAt({box.getMidX(), box.getMidY()});
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceCombineProto").empty(); }, 10)) << w.status();
+    EXPECT_TRUE(run.received("DceCreateShip").empty()) << "no ordinary build request";
+    ASSERT_TRUE(w.runUntil([] { return !TutorialManager::instance().isSocket; }, 10)) << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getGuidestep(), 23);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
