@@ -1,0 +1,35 @@
+-- friends_panel: the friends screen (FriendsPanel): friends, invitations, gifts, recommended players, search, draw all.
+-- names: background txt_title btn_close tab_0 tab_txt_0 tab_sel_0 flag_0 tab_1 tab_txt_1 tab_sel_1 flag_1 tab_2 tab_txt_2 tab_sel_2 flag_2 tab_3 tab_txt_3 tab_sel_3 flag_3 list txt_empty search_bg search btn_search txt_search btn_draw_all txt_draw_all txt_drawnum
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = 0, scale9 = 1, width = 1000, height = 620 },
+    { name = "txt_title", type = "label", text = "\229\165\189\229\143\139", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 290, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 470, y = 285 },
+    { name = "tab_0", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = -390, y = 250 },
+    { name = "tab_txt_0", type = "label", text = "\229\165\189\229\143\139", size = 22, align = "center", color = 0xFFFFFFFF, x = -460, y = 235, width = 140, height = 30 },
+    { name = "tab_sel_0", type = "sprite", img = "ui_common/common_tab_select.png", x = -390, y = 222 },
+    { name = "flag_0", type = "sprite", img = "ui_common/common_red_point.png", x = -330, y = 270 },
+    { name = "tab_1", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = -220, y = 250 },
+    { name = "tab_txt_1", type = "label", text = "\231\148\179\232\175\183", size = 22, align = "center", color = 0xFFFFFFFF, x = -290, y = 235, width = 140, height = 30 },
+    { name = "tab_sel_1", type = "sprite", img = "ui_common/common_tab_select.png", x = -220, y = 222 },
+    { name = "flag_1", type = "sprite", img = "ui_common/common_red_point.png", x = -160, y = 270 },
+    { name = "tab_2", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = -50, y = 250 },
+    { name = "tab_txt_2", type = "label", text = "\233\162\134\229\143\150\231\148\181\229\138\155", size = 22, align = "center", color = 0xFFFFFFFF, x = -120, y = 235, width = 140, height = 30 },
+    { name = "tab_sel_2", type = "sprite", img = "ui_common/common_tab_select.png", x = -50, y = 222 },
+    { name = "flag_2", type = "sprite", img = "ui_common/common_red_point.png", x = 10, y = 270 },
+    { name = "tab_3", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = 120, y = 250 },
+    { name = "tab_txt_3", type = "label", text = "\230\142\168\232\141\144", size = 22, align = "center", color = 0xFFFFFFFF, x = 50, y = 235, width = 140, height = 30 },
+    { name = "tab_sel_3", type = "sprite", img = "ui_common/common_tab_select.png", x = 120, y = 222 },
+    { name = "flag_3", type = "sprite", img = "ui_common/common_red_point.png", x = 180, y = 270 },
+    { name = "list", type = "node", x = -441, y = -220, width = 882, height = 420 },
+    { name = "txt_empty", type = "label", text = "\230\154\130\230\151\160", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = 0, width = 400, height = 30 },
+    { name = "search_bg", type = "sprite", img = "ui_common/common_bg_input.png", x = -440, y = -265, scale9 = 1, width = 380, height = 50 },
+    { name = "search", type = "node", x = -250, y = -265 },
+    { name = "btn_search", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 20, y = -265 },
+    { name = "txt_search", type = "label", text = "\230\144\156\231\180\162", size = 22, align = "center", color = 0xFFFFFFFF, x = -50, y = -280, width = 140, height = 30 },
+    { name = "btn_draw_all", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 330, y = -265 },
+    { name = "txt_draw_all", type = "label", text = "\229\133\168\233\131\168\233\162\134\229\143\150", size = 22, align = "center", color = 0xFFFFFFFF, x = 260, y = -280, width = 140, height = 30 },
+    { name = "txt_drawnum", type = "label", text = "", size = 18, align = "right", color = 0xFFFFFFFF, x = 120, y = -280, width = 140, height = 30 },
+  },
+}
+return layout
