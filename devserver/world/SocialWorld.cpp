@@ -67,7 +67,8 @@ void socialKeep(json& list, json line, std::size_t cap) {
 }  // namespace
 
 void addSocialWorld(json& world) {
-    const long long t = 1798500000;
+    // Well before any run: lines sent in a run are the newest.
+    const long long t = 1790000000;
     world["state"]["social"] = {
         {"friends",
          json::array({{{"info", socialPlayer("30101", "Tidewatch", 24, 21000, 102, 2)}, {"isSend", 0}},
@@ -117,7 +118,8 @@ void addSocialRules(Rules& rules) {
             r.set_chattimes(static_cast<int>(s.value("chattimes", 0)));
             return ex.reply(r);
         }
-        const std::string me = ex.state()["player"].value("name", std::string("Commander"));
+        const auto& player = ex.state()["player"];
+        const std::string me = player.is_object() ? player.value("name", std::string("Commander")) : "Commander";
         json line = socialLine("", "", ex.now(), "");
         line["uid"] = ex.uid(), line["name"] = me, line["content"] = q.content(), line["destname"] = q.name();
         socialKeep(s["chat"][kSocialChannels[type]], line, type == 2 ? 30 : 15);

@@ -16,6 +16,9 @@
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
@@ -110,6 +113,6 @@ TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     ASSERT_TRUE(w.runUntil([] { return FriendsSystem::instance().getGetFriendsNum() == 0; }, 10));
     EXPECT_EQ(test::at(*panel, "list/row_1"), nullptr) << "the drawn gift has left the list";
     EXPECT_FALSE(FriendsSystem::instance().getGetFriendsFlag());
-    EXPECT_TRUE(test::toasted("panel_friends_draw_ok") || test::toasted("Electricity taken."));
+    EXPECT_TRUE(test::toasted("Electricity taken."));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -70,7 +70,7 @@ std::shared_ptr<FriendsPanel> FriendsPanel::open(int v) {
     if (!p) return nullptr;
     LayoutNode* l = p->layout.get();
     if (fresh) {
-        for (int t = 0; t < 4; ++t) {
+        for (int t = 0; t <= Blocked; ++t) {
             std::weak_ptr<FriendsPanel> weak = p;
             screen::onTap(l, "tab_" + std::to_string(t), [weak, t] {
                 if (auto s = weak.lock()) s->showView(t);
@@ -96,7 +96,7 @@ std::shared_ptr<FriendsPanel> FriendsPanel::open(int v) {
             ev->addEventListener("ShieldData", p->shieldListener_);
         }
     }
-    p->showView(v >= Friends && v <= Recommended ? v : Friends);
+    p->showView(v >= Friends && v <= Blocked ? v : Friends);
     return p;
 }
 
@@ -111,6 +111,7 @@ void FriendsPanel::closePanel() {
 
 void FriendsPanel::showView(int v) {
     view = v;
+    if (v == Blocked) send("sendShieldList", [](SocketSender& s) { s.sendShieldList(); });
     redraw();
 }
 
@@ -119,7 +120,7 @@ void FriendsPanel::redraw() {
     auto box = l->getChild("list");
     if (!box) return;
     box->removeAllChildren();
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t <= Blocked; ++t)
         if (auto mark = l->getChild("tab_sel_" + std::to_string(t))) mark->setVisible(t == view);
     const auto& f = FriendsSystem::instance();
     if (auto dot = l->getChild("flag_1")) dot->setVisible(f.getAddFriendsFlag());
@@ -185,6 +186,17 @@ void FriendsPanel::redraw() {
             friendsButton(*row, "agreeBt", "btn_red", [uid, name] {
                 send("InviteFriend", [&](SocketSender& s) { s.InviteFriend(uid, name); });
             });
+            friendsButton(*row, "refuseBt", "btn", nullptr);
+            rows.push_back(row);
+        }
+    } else if (view == Blocked) {
+        for (const auto& b : ShieldSystem::instance().shieldList) {
+            FriendsRowData d{b.uid, b.name, b.level, b.battleNum, b.militaryranktype, ""};
+            auto row = friendsRow("friends_add_item", d, "online");
+            if (!row) continue;
+            friendsCaption(*row, "agreeBt", "txt_name", "panel_friends_btn_unblock");
+            const std::string uid = d.uid;
+            friendsButton(*row, "agreeBt", "btn_red", [uid] { ShieldSystem::instance().delete_(uid); });
             friendsButton(*row, "refuseBt", "btn", nullptr);
             rows.push_back(row);
         }

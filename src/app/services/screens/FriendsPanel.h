@@ -1,7 +1,8 @@
 #pragma once
-// The friends screen: four views (0 friends, 1 invitations received, 2
-// electricity gifts received, 3 recommended players) drawn from the friends
-// holder, a name search, and the friend requests: invite, accept, refuse,
+// The friends screen: five views (0 friends, 1 invitations received, 2
+// electricity gifts received, 3 recommended players, 4 the block list, asked
+// of the server when the view opens) drawn from the friends holder and the
+// block list, a name search, and the friend requests: invite, accept, refuse,
 // remove, give and draw electricity (one gift or all). Its result operations
 // take the server's code and choose the text; each asks again for the list
 // the operation changed, so the next list shows it. It redraws on
@@ -22,7 +23,7 @@ namespace kh {
 class FriendsPanel : public ReplyScreen<FriendsPanel> {
 public:
     static constexpr const char* kLayout = "friends_panel";
-    enum View { Friends = 0, Invitations = 1, Gifts = 2, Recommended = 3 };
+    enum View { Friends = 0, Invitations = 1, Gifts = 2, Recommended = 3, Blocked = 4 };
 
     // view: absent the default view (friends); 2 the gifts view.
     static std::shared_ptr<FriendsPanel> open(int view = Friends);
