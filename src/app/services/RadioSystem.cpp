@@ -7,7 +7,12 @@
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/CaptainTables.h"
+#include "app/game/library/ItemDataLib.h"
 #include "app/game/library/ItemTables.h"
+#include "app/game/library/MedalSeikoTables.h"
+#include "app/game/library/PaperPartTables.h"
+#include "app/game/library/ShipTables.h"
 #include "app/game/library/TextTables.h"
 #include "app/game/models/ChatOptData.h"
 #include "app/game/models/ServerClock.h"
@@ -49,6 +54,22 @@ int radioBannerOf(int id) {
     }
 }
 
+// The `name` of the row a parameter names in a table; empty when it names none.
+template <class Row>
+std::string radioName(const Row& row) {
+    return row ? row->name : std::string();
+}
+std::string radioItem(const std::string& p) { return radioName(ItemDataLib::getItemById(std::atoi(p.c_str()))); }
+std::string radioShip(const std::string& p) { return radioName(ShipDataLib::getShipDataById(std::atoi(p.c_str()))); }
+std::string radioPaper(const std::string& p) { return radioName(PaperDataLib::getDataByPaperId(std::atoi(p.c_str()))); }
+std::string radioPart(const std::string& p) { return radioName(PartDataLib::getPartById(std::atoi(p.c_str()))); }
+std::string radioCaptain(const std::string& p) { return radioName(CaptainDataLib::getDataBtId(std::atoi(p.c_str()))); }
+std::string radioSeiko(const std::string& p) { return radioName(SeikoDataLib::getItemById(std::atoi(p.c_str()))); }
+std::string radioMedal(const std::string& p) {
+    const auto row = MedalDecDataLib::getDataById(std::atoi(p.c_str()));
+    return row ? row->name : std::string();
+}
+
 }  // namespace
 
 std::optional<std::string> RadioSystem::boxColor(int quality) {
@@ -59,7 +80,6 @@ std::optional<std::string> RadioSystem::boxColor(int quality) {
 
 std::map<int, std::string> RadioSystem::getParam(const std::vector<std::string>& p, int id,
                                                  std::map<int, std::string>& color) {
-    (void)color;
     std::map<int, std::string> s;
     if (!radioIsWarId(id) && id != 85) s[1] = radioParam(p, 1);
     auto in = [id](std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
@@ -87,6 +107,39 @@ std::map<int, std::string> RadioSystem::getParam(const std::vector<std::string>&
         s[2] = scenekit::text("panel_laohuji_comment_17");
     } else if (in({48, 49})) {
         s[1] = radioParam(p, 1), s[2] = radioParam(p, 2), s[3] = radioParam(p, 3);
+    } else if (in({2, 22, 27, 30})) {
+        s[2] = radioPaper(radioParam(p, 2));
+    } else if (id == 102) {
+        s[2] = radioPaper(radioParam(p, 3));
+    } else if (in({28, 33, 41})) {
+        s[2] = radioPart(radioParam(p, 2));
+    } else if (in({37, 105})) {
+        s[2] = radioItem(radioParam(p, 2));
+    } else if (id == 26) {
+        const auto item = ItemDataLib::getItemById(std::atoi(radioParam(p, 2).c_str()));
+        s[2] = item ? item->name : radioPart(radioParam(p, 2));
+    } else if (in({42, 44, 45, 46})) {
+        s[2] = radioCaptain(radioParam(p, 2));
+    } else if (in({35, 55, 67})) {
+        s[2] = radioMedal(radioParam(p, 2));
+    } else if (in({59, 61, 62, 63, 93})) {
+        s[2] = radioSeiko(radioParam(p, 2));
+    } else if (in({3, 8, 58})) {
+        // The item in its quality's colour, then the part, blueprint or seiko.
+        const auto item = ItemDataLib::getItemById(std::atoi(radioParam(p, 2).c_str()));
+        s[2] = item ? item->name : std::string();
+        if (auto c = boxColor(item ? item->quality : 0)) {
+            color[2] = *c;
+        } else {
+            color.erase(2);
+        }
+        if (id == 3) s[3] = radioParam(p, 3) == "2" ? radioPart(radioParam(p, 4)) : radioPaper(radioParam(p, 4));
+        if (id == 8) s[3] = radioParam(p, 3);
+        if (id == 58) s[3] = radioSeiko(radioParam(p, 3));
+    } else if (in({5, 31})) {
+        s[2] = radioShip(radioParam(p, 2)), s[3] = radioShip(radioParam(p, 3));
+        const auto ship = ShipDataLib::getShipDataById(std::atoi(radioParam(p, 2).c_str()));
+        if (id == 31 && ship && ship->quality == 6) color[2] = "f42b0a";
     } else if (id == 13) {
         s[1] = radioParam(p, 1), s[4] = radioParam(p, 4);
     }

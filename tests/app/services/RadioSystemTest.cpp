@@ -124,6 +124,21 @@ TEST_F(Radio, SlotTextsFollowTheTemplateId) {
     }
 }
 
+TEST_F(Radio, ItemSlotsNameTheItemInItsQualityColour) {
+    w.table("item.txt", "101\tx\t1\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                        "102\tx\t1\t6\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n");
+    w.text("Config_item_1_101", "Spyglass");
+    w.text("Config_item_1_102", "Relic");
+    std::map<int, std::string> colors{{2, "aaaaaa"}};
+    EXPECT_EQ(RadioSystem::getParam({"Ada", "101", "3"}, 8, colors),
+              (std::map<int, std::string>{{1, "Ada"}, {2, "Spyglass"}, {3, "3"}}));
+    EXPECT_EQ(colors.at(2), "00c6ff");
+    RadioSystem::getParam({"Ada", "102", "3"}, 8, colors);
+    EXPECT_FALSE(colors.count(2)) << "a quality outside 1-5 leaves the slot white";
+    EXPECT_EQ(RadioSystem::getParam({"Ada", "101"}, 37, colors).at(2), "Spyglass");
+    EXPECT_EQ(RadioSystem::getParam({"Ada", "999"}, 37, colors).at(2), "") << "an id of no row names nothing";
+}
+
 TEST_F(Radio, PiecesTakeTheirSlotsTextAndColourAndOthersStayWhite) {
     auto e = radio().makeEntry(record(2, 1, {"Ada"}));
     ASSERT_TRUE(e);
