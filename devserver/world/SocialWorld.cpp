@@ -57,6 +57,11 @@ json::iterator socialFind(json& list, const std::string& uid) {
     return std::find_if(list.begin(), list.end(), [&](const json& p) { return p.value("uid", "") == uid; });
 }
 
+// The record of a list of {info: player} records whose player is uid, or the list's end.
+json::iterator socialFindInfo(json& list, const std::string& uid) {
+    return std::find_if(list.begin(), list.end(), [&](const json& r) { return r["info"].value("uid", "") == uid; });
+}
+
 const char* kSocialChannels[] = {"world", "guild", "private", "camp"};
 
 void socialKeep(json& list, json line, std::size_t cap) {
@@ -197,7 +202,7 @@ void addSocialRules(Rules& rules) {
     rules.on<msg::DceAddFriend>([](const msg::DceAddFriend& q, Exchange& ex) {
         auto& s = socialState(ex);
         auto& invited = s["invited"];
-        auto it = std::find_if(invited.begin(), invited.end(), [&](const json& i) { return i["info"].value("uid", "") == q.uid(); });
+        auto it = socialFindInfo(invited, q.uid());
         msg::DseAddFriend r;
         r.set_result(it == invited.end() ? 1 : 0);
         if (it != invited.end()) {
@@ -208,7 +213,7 @@ void addSocialRules(Rules& rules) {
     });
     rules.on<msg::DceRefuseAddFriend>([](const msg::DceRefuseAddFriend& q, Exchange& ex) {
         auto& invited = socialState(ex)["invited"];
-        auto it = std::find_if(invited.begin(), invited.end(), [&](const json& i) { return i["info"].value("uid", "") == q.uid(); });
+        auto it = socialFindInfo(invited, q.uid());
         msg::DseRefuseAddFriend r;
         r.set_result(it == invited.end() ? 1 : 0);
         r.set_name(q.name());
@@ -217,7 +222,7 @@ void addSocialRules(Rules& rules) {
     });
     rules.on<msg::DceDeleteFriend>([](const msg::DceDeleteFriend& q, Exchange& ex) {
         auto& friends = socialState(ex)["friends"];
-        auto it = std::find_if(friends.begin(), friends.end(), [&](const json& f) { return f["info"].value("uid", "") == q.uid(); });
+        auto it = socialFindInfo(friends, q.uid());
         msg::DseDeleteFriend r;
         r.set_result(it == friends.end() ? 1 : 0);
         r.set_name(q.name());
@@ -234,7 +239,7 @@ void addSocialRules(Rules& rules) {
             r.set_result(0);
             return ex.reply(r);
         }
-        auto it = std::find_if(friends.begin(), friends.end(), [&](const json& f) { return f["info"].value("uid", "") == q.uid(); });
+        auto it = socialFindInfo(friends, q.uid());
         if (it == friends.end()) {
             r.set_result(1);
         } else if ((*it).value("isSend", 0) != 0) {
@@ -248,7 +253,7 @@ void addSocialRules(Rules& rules) {
     rules.on<msg::DceDrawElectric>([](const msg::DceDrawElectric& q, Exchange& ex) {
         auto& s = socialState(ex);
         auto& gifts = s["gifts"];
-        auto it = std::find_if(gifts.begin(), gifts.end(), [&](const json& g) { return g["info"].value("uid", "") == q.uid(); });
+        auto it = socialFindInfo(gifts, q.uid());
         msg::DseDrawElectric r;
         const int left = s.value("drawnum", 0);
         if (it == gifts.end() || left <= 0) {

@@ -2,7 +2,8 @@
 // headless, every button pressed through the engine's touch dispatcher: the
 // home port's chat feed opens the chat screen on the world tab with the
 // history; a line sent there comes back in the feed of the screen, and so do
-// the world's answer and the line the server pushes on its own. The drawer's
+// the world's answer, the line the server pushes on its own and the
+// broadcast, which also crosses the home marquee. The drawer's
 // friends button opens the friends screen on the friend list; the gifts tab
 // shows the friend's gift, whose draw empties the list the server sends
 // next. No loading frame or touch lock is left up.
@@ -79,6 +80,10 @@ TEST(SocialE2e, TheChatFeedOpensTheChatWhereASentLineAndPushedLinesArrive) {
     ASSERT_TRUE(w.runUntil([] { return chatShows("Aye, heard you."); }, 10)) << "the world's answer is pushed";
     ASSERT_TRUE(w.runUntil([] { return chatShows("Convoy sighted off the north cape."); }, 10))
         << "the line the server pushes after the login";
+    // The broadcast pushed after the login crosses the home marquee and is echoed into the world chat.
+    ASSERT_TRUE(w.runUntil([] { return chatShows("The harbour master opens the docks for the evening tide."); }, 10));
+    ASSERT_NE(BaseUI::getHuadong(), nullptr);
+    EXPECT_NE(BaseUI::getHuadong()->getChildByName("radio"), nullptr);
 
     // The camp tab shows the camp history; the close button leaves the home port with the new lines in its feed.
     ASSERT_TRUE(run.tap(test::at(*panel, "tab_3")));

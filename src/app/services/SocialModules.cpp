@@ -7,7 +7,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/models/ChatOptData.h"
-#include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
@@ -93,15 +92,8 @@ void addSocialModules(ModuleSet& set) {
     if (ModelPorts::exists()) bindSocialModelPorts(ModelPorts::instance());
     if (ports::Services::exists()) bindSocialServicePorts(ports::services());
     if (ReplyPorts::exists()) {
-        ReplyPorts::instance().RadioSystem.addRadio.bind([](const msg::DseBroadcast& pkg) {
-            RadioRecord r;
-            r.content = pkg.content();
-            r.type = pkg.type();
-            r.id = pkg.id();
-            r.param.assign(pkg.param().begin(), pkg.param().end());
-            r.time = serverNow();
-            RadioSystem::instance().addRadio(r);
-        });
+        ReplyPorts::instance().RadioSystem.addRadio.bind(
+            [](const msg::DseBroadcast& pkg) { RadioSystem::instance().addRadio(broadcastRecord(pkg)); });
     }
     if (auto* scenes = SceneSystem::find()) {
         scenes->hooks.NewChatSystem_CloseBaseUI.bind([] { NewChatSystem::instance().CloseBaseUI(); });
