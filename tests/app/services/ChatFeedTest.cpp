@@ -1,12 +1,16 @@
 // The chat feed of the home port: the three newest of the last four lines of
-// every channel, with their titles, names and hidden empty slots.
+// every channel, with their titles, names and hidden empty slots; a touch
+// opens the chat on the private tab while a private line waits.
 
 #include <gtest/gtest.h>
 
 #include "SocialWorld.h"
 #include "app/game/models/ChatOptData.h"
 #include "app/services/NewChatSystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
 #include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -79,6 +83,24 @@ TEST_F(Feed, ABroadcastLineShowsItsRedTitleAndNoName) {
     EXPECT_EQ(labelOf("txt_title1")->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_FALSE(labelOf("txt_name1")->isVisible());
     EXPECT_GT(strip->getChild("txt_label1")->getChildrenCount(), 0u);
+}
+
+TEST_F(Feed, ATouchOpensTheChatOnThePrivateTabWhileAPrivateLineWaits) {
+    auto tapFeed = [this] {
+        w.frame();
+        auto b = strip->getChild("chatBg");
+        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+    };
+    CanUseSystem::instance().setChatUseFlag(true);
+    tapFeed();
+    ASSERT_TRUE(ChatNewPanel::isOpen());
+    EXPECT_EQ(ChatNewPanel::getOpenType(), 2);
+    EXPECT_FALSE(CanUseSystem::instance().getChatUseFlag()) << "the private tab is seen";
+    ChatNewPanel::close();
+    tapFeed();
+    EXPECT_EQ(ChatNewPanel::getOpenType(), 0);
 }
 
 }  // namespace
