@@ -180,6 +180,16 @@ TEST_F(Radio, AnOldServerDrawsOnlyTipsForEveryServer) {
     EXPECT_EQ(old->priority, 1);
 }
 
+TEST_F(Radio, AnOldServerWithoutTipsForEveryServerShowsNoTipAndDoesNotHang) {
+    w.table("systembroadcast.txt", "1\tc\tp\t|00ff00\t1\n2\tc\tp\t|00ff00\t1\n");
+    ServerClock::instance().setTimeZone(0);
+    ServerClock::instance().setServerTime(100 * 86400);
+    ReplyPorts::instance().ActivitySystem.serverStartTime = 0;
+    EXPECT_FALSE(radio().makeEntry(record(3, 0)));
+    radio().addRadio(record(3, 0));
+    EXPECT_TRUE(radio().RadioList.empty());
+}
+
 TEST_F(Radio, ABroadcastPushReachesTheQueue) {
     msg::DseBroadcast b;
     b.set_type(1);
