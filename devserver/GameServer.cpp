@@ -549,6 +549,8 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
         // Payloads that arrive after this reply are enciphered (when a cipher was made).
         if (keyMode_ != KeyMode::Normal) c.cipher.reset();
         sendFrame(c, messageByName("DseEstablishKey")->id, body);
+        // What the server pushes of its own accord at the login (a rule of the world).
+        runRule(c, name, *m);
         return;
     }
 

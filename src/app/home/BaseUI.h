@@ -23,6 +23,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/game/managers/EventManager.h"
 #include "app/base/SceneObject.h"
+#include "app/ports/Home.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -50,12 +51,7 @@ struct ActivityCatalogue {
 };
 
 // A broadcast as the marquee reads it.
-struct RadioMessage {
-    int type = 0;
-    std::vector<std::string> content;       // tokens (type 2) or the text itself (one entry)
-    std::map<int, std::string> color;       // type 2: colour by parameter number; else [0]
-    std::map<int, std::string> pkgParam;    // type 2: text by parameter number
-};
+using RadioMessage = ports::RadioMessage;
 
 class BaseUIState : public Module<BaseUIState> {
 public:

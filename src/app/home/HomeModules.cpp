@@ -70,6 +70,12 @@ void bindHomePorts(ports::Home& h) {
     b.ShowRiChangCanUse.bind(BaseUI::ShowRiChangCanUse);
     b.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
     b.ShowBagCanUse.bind(BaseUI::ShowBagCanUse);
+    b.showRadio.bind(BaseUI::showRadio);
+    b.initChat.bind(BaseUI::initChat);
+    b.chatNode.bind([]() -> engine::Node* {
+        auto* ui = BaseUI::getInstance();
+        return ui ? ui->find("bottomLeft", "chatNode") : nullptr;
+    });
     h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
     h.SmrzPanel.needShowPanel.bind(SmrzPanel::needShowPanel);
     h.SmrzPanel.new_.bind([] { SmrzPanel::open(); });

@@ -7,7 +7,9 @@
 // behaviour.
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -17,6 +19,14 @@ class Node;
 }
 
 namespace kh::ports {
+
+// A broadcast as the home marquee draws it.
+struct RadioMessage {
+    int type = 0;
+    std::vector<std::string> content;       // tokens (type 2) or the text itself (one entry)
+    std::map<int, std::string> color;       // type 2: colour by parameter number; else [0]
+    std::map<int, std::string> pkgParam;    // type 2: text by parameter number
+};
 
 class Home : public Module<Home> {
 public:
@@ -42,6 +52,12 @@ public:
         Port<void()> ShowRiChangCanUse{"BaseUI.ShowRiChangCanUse"};
         Port<void()> ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"};
         Port<void()> ShowBagCanUse{"BaseUI.ShowBagCanUse"};
+        // One 20 s pass of a broadcast on the home marquee.
+        Port<void(const RadioMessage&)> showRadio{"BaseUI.showRadio"};
+        // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
+        Port<engine::Node*()> chatNode{"BaseUI.chatNode", nullptr};
+        // Builds the chat feed once the chat history has arrived and the screen exists.
+        Port<void()> initChat{"BaseUI.initChat"};
     } BaseUI;
     struct {
         Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};

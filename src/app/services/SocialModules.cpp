@@ -1,7 +1,112 @@
+// The social area: the broadcast radio, the block list, the chat feed, the
+// chat's player menu, the friends holder and their screens, and the ports
+// they own (the services' ports, the models' chat-screen hooks, the reply
+// table's broadcast hook, the scene switch's hooks and the chat model's
+// reads of the home port).
+
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/models/ChatOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/services/ChatSystem.h"
+#include "app/services/FriendsSystem.h"
+#include "app/services/NewChatSystem.h"
+#include "app/services/RadioSystem.h"
 #include "app/services/ServicesModules.h"
+#include "app/services/ShieldSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
+#include "app/services/screens/FriendsPanel.h"
 
 namespace kh {
 
-void addSocialModules(ModuleSet&) {}
+namespace {
+
+// The chat screen's hooks of the chat model. Both screen names (the older
+// panel's and the newer one's) are served by the one chat screen here; the
+// older one never reads as open.
+void bindChatScreenPorts(ModelPorts::ChatScreen& s) {
+    for (int ch = 0; ch < 5; ++ch) {
+        // The screen redraws whole lists and keeps no scroll mark to check.
+        s.check[static_cast<std::size_t>(ch)].bind([] {});
+        s.fill[static_cast<std::size_t>(ch)].bind([ch](const ChatList&) { ChatNewPanel::refreshChannel(ch); });
+        s.refresh[static_cast<std::size_t>(ch)].bind([ch] { ChatNewPanel::refreshChannel(ch); });
+    }
+    s.getOpenType.bind(ChatNewPanel::getOpenType);
+    s.showFlag.bind([](int tab, bool flag) { ChatNewPanel::showFlag(tab, flag); });
+}
+
+void bindSocialModelPorts(ModelPorts& m) {
+    m.ShieldSystem.checkShield.bind([](const std::string& uid) {
+        return ShieldSystem::exists() && ShieldSystem::instance().checkShield(uid);
+    });
+    m.NewChatSystem.updateChat.bind([] {
+        if (auto* feed = NewChatSystem::find()) feed->updateChat();
+    });
+    m.RadioSystem.addRadio.bind([](const RadioRecord& r) {
+        if (auto* radio = RadioSystem::find()) radio->addRadio(r);
+    });
+    bindChatScreenPorts(m.ChatPanel.screen);
+    m.ChatPanel.IsOpen.bind([] { return false; });
+    bindChatScreenPorts(m.ChatNewPanel.screen);
+    // The world tab shows the model's own list.
+    m.ChatNewPanel.ZhengLiChatData.bind([] {});
+    m.ChatNewPanel.getWorldChatData.bind([] {
+        return ChatOptData::exists() ? ChatOptData::instance().getWorldChat() : ChatList{};
+    });
+}
+
+void bindSocialServicePorts(ports::Services& s) {
+    s.ChatNewPanel.new_.bind([](long long tab) { ChatNewPanel::open(static_cast<int>(tab)); });
+    s.ChatNewPanel.close.bind([] { ChatNewPanel::close(); });
+    s.ChatNewPanel.Closefunc.bind([] { ChatNewPanel::close(); });
+    s.FriendsSystem.setFriendsPanelFlag.bind([](long long on) { FriendsSystem::instance().setFriendsPanelFlag(on != 0); });
+    s.FriendsSystem.ifQiecuoReturnFriendsPanel.bind([] {
+        return ReplyPorts::exists() && ReplyPorts::instance().FriendsSystem.ifQiecuoReturnFriendsPanel;
+    });
+    s.FriendsSystem.reopenFriends.bind([] { FriendsSystem::instance().reopenFriends(); });
+    s.NewChatSystem.Init.bind([](long long kind) {
+        engine::Node* parent = kind == 1 ? ports::home().BaseUI.chatNode() : nullptr;
+        NewChatSystem::instance().Init(parent, static_cast<int>(kind));
+    });
+    s.NewChatSystem.PersonChatFlag.bind([] { return NewChatSystem::instance().PersonChatFlag; });
+    s.NewChatSystem.IsGuildEmailReplay.bind([] { return NewChatSystem::instance().IsGuildEmailReplay; });
+    s.NewChatSystem.setIsGuildEmailReplay.bind([] { NewChatSystem::instance().IsGuildEmailReplay = true; });
+    // The guild management screen is not built yet: the return only clears the mark.
+    s.NewChatSystem.reopenGuild.bind([] { NewChatSystem::instance().IsGuildEmailReplay = false; });
+    s.RadioSystem.clearList.bind([] { RadioSystem::instance().clearList(); });
+    s.RadioSystem.deleteRadio.bind([] { RadioSystem::instance().deleteRadio(); });
+    s.RadioSystem.setRunFlag.bind([](long long on) { RadioSystem::instance().setRunFlag(on != 0); });
+    s.RadioSystem.showRadio.bind([] { RadioSystem::instance().showRadio(); });
+}
+
+}  // namespace
+
+void addSocialModules(ModuleSet& set) {
+    set.add<RadioSystem>();
+    set.add<ShieldSystem>();
+    set.add<NewChatSystem>();
+    set.add<ChatSystem>();
+    set.add<FriendsSystem>();
+    if (ModelPorts::exists()) bindSocialModelPorts(ModelPorts::instance());
+    if (ports::Services::exists()) bindSocialServicePorts(ports::services());
+    if (ReplyPorts::exists()) {
+        ReplyPorts::instance().RadioSystem.addRadio.bind(
+            [](const msg::DseBroadcast& pkg) { RadioSystem::instance().addRadio(broadcastRecord(pkg)); });
+    }
+    if (auto* scenes = SceneSystem::find()) {
+        scenes->hooks.NewChatSystem_CloseBaseUI.bind([] { NewChatSystem::instance().CloseBaseUI(); });
+        scenes->hooks.RadioSystem_clearList.bind([] { RadioSystem::instance().clearList(); });
+    }
+    if (ports::Home::exists()) {
+        auto& c = ports::home().ChatOptData;
+        c.isInitData.bind([] { return ChatOptData::exists() && ChatOptData::instance().isInitData; });
+        c.chatbattle.bind([] { return ChatOptData::exists() && ChatOptData::instance().chatbattle; });
+        c.clearChatbattle.bind([] {
+            if (ChatOptData::exists()) ChatOptData::instance().chatbattle = false;
+        });
+    }
+}
 
 }  // namespace kh

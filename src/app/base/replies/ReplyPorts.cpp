@@ -15,6 +15,16 @@
 
 namespace kh {
 
+RadioRecord broadcastRecord(const msg::DseBroadcast& pkg) {
+    RadioRecord r;
+    r.content = pkg.content();
+    r.type = pkg.type();
+    r.id = pkg.id();
+    r.param.assign(pkg.param().begin(), pkg.param().end());
+    r.time = serverNow();
+    return r;
+}
+
 namespace {
 
 // The request a controller would send, while the controller does not exist.
@@ -80,14 +90,7 @@ ReplyPorts::ReplyPorts() {
 
     // The broadcast queue stands with the models' radio hook.
     RadioSystem.addRadio.standIn([](const msg::DseBroadcast& pkg) {
-        if (!ModelPorts::exists()) return;
-        RadioRecord r;
-        r.content = pkg.content();
-        r.type = pkg.type();
-        r.id = pkg.id();
-        r.param.assign(pkg.param().begin(), pkg.param().end());
-        r.time = serverNow();
-        ModelPorts::instance().RadioSystem.addRadio(r);
+        if (ModelPorts::exists()) ModelPorts::instance().RadioSystem.addRadio(broadcastRecord(pkg));
     });
 
     // The notification settings keep what the reply carries; the reminders

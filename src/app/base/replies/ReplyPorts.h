@@ -569,4 +569,8 @@ public:
 // The live ports; the reply handlers need them in the module set.
 inline ReplyPorts& replyPorts() { return ReplyPorts::instance(); }
 
+// The broadcast record of a broadcast push, timed at its arrival on the server clock.
+struct RadioRecord;
+RadioRecord broadcastRecord(const msg::DseBroadcast& pkg);
+
 }  // namespace kh

@@ -1,0 +1,19 @@
+#include "app/services/ChatSystem.h"
+
+#include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+void ChatSystem::OpenChatMenu(const std::string& uid, const std::string& chatText) {
+    replyPorts().ChatSystem.menuText = chatText;
+    if (auto* frame = LoadingFrame::find()) {
+        frame->LoadingFrame_SetCallback_falg(3);
+        frame->LoadingFrame_NoImg_Show();
+    }
+    scenekit::send("DceLoadPlayerInfo", [&uid](SocketSender& s) { s.DceLoadPlayerInfo(uid); });
+}
+
+}  // namespace kh

@@ -1,0 +1,30 @@
+#include "app/services/FriendsSystem.h"
+
+#include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/services/screens/FriendsPanel.h"
+
+namespace kh {
+
+void FriendsSystem::openFriendsPanel(const msg::DseFriendList& pkg) {
+    friends_ = pkg;
+    if (!armed_) return;
+    armed_ = false;
+    FriendsPanel::open();
+}
+
+void FriendsSystem::requestLists() {
+    scenekit::send("GetRecElectricList", [](SocketSender& s) { s.GetRecElectricList(); });
+    scenekit::send("GetInviteList", [](SocketSender& s) { s.GetInviteList(); });
+    scenekit::send("GetRecommandInviteList", [](SocketSender& s) { s.GetRecommandInviteList(); });
+    scenekit::send("GetFriendList", [](SocketSender& s) { s.GetFriendList(); });
+}
+
+void FriendsSystem::reopenFriends() {
+    replyPorts().FriendsSystem.ifQiecuoReturnFriendsPanel = false;
+    requestLists();
+    armed_ = true;
+}
+
+}  // namespace kh

@@ -1,0 +1,53 @@
+#pragma once
+// The player's friend data between requests: the last friend list,
+// recommended players, invitations and electricity gifts received (copies of
+// the replies), the invitation and gift flags and counts the replies set, the
+// arming of the friends screen, and the two flags that bring the player back
+// to the friends screen after a friendly spar (kept with the battle's reply
+// in ReplyPorts.FriendsSystem).
+
+#include <optional>
+
+#include "platform/ModuleSet.h"
+#include "social.pb.h"
+
+namespace kh {
+
+class FriendsSystem : public Module<FriendsSystem> {
+public:
+    void setFriendsPanelFlag(bool on) { armed_ = on; }
+    bool getFriendsPanelFlag() const { return armed_; }
+    // Keeps the list; when armed, opens the friends screen and disarms.
+    void openFriendsPanel(const msg::DseFriendList& pkg);
+    const std::optional<msg::DseFriendList>& getFriendsData() const { return friends_; }
+    void setSysFriendsData(const msg::DseRecommandInviteList& p) { sys_ = p; }
+    const std::optional<msg::DseRecommandInviteList>& getSysFriendsData() const { return sys_; }
+    void setAddFriendsData(const msg::DseInvitedList& p) { invited_ = p; }
+    const std::optional<msg::DseInvitedList>& getAddFriendsData() const { return invited_; }
+    void setGetFriendsData(const msg::DseRecElectricList& p) { gifts_ = p; }
+    const std::optional<msg::DseRecElectricList>& getGetFriendsData() const { return gifts_; }
+    void setAddFriendsFlag(bool v) { addFlag_ = v; }
+    bool getAddFriendsFlag() const { return addFlag_; }
+    void setGetFriendsFlag(bool v) { getFlag_ = v; }
+    bool getGetFriendsFlag() const { return getFlag_; }
+    void setAddFriendsNum(int n) { addNum_ = n; }
+    int getAddFriendsNum() const { return addNum_; }
+    void setGetFriendsNum(int n) { getNum_ = n; }
+    int getGetFriendsNum() const { return getNum_; }
+
+    // The four lists in their order (gifts, invitations, recommended, friends).
+    static void requestLists();
+    // After a friendly spar started on the friends screen: ask again and re-arm.
+    void reopenFriends();
+
+private:
+    bool armed_ = false;
+    std::optional<msg::DseFriendList> friends_;
+    std::optional<msg::DseRecommandInviteList> sys_;
+    std::optional<msg::DseInvitedList> invited_;
+    std::optional<msg::DseRecElectricList> gifts_;
+    bool addFlag_ = false, getFlag_ = false;
+    int addNum_ = 0, getNum_ = 0;
+};
+
+}  // namespace kh

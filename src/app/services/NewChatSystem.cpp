@@ -1,0 +1,168 @@
+#include "app/services/NewChatSystem.h"
+
+#include <algorithm>
+
+#include "app/base/CanUseSystem.h"
+#include "app/base/ReplyScreen.h"
+#include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/ChatOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/ColorLabel.h"
+#include "app/ports/Services.h"
+#include "app/services/RadioSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
+#include "engine/Label.h"
+
+namespace kh {
+
+namespace {
+
+// The last four entries of a channel list as feed items.
+void newChatTake(const ChatList& list, int chatType, std::vector<NewChatSystem::Item>& out) {
+    const std::size_t n = list.size();
+    for (std::size_t k = n > 4 ? n - 4 : 0; k < n; ++k) {
+        const auto& entry = list[k];
+        NewChatSystem::Item item;
+        item.ChatType = chatType;
+        if (const auto* c = entry.chat()) {
+            item.time = c->data.time();
+            item.name = c->data.name();
+            item.destname = c->data.destname();
+            item.uid = c->data.uid();
+            item.viplevel = c->data.viplevel();
+            item.content = c->data.content();
+        } else {
+            const auto& record = std::get<RadioRecord>(entry.value);
+            item.isRadio = chatType != 4;
+            item.time = record.time;
+            item.content = record.content;
+            if (auto* radio = RadioSystem::find())
+                if (auto e = radio->makeEntry(record))
+                    for (const auto& run : RadioSystem::runs(*e)) item.runs.emplace_back(run.text, run.rgb);
+        }
+        out.push_back(std::move(item));
+    }
+}
+
+engine::Color3B newChatColor(int rgb) {
+    return {static_cast<std::uint8_t>(rgb >> 16 & 0xFF), static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
+            static_cast<std::uint8_t>(rgb & 0xFF)};
+}
+
+void newChatOpen() {
+    auto& s = ports::services();
+    if (s.GuildNewPanel.IsOpen()) {
+        if (!PlayerOptData::instance().getHaveGuild()) {
+            reply::toast("GuildNewPanel_wind_1");
+            return;
+        }
+        ChatNewPanel::open(1);
+    } else if (CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) {
+        ChatNewPanel::open(2);
+    } else {
+        ChatNewPanel::open(0);
+    }
+}
+
+}  // namespace
+
+void NewChatSystem::Init(engine::Node* parent, int kind) {
+    auto& strip = kind == 1 ? home_ : guild_;
+    if (!strip) {
+        if (!parent) return;
+        strip = LayoutLoader::load(screen::layoutPath() + kLayout);
+        if (!strip) return;
+        strip->setPosition(-6, -5);
+        parent->addChild(strip);
+    }
+    current_ = strip;
+    rebuild();
+    draw(*strip);
+    scenekit::onClick(strip->getChild("chatBg").get(), [] {
+        if (AudioManager::exists()) AudioManager::playSound(SOUND_BTN);
+        newChatOpen();
+    });
+}
+
+void NewChatSystem::rebuild() {
+    SHowDataList.clear();
+    auto* chat = ChatOptData::find();
+    if (!chat) return;
+    newChatTake(chat->getWorldChat(), 1, SHowDataList);
+    newChatTake(chat->getCampChat(), 2, SHowDataList);
+    newChatTake(chat->getGuildChat(), 3, SHowDataList);
+    newChatTake(chat->getPersonalChat(), 4, SHowDataList);
+    std::stable_sort(SHowDataList.begin(), SHowDataList.end(), [](const Item& a, const Item& b) { return a.time > b.time; });
+}
+
+void NewChatSystem::draw(LayoutNode& strip) {
+    const std::string me = IODefines::exists() ? IODefines::instance().uid : std::string();
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        auto title = strip.getChildAs<engine::Label>("txt_title" + n);
+        auto holder = strip.getChild("txt_label" + n);
+        auto name = strip.getChildAs<engine::Label>("txt_name" + n);
+        auto content = strip.getChildAs<engine::Label>("txt_content" + n);
+        const Item* item = static_cast<std::size_t>(i) <= SHowDataList.size() ? &SHowDataList[i - 1] : nullptr;
+        for (engine::Node* node : {static_cast<engine::Node*>(title.get()), holder.get(),
+                                   static_cast<engine::Node*>(name.get()), static_cast<engine::Node*>(content.get())})
+            if (node) node->setVisible(item != nullptr);
+        if (!item) continue;
+        static const std::map<int, std::pair<const char*, int>> titles = {
+            {1, {"panel_newchat_comment_2", 0xFDDB24}}, {2, {"panel_newchat_comment_3", 0xFF8432}},
+            {3, {"panel_newchat_comment_4", 0x00CCFF}}, {4, {"panel_newchat_comment_5", 0x66FF00}}};
+        auto [key, rgb] = titles.at(item->ChatType);
+        if (item->ChatType == 1 && item->isRadio) key = "panel_newchat_comment_1", rgb = 0xFF0000;
+        if (title) {
+            scenekit::setLabelText(*title, scenekit::text(key));
+            title->setColor(newChatColor(rgb));
+        }
+        if (holder) holder->removeAllChildren();
+        if (item->isRadio) {
+            if (name) name->setVisible(false);
+            if (content) content->setVisible(false);
+            if (!holder) continue;
+            auto line = ColorLabel::create(1800, 16, 20);
+            for (const auto& [text, colour] : item->runs)
+                line->addString(text, scenekit::uiFont(), newChatColor(colour), false, std::nullopt, false);
+            if (line->layer) holder->addChild(line->layer);
+            continue;
+        }
+        const std::string who = item->ChatType == 4 ? scenekit::text("panel_newchat_comment_7") + item->destname + ":"
+                                                    : item->name + ":";
+        if (name) {
+            scenekit::setLabelText(*name, who);
+            name->setColor(newChatColor(item->uid == me ? 0x00CCFF : item->viplevel > 0 ? 0xFF8432 : 0xFFFFFF));
+        }
+        if (content) {
+            scenekit::setLabelText(*content, item->content);
+            if (name) content->setPositionX(name->getPositionX() + ColorLabel::getStrWidth(who, 18) - 20);
+        }
+    }
+}
+
+void NewChatSystem::updateChat() {
+    if (!home_ && !guild_) return;
+    rebuild();
+    if (home_) current_ = home_, draw(*home_);
+    if (guild_) current_ = guild_, draw(*guild_);
+}
+
+void NewChatSystem::CloseBaseUI() {
+    if (current_) current_->removeAllChildren();
+    if (home_) home_->removeFromParent();
+    current_.reset();
+    home_.reset();
+}
+
+void NewChatSystem::CloseGuildNew() {
+    if (current_) current_->removeAllChildren();
+    if (guild_) guild_->removeFromParent();
+    current_.reset();
+    guild_.reset();
+}
+
+}  // namespace kh

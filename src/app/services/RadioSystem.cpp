@@ -1,0 +1,361 @@
+#include "app/services/RadioSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/CaptainTables.h"
+#include "app/game/library/ItemDataLib.h"
+#include "app/game/library/ItemTables.h"
+#include "app/game/library/MedalSeikoTables.h"
+#include "app/game/library/PaperPartTables.h"
+#include "app/game/library/ShipTables.h"
+#include "app/game/library/TextTables.h"
+#include "app/game/models/ChatOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/UiLayers.h"
+#include "app/ports/Home.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+
+namespace kh {
+
+namespace {
+
+// A parameter or piece read as a whole integer.
+std::optional<long> radioNumber(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (end == nullptr || *end != '\0') return std::nullopt;
+    return v;
+}
+
+bool radioIsWarId(int id) {
+    return (id >= 11 && id <= 15) || (id >= 17 && id <= 20) || (id >= 48 && id <= 52);
+}
+
+std::string radioParam(const std::vector<std::string>& p, std::size_t n) {
+    return n >= 1 && n <= p.size() ? p[n - 1] : std::string();
+}
+
+int radioBannerOf(int id) {
+    switch (id) {
+        case 47: return 0;
+        case 57: return 1;
+        case 75: return 2;
+        default: return -1;
+    }
+}
+
+// The `name` of the row a parameter names in a table; empty when it names none.
+template <class Row>
+std::string radioName(const Row& row) {
+    return row ? row->name : std::string();
+}
+std::string radioItem(const std::string& p) { return radioName(ItemDataLib::getItemById(std::atoi(p.c_str()))); }
+std::string radioShip(const std::string& p) { return radioName(ShipDataLib::getShipDataById(std::atoi(p.c_str()))); }
+std::string radioPaper(const std::string& p) { return radioName(PaperDataLib::getDataByPaperId(std::atoi(p.c_str()))); }
+std::string radioPart(const std::string& p) { return radioName(PartDataLib::getPartById(std::atoi(p.c_str()))); }
+std::string radioCaptain(const std::string& p) { return radioName(CaptainDataLib::getDataBtId(std::atoi(p.c_str()))); }
+std::string radioSeiko(const std::string& p) { return radioName(SeikoDataLib::getItemById(std::atoi(p.c_str()))); }
+std::string radioMedal(const std::string& p) {
+    const auto row = MedalDecDataLib::getDataById(std::atoi(p.c_str()));
+    return row ? row->name : std::string();
+}
+
+}  // namespace
+
+std::optional<std::string> RadioSystem::boxColor(int quality) {
+    static const char* colors[] = {"ffffff", "00f82f", "00c6ff", "ff2cfd", "ffc12c"};
+    if (quality < 1 || quality > 5) return std::nullopt;
+    return colors[quality - 1];
+}
+
+std::map<int, std::string> RadioSystem::getParam(const std::vector<std::string>& p, int id,
+                                                 std::map<int, std::string>& color) {
+    std::map<int, std::string> s;
+    if (!radioIsWarId(id) && id != 85) s[1] = radioParam(p, 1);
+    auto in = [id](std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    if (in({4, 21, 23, 24, 29, 34, 40, 57, 66, 75})) {
+        s[2] = radioParam(p, 2);
+    } else if (in({7, 79, 88})) {
+        s[2] = radioParam(p, 2), s[3] = radioParam(p, 3);
+    } else if (in({74, 78})) {
+        for (int k = 2; k <= 4; ++k) s[k] = radioParam(p, static_cast<std::size_t>(k));
+    } else if (id == 71) {
+        for (int k = 2; k <= 5; ++k) s[k] = radioParam(p, static_cast<std::size_t>(k));
+    } else if (in({94, 95, 97, 98, 99, 100, 101})) {
+        s[2] = radioParam(p, 3);
+    } else if (id == 114) {
+        s[2] = radioParam(p, 1);
+    } else if (id == 85) {
+        const auto camp = radioNumber(radioParam(p, 1));
+        s[1] = scenekit::text(camp == 1   ? "panel_newchat_radio_comp_1"
+                              : camp == 2 ? "panel_newchat_radio_comp_2"
+                                          : "panel_newchat_radio_comp_3");
+        s[2] = radioParam(p, 2), s[3] = radioParam(p, 3);
+    } else if (id == 56) {
+        s[2] = radioParam(p, 2) + scenekit::text("panel_luckgirl_txt_comment_29");
+    } else if (id == 36) {
+        s[2] = scenekit::text("panel_laohuji_comment_17");
+    } else if (in({48, 49})) {
+        s[1] = radioParam(p, 1), s[2] = radioParam(p, 2), s[3] = radioParam(p, 3);
+    } else if (in({2, 22, 27, 30})) {
+        s[2] = radioPaper(radioParam(p, 2));
+    } else if (id == 102) {
+        s[2] = radioPaper(radioParam(p, 3));
+    } else if (in({28, 33, 41})) {
+        s[2] = radioPart(radioParam(p, 2));
+    } else if (in({37, 105})) {
+        s[2] = radioItem(radioParam(p, 2));
+    } else if (id == 26) {
+        const auto item = ItemDataLib::getItemById(std::atoi(radioParam(p, 2).c_str()));
+        s[2] = item ? item->name : radioPart(radioParam(p, 2));
+    } else if (in({42, 44, 45, 46})) {
+        s[2] = radioCaptain(radioParam(p, 2));
+    } else if (in({35, 55, 67})) {
+        s[2] = radioMedal(radioParam(p, 2));
+    } else if (in({59, 61, 62, 63, 93})) {
+        s[2] = radioSeiko(radioParam(p, 2));
+    } else if (in({3, 8, 58})) {
+        // The item in its quality's colour, then the part, blueprint or seiko.
+        const auto item = ItemDataLib::getItemById(std::atoi(radioParam(p, 2).c_str()));
+        s[2] = item ? item->name : std::string();
+        if (auto c = boxColor(item ? item->quality : 0)) {
+            color[2] = *c;
+        } else {
+            color.erase(2);
+        }
+        if (id == 3) s[3] = radioParam(p, 3) == "2" ? radioPart(radioParam(p, 4)) : radioPaper(radioParam(p, 4));
+        if (id == 8) s[3] = radioParam(p, 3);
+        if (id == 58) s[3] = radioSeiko(radioParam(p, 3));
+    } else if (in({5, 31})) {
+        s[2] = radioShip(radioParam(p, 2)), s[3] = radioShip(radioParam(p, 3));
+        const auto ship = ShipDataLib::getShipDataById(std::atoi(radioParam(p, 2).c_str()));
+        if (id == 31 && ship && ship->quality == 6) color[2] = "f42b0a";
+    } else if (id == 13) {
+        s[1] = radioParam(p, 1), s[4] = radioParam(p, 4);
+    }
+    return s;
+}
+
+std::optional<RadioEntry> RadioSystem::makeEntry(const RadioRecord& r) {
+    RadioEntry e;
+    e.id = r.id;
+    e.serverType = r.type;
+    e.time = r.time != 0 ? r.time : serverNow();
+    e.param = r.param;
+    if (r.type == 1) {
+        e.type = 1;
+        e.color[0] = "ff0000";
+        e.priority = 100;
+        e.content = {r.content};
+        return e;
+    }
+    if (r.type == 2) {
+        const auto row = BroadCastDataLib::getDataContentById(r.id);
+        const auto* pieces = BroadCastDataLib::getContent(r.id);
+        if (!row || !pieces) return std::nullopt;
+        e.type = 2;
+        e.priority = row->priority;
+        e.content = *pieces;
+        for (std::size_t k = 0; k < row->color.size(); ++k) e.color[static_cast<int>(k) + 1] = row->color[k];
+        if (r.id == 6 && radioNumber(radioParam(r.param, 5)) == 1) e.color[2] = e.color[3] = "f42b0a";
+        e.pkgParam = getParam(r.param, r.id, e.color);
+        return e;
+    }
+    if (r.type == 3) {
+        const auto& rows = SystemCastDataLib::getDataContent();
+        const int n = static_cast<int>(rows.size());
+        if (n == 0) return std::nullopt;
+        auto pick = draw ? draw : [](int rows) {
+            static std::mt19937 gen{std::random_device{}()};
+            return std::uniform_int_distribution<int>(1, rows)(gen);
+        };
+        const auto start = replyPorts().ActivitySystem.serverStartTime;
+        const long long days = start ? (serverNow() - *start) / 86400 : 0;
+        SystemCastDataLib::Ptr row;
+        // A young server draws from every tip; an older one only from the
+        // tips for every server (a table without any gives no tip).
+        for (int tries = 0; tries < 10 * n && !row; ++tries) {
+            auto candidate = SystemCastDataLib::getDataContentById(pick(n));
+            if (candidate && (days <= 3 || candidate->isSys == 0)) row = candidate;
+        }
+        const auto* pieces = row ? SystemCastDataLib::getContent(row->id) : nullptr;
+        if (!row || !pieces) return std::nullopt;
+        e.id = r.id != 0 ? std::optional<int>(r.id) : std::nullopt;
+        e.type = 2;
+        e.priority = 1;
+        e.content = *pieces;
+        for (std::size_t k = 0; k < row->color.size(); ++k) e.color[static_cast<int>(k) + 1] = row->color[k];
+        e.pkgParam[1] = row->param;
+        return e;
+    }
+    return std::nullopt;
+}
+
+void RadioSystem::addRadio(const RadioRecord& record, bool IsChatLog) {
+    auto entry = makeEntry(record);
+    if (!entry) return;
+    RadioRecord echo = record;
+    if (echo.time == 0) echo.time = entry->time;
+    auto* chat = ChatOptData::find();
+    if (record.type == 1) {
+        if (!IsChatLog) queue(*entry);
+        if (chat) chat->addWorldChat(echo);
+        return;
+    }
+    if (record.type == 3) {
+        if (!IsChatLog) queue(*entry);
+        return;
+    }
+    if (const int b = radioBannerOf(record.id); b >= 0 && !IsChatLog) {
+        banners[static_cast<std::size_t>(b)].push_back(*entry);
+        showBanner(b);
+    }
+    // No war screen is open: war broadcasts cross the marquee without an
+    // echo; the guild announcements go to the guild chat, the rest to the world chat.
+    if (!IsChatLog) queue(*entry);
+    if (radioIsWarId(record.id) || !chat) return;
+    if (record.id == 88 || record.id == 89 || record.id == 90 || record.id == 105) {
+        chat->addGuildChat(echo);
+    } else {
+        chat->addWorldChat(echo);
+    }
+}
+
+void RadioSystem::queue(RadioEntry entry) {
+    entry.rank = ++nextRank_;
+    RadioList.push_back(std::move(entry));
+    std::stable_sort(RadioList.begin(), RadioList.end(), [](const RadioEntry& a, const RadioEntry& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.rank < b.rank;
+    });
+    showRadio();
+}
+
+void RadioSystem::showRadio() {
+    if (isRunRadio) return;
+    auto* scenes = SceneSystem::find();
+    if (!scenes || !scenes->currentUI) {
+        clearList();
+        return;
+    }
+    const bool home = scenes->currentUI->className() == "BaseUI";
+    if (!RadioList.empty()) {
+        isRunRadio = true;
+        const RadioEntry& e = RadioList.front();
+        shownRank_ = e.rank;
+        // A screen without a marquee holds the queue until the next scene switch.
+        if (!home) return;
+        ports::RadioMessage m;
+        m.type = e.type;
+        m.content = e.content;
+        m.color = e.color;
+        m.pkgParam = e.pkgParam;
+        if (e.id == 85 && e.type == 2) {
+            // The camp's colour on the second piece.
+            const auto camp = radioNumber(radioParam(e.param, 1));
+            if (e.content.size() >= 2) {
+                if (const auto n = radioNumber(e.content[1]); n && m.color.count(static_cast<int>(*n)))
+                    m.color[static_cast<int>(*n)] = camp == 1 ? "058ddb" : camp == 2 ? "ff0000" : "00ff00";
+            }
+        }
+        ports::home().BaseUI.showRadio(m);
+        return;
+    }
+    if (home) {
+        RadioRecord tip;
+        tip.type = 3;
+        if (makeEntry(tip)) addRadio(tip);
+    }
+}
+
+void RadioSystem::deleteRadio() {
+    if (!shownRank_) return;
+    const long long rank = *shownRank_;
+    std::erase_if(RadioList, [rank](const RadioEntry& e) { return e.rank == rank; });
+    shownRank_.reset();
+}
+
+void RadioSystem::clearList() {
+    RadioList.clear();
+    isRunRadio = false;
+    shownRank_.reset();
+}
+
+std::vector<RadioRun> RadioSystem::runs(const RadioEntry& e, bool banner) {
+    std::vector<RadioRun> out;
+    if (e.type != 2) {
+        const auto c = e.color.find(0);
+        out.push_back({e.content.empty() ? std::string() : e.content.front(),
+                       c == e.color.end() ? 0xFF0000 : GlobalSystem::getRGBBy16(c->second)});
+        return out;
+    }
+    const auto camp = radioNumber(radioParam(e.param, 1));
+    for (std::size_t j = 0; j < e.content.size(); ++j) {
+        const std::string& piece = e.content[j];
+        RadioRun run{piece, 0xFFFFFF};
+        if (const auto n = radioNumber(piece)) {
+            const int slot = static_cast<int>(*n);
+            if (auto c = e.color.find(slot); c != e.color.end()) {
+                run.rgb = GlobalSystem::getRGBBy16(c->second);
+                if (!banner && e.id == 85 && j == 1) run.rgb = camp == 1 ? 0x058DDB : camp == 2 ? 0xFF0000 : 0x00FF00;
+            }
+            if (auto t = e.pkgParam.find(slot); t != e.pkgParam.end()) run.text = t->second;
+        }
+        out.push_back(std::move(run));
+    }
+    return out;
+}
+
+void RadioSystem::showBanner(int which) {
+    const auto i = static_cast<std::size_t>(which);
+    if (bannerRunning[i] || banners[i].empty()) return;
+    bannerRunning[i] = true;
+    auto* layers = UiLayers::find();
+    engine::Node* alert = layers ? layers->layer(UiLayers::Alert) : nullptr;
+    if (!alert) return;
+    using namespace engine;
+    auto banner = Node::create();
+    banner->setName("radio_banner");
+    banner->setPosition(0, 80);
+    auto line = Node::create();
+    float x = 0;
+    for (const auto& run : runs(banners[i].front(), true)) {
+        auto l = scenekit::label(run.text, 48,
+                                 {static_cast<std::uint8_t>(run.rgb >> 16 & 0xFF),
+                                  static_cast<std::uint8_t>(run.rgb >> 8 & 0xFF), static_cast<std::uint8_t>(run.rgb & 0xFF)});
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(x, 0);
+        x += l->getContentSize().width;
+        line->addChild(l);
+    }
+    const float w = 765;
+    line->setPosition(w / 2, 30);
+    banner->addChild(line);
+    alert->addChild(banner);
+    std::weak_ptr<Node> weak = banner;
+    line->runAction(Sequence::create({MoveTo::create(static_cast<float>(kPassSeconds), Vec2{-(w + x), 30}),
+                                      CallFunc::create([weak, which] {
+                                          if (auto b = weak.lock()) b->removeFromParent();
+                                          if (auto* r = RadioSystem::find()) {
+                                              r->deleteBanner(which);
+                                              r->bannerRunning[static_cast<std::size_t>(which)] = false;
+                                              r->showBanner(which);
+                                          }
+                                      })}));
+}
+
+void RadioSystem::deleteBanner(int which) {
+    auto& q = banners[static_cast<std::size_t>(which)];
+    if (!q.empty()) q.erase(q.begin());
+}
+
+}  // namespace kh

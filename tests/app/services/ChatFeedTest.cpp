@@ -1,0 +1,107 @@
+// The chat feed of the home port: the three newest of the last four lines of
+// every channel, with their titles, names and hidden empty slots; a touch
+// opens the chat on the private tab while a private line waits.
+
+#include <gtest/gtest.h>
+
+#include "SocialWorld.h"
+#include "app/game/models/ChatOptData.h"
+#include "app/services/NewChatSystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
+#include "social.pb.h"
+
+namespace kh::test {
+namespace {
+
+msg::DseChatMsg feedLine(int type, const std::string& uid, int time, int vip = 0) {
+    msg::DseChatMsg m;
+    m.set_type(type);
+    m.set_uid(uid);
+    m.set_name("N" + uid);
+    m.set_time(time);
+    m.set_viplevel(vip);
+    m.set_destname("D" + uid);
+    m.set_content("c" + std::to_string(time));
+    return m;
+}
+
+struct Feed : ::testing::Test {
+    Feed() {
+        parent = engine::Node::create();
+        w.scene->addChild(parent);
+        NewChatSystem::instance().Init(parent.get(), 1);
+        strip = NewChatSystem::instance().homeStrip();
+    }
+    engine::Label* labelOf(const std::string& name) { return strip->getChildAs<engine::Label>(name).get(); }
+    SocialWorld w;
+    engine::Node::Ptr parent;
+    std::shared_ptr<LayoutNode> strip;
+};
+
+TEST_F(Feed, AnEmptyModelDrawsThreeEmptySlots) {
+    ASSERT_TRUE(strip);
+    for (const char* n : {"txt_title1", "txt_name2", "txt_content3"}) EXPECT_FALSE(labelOf(n)->isVisible()) << n;
+}
+
+TEST_F(Feed, TheThreeNewestOfTheLastFourOfEachChannelAreShown) {
+    auto& chat = ChatOptData::instance();
+    chat.addWorldChat(feedLine(0, "1", 10));
+    chat.addWorldChat(feedLine(0, "2", 50));
+    for (int t : {60, 5, 40, 30, 20}) chat.addGuildChat(feedLine(1, "3", t));
+    const auto& items = NewChatSystem::instance().items();
+    ASSERT_EQ(items.size(), 6u) << "2 world lines and the last 4 guild lines";
+    EXPECT_EQ(items[0].time, 50);
+    EXPECT_EQ(items[1].time, 40);
+    EXPECT_EQ(items[2].time, 30);
+    EXPECT_EQ(labelOf("txt_title1")->getString(), "panel_newchat_comment_2");
+    EXPECT_EQ(labelOf("txt_title2")->getString(), "panel_newchat_comment_4");
+    EXPECT_EQ(labelOf("txt_content1")->getString(), "c50");
+}
+
+TEST_F(Feed, NamesAreColouredByWhoSpokeAndPrivateLinesNameTheAddressee) {
+    auto& chat = ChatOptData::instance();
+    chat.addWorldChat(feedLine(0, "10001", 30, 3));  // the player's own, with a VIP level
+    chat.addWorldChat(feedLine(0, "7", 20, 2));
+    chat.addPersonalChat(feedLine(2, "8", 10));
+    EXPECT_EQ(labelOf("txt_name1")->getString(), "N10001:");
+    EXPECT_EQ(labelOf("txt_name1")->getColor(), (engine::Color3B{0, 204, 255}));
+    EXPECT_EQ(labelOf("txt_name2")->getColor(), (engine::Color3B{255, 132, 50}));
+    EXPECT_EQ(labelOf("txt_name3")->getString(), "panel_newchat_comment_7D8:");
+    EXPECT_EQ(labelOf("txt_title3")->getString(), "panel_newchat_comment_5");
+}
+
+TEST_F(Feed, ABroadcastLineShowsItsRedTitleAndNoName) {
+    RadioRecord r;
+    r.type = 1;
+    r.content = "Docks open";
+    r.time = 99;
+    ChatOptData::instance().addWorldChat(r);
+    EXPECT_EQ(labelOf("txt_title1")->getString(), "panel_newchat_comment_1");
+    EXPECT_EQ(labelOf("txt_title1")->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_FALSE(labelOf("txt_name1")->isVisible());
+    EXPECT_GT(strip->getChild("txt_label1")->getChildrenCount(), 0u);
+}
+
+TEST_F(Feed, ATouchOpensTheChatOnThePrivateTabWhileAPrivateLineWaits) {
+    auto tapFeed = [this] {
+        w.frame();
+        auto b = strip->getChild("chatBg");
+        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+    };
+    CanUseSystem::instance().setChatUseFlag(true);
+    tapFeed();
+    ASSERT_TRUE(ChatNewPanel::isOpen());
+    EXPECT_EQ(ChatNewPanel::getOpenType(), 2);
+    EXPECT_FALSE(CanUseSystem::instance().getChatUseFlag()) << "the private tab is seen";
+    ChatNewPanel::close();
+    tapFeed();
+    EXPECT_EQ(ChatNewPanel::getOpenType(), 0);
+}
+
+}  // namespace
+}  // namespace kh::test

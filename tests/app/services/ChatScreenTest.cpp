@@ -1,0 +1,115 @@
+// The chat screen's decisions: the private tab clears the new-line marks and
+// writes to the other party of the newest private line; a banned player's
+// line is refused on the client; the lines of the shown tab redraw as they
+// arrive, blocked senders marked; a tap on a sender asks for the player menu.
+
+#include <gtest/gtest.h>
+
+#include "SocialWorld.h"
+#include "app/base/CanUseSystem.h"
+#include "app/game/models/ChatOptData.h"
+#include "app/services/NewChatSystem.h"
+#include "app/services/ShieldSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
+#include "engine/TouchDispatcher.h"
+#include "social.pb.h"
+
+namespace kh::test {
+namespace {
+
+msg::DseChatMsg chatScreenLine(int type, const std::string& uid, const std::string& content) {
+    msg::DseChatMsg m;
+    m.set_type(type);
+    m.set_uid(uid);
+    m.set_name("N" + uid);
+    m.set_content(content);
+    return m;
+}
+
+struct ChatScreen : ::testing::Test {
+    SocialWorld w;
+    std::shared_ptr<ChatNewPanel> open(int tab) {
+        auto p = ChatNewPanel::open(tab);
+        EXPECT_TRUE(p);
+        return p;
+    }
+};
+
+TEST_F(ChatScreen, ThePrivateTabClearsTheMarksAndWritesToTheOtherParty) {
+    w.deliver(chatScreenLine(2, "30101", "hi"));
+    w.deliver(chatScreenLine(2, "10001", "mine"));
+    ASSERT_TRUE(NewChatSystem::instance().PersonChatFlag && CanUseSystem::instance().getChatUseFlag());
+    auto p = open(2);
+    EXPECT_FALSE(NewChatSystem::instance().PersonChatFlag);
+    EXPECT_FALSE(CanUseSystem::instance().getChatUseFlag());
+    EXPECT_FALSE(ChatOptData::instance().getPersonalNew());
+    p->input->insertText("thanks");
+    w.clearSent();
+    p->send();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceChat"}));
+    const auto& q = w.last<msg::DceChat>();
+    EXPECT_EQ(q.type(), 2);
+    EXPECT_EQ(q.uid(), "30101");
+    EXPECT_EQ(q.name(), "N30101");
+    EXPECT_EQ(q.content(), "thanks");
+    EXPECT_TRUE(p->input->getText().empty());
+}
+
+TEST_F(ChatScreen, NothingIsSentEmptyBannedOrToNobody) {
+    auto p = open(2);
+    w.clearSent();
+    p->input->insertText("hello");
+    p->send();
+    EXPECT_TRUE(w.sent().empty()) << "no private line names an addressee";
+    EXPECT_EQ(w.toasts().back(), "panel_chat_noname");
+    p->showTab(0);
+    p->input->setText("");
+    p->send();
+    EXPECT_TRUE(w.sent().empty());
+    ChatOptData::instance().setBanned(true);
+    p->input->insertText("hello");
+    p->send();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts().back(), "panel_chat_ban");
+}
+
+TEST_F(ChatScreen, TheShownTabRedrawsAsLinesArriveWithBlockedSendersMarked) {
+    auto p = open(1);
+    w.deliver(chatScreenLine(1, "5", "first"));
+    w.deliver(chatScreenLine(1, "6", "second"));
+    w.deliver(chatScreenLine(0, "7", "world only"));
+    auto list = p->layout->getChild("list");
+    ASSERT_EQ(list->getChildrenCount(), 2u);
+
+    msg::DseBlackList list6;
+    list6.add_blacklist()->set_uid("6");
+    w.deliver(list6);
+    msg::DseBlackListOpt opt;
+    opt.set_uid("6");
+    opt.set_type(0);
+    w.deliver(opt);
+    EXPECT_EQ(list->getChildren()[0]->getChildByName("sign"), nullptr);
+    EXPECT_NE(list->getChildren()[1]->getChildByName("sign"), nullptr);
+    EXPECT_EQ(ChatNewPanel::getOpenType(), 1);
+    p->closePanel();
+    EXPECT_EQ(ChatNewPanel::getOpenType(), -1);
+    EXPECT_FALSE(ChatOptData::instance().getIsOpen());
+}
+
+TEST_F(ChatScreen, ASendersNameAsksForThePlayerMenuBehindTheImagelessFrame) {
+    w.deliver(chatScreenLine(0, "30102", "fair winds"));
+    auto p = open(0);
+    w.clearSent();
+    auto name = p->layout->getChild("list")->getChildren()[0]->getChildByName("name");
+    ASSERT_NE(name, nullptr);
+    w.frame();
+    const auto at = name->convertToWorldSpace({name->getContentSize().width / 2, name->getContentSize().height / 2});
+    w.engine->touch().touchBegan(at);
+    w.engine->touch().touchEnded(at);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceLoadPlayerInfo"}));
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage);
+    EXPECT_EQ(ReplyPorts::instance().ChatSystem.menuText, "fair winds");
+}
+
+}  // namespace
+}  // namespace kh::test

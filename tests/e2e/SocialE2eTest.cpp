@@ -1,0 +1,123 @@
+// Chat and friends end to end against the devserver's standard world,
+// headless, every button pressed through the engine's touch dispatcher: the
+// home port's chat feed opens the chat screen on the world tab with the
+// history; a line sent there comes back in the feed of the screen, and so do
+// the world's answer, the line the server pushes on its own and the
+// broadcast, which also crosses the home marquee. The drawer's
+// friends button opens the friends screen on the friend list; the gifts tab
+// shows the friend's gift, whose draw empties the list the server sends
+// next. No loading frame or touch lock is left up.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/home/BaseUI.h"
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "app/services/FriendsSystem.h"
+#include "app/services/NewChatSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
+#include "app/services/screens/FriendsPanel.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct SocialRun {
+    SocialRun() : server({"--quiet", "--player-level", "25"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
+    // A press after a frame, so the button's touch listener is in place.
+    bool tap(engine::Node* node) {
+        world.advance(0.1);
+        return press(node);
+    }
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }
+
+bool chatShows(const std::string& text) {
+    auto p = ChatNewPanel::panel();
+    return p && test::shows(*p->layout->getChild("list"), text);
+}
+
+}  // namespace
+
+TEST(SocialE2e, TheChatFeedOpensTheChatWhereASentLineAndPushedLinesArrive) {
+    SocialRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil(atHome, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return NewChatSystem::instance().homeStrip() != nullptr; }, 10))
+        << "the history builds the home port's feed";
+    auto strip = NewChatSystem::instance().homeStrip();
+    ASSERT_TRUE(test::shows(*strip, "Who is up for the campaign?"));
+
+    ASSERT_TRUE(run.tap(strip->getChild("chatBg").get()));
+    ASSERT_TRUE(ChatNewPanel::isOpen());
+    auto panel = ChatNewPanel::panel();
+    EXPECT_EQ(panel->tab, 0);
+    EXPECT_TRUE(chatShows("Fair winds, captains."));
+
+    panel->input->insertText("Hello harbour");
+    ASSERT_TRUE(run.tap(test::at(*panel, "btn_send")));
+    ASSERT_TRUE(w.runUntil([] { return chatShows("Hello harbour"); }, 10)) << w.status();
+    EXPECT_NE(run.received("DceChat").front().find("Hello harbour"), std::string::npos);
+    EXPECT_TRUE(panel->input->getText().empty());
+    ASSERT_TRUE(w.runUntil([] { return chatShows("Aye, heard you."); }, 10)) << "the world's answer is pushed";
+    ASSERT_TRUE(w.runUntil([] { return chatShows("Convoy sighted off the north cape."); }, 10))
+        << "the line the server pushes after the login";
+    // The broadcast pushed after the login crosses the home marquee and is echoed into the world chat.
+    ASSERT_TRUE(w.runUntil([] { return chatShows("The harbour master opens the docks for the evening tide."); }, 10));
+    ASSERT_NE(BaseUI::getHuadong(), nullptr);
+    EXPECT_NE(BaseUI::getHuadong()->getChildByName("radio"), nullptr);
+
+    // The camp tab shows the camp history; the close button leaves the home port with the new lines in its feed.
+    ASSERT_TRUE(run.tap(test::at(*panel, "tab_3")));
+    EXPECT_TRUE(chatShows("Camp muster at noon."));
+    ASSERT_TRUE(run.tap(test::at(*panel, "btn_close")));
+    EXPECT_FALSE(ChatNewPanel::isOpen());
+    EXPECT_TRUE(test::shows(*strip, "Aye, heard you.") || test::shows(*strip, "Convoy sighted off the north cape."));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
+    SocialRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil(atHome, 20)) << w.status();
+    auto* home = BaseUI::getInstance();
+    ASSERT_TRUE(run.tap(home->find("bottomRight", "sys_btn/open_btn/btn")));
+    ASSERT_TRUE(run.tap(home->find("bottomRight", "sys_btn/friends_btn/btn")));
+    ASSERT_TRUE(w.runUntil([] { return FriendsPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(run.received("DceRecElectricList").size(), 1u);
+    auto panel = FriendsPanel::panel();
+    EXPECT_EQ(panel->view, FriendsPanel::Friends);
+    EXPECT_TRUE(test::shows(*panel->layout, "Tidewatch"));
+    EXPECT_TRUE(test::shows(*panel->layout, "Saltmarsh"));
+    EXPECT_TRUE(FriendsSystem::instance().getGetFriendsFlag());
+
+    ASSERT_TRUE(run.tap(test::at(*panel, "tab_2")));
+    EXPECT_EQ(panel->view, FriendsPanel::Gifts);
+    auto* row = dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(run.tap(row->findPath("agreeBt/btn_red").get()));
+    ASSERT_TRUE(w.runUntil([&] { return run.received("DceRecElectricList").size() == 2; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return FriendsSystem::instance().getGetFriendsNum() == 0; }, 10));
+    EXPECT_EQ(test::at(*panel, "list/row_1"), nullptr) << "the drawn gift has left the list";
+    EXPECT_FALSE(FriendsSystem::instance().getGetFriendsFlag());
+    EXPECT_TRUE(test::toasted("Electricity taken."));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
