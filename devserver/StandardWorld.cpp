@@ -96,7 +96,6 @@ nlohmann::json baseWorld() {
                reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }"),
                reply("DseUserData", userData),
                reply("DseActiveTips", "activity: true supply: true science: false")}},
-             {"DceMailList", {reply("DseMailList")}},
              {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
              {"DceShopData", {reply("DseShopData")}},

@@ -62,6 +62,8 @@ void bindHomePorts(ports::Home& h) {
     b.ShowRiChangCanUse.bind(BaseUI::ShowRiChangCanUse);
     b.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
     b.ShowBagCanUse.bind(BaseUI::ShowBagCanUse);
+    b.onAward.bind(BaseUI::onAward);
+    b.initZBIcon.bind(BaseUI::initZBIcon);
     h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
     h.SmrzPanel.needShowPanel.bind(SmrzPanel::needShowPanel);
     h.SmrzPanel.new_.bind([] { SmrzPanel::open(); });

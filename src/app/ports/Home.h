@@ -37,6 +37,10 @@ public:
         Port<void()> ShowRiChangCanUse{"BaseUI.ShowRiChangCanUse"};
         Port<void()> ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"};
         Port<void()> ShowBagCanUse{"BaseUI.ShowBagCanUse"};
+        // Whether the award button shows (awards wait in the award centre).
+        Port<void(bool)> onAward{"BaseUI.onAward"};
+        // Rebuilds the row of battle-report icons.
+        Port<void()> initZBIcon{"BaseUI.initZBIcon"};
     } BaseUI;
     struct {
         Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};
@@ -115,6 +119,13 @@ public:
     struct {
         Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
     } PlatformQiHoo360;
+    // The publisher editions' share cards (a successful Android share claims the share reward).
+    struct {
+        Port<void(const std::string& text)> ShareFaceBookFriends{"PlatformQUERN.ShareFaceBookFriends"};
+    } PlatformQUERN;
+    struct {
+        Port<void(const std::string& text)> Share{"PlatformQrnUsaIOS.Share"};
+    } PlatformQrnUsaIOS;
     struct {
         Port<void()> addServerTime{"PlayerOptData.addServerTime"};
         Port<int()> getplayergiftid{"PlayerOptData.getplayergiftid"};
