@@ -1,5 +1,6 @@
 #include "app/services/AdviserSystem.h"
 
+#include "app/game/core/Alerts.h"
 #include <algorithm>
 
 #include "app/base/CanUseSystem.h"
@@ -34,7 +35,7 @@ constexpr int kDecorationLevel = 40;
 int adviserLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 
 void adviserToast(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    GlobalSystem::Wind_Words(nullptr, Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key);
+    Alerts::instance().Wind_Words(Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key);
 }
 
 void adviserFrame(int flag) {
@@ -202,7 +203,7 @@ void AdviserSystem::Wind_Words(int book, int index, const Check& reason) const {
             break;
         case 18: adviserToast("panel_guildBattle_contribute_29"); break;
         default:
-            if (reason.reasonText) GlobalSystem::Wind_Words(nullptr, *reason.reasonText);
+            if (reason.reasonText) Alerts::instance().Wind_Words(*reason.reasonText);
             break;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/services/ShareSystem.h"
 
+#include "app/game/core/Alerts.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/StartupGlobals.h"
@@ -30,7 +31,7 @@ std::string shareLang(const std::string& key, std::initializer_list<LangArg> arg
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
 }
 
-void shareToast(const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); }
+void shareToast(const std::string& text) { Alerts::instance().Wind_Words(text); }
 
 }  // namespace
 

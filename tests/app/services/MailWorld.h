@@ -30,6 +30,7 @@
 #include "app/game/core/io/Transport.h"
 #include "app/game/core/io/general/HeartBeat.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/library/ModelTableBindings.h"
 #include "app/game/library/TableEngine.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/managers/LibraryManager.h"
@@ -98,7 +99,7 @@ public:
         set.add<GameTimer>(IntervalScheduler{}, [this] { return timerNow; });
         set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
         set.add<ModelPorts>();
-        set.add<ModelTables>();
+        bindModelTables(set.add<ModelTables>());
         addAllModels(set);
         set.add<CanUseSystem>();
         set.add<PortCalls>();

@@ -1,5 +1,6 @@
 #include "app/services/screens/EmailPanel.h"
 
+#include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ItemDataLib.h"
@@ -82,7 +83,7 @@ void EmailPanel::refresh() {
 }
 
 void EmailPanel::Wind_Words(int res) {
-    GlobalSystem::Wind_Words(nullptr, ms::text(res == 0 ? "panel_mail_prop_wind_0" : "panel_mail_prop_wind_1"));
+    Alerts::instance().Wind_Words(ms::text(res == 0 ? "panel_mail_prop_wind_0" : "panel_mail_prop_wind_1"));
 }
 
 void EmailPanel::addLYcount(int n) {
