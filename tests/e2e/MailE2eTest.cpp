@@ -2,7 +2,9 @@
 // home port the drawer's mail button opens the mail screen on its system
 // tab; the item tab lists the supply mail, whose view's take button claims
 // the two oil barrels. The items reach the bag, as the warehouse model and
-// the server's state both show, and the mail shows as taken.
+// the server's state both show, and the mail shows as taken. A pushed award
+// list brings up the home screen's award button, which opens the award
+// centre; claiming all its awards shows what they gave and empties it.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include "app/base/SceneSystem.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/home/BaseUI.h"
+#include "app/services/AwardCenterSystem.h"
+#include "app/services/screens/AwardCenterPanel.h"
 #include "app/services/screens/EmailPanel.h"
 #include "engine/Button.h"
 
@@ -96,5 +100,37 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     EXPECT_EQ(run.serverState()["bag"]["items"][std::to_string(kOilBarrel)], before + 2);
     ASSERT_TRUE(w.runUntil([&] { return panel->reading && panel->reading->proplist.empty(); }, 5));
     EXPECT_FALSE(run.node("view/btn_take")->isVisible()) << "a taken mail offers nothing more to take";
+    EXPECT_TRUE(test::settled());
+}
+
+TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
+    MailRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    // The list as the server pushes it: the button shows while awards wait.
+    AwardCenterSystem::instance().awardCenterRequest();
+    ASSERT_TRUE(w.runUntil([&] { return home->find("topRight", "btn_award_center")->isVisible(); }, 10)) << w.status();
+    EXPECT_FALSE(AwardCenterPanel::isOpen()) << "a list nobody asked for opens nothing";
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(home->find("topRight", "btn_award_center/btn")));
+    ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen(); }, 10)) << w.status();
+    auto panel = AwardCenterPanel::panel();
+    ASSERT_EQ(panel->awards.size(), 1u);
+    const long long before = run.bagCount(kOilBarrel);
+    w.advance(0.1);
+    ASSERT_TRUE(press(panel->layout->findPath("btn_all/btn_red").get()));
+    ASSERT_TRUE(w.runUntil([] { return AwardAcceptPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 1; }, 10)) << w.status();
+    EXPECT_TRUE(run.serverState()["mail"]["awards"].empty());
+    w.advance(0.1);
+    ASSERT_TRUE(press(AwardAcceptPanel::panel()->layout->findPath("btn_ok/btn_red").get()));
+    ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen() && AwardCenterPanel::panel()->awards.empty(); }, 10))
+        << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return !home->find("topRight", "btn_award_center")->isVisible(); }, 10))
+        << "the empty list hides the award button";
     EXPECT_TRUE(test::settled());
 }

@@ -395,6 +395,7 @@ void bindAdviserPorts(AdviserSystem& adviser) {
     p.setOpen.bind([a](long long on) { a->Open = on != 0; });
     p.setSpecial.bind([a](long long on) { a->enter_special = on != 0; });
     p.tick.bind([] {});
+    p.EnterPanelForResource.bind([a] { a->EnterPanelForResource(); });
 }
 
 }  // namespace kh

@@ -8,6 +8,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Home.h"
 #include "platform/BuildSettings.h"
@@ -160,6 +161,8 @@ void bindSharePorts(ShareSystem& share) {
     auto& p = ports::home().ShareSystem;
     p.requestShareReward.bind([s] { s->requestShareReward(); });
     p.setFirstGameTime.bind([s] { s->setFirstGameTime(); });
+    // The share prompt's share button.
+    if (auto* alerts = AlertFrameData::find()) alerts->toShare = [s] { s->ToShare(); };
 }
 
 }  // namespace kh

@@ -56,42 +56,10 @@ std::string dropsOf(const Drops& drops) {
 std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops) { return dropsOf(drops); }
 std::string dropsText(const std::vector<msg::DropData>& drops) { return dropsOf(drops); }
 
-void LayoutRow::setData(const ListRecord& record, int index) {
-    index_ = index;
-    if (const int* i = std::any_cast<int>(&record)) index_ = *i;
-    if (bind_) bind_(*node_, index_);
-}
-
 std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listName, const std::string& rowLayout,
                               float rowWidth, float rowHeight, std::function<int()> count, LayoutRow::Bind bind,
                               std::optional<int> direction) {
-    if (root == nullptr) return nullptr;
-    auto container = root->getChild(listName);
-    if (!container) return nullptr;
-    ListOptions o;
-    o.container = container;
-    o.direction = direction.value_or(List::DIRECTION_V);
-    o.donot_play = true;
-    o.item_width = rowWidth;
-    o.item_height = rowHeight;
-    const std::string path = screen::layoutPath() + rowLayout;
-    o.create_item_func = [path, bind]() -> ListRowPtr {
-        auto node = LayoutLoader::load(path);
-        if (!node) return nullptr;
-        return std::make_shared<LayoutRow>(node, bind);
-    };
-    o.get_data = [count](int first, std::optional<int> last) {
-        std::vector<ListRecord> out;
-        const int n = count();
-        for (int i = first; i <= last.value_or(first) && i <= n; ++i)
-            if (i >= 1) out.push_back(i);
-        return out;
-    };
-    o.get_data_count = count;
-    std::string error;
-    auto list = List::create(std::move(o), &error);
-    if (!list) platform::logError(rowLayout + ": the list cannot be built: " + error);
-    return list;
+    return layoutRowList(root, listName, rowLayout, rowWidth, rowHeight, std::move(count), std::move(bind), direction);
 }
 
 }  // namespace kh::pvescreen

@@ -11,6 +11,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "common.pb.h"
+#include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
 
 namespace kh::pvescreen {
@@ -31,23 +32,8 @@ constexpr long long ll(long long v) { return v; }
 std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops);
 std::string dropsText(const std::vector<msg::DropData>& drops);
 
-// A list row built from a layout table; bind(row, index) fills it for the
-// record at index (1-based).
-class LayoutRow : public ListRow {
-public:
-    using Bind = std::function<void(LayoutNode& row, int index)>;
-    LayoutRow(std::shared_ptr<LayoutNode> node, Bind bind) : node_(std::move(node)), bind_(std::move(bind)) {}
-    engine::Node::Ptr view() override { return node_; }
-    void setData(const ListRecord& record, int index) override;
-    void update(const ListRecord& record) override { setData(record, index_); }
-    int getIndex() const override { return index_; }
-    LayoutNode& node() { return *node_; }
-
-private:
-    std::shared_ptr<LayoutNode> node_;
-    Bind bind_;
-    int index_ = 0;
-};
+// A list row built from a layout table (the kit's LayoutRow).
+using LayoutRow = kh::LayoutRow;
 
 // A vertical list in the layout's list node `listName`, rows of layout
 // `rowLayout` of the given height; count() records, bound by index.

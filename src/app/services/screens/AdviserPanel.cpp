@@ -52,7 +52,7 @@ std::shared_ptr<AdviserPanel> AdviserPanel::open() {
         p = build(kLayout);
         if (!p) return nullptr;
         std::weak_ptr<AdviserPanel> weak = p;
-        p->types_ = ms::rows(
+        p->types_ = layoutRowList(
             p->layout.get(), "type_list", kTypeRow, 262, 104,
             [weak] {
                 auto s = weak.lock();
@@ -78,7 +78,7 @@ std::shared_ptr<AdviserPanel> AdviserPanel::open() {
                     if (auto self = weak.lock()) self->selectType(i);
                 });
             });
-        p->items_ = ms::rows(
+        p->items_ = layoutRowList(
             p->layout.get(), "item_list", kRow, 651, 122,
             [weak] {
                 auto s = weak.lock();

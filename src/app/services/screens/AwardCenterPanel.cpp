@@ -31,7 +31,7 @@ std::shared_ptr<AwardCenterPanel> AwardCenterPanel::open(const std::vector<msg::
             auto self = weak.lock();
             return self ? static_cast<int>(self->awards.size()) : 0;
         };
-        p->list_ = ms::rows(p->layout.get(), "list", kRow, 1051, 152, count, [weak](LayoutNode& row, int i) {
+        p->list_ = layoutRowList(p->layout.get(), "list", kRow, 1051, 152, count, [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
             if (!self || i < 1 || i > static_cast<int>(self->awards.size())) return;
             const auto& a = self->awards[static_cast<std::size_t>(i - 1)];

@@ -159,8 +159,8 @@ void EmailPanel::wire() {
             if (e == engine::Button::Event::Click) tapRow(*r, i);
         });
     };
-    list_ = ms::rows(layout.get(), "list", kRow, 1051, 152, count, withTap);
-    propList_ = ms::rows(layout.get(), "prop_list", kPropRow, 1051, 152, count, withTap);
+    list_ = layoutRowList(layout.get(), "list", kRow, 1051, 152, count, withTap);
+    propList_ = layoutRowList(layout.get(), "prop_list", kPropRow, 1051, 152, count, withTap);
     ms::onTap(layout.get(), "view/btn_back/btn_blue", [weak] {
         if (auto self = weak.lock()) self->closeMail();
     });

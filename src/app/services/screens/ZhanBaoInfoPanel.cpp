@@ -33,7 +33,7 @@ std::shared_ptr<ZhanBaoInfoPanel> ZhanBaoInfoPanel::open(int kind, int index) {
             auto self = weak.lock();
             return self ? self->count() : 0;
         };
-        p->list_ = ms::rows(p->layout.get(), "list", kRow, 1051, 152, count, [weak](LayoutNode& row, int i) {
+        p->list_ = layoutRowList(p->layout.get(), "list", kRow, 1051, 152, count, [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
             const auto* r = self ? reportsOf(self->kind) : nullptr;
             if (!r || i < 1 || i > r->recordlist_size()) return;
