@@ -1,6 +1,6 @@
 -- email_panel: the mail screen (EmailPanel): tabs system, battle reports, messages and items; the list of the tab's mails (rows email_item, or email_item_prop on the item tab) and the view of one mail.
 -- Lists "list" and "prop_list", rows 1051 x 152. Atlas: ui_common.
--- names: background txt_title btn_close tab_1 tab_2 tab_3 tab_4 tab_1_txt tab_2_txt tab_3_txt tab_4_txt tab_2_count tab_3_count list prop_list txt_empty view view/bg view/txt_title view/txt_body view/txt_items view/btn_take view/btn_take/btn_red view/btn_take/txt_name view/btn_replay view/btn_replay/btn_blue view/btn_replay/txt_name view/btn_back view/btn_back/btn_blue view/btn_back/txt_name view/hav_flag
+-- names: background txt_title btn_close tab_1 tab_2 tab_3 tab_4 tab_1_txt tab_2_txt tab_3_txt tab_4_txt tab_2_count tab_3_count list prop_list txt_empty view view/txt_title view/txt_body view/txt_items view/btn_take view/btn_take/btn_red view/btn_take/txt_name view/btn_replay view/btn_replay/btn_blue view/btn_replay/txt_name view/btn_back view/btn_back/btn_blue view/btn_back/txt_name view/hav_flag
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -20,7 +20,6 @@ local layout = {
     { name = "prop_list", type = "list", x = 0, y = -40, width = 1060, height = 470 },
     { name = "txt_empty", type = "label", text = "", size = 22, align = "center", color = 0x999999FF, x = -300, y = 0, width = 600, height = 40 },
     { name = "view", type = "node", x = 0, y = -40, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, scale9 = 1, width = 1051, height = 460 },
       { name = "txt_title", type = "label", text = "", size = 24, align = "left", color = 0xE6B422FF, shadow = 1, x = -500, y = 180, width = 1000, height = 40 },
       { name = "txt_body", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -500, y = 60, width = 1000, height = 200 },
       { name = "txt_items", type = "label", text = "", size = 20, align = "left", color = 0x7FFF7FFF, x = -500, y = -90, width = 700, height = 40 },
