@@ -196,6 +196,26 @@ TEST(MailReplies, SingleMailsAndResultsAsTheyArrive) {
     EXPECT_EQ(w.toasts().back(), "REFUSED");
 }
 
+TEST(MailScreen, AMessageIsAnsweredToItsSender) {
+    MailWorld w;
+    mailTables(w);
+    EmailSystem::instance().SetEmailSystem_Open(true);
+    w.deliverText<msg::DseMailList>("type: 1 maillist { id: 'm' mailid: 49 paramlist: ['77', 'Ann', 'hi'] }");
+    auto p = EmailPanel::panel();
+    ASSERT_TRUE(p);
+    p->selectTab(3);
+    p->openMail(1);
+    ASSERT_TRUE(p->reading);
+    p->reply();
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    AlertFrameData::instance().entered = "fair winds";
+    w.clearSent();
+    Alerts::instance().pressOk();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSendMail"}));
+    EXPECT_EQ(w.last<msg::DceSendMail>().uid(), "77");
+    EXPECT_EQ(w.last<msg::DceSendMail>().text(), "fair winds");
+}
+
 TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
     struct Case {
         const char* what;

@@ -6,6 +6,7 @@
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/models/EmailOptData.h"
 #include "app/game/models/ServerClock.h"
+#include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/services/screens/MailScreenKit.h"
 #include "engine/Button.h"
@@ -172,6 +173,9 @@ void EmailPanel::wire() {
         auto self = weak.lock();
         if (self && self->reading && SocketSender::exists()) SocketSender::instance().DceBattleReview(self->reading->id);
     });
+    ms::onTap(layout.get(), "view/btn_reply/btn_blue", [weak] {
+        if (auto self = weak.lock()) self->reply();
+    });
     ms::label(layout.get(), "txt_title", ms::text("ui_main_mail"));
     ms::label(layout.get(), "tab_1_txt", ms::text("panel_mail_tab_1"));
     ms::label(layout.get(), "tab_2_txt", ms::text("panel_mail_tab_2"));
@@ -180,6 +184,7 @@ void EmailPanel::wire() {
     ms::label(layout.get(), "view/btn_take/txt_name", ms::text("panel_mail_btn_take"));
     ms::label(layout.get(), "view/btn_replay/txt_name", ms::text("panel_mail_btn_replay"));
     ms::label(layout.get(), "view/btn_back/txt_name", ms::text("panel_mail_btn_back"));
+    ms::label(layout.get(), "view/btn_reply/txt_name", ms::text("panel_mail_btn_reply"));
 }
 
 void EmailPanel::selectTab(int t) {
@@ -240,6 +245,20 @@ void EmailPanel::drawMail() {
     ms::show(layout.get(), "view/btn_take", !m.proplist.empty());
     ms::show(layout.get(), "view/hav_flag", isItemTab(tab) && m.proplist.empty());
     ms::show(layout.get(), "view/btn_replay", tab == 2);
+    ms::show(layout.get(), "view/btn_reply", m.uid.has_value());
+}
+
+void EmailPanel::reply() {
+    if (!reading || !reading->uid) return;
+    const std::string uid = *reading->uid;
+    AlertFrame::open(
+        ms::text("panel_mail_reply_to", {reading->uname.value_or("")}), ms::text("panel_mail_btn_send"),
+        ms::text("panel_mail_btn_back"),
+        [uid] {
+            const auto text = AlertFrame::getEditContent();
+            if (text && !text->empty() && EmailSystem::exists()) EmailSystem::instance().sendEmailToFriend(uid, *text);
+        },
+        nullptr, "", 0, ms::text("panel_mail_reply_hint"), kLongestReply);
 }
 
 }  // namespace kh

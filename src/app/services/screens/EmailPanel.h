@@ -40,6 +40,9 @@ public:
     // The view of one mail of the current tab (1-based); nothing outside.
     void openMail(int index);
     void closeMail();
+    // Answers the sender of the mail in the view (a player's or guild member's message).
+    void reply();
+    static constexpr int kLongestReply = 200;
 
     int tab = 1;
     std::optional<MailDisplay> reading;  // the mail in the view
