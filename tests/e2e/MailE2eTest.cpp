@@ -4,7 +4,8 @@
 // the two oil barrels. The items reach the bag, as the warehouse model and
 // the server's state both show, and the mail shows as taken. A pushed award
 // list brings up the home screen's award button, which opens the award
-// centre; claiming all its awards shows what they gave and empties it.
+// centre; claiming all its awards shows what they gave and empties it. The
+// adviser button opens the adviser on its first book.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "app/game/models/WarehouseOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/services/AwardCenterSystem.h"
+#include "app/services/screens/AdviserPanel.h"
 #include "app/services/screens/AwardCenterPanel.h"
 #include "app/services/screens/EmailPanel.h"
 #include "engine/Button.h"
@@ -132,5 +134,19 @@ TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
         << w.status();
     ASSERT_TRUE(w.runUntil([&] { return !home->find("topRight", "btn_award_center")->isVisible(); }, 10))
         << "the empty list hides the award button";
+    EXPECT_TRUE(test::settled());
+}
+
+TEST(MailE2e, TheAdviserButtonOpensTheAdviser) {
+    MailRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(press(home->find("bottomLeft", "btn_adviser/btn_adviser")));
+    ASSERT_TRUE(w.runUntil([] { return AdviserPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(AdviserPanel::panel()->book, 1);
     EXPECT_TRUE(test::settled());
 }
