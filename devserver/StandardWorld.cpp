@@ -116,7 +116,6 @@ nlohmann::json baseWorld() {
                reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }"),
                reply("DseUserData", userData),
                reply("DseActiveTips", "activity: true supply: true science: false")}},
-             {"DceMailList", {reply("DseMailList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
              // The activity button and the first-recharge button wait for it.
              {"DceActivityData",

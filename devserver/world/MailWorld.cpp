@@ -1,11 +1,180 @@
-// The standard world's part for the mail feature: its starting state and its rules.
+// The standard world's part for the mail feature: a mailbox of a welcome
+// notice, a battle report and a mail with two oil barrels attached, and an
+// award centre with one award waiting. The rules answer the mail lists from
+// the account's mailbox, move attached items and claimed awards into the bag
+// (state["bag"]["items"], item id to count), and take a mail to another
+// player.
+
+#include <string>
 
 #include "WorldParts.h"
+#include "bag.pb.h"
 
 namespace kh::devserver::world {
 
-void addMailWorld(nlohmann::json&) {}
+namespace {
 
-void addMailRules(Rules&) {}
+constexpr int kOilBarrel = 1003;      // an item of the item table
+constexpr int kBattleTemplate = 4;    // a mail template of the battle-report kind
+constexpr int kDropItem = 1;          // the drop type of bag items
+constexpr std::size_t kLongestMail = 200;
+
+nlohmann::json mailJson(const std::string& id, const std::string& text, int mailid, nlohmann::json params,
+                        nlohmann::json props) {
+    return {{"id", id}, {"text", text}, {"time", 1690000000}, {"mailid", mailid}, {"readed", false},
+            {"params", std::move(params)}, {"props", std::move(props)}};
+}
+
+void fillMail(const nlohmann::json& j, msg::MailData& m) {
+    m.set_id(j.value("id", ""));
+    m.set_text(j.value("text", ""));
+    m.set_time(j.value("time", 0));
+    m.set_mailid(j.value("mailid", 0));
+    m.set_readed(j.value("readed", false));
+    for (const auto& p : j.value("params", nlohmann::json::array())) m.add_paramlist(p.get<std::string>());
+    for (const auto& p : j.value("props", nlohmann::json::array())) {
+        auto* d = m.add_proplist();
+        d->set_id(p.value("id", 0));
+        d->set_count(p.value("count", 0));
+    }
+}
+
+// The mailbox list of a type (1 system, 2 items); null for any other type.
+nlohmann::json* mailList(nlohmann::json& state, int type) {
+    if (type != 1 && type != 2) return nullptr;
+    auto& list = state["mail"][type == 1 ? "system" : "items"];
+    if (!list.is_array()) list = nlohmann::json::array();
+    return &list;
+}
+
+void addToBag(nlohmann::json& state, int item, int count) {
+    auto& items = state["bag"]["items"];
+    if (!items.is_object()) items = nlohmann::json::object();
+    const std::string key = std::to_string(item);
+    items[key] = items.value(key, 0) + count;
+}
+
+msg::DsePropList bagOf(nlohmann::json& state) {
+    msg::DsePropList out;
+    const auto& items = state["bag"]["items"];
+    if (!items.is_object()) return out;
+    for (const auto& [id, count] : items.items()) {
+        auto* p = out.add_proplist();
+        p->set_id(std::stoi(id));
+        p->set_count(count.get<int>());
+    }
+    return out;
+}
+
+msg::DseAwardCenter awardsOf(nlohmann::json& state) {
+    msg::DseAwardCenter out;
+    for (const auto& a : state["mail"]["awards"]) {
+        auto* d = out.add_awardlist();
+        d->set_id(a.value("id", ""));
+        d->set_awardid(a.value("awardid", 0));
+        d->set_time(a.value("time", 0));
+        for (const auto& drop : a.value("drops", nlohmann::json::array())) {
+            auto* x = d->mutable_droplist()->add_droplist();
+            x->set_type(drop.value("type", kDropItem));
+            x->set_id(drop.value("id", 0));
+            x->set_count(drop.value("count", 0));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void addMailWorld(nlohmann::json& world) {
+    auto& mail = world["state"]["mail"];
+    mail["system"] = nlohmann::json::array(
+        {mailJson("m1", "Welcome aboard|Your harbour is ready, Admiral. Good winds!", 0, nlohmann::json::array(),
+                  nlohmann::json::array()),
+         mailJson("m2", "", kBattleTemplate, nlohmann::json::array({"Red Corsair"}), nlohmann::json::array())});
+    mail["items"] = nlohmann::json::array(
+        {mailJson("m3", "Supplies|The harbour master sends two barrels of oil.", 0, nlohmann::json::array(),
+                  nlohmann::json::array({{{"id", kOilBarrel}, {"count", 2}}}))});
+    mail["awards"] = nlohmann::json::array(
+        {{{"id", "a1"}, {"awardid", 1}, {"time", 1690000000},
+          {"drops", nlohmann::json::array({{{"type", kDropItem}, {"id", kOilBarrel}, {"count", 1}}})}}});
+}
+
+void addMailRules(Rules& rules) {
+    rules.on<msg::DceMailList>([](const msg::DceMailList& q, Exchange& ex) {
+        msg::DseMailList r;
+        r.set_type(q.type());
+        if (auto* list = mailList(ex.state(), q.type()))
+            for (const auto& j : *list) fillMail(j, *r.add_maillist());
+        ex.reply(r);
+    });
+    rules.on<msg::DceGetMailProp>([](const msg::DceGetMailProp& q, Exchange& ex) {
+        msg::DseGetMailProp r;
+        r.set_id(q.id());
+        auto* list = mailList(ex.state(), 2);
+        for (auto& j : *list) {
+            if (j.value("id", "") != q.id()) continue;
+            if (j["props"].empty()) break;
+            for (const auto& p : j["props"]) addToBag(ex.state(), p.value("id", 0), p.value("count", 0));
+            j["props"] = nlohmann::json::array();
+            j["readed"] = true;
+            r.set_res(0);
+            ex.reply(r);
+            msg::DseUpdateMail u;
+            u.set_type(2);
+            fillMail(j, *u.mutable_mail());
+            ex.reply(u);
+            ex.reply(bagOf(ex.state()));
+            return;
+        }
+        r.set_res(1);  // no such mail, or its items were taken
+        ex.reply(r);
+    });
+    rules.on<msg::DceSendMail>([](const msg::DceSendMail& q, Exchange& ex) {
+        msg::DseSendMail r;
+        if (q.uid() == ex.uid()) r.set_result(5);
+        else if (q.uid().empty()) r.set_result(3);
+        else if (q.text().size() > kLongestMail) r.set_result(2);
+        else r.set_result(0);
+        if (r.result() == 0) {
+            auto& sent = ex.state()["mail"]["sent"];
+            if (!sent.is_array()) sent = nlohmann::json::array();
+            sent.push_back({{"uid", q.uid()}, {"text", q.text()}});
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceAwardCenter>([](const msg::DceAwardCenter&, Exchange& ex) { ex.reply(awardsOf(ex.state())); });
+    rules.on<msg::DceGetAward>([](const msg::DceGetAward& q, Exchange& ex) {
+        msg::DseGetAward r;
+        r.set_id(q.id());
+        r.set_all(q.all());
+        auto& awards = ex.state()["mail"]["awards"];
+        nlohmann::json kept = nlohmann::json::array();
+        bool any = false;
+        for (const auto& a : awards) {
+            if (!q.all() && a.value("id", "") != q.id()) {
+                kept.push_back(a);
+                continue;
+            }
+            any = true;
+            for (const auto& d : a.value("drops", nlohmann::json::array())) {
+                auto* x = r.mutable_droplist()->add_droplist();
+                x->set_type(d.value("type", kDropItem));
+                x->set_id(d.value("id", 0));
+                x->set_count(d.value("count", 0));
+                if (x->type() == kDropItem) addToBag(ex.state(), x->id(), x->count());
+            }
+        }
+        if (!any) {
+            r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        awards = kept;
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(awardsOf(ex.state()));
+        ex.reply(bagOf(ex.state()));
+    });
+}
 
 }  // namespace kh::devserver::world

@@ -27,6 +27,7 @@
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 #include "app/fleet/screens/ShipyardPanel.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"

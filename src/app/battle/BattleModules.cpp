@@ -59,6 +59,15 @@ void bindBattlePorts(ports::Battle& b) {
     s.startSecondVirtualBattle.bind([] {
         if (auto* m = BattleSystem::find()) m->startSecondVirtualBattle();
     });
+    s.EmailRepalybattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+        if (auto* m = BattleSystem::find()) m->EmailRepalybattleInit(atk, def);
+    });
+    s.battlePlay.bind([](const msg::BattleInfo& info) {
+        if (auto* m = BattleSystem::find()) m->battlePlay(info);
+    });
+    b.BattleResultSystem.setLeftWin.bind([](bool left) {
+        if (auto* r = BattleResultSystem::find()) r->isLeftWin = left;
+    });
     b.VirtualBattleShipDataLib.isReplaceVirtualData.bind([] { return VirtualBattleShipDataLib::isReplaceVirtualData(); });
     b.BattleResultSystem.tally.bind([](const msg::TacticInfo& atk, const std::vector<const msg::BattleInfo*>& battles) {
         auto* r = BattleResultSystem::find();

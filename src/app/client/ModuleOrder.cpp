@@ -266,6 +266,11 @@ ModuleOrder ModuleOrder::standard() {
             ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
             ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
         }
+        if (ports::Home::exists()) {
+            ports::home().PlatformQUERN.ShareFaceBookFriends.bind(
+                [&android](const std::string& text) { android.ShareFaceBookFriends(text); });
+            ports::home().PlatformQrnUsaIOS.Share.bind([&ios](const std::string& text) { ios.Share(platform::Json(text)); });
+        }
     });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
     order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });

@@ -76,6 +76,8 @@ void bindHomePorts(ports::Home& h) {
         auto* ui = BaseUI::getInstance();
         return ui ? ui->find("bottomLeft", "chatNode") : nullptr;
     });
+    b.onAward.bind(BaseUI::onAward);
+    b.initZBIcon.bind(BaseUI::initZBIcon);
     h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
     h.SmrzPanel.needShowPanel.bind(SmrzPanel::needShowPanel);
     h.SmrzPanel.new_.bind([] { SmrzPanel::open(); });

@@ -60,6 +60,10 @@ public:
         // The scripted first battle of the first-start demo.
         Port<void()> startVirtualBattle{"BattleSystem.startVirtualBattle"};
         Port<void()> startSecondVirtualBattle{"BattleSystem.startSecondVirtualBattle"};
+        // The replay of a battle report: the scene with the two line-ups, then its rounds.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> EmailRepalybattleInit{
+            "BattleSystem.EmailRepalybattleInit"};
+        Port<void(const msg::BattleInfo& info)> battlePlay{"BattleSystem.battlePlay"};
         // The side modes that bring their own battle reports set the fight up.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,
                   const std::vector<msg::DropData>& drops)>
@@ -83,6 +87,8 @@ public:
         // and the rounds of each of its battles) for the result screens.
         Port<void(const msg::TacticInfo& attacker, const std::vector<const msg::BattleInfo*>& battles)> tally{
             "BattleResultSystem.tally"};
+        // Whether the left side won the fight being counted.
+        Port<void(bool)> setLeftWin{"BattleResultSystem.setLeftWin"};
     } BattleResultSystem;
     struct {
         Port<void(int)> battleRoundChange{"BattleUI.battleRoundChange"};

@@ -58,6 +58,10 @@ public:
         Port<engine::Node*()> chatNode{"BaseUI.chatNode", nullptr};
         // Builds the chat feed once the chat history has arrived and the screen exists.
         Port<void()> initChat{"BaseUI.initChat"};
+        // Whether the award button shows (awards wait in the award centre).
+        Port<void(bool)> onAward{"BaseUI.onAward"};
+        // Rebuilds the row of battle-report icons.
+        Port<void()> initZBIcon{"BaseUI.initZBIcon"};
     } BaseUI;
     struct {
         Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};
@@ -143,6 +147,13 @@ public:
     struct {
         Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
     } PlatformQiHoo360;
+    // The publisher editions' share cards (a successful Android share claims the share reward).
+    struct {
+        Port<void(const std::string& text)> ShareFaceBookFriends{"PlatformQUERN.ShareFaceBookFriends"};
+    } PlatformQUERN;
+    struct {
+        Port<void(const std::string& text)> Share{"PlatformQrnUsaIOS.Share"};
+    } PlatformQrnUsaIOS;
     struct {
         Port<void()> addServerTime{"PlayerOptData.addServerTime"};
         Port<int()> getplayergiftid{"PlayerOptData.getplayergiftid"};

@@ -19,6 +19,8 @@ public:
         Port<void(long long)> setOpen{"AdviserSystem.setOpen"};
         Port<void(long long)> setSpecial{"AdviserSystem.setSpecial"};
         Port<void()> tick{"AdviserSystem.tick"};
+        // The combat-mode hub, as it is built, finishes the adviser's jump into one of its modes.
+        Port<void()> EnterPanelForResource{"AdviserSystem.EnterPanelForResource"};
     } AdviserSystem;
     struct {
         Port<void(long long)> Send_Shop_OceanCruise{"AlarmSystem.Send_Shop_OceanCruise"};

@@ -1,7 +1,25 @@
+#include "app/services/AdviserSystem.h"
+#include "app/services/AlarmSystem.h"
+#include "app/services/AwardCenterSystem.h"
+#include "app/services/EmailSystem.h"
+#include "app/services/PersonInfSystem.h"
+#include "app/services/PlayerNameSystem.h"
 #include "app/services/ServicesModules.h"
+#include "app/services/ShareSystem.h"
+#include "app/services/ZhanBaoSystem.h"
 
 namespace kh {
 
-void addMailModules(ModuleSet&) {}
+void addMailModules(ModuleSet& set) {
+    bindZhanBaoPorts(set.add<ZhanBaoSystem>());
+    bindSharePorts(set.add<ShareSystem>());
+    bindPlayerNamePorts(set.add<PlayerNameSystem>());
+    bindPersonInfPorts(set.add<PersonInfSystem>());
+    bindEmailPorts(set.add<EmailSystem>());
+    auto& alarms = set.add<AlarmSystem>();
+    bindAlarmPorts(alarms, set.add<SetAlarmSystem>());
+    bindAwardCenterPorts(set.add<AwardCenterSystem>());
+    bindAdviserPorts(set.add<AdviserSystem>());
+}
 
 }  // namespace kh

@@ -28,6 +28,7 @@
 #include "app/ports/Gear.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -198,6 +199,7 @@ void ActiveGamePanel::followJumps() {
     if ((tasks && take(tasks->fleet_raid_flag)) || fromRefit) hub.fun_FleetRaid();
     if (tasks && take(tasks->leytebay_flag)) hub.fun_leyteBay();
     if (tasks && take(tasks->ocean_cruise_flag)) hub.fun_OceanCruise();
+    ports::services().AdviserSystem.EnterPanelForResource();
 }
 
 void ActiveGamePanel::build() {

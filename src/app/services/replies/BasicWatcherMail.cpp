@@ -1,8 +1,84 @@
+// The mail and award-centre replies: the two mail lists, single mails that
+// arrive or change, the result of a mail to a friend and of an attachment
+// claim; the pending awards and the claims of the award centre.
+
+#include "app/base/CanUseSystem.h"
 #include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/models/EmailOptData.h"
+#include "app/services/AwardCenterSystem.h"
+#include "app/services/EmailSystem.h"
 #include "app/services/replies/ServiceReplies.h"
+#include "app/services/screens/EmailPanel.h"
+#include "bag.pb.h"
 
 namespace kh::replies {
 
-void registerMail(BasicWatcher&) {}
+namespace {
+
+EmailOptData* mailModel() { return EmailOptData::find(); }
+
+void onMailList(msg::DseMailList& pkg) {
+    if (auto* m = mailModel()) {
+        if (pkg.type() == 2) m->AddporpData(pkg.maillist());
+        else if (pkg.type() == 1) m->AddsysData(pkg.maillist());
+    }
+    EmailPanel::refresh();
+    if (auto* e = EmailSystem::find()) {
+        e->openPanel();
+        e->RenameTips();
+    }
+}
+
+void onUpdateMail(msg::DseUpdateMail& pkg) {
+    if (auto* m = mailModel()) {
+        if (pkg.type() == 2) m->AlterpropData(pkg.mail());
+        else if (pkg.type() == 1) m->AltersysData(pkg.mail());
+    }
+    EmailPanel::refresh();
+}
+
+void onAddMail(msg::DseAddMail& pkg) {
+    if (auto* m = mailModel()) {
+        if (pkg.type() == 2) m->AddpropItemData(pkg.mail());
+        else if (pkg.type() == 1) m->AddsysItemData(pkg.mail());
+    }
+    EmailPanel::refresh();
+    if (auto* flags = CanUseSystem::find()) flags->setMailUseFlag(true);
+    reply::dispatch(EventDefines::EVENT_MAIN_UI_FALG);
+}
+
+void onSendMail(msg::DseSendMail& pkg) {
+    if (auto* m = mailModel()) m->sentEmailResult(pkg.result());
+    EmailPanel::refresh();
+}
+
+void onGetMailProp(msg::DseGetMailProp& pkg) {
+    EmailPanel::Wind_Words(pkg.res());
+    EmailPanel::refresh();
+}
+
+void onAwardCenter(msg::DseAwardCenter& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    if (auto* a = AwardCenterSystem::find()) a->awardCenterResponse(pkg);
+}
+
+void onGetAward(msg::DseGetAward& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    if (auto* a = AwardCenterSystem::find()) a->acceptResponse(pkg);
+}
+
+}  // namespace
+
+void registerMail(BasicWatcher& t) {
+    t.on<msg::DseMailList>(onMailList);
+    t.on<msg::DseUpdateMail>(onUpdateMail);
+    t.on<msg::DseAddMail>(onAddMail);
+    t.on<msg::DseSendMail>(onSendMail);
+    t.on<msg::DseGetMailProp>(onGetMailProp);
+    t.on<msg::DseAwardCenter>(onAwardCenter);
+    t.on<msg::DseGetAward>(onGetAward);
+}
 
 }  // namespace kh::replies

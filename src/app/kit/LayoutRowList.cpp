@@ -1,9 +1,9 @@
-#include "app/base/ScreenRows.h"
+#include "app/kit/LayoutRowList.h"
 
-#include "app/base/ReplyScreen.h"
+#include "app/game/core/Config.h"
 #include "platform/Log.h"
 
-namespace kh::screen {
+namespace kh {
 
 void LayoutRow::setData(const ListRecord& record, int index) {
     index_ = index;
@@ -11,9 +11,9 @@ void LayoutRow::setData(const ListRecord& record, int index) {
     if (bind_) bind_(*node_, index_);
 }
 
-std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listName, const std::string& rowLayout,
-                              float rowWidth, float rowHeight, std::function<int()> count, LayoutRow::Bind bind,
-                              std::optional<int> direction) {
+std::shared_ptr<List> layoutRowList(const LayoutNode* root, const std::string& listName, const std::string& rowLayout,
+                                    float rowWidth, float rowHeight, std::function<int()> count, LayoutRow::Bind bind,
+                                    std::optional<int> direction) {
     if (root == nullptr) return nullptr;
     auto container = root->getChild(listName);
     if (!container) return nullptr;
@@ -23,7 +23,7 @@ std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listNam
     o.donot_play = true;
     o.item_width = rowWidth;
     o.item_height = rowHeight;
-    const std::string path = screen::layoutPath() + rowLayout;
+    const std::string path = (Config::exists() ? Config::instance().LAYOUT_PATH : std::string("normal/layout/")) + rowLayout;
     o.create_item_func = [path, bind]() -> ListRowPtr {
         auto node = LayoutLoader::load(path);
         if (!node) return nullptr;
@@ -43,4 +43,4 @@ std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& listNam
     return list;
 }
 
-}  // namespace kh::screen
+}  // namespace kh

@@ -1,0 +1,313 @@
+#include "app/services/AlarmSystem.h"
+
+#include <array>
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/ports/Services.h"
+#include "platform/NativeBridge.h"
+
+namespace kh {
+
+namespace {
+
+constexpr const char* kNotificationClass = "com/morrowdale/games/keelhaven/LocalNotification";
+constexpr const char* kNotificationIos = "LocalNotification";
+
+const std::array<AlarmSystem::Reminder, 26> kReminders{{
+    {1, 1, "AlarmSystem_1", 2, 12, 0},
+    {2, 2, "AlarmSystem_1", 2, 20, 20},
+    {3, 3, "AlarmSystem_4", 3},
+    {4, 3, "AlarmSystem_3", 4},
+    {5, 1, "AlarmSystem_1", 2, 18, 0},
+    {10, 3, "", 0},
+    {20, 3, "AlarmSystem_5", 11, -1, 0, 2},
+    {21, 3, "AlarmSystem_5", 11, -1, 0, 5},
+    {22, 3, "AlarmSystem_5", 11, -1, 0, 0},
+    {23, 3, "AlarmSystem_6", 13, -1, 0, 3},
+    {24, 3, "AlarmSystem_6", 13, -1, 0, 6},
+    {25, 3, "AlarmSystem_7", 0},
+    {26, 3, "AlarmSystem_8", 1},
+    {27, 3, "AlarmSystem_9", 5},
+    {28, 3, "AlarmSystem_10", 6},
+    {29, 3, "AlarmSystem_11", 7},
+    {30, 2, "AlarmSystem_12", 8, 19, 40},
+    {31, 3, "AlarmSystem_13", 9},
+    {32, 3, "AlarmSystem_14", 10},
+    {33, 3, "AlarmSystem_15", 12, -1, 0, 1},
+    {34, 3, "AlarmSystem_15", 12, -1, 0, 4},
+}};
+
+// The switches and quiet hours live beside the settings screen in the reply ports.
+ReplyPorts* alarmState() { return ReplyPorts::find(); }
+
+bool onIos() { return Channels::isIosPlatform(currentTargetPlatform()); }
+
+platform::NativeBridge* alarmBridge() { return platform::NativeBridge::find(); }
+
+long long rawNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+
+WallClock serverClockAt(long long raw) {
+    return ServerClock::exists() ? ServerClock::instance().wallClockOf(raw) : ServerClock::utcFields(raw);
+}
+
+}  // namespace
+
+void LocalNotification::send(long long delay, const std::string& text, int type, int id, int hour, int minute) {
+    auto* bridge = alarmBridge();
+    if (!bridge) return;
+    const platform::Json args = platform::Json::array({delay, text, type, id, hour, minute});
+    if (onIos()) bridge->callIos(kNotificationIos, "send", args);
+    else bridge->callAndroid(kNotificationClass, "send", args, "(ILjava/lang/String;IIII)V");
+}
+
+void LocalNotification::cancel(int type, int id) {
+    auto* bridge = alarmBridge();
+    if (!bridge) return;
+    const platform::Json args = platform::Json::array({type, id});
+    if (onIos()) bridge->callIos(kNotificationIos, "cancel", args);
+    else bridge->callAndroid(kNotificationClass, "cancel", args, "(II)V");
+}
+
+const AlarmSystem::Reminder* AlarmSystem::reminder(int id) {
+    for (const auto& r : kReminders)
+        if (r.id == id && r.type != 0) return &r;
+    return nullptr;
+}
+
+bool AlarmSystem::TimeIsOpen(long long second, int time) {
+    int hour = serverClockAt(rawNow() + second).hour;
+    if (time > 0) hour = time;
+    const auto* s = alarmState();
+    const int l = s ? s->SetAlarmSystem.Ltime : -1;
+    const int r = s ? s->SetAlarmSystem.Rtime : -1;
+    if (l < 0 || l > 24 || r < 0 || r > 24) return true;
+    if (l == r) return false;
+    if (l < r) return hour < l || hour > r;
+    return !(hour >= l || hour <= r);
+}
+
+std::pair<int, int> AlarmSystem::deviceTimeOf(int hour, int minute) {
+    // The service reads hour and minute on the device's clock: move the
+    // server-zone time by the difference of the two zones.
+    long long minutes = hour * 60LL + minute;
+    if (ServerClock::exists()) {
+        const auto& c = ServerClock::instance();
+        minutes += c.deviceOffset(rawNow()) / 60 - c.getTimeZone() * 60LL;
+    }
+    minutes = ((minutes % 1440) + 1440) % 1440;
+    return {static_cast<int>(minutes / 60), static_cast<int>(minutes % 60)};
+}
+
+void AlarmSystem::cancelId(int id) {
+    if (const auto* r = reminder(id)) LocalNotification::cancel(r->type, r->id);
+}
+
+void AlarmSystem::schedule(int id, long long delay, int quietHour) {
+    const auto* r = reminder(id);
+    if (!r) return;
+    LocalNotification::cancel(r->type, r->id);
+    if (r->switchNo > 0 && !SetAlarmSystem::isOn(r->switchNo)) return;
+    if (!TimeIsOpen(delay, quietHour)) return;
+    const std::string text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(r->text) : r->text;
+    if (r->type == TYPE_DELAY) {
+        LocalNotification::send(delay, text, r->type, r->id, 0, 0);
+        return;
+    }
+    const auto [h, m] = deviceTimeOf(r->hour, r->minute);
+    LocalNotification::send(0, text, r->type, r->id, h, m);
+}
+
+void AlarmSystem::sendDelay(int id, long long second) { schedule(id, second, -1); }
+
+void AlarmSystem::sendAtHour(int id) {
+    if (const auto* r = reminder(id)) schedule(id, 0, r->hour);
+}
+
+void AlarmSystem::Send_12_1230_18() {
+    sendAtHour(1);
+    sendAtHour(5);
+    sendAtHour(2);
+}
+
+void AlarmSystem::sendWeekly(int id) {
+    const auto* r = reminder(id);
+    if (!r) return;
+    cancelId(id);
+    const WallClock now = serverClockAt(rawNow());
+    const long long s = now.hour * 3600LL + now.minute * 60LL + now.second;
+    long long delay = 0;
+    if (now.weekday == r->weekday) {
+        if (s >= kWeeklyAt) return;  // this week's evening has begun
+        delay = kWeeklyAt - s;
+    } else {
+        const int k = (((r->weekday - now.weekday - 1) % 7) + 7) % 7;
+        delay = (86400 - s) + k * 86400LL + kWeeklyAt;
+    }
+    schedule(id, delay, -1);
+}
+
+std::optional<long long> AlarmSystem::refillDelay(long long have, long long cap, long long unit, long long last) {
+    if (have >= cap) return std::nullopt;
+    return unit * (cap - have) - (rawNow() - last);
+}
+
+bool AlarmSystem::Send_Oil_Check() {
+    if (!PlayerOptData::exists()) return false;
+    const auto& p = PlayerOptData::instance();
+    if (p.getOil() >= p.getOilMax()) {
+        cancelId(3);
+        return false;
+    }
+    return true;
+}
+
+void AlarmSystem::Send_Oil() {
+    if (!Send_Oil_Check()) return;
+    const auto& p = PlayerOptData::instance();
+    schedule(3, *refillDelay(p.getOil(), p.getOilMax(), 300, p.getLastRecoverTime()), -1);
+}
+
+bool AlarmSystem::Send_DuoBao_Check() {
+    if (!PlayerOptData::exists()) return false;
+    const auto& p = PlayerOptData::instance();
+    if (p.getElectric() >= p.getElectricMax()) {
+        cancelId(32);
+        return false;
+    }
+    return true;
+}
+
+void AlarmSystem::Send_DuoBao() {
+    if (!Send_DuoBao_Check()) return;
+    const auto& p = PlayerOptData::instance();
+    schedule(32, *refillDelay(p.getElectric(), p.getElectricMax(), 1200, p.getElectricLastRecoverTime()), -1);
+}
+
+bool AlarmSystem::Send_Gold_Check() {
+    if (!PlayerOptData::exists()) return false;
+    if (PlayerOptData::instance().getCentergoldcount() == 6) {
+        cancelId(4);
+        return false;
+    }
+    return true;
+}
+
+void AlarmSystem::Send_Gold() {
+    if (!Send_Gold_Check()) return;
+    const auto& p = PlayerOptData::instance();
+    schedule(4, *refillDelay(p.getCentergoldcount(), 6, 7200, p.getLastcenterrecoverytime()), -1);
+}
+
+void AlarmSystem::Send_SevenDay_Back() {
+    cancelId(25);
+    const std::string text =
+        Config_LocaleText::exists() ? Config_LocaleText::instance().lang("AlarmSystem_7") : "AlarmSystem_7";
+    LocalNotification::send(7 * 86400LL, text, TYPE_DELAY, 25, 0, 0);
+}
+
+// ---- the settings
+
+SetAlarmSystem::SetAlarmSystem() {
+    if (auto* s = alarmState()) {
+        static constexpr std::array<bool, 19> kDefaults{true,  true,  true, true,  false, false, true,
+                                                        false, false, false, true, false, true,  false,
+                                                        false, false, false, false, false};
+        s->SetAlarmSystem.switches.assign(kDefaults.begin(), kDefaults.end());
+        s->SetAlarmSystem.Ltime = -1;
+        s->SetAlarmSystem.Rtime = -1;
+        s->SetAlarmSystem.OpenPanel = false;
+    }
+}
+
+bool SetAlarmSystem::isOn(int k) {
+    const auto* s = alarmState();
+    if (!s || k < 1 || k > static_cast<int>(s->SetAlarmSystem.switches.size())) return false;
+    return s->SetAlarmSystem.switches[static_cast<std::size_t>(k - 1)];
+}
+
+void SetAlarmSystem::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
+    auto* s = alarmState();
+    if (!s) return;
+    auto& a = s->SetAlarmSystem;
+    if (pkg.has_setting()) {
+        const auto& st = pkg.setting();
+        for (int i = 0; i < 19; ++i) a.switches[static_cast<std::size_t>(i)] = i < st.enable_size() && st.enable(i);
+        known_ = static_cast<std::size_t>(std::min(st.enable_size(), 19));
+        a.Ltime = st.mute_start();
+        a.Rtime = st.mute_end();
+    }
+    if (!a.OpenPanel) SendAll();
+    a.refresh();
+}
+
+std::vector<bool> SetAlarmSystem::getAllOpData() const {
+    std::vector<bool> out;
+    for (std::size_t k = 1; k <= known_; ++k) out.push_back(isOn(static_cast<int>(k)));
+    return out;
+}
+
+void SetAlarmSystem::SendAll() {
+    auto* a = AlarmSystem::find();
+    if (!a) return;
+    a->Send_12_1230_18();
+    a->Send_Oil();
+    a->Send_Gold();
+    a->Send_DuoBao();
+    a->Send_PacificBattle_2();
+    a->Send_PacificBattle_5();
+    a->Send_BloodBattle_3();
+    a->Send_BloodBattle_6();
+}
+
+void SetAlarmSystem::CancelAll() {
+    auto* a = AlarmSystem::find();
+    if (!a) return;
+    for (int id : {26, 1, 5, 2, 3, 4, 27, 28, 29, 30, 20, 21, 22, 23, 24}) a->cancelId(id);
+}
+
+void SetAlarmSystem::SendToken(const std::string& token, int device_type, int channel) {
+    const auto* s = alarmState();
+    if (!SocketSender::exists()) return;
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    SocketSender::instance().DcePushNotificationSetting(std::vector<bool>{}, s ? s->SetAlarmSystem.Ltime : -1,
+                                                        s ? s->SetAlarmSystem.Rtime : -1, token, device_type,
+                                                        channel);
+}
+
+std::optional<std::string> SetAlarmSystem::getAndroidToken() {
+    if (currentTargetPlatform() != TargetPlatform::Android) return std::nullopt;
+    auto* bridge = alarmBridge();
+    if (!bridge) return std::nullopt;
+    auto r = bridge->callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "getSDKToken", platform::Json::array(),
+                                 "()Ljava/lang/String;");
+    if (!r.ok || !r.value.is_string() || r.value.get<std::string>().empty()) return std::nullopt;
+    return r.value.get<std::string>();
+}
+
+bool SetAlarmSystem::IsXinGeChannel() {
+    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
+    return channel == Channels::DRUV_LOCAL_SERVER || channel == Channels::HUAWEI_SERVER;
+}
+
+void bindAlarmPorts(AlarmSystem& alarms, SetAlarmSystem& settings) {
+    AlarmSystem* a = &alarms;
+    SetAlarmSystem* s = &settings;
+    auto& p = ports::services().AlarmSystem;
+    p.Send_Shop_OceanCruise.bind([a](long long second) { a->Send_Shop_OceanCruise(second); });
+    p.Send_Shop_OceanJianDui.bind([a] { a->Send_Shop_OceanJianDui(); });
+    if (auto* r = ReplyPorts::find()) {
+        r->AlarmSystem.Send_SevenDay_Back.bind([a] { a->Send_SevenDay_Back(); });
+        r->SetAlarmSystem.SetPkgData.bind([s](const msg::DsePushNotificationSetting& pkg) { s->SetPkgData(pkg); });
+        r->SetAlarmSystem.scheduleAll.bind([s] { s->SendAll(); });
+    }
+}
+
+}  // namespace kh

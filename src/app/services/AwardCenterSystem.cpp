@@ -1,0 +1,59 @@
+#include "app/services/AwardCenterSystem.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/services/screens/AwardCenterPanel.h"
+
+namespace kh {
+
+void AwardCenterSystem::openPanel() {
+    openFlag = true;
+    awardCenterRequest();
+}
+
+void AwardCenterSystem::awardCenterRequest() {
+    if (SocketSender::exists()) SocketSender::instance().AwardCenter();
+}
+
+void AwardCenterSystem::awardCenterResponse(const msg::DseAwardCenter& pkg) {
+    refreshPanle({pkg.awardlist().begin(), pkg.awardlist().end()});
+}
+
+void AwardCenterSystem::refreshPanle(const std::vector<msg::AwardData>& list) {
+    if (openFlag) AwardCenterPanel::open(list);
+    buttonShown = !list.empty();
+    ports::home().BaseUI.onAward(buttonShown);
+}
+
+void AwardCenterSystem::onClosePanel() { openFlag = false; }
+
+void AwardCenterSystem::onAwardAcceptPanelClose() { AwardCenterPanel::onAwardAcceptPanelClose(); }
+
+void AwardCenterSystem::acceptAward(const std::string& id) {
+    if (SocketSender::exists()) SocketSender::instance().AcceptAward(id);
+}
+
+void AwardCenterSystem::acceptAllAward() {
+    if (SocketSender::exists()) SocketSender::instance().AcceptAllAward();
+}
+
+void AwardCenterSystem::acceptResponse(const msg::DseGetAward& pkg) {
+    if (pkg.res() == 0) {
+        AwardAcceptPanel::open(pkg);
+        return;
+    }
+    AwardCenterPanel::close();
+    GlobalSystem::alertCancel(Config_LocaleText::exists()
+                                  ? Config_LocaleText::instance().lang("AwardAcceptSystem_txt_error")
+                                  : std::string("AwardAcceptSystem_txt_error"));
+}
+
+void bindAwardCenterPorts(AwardCenterSystem& awards) {
+    AwardCenterSystem* a = &awards;
+    ports::services().AwardCenterSystem.openPanel.bind([a] { a->openPanel(); });
+}
+
+}  // namespace kh

@@ -1,0 +1,23 @@
+#include "app/services/PersonInfSystem.h"
+
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/ports/Services.h"
+
+namespace kh {
+
+void PersonInfSystem::AutoOilAdd() {
+    if (!PlayerOptData::exists() || !SocketSender::exists()) return;
+    const auto& p = PlayerOptData::instance();
+    const long long now = p.getOldServerTime();
+    if (now - p.getLastRecoverTime() >= FIVE_MINUTE && p.getOil() < p.getOilMax()) SocketSender::instance().UpdateOil();
+    if (now - p.getElectricLastRecoverTime() >= TWENTY_MINUTE && p.getElectric() < p.getElectricMax())
+        SocketSender::instance().UpdateElectric();
+}
+
+void bindPersonInfPorts(PersonInfSystem& person) {
+    PersonInfSystem* p = &person;
+    ports::services().PersonInfSystem.AutoOilAdd.bind([p] { p->AutoOilAdd(); });
+}
+
+}  // namespace kh

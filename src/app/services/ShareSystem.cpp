@@ -1,0 +1,168 @@
+#include "app/services/ShareSystem.h"
+
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/kit/AlertFrame.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Home.h"
+#include "platform/BuildSettings.h"
+#include "platform/HttpClient.h"
+#include "platform/Json.h"
+#include "platform/KeyValueStore.h"
+#include "platform/NativeBridge.h"
+#include "platform/UrlEncode.h"
+
+namespace kh {
+
+using namespace Channels;
+
+namespace {
+
+int shareChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+
+platform::KeyValueStore* shareStore() { return platform::KeyValueStore::find(); }
+
+std::string shareLang(const std::string& key, std::initializer_list<LangArg> args = {}) {
+    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+}
+
+void shareToast(const std::string& text) { Alerts::instance().Wind_Words(text); }
+
+}  // namespace
+
+std::string ShareSystem::key(const std::string& word) {
+    return (IODefines::exists() ? IODefines::instance().uid : std::string()) + word;
+}
+
+bool ShareSystem::isShareChannel() {
+    const int c = shareChannel();
+    return c == QN_USA_ANDROID_SERVER || c == DRUV_LOCAL_SERVER || c == QRN_USA_IOS_SERVER ||
+           c == QN_USA_AMAZON_ANDROID_SERVER;
+}
+
+bool ShareSystem::needShow(int type) {
+    if (!isShareChannel()) return false;
+    if (!PlayerOptData::exists() || PlayerOptData::instance().getLevel() < kLevel) return false;
+    if (type < 1 || type > 3) return false;
+    auto* store = shareStore();
+    if (!store) return false;
+    if (store->getBoolForKey(key("first_share"), false)) return false;
+    const long long now = serverNow();
+    std::string day = store->getStringForKey(key("shareday"));
+    if (day.empty()) {
+        day = std::to_string(now);
+        store->setStringForKey(key("shareday"), day);
+    }
+    // The shifted clock read as device time gives the server's calendar.
+    auto fields = [](long long t) {
+        const long long offset = ServerClock::exists() ? ServerClock::instance().deviceOffset(t) : 0;
+        return ServerClock::utcFields(t + offset);
+    };
+    const WallClock was = fields(std::stoll(day));
+    const WallClock today = fields(now);
+    if (today.year > was.year || today.month > was.month || today.day > was.day) {
+        for (int k = 1; k <= 3; ++k) store->setStringForKey(key("day_sharetimes" + std::to_string(k)), "3");
+        store->setStringForKey(key("shareday"), std::to_string(now));
+    }
+    const std::string countKey = key("day_sharetimes" + std::to_string(type));
+    const int left = std::stoi(store->getStringForKey(countKey, std::to_string(kPromptsPerDay)));
+    if (left < 1) return false;
+    store->setStringForKey(countKey, std::to_string(left - 1));
+    return true;
+}
+
+void ShareSystem::showShareAlert(const std::optional<std::string>& msg) {
+    shareText = msg ? *msg : shareLang("Share_Dec_1");
+}
+
+void ShareSystem::ToShare() {
+    const int c = shareChannel();
+    if (c == QRN_USA_IOS_SERVER) {
+        ports::home().PlatformQrnUsaIOS.Share(shareText);
+        return;
+    }
+    if (c == QN_USA_ANDROID_SERVER || c == QN_USA_AMAZON_ANDROID_SERVER) {
+        ports::home().PlatformQUERN.ShareFaceBookFriends(shareText);
+        return;
+    }
+    auto* bridge = platform::NativeBridge::find();
+    if (!bridge) return;
+    const platform::Json args{{"shareStr", shareText},
+                              {"urls", platform::BuildSettings::exists()
+                                           ? platform::BuildSettings::instance().getString("share/appStoreUrl")
+                                           : std::string()},
+                              {"title", platform::BuildSettings::exists()
+                                            ? platform::BuildSettings::instance().getString("share/title")
+                                            : std::string()}};
+    bridge->callIos("SSOUtil", "WxShared", args, [](const std::string&) {
+        if (ShareSystem::exists()) ShareSystem::instance().requestShareReward();
+    });
+}
+
+void ShareSystem::requestShareReward() {
+    auto* http = platform::HttpClient::find();
+    if (!http || !StartupGlobals::exists()) return;
+    std::string base = StartupGlobals::instance().ActiveURL;
+    if (base.empty()) return;
+    platform::QueryBuilder q;
+    q.add("uid", IODefines::exists() ? IODefines::instance().uid : std::string()).add("channel", shareChannel());
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    if (auto* store = shareStore()) store->setBoolForKey(key("first_share"), true);
+    http->post(q.appendTo(base + "/share"), "", [](const platform::HttpResponse& r) {
+        if (ShareSystem::exists()) ShareSystem::instance().onShareReward(r.errorCode, r.body);
+    });
+}
+
+void ShareSystem::onShareReward(int errorCode, const std::string& body) {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    auto* store = shareStore();
+    if (errorCode != 0) {
+        shareToast(shareLang("login_txt_error", {static_cast<long long>(errorCode)}));
+        return;
+    }
+    auto json = platform::parseJson(body);
+    if (!json || !json->is_object()) {
+        shareToast(shareLang("login_txt_error_3"));
+        return;
+    }
+    const long long code = json->contains("code") && (*json)["code"].is_number() ? (*json)["code"].get<long long>() : -1;
+    if (code == 0) {
+        if (store) store->setBoolForKey(key("first_share"), true);
+        return;
+    }
+    // A refused claim: the player is told why, and the prompts may show again.
+    if (store) store->setBoolForKey(key("first_share"), false);
+    shareToast(shareLang("ShareSystem_refused", {code}));
+}
+
+void ShareSystem::setFirstGameTime() {
+    if (!isShareChannel()) return;
+    auto* store = shareStore();
+    if (!store || store->hasKey(key("FIRST_GAME_TIME"))) return;
+    store->setStringForKey(key("FIRST_GAME_TIME"), std::to_string(serverNow()));
+}
+
+std::optional<long long> ShareSystem::getFirstGameTime() const {
+    auto* store = shareStore();
+    if (!store) return std::nullopt;
+    const std::string v = store->getStringForKey(key("FIRST_GAME_TIME"));
+    if (v.empty()) return std::nullopt;
+    return std::stoll(v);
+}
+
+void bindSharePorts(ShareSystem& share) {
+    ShareSystem* s = &share;
+    auto& p = ports::home().ShareSystem;
+    p.requestShareReward.bind([s] { s->requestShareReward(); });
+    p.setFirstGameTime.bind([s] { s->setFirstGameTime(); });
+    // The share prompt's share button.
+    if (auto* alerts = AlertFrameData::find()) alerts->toShare = [s] { s->ToShare(); };
+}
+
+}  // namespace kh

@@ -1,0 +1,77 @@
+#include "app/services/ZhanBaoSystem.h"
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/services/screens/ZhanBaoInfoPanel.h"
+
+namespace kh {
+
+namespace {
+bool zhanBaoKind(int kind) { return kind >= 1 && kind <= 5; }
+}  // namespace
+
+void ZhanBaoSystem::setOpenFlagByindex(int kind, bool value) {
+    if (!zhanBaoKind(kind)) return;
+    auto& f = flags_[static_cast<std::size_t>(kind)];
+    // An announcement keeps what the kind has; anything else replaces it.
+    if (value) {
+        if (std::holds_alternative<std::monostate>(f)) f = true;
+    } else {
+        f = std::monostate{};
+    }
+    ports::home().BaseUI.initZBIcon();
+}
+
+void ZhanBaoSystem::setOpenFlagByindex(int kind, const msg::DseBattleRecordNotifyList& list) {
+    if (!zhanBaoKind(kind)) return;
+    flags_[static_cast<std::size_t>(kind)] = list;
+    ports::home().BaseUI.initZBIcon();
+}
+
+const ZhanBaoSystem::Flag* ZhanBaoSystem::getOpenFlagByindex(int kind) const {
+    return zhanBaoKind(kind) ? &flags_[static_cast<std::size_t>(kind)] : nullptr;
+}
+
+bool ZhanBaoSystem::hasIcon(int kind) const {
+    const auto* f = getOpenFlagByindex(kind);
+    if (!f) return false;
+    if (const bool* b = std::get_if<bool>(f)) return *b;
+    return std::holds_alternative<msg::DseBattleRecordNotifyList>(*f);
+}
+
+void ZhanBaoSystem::openReports(int kind) {
+    if (hasIcon(kind) && SocketSender::exists()) SocketSender::instance().BattleRecordNotifyList(kind);
+}
+
+void ZhanBaoSystem::showXQPanel(const msg::DseBattleRecordNotifyList& pkg) {
+    curKind = pkg.type();
+    curIndex = 1;
+    ZhanBaoInfoPanel::open(pkg.type(), 1);
+}
+
+void ZhanBaoSystem::openXQ() {
+    if (curKind) ZhanBaoInfoPanel::open(*curKind, curIndex);
+}
+
+void bindZhanBaoPorts(ZhanBaoSystem& reports) {
+    ZhanBaoSystem* z = &reports;
+    auto& s = ports::services().ZhanBaoSystem;
+    s.battleFlag.bind([z] { return z->battleFlag; });
+    s.hasNewReport.bind([z](int kind) { return z->hasIcon(kind); });
+    s.openReports.bind([z](long long kind) { z->openReports(static_cast<int>(kind)); });
+    s.openXQ.bind([z] {
+        z->battleFlag = false;
+        z->openXQ();
+    });
+    ports::services().ZhanBaoInfoPanel.Close.bind([] { ZhanBaoInfoPanel::close(); });
+    if (auto* r = ReplyPorts::find()) {
+        r->ZhanBaoSystem.setOpenFlagByindex.bind([z](int kind, bool on) { z->setOpenFlagByindex(kind, on); });
+        r->ZhanBaoSystem.setOpenList.bind(
+            [z](const msg::DseBattleRecordNotifyList& pkg) { z->setOpenFlagByindex(pkg.type(), pkg); });
+        r->ZhanBaoSystem.showXQPanel.bind([z](const msg::DseBattleRecordNotifyList& pkg) { z->showXQPanel(pkg); });
+    }
+}
+
+}  // namespace kh

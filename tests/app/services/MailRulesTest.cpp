@@ -1,0 +1,107 @@
+// The local server's mailbox: the mail lists from the account's state, the
+// attachment claim that moves the items into the bag and changes the next
+// list, mails to other players, and the award centre's claims.
+
+#include <gtest/gtest.h>
+
+#include "GameServer.h"
+#include "Rules.h"
+#include "bag.pb.h"
+
+namespace kh::test {
+namespace {
+
+using devserver::world::Exchange;
+
+// The state an account starts with in the standard world.
+nlohmann::json startState() { return devserver::standardWorld()["state"]; }
+
+template <class Reply, class Request>
+std::vector<std::shared_ptr<google::protobuf::Message>> ask(nlohmann::json& state, const Request& q) {
+    const auto* rule = devserver::world::standardRules()->find(Request::descriptor()->name());
+    EXPECT_NE(rule, nullptr) << Request::descriptor()->name();
+    Exchange ex(q, state, "10001", 1700000000);
+    if (rule) (*rule)(ex);
+    std::vector<std::shared_ptr<google::protobuf::Message>> out;
+    for (auto& o : ex.out()) out.push_back(o.message);
+    return out;
+}
+
+template <class M>
+const M* as(const std::shared_ptr<google::protobuf::Message>& m) {
+    return dynamic_cast<const M*>(m.get());
+}
+
+msg::DseMailList list(nlohmann::json& state, int type) {
+    msg::DceMailList q;
+    q.set_type(type);
+    auto out = ask<msg::DseMailList>(state, q);
+    EXPECT_EQ(out.size(), 1u);
+    return out.empty() || !as<msg::DseMailList>(out[0]) ? msg::DseMailList{} : *as<msg::DseMailList>(out[0]);
+}
+
+TEST(MailRules, TakingAnAttachmentMovesItIntoTheBagOnce) {
+    auto state = startState();
+    EXPECT_EQ(list(state, 1).maillist_size(), 2);
+    auto items = list(state, 2);
+    ASSERT_EQ(items.maillist_size(), 1);
+    ASSERT_EQ(items.maillist(0).proplist_size(), 1);
+    const int item = items.maillist(0).proplist(0).id();
+    const int count = items.maillist(0).proplist(0).count();
+
+    msg::DceGetMailProp take;
+    take.set_id(items.maillist(0).id());
+    auto out = ask<msg::DseGetMailProp>(state, take);
+    ASSERT_EQ(out.size(), 3u);
+    ASSERT_TRUE(as<msg::DseGetMailProp>(out[0]));
+    EXPECT_EQ(as<msg::DseGetMailProp>(out[0])->res(), 0);
+    ASSERT_TRUE(as<msg::DseUpdateMail>(out[1]));
+    EXPECT_EQ(as<msg::DseUpdateMail>(out[1])->mail().proplist_size(), 0);
+    ASSERT_TRUE(as<msg::DsePropList>(out[2]));
+    EXPECT_EQ(state["bag"]["items"][std::to_string(item)].get<int>(), count);
+    EXPECT_EQ(list(state, 2).maillist(0).proplist_size(), 0) << "the next list shows the mail taken";
+    EXPECT_TRUE(list(state, 2).maillist(0).readed());
+
+    out = ask<msg::DseGetMailProp>(state, take);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(as<msg::DseGetMailProp>(out[0])->res(), 1) << "a second claim is refused";
+    EXPECT_EQ(state["bag"]["items"][std::to_string(item)].get<int>(), count);
+}
+
+TEST(MailRules, MailsToOtherPlayers) {
+    struct Case {
+        const char* uid;
+        std::string text;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"20002", "ahoy", 0}, {"10001", "ahoy", 5}, {"", "ahoy", 3}, {"20002", std::string(201, 'x'), 2}};
+    for (const auto& c : cases) {
+        auto state = startState();
+        msg::DceSendMail q;
+        q.set_uid(c.uid);
+        q.set_text(c.text);
+        auto out = ask<msg::DseSendMail>(state, q);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(as<msg::DseSendMail>(out[0])->result(), c.result) << c.uid;
+    }
+}
+
+TEST(MailRules, AwardClaimsEmptyTheAwardCentre) {
+    auto state = startState();
+    auto out = ask<msg::DseAwardCenter>(state, msg::DceAwardCenter{});
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(as<msg::DseAwardCenter>(out[0])->awardlist_size(), 1);
+    msg::DceGetAward all;
+    all.set_all(true);
+    out = ask<msg::DseGetAward>(state, all);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(as<msg::DseGetAward>(out[0])->res(), 0);
+    EXPECT_EQ(as<msg::DseGetAward>(out[0])->droplist().droplist_size(), 1);
+    EXPECT_EQ(as<msg::DseAwardCenter>(out[1])->awardlist_size(), 0);
+    out = ask<msg::DseGetAward>(state, all);
+    EXPECT_EQ(as<msg::DseGetAward>(out[0])->res(), 1) << "nothing is left to claim";
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,152 @@
+// Mail end to end against the devserver's standard world, headless: from the
+// home port the drawer's mail button opens the mail screen on its system
+// tab; the item tab lists the supply mail, whose view's take button claims
+// the two oil barrels. The items reach the bag, as the warehouse model and
+// the server's state both show, and the mail shows as taken. A pushed award
+// list brings up the home screen's award button, which opens the award
+// centre; claiming all its awards shows what they gave and empties it. The
+// adviser button opens the adviser on its first book.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/home/BaseUI.h"
+#include "app/services/AwardCenterSystem.h"
+#include "app/services/screens/AdviserPanel.h"
+#include "app/services/screens/AwardCenterPanel.h"
+#include "app/services/screens/EmailPanel.h"
+#include "engine/Button.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+constexpr int kOilBarrel = 1003;
+
+struct MailRun {
+    MailRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    engine::Node* node(const std::string& path) {
+        auto p = EmailPanel::panel();
+        return p ? p->layout->findPath(path).get() : nullptr;
+    }
+    // The first shown button named `name` below a node.
+    static engine::Button* button(engine::Node* n, const std::string& name) {
+        if (n == nullptr || !n->isVisible()) return nullptr;
+        if (auto* b = dynamic_cast<engine::Button*>(n); b && b->getName() == name) return b;
+        for (const auto& c : n->getChildren())
+            if (auto* b = button(c.get(), name)) return b;
+        return nullptr;
+    }
+    long long bagCount(int item) const {
+        if (!WarehouseOptData::exists()) return 0;
+        const auto* e = WarehouseOptData::instance().getBagitemById(item);
+        return e ? e->serverData.count() : 0;
+    }
+    nlohmann::json serverState() {
+        auto r = control.Get("/control/state?uid=10001");
+        return r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
+    MailRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(press(home->find("bottomRight", "sys_btn/open_btn/btn")));
+    w.advance(0.1);
+    ASSERT_TRUE(press(home->find("bottomRight", "gongneng_btn/mail_btn/btn")));
+    ASSERT_TRUE(w.runUntil([] { return EmailPanel::isOpen(); }, 10)) << w.status();
+    auto panel = EmailPanel::panel();
+    EXPECT_EQ(panel->tab, 1);
+    ASSERT_TRUE(w.runUntil([&] { return !panel->mails().empty(); }, 5));
+    EXPECT_EQ(panel->mails().front().title, "Welcome aboard");
+
+    // The item tab and its supply mail.
+    w.advance(0.1);
+    ASSERT_TRUE(press(run.node("tab_4")));
+    ASSERT_EQ(panel->tab, 4);
+    ASSERT_EQ(panel->mails().size(), 1u);
+    ASSERT_EQ(panel->mails()[0].proplist.size(), 1u);
+    w.advance(0.1);
+    ASSERT_TRUE(press(MailRun::button(run.node("prop_list"), "btn_red")));
+    ASSERT_TRUE(panel->reading.has_value());
+    EXPECT_EQ(panel->reading->title, "Supplies");
+    EXPECT_TRUE(run.node("view")->isVisible());
+
+    const long long before = run.bagCount(kOilBarrel);
+    w.advance(0.1);
+    ASSERT_TRUE(press(run.node("view/btn_take/btn_red")));
+    ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 2; }, 10)) << w.status();
+    EXPECT_EQ(run.serverState()["bag"]["items"][std::to_string(kOilBarrel)], before + 2);
+    ASSERT_TRUE(w.runUntil([&] { return panel->reading && panel->reading->proplist.empty(); }, 5));
+    EXPECT_FALSE(run.node("view/btn_take")->isVisible()) << "a taken mail offers nothing more to take";
+    EXPECT_TRUE(test::settled());
+}
+
+TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
+    MailRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    // The list as the server pushes it: the button shows while awards wait.
+    AwardCenterSystem::instance().awardCenterRequest();
+    ASSERT_TRUE(w.runUntil([&] { return home->find("topRight", "btn_award_center")->isVisible(); }, 10)) << w.status();
+    EXPECT_FALSE(AwardCenterPanel::isOpen()) << "a list nobody asked for opens nothing";
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(home->find("topRight", "btn_award_center/btn")));
+    ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen(); }, 10)) << w.status();
+    auto panel = AwardCenterPanel::panel();
+    ASSERT_EQ(panel->awards.size(), 1u);
+    const long long before = run.bagCount(kOilBarrel);
+    w.advance(0.1);
+    ASSERT_TRUE(press(panel->layout->findPath("btn_all/btn_red").get()));
+    ASSERT_TRUE(w.runUntil([] { return AwardAcceptPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 1; }, 10)) << w.status();
+    EXPECT_TRUE(run.serverState()["mail"]["awards"].empty());
+    w.advance(0.1);
+    ASSERT_TRUE(press(AwardAcceptPanel::panel()->layout->findPath("btn_ok/btn_red").get()));
+    ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen() && AwardCenterPanel::panel()->awards.empty(); }, 10))
+        << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return !home->find("topRight", "btn_award_center")->isVisible(); }, 10))
+        << "the empty list hides the award button";
+    EXPECT_TRUE(test::settled());
+}
+
+TEST(MailE2e, TheAdviserButtonOpensTheAdviser) {
+    MailRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(press(home->find("bottomLeft", "btn_adviser/btn_adviser")));
+    ASSERT_TRUE(w.runUntil([] { return AdviserPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(AdviserPanel::panel()->book, 1);
+    EXPECT_TRUE(test::settled());
+}
