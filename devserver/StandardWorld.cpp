@@ -6,8 +6,15 @@
 
 #include "GameServer.h"
 
+#include <algorithm>
+#include <memory>
 #include <regex>
+
+#include <google/protobuf/text_format.h>
 #include <string>
+#include "MessageTable.h"
+#include "login.pb.h"
+#include "world/StateKit.h"
 #include "world/WorldParts.h"
 
 namespace kh::devserver {
@@ -37,6 +44,7 @@ nlohmann::json standardWorld() {
 std::shared_ptr<const world::Rules> world::standardRules() {
     static const std::shared_ptr<const Rules> rules = [] {
         auto r = std::make_shared<Rules>();
+        addPlayerRules(*r);
         addFleetRules(*r);
         addCampaignRules(*r);
         addTutorialRules(*r);
@@ -49,7 +57,29 @@ std::shared_ptr<const world::Rules> world::standardRules() {
     return rules;
 }
 
+nlohmann::json standardReplies(const std::string& request) {
+    const nlohmann::json world = standardWorld();
+    if (world["replies"].contains(request)) return world["replies"][request];
+    nlohmann::json out = nlohmann::json::array();
+    const auto* rule = world::standardRules()->find(request);
+    const auto* entry = messageByName(request);
+    if (rule == nullptr || entry == nullptr) return out;
+    std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
+    nlohmann::json state = world["state"];
+    world::Exchange ex(*m, state, "30001", 1798502400);
+    (*rule)(ex);
+    for (const auto& o : ex.out()) {
+        std::string text;
+        google::protobuf::TextFormat::PrintToString(*o.message, &text);
+        out.push_back(reply(o.message->GetDescriptor()->name().c_str(), text));
+    }
+    return out;
+}
+
 void setPlayerLevel(nlohmann::json& world, int level) {
+    // The standard world's login record lives in the state; a world file may
+    // still script its own login burst.
+    if (world.contains("rules")) world["state"]["player"]["level"] = level;
     if (!world.contains("replies") || !world["replies"].contains("DceUserData")) return;
     static const std::regex levelField(R"((^|\s)level: *\d+)");
     for (auto& r : world["replies"]["DceUserData"]) {
@@ -65,19 +95,6 @@ void setPlayerLevel(nlohmann::json& world, int level) {
 namespace {
 
 nlohmann::json baseWorld() {
-    const char* userData =
-        "gold: \"1250000\" cash: 880 level: 12 exp: 3400 reputation: 150 honour: 60 oil: 95 guidestep: 40 "
-        "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
-        "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
-        "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
-        // A full supply centre with its evening update done: the client has
-        // no recovery to ask for.
-        "centergoldcount: 6 centergoldupdate: true";
-    // Two switches of every channel and region, open over the whole clock.
-    const char* switches =
-        "index: [41, 53] enable: [true, true] start_time: [0, 0] end_time: [2147483647, 2147483647] "
-        "day: [\"-1\", \"-1\"] channel: [\"-1\", \"-1\"] nid: [\"-1\", \"-1\"] plat: [\"-1\", \"-1\"] "
-        "para: [\"\", \"0|10\"]";
     return {
         {"time", 0},
         {"zone", 8},
@@ -89,13 +106,10 @@ nlohmann::json baseWorld() {
                                   {{"regionId", 2}, {"regionName", "Atlantic"}, {"regionState", "2"}}})},
           {"recommend", 2},
           {"firstUid", 30001}}},
+        // The login burst is the player rule's (addPlayerRules), from the record in the state.
+        {"state", {{"player", world::toJson(world::playerRecord(nlohmann::json::object()))}}},
         {"replies",
          {
-             {"DceUserData",
-              {reply("DseFuncSwich", switches),
-               reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }"),
-               reply("DseUserData", userData),
-               reply("DseActiveTips", "activity: true supply: true science: false")}},
              {"DceMailList", {reply("DseMailList")}},
              {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
@@ -110,5 +124,47 @@ nlohmann::json baseWorld() {
 }
 
 }  // namespace
+
+// The login burst: the feature switches (two of every channel and region,
+// open over the whole clock), the server's start activity, the commander's
+// record as the state holds it, and the red dots. The supply centre's
+// recovery is answered by the record brought up to date.
+void world::addPlayerRules(Rules& rules) {
+    rules.on<msg::DceUserData>([](const msg::DceUserData&, Exchange& ex) {
+        ex.reply("DseFuncSwich",
+                 "index: [41, 53] enable: [true, true] start_time: [0, 0] end_time: [2147483647, 2147483647] "
+                 "day: [\"-1\", \"-1\"] channel: [\"-1\", \"-1\"] nid: [\"-1\", \"-1\"] plat: [\"-1\", \"-1\"] "
+                 "para: [\"\", \"0|10\"]");
+        ex.reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }");
+        pushPlayer(ex);
+        ex.reply("DseActiveTips", "activity: true supply: true science: false");
+    });
+    rules.on<msg::DceCenterRecovery>([](const msg::DceCenterRecovery&, Exchange& ex) {
+        ex.state()["player"]["lastcenterrecoverytime"] = ex.now();
+        ex.state()["player"]["centergoldupdate"] = true;
+        pushPlayer(ex);
+    });
+    // A supply collection brings 40,000 gold for each collection asked for
+    // (type 3 collects `times` at once), while collections are stored.
+    rules.on<msg::DceGetCenterGold>([](const msg::DceGetCenterGold& q, Exchange& ex) {
+        const long long times = q.type() == 3 ? std::max(1, q.times()) : 1;
+        const long long stored = playerFigure(ex.state(), "centergoldcount");
+        msg::DseGetCenterGold r;
+        r.set_type(q.type());
+        r.set_result(stored >= times ? 0 : 1);
+        if (r.result() == 0) {
+            addToPlayer(ex.state(), "centergoldcount", -times);
+            addToPlayer(ex.state(), "gold", 40000 * times);
+            pushPlayer(ex);
+        }
+        ex.reply(r);
+    });
+    // The requests of the home port's other buttons, each in its own form.
+    answerInForm(rules, "DceEnterArena", {{"DseEnterArena", "res: 0"}});
+    answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
+    answerInForm(rules, "DceScoutSoldier", {{"DseScoutSoldier", "res: 0 captionid: \"0\""}});
+    // The guild's sciences, until the guild keeps its own: none learnt.
+    answerInForm(rules, "DceGuildScienceList", {{"DseGuildScienceList", "IsCaptains: false levels: [0, 0, 0, 0, 0, 0] res: 0"}});
+}
 
 }  // namespace kh::devserver

@@ -79,6 +79,6 @@ void addCampaignWorld(nlohmann::json& world) {
 
 namespace kh::devserver::world {
 
-void addCampaignRules(Rules&) {}
+void addCampaignRules(Rules& rules) { addPveRules(rules); }
 
 }  // namespace kh::devserver::world

@@ -30,8 +30,14 @@ void addGuildWorld(nlohmann::json& world);
 void addSocialWorld(nlohmann::json& world);
 
 // The rules of the features (Rules.h), called by standardRules().
+// The login burst and the commander's record (StandardWorld.cpp).
+void addPlayerRules(Rules& rules);
 void addFleetRules(Rules& rules);
+// Captains, aircraft, science and the rest of the gear (GearWorld.cpp; called by addFleetRules).
+void addGearRules(Rules& rules);
 void addCampaignRules(Rules& rules);
+// The task lists and the side modes (PveWorld.cpp; called by addCampaignRules).
+void addPveRules(Rules& rules);
 void addTutorialRules(Rules& rules);
 void addBagRules(Rules& rules);
 void addMailRules(Rules& rules);

@@ -36,17 +36,24 @@ TEST(StandardWorld, EveryScriptedReplyParsesAsItsMessage) {
 }
 
 // The run's level option changes the commander's level and nothing else of the
-// record (the VIP level shares the field name's tail).
+// record (the VIP level shares the field name's tail); the login burst sends
+// the record from the account's state.
 TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
     auto world = kh::devserver::standardWorld();
     kh::devserver::setPlayerLevel(world, 140);
+    const auto* rule = kh::devserver::world::standardRules()->find("DceUserData");
+    ASSERT_NE(rule, nullptr);
+    nlohmann::json state = world["state"];
+    kh::msg::DceUserData request;
+    kh::devserver::world::Exchange ex(request, state, "30001", 1798502400);
+    (*rule)(ex);
     int records = 0;
-    for (const auto& r : world["replies"]["DceUserData"]) {
-        if (r["message"] != "DseUserData") continue;
-        kh::msg::DseUserData m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(r.value("text", ""), &m));
-        EXPECT_EQ(m.level(), 140);
-        EXPECT_EQ(m.viplevel(), 1);
+    for (const auto& out : ex.out()) {
+        const auto* m = dynamic_cast<const kh::msg::DseUserData*>(out.message.get());
+        if (m == nullptr) continue;
+        EXPECT_EQ(m->level(), 140);
+        EXPECT_EQ(m->viplevel(), 1);
+        EXPECT_EQ(m->gold(), "1250000");
         ++records;
     }
     EXPECT_EQ(records, 1);

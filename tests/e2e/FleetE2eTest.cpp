@@ -165,8 +165,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     EXPECT_TRUE(test::toasted("The ship was built"));
     ShipyardPanel::close();
     // The devserver's ship list is scripted: from now on it holds the new ship too.
-    const json world = devserver::standardWorld();
-    const std::string ships = world["replies"]["DceShipList"][0]["text"].get<std::string>() +
+    const std::string ships = devserver::standardReplies("DceShipList")[0]["text"].get<std::string>() +
                               " shiplist { id: \"s-2001\" shipid: 130100 name: \"Fubuki\" level: 1 }";
     json shipList = {{"request", "DceShipList"}, {"replies", json::array({{{"message", "DseShipList"}, {"text", ships}}})}};
     ASSERT_TRUE(control.Post("/control/script", shipList.dump(), "application/json"));

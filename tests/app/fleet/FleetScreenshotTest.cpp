@@ -22,9 +22,8 @@ namespace {
 
 // Delivers the standard world's answers to these requests, in order.
 void answer(FleetWorld& w, std::initializer_list<const char*> requests) {
-    const auto world = devserver::standardWorld();
     for (const char* request : requests)
-        for (const auto& r : world.at("replies").at(request))
+        for (const auto& r : devserver::standardReplies(request))
             ASSERT_TRUE(w.deliverText(r.at("message").get<std::string>(), r.value("text", std::string()))) << request;
 }
 

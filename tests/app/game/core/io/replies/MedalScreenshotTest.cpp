@@ -27,7 +27,7 @@ namespace {
 template <class M>
 M worldReply(const nlohmann::json& world, const std::string& request) {
     M m;
-    for (const auto& r : world["replies"][request]) {
+    for (const auto& r : devserver::standardReplies(request)) {
         if (r["message"] != M::descriptor()->name()) continue;
         const bool parsed = google::protobuf::TextFormat::ParseFromString(r["text"].get<std::string>(), &m);
         EXPECT_TRUE(parsed) << request;
