@@ -42,7 +42,9 @@ const msg::MessageTableEntry* messageById(int id);
 //  "rules": "standard" (or absent: no rules), "state": {"<feature>": {...}}}
 // A reply key may add conditions on the request's scalar fields after a space
 // ("DceStageList type=1 campaignID=2"); the key with the most met conditions
-// answers, the plain request name when none is met.
+// answers, the plain request name when none is met. The plain name's replies
+// take the request's operation fields (mode, type, op, op_type, opcode, cmd)
+// where they have them, so each operation is answered in its own form.
 struct GameWorld {
     long long time = 0;
     int zone = 0;
@@ -133,7 +135,9 @@ private:
     void onReadable(Connection& c);
     void handleInput(Connection& c);
     void handleFrame(Connection& c, int id, std::string payload);
-    void sendMessage(Connection& c, const std::string& name, const std::string& text, const ChosenResult* result = nullptr);
+    // `formOf`: the request whose operation fields the reply takes (GameServer.cpp, copyOperation).
+    void sendMessage(Connection& c, const std::string& name, const std::string& text, const ChosenResult* result = nullptr,
+                     const google::protobuf::Message* formOf = nullptr);
     void sendMessage(Connection& c, google::protobuf::Message& m, const ChosenResult* result);
     bool runRule(Connection& c, const std::string& name, const google::protobuf::Message& request);
     void sendDue(Connection& c);

@@ -159,7 +159,97 @@ void world::addPlayerRules(Rules& rules) {
         }
         ex.reply(r);
     });
+    // The commander's own record: role, portrait and camp, name, guide step,
+    // oil and electricity; each change is pushed as the record.
+    rules.on<msg::DceSetRole>([](const msg::DceSetRole& q, Exchange& ex) {
+        auto& p = ex.state()["player"];
+        p["name"] = q.name();
+        p["head"] = q.head();
+        p["camp"] = q.camp();
+        msg::DseSetRole r;
+        copyForm(q, r);
+        r.set_res(q.name().empty() ? 1 : 0);
+        ex.reply(r);
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceChangeRole>([](const msg::DceChangeRole& q, Exchange& ex) {
+        if (q.has_headid()) ex.state()["player"]["head"] = q.headid();
+        if (q.has_camp()) ex.state()["player"]["camp"] = q.camp();
+        msg::DseChangeRole r;
+        copyForm(q, r);
+        r.set_res(0);
+        ex.reply(r);
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceRenameRole>([](const msg::DceRenameRole& q, Exchange& ex) {
+        msg::DseRenameRole r;
+        r.set_name(q.name());
+        r.set_res(q.name().empty() ? 1 : 0);
+        if (r.res() == 0) ex.state()["player"]["name"] = q.name();
+        ex.reply(r);
+        if (r.res() == 0) pushPlayer(ex);
+    });
+    rules.on<msg::DceCheckPlayerName>([](const msg::DceCheckPlayerName& q, Exchange& ex) {
+        msg::DseCheckPlayerName r;
+        r.set_name(q.name());
+        r.set_res(!q.name().empty() && q.name() != "Tidewatch");
+        ex.reply(r);
+    });
+    rules.on<msg::DceGuideStep>([](const msg::DceGuideStep& q, Exchange& ex) {
+        ex.state()["player"]["guidestep"] = q.guidestep();
+        msg::DseGuideStep r;
+        r.set_guidestep(q.guidestep());
+        ex.reply(r);
+    });
+    // Oil bought: 60 oil for 50 gems.
+    rules.on<msg::DceBuyOil>([](const msg::DceBuyOil&, Exchange& ex) {
+        msg::DseBuyOil r;
+        r.set_res(playerFigure(ex.state(), "cash") >= 50 ? 0 : 1);
+        if (r.res() == 0) {
+            addToPlayer(ex.state(), "cash", -50);
+            addToPlayer(ex.state(), "oil", 60);
+            pushPlayer(ex);
+        }
+        ex.reply(r);
+    });
+    // The regenerated oil and electricity: one unit each time, up to the cap.
+    rules.on<msg::DceUpdateOil>([](const msg::DceUpdateOil&, Exchange& ex) {
+        if (playerFigure(ex.state(), "oil") < 120) addToPlayer(ex.state(), "oil", 1);
+        ex.state()["player"]["lastoilrecoverytime"] = ex.now();
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceUpdateElectric>([](const msg::DceUpdateElectric&, Exchange& ex) {
+        if (playerFigure(ex.state(), "electric") < 30) addToPlayer(ex.state(), "electric", 1);
+        ex.state()["player"]["lastelecrecoverytime"] = ex.now();
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceLoadPlayerInfo>([](const msg::DceLoadPlayerInfo& q, Exchange& ex) {
+        msg::DseLoadPlayerInfo r;
+        r.set_uid(q.uid());
+        r.set_name(q.uid() == ex.uid() ? playerRecord(ex.state()).name() : "Tidewatch");
+        r.set_level(41);
+        r.set_power(18200);
+        ex.reply(r);
+    });
+    rules.on<msg::DceSearchPlayer>([](const msg::DceSearchPlayer& q, Exchange& ex) {
+        msg::DseSearchPlayer r;
+        r.set_uid(q.uid().empty() ? "30002" : q.uid());
+        r.set_name(q.name().empty() ? "Tidewatch" : q.name());
+        r.set_level(41);
+        r.set_power(18200);
+        ex.reply(r);
+    });
     // The requests of the home port's other buttons, each in its own form.
+    answerInForm(rules, "DcePromoteAward", {{"DsePromoteAward", "res: 0"}});
+    answerInForm(rules, "DceUpgradeBuild", {{"DseUpgradeBuild", "ret: 0"}});
+    answerInForm(rules, "DceUserComeBackReward", {{"DseUserComeBackReward", "sucess: true"}});
+    answerInForm(rules, "DceWechatShare", {{"DseWechatShare", "res: true"}});
+    answerInForm(rules, "DceAccBind", {{"DseAccBind", "res: 0"}});
+    answerInForm(rules, "DceCluster", {{"DseCluster", "res: \"\""}});
+    answerInForm(rules, "DceCombineProto", {{"DseCombineProto", "res: 0"}});
+    answerInForm(rules, "DceGetWeakCamp", {{"DseGetWeakCamp", "camp: 2"}});
+    answerInForm(rules, "DceIdentity", {{"DseIdentity", "needidentity: false force: false state: 1 isreward: false res: 0"}});
+    answerInForm(rules, "DcePushNotificationSetting", {{"DsePushNotificationSetting", "err: 0"}});
     answerInForm(rules, "DceEnterArena", {{"DseEnterArena", "res: 0"}});
     answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
     answerInForm(rules, "DceScoutSoldier", {{"DseScoutSoldier", "res: 0 captionid: \"0\""}});

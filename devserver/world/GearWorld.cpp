@@ -535,7 +535,24 @@ void addGearFormRules(Rules& rules) {
     });
 }
 
+// A forging kept or dropped: the piece as it stands afterwards.
+void addForgeRules(Rules& rules) {
+    rules.on<msg::DceSaveForge>([](const msg::DceSaveForge& q, Exchange& ex) {
+        auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        msg::DseUpdateSeiko u;
+        for (auto& s : *seiko.mutable_seiko()->mutable_list())
+            if (s.id() == q.id()) {
+                if (q.save() && s.lastbuffvaluelist_size() > 0) *s.mutable_buffvaluelist() = s.lastbuffvaluelist();
+                s.clear_lastbuffvaluelist();
+                *u.mutable_seiko() = s;
+            }
+        keep(ex.state(), "gear", "seiko", seiko);
+        ex.reply(u);
+    });
+}
+
 void addGearRules(Rules& rules) {
+    addForgeRules(rules);
     addGearFormRules(rules);
     addCaptainRules(rules);
     addScienceRules(rules);

@@ -276,7 +276,8 @@ void addShipRules(Rules& rules) {
     rules.on<msg::DceSaveTrain>([](const msg::DceSaveTrain& q, Exchange& ex) {
         auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
         auto* s = shipsWorldShip(ships, q.shipid());
-        if (s == nullptr) return;
+        msg::DseUpdateShip update;
+        if (s == nullptr) return ex.reply(update);  // no ship of that id: nothing changed
         auto& train = *s->mutable_traindata();
         if (q.save()) {
             train.set_hp(train.hp() + train.lasthp());
@@ -287,7 +288,6 @@ void addShipRules(Rules& rules) {
         for (const char* f : {"lasthp", "lastattack", "lastfiredef", "lastexpldef"})
             train.GetReflection()->ClearField(&train, train.GetDescriptor()->FindFieldByName(f));
         keep(ex.state(), "fleet", "ships", ships);
-        msg::DseUpdateShip update;
         *update.add_ships() = *s;
         ex.reply(update);
     });
