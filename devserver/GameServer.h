@@ -70,9 +70,10 @@ struct GameWorld {
 
 // The world played without a world file (StandardWorld.cpp).
 nlohmann::json standardWorld();
-// The standard world's answer to a request sent with no fields, as scripted
-// replies are written ([{"message", "text"}]): its scripted replies, or
-// what its rule sends on the starting state. Tests feed screens with it.
+// The standard world's answer to a request, as scripted replies are written
+// ([{"message", "text"}]): the scripted replies of that key, or what the
+// rule sends on the starting state for the request with the fields named
+// after its name ("DceTrain shipid=s-1001"). Tests feed screens with it.
 nlohmann::json standardReplies(const std::string& request);
 // Sets the commander's level in a world's login burst (the "level" of every
 // DseUserData answer to DceUserData); other replies are left as they are.

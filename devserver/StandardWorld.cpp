@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <regex>
+#include <sstream>
 
 #include <google/protobuf/text_format.h>
 #include <string>
@@ -61,10 +62,18 @@ nlohmann::json standardReplies(const std::string& request) {
     const nlohmann::json world = standardWorld();
     if (world["replies"].contains(request)) return world["replies"][request];
     nlohmann::json out = nlohmann::json::array();
-    const auto* rule = world::standardRules()->find(request);
-    const auto* entry = messageByName(request);
+    // "DceTrain shipid=s-1001": the request's fields after its name.
+    std::istringstream words(request);
+    std::string name, field;
+    words >> name;
+    const auto* rule = world::standardRules()->find(name);
+    const auto* entry = messageByName(name);
     if (rule == nullptr || entry == nullptr) return out;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
+    nlohmann::json fields = nlohmann::json::object();
+    while (words >> field)
+        if (const auto eq = field.find('='); eq != std::string::npos) fields[field.substr(0, eq)] = field.substr(eq + 1);
+    world::fromJson(fields, *m);
     nlohmann::json state = world["state"];
     world::Exchange ex(*m, state, "30001", 1798502400);
     (*rule)(ex);

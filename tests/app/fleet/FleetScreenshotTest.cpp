@@ -88,7 +88,7 @@ TEST(FleetScreenshot, TheTrainingOfTheStandardWorldsFlagshipWithAnOffer) {
     auto train = TrainPanel::panel();
     ASSERT_NE(train, nullptr);
     ASSERT_EQ(train->shipId, "s-1001");
-    answer(w, {"DceTrain"});
+    answer(w, {"DceTrain shipid=s-1001"});
     ASSERT_TRUE(train->hasOffer());
     w.run(4);  // the result's toast has gone
     shoot(w, "train_screen");
