@@ -259,47 +259,40 @@ void addPveRules(Rules& rules) {
         auto data = kept<msg::DseChallengeTaskData>(ex.state(), "tasks", "challenge");
         data.set_ret(0);
         data.clear_droplist();
+        if (q.opcode() != 2 && q.opcode() != 3) {
+            data.set_opcode(q.opcode());
+            return ex.reply(data);
+        }
+        // A claim: its drop (refused when nothing was left to claim), then
+        // the list as it stands afterwards.
+        msg::DseChallengeTaskData r;
+        r.set_opcode(q.opcode());
+        r.set_ret(1);
+        auto drop = [&r](int type, int id, int count) {
+            r.set_ret(0);
+            auto& d = *r.mutable_droplist()->add_droplist();
+            d.set_type(type);
+            d.set_id(id);
+            d.set_count(count);
+        };
         if (q.opcode() == 2) {
-            msg::DseChallengeTaskData r;
-            r.set_opcode(2);
-            r.set_ret(1);
             for (auto& d : *data.mutable_datas())
                 if ((q.all() || d.taskid() == q.taskid()) && d.completed() && !d.getreward()) {
                     d.set_getreward(true);
-                    r.set_ret(0);
-                    auto& drop = *r.mutable_droplist()->add_droplist();
-                    drop.set_type(3);
-                    drop.set_count(1000);
+                    drop(3, 0, 1000);
                 }
-            ex.reply(r);
-            if (r.ret() != 0) return;
-            keep(ex.state(), "tasks", "challenge", data);
-            data.set_opcode(1);
-            ex.reply(data);
-            return;
-        }
-        if (q.opcode() == 3) {
-            msg::DseChallengeTaskData r;
-            r.set_opcode(3);
-            r.set_ret(1);
+        } else {
             for (auto& s : *data.mutable_stardatas())
                 if (s.taskclass() == q.taskclass() &&
                     std::find(s.getreward().begin(), s.getreward().end(), q.nstar()) == s.getreward().end()) {
                     s.add_getreward(q.nstar());
-                    r.set_ret(0);
-                    auto& drop = *r.mutable_droplist()->add_droplist();
-                    drop.set_type(1);
-                    drop.set_id(1004);
-                    drop.set_count(1);
+                    drop(1, 1004, 1);
                 }
-            ex.reply(r);
-            if (r.ret() != 0) return;
-            keep(ex.state(), "tasks", "challenge", data);
-            data.set_opcode(1);
-            ex.reply(data);
-            return;
         }
-        data.set_opcode(q.opcode());
+        ex.reply(r);
+        if (r.ret() != 0) return;
+        keep(ex.state(), "tasks", "challenge", data);
+        data.set_opcode(1);
         ex.reply(data);
     });
     answerKept<msg::DceTaskRewardData, msg::DseTaskRewardData>(rules, "tasks", "daily");

@@ -30,17 +30,7 @@ nlohmann::json stateKitValue(const Message& m, const FieldDescriptor* f, int ind
     return nullptr;
 }
 
-long long stateKitNumber(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<long long>();
-    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (v.is_string()) {
-        try {
-            return std::stoll(v.get<std::string>());
-        } catch (const std::exception&) {
-        }
-    }
-    return 0;
-}
+long long stateKitNumber(const nlohmann::json& v) { return jsonInt(v); }
 
 std::string stateKitText(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();

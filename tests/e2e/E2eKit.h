@@ -5,6 +5,7 @@
 // shown, the node at a path of names below a screen and whether a label of a
 // text stands below a node.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
+#include "app/home/BaseScene.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -36,6 +38,30 @@ inline bool press(engine::Node* node) {
     const bool got = b->isHighlighted();
     touch.touchEnded(p);
     return got;
+}
+
+// A touch at a world point through the engine's touch input, as the player gives it.
+inline void tapAt(engine::Vec2 at) {
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan(at);
+    touch.touchEnded(at);
+}
+
+// A point of a home-port building's picture that the building takes, scanned over the picture.
+inline std::optional<engine::Vec2> pressPointOf(int id) {
+    auto* scene = BaseScene::current();
+    if (scene == nullptr || !scene->buildingList.contains(id)) return std::nullopt;
+    const auto& b = *scene->buildingList.at(id);
+    const auto [A, B] = scene->pictureOffsets();
+    const engine::Size size = b.img->getContentSize();
+    for (int gy = 1; gy < 10; ++gy)
+        for (int gx = 1; gx < 10; ++gx) {
+            const engine::Vec2 local{size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2};
+            const engine::Vec2 at = b.dio->convertToWorldSpace(local);
+            if (BaseBuildingDIO::takesPress(id, at, A, B) && b.img->getBoundingBox().containsPoint(b.dio->convertToNodeSpace(at)))
+                return at;
+        }
+    return std::nullopt;
 }
 
 // Nothing waits any more: no loading frame is up and no touch lock is held.

@@ -75,33 +75,9 @@ void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
         << w.status();
 }
 
-// A touch at a world point through the engine's touch input, as the player gives it.
-void tapAt(test::AppWorld& w, engine::Vec2 at) {
-    w.engine->touch().touchBegan(at);
-    w.engine->touch().touchEnded(at);
-}
-
-void tapButton(test::AppWorld& w, engine::Node* button) {
+void tapButton(test::AppWorld&, engine::Node* button) {
     ASSERT_NE(button, nullptr);
-    tapAt(w, button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
-}
-
-// A point of the building's picture that the building takes, scanned over the picture.
-std::optional<engine::Vec2> pressPointOf(int id) {
-    auto* scene = BaseScene::current();
-    if (scene == nullptr || !scene->buildingList.contains(id)) return std::nullopt;
-    const auto& b = *scene->buildingList.at(id);
-    const auto [A, B] = scene->pictureOffsets();
-    const engine::Size size = b.img->getContentSize();
-    for (int gy = 1; gy < 10; ++gy)
-        for (int gx = 1; gx < 10; ++gx) {
-            const engine::Vec2 local{size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2};
-            const engine::Vec2 at = b.dio->convertToWorldSpace(local);
-            if (BaseBuildingDIO::takesPress(id, at, A, B) &&
-                b.img->getBoundingBox().containsPoint(b.dio->convertToNodeSpace(at)))
-                return at;
-        }
-    return std::nullopt;
+    test::tapAt(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
 }
 
 bool nothingHeld() {
@@ -120,9 +96,9 @@ TEST(FleetE2e, TheHomePortsShipyardLeadsToTheBlueprintScreen) {
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
 
     // The shipyard building, touched where its picture takes the press.
-    const auto at = pressPointOf(BUILD_SHIPFACTORY);
+    const auto at = test::pressPointOf(BUILD_SHIPFACTORY);
     ASSERT_TRUE(at.has_value());
-    tapAt(w, *at);
+    test::tapAt(*at);
     ASSERT_TRUE(w.runUntil([] { return ShipyardPanel::isOpen(); }, 10)) << w.status();
 
     // Its blueprint button asks for the pieces, whose list opens the blueprint screen.

@@ -37,6 +37,7 @@ public:
     static std::vector<int> rowOrder();
 
     std::vector<int> rows;
+    const std::shared_ptr<List>& list() const { return list_; }
     std::string panelName() const override { return "DayMissionPanel"; }
 
 private:
