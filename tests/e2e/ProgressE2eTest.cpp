@@ -153,9 +153,10 @@ TEST(ProgressE2e, AClaimedDailyTaskShowsClaimed) {
     ASSERT_TRUE(DayMissionSystem::instance().taskClaimable(task));
 
     // A tap on the row claims it; the task list that comes back shows it claimed.
-    const auto at = panel->list()->getItemWorldPointByIndex(1);
-    ASSERT_TRUE(at.has_value());
-    test::tapAt(*at);
+    const auto row = panel->list()->getItemAt(1);
+    ASSERT_NE(row, nullptr);
+    const auto box = row->view()->getCascadeBoundingBox();
+    test::tapAt({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceGetTaskReward").empty(); }, 5)) << w.status();
     ASSERT_TRUE(w.runUntil([&] {
         const auto* t = DayMissionSystem::instance().task(task);
