@@ -2,7 +2,8 @@
 // world, from the home port by taps through the engine's touch input: a ship
 // built in the shipyard is in the dock, a captain's upgrade raises that
 // captain (and no other) on its card, and a claimed daily task shows as
-// claimed when the task list comes back. No loading frame or touch lock is
+// claimed when the task list comes back, a supply collection's gold shows on
+// the home port's gold bar. No loading frame or touch lock is
 // left up after each.
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/client/KeelHaven.h"
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/screens/DockPanel.h"
@@ -28,6 +30,7 @@
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/game/models/JianZhangOptData.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ShipOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/login/LoginSystem.h"
@@ -175,5 +178,28 @@ TEST(ProgressE2e, AClaimedDailyTaskShowsClaimed) {
     ASSERT_TRUE(w.runUntil([] { return ChengJiuPanel::isOpen() && !DayMissionTiaoZhanPanel::isOpen(); }, 5));
     ASSERT_TRUE(test::press(test::at(*ChengJiuPanel::panel(), "btn_tab_1/btn")));
     ASSERT_TRUE(w.runUntil([] { return DayMissionPanel::isOpen() && !ChengJiuPanel::isOpen(); }, 5));
+    EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 5));
+}
+
+TEST(ProgressE2e, ASupplyCollectionRaisesTheGoldBar) {
+    ProgressRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.reachHomePort()) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    auto gold = [home] {
+        auto* l = dynamic_cast<engine::Label*>(home->find("topLeft", "txt_gold"));
+        return l ? l->getString() : std::string();
+    };
+    ASSERT_TRUE(w.runUntil([&] { return gold() == "1250K"; }, 5)) << gold();
+
+    ASSERT_TRUE(test::press(home->find("topLeft", "gold_btn")));
+    ASSERT_TRUE(w.runUntil([] { return OilSupplyPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*OilSupplyPanel::panel(), "btn_supply")));
+    // The record the server pushes carries the 40,000 gold; the bar follows within its second.
+    ASSERT_TRUE(w.runUntil([&] { return gold() == "1290K"; }, 5)) << gold();
+    EXPECT_EQ(PlayerOptData::instance().getCentergoldcount(), 5);
+    auto* stored = dynamic_cast<engine::Label*>(test::at(*OilSupplyPanel::panel(), "txt_supply"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getString(), "5") << "the supply screen shows the collections left";
     EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 5));
 }
