@@ -340,6 +340,8 @@ void addCaptainRules(Rules& rules) {
         keep(ex.state(), "fleet", "soldiers", soldiers);
         r.set_res(0);
         ex.reply(r);
+        // The client keeps the positions as the server sends them: the new ones follow.
+        ex.reply(soldiers);
     });
     rules.on<msg::DceRecruitCaptain>([](const msg::DceRecruitCaptain& q, Exchange& ex) {
         auto data = kept<msg::DseCaptainData>(ex.state(), "gear", "captainData");

@@ -36,7 +36,6 @@ const std::map<std::string, std::string> kRepliedBy = {
     {"DceUpdateElectric", "DseUserData"},  // the electricity credited
     {"DceSaveTrain", "DseUpdateShip"},     // the ship with the training kept or dropped
     {"DceSaveForge", "DseUpdateSeiko"},    // the piece with the forging kept or dropped
-    {"DceEnterStageTower", "DseEnterStageTower"},
 };
 
 // The fields that name a request's operation.

@@ -133,6 +133,21 @@ TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
     EXPECT_EQ(a.answer<msg::DseUserData>(build).gold(), "1247000") << "three builds at a fixed 1000 gold each";
 }
 
+TEST(StandardRules, ACaptainAssignedServesOnThatPositionOnly) {
+    Account a;
+    msg::DceEquipCaptain equip;
+    equip.set_captainid(104);
+    equip.set_pos(2);
+    EXPECT_EQ(a.answer<msg::DseEquipCaptain>(equip).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseSoldierList>(equip).soldierlist(1).captainid(), 104) << "the positions are pushed";
+    equip.set_pos(1);
+    const auto positions = a.answer<msg::DseSoldierList>(equip);
+    EXPECT_EQ(positions.soldierlist(0).captainid(), 104);
+    EXPECT_EQ(positions.soldierlist(1).captainid(), 0) << "taken from where it served";
+    equip.set_captainid(999);
+    EXPECT_NE(a.answer<msg::DseEquipCaptain>(equip).res(), 0) << "a captain the player does not have";
+}
+
 TEST(StandardRules, AClaimedDailyTaskStaysClaimed) {
     Account a;
     msg::DceGetTaskReward claim;
