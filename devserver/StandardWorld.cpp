@@ -46,6 +46,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
     static const std::shared_ptr<const Rules> rules = [] {
         auto r = std::make_shared<Rules>();
         addPlayerRules(*r);
+        addBattleRules(*r);
         addFleetRules(*r);
         addCampaignRules(*r);
         addTutorialRules(*r);

@@ -247,9 +247,8 @@ void addShipRules(Rules& rules) {
         }
         r.set_res(0);
         keep(ex.state(), "fleet", "ships", ships);
-        // The ship records before the result, which redraws the screen.
-        ex.reply(update);
         ex.reply(r);
+        ex.reply(update);
         shipsWorldSpend(ex, kShipUpgradeGold * std::max(1, r.sucids_size()));
     });
     // A training offers fixed values on the ship until it is kept or dropped.

@@ -33,6 +33,8 @@ void addSocialWorld(nlohmann::json& world);
 // The login burst and the commander's record (StandardWorld.cpp).
 void addPlayerRules(Rules& rules);
 void addFleetRules(Rules& rules);
+// The battle starts (BattleWorld.cpp).
+void addBattleRules(Rules& rules);
 // Captains, aircraft, science and the rest of the gear (GearWorld.cpp; called by addFleetRules).
 void addGearRules(Rules& rules);
 void addCampaignRules(Rules& rules);

@@ -59,22 +59,20 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
     EXPECT_EQ(records, 1);
 }
 
-// A battle start of each type is answered in its own type, the visitor's
-// fleet attacking (the uid mark stands for whoever is logged in), and the
-// report follows.
+// A battle start of each type is answered in its own type, against the
+// target asked for, the visitor's fleet attacking, and the report follows.
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
-    const auto world = kh::devserver::standardWorld();
     for (int type : {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47}) {
-        const std::string key = "DceBattleStart type=" + std::to_string(type);
-        ASSERT_TRUE(world["replies"].contains(key)) << key;
-        const auto& replies = world["replies"][key];
-        ASSERT_EQ(replies.size(), 2u) << key;
+        const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=110102";
+        const auto replies = kh::devserver::standardReplies(key);
+        ASSERT_GE(replies.size(), 2u) << key;
         EXPECT_EQ(replies[1]["message"], "DseBattleInfo") << key;
         kh::msg::DseBattleStart start;
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(replies[0].value("text", ""), &start)) << key;
         EXPECT_EQ(start.type(), type);
         EXPECT_EQ(start.result(), 0) << key;
-        EXPECT_EQ(start.atktac().uid(), "{uid}") << key;
+        EXPECT_EQ(start.targetid(), "110102") << key;
+        EXPECT_EQ(start.atktac().uid(), "30001") << key << ": the visitor's uid";
     }
 }
 
