@@ -346,6 +346,8 @@ void addLineUpRules(Rules& rules) {
         keep(ex.state(), "fleet", "soldiers", soldiers);
         r.set_res(0);
         ex.reply(r);
+        // The client keeps the positions as the server sends them: the new ones follow.
+        ex.reply(soldiers);
     });
     rules.on<msg::DceSetCaption>([](const msg::DceSetCaption& q, Exchange& ex) {
         auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
