@@ -133,6 +133,94 @@ TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
     EXPECT_EQ(a.answer<msg::DseUserData>(build).gold(), "1247000") << "three builds at a fixed 1000 gold each";
 }
 
+// What each action leaves shows in the list the screens ask for next.
+TEST(StandardRules, EachActionShowsInTheNextList) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a training kept",
+         [](Account& a) {
+             msg::DceTrain train;
+             train.set_shipid("s-1002");
+             train.set_type(1);
+             ASSERT_EQ(a.answer<msg::DseUpdateShip>(train).ships(0).traindata().lasthp(), 15) << "the offer";
+             msg::DceSaveTrain save;
+             save.set_shipid("s-1002");
+             save.set_save(true);
+             const auto kept = a.answer<msg::DseUpdateShip>(save).ships(0).traindata();
+             EXPECT_EQ(kept.hp(), 15);
+             EXPECT_FALSE(kept.has_lasthp()) << "the offer ends";
+             const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
+             EXPECT_EQ(ships.shiplist(1).traindata().hp(), 15);
+         }},
+        {"a training dropped",
+         [](Account& a) {
+             msg::DceTrain train;
+             train.set_shipid("s-1001");
+             a.send(train);
+             msg::DceSaveTrain drop;
+             drop.set_shipid("s-1001");
+             drop.set_save(false);
+             EXPECT_EQ(a.answer<msg::DseUpdateShip>(drop).ships(0).traindata().hp(), 120) << "as it was";
+         }},
+        {"the line-up stored",
+         [](Account& a) {
+             msg::DceSetTactic set;
+             for (const char* id : {"s-1003", "s-1001"}) set.add_shipids(id);
+             EXPECT_EQ(a.answer<msg::DseSetTactic>(set).result(), 0);
+             const auto tactic = a.answer<msg::DseGetTactic>(msg::DceGetTactic()).tactic();
+             ASSERT_EQ(tactic.shiplist_size(), 2);
+             EXPECT_EQ(tactic.shiplist(0).id(), "s-1003");
+             EXPECT_EQ(tactic.shiplist(0).name(), "Fubuki");
+         }},
+        {"a part fitted and taken off",
+         [](Account& a) {
+             msg::DceEquipParts fit;
+             fit.set_partsid("p-4");
+             fit.set_pos(1);
+             EXPECT_EQ(a.answer<msg::DseEquipParts>(fit).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(0).partslist(2), "p-4");
+             msg::DceUnEquipParts off;
+             off.set_partsid("p-4");
+             off.set_pos(1);
+             EXPECT_EQ(a.answer<msg::DseUnEquipParts>(off).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(0).partslist(2), "0");
+         }},
+        {"an aircraft built and placed in a team",
+         [](Account& a) {
+             msg::DceAirPlaneRnd build;
+             build.set_id(1);
+             build.set_mode(1);
+             EXPECT_EQ(a.answer<msg::DseAirPlaneRnd>(build).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseAirPlaneList>(msg::DceAirPlaneList()).planelist_size(), 5);
+             msg::DceAirPlaneSetPos place;
+             place.set_team(2);
+             place.add_id("9005");
+             place.add_id("9001");
+             EXPECT_EQ(a.answer<msg::DseAirPlaneSetPos>(place).res(), 0);
+             const auto teams = a.answer<msg::DseAirPlaneTeamList>(msg::DceAirPlaneTeamList());
+             EXPECT_EQ(teams.teamlist(1).soldierlist_size(), 2);
+             ASSERT_EQ(teams.teamlist(0).soldierlist_size(), 1) << "9001 left the first team";
+             EXPECT_EQ(teams.teamlist(0).soldierlist(0), "9002");
+         }},
+        {"a ship renamed",
+         [](Account& a) {
+             msg::DceRenameShip rename;
+             rename.set_shipid("s-1004");
+             rename.set_name("Hatsuyuki");
+             EXPECT_EQ(a.answer<msg::DseRenameShip>(rename).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseShipList>(msg::DceShipList()).shiplist(3).name(), "Hatsuyuki");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.check(a);
+    }
+}
+
 TEST(StandardRules, ACaptainAssignedServesOnThatPositionOnly) {
     Account a;
     msg::DceEquipCaptain equip;
