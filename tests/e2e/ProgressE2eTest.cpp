@@ -3,7 +3,7 @@
 // built in the shipyard is in the dock, a captain's upgrade raises that
 // captain (and no other) on its card, and a claimed daily task shows as
 // claimed when the task list comes back, a supply collection's gold shows on
-// the home port's gold bar. No loading frame or touch lock is
+// the home port's gold bar, and the captain shop's free draw is used once. No loading frame or touch lock is
 // left up after each.
 
 #include <gtest/gtest.h>
@@ -26,6 +26,9 @@
 #include "app/client/KeelHaven.h"
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/screens/CaptainShopRules.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
@@ -122,7 +125,9 @@ TEST(ProgressE2e, ACaptainsUpgradeRaisesThatCaptainOnItsCard) {
     ASSERT_TRUE(run.reachHomePort()) << w.status();
 
     ASSERT_TRUE(run.tapBuilding(BUILD_CENTER));
-    ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && static_cast<bool>(test::settled()); }, 10)) << w.status();
+    // The screen opens at once; the captains and the captain data follow.
+    ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && JianZhangSystem::instance().pkgData.has_value() &&
+                                       static_cast<bool>(test::settled()); }, 10)) << w.status();
     auto panel = JianzhangPanel::panel();
     // The second card's captain, not the first's.
     const auto& list = JianZhangOptData::instance().getDataList();
@@ -201,5 +206,27 @@ TEST(ProgressE2e, ASupplyCollectionRaisesTheGoldBar) {
     auto* stored = dynamic_cast<engine::Label*>(test::at(*OilSupplyPanel::panel(), "txt_supply"));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->getString(), "5") << "the supply screen shows the collections left";
+    EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 5));
+}
+
+TEST(ProgressE2e, TheFreeRecruitIsUsedOnce) {
+    ProgressRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.reachHomePort()) << w.status();
+    ASSERT_TRUE(run.tapBuilding(BUILD_CENTER));
+    // The screen opens at once; the captain data (the shop's free draws) follows.
+    ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && JianZhangSystem::instance().pkgData.has_value() &&
+                                       static_cast<bool>(test::settled()); }, 10)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*JianzhangPanel::panel(), "btn_shop")));
+    ASSERT_TRUE(w.runUntil([] { return JianZhangShopPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_EQ(captainshop::freeIn(captainshop::kJunior), 0) << "the junior draw is free";
+    const std::string freeNow = captainshop::costText(captainshop::kJunior, 1);
+
+    ASSERT_TRUE(test::press(test::at(*JianZhangShopPanel::panel(), "kind_1/btn_one")));
+    ASSERT_TRUE(w.runUntil([] { return captainshop::freeIn(captainshop::kJunior).value_or(0) > 0; }, 10))
+        << "the captain data after the draw starts the free draw's clock";
+    EXPECT_NE(captainshop::costText(captainshop::kJunior, 1), freeNow) << "the next draw is no longer offered free";
+    const auto sent = test::received(run.control, "DceRecruitCaptain");
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 5));
 }
