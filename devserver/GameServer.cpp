@@ -131,8 +131,25 @@ std::optional<std::string> fieldText(const google::protobuf::Message& m, const s
     }
 }
 
+// Copies the fields that name a request's operation (mode, type, op, op_type,
+// opcode, cmd) into a reply that has them, when the request set them.
+void copyOperation(const google::protobuf::Message& request, google::protobuf::Message& reply) {
+    using FD = google::protobuf::FieldDescriptor;
+    for (const char* name : {"mode", "type", "op", "op_type", "opcode", "cmd"}) {
+        const auto* qf = request.GetDescriptor()->FindFieldByName(name);
+        const auto* rf = reply.GetDescriptor()->FindFieldByName(name);
+        if (qf == nullptr || rf == nullptr || qf->is_repeated() || rf->is_repeated() || qf->cpp_type() != FD::CPPTYPE_INT32 ||
+            rf->cpp_type() != FD::CPPTYPE_INT32 || !request.GetReflection()->HasField(request, qf))
+            continue;
+        reply.GetReflection()->SetInt32(&reply, rf, request.GetReflection()->GetInt32(request, qf));
+    }
+}
+
 }  // namespace
 
+// How many "field=value" conditions of a reply key ("DceStageList type=1
+// campaignID=2") the request meets: -1 when the key is for another request
+// or a condition fails, 0 for the plain request name.
 int conditionsMet(const std::string& key, const std::string& name, const google::protobuf::Message& m) {
     if (key == name) return 0;
     if (key.size() <= name.size() || key.compare(0, name.size(), name) != 0 || key[name.size()] != ' ') return -1;
@@ -564,8 +581,11 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
     }
     if (scripted != world_.replies.end()) {
         auto chosen = results_.find(name);
+        // The request's own key answers every operation: its replies name the
+        // operation asked for. A key with conditions names its own.
+        const google::protobuf::Message* formOf = best == 0 ? m.get() : nullptr;
         for (const auto& r : scripted->second)
-            sendMessage(c, r.message, r.text, chosen == results_.end() ? nullptr : &chosen->second);
+            sendMessage(c, r.message, r.text, chosen == results_.end() ? nullptr : &chosen->second, formOf);
         return;
     }
     if (runRule(c, name, *m)) return;
@@ -643,7 +663,7 @@ void GameServer::setState(const std::string& uid, nlohmann::json state) {
 }
 
 void GameServer::sendMessage(Connection& c, const std::string& name, const std::string& text,
-                             const ChosenResult* result) {
+                             const ChosenResult* result, const google::protobuf::Message* formOf) {
     const auto* entry = messageByName(name);
     if (entry == nullptr) return;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
@@ -651,6 +671,7 @@ void GameServer::sendMessage(Connection& c, const std::string& name, const std::
         event("reply " + name + " to uid=" + c.uid + " does not parse");
         return;
     }
+    if (formOf != nullptr) copyOperation(*formOf, *m);
     sendMessage(c, *m, result);
 }
 

@@ -46,7 +46,9 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 //  "rules": "standard" (or absent: no rules), "state": {"<feature>": {...}}}
 // A reply key may add conditions on the request's scalar fields after a space
 // ("DceStageList type=1 campaignID=2"); the key with the most met conditions
-// answers, the plain request name when none is met.
+// answers, the plain request name when none is met. The plain name's replies
+// take the request's operation fields (mode, type, op, op_type, opcode, cmd)
+// where they have them, so each operation is answered in its own form.
 struct GameWorld {
     long long time = 0;
     int zone = 0;
@@ -72,6 +74,11 @@ struct GameWorld {
 
 // The world played without a world file (StandardWorld.cpp).
 nlohmann::json standardWorld();
+// The standard world's answer to a request, as scripted replies are written
+// ([{"message", "text"}]): the scripted replies of that key, or what the
+// rule sends on the starting state for the request with the fields named
+// after its name ("DceTrain shipid=s-1001"). Tests feed screens with it.
+nlohmann::json standardReplies(const std::string& request);
 // Sets the commander's level in a world's login burst (the "level" of every
 // DseUserData answer to DceUserData); other replies are left as they are.
 void setPlayerLevel(nlohmann::json& world, int level);
@@ -133,7 +140,9 @@ private:
     void onReadable(Connection& c);
     void handleInput(Connection& c);
     void handleFrame(Connection& c, int id, std::string payload);
-    void sendMessage(Connection& c, const std::string& name, const std::string& text, const ChosenResult* result = nullptr);
+    // `formOf`: the request whose operation fields the reply takes (GameServer.cpp, copyOperation).
+    void sendMessage(Connection& c, const std::string& name, const std::string& text, const ChosenResult* result = nullptr,
+                     const google::protobuf::Message* formOf = nullptr);
     void sendMessage(Connection& c, google::protobuf::Message& m, const ChosenResult* result);
     bool runRule(Connection& c, const std::string& name, const google::protobuf::Message& request);
     void sendDue(Connection& c);

@@ -6,8 +6,16 @@
 
 #include "GameServer.h"
 
+#include <algorithm>
+#include <memory>
 #include <regex>
+#include <sstream>
+
+#include <google/protobuf/text_format.h>
 #include <string>
+#include "MessageTable.h"
+#include "login.pb.h"
+#include "world/StateKit.h"
 #include "world/WorldParts.h"
 
 namespace kh::devserver {
@@ -38,6 +46,8 @@ nlohmann::json standardWorld() {
 std::shared_ptr<const world::Rules> world::standardRules() {
     static const std::shared_ptr<const Rules> rules = [] {
         auto r = std::make_shared<Rules>();
+        addPlayerRules(*r);
+        addBattleRules(*r);
         addFleetRules(*r);
         addCampaignRules(*r);
         addTutorialRules(*r);
@@ -65,7 +75,48 @@ std::string setTextField(const std::string& text, const std::string& field, cons
 
 }  // namespace
 
+nlohmann::json standardReplies(const std::string& request) {
+    const nlohmann::json world = standardWorld();
+    if (world["replies"].contains(request)) return world["replies"][request];
+    nlohmann::json out = nlohmann::json::array();
+    // "DceTrain shipid=s-1001": the request's fields after its name.
+    std::istringstream words(request);
+    std::string name, field;
+    words >> name;
+    const auto* rule = world::standardRules()->find(name);
+    const auto* entry = messageByName(name);
+    if (rule == nullptr || entry == nullptr) return out;
+    std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
+    nlohmann::json fields = nlohmann::json::object();
+    while (words >> field)
+        if (const auto eq = field.find('='); eq != std::string::npos) fields[field.substr(0, eq)] = field.substr(eq + 1);
+    world::fromJson(fields, *m);
+    nlohmann::json state = world["state"];
+    world::Exchange ex(*m, state, "30001", 1798502400);
+    (*rule)(ex);
+    for (const auto& o : ex.out()) {
+        std::string text;
+        google::protobuf::TextFormat::PrintToString(*o.message, &text);
+        out.push_back(reply(o.message->GetDescriptor()->name().c_str(), text));
+    }
+    return out;
+}
+
 void setPlayerLevel(nlohmann::json& world, int level) {
+    // The standard world's login record lives in the state; a world file may
+    // still script its own login burst.
+    if (world.contains("rules")) {
+        auto& player = world["state"]["player"];
+        player["level"] = level;
+        // A level-1 commander is a new one: no camp, portrait, name or tutorial
+        // progress yet, which the first-start demo gives.
+        if (level == 1) {
+            player["camp"] = 0;
+            player["head"] = 0;
+            player["guidestep"] = 0;
+            player["name"] = "";
+        }
+    }
     if (!world.contains("replies") || !world["replies"].contains("DceUserData")) return;
     for (auto& r : world["replies"]["DceUserData"]) {
         if (r.value("message", "") != "DseUserData") continue;
@@ -85,19 +136,6 @@ void setPlayerLevel(nlohmann::json& world, int level) {
 namespace {
 
 nlohmann::json baseWorld() {
-    const char* userData =
-        "gold: \"1250000\" cash: 880 level: 12 exp: 3400 reputation: 150 honour: 60 oil: 95 guidestep: 150 "
-        "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
-        "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
-        "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
-        // A full supply centre with its evening update done: the client has
-        // no recovery to ask for.
-        "centergoldcount: 6 centergoldupdate: true";
-    // Two switches of every channel and region, open over the whole clock.
-    const char* switches =
-        "index: [41, 53] enable: [true, true] start_time: [0, 0] end_time: [2147483647, 2147483647] "
-        "day: [\"-1\", \"-1\"] channel: [\"-1\", \"-1\"] nid: [\"-1\", \"-1\"] plat: [\"-1\", \"-1\"] "
-        "para: [\"\", \"0|10\"]";
     return {
         {"time", 0},
         {"zone", 8},
@@ -109,13 +147,12 @@ nlohmann::json baseWorld() {
                                   {{"regionId", 2}, {"regionName", "Atlantic"}, {"regionState", "2"}}})},
           {"recommend", 2},
           {"firstUid", 30001}}},
+        // The login burst is the player rule's (addPlayerRules), from the record in the state.
+        {"state", {{"player", world::toJson(world::playerRecord(nlohmann::json::object()))}}},
         {"replies",
          {
-             {"DceUserData",
-              {reply("DseFuncSwich", switches),
-               reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }"),
-               reply("DseUserData", userData),
-               reply("DseActiveTips", "activity: true supply: true science: false")}},
+             {"DceMailList", {reply("DseMailList")}},
+             {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
              // The activity button and the first-recharge button wait for it.
              {"DceActivityData",
@@ -126,5 +163,137 @@ nlohmann::json baseWorld() {
 }
 
 }  // namespace
+
+// The login burst: the feature switches (two of every channel and region,
+// open over the whole clock), the server's start activity, the commander's
+// record as the state holds it, and the red dots. The supply centre's
+// recovery is answered by the record brought up to date.
+void world::addPlayerRules(Rules& rules) {
+    rules.on<msg::DceUserData>([](const msg::DceUserData&, Exchange& ex) {
+        ex.reply("DseFuncSwich",
+                 "index: [41, 53] enable: [true, true] start_time: [0, 0] end_time: [2147483647, 2147483647] "
+                 "day: [\"-1\", \"-1\"] channel: [\"-1\", \"-1\"] nid: [\"-1\", \"-1\"] plat: [\"-1\", \"-1\"] "
+                 "para: [\"\", \"0|10\"]");
+        ex.reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }");
+        pushPlayer(ex);
+        ex.reply("DseActiveTips", "activity: true supply: true science: false");
+    });
+    rules.on<msg::DceCenterRecovery>([](const msg::DceCenterRecovery&, Exchange& ex) {
+        ex.state()["player"]["lastcenterrecoverytime"] = ex.now();
+        ex.state()["player"]["centergoldupdate"] = true;
+        pushPlayer(ex);
+    });
+    // A supply collection brings 40,000 gold for each collection asked for
+    // (type 3 collects `times` at once), while collections are stored.
+    rules.on<msg::DceGetCenterGold>([](const msg::DceGetCenterGold& q, Exchange& ex) {
+        const long long times = q.type() == 3 ? std::max(1, q.times()) : 1;
+        const long long stored = playerFigure(ex.state(), "centergoldcount");
+        msg::DseGetCenterGold r;
+        r.set_type(q.type());
+        r.set_result(stored >= times ? 0 : 1);
+        if (r.result() == 0) {
+            addToPlayer(ex.state(), "centergoldcount", -times);
+            addToPlayer(ex.state(), "gold", 40000 * times);
+            pushPlayer(ex);
+        }
+        ex.reply(r);
+    });
+    // The commander's own record: role, portrait and camp, name, guide step,
+    // oil and electricity; each change is pushed as the record.
+    rules.on<msg::DceSetRole>([](const msg::DceSetRole& q, Exchange& ex) {
+        auto& p = ex.state()["player"];
+        p["name"] = q.name();
+        p["head"] = q.head();
+        p["camp"] = q.camp();
+        msg::DseSetRole r;
+        copyForm(q, r);
+        r.set_res(q.name().empty() ? 1 : 0);
+        ex.reply(r);
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceChangeRole>([](const msg::DceChangeRole& q, Exchange& ex) {
+        if (q.has_headid()) ex.state()["player"]["head"] = q.headid();
+        if (q.has_camp()) ex.state()["player"]["camp"] = q.camp();
+        msg::DseChangeRole r;
+        copyForm(q, r);
+        r.set_res(0);
+        ex.reply(r);
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceRenameRole>([](const msg::DceRenameRole& q, Exchange& ex) {
+        msg::DseRenameRole r;
+        r.set_name(q.name());
+        r.set_res(q.name().empty() ? 1 : 0);
+        if (r.res() == 0) ex.state()["player"]["name"] = q.name();
+        ex.reply(r);
+        if (r.res() == 0) pushPlayer(ex);
+    });
+    rules.on<msg::DceCheckPlayerName>([](const msg::DceCheckPlayerName& q, Exchange& ex) {
+        msg::DseCheckPlayerName r;
+        r.set_name(q.name());
+        r.set_res(!q.name().empty() && q.name() != "Tidewatch");
+        ex.reply(r);
+    });
+    rules.on<msg::DceGuideStep>([](const msg::DceGuideStep& q, Exchange& ex) {
+        ex.state()["player"]["guidestep"] = q.guidestep();
+        msg::DseGuideStep r;
+        r.set_guidestep(q.guidestep());
+        ex.reply(r);
+    });
+    // Oil bought: 60 oil for 50 gems.
+    rules.on<msg::DceBuyOil>([](const msg::DceBuyOil&, Exchange& ex) {
+        msg::DseBuyOil r;
+        r.set_res(playerFigure(ex.state(), "cash") >= 50 ? 0 : 1);
+        if (r.res() == 0) {
+            addToPlayer(ex.state(), "cash", -50);
+            addToPlayer(ex.state(), "oil", 60);
+            pushPlayer(ex);
+        }
+        ex.reply(r);
+    });
+    // The regenerated oil and electricity: one unit each time, up to the cap.
+    rules.on<msg::DceUpdateOil>([](const msg::DceUpdateOil&, Exchange& ex) {
+        if (playerFigure(ex.state(), "oil") < 120) addToPlayer(ex.state(), "oil", 1);
+        ex.state()["player"]["lastoilrecoverytime"] = ex.now();
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceUpdateElectric>([](const msg::DceUpdateElectric&, Exchange& ex) {
+        if (playerFigure(ex.state(), "electric") < 30) addToPlayer(ex.state(), "electric", 1);
+        ex.state()["player"]["lastelecrecoverytime"] = ex.now();
+        pushPlayer(ex);
+    });
+    rules.on<msg::DceLoadPlayerInfo>([](const msg::DceLoadPlayerInfo& q, Exchange& ex) {
+        msg::DseLoadPlayerInfo r;
+        r.set_uid(q.uid());
+        r.set_name(q.uid() == ex.uid() ? playerRecord(ex.state()).name() : "Tidewatch");
+        r.set_level(41);
+        r.set_power(18200);
+        ex.reply(r);
+    });
+    rules.on<msg::DceSearchPlayer>([](const msg::DceSearchPlayer& q, Exchange& ex) {
+        msg::DseSearchPlayer r;
+        r.set_uid(q.uid().empty() ? "30002" : q.uid());
+        r.set_name(q.name().empty() ? "Tidewatch" : q.name());
+        r.set_level(41);
+        r.set_power(18200);
+        ex.reply(r);
+    });
+    // The requests of the home port's other buttons, each in its own form.
+    answerInForm(rules, "DcePromoteAward", {{"DsePromoteAward", "res: 0"}});
+    answerInForm(rules, "DceUpgradeBuild", {{"DseUpgradeBuild", "ret: 0"}});
+    answerInForm(rules, "DceUserComeBackReward", {{"DseUserComeBackReward", "sucess: true"}});
+    answerInForm(rules, "DceWechatShare", {{"DseWechatShare", "res: true"}});
+    answerInForm(rules, "DceAccBind", {{"DseAccBind", "res: 0"}});
+    answerInForm(rules, "DceCluster", {{"DseCluster", "res: \"\""}});
+    answerInForm(rules, "DceCombineProto", {{"DseCombineProto", "res: 0"}});
+    answerInForm(rules, "DceGetWeakCamp", {{"DseGetWeakCamp", "camp: 2"}});
+    answerInForm(rules, "DceIdentity", {{"DseIdentity", "needidentity: false force: false state: 1 isreward: false res: 0"}});
+    answerInForm(rules, "DcePushNotificationSetting", {{"DsePushNotificationSetting", "err: 0"}});
+    answerInForm(rules, "DceEnterArena", {{"DseEnterArena", "res: 0"}});
+    answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
+    answerInForm(rules, "DceScoutSoldier", {{"DseScoutSoldier", "res: 0 captionid: \"0\""}});
+    // The guild's sciences, until the guild keeps its own: none learnt.
+    answerInForm(rules, "DceGuildScienceList", {{"DseGuildScienceList", "IsCaptains: false levels: [0, 0, 0, 0, 0, 0] res: 0"}});
+}
 
 }  // namespace kh::devserver

@@ -1,19 +1,23 @@
 // The standard world's part for battles: a battle start is answered with the
 // recorded campaign battle (its start reply, then its report), in the form
-// of the battle type asked for and with the visiting player's own fleet on
-// the attacking side.
+// of the battle type asked for, against the target asked for and with the
+// visiting player's own fleet on the attacking side; the won battle's gold
+// and experience go into the commander's record.
 
 #include <string>
 
 #include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "battle.pb.h"
+
+#include <google/protobuf/text_format.h>
 
 namespace kh::devserver::world {
 
 namespace {
 
-// The recorded start reply as the answer to a start of `type`, its fleet
-// named by the visitor's uid.
+// The recorded start reply as the answer to a start of `type`.
 std::string startOfType(int type) {
     std::string text = kRecordedBattleStart;
     auto swap = [&text](const std::string& from, const std::string& to) {
@@ -21,24 +25,27 @@ std::string startOfType(int type) {
         if (at != std::string::npos) text.replace(at, from.size(), to);
     };
     swap("type: 1 ", "type: " + std::to_string(type) + " ");
-    swap("uid: \"30001\"", "uid: \"{uid}\"");
     return text;
 }
 
-// The battle types whose start goes out as a plain battle start request:
-// campaign and elite stages, arena, pirates and transport lines, plunder,
-// oil field, armada, stage tower, world campaign, ocean cruise, plane stages.
-const int kPlainStartTypes[] = {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47};
-
 }  // namespace
 
-void addBattleWorld(nlohmann::json& world) {
-    auto& r = world["replies"];
-    auto battle = [](int type) {
-        return nlohmann::json::array({reply("DseBattleStart", startOfType(type)), reply("DseBattleInfo", kRecordedBattleInfo)});
-    };
-    r["DceBattleStart"] = battle(1);
-    for (int type : kPlainStartTypes) r["DceBattleStart type=" + std::to_string(type)] = battle(type);
+void addBattleWorld(nlohmann::json&) {}
+
+void addBattleRules(Rules& rules) {
+    rules.on<msg::DceBattleStart>([](const msg::DceBattleStart& q, Exchange& ex) {
+        msg::DseBattleStart start;
+        google::protobuf::TextFormat::ParseFromString(startOfType(q.type() == 0 ? 1 : q.type()), &start);
+        start.mutable_atktac()->set_uid(ex.uid());
+        if (q.has_targetid()) start.set_targetid(q.targetid());
+        if (q.has_rank()) start.set_rank(q.rank());
+        ex.reply(start);
+        ex.reply("DseBattleInfo", kRecordedBattleInfo);
+        if (start.result() != 0) return;
+        addToPlayer(ex.state(), "gold", start.gold());
+        addToPlayer(ex.state(), "exp", start.exp());
+        pushPlayer(ex);
+    });
 }
 
 }  // namespace kh::devserver::world

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "StateKit.h"
 #include "WorldParts.h"
 
 namespace kh::devserver::world {
@@ -69,6 +70,18 @@ void addCampaignWorld(nlohmann::json& world) {
 
 namespace kh::devserver::world {
 
-void addCampaignRules(Rules&) {}
+// The lists and operations no scripted key above names answer in their
+// own form: an empty stage list of the type and campaign asked for, a world
+// campaign operation on the stage asked for.
+void addCampaignRules(Rules& rules) {
+    answerInForm(rules, "DceStageList", {{"DseStageList", "res: 0"}});
+    answerInForm(rules, "DceWorldWar", {{"DseWorldWar", "res: 0"}});
+    answerInForm(rules, "DceGoldIslandAgreeApply", {{"DseGoldIslandAgreeApply", "sucss: 0"}});
+    answerInForm(rules, "DceGoldIslandHelp", {{"DseGoldIslandHelp", "sucess: 0"}});
+    answerInForm(rules, "DceUpdateEnemyForStageTower", {{"DseUpdateEnemyForStageTower", ""}});
+    answerInForm(rules, "DceStageTowerAcityData", {{"DseStageTowerAcityData", "res: 0 remaintimes: 3 finishednum: 0"}});
+    answerInForm(rules, "DceStageTowerAcityHandle", {{"DseStageTowerAcityHandle", "res: 0 remaintimes: 2 finishednum: 1"}});
+    addPveRules(rules);
+}
 
 }  // namespace kh::devserver::world

@@ -1,12 +1,20 @@
 // The standard world's part for captains, aircraft, medals, alloys, precision
-// equipment, science, refits and runes: plausible scripted answers to the requests
-// of those features (the client's own rules and the server's are not played:
-// an upgrade always succeeds and the pushed record shows a fixed result).
+// equipment, science, refits and runes. What the player changes is kept
+// (rules at the end): captains upgraded, promoted and assigned, the free
+// recruit used, science levels, aircraft built, placed and retired,
+// precision equipment upgraded; costs are fixed and every result
+// deterministic. The rest are plausible scripted answers.
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
 
 namespace kh::devserver::world {
 
@@ -32,36 +40,23 @@ std::string recruited(int n) {
 
 // Six captains of the sample captain table, the first two trained a while.
 void addCaptains(nlohmann::json& w) {
-    set(w, "DceCaptainList",
-        {reply("DseCaptainList",
+    w["state"]["gear"]["captains"] = textToJson<msg::DseCaptainList>(
                "captainlist { id: 101 upgradelevel: 12 promotelevel: 2 } "
                "captainlist { id: 102 upgradelevel: 8 promotelevel: 1 } "
                "captainlist { id: 103 upgradelevel: 20 promotelevel: 3 } "
                "captainlist { id: 104 upgradelevel: 1 promotelevel: 1 } "
                "captainlist { id: 105 upgradelevel: 35 promotelevel: 5 lslocked: true } "
-               "captainlist { id: 106 upgradelevel: 4 promotelevel: 8 }")});
+               "captainlist { id: 106 upgradelevel: 4 promotelevel: 8 }");
     set(w, "DceCaptainPieceList",
         {reply("DseCaptainPieceList", "captainpiecelist { id: 2101 count: 12 } captainpiecelist { id: 2104 count: 3 }")});
-    set(w, "DceCaptainData",
-        {reply("DseCaptainData",
+    w["state"]["gear"]["captainData"] = textToJson<msg::DseCaptainData>(
                "juniorcaptain: 2 seniorcaptain: 1 hasexchangetimes: 3 juniorlasttime: 0 seniorlasttime: 0 "
-               "juniorfirstbuyaward: true seniorfirstbuyaward: false")});
+               "juniorfirstbuyaward: true seniorfirstbuyaward: false");
     set(w, "DceExchangeCaptainCount",
         {reply("DseExchangeCaptainCount",
                "exchangecaptaincountdata { id: 1 count: 0 } exchangecaptaincountdata { id: 2 count: 1 }")});
-    // Training the first captain raises it one level; the push carries the record.
-    set(w, "DceUpgradeCaptain",
-        {reply("DseUpgradeCaptain", "id: 101 res: 0"),
-         reply("DseUpdateCaptain", "captain { id: 101 upgradelevel: 13 promotelevel: 2 }")});
-    // The line-up's captains at once: the first two rise a level.
-    set(w, "DceUpgradeCaptain alltactic=true",
-        {reply("DseUpgradeCaptain", "res: 0 alltactic: true sucids: ['101', '102'] suclevels: [13, 9]"),
-         reply("DseUpdateCaptain", "captain { id: 101 upgradelevel: 13 promotelevel: 2 }")});
     set(w, "DceComposeCaptain", {reply("DseComposeCaptain", "id: 104 res: 1")});
     set(w, "DceFireCaptain", {reply("DseFireCaptain", "res: 0")});
-    set(w, "DcePromoteCaptain",
-        {reply("DsePromoteCaptain", "id: 102 res: 0"),
-         reply("DseUpdateCaptain", "captain { id: 102 upgradelevel: 8 promotelevel: 2 }")});
     // Each exchange of the sample exchange table succeeds once more.
     set(w, "DceExchangeCaptain", {reply("DseExchangeCaptain", "id: 1 res: 0 count: 1")});
     for (int id = 2; id <= 4; ++id)
@@ -69,11 +64,9 @@ void addCaptains(nlohmann::json& w) {
             {reply("DseExchangeCaptain", "id: " + std::to_string(id) + " res: 0 count: 2")});
     // One, ten (mode 2) and a hundred (mode 3) recruitments; captains the
     // player holds come flagged.
-    set(w, "DceRecruitCaptain", {reply("DseRecruitCaptain", "res: 0 captainid: 103 ishave: true score: 10")});
     set(w, "DceRecruitCaptain mode=2", {reply("DseRecruitCaptain", recruited(10) + " score: 100")});
     set(w, "DceRecruitCaptain mode=3", {reply("DseRecruitCaptain", recruited(100) + " score: 1000")});
     set(w, "DceBuyRecruitItem", {reply("DseBuyRecruitItem", "res: 0")});
-    set(w, "DceEquipCaptain", {reply("DseEquipCaptain", "res: 0 captainid: 101 pos: 1")});
     set(w, "DceCaptainLockOpt", {reply("DseCaptainLockOpt", "sucess: 0")});
     // A sale takes the first kind's pieces: the piece list comes before the result.
     set(w, "DceCaptainPieceSale",
@@ -84,8 +77,7 @@ void addCaptains(nlohmann::json& w) {
 
 // Science levels, talents, the medal ladder and the tactic training.
 void addProgress(nlohmann::json& w) {
-    set(w, "DceScienceList", {reply("DseScienceList", "levels: [3, 2, 1, 0, 0, 0]")});
-    set(w, "DceUpgradeScience", {reply("DseUpgradeScience", "id: 1 res: 0"), reply("DseScienceList", "levels: [4, 2, 1, 0, 0, 0]")});
+    w["state"]["gear"]["science"] = textToJson<msg::DseScienceList>("levels: [3, 2, 1, 0, 0, 0]");
     set(w, "DceAutoUpgradeScience", {reply("DseAutoUpgradeScience", "resa: 0 levela: [4, 3, 1, 0, 0, 0]")});
     set(w, "DceTalentList", {reply("DseTalentList", "talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }")});
     set(w, "DceActivateTalent", {reply("DseActivateTalent", "res: 0")});
@@ -93,11 +85,6 @@ void addProgress(nlohmann::json& w) {
     set(w, "DceSetTalentRedBall", {reply("DseSetTalentRedBall", "talentlist: [2] bset: false result: 0")});
     set(w, "DceMedalData", {reply("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2")});
     set(w, "DceGetMedal", {reply("DseGetMedal", "res: 0"), reply("DseMedalData", "juniorstar: 2 seniorstar: 3 medal: 3")});
-    set(w, "DceStrategyOpt",
-        {reply("DseStrategyOpt",
-               "res: 0 type: 1 reversepos: [5, 6] strategyData { applyid: 1 "
-               "strategys { shareid: 1003 isopen: true solos { soloid: 1001 soldierpos: 1 } } "
-               "strategys { shareid: 2000 isopen: false } }")});
     // The military rank: today's reward waits and no promotion yet.
     set(w, "DceMilitaryRankInfo", {reply("DseMilitaryRankInfo", "hasreward: false canupgrad: false")});
     set(w, "DceMilitaryRankGetDailyReward", {reply("DseMilitaryRankGetDailyReward", "issucess: true num: 10")});
@@ -112,31 +99,14 @@ constexpr const char* kHangar =
 // A small hangar: four aircraft, two of them in the first team, build timers
 // an hour old, one build of each mode and a star-up.
 void addAircraft(nlohmann::json& w) {
-    set(w, "DceAirPlaneList", {reply("DseAirPlaneList", kHangar)});
+    w["state"]["gear"]["planes"] = textToJson<msg::DseAirPlaneList>(kHangar);
+    w["state"]["gear"]["builtPlanes"] = 0;
     set(w, "DceAirPlanePieceList", {reply("DseAirPlanePieceList", "planepiecelist { id: 1001 count: 6 }")});
-    set(w, "DceAirPlaneTeamList",
-        {reply("DseAirPlaneTeamList",
-               "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }")});
+    w["state"]["gear"]["teams"] = textToJson<msg::DseAirPlaneTeamList>(
+        "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }");
     set(w, "DceAirPlaneData", {reply("DseAirPlaneData", "juniorlasttime: 1698300000 seniorlasttime: 1698300000")});
     set(w, "DceAirPlaneFreeItem", {reply("DseAirPlaneFreeItem", "res: 0 id: 1")});
-    // A build adds one aircraft to the hangar: the list comes before the result.
-    set(w, "DceAirPlaneRnd",
-        {reply("DseAirPlaneList", std::string(kHangar) + " planelist { id: '9005' planeid: 100100 }"),
-         reply("DseAirPlaneRnd", "res: 0 id: 1 mode: 1 randlist: [100100]")});
-    set(w, "DceAirPlaneRetire", {reply("DseAirPlaneRetire", "res: 0 type: 1 id: ['9003']")});
     set(w, "DceAirPlaneCompose", {reply("DseAirPlaneCompose", "res: 5 id: 1001")});
-    // A star-up raises the first aircraft one star.
-    set(w, "DceAirPlaneRemould",
-        {reply("DseAirPlaneList",
-               "planelist { id: '9001' planeid: 100101 } planelist { id: '9002' planeid: 100101 } "
-               "planelist { id: '9003' planeid: 100100 } planelist { id: '9004' planeid: 100102 }"),
-         reply("DseAirPlaneRemould", "res: 0 id: '9001'")});
-    // A placement stores the first team with a third aircraft (the one built
-    // above); the team list comes before the result, which redraws the formation.
-    set(w, "DceAirPlaneSetPos",
-        {reply("DseAirPlaneTeamList",
-               "teamlist { soldierlist: ['9001', '9002', '9005'] } teamlist { } teamlist { } teamlist { } teamlist { }"),
-         reply("DseAirPlaneSetPos", "res: 0 team: 1 id: ['9001', '9002', '9005']")});
     set(w, "DceAirPlaneSwitchTeam", {reply("DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]")});
     set(w, "DceUseAirPlaneGift", {reply("DseUseAirPlaneGift", "sucess: true")});
     addRefits(w);
@@ -182,28 +152,18 @@ void addRefits(nlohmann::json& w) {
 // Four pieces of precision equipment, one of each type, and the answers to
 // the operations on them.
 void addSeiko(nlohmann::json& w) {
-    set(w, "DceSeikoList",
-        {reply("DseSeikoList",
+    w["state"]["gear"]["seiko"] = textToJson<msg::DseSeikoList>(
                "Seiko { list { id: '7001' seikoid: 1 remouldlevel: 0 upgradelevel: 3 buffvaluelist: [0, 0, 0, 0] } "
                "list { id: '7002' seikoid: 2 remouldlevel: 1 upgradelevel: 1 buffvaluelist: [2, 0, 0, 0] } "
                "list { id: '7003' seikoid: 3 upgradelevel: 1 buffvaluelist: [0, 0, 0, 0] } "
-               "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }")});
+               "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }");
     set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
     set(w, "DceEquipSeiko", {reply("DseEquipSeiko", "seikoid: '7001' res: 0 pos: 1")});
     set(w, "DceUnEquipSeiko", {reply("DseUnEquipSeiko", "id: '7001' res: 0 pos: 1")});
     set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
-    // The whole line-up's pieces at once: one level each, the pieces pushed after.
-    set(w, "DceUpgradeSeiko allseiko=true",
-        {reply("DseUpgradeSeiko", "res: 0 allseiko: true"),
-         reply("DseUpdateSeiko", "seiko { id: '7001' seikoid: 1 upgradelevel: 4 buffvaluelist: [0, 0, 0, 0] }")});
-    set(w, "DceUpgradeSeiko",
-        {reply("DseUpgradeSeiko", "id: '7001' res: 0"),
-         reply("DseUpdateSeiko", "seiko { id: '7001' seikoid: 1 upgradelevel: 4 buffvaluelist: [0, 0, 0, 0] }")});
     set(w, "DceRemouldSeiko", {reply("DseRemouldSeiko", "id: '7002' res: 5")});
     set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
     set(w, "DceDecomposeSeiko", {reply("DseDecomposeSeiko", "seikoidlist: ['7003'] res: 0")});
-    set(w, "DceReductionSeikoInfo",
-        {reply("DseReductionSeikoInfo", "res: 0 type: 2 gold: 1200 remouldmaterial: 3 proplist { id: 1633 count: 2 }")});
     set(w, "DceReductionSeiko", {reply("DseReductionSeiko", "res: 0 seikoid: '7002' gold: 1200")});
     set(w, "DceComposeSeiko", {reply("DseComposeSeiko", "res: 0 id: 1 seikounitlist { }")});
     set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
@@ -277,6 +237,329 @@ void addGearWorld(nlohmann::json& world) {
     addSeiko(world);
     addMedalsAndAlloys(world);
     addRunes(world);
+}
+
+namespace {
+
+constexpr long long kCaptainUpgradeGold = 500;
+constexpr long long kScienceUpgradeGold = 2000;
+constexpr long long kSeikoUpgradeGold = 300;
+
+msg::CaptainData* gearWorldCaptain(msg::DseCaptainList& list, int id) {
+    for (auto& c : *list.mutable_captainlist())
+        if (c.id() == id) return &c;
+    return nullptr;
+}
+
+void gearWorldSpend(Exchange& ex, long long gold) {
+    addToPlayer(ex.state(), "gold", -gold);
+    pushPlayer(ex);
+}
+
+void gearWorldPushCaptain(Exchange& ex, const msg::CaptainData& c) {
+    msg::DseUpdateCaptain u;
+    *u.mutable_captain() = c;
+    ex.reply(u);
+}
+
+// The captains of the line-up's ships (their fleet positions' captain ids).
+std::vector<int> gearWorldLineUpCaptains(const nlohmann::json& state) {
+    std::vector<int> ids;
+    const auto soldiers = kept<msg::DseSoldierList>(state, "fleet", "soldiers");
+    for (const auto& s : soldiers.soldierlist())
+        if (s.captainid() != 0) ids.push_back(s.captainid());
+    return ids;
+}
+
+// Captains: upgrade (the captain named, or the line-up's), promotion,
+// assignment to a fleet position, and the recruit whose free draw, once
+// used, waits for its cool-down.
+void addCaptainRules(Rules& rules) {
+    answerKept<msg::DceCaptainList, msg::DseCaptainList>(rules, "gear", "captains");
+    answerKept<msg::DceCaptainData, msg::DseCaptainData>(rules, "gear", "captainData");
+    rules.on<msg::DceUpgradeCaptain>([](const msg::DceUpgradeCaptain& q, Exchange& ex) {
+        auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        msg::DseUpgradeCaptain r;
+        r.set_alltactic(q.alltactic());
+        std::vector<msg::CaptainData*> raised;
+        if (q.alltactic()) {
+            for (int id : gearWorldLineUpCaptains(ex.state()))
+                if (auto* c = gearWorldCaptain(list, id)) raised.push_back(c);
+        } else {
+            r.set_id(q.id());
+            if (auto* c = gearWorldCaptain(list, q.id())) raised.push_back(c);
+        }
+        if (raised.empty()) {
+            r.set_res(q.alltactic() ? 2 : 1);
+            ex.reply(r);
+            return;
+        }
+        for (auto* c : raised) {
+            c->set_upgradelevel(c->upgradelevel() + 1);
+            r.add_sucids(std::to_string(c->id()));
+            r.add_suclevels(c->upgradelevel());
+        }
+        if (q.alltactic()) r.set_goldcost(std::to_string(kCaptainUpgradeGold * static_cast<long long>(raised.size())));
+        keep(ex.state(), "gear", "captains", list);
+        r.set_res(0);
+        // The records before the result, which redraws the screens.
+        for (auto* c : raised) gearWorldPushCaptain(ex, *c);
+        ex.reply(r);
+        gearWorldSpend(ex, kCaptainUpgradeGold * static_cast<long long>(raised.size()));
+    });
+    rules.on<msg::DcePromoteCaptain>([](const msg::DcePromoteCaptain& q, Exchange& ex) {
+        auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        auto* c = gearWorldCaptain(list, q.id());
+        msg::DsePromoteCaptain r;
+        r.set_id(q.id());
+        r.set_res(c ? 0 : 1);
+        if (c) {
+            c->set_promotelevel(c->promotelevel() + 1);
+            keep(ex.state(), "gear", "captains", list);
+            gearWorldPushCaptain(ex, *c);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceEquipCaptain>([](const msg::DceEquipCaptain& q, Exchange& ex) {
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        msg::DseEquipCaptain r;
+        r.set_captainid(q.captainid());
+        r.set_pos(q.pos());
+        if (q.pos() < 1 || q.pos() > soldiers.soldierlist_size() || !gearWorldCaptain(list, q.captainid())) {
+            r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        // A captain serves on one ship: taken from where it served before.
+        for (auto& s : *soldiers.mutable_soldierlist())
+            if (s.captainid() == q.captainid()) s.set_captainid(0);
+        auto& at = *soldiers.mutable_soldierlist(q.pos() - 1);
+        r.set_oldcaptainid(at.captainid());
+        at.set_captainid(q.captainid());
+        keep(ex.state(), "fleet", "soldiers", soldiers);
+        r.set_res(0);
+        ex.reply(r);
+        // The client keeps the positions as the server sends them: the new ones follow.
+        ex.reply(soldiers);
+    });
+    rules.on<msg::DceRecruitCaptain>([](const msg::DceRecruitCaptain& q, Exchange& ex) {
+        auto data = kept<msg::DseCaptainData>(ex.state(), "gear", "captainData");
+        const int n = q.mode() == 3 ? 100 : q.mode() == 2 ? 10 : 1;
+        msg::DseRecruitCaptain r;
+        r.set_res(0);
+        auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        for (int i = 0; i < n; ++i) {
+            const int id = i % 7 == 6 ? 107 : 101 + (i * 5 + 2) % 6;
+            r.add_captainid(id);
+            r.add_ishave(gearWorldCaptain(list, id) != nullptr);
+        }
+        r.set_score(10 * n);
+        // A single draw uses the kind's free draw: its clock starts now.
+        if (n == 1) {
+            if (q.id() == 2) data.set_seniorlasttime(static_cast<std::int32_t>(ex.now()));
+            else data.set_juniorlasttime(static_cast<std::int32_t>(ex.now()));
+            keep(ex.state(), "gear", "captainData", data);
+        }
+        ex.reply(r);
+        ex.reply(data);
+    });
+}
+
+// Science: an upgrade raises the science named (1 the first) by one level.
+void addScienceRules(Rules& rules) {
+    answerKept<msg::DceScienceList, msg::DseScienceList>(rules, "gear", "science");
+    rules.on<msg::DceUpgradeScience>([](const msg::DceUpgradeScience& q, Exchange& ex) {
+        auto science = kept<msg::DseScienceList>(ex.state(), "gear", "science");
+        msg::DseUpgradeScience r;
+        r.set_id(q.id());
+        const bool known = q.id() >= 1 && q.id() <= science.levels_size();
+        r.set_res(known ? 0 : 1);
+        ex.reply(r);
+        if (!known) return;
+        science.set_levels(q.id() - 1, science.levels(q.id() - 1) + 1);
+        keep(ex.state(), "gear", "science", science);
+        ex.reply(science);
+        gearWorldSpend(ex, kScienceUpgradeGold);
+    });
+}
+
+// Aircraft: a build adds new aircraft (one, or ten for mode 2) to the
+// hangar, a placement stores a team, a retirement takes aircraft away, a
+// star-up raises one; each list comes before its result.
+void addAircraftRules(Rules& rules) {
+    answerKept<msg::DceAirPlaneList, msg::DseAirPlaneList>(rules, "gear", "planes");
+    answerKept<msg::DceAirPlaneTeamList, msg::DseAirPlaneTeamList>(rules, "gear", "teams");
+    rules.on<msg::DceAirPlaneRnd>([](const msg::DceAirPlaneRnd& q, Exchange& ex) {
+        auto planes = kept<msg::DseAirPlaneList>(ex.state(), "gear", "planes");
+        long long built = stateInt(ex.state(), "/gear/builtPlanes");
+        msg::DseAirPlaneRnd r;
+        r.set_id(q.id());
+        r.set_mode(q.mode());
+        const int n = q.mode() == 2 ? 10 : 1;
+        for (int i = 0; i < n; ++i) {
+            const int kind = 100100 + i % 3;
+            auto& p = *planes.add_planelist();
+            p.set_id(std::to_string(9005 + built++));
+            p.set_planeid(kind);
+            r.add_randlist(kind);
+        }
+        ex.state()["gear"]["builtPlanes"] = built;
+        keep(ex.state(), "gear", "planes", planes);
+        r.set_res(0);
+        ex.reply(planes);
+        ex.reply(r);
+    });
+    rules.on<msg::DceAirPlaneSetPos>([](const msg::DceAirPlaneSetPos& q, Exchange& ex) {
+        auto teams = kept<msg::DseAirPlaneTeamList>(ex.state(), "gear", "teams");
+        msg::DseAirPlaneSetPos r;
+        r.set_team(q.team());
+        *r.mutable_id() = q.id();
+        if (q.team() < 1 || q.team() > 5) {
+            r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        while (teams.teamlist_size() < 5) teams.add_teamlist();
+        // An aircraft flies in one team: taken from the others.
+        for (auto& team : *teams.mutable_teamlist()) {
+            auto& ids = *team.mutable_soldierlist();
+            for (int i = 0; i < ids.size(); ++i)
+                if (std::find(q.id().begin(), q.id().end(), ids.Get(i)) != q.id().end()) ids.DeleteSubrange(i--, 1);
+        }
+        *teams.mutable_teamlist(q.team() - 1)->mutable_soldierlist() = q.id();
+        keep(ex.state(), "gear", "teams", teams);
+        r.set_res(0);
+        ex.reply(teams);
+        ex.reply(r);
+    });
+    rules.on<msg::DceAirPlaneRetire>([](const msg::DceAirPlaneRetire& q, Exchange& ex) {
+        auto planes = kept<msg::DseAirPlaneList>(ex.state(), "gear", "planes");
+        auto& list = *planes.mutable_planelist();
+        msg::DseAirPlaneRetire r;
+        r.set_type(q.type());
+        r.set_high(q.high());
+        for (int i = 0; i < list.size(); ++i)
+            if (std::find(q.id().begin(), q.id().end(), list.Get(i).id()) != q.id().end()) {
+                r.add_id(list.Get(i).id());
+                list.DeleteSubrange(i--, 1);
+            }
+        r.set_res(r.id_size() > 0 ? 0 : 1);
+        if (r.res() == 0) {
+            keep(ex.state(), "gear", "planes", planes);
+            ex.reply(planes);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceAirPlaneRemould>([](const msg::DceAirPlaneRemould& q, Exchange& ex) {
+        auto planes = kept<msg::DseAirPlaneList>(ex.state(), "gear", "planes");
+        msg::DseAirPlaneRemould r;
+        r.set_id(q.id());
+        r.set_all(q.all());
+        r.set_res(1);
+        for (auto& p : *planes.mutable_planelist())
+            if (p.id() == q.id()) {
+                p.set_planeid(p.planeid() + 1);
+                r.set_res(0);
+            }
+        if (r.res() == 0) {
+            keep(ex.state(), "gear", "planes", planes);
+            ex.reply(planes);
+        }
+        ex.reply(r);
+    });
+}
+
+// Precision equipment: an upgrade raises the piece named (or every piece
+// the line-up wears) by one level; the pieces are pushed after the result.
+void addSeikoRules(Rules& rules) {
+    answerKept<msg::DceSeikoList, msg::DseSeikoList>(rules, "gear", "seiko");
+    rules.on<msg::DceUpgradeSeiko>([](const msg::DceUpgradeSeiko& q, Exchange& ex) {
+        auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        std::vector<std::string> worn;
+        const auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        for (const auto& s : soldiers.soldierlist())
+            for (const auto& id : s.seikolist()) worn.push_back(id);
+        msg::DseUpgradeSeiko r;
+        r.set_allseiko(q.allseiko());
+        r.set_all(q.all());
+        if (!q.allseiko()) r.set_id(q.id());
+        std::vector<msg::SeikoData*> raised;
+        for (auto& s : *seiko.mutable_seiko()->mutable_list())
+            if (q.allseiko() ? std::find(worn.begin(), worn.end(), s.id()) != worn.end() : s.id() == q.id()) raised.push_back(&s);
+        // The whole line-up with nothing fitted raises the first piece, as before.
+        if (raised.empty() && q.allseiko() && seiko.seiko().list_size() > 0) raised.push_back(seiko.mutable_seiko()->mutable_list(0));
+        if (raised.empty()) {
+            r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        for (auto* s : raised) {
+            s->set_upgradelevel(s->upgradelevel() + 1);
+            r.add_sucids(s->id());
+            r.add_suclevels(s->upgradelevel());
+        }
+        keep(ex.state(), "gear", "seiko", seiko);
+        r.set_res(0);
+        ex.reply(r);
+        for (auto* s : raised) {
+            msg::DseUpdateSeiko u;
+            *u.mutable_seiko() = *s;
+            ex.reply(u);
+        }
+        gearWorldSpend(ex, kSeikoUpgradeGold * static_cast<long long>(raised.size()));
+    });
+}
+
+}  // namespace
+
+// The requests of the gear that answer in their own form (the type or the
+// ids asked for), and the precision-equipment score and exchanges.
+void addGearFormRules(Rules& rules) {
+    // The bag list the warehouse model reads until the bag keeps its own:
+    // oil barrels, recruit tokens and speed-ups of the sample item table.
+    answerInForm(rules, "DcePropList",
+                 {{"DsePropList", "proplist { id: 1003 count: 5 } proplist { id: 1006 count: 2 } proplist { id: 1004 count: 3 }"}});
+    answerInForm(rules, "DceStrategyOpt",
+                 {{"DseStrategyOpt", "res: 0 type: 1 reversepos: [5, 6] strategyData { applyid: 1 "
+                                     "strategys { shareid: 1003 isopen: true solos { soloid: 1001 soldierpos: 1 } } "
+                                     "strategys { shareid: 2000 isopen: false } }"}});
+    answerInForm(rules, "DceReductionSeikoInfo",
+                 {{"DseReductionSeikoInfo", "res: 0 type: 2 gold: 1200 remouldmaterial: 3 proplist { id: 1633 count: 2 }"}});
+    answerInForm(rules, "DceSeiKoScore", {{"DseSeiKoScore", "itemnums: [2, 1, 0] score: 120"}});
+    answerInForm(rules, "DceMaterialExchange", {{"DseMaterialExchange", "res: 0"}});
+    rules.on<msg::DceSeiKoExchange>([](const msg::DceSeiKoExchange& q, Exchange& ex) {
+        msg::DseSeiKoExchange r;
+        r.set_result(0);
+        r.set_type(q.type());
+        r.set_nuber(q.number());
+        ex.reply(r);
+    });
+}
+
+// A forging kept or dropped: the piece as it stands afterwards.
+void addForgeRules(Rules& rules) {
+    rules.on<msg::DceSaveForge>([](const msg::DceSaveForge& q, Exchange& ex) {
+        auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        msg::DseUpdateSeiko u;
+        for (auto& s : *seiko.mutable_seiko()->mutable_list())
+            if (s.id() == q.id()) {
+                if (q.save() && s.lastbuffvaluelist_size() > 0) *s.mutable_buffvaluelist() = s.lastbuffvaluelist();
+                s.clear_lastbuffvaluelist();
+                *u.mutable_seiko() = s;
+            }
+        keep(ex.state(), "gear", "seiko", seiko);
+        ex.reply(u);
+    });
+}
+
+void addGearRules(Rules& rules) {
+    addForgeRules(rules);
+    addGearFormRules(rules);
+    addCaptainRules(rules);
+    addScienceRules(rules);
+    addAircraftRules(rules);
+    addSeikoRules(rules);
 }
 
 }  // namespace kh::devserver::world

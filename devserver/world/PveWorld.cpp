@@ -1,12 +1,16 @@
 // The standard world's part for the side modes and the task lists: a day of
 // daily tasks (some done, one claimable), the challenge tasks and the
 // achievements, and the oil-field guard with its first-win rewards; plus the
-// weekly oil-field ranking that the account web side answers.
+// weekly oil-field ranking that the account web side answers. A claimed
+// daily task or score tier stays claimed (addPveRules).
 
+#include <algorithm>
 #include <string>
 
 #include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "login.pb.h"
 
 namespace kh::devserver::world {
 
@@ -58,13 +62,11 @@ std::string goldPage(int sea, int page) {
 
 void addPveWorld(nlohmann::json& world) {
     auto& r = world["replies"];
-    r["DceTaskRewardData"] = {reply("DseTaskRewardData", dailyTasks(30))};
-    r["DceGetTaskReward"] = {reply("DseGetTaskReward", "res: 0 index: 1 type: 0 num: 1")};
-    r["DceChallengeTaskData"] = {reply(
-        "DseChallengeTaskData",
+    world["state"]["tasks"]["daily"] = textToJson<msg::DseTaskRewardData>(dailyTasks(30));
+    world["state"]["tasks"]["challenge"] = textToJson<msg::DseChallengeTaskData>(
         "opcode: 1 ret: 0 datas { taskid: 101 progress: 3 completed: true getreward: false } "
         "datas { taskid: 203 progress: 1 completed: false getreward: false } "
-        "stardatas { taskclass: 2 progress: 2 }")};
+        "stardatas { taskclass: 2 progress: 2 }");
     r["DceAchievementData"] = {
         reply("DseAchievementData", "categorylist { id: 1 progress: 1 } categorylist { id: 2 progress: 0 } totalprogress: 1")};
     r["DceAchievement"] = {reply("DseAchievement", "res: 0")};
@@ -110,9 +112,6 @@ void addPveWorld(nlohmann::json& world) {
                                 "totalgold: \"86000\" res: 0 rank: 27 exploit: 0")};
     // The plane stages: chapter 1 under way. Each operation answers in its
     // own form: the missions of a part, the sweep award, a free reset.
-    r["DceAirPlaneStageOpt"] = {reply("DseAirPlaneStageOpt",
-                                      "type: 1 attackcnt: 8 freeresetcnt: 0 buyresetcnt: 0 reward: 0 result: 0 stage: 1205 "
-                                      "chapterlist { chapterID: 1 partlist { partID: 1 star: 30 } partlist { partID: 2 star: 14 } }")};
     for (int part : {11, 12}) {
         std::string missions;
         for (int m = 1; m <= 10; ++m) {
@@ -131,8 +130,6 @@ void addPveWorld(nlohmann::json& world) {
 
     // The fleet raid: stage 3 reached, two attacks left, a fleet of three.
     const std::string raid = "finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 ";
-    r["DceFleetRaidOpt"] = {
-        reply("DseFleetRaidOpt", "type: 1 res: 0 fleetdata { " + raid + "shipids: [\"0\"] sweep_times: 3 }")};
     // Each operation answers in its own form: the saved fleet, a sweep of the
     // cleared stages, a bought attack, the ranking, a reset.
     r["DceFleetRaidOpt type=2"] = {
@@ -152,8 +149,6 @@ void addPveWorld(nlohmann::json& world) {
                            "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 3 }")};
 
     // The offshore exercise: a run at stage 2 of a best 9.
-    r["DceAlloyTowerOpt"] = {reply("DseAlloyTowerOpt",
-                                   "cmd: 0 res: 0 curstage: 2 maxstage: 9 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1")};
     // Each operation answers in its own form: a run started, bought runs, a
     // sweep up to the best stage, a reset.
     r["DceAlloyTowerOpt cmd=1"] = {reply(
@@ -172,9 +167,6 @@ void addPveWorld(nlohmann::json& world) {
         reply("DseOceanCruiseAchievementData", "achievementdata { totalcruisetime: 12 achievement: [1] }")};
 
     // Full assault: task 1 dealt, under way.
-    r["DceFullAssaultOp"] = {reply("DseFullAssaultOp",
-                                   "op_type: 0 res: 0 task_id: 1 progress: 1 rewarded: false today_reward_count: 0 "
-                                   "got_ultimate_reward: false red_point: true")};
 
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
@@ -230,6 +222,113 @@ void addPveWorld(nlohmann::json& world) {
                                   "list { uid: \"30001\" name: \"Commander\" rank: 2 level: 12 score: 30 } }")};
 
     addPveBoardWorld(world);
+}
+
+namespace {
+
+// A daily task is claimable when finished and not yet claimed.
+bool pveWorldClaimable(const msg::TaskRewardData& t) { return t.finishedtimes() >= t.maxtimes() && !t.hasgetreward(); }
+
+// The score a tier (1-5) needs.
+int pveWorldTierScore(int tier) { return tier * 20; }
+
+}  // namespace
+
+// The side modes whose operations (cmd, type, op_type) each answer in their
+// own form: the mode's state as it stands, with the operation named.
+void addPveFormRules(Rules& rules) {
+    answerInForm(rules, "DceAirPlaneStageOpt",
+                 {{"DseAirPlaneStageOpt",
+                   "type: 1 attackcnt: 8 freeresetcnt: 0 buyresetcnt: 0 reward: 0 result: 0 stage: 1205 "
+                   "chapterlist { chapterID: 1 partlist { partID: 1 star: 30 } partlist { partID: 2 star: 14 } }"}});
+    answerInForm(rules, "DceFleetRaidOpt",
+                 {{"DseFleetRaidOpt", "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
+                                      "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"}});
+    answerInForm(rules, "DceAlloyTowerOpt",
+                 {{"DseAlloyTowerOpt", "cmd: 0 res: 0 curstage: 2 maxstage: 9 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1"}});
+    answerInForm(rules, "DceFullAssaultOp",
+                 {{"DseFullAssaultOp", "op_type: 0 res: 0 task_id: 1 progress: 1 rewarded: false today_reward_count: 0 "
+                                       "got_ultimate_reward: false red_point: true"}});
+}
+
+void addPveRules(Rules& rules) {
+    addPveFormRules(rules);
+    // The challenge tasks: the list (opcode 1), a task's claim (2: its drop,
+    // then the list with the task claimed) and a star reward (3).
+    rules.on<msg::DceChallengeTaskData>([](const msg::DceChallengeTaskData& q, Exchange& ex) {
+        auto data = kept<msg::DseChallengeTaskData>(ex.state(), "tasks", "challenge");
+        data.set_ret(0);
+        data.clear_droplist();
+        if (q.opcode() != 2 && q.opcode() != 3) {
+            data.set_opcode(q.opcode());
+            return ex.reply(data);
+        }
+        // A claim: its drop (refused when nothing was left to claim), then
+        // the list as it stands afterwards.
+        msg::DseChallengeTaskData r;
+        r.set_opcode(q.opcode());
+        r.set_ret(1);
+        auto drop = [&r](int type, int id, int count) {
+            r.set_ret(0);
+            auto& d = *r.mutable_droplist()->add_droplist();
+            d.set_type(type);
+            d.set_id(id);
+            d.set_count(count);
+        };
+        if (q.opcode() == 2) {
+            for (auto& d : *data.mutable_datas())
+                if ((q.all() || d.taskid() == q.taskid()) && d.completed() && !d.getreward()) {
+                    d.set_getreward(true);
+                    drop(3, 0, 1000);
+                }
+        } else {
+            for (auto& s : *data.mutable_stardatas())
+                if (s.taskclass() == q.taskclass() &&
+                    std::find(s.getreward().begin(), s.getreward().end(), q.nstar()) == s.getreward().end()) {
+                    s.add_getreward(q.nstar());
+                    drop(1, 1004, 1);
+                }
+        }
+        ex.reply(r);
+        if (r.ret() != 0) return;
+        keep(ex.state(), "tasks", "challenge", data);
+        data.set_opcode(1);
+        ex.reply(data);
+    });
+    answerKept<msg::DceTaskRewardData, msg::DseTaskRewardData>(rules, "tasks", "daily");
+    // The claim of a task (type 0, index = the task's place from 1), of a
+    // score tier (type 1) or of everything claimable (type 2).
+    rules.on<msg::DceGetTaskReward>([](const msg::DceGetTaskReward& q, Exchange& ex) {
+        auto daily = kept<msg::DseTaskRewardData>(ex.state(), "tasks", "daily");
+        msg::DseGetTaskReward r;
+        r.set_index(q.index());
+        r.set_type(q.type());
+        int claimed = 0;
+        auto claimTask = [&](int index) {
+            if (index < 1 || index > daily.tasks_size()) return;
+            auto& t = *daily.mutable_tasks(index - 1);
+            if (!pveWorldClaimable(t)) return;
+            t.set_hasgetreward(true);
+            daily.set_totalscore(daily.totalscore() + 10);
+            ++claimed;
+        };
+        auto claimTier = [&](int tier) {
+            while (daily.hasgetscoregiftlist_size() < 5) daily.add_hasgetscoregiftlist(false);
+            if (tier < 1 || tier > 5 || daily.hasgetscoregiftlist(tier - 1) || daily.totalscore() < pveWorldTierScore(tier)) return;
+            daily.set_hasgetscoregiftlist(tier - 1, true);
+            ++claimed;
+        };
+        if (q.type() == 0) claimTask(q.index());
+        else if (q.type() == 1) claimTier(q.index());
+        else if (q.type() == 2) {
+            for (int i = 1; i <= daily.tasks_size(); ++i) claimTask(i);
+            for (int tier = 1; tier <= 5; ++tier) claimTier(tier);
+        }
+        r.set_num(claimed);
+        r.set_res(claimed > 0 ? 0 : 1);
+        if (claimed > 0) keep(ex.state(), "tasks", "daily", daily);
+        ex.reply(r);
+    });
 }
 
 }  // namespace kh::devserver::world

@@ -34,8 +34,10 @@ void Exchange::later(double seconds, const google::protobuf::Message& m) {
 
 long long stateInt(const nlohmann::json& state, const std::string& pointer, long long fallback) {
     const nlohmann::json::json_pointer at(pointer);
-    if (!state.contains(at)) return fallback;
-    const auto& v = state.at(at);
+    return state.contains(at) ? jsonInt(state.at(at), fallback) : fallback;
+}
+
+long long jsonInt(const nlohmann::json& v, long long fallback) {
     if (v.is_number()) return v.get<long long>();
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
     if (v.is_string()) {

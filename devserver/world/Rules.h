@@ -96,5 +96,7 @@ std::shared_ptr<const Rules> standardRules();
 // Small helpers for the state: the value at a JSON pointer ("/bag/items/101"),
 // or `fallback` when it is absent.
 long long stateInt(const nlohmann::json& state, const std::string& pointer, long long fallback = 0);
+// A JSON value as a number: a number, a flag (1/0) or a text of digits; else `fallback`.
+long long jsonInt(const nlohmann::json& value, long long fallback = 0);
 
 }  // namespace kh::devserver::world

@@ -1,14 +1,22 @@
 // The standard world's part for the fleet: a commander's ships, their fleet
 // positions and line-up, formations, parts and part pieces, blueprints and
 // their pieces, the atlas and its collection sets, and plausible answers to
-// every ship, blueprint and part request (scripted, no game rules: a build
-// always gives the same new ship, an upgrade always raises it by one level,
-// a training always offers the same values, every collection-set operation
-// succeeds).
+// every ship, blueprint and part request. What the player changes is kept
+// (rules below): a build adds the next ship to the list, an upgrade raises
+// the ship or part named by one level, a training leaves its offer on the
+// ship until it is kept or dropped, placings, fittings and the line-up stay
+// as stored; costs are fixed (no balance rules). The rest is scripted.
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
 
 namespace kh::devserver::world {
 
@@ -56,9 +64,6 @@ std::string refitted() {
                "buffers { pos: 2 bufftype: 2 value: 40 score: 60 } }";
 }
 
-// The new ship of every build: a destroyer from its blueprint.
-const std::string kBuilt = "s-2001";
-
 // The flagship's skills and its training: what it has trained so far, and
 // the same with the offer of a training that waits to be kept or dropped.
 const std::string kNagatoExtras =
@@ -77,35 +82,21 @@ void addShipsWorld(nlohmann::json& world) {
                               ship("s-1003", 130100, "Fubuki", 10, 900, 260) + " } shiplist { " +
                               ship("s-1004", 130100, "Shirayuki", 8, 860, 240) + " } shiplist { " +
                               ship("s-1005", 110105, "Mutsu", 6, 1700, 400, refitted()) + " }";
-    r["DceShipList"] = {reply("DseShipList", ships)};
-    r["DceSoldierList"] = {reply("DseSoldierList", soldierList())};
-    r["DceGetTactic"] = {reply("DseGetTactic", "tactic { uid: \"30001\" captionid: \"s-1001\" shiplist " +
+    auto& fleet = world["state"]["fleet"];
+    fleet["ships"] = textToJson<msg::DseShipList>(ships);
+    fleet["soldiers"] = textToJson<msg::DseSoldierList>(soldierList());
+    fleet["builtShips"] = 0;
+    fleet["tactic"] = textToJson<msg::DseGetTactic>("tactic { uid: \"30001\" captionid: \"s-1001\" shiplist " +
                                                    battleShip("s-1001", 110100, "Nagato", 12) + " shiplist " +
                                                    battleShip("s-1002", 120100, "Kongo", 11) + " shiplist " +
                                                    battleShip("s-1003", 130100, "Fubuki", 10) + " reserveshiplist " +
-                                                   battleShip("s-1004", 130100, "Shirayuki", 8) + " }")};
-    r["DceSetTactic"] = {reply("DseSetTactic", "result: 0")};
-    r["DceSetCaption"] = {reply("DseSetCaption", "captionid: \"s-1001\" res: 0")};
-    r["DceSetSoldier"] = {reply("DseSetSoldier", "shipid: \"" + kBuilt + "\" pos: 3 res: 0")};
+                                                   battleShip("s-1004", 130100, "Shirayuki", 8) + " }");
     r["DceAssistShip"] = {reply("DseAssistShip", "ret: 0")};
     r["DceAutoEquipSoldier"] = {reply("DseAutoEquipSoldier", "pos: 1 res: 0")};
-    r["DceCreateShip"] = {reply("DseCreateShip", "res: 0"),
-                          reply("DseAddShip", "ship { " + ship(kBuilt, 130100, "Fubuki", 1, 700, 180) + " }")};
-    r["DceUpgradeShip"] = {reply("DseUpgradeShip", "id: \"" + kBuilt + "\" res: 0 all: false alltactic: false"),
-                           reply("DseUpdateShip", "ships { " + ship(kBuilt, 130100, "Fubuki", 2, 740, 190) + " }")};
     r["DceRemouldShip"] = {reply("DseRemouldShip", "id: \"s-1001\" res: 0")};
-    r["DceRetireShip"] = {reply("DseRetireShip", "id: \"s-1005\" res: 0 type: 1"), reply("DseDelShip", "shipid: \"s-1005\"")};
-    r["DceRenameShip"] = {reply("DseRenameShip", "res: 0")};
     r["DceShipLockOperation"] = {reply("DseShipLockOperation", "sucess: 0")};
-    // A training leaves an offer on the ship; keeping or dropping it ends the offer.
-    r["DceTrain"] = {reply("DseTrain", "type: 1 res: 0 shipid: \"s-1001\""),
-                     reply("DseUpdateShip", "ships { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kOffered) + " }")};
-    r["DceSaveTrain"] = {reply("DseUpdateShip", "ships { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kTrained) + " }")};
     r["DceUpgradeSkill byauto=true"] = {
         reply("DseUpgradeSkill", "shipid: \"s-1001\" skillid: 1 byauto: true res: 0 costprop: 3 getprof: 40")};
-    r["DceUpgradeShip alltactic=true"] = {reply("DseUpgradeShip",
-                                                "res: 0 all: false alltactic: true sucids: [\"s-1001\", \"s-1002\", \"s-1003\"] "
-                                                "suclevels: [13, 12, 11] goldcost: \"3600\"")};
     r["DceTrainInherit"] = {reply("DseTrainInherit", "type: 1 res: 0")};
     r["DceUpgradeSkill"] = {reply("DseUpgradeSkill", "shipid: \"s-1001\" skillid: 1 byauto: false res: 0")};
     r["DceShipFormationInfo"] = {
@@ -124,7 +115,6 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceChargePaper"] = {reply("DseChargePaper", "id: 1101 res: 0 wanneng: false count: 2")};
     r["DceSalePaper"] = {reply("DseSalePaper", "res: 0")};
     r["DcePaperLockOperation"] = {reply("DsePaperLockOperation", "sucess: 0")};
-    r["DcePaperChange"] = {reply("DsePaperChange", "res: 0 mode: 3 changepaperleft: 2")};
     // The blueprint screen's exchange: an ordinary and a discounted conversion of Nagato's blueprint.
     r["DcePaperChange mode=1"] = {reply("DsePaperChange", "res: 0 mode: 1 rpaperid: 1201")};
     r["DcePaperChange mode=2"] = {reply("DsePaperChange", "res: 0 mode: 2 rpaperid: 1201")};
@@ -136,24 +126,17 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceCollectionSuitOp op_type=4"] = {
         reply("DseCollectionSuitOp", "op_type: 4 res: 0 drop_list { droplist { type: 1 id: 1001 count: 2 } }")};
     r["DceSpyData"] = {reply("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800")};
-    r["DceSpy"] = {reply("DseSpy", "id: 2 mode: 1 res: 0 tencount: false paperlist: [1301] score: 10 type: 0 hundred: false")};
     r["DceBuySpyItem"] = {reply("DseBuySpyItem", "id: 1 mode: 1 res: 0")};
     r["DceUsePaperPieceGift"] = {reply("DseUsePaperPieceGift", "sucess: true")};
 
     // Parts and their pieces.
-    r["DcePartsList"] = {reply("DsePartsList",
+    fleet["parts"] = textToJson<msg::DsePartsList>(
                                "parts { list { id: \"p-1\" partsid: 10101 point: 0 remouldlevel: 0 upgradelevel: 12 upgradegold: \"1200\" islocked: false } "
                                "list { id: \"p-2\" partsid: 10103 upgradelevel: 8 upgradegold: \"800\" } "
                                "list { id: \"p-3\" partsid: 10104 upgradelevel: 5 upgradegold: \"500\" } "
                                "list { id: \"p-4\" partsid: 10105 upgradelevel: 1 upgradegold: \"100\" } "
-                               "list { id: \"p-5\" partsid: 10102 upgradelevel: 1 upgradegold: \"100\" islocked: true } }")};
-    r["DceUpgradeParts alltactic=true"] = {reply("DseUpgradeParts", "res: 0 all: false alltactic: true ids: [\"p-1\", \"p-2\", \"p-3\"] "
-                                                                    "levels: [13, 9, 6] goldcost: \"2400\"")};
-    r["DceUpgradeParts"] = {reply("DseUpgradeParts", "id: \"p-4\" all: false res: 0 alltactic: false"),
-                            reply("DseUpdateParts", "parts { id: \"p-4\" partsid: 10105 upgradelevel: 2 upgradegold: \"200\" }")};
+                               "list { id: \"p-5\" partsid: 10102 upgradelevel: 1 upgradegold: \"100\" islocked: true } }");
     r["DceRemouldParts"] = {reply("DseRemouldParts", "id: \"p-1\" all: false res: 0")};
-    r["DceEquipParts"] = {reply("DseEquipParts", "partsid: \"p-4\" res: 0 pos: 1")};
-    r["DceUnEquipParts"] = {reply("DseUnEquipParts", "partsid: \"p-2\" res: 0 pos: 1")};
     r["DceDecomposeParts"] = {reply("DseDecomposeParts", "res: 0")};
     r["DcePartsOperation"] = {reply("DsePartsOperation", "res: 0 optype: 0")};
     r["DceReductionParts"] = {reply("DseReductionParts", "sucess: 0 point: 5 gold: \"100\" parttype: 1")};
@@ -172,6 +155,324 @@ void addShipsWorld(nlohmann::json& world) {
 
 namespace kh::devserver::world {
 
-void addFleetRules(Rules&) {}
+namespace {
+
+// Fixed costs in gold.
+constexpr long long kShipBuildGold = 1000;
+constexpr long long kShipUpgradeGold = 1000;
+
+msg::ShipData* shipsWorldShip(msg::DseShipList& ships, const std::string& id) {
+    for (auto& s : *ships.mutable_shiplist())
+        if (s.id() == id) return &s;
+    return nullptr;
+}
+
+// One level up: the figures the scripted ships rise by.
+void shipsWorldRaise(msg::ShipData& s) {
+    s.set_level(s.level() + 1);
+    s.set_maxhp(s.maxhp() + 40);
+    s.set_attack(s.attack() + 10);
+}
+
+msg::BattleShip shipsWorldBattleShip(const msg::ShipData& s) {
+    msg::BattleShip b;
+    b.set_id(s.id());
+    b.set_shipid(s.shipid());
+    b.set_name(s.name());
+    b.set_level(s.level());
+    return b;
+}
+
+void shipsWorldSpend(Exchange& ex, long long gold) {
+    if (gold <= 0) return;
+    addToPlayer(ex.state(), "gold", -gold);
+    pushPlayer(ex);
+}
+
+// Ships: the list, a build, upgrades (one ship, or every ship of the line-up),
+// training, renaming and retiring.
+void addShipRules(Rules& rules) {
+    answerKept<msg::DceShipList, msg::DseShipList>(rules, "fleet", "ships");
+    rules.on<msg::DceCreateShip>([](const msg::DceCreateShip& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        const long long n = stateInt(ex.state(), "/fleet/builtShips") + 1;
+        ex.state()["fleet"]["builtShips"] = n;
+        auto& s = *ships.add_shiplist();
+        s.set_id("s-" + std::to_string(2000 + n));
+        s.set_shipid(q.shipid());
+        s.set_name(q.name().empty() ? "Ship " + std::to_string(q.shipid()) : q.name());
+        s.set_level(1);
+        s.set_maxhp(700);
+        s.set_attack(180);
+        s.set_firedefence(116);
+        s.set_explosiondefence(87);
+        s.set_speed(30);
+        s.set_hit(90);
+        s.set_evade(10);
+        keep(ex.state(), "fleet", "ships", ships);
+        msg::DseCreateShip r;
+        r.set_res(0);
+        ex.reply(r);
+        msg::DseAddShip add;
+        *add.mutable_ship() = s;
+        ex.reply(add);
+        shipsWorldSpend(ex, kShipBuildGold);
+    });
+    rules.on<msg::DceUpgradeShip>([](const msg::DceUpgradeShip& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        msg::DseUpgradeShip r;
+        r.set_all(q.all());
+        r.set_alltactic(q.alltactic());
+        msg::DseUpdateShip update;
+        if (q.alltactic()) {
+            const auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic");
+            for (const auto& b : tactic.tactic().shiplist())
+                if (auto* s = shipsWorldShip(ships, b.id())) {
+                    shipsWorldRaise(*s);
+                    r.add_sucids(s->id());
+                    r.add_suclevels(s->level());
+                    *update.add_ships() = *s;
+                }
+            r.set_goldcost(std::to_string(kShipUpgradeGold * r.sucids_size()));
+        } else {
+            auto* s = shipsWorldShip(ships, q.id());
+            r.set_id(q.id());
+            if (s == nullptr) {
+                r.set_res(1);
+                ex.reply(r);
+                return;
+            }
+            shipsWorldRaise(*s);
+            *update.add_ships() = *s;
+        }
+        r.set_res(0);
+        keep(ex.state(), "fleet", "ships", ships);
+        ex.reply(r);
+        ex.reply(update);
+        shipsWorldSpend(ex, kShipUpgradeGold * std::max(1, r.sucids_size()));
+    });
+    // A training offers fixed values on the ship until it is kept or dropped.
+    rules.on<msg::DceTrain>([](const msg::DceTrain& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        msg::DseTrain r;
+        r.set_type(q.type());
+        r.set_shipid(q.shipid());
+        auto* s = shipsWorldShip(ships, q.shipid());
+        r.set_res(s ? 0 : 1);
+        ex.reply(r);
+        if (s == nullptr) return;
+        auto& train = *s->mutable_traindata();
+        train.set_lasthp(15);
+        train.set_lastattack(-3);
+        train.set_lastfiredef(4);
+        train.set_lastexpldef(2);
+        train.set_usepropcount(train.usepropcount() + 1);
+        keep(ex.state(), "fleet", "ships", ships);
+        msg::DseUpdateShip update;
+        *update.add_ships() = *s;
+        ex.reply(update);
+    });
+    rules.on<msg::DceSaveTrain>([](const msg::DceSaveTrain& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        auto* s = shipsWorldShip(ships, q.shipid());
+        msg::DseUpdateShip update;
+        if (s == nullptr) return ex.reply(update);  // no ship of that id: nothing changed
+        auto& train = *s->mutable_traindata();
+        if (q.save()) {
+            train.set_hp(train.hp() + train.lasthp());
+            train.set_attack(train.attack() + train.lastattack());
+            train.set_firedef(train.firedef() + train.lastfiredef());
+            train.set_expldef(train.expldef() + train.lastexpldef());
+        }
+        for (const char* f : {"lasthp", "lastattack", "lastfiredef", "lastexpldef"})
+            train.GetReflection()->ClearField(&train, train.GetDescriptor()->FindFieldByName(f));
+        keep(ex.state(), "fleet", "ships", ships);
+        *update.add_ships() = *s;
+        ex.reply(update);
+    });
+    rules.on<msg::DceRenameShip>([](const msg::DceRenameShip& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        auto* s = shipsWorldShip(ships, q.shipid());
+        msg::DseRenameShip r;
+        r.set_shipid(q.shipid());
+        r.set_name(q.name());
+        r.set_res(s != nullptr && !q.name().empty() ? 0 : 1);
+        if (r.res() == 0) {
+            s->set_name(q.name());
+            keep(ex.state(), "fleet", "ships", ships);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceRetireShip>([](const msg::DceRetireShip& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        msg::DseRetireShip r;
+        r.set_id(q.id());
+        r.set_type(q.type());
+        auto& list = *ships.mutable_shiplist();
+        const auto before = list.size();
+        for (int i = 0; i < list.size(); ++i)
+            if (list.Get(i).id() == q.id()) list.DeleteSubrange(i--, 1);
+        r.set_res(list.size() < before ? 0 : 1);
+        ex.reply(r);
+        if (r.res() != 0) return;
+        keep(ex.state(), "fleet", "ships", ships);
+        msg::DseDelShip del;
+        del.set_shipid(q.id());
+        ex.reply(del);
+    });
+}
+
+// Fleet positions and the line-up: a placing takes the position (leaving the
+// one the ship held empty), the flagship and the stored line-up stay.
+void addLineUpRules(Rules& rules) {
+    answerKept<msg::DceSoldierList, msg::DseSoldierList>(rules, "fleet", "soldiers");
+    answerKept<msg::DceGetTactic, msg::DseGetTactic>(rules, "fleet", "tactic");
+    rules.on<msg::DceSetSoldier>([](const msg::DceSetSoldier& q, Exchange& ex) {
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        msg::DseSetSoldier r;
+        r.set_shipid(q.shipid());
+        r.set_pos(q.pos());
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        const bool known = q.shipid() == "0" || shipsWorldShip(ships, q.shipid()) != nullptr;
+        if (q.pos() < 1 || q.pos() > 14 || !known) {
+            r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        while (soldiers.soldierlist_size() < q.pos()) soldiers.add_soldierlist()->set_shipid("0");
+        for (auto& s : *soldiers.mutable_soldierlist())
+            if (s.shipid() == q.shipid()) s.set_shipid("0");
+        soldiers.mutable_soldierlist(q.pos() - 1)->set_shipid(q.shipid());
+        keep(ex.state(), "fleet", "soldiers", soldiers);
+        r.set_res(0);
+        ex.reply(r);
+        // The client keeps the positions as the server sends them: the new ones follow.
+        ex.reply(soldiers);
+    });
+    rules.on<msg::DceSetCaption>([](const msg::DceSetCaption& q, Exchange& ex) {
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        soldiers.set_captionid(q.captionid());
+        keep(ex.state(), "fleet", "soldiers", soldiers);
+        auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic");
+        tactic.mutable_tactic()->set_captionid(q.captionid());
+        keep(ex.state(), "fleet", "tactic", tactic);
+        msg::DseSetCaption r;
+        r.set_captionid(q.captionid());
+        r.set_res(0);
+        ex.reply(r);
+    });
+    rules.on<msg::DceSetTactic>([](const msg::DceSetTactic& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic");
+        auto& t = *tactic.mutable_tactic();
+        t.set_uid(ex.uid());
+        t.clear_shiplist();
+        for (const auto& id : q.shipids()) {
+            if (const auto* s = shipsWorldShip(ships, id)) *t.add_shiplist() = shipsWorldBattleShip(*s);
+            else t.add_shiplist()->set_id("0");
+        }
+        keep(ex.state(), "fleet", "tactic", tactic);
+        msg::DseSetTactic r;
+        r.set_result(0);
+        ex.reply(r);
+    });
+}
+
+// Parts: upgrades of the part named (or of every part the line-up wears),
+// fitting to and taking off a fleet position's ship.
+void addPartRules(Rules& rules) {
+    answerKept<msg::DcePartsList, msg::DsePartsList>(rules, "fleet", "parts");
+    rules.on<msg::DceUpgradeParts>([](const msg::DceUpgradeParts& q, Exchange& ex) {
+        auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
+        const auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        msg::DseUpgradeParts r;
+        r.set_all(q.all());
+        r.set_alltactic(q.alltactic());
+        long long gold = 0;
+        std::vector<msg::PartsData*> raised;
+        for (auto& p : *parts.mutable_parts()->mutable_list()) {
+            bool worn = false;
+            for (const auto& s : soldiers.soldierlist())
+                for (const auto& id : s.partslist()) worn = worn || id == p.id();
+            if (q.alltactic() ? worn : p.id() == q.id()) raised.push_back(&p);
+        }
+        if (!q.alltactic()) r.set_id(q.id());
+        if (raised.empty()) {
+            r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        for (auto* p : raised) {
+            gold += std::atoll(p->upgradegold().c_str());
+            p->set_upgradelevel(p->upgradelevel() + 1);
+            p->set_upgradegold(std::to_string(100LL * p->upgradelevel()));
+            r.add_ids(p->id());
+            r.add_levels(p->upgradelevel());
+        }
+        if (q.alltactic()) r.set_goldcost(std::to_string(gold));
+        keep(ex.state(), "fleet", "parts", parts);
+        r.set_res(0);
+        ex.reply(r);
+        for (auto* p : raised) {
+            msg::DseUpdateParts update;
+            *update.mutable_parts() = *p;
+            ex.reply(update);
+        }
+        shipsWorldSpend(ex, gold);
+    });
+    auto fit = [](Exchange& ex, const std::string& part, int pos, bool on) {
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        if (pos < 1 || pos > soldiers.soldierlist_size()) return false;
+        auto& slots = *soldiers.mutable_soldierlist(pos - 1)->mutable_partslist();
+        while (slots.size() < 4) slots.Add("0");
+        bool done = false;
+        for (auto& id : slots) {
+            if (on && !done && id == "0") id = part, done = true;
+            else if (!on && id == part) id = "0", done = true;
+        }
+        if (done) keep(ex.state(), "fleet", "soldiers", soldiers);
+        return done;
+    };
+    rules.on<msg::DceEquipParts>([fit](const msg::DceEquipParts& q, Exchange& ex) {
+        msg::DseEquipParts r;
+        r.set_partsid(q.partsid());
+        r.set_pos(q.pos());
+        r.set_res(fit(ex, q.partsid(), q.pos(), true) ? 0 : 1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceUnEquipParts>([fit](const msg::DceUnEquipParts& q, Exchange& ex) {
+        msg::DseUnEquipParts r;
+        r.set_partsid(q.partsid());
+        r.set_pos(q.pos());
+        r.set_res(fit(ex, q.partsid(), q.pos(), false) ? 0 : 1);
+        ex.reply(r);
+    });
+}
+
+}  // namespace
+
+// Blueprint exchanges and draws in their own form: the mode asked for; a
+// draw gives one blueprint, ten (tencount) or a hundred (hundred).
+void addBlueprintRules(Rules& rules) {
+    answerInForm(rules, "DcePaperChange", {{"DsePaperChange", "res: 0 mode: 3 changepaperleft: 2"}});
+    rules.on<msg::DceSpy>([](const msg::DceSpy& q, Exchange& ex) {
+        msg::DseSpy r;
+        copyForm(q, r);
+        r.set_res(0);
+        const int n = q.hundred() ? 100 : q.tencount() ? 10 : 1;
+        static const int kPapers[] = {1301, 1101, 1201};
+        for (int i = 0; i < n; ++i) r.add_paperlist(kPapers[i % 3]);
+        r.set_score(10 * n);
+        ex.reply(r);
+    });
+}
+
+void addFleetRules(Rules& rules) {
+    addBlueprintRules(rules);
+    addShipRules(rules);
+    addLineUpRules(rules);
+    addPartRules(rules);
+    addGearRules(rules);
+}
 
 }  // namespace kh::devserver::world

@@ -31,8 +31,16 @@ void addSocialWorld(nlohmann::json& world);
 void addDemoWorld(nlohmann::json& world);
 
 // The rules of the features (Rules.h), called by standardRules().
+// The login burst and the commander's record (StandardWorld.cpp).
+void addPlayerRules(Rules& rules);
 void addFleetRules(Rules& rules);
+// The battle starts (BattleWorld.cpp).
+void addBattleRules(Rules& rules);
+// Captains, aircraft, science and the rest of the gear (GearWorld.cpp; called by addFleetRules).
+void addGearRules(Rules& rules);
 void addCampaignRules(Rules& rules);
+// The task lists and the side modes (PveWorld.cpp; called by addCampaignRules).
+void addPveRules(Rules& rules);
 void addTutorialRules(Rules& rules);
 void addBagRules(Rules& rules);
 void addMailRules(Rules& rules);

@@ -36,38 +36,43 @@ TEST(StandardWorld, EveryScriptedReplyParsesAsItsMessage) {
 }
 
 // The run's level option changes the commander's level and nothing else of the
-// record (the VIP level shares the field name's tail).
+// record (the VIP level shares the field name's tail); the login burst sends
+// the record from the account's state.
 TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
     auto world = kh::devserver::standardWorld();
     kh::devserver::setPlayerLevel(world, 140);
+    const auto* rule = kh::devserver::world::standardRules()->find("DceUserData");
+    ASSERT_NE(rule, nullptr);
+    nlohmann::json state = world["state"];
+    kh::msg::DceUserData request;
+    kh::devserver::world::Exchange ex(request, state, "30001", 1798502400);
+    (*rule)(ex);
     int records = 0;
-    for (const auto& r : world["replies"]["DceUserData"]) {
-        if (r["message"] != "DseUserData") continue;
-        kh::msg::DseUserData m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(r.value("text", ""), &m));
-        EXPECT_EQ(m.level(), 140);
-        EXPECT_EQ(m.viplevel(), 1);
+    for (const auto& out : ex.out()) {
+        const auto* m = dynamic_cast<const kh::msg::DseUserData*>(out.message.get());
+        if (m == nullptr) continue;
+        EXPECT_EQ(m->level(), 140);
+        EXPECT_EQ(m->viplevel(), 1);
+        EXPECT_EQ(m->gold(), "1250000");
         ++records;
     }
     EXPECT_EQ(records, 1);
 }
 
-// A battle start of each type is answered in its own type, the visitor's
-// fleet attacking (the uid mark stands for whoever is logged in), and the
-// report follows.
+// A battle start of each type is answered in its own type, against the
+// target asked for, the visitor's fleet attacking, and the report follows.
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
-    const auto world = kh::devserver::standardWorld();
     for (int type : {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47}) {
-        const std::string key = "DceBattleStart type=" + std::to_string(type);
-        ASSERT_TRUE(world["replies"].contains(key)) << key;
-        const auto& replies = world["replies"][key];
-        ASSERT_EQ(replies.size(), 2u) << key;
+        const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=110102";
+        const auto replies = kh::devserver::standardReplies(key);
+        ASSERT_GE(replies.size(), 2u) << key;
         EXPECT_EQ(replies[1]["message"], "DseBattleInfo") << key;
         kh::msg::DseBattleStart start;
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(replies[0].value("text", ""), &start)) << key;
         EXPECT_EQ(start.type(), type);
         EXPECT_EQ(start.result(), 0) << key;
-        EXPECT_EQ(start.atktac().uid(), "{uid}") << key;
+        EXPECT_EQ(start.targetid(), "110102") << key;
+        EXPECT_EQ(start.atktac().uid(), "30001") << key << ": the visitor's uid";
     }
 }
 

@@ -40,6 +40,30 @@ inline bool press(engine::Node* node) {
     return got;
 }
 
+// A touch at a world point through the engine's touch input, as the player gives it.
+inline void tapAt(engine::Vec2 at) {
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan(at);
+    touch.touchEnded(at);
+}
+
+// A point of a home-port building's picture that the building takes, scanned over the picture.
+inline std::optional<engine::Vec2> pressPointOf(int id) {
+    auto* scene = BaseScene::current();
+    if (scene == nullptr || !scene->buildingList.contains(id)) return std::nullopt;
+    const auto& b = *scene->buildingList.at(id);
+    const auto [A, B] = scene->pictureOffsets();
+    const engine::Size size = b.img->getContentSize();
+    for (int gy = 1; gy < 10; ++gy)
+        for (int gx = 1; gx < 10; ++gx) {
+            const engine::Vec2 local{size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2};
+            const engine::Vec2 at = b.dio->convertToWorldSpace(local);
+            if (BaseBuildingDIO::takesPress(id, at, A, B) && b.img->getBoundingBox().containsPoint(b.dio->convertToNodeSpace(at)))
+                return at;
+        }
+    return std::nullopt;
+}
+
 // Nothing waits any more: no loading frame is up and no touch lock is held.
 inline ::testing::AssertionResult settled() {
     if (LoadingFrame::exists() && LoadingFrame::instance().shown() != LoadingFrame::Kind::None)
@@ -104,25 +128,6 @@ inline engine::Node* at(const BasePanel& p, const std::string& path) {
         start = slash + 1;
     }
     return n;
-}
-
-// A point of a home-port building's picture that the building takes (scanned
-// over the picture), where a finger opens it; nothing when it is not shown.
-inline std::optional<engine::Vec2> buildingPressPoint(int id) {
-    auto* scene = BaseScene::current();
-    if (scene == nullptr || !scene->buildingList.contains(id)) return std::nullopt;
-    const auto& b = *scene->buildingList.at(id);
-    const auto [A, B] = scene->pictureOffsets();
-    const engine::Size size = b.img->getContentSize();
-    for (int gy = 1; gy < 10; ++gy)
-        for (int gx = 1; gx < 10; ++gx) {
-            const engine::Vec2 local{size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2};
-            const engine::Vec2 at = b.dio->convertToWorldSpace(local);
-            if (BaseBuildingDIO::takesPress(id, at, A, B) &&
-                b.img->getBoundingBox().containsPoint(b.dio->convertToNodeSpace(at)))
-                return at;
-        }
-    return std::nullopt;
 }
 
 }  // namespace kh::test

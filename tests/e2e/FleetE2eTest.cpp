@@ -75,19 +75,10 @@ void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
         << w.status();
 }
 
-// A touch at a world point through the engine's touch input, as the player gives it.
-void tapAt(test::AppWorld& w, engine::Vec2 at) {
-    w.engine->touch().touchBegan(at);
-    w.engine->touch().touchEnded(at);
-}
-
-void tapButton(test::AppWorld& w, engine::Node* button) {
+void tapButton(test::AppWorld&, engine::Node* button) {
     ASSERT_NE(button, nullptr);
-    tapAt(w, button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+    test::tapAt(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
 }
-
-// A point of the building's picture that the building takes.
-std::optional<engine::Vec2> pressPointOf(int id) { return test::buildingPressPoint(id); }
 
 bool nothingHeld() {
     const auto& scenes = SceneSystem::instance();
@@ -105,9 +96,9 @@ TEST(FleetE2e, TheHomePortsShipyardLeadsToTheBlueprintScreen) {
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
 
     // The shipyard building, touched where its picture takes the press.
-    const auto at = pressPointOf(BUILD_SHIPFACTORY);
+    const auto at = test::pressPointOf(BUILD_SHIPFACTORY);
     ASSERT_TRUE(at.has_value());
-    tapAt(w, *at);
+    test::tapAt(*at);
     ASSERT_TRUE(w.runUntil([] { return ShipyardPanel::isOpen(); }, 10)) << w.status();
 
     // Its blueprint button asks for the pieces, whose list opens the blueprint screen.
@@ -150,8 +141,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     EXPECT_TRUE(test::toasted("The ship was built"));
     ShipyardPanel::close();
     // The devserver's ship list is scripted: from now on it holds the new ship too.
-    const json world = devserver::standardWorld();
-    const std::string ships = world["replies"]["DceShipList"][0]["text"].get<std::string>() +
+    const std::string ships = devserver::standardReplies("DceShipList")[0]["text"].get<std::string>() +
                               " shiplist { id: \"s-2001\" shipid: 130100 name: \"Fubuki\" level: 1 }";
     json shipList = {{"request", "DceShipList"}, {"replies", json::array({{{"message", "DseShipList"}, {"text", ships}}})}};
     ASSERT_TRUE(control.Post("/control/script", shipList.dump(), "application/json"));

@@ -66,17 +66,12 @@ struct GearRun {
             },
             20);
     }
-    // The player of the login burst at `level` (the standard world's player is below the airport's gate).
+    // The player of the login burst at `level` (the standard world's player is
+    // below the airport's gate): the account's record in the world's state.
     void playerAtLevel(int level) {
-        auto replies = devserver::standardWorld()["replies"]["DceUserData"];
-        for (auto& r : replies)
-            if (r["message"] == "DseUserData") {
-                std::string text = r["text"];
-                const auto at = text.find("level: ");
-                text.replace(at, text.find(' ', at + 7) - at, "level: " + std::to_string(level));
-                r["text"] = text;
-            }
-        control.Post("/control/script", json{{"request", "DceUserData"}, {"replies", replies}}.dump(), "application/json");
+        auto world = devserver::standardWorld();
+        devserver::setPlayerLevel(world, level);
+        control.Post("/control/state?uid=30001", world["state"].dump(), "application/json");
     }
     int levelOf(int captainId) {
         const auto* e = JianZhangOptData::instance().getDataById(captainId);
@@ -152,11 +147,7 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
     EXPECT_TRUE(PlaneOptData::instance().getDataByPlaneId("9005"));
     PlaneBuyOnePanel::close();
 
-    // The scripted server keeps no state: from now on its hangar answers with the new aircraft.
-    const auto built = devserver::standardWorld()["replies"]["DceAirPlaneRnd"];
-    ASSERT_EQ(built[0]["message"], "DseAirPlaneList");
-    run.control.Post("/control/script", json{{"request", "DceAirPlaneList"}, {"replies", {built[0]}}}.dump(),
-                     "application/json");
+    // The server keeps the build: from now on its hangar answers with the new aircraft.
 
     // The formation from the centre: the new aircraft goes to the first team's free slot.
     PlaneSystem::instance().requestOpenPlaneFormation();

@@ -46,7 +46,7 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     PlayerOptData::instance().setLevel(18);
 
     // The guild building, touched where its picture takes the press: the directory.
-    const auto at = test::buildingPressPoint(BUILD_STAFF);
+    const auto at = test::pressPointOf(BUILD_STAFF);
     ASSERT_TRUE(at.has_value());
     w.engine->touch().touchBegan(*at);
     w.engine->touch().touchEnded(*at);

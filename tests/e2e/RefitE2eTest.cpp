@@ -79,8 +79,7 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     RefitPanel::close();
 
     // The fitting raises the flagship's hit points: the server's ship list says so from now on.
-    const json world = devserver::standardWorld();
-    std::string ships = world["replies"]["DceShipList"][0]["text"].get<std::string>();
+    std::string ships = devserver::standardReplies("DceShipList")[0]["text"].get<std::string>();
     const std::string before = "maxhp: 1800";
     ASSERT_NE(ships.find(before), std::string::npos);
     ships.replace(ships.find(before), before.size(), "maxhp: 1920");

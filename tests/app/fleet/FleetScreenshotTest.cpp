@@ -22,9 +22,8 @@ namespace {
 
 // Delivers the standard world's answers to these requests, in order.
 void answer(FleetWorld& w, std::initializer_list<const char*> requests) {
-    const auto world = devserver::standardWorld();
     for (const char* request : requests)
-        for (const auto& r : world.at("replies").at(request))
+        for (const auto& r : devserver::standardReplies(request))
             ASSERT_TRUE(w.deliverText(r.at("message").get<std::string>(), r.value("text", std::string()))) << request;
 }
 
@@ -89,7 +88,7 @@ TEST(FleetScreenshot, TheTrainingOfTheStandardWorldsFlagshipWithAnOffer) {
     auto train = TrainPanel::panel();
     ASSERT_NE(train, nullptr);
     ASSERT_EQ(train->shipId, "s-1001");
-    answer(w, {"DceTrain"});
+    answer(w, {"DceTrain shipid=s-1001"});
     ASSERT_TRUE(train->hasOffer());
     w.run(4);  // the result's toast has gone
     shoot(w, "train_screen");

@@ -254,6 +254,7 @@ TEST(FleetSubScreens, FormationUpgradesSendTheChosenFormationAndPlayTheEffectOnl
 TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfterThat) {
     FleetWorld w;
     w.setPlayer(12);
+    PlayerOptData::instance().setPower(15800);
     w.deliverText("DseShipList", kTrainedShips);
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "a fleet-position list that nobody asked for opens nothing";
@@ -268,6 +269,7 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     EXPECT_TRUE(p->fromBase);
     EXPECT_EQ(FleetWorld::label(*p, "txt_name"), "Commander");
     EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 2/3");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_power"), "Power 15800") << "the commander's figure, as on the home port's top bar";
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1003' } captionid: 's-1003'");
     EXPECT_EQ(PersonInfPanel::panel(), p) << "a later list redraws the open profile";
     EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/3");

@@ -20,9 +20,8 @@ TEST(MedalFitScreenshot, TheFittingOfTheStandardWorldsFlagship) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     GearFleetWorld w(std::move(backend));
     w.setPlayer(60);  // four of the eight slots open
-    const auto world = devserver::standardWorld();
     for (const char* request : {"DceShipList", "DceSoldierList", "DceSoulList"})
-        for (const auto& r : world.at("replies").at(request))
+        for (const auto& r : devserver::standardReplies(request))
             ASSERT_TRUE(w.deliverText(r.at("message").get<std::string>(), r.value("text", std::string()))) << request;
     MarinePanel::openMedals(1);
     ASSERT_TRUE(DecorationChangePanel::isOpen());

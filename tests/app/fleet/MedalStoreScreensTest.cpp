@@ -102,8 +102,7 @@ protected:
     }
     // Delivers the standard world's answer to a request.
     void feed(const std::string& request) {
-        static const auto world = devserver::standardWorld();
-        for (const auto& r : world["replies"][request])
+        for (const auto& r : devserver::standardReplies(request))
             ASSERT_TRUE(w.deliverText(r["message"], r["text"])) << request;
     }
     std::string shipOf(const std::string& sid) {

@@ -34,10 +34,7 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
     p->group = group;
     for (const auto& g : achievementDataLib::GetLeftData()) p->groups.push_back(g.Data);
     std::weak_ptr<ChengJiuPanel> weak = p;
-    pvescreen::onTap(p->layout.get(), "btn_tab_1/btn", [] {
-        close();
-        DayMissionPanel::open();
-    });
+    DayMissionPanel::wireTaskTabs(p->layout.get(), 3, [] { close(); });
     p->tabs_ = pvescreen::rowList(
         p->layout.get(), "list_group", kTab, 262, 104,
         [weak] { auto self = weak.lock(); return self ? static_cast<int>(self->groups.size()) : 0; },
@@ -104,7 +101,7 @@ void ChengJiuPanel::redraw() {
     pvescreen::label(layout.get(), "txt_title", pvescreen::text("panel_chengjiu_title"));
     pvescreen::label(layout.get(), "txt_count",
                      pvescreen::text("panel_chengjiu_count", {static_cast<long long>(system() ? system()->GetFinishCount() : 0)}));
-    pvescreen::label(layout.get(), "btn_tab_1/txt_name", pvescreen::text("panel_day_mission_tab_1"));
+    DayMissionPanel::drawTaskTabs(layout.get());
 }
 
 void ChengJiuPanel::redrawOpen() {

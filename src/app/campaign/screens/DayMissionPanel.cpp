@@ -46,14 +46,7 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
         pvescreen::onTap(p->layout.get(), "box_" + std::to_string(tier) + "/btn", [tier] {
             if (DayMissionSystem::find() && DayMissionSystem::find()->tierClaimable(tier)) DayMissionSystem::find()->Accept(tier);
         });
-    pvescreen::onTap(p->layout.get(), "btn_tab_2/btn", [] {
-        close();
-        DayMissionTiaoZhanPanel::open();
-    });
-    pvescreen::onTap(p->layout.get(), "btn_tab_3/btn", [] {
-        close();
-        ChengJiuPanel::open();
-    });
+    wireTaskTabs(p->layout.get(), 1, [] { close(); });
     p->list_ = pvescreen::rowList(
         p->layout.get(), "list", kRow, 1051, 152, [weak] { auto s = weak.lock(); return s ? static_cast<int>(s->rows.size()) : 0; },
         [weak](LayoutNode& row, int index) {
@@ -151,15 +144,29 @@ void DayMissionPanel::drawTiers() {
     }
 }
 
-void DayMissionPanel::drawTabs() {
+void DayMissionPanel::drawTabs() { drawTaskTabs(layout.get()); }
+
+void DayMissionPanel::wireTaskTabs(LayoutNode* layout, int current, void (*closeCurrent)()) {
+    static void (*const opens[])() = {[] { DayMissionPanel::open(); }, [] { DayMissionTiaoZhanPanel::open(); },
+                                      [] { ChengJiuPanel::open(); }};
+    for (int tab = 1; tab <= 3; ++tab) {
+        if (tab == current) continue;
+        pvescreen::onTap(layout, "btn_tab_" + std::to_string(tab) + "/btn", [tab, closeCurrent] {
+            closeCurrent();
+            opens[tab - 1]();
+        });
+    }
+    drawTaskTabs(layout);
+}
+
+void DayMissionPanel::drawTaskTabs(LayoutNode* layout) {
     auto* s = DayMissionSystem::find();
-    pvescreen::show(layout.get(), "btn_tab_1/flag", s && s->CanUse == DayMissionSystem::kClaimable);
-    pvescreen::show(layout.get(), "btn_tab_2/flag",
-                    DayMissionTiaoZhanSystem::exists() && DayMissionTiaoZhanSystem::instance().CanUseFlag);
-    pvescreen::show(layout.get(), "btn_tab_3/flag", ChengJiuSystem::exists() && ChengJiuSystem::instance().CanUse);
-    pvescreen::label(layout.get(), "btn_tab_1/txt_name", pvescreen::text("panel_day_mission_tab_1"));
-    pvescreen::label(layout.get(), "btn_tab_2/txt_name", pvescreen::text("panel_day_mission_tab_2"));
-    pvescreen::label(layout.get(), "btn_tab_3/txt_name", pvescreen::text("panel_day_mission_tab_3"));
+    pvescreen::show(layout, "btn_tab_1/flag", s && s->CanUse == DayMissionSystem::kClaimable);
+    pvescreen::show(layout, "btn_tab_2/flag", DayMissionTiaoZhanSystem::exists() && DayMissionTiaoZhanSystem::instance().CanUseFlag);
+    pvescreen::show(layout, "btn_tab_3/flag", ChengJiuSystem::exists() && ChengJiuSystem::instance().CanUse);
+    for (int tab = 1; tab <= 3; ++tab)
+        pvescreen::label(layout, "btn_tab_" + std::to_string(tab) + "/txt_name",
+                         pvescreen::text("panel_day_mission_tab_" + std::to_string(tab)));
 }
 
 void DayMissionPanel::MissionDataChange() {

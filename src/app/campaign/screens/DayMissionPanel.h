@@ -26,11 +26,18 @@ public:
     // The marks of the tiers and the tabs are redrawn when open.
     static void RefreshFlag();
 
+    // The task centre's three tabs on each of its screens (1 daily, 2
+    // challenge, 3 achievements): a tap on another tab closes this screen
+    // (`closeCurrent`) and opens that one; names and marks drawn by drawTaskTabs.
+    static void wireTaskTabs(LayoutNode* layout, int current, void (*closeCurrent)());
+    static void drawTaskTabs(LayoutNode* layout);
+
     // The task ids of the rows, in their order: the claimable ones first, the
     // ones to do next, the claimed last (table order within each).
     static std::vector<int> rowOrder();
 
     std::vector<int> rows;
+    const std::shared_ptr<List>& list() const { return list_; }
     std::string panelName() const override { return "DayMissionPanel"; }
 
 private:

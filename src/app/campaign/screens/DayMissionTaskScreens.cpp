@@ -34,10 +34,7 @@ std::shared_ptr<DayMissionTiaoZhanPanel> DayMissionTiaoZhanPanel::open() {
     if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    pvescreen::onTap(p->layout.get(), "btn_tab_1/btn", [] {
-        close();
-        DayMissionPanel::open();
-    });
+    DayMissionPanel::wireTaskTabs(p->layout.get(), 2, [] { close(); });
     pvescreen::onTap(p->layout.get(), "group_1/btn", openGroup<1>);
     pvescreen::onTap(p->layout.get(), "group_2/btn", openGroup<2>);
     pvescreen::onTap(p->layout.get(), "group_3/btn", openGroup<3>);
@@ -56,7 +53,7 @@ void DayMissionTiaoZhanPanel::redraw() {
                          g == 1 || !s ? std::string{} : pvescreen::text("panel_tiaozhan_stars", {static_cast<long long>(s->stars(g))}));
         pvescreen::show(layout.get(), group + "/flag", groupMark(g));
     }
-    pvescreen::label(layout.get(), "btn_tab_1/txt_name", pvescreen::text("panel_day_mission_tab_1"));
+    DayMissionPanel::drawTaskTabs(layout.get());
 }
 
 void DayMissionTiaoZhanPanel::Refresh() {

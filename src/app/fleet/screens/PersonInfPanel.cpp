@@ -57,16 +57,13 @@ void PersonInfPanel::fill() {
     screen::label(root, "txt_camp", fleetui::text("panel_person_camp_" + std::to_string(pl.getCamp())));
     screen::label(root, "txt_gold", fleetui::text("panel_person_gold", {asNumber(static_cast<long long>(pl.getGold()))}));
     int placed = 0;
-    long long power = 0;
     if (MarineSystem::exists())
         for (const auto& id : MarineSystem::instance().positions())
-            if (auto ship = fleetui::ownedShip(id)) {
-                ++placed;
-                if (const auto* rec = std::get_if<msg::ShipData>(&ship->serverData)) power += ShipOptData::CalcShipPower(*rec);
-            }
+            if (fleetui::ownedShip(id)) ++placed;
     auto row = UserExpDataLib::getDataBylevel(pl.getLevel());
     screen::label(root, "txt_fleet", fleetui::text("panel_marine_count", {asNumber(placed), asNumber(row ? row->poslevel : 0)}));
-    screen::label(root, "txt_power", fleetui::text("panel_marine_power", {power}));
+    // The commander's power is the server's figure, the one the home port's top bar shows.
+    screen::label(root, "txt_power", fleetui::text("panel_marine_power", {static_cast<long long>(pl.getPower())}));
 }
 
 }  // namespace kh

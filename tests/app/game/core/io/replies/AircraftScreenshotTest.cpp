@@ -18,8 +18,7 @@ namespace {
 // The standard world's first answer to `request`, parsed as its message.
 template <class M>
 M answer(const std::string& request) {
-    const auto world = devserver::standardWorld();
-    const auto& a = world["replies"][request][0];
+    const auto a = devserver::standardReplies(request)[0];
     M m;
     EXPECT_EQ(a["message"], M::descriptor()->name());
     EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(a["text"].get<std::string>(), &m));

@@ -41,8 +41,7 @@ TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
     {
         ScreenshotWorld kit(stage.tmp.path() / "w", *stage.scene, {"captainData.txt"});
         // The captain list the devserver's standard world answers.
-        const auto world = devserver::standardWorld();
-        const auto& answer = world["replies"]["DceCaptainList"][0];
+        const auto answer = devserver::standardReplies("DceCaptainList")[0];
         ASSERT_EQ(answer["message"], "DseCaptainList");
         msg::DseCaptainList list;
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(answer["text"].get<std::string>(), &list));
@@ -58,8 +57,7 @@ TEST(CaptainScreenshot, TheCaptainScreenWithTheStandardWorldsCaptains) {
 // The reply of the standard world's first answer to `request`.
 template <class M>
 M standardReply(const char* request) {
-    const auto world = devserver::standardWorld();
-    const auto& answer = world["replies"][request][0];
+    const auto answer = devserver::standardReplies(request)[0];
     M m;
     EXPECT_EQ(answer["message"], M::descriptor()->name());
     EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(answer["text"].get<std::string>(), &m));

@@ -25,9 +25,9 @@ namespace {
 
 // The first reply of the standard world's answer to `request` whose message is `type`.
 template <class M>
-M worldReply(const nlohmann::json& world, const std::string& request) {
+M worldReply(const std::string& request) {
     M m;
-    for (const auto& r : world["replies"][request]) {
+    for (const auto& r : devserver::standardReplies(request)) {
         if (r["message"] != M::descriptor()->name()) continue;
         const bool parsed = google::protobuf::TextFormat::ParseFromString(r["text"].get<std::string>(), &m);
         EXPECT_TRUE(parsed) << request;
@@ -46,15 +46,14 @@ TEST(MedalScreenshot, TheExplorationTabWithTheStandardWorldsMedals) {
         addMedalModules(world.set);
         PlayerOptData::instance().setLevel(55);
 
-        const auto standard = devserver::standardWorld();
-        const auto store = worldReply<msg::DseSoulList>(standard, "DceSoulList");
+        const auto store = worldReply<msg::DseSoulList>("DceSoulList");
         ASSERT_EQ(store.soul().list_size(), 5);
         DecorationDataSystem::instance().onListResponse(store);
         DecorationListPanel::open(store.soul(), DecorationListPanel::kExploreTab);
         ASSERT_TRUE(DecorationListPanel::isOpen());
         auto& generate = DecorationGenerateSystem::instance();
         generate.onEnterResponse(store);
-        generate.onGenerateResult(worldReply<msg::DseSoul>(standard, "DceSoul type=2"));  // the quick ten's line
+        generate.onGenerateResult(worldReply<msg::DseSoul>("DceSoul type=2"));  // the quick ten's line
 
         stage.shoot("decoration_explore");
     }

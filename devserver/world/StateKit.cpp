@@ -1,0 +1,199 @@
+#include "StateKit.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/text_format.h>
+
+#include "login.pb.h"
+
+namespace kh::devserver::world {
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+nlohmann::json stateKitValue(const Message& m, const FieldDescriptor* f, int index) {
+    const auto* r = m.GetReflection();
+    const bool rep = f->is_repeated();
+    switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32: return rep ? r->GetRepeatedInt32(m, f, index) : r->GetInt32(m, f);
+    case FieldDescriptor::CPPTYPE_INT64: return rep ? r->GetRepeatedInt64(m, f, index) : r->GetInt64(m, f);
+    case FieldDescriptor::CPPTYPE_UINT32: return rep ? r->GetRepeatedUInt32(m, f, index) : r->GetUInt32(m, f);
+    case FieldDescriptor::CPPTYPE_UINT64: return rep ? r->GetRepeatedUInt64(m, f, index) : r->GetUInt64(m, f);
+    case FieldDescriptor::CPPTYPE_DOUBLE: return rep ? r->GetRepeatedDouble(m, f, index) : r->GetDouble(m, f);
+    case FieldDescriptor::CPPTYPE_FLOAT: return rep ? r->GetRepeatedFloat(m, f, index) : r->GetFloat(m, f);
+    case FieldDescriptor::CPPTYPE_BOOL: return rep ? r->GetRepeatedBool(m, f, index) : r->GetBool(m, f);
+    case FieldDescriptor::CPPTYPE_ENUM: return rep ? r->GetRepeatedEnumValue(m, f, index) : r->GetEnumValue(m, f);
+    case FieldDescriptor::CPPTYPE_STRING: return rep ? r->GetRepeatedString(m, f, index) : r->GetString(m, f);
+    case FieldDescriptor::CPPTYPE_MESSAGE: return toJson(rep ? r->GetRepeatedMessage(m, f, index) : r->GetMessage(m, f));
+    }
+    return nullptr;
+}
+
+long long stateKitNumber(const nlohmann::json& v) { return jsonInt(v); }
+
+std::string stateKitText(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    return v.dump();
+}
+
+void stateKitSet(Message& m, const FieldDescriptor* f, const nlohmann::json& v) {
+    const auto* r = m.GetReflection();
+    const bool rep = f->is_repeated();
+    switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32: {
+        const auto n = static_cast<std::int32_t>(stateKitNumber(v));
+        rep ? r->AddInt32(&m, f, n) : r->SetInt32(&m, f, n);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_INT64: {
+        const auto n = static_cast<std::int64_t>(stateKitNumber(v));
+        rep ? r->AddInt64(&m, f, n) : r->SetInt64(&m, f, n);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_UINT32: {
+        const auto n = static_cast<std::uint32_t>(stateKitNumber(v));
+        rep ? r->AddUInt32(&m, f, n) : r->SetUInt32(&m, f, n);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_UINT64: {
+        const auto n = static_cast<std::uint64_t>(stateKitNumber(v));
+        rep ? r->AddUInt64(&m, f, n) : r->SetUInt64(&m, f, n);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_DOUBLE: {
+        const double n = v.is_number() ? v.get<double>() : static_cast<double>(stateKitNumber(v));
+        rep ? r->AddDouble(&m, f, n) : r->SetDouble(&m, f, n);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_FLOAT: {
+        const float n = static_cast<float>(v.is_number() ? v.get<double>() : static_cast<double>(stateKitNumber(v)));
+        rep ? r->AddFloat(&m, f, n) : r->SetFloat(&m, f, n);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_BOOL: {
+        const bool b = stateKitNumber(v) != 0 || (v.is_string() && v.get<std::string>() == "true");
+        rep ? r->AddBool(&m, f, b) : r->SetBool(&m, f, b);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_ENUM: {
+        const int n = static_cast<int>(stateKitNumber(v));
+        rep ? r->AddEnumValue(&m, f, n) : r->SetEnumValue(&m, f, n);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_STRING: {
+        const std::string s = stateKitText(v);
+        rep ? r->AddString(&m, f, s) : r->SetString(&m, f, s);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        if (v.is_object()) fromJson(v, rep ? *r->AddMessage(&m, f) : *r->MutableMessage(&m, f));
+        break;
+    }
+}
+
+// The figures of the login record before the player did anything: a
+// commander of level 12 a few weeks into the game.
+constexpr const char* kPlayerDefaults =
+    "gold: \"1250000\" cash: 880 level: 12 exp: 3400 reputation: 150 honour: 60 oil: 95 guidestep: 150 "
+    "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
+    "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
+    "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
+    // A full supply centre with its evening update done: the client has
+    // no recovery to ask for.
+    "centergoldcount: 6 centergoldupdate: true";
+
+}  // namespace
+
+nlohmann::json toJson(const google::protobuf::Message& m) {
+    nlohmann::json out = nlohmann::json::object();
+    const auto* d = m.GetDescriptor();
+    const auto* r = m.GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const auto* f = d->field(i);
+        if (f->is_repeated()) {
+            const int n = r->FieldSize(m, f);
+            if (n == 0) continue;
+            auto& list = out[f->name()] = nlohmann::json::array();
+            for (int k = 0; k < n; ++k) list.push_back(stateKitValue(m, f, k));
+        } else if (r->HasField(m, f)) {
+            out[f->name()] = stateKitValue(m, f, 0);
+        }
+    }
+    return out;
+}
+
+void fromJson(const nlohmann::json& j, google::protobuf::Message& m) {
+    if (!j.is_object()) return;
+    const auto* d = m.GetDescriptor();
+    for (const auto& [key, value] : j.items()) {
+        const auto* f = d->FindFieldByName(key);
+        if (f == nullptr) continue;
+        if (f->is_repeated()) {
+            m.GetReflection()->ClearField(&m, f);
+            if (value.is_array())
+                for (const auto& v : value) stateKitSet(m, f, v);
+        } else if (!value.is_null()) {
+            stateKitSet(m, f, value);
+        }
+    }
+}
+
+nlohmann::json textToJson(const google::protobuf::Message& prototype, const std::string& text) {
+    std::unique_ptr<google::protobuf::Message> m(prototype.New());
+    google::protobuf::TextFormat::ParseFromString(text, m.get());
+    return toJson(*m);
+}
+
+msg::DseUserData playerRecord(const nlohmann::json& state) {
+    msg::DseUserData m;
+    google::protobuf::TextFormat::ParseFromString(kPlayerDefaults, &m);
+    if (state.contains("player")) fromJson(state["player"], m);
+    return m;
+}
+
+long long playerFigure(const nlohmann::json& state, const std::string& field) {
+    const auto record = toJson(playerRecord(state));
+    return record.contains(field) ? stateKitNumber(record[field]) : 0;
+}
+
+void addToPlayer(nlohmann::json& state, const std::string& field, long long delta) {
+    const long long now = playerFigure(state, field) + delta;
+    // The record's own type for the field: "gold" is a text on the wire.
+    const auto* f = msg::DseUserData::descriptor()->FindFieldByName(field);
+    if (f != nullptr && f->cpp_type() == FieldDescriptor::CPPTYPE_STRING) state["player"][field] = std::to_string(now);
+    else state["player"][field] = now;
+}
+
+void pushPlayer(Exchange& ex) { ex.reply(playerRecord(ex.state())); }
+
+void copyForm(const google::protobuf::Message& request, google::protobuf::Message& reply) {
+    const auto* qd = request.GetDescriptor();
+    const auto* rd = reply.GetDescriptor();
+    const auto* qr = request.GetReflection();
+    for (int i = 0; i < qd->field_count(); ++i) {
+        const auto* qf = qd->field(i);
+        const auto* rf = rd->FindFieldByName(qf->name());
+        if (rf == nullptr || rf->cpp_type() != qf->cpp_type() || rf->is_repeated() != qf->is_repeated() ||
+            qf->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (qf->is_repeated() ? qr->FieldSize(request, qf) == 0 : !qr->HasField(request, qf)) continue;
+        nlohmann::json one = nlohmann::json::object();
+        one[qf->name()] = toJson(request)[qf->name()];
+        fromJson(one, reply);
+    }
+}
+
+void answerInForm(Rules& rules, const std::string& request, std::vector<FormReply> replies) {
+    rules.on(request, [replies](Exchange& ex) {
+        for (const auto& r : replies) {
+            ex.reply(r.message, r.text);
+            if (ex.out().empty() || ex.out().back().message->GetDescriptor()->name() != r.message) continue;
+            copyForm(ex.message(), *ex.out().back().message);
+        }
+    });
+}
+
+}  // namespace kh::devserver::world

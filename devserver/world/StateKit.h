@@ -1,0 +1,78 @@
+#pragma once
+// What the rules share: a message kept in an account's state as JSON (by
+// its field names, so /control/state shows it plainly), read back as the
+// message; the commander's record and the figures in it; and a helper that
+// registers a rule for a request whose answer is a kept message.
+
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
+
+#include "Rules.h"
+
+namespace kh::msg {
+class DseUserData;
+}
+
+namespace kh::devserver::world {
+
+// A message as JSON by field names: numbers stay numbers (64-bit ones too),
+// repeated fields are arrays, unset fields are left out.
+nlohmann::json toJson(const google::protobuf::Message& m);
+// Fills `m` from such JSON; a number may stand for a text field and a text
+// of digits for a number field; unknown keys are skipped.
+void fromJson(const nlohmann::json& j, google::protobuf::Message& m);
+
+template <class M>
+M fromJson(const nlohmann::json& j) {
+    M m;
+    if (j.is_object()) fromJson(j, m);
+    return m;
+}
+// The JSON of a message given in text form (a starting state written as the
+// scripted replies were).
+nlohmann::json textToJson(const google::protobuf::Message& prototype, const std::string& text);
+template <class M>
+nlohmann::json textToJson(const std::string& text) {
+    return textToJson(M(), text);
+}
+
+// The message kept at state[area][key] (empty when none is kept yet), and
+// a way to keep it.
+template <class M>
+M kept(const nlohmann::json& state, const char* area, const char* key) {
+    if (!state.contains(area) || !state[area].contains(key)) return M();
+    return fromJson<M>(state[area][key]);
+}
+inline void keep(nlohmann::json& state, const char* area, const char* key, const google::protobuf::Message& m) {
+    state[area][key] = toJson(m);
+}
+
+// The commander's record: the login defaults with state["player"] over them.
+msg::DseUserData playerRecord(const nlohmann::json& state);
+// One figure of the record as a number ("gold" is a text on the wire).
+long long playerFigure(const nlohmann::json& state, const std::string& field);
+// Adds `delta` to a figure (gold, cash, oil, exp, ...) in state["player"].
+void addToPlayer(nlohmann::json& state, const std::string& field, long long delta);
+// The record pushed after a change of its figures, as the server announces them.
+void pushPlayer(Exchange& ex);
+
+// A request answered with the kept message state[area][key] as it stands.
+template <class Request, class Kept>
+void answerKept(Rules& rules, const char* area, const char* key) {
+    rules.on<Request>([area, key](const Request&, Exchange& ex) { ex.reply(kept<Kept>(ex.state(), area, key)); });
+}
+
+// A request answered in its own form: each reply (a message name and its
+// text form) gets the request's set fields of the same name and kind (mode,
+// type, op, cmd, the ids it names), so every operation has its own answer.
+struct FormReply {
+    std::string message;
+    std::string text;
+};
+void copyForm(const google::protobuf::Message& request, google::protobuf::Message& reply);
+void answerInForm(Rules& rules, const std::string& request, std::vector<FormReply> replies);
+
+}  // namespace kh::devserver::world

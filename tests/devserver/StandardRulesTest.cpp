@@ -1,0 +1,270 @@
+// The standard world's rules on its starting state: an upgrade raises the
+// ship, part, captain, piece or science that was named (and no other), and
+// what the player did shows in the next answers: a built ship in the ship
+// list, a claimed task stays claimed, the free recruit is used once, the
+// gold of a supply collection in the commander's record at the next login.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "GameServer.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
+#include "world/Rules.h"
+
+namespace {
+
+namespace world = kh::devserver::world;
+namespace msg = kh::msg;
+
+constexpr long long kNow = 1798502400;
+
+// One account of the standard world, played by its rules.
+struct Account {
+    nlohmann::json state = kh::devserver::standardWorld()["state"];
+
+    std::vector<std::shared_ptr<google::protobuf::Message>> send(const google::protobuf::Message& request) {
+        const auto* rule = world::standardRules()->find(request.GetDescriptor()->name());
+        EXPECT_NE(rule, nullptr) << request.GetDescriptor()->name();
+        if (rule == nullptr) return {};
+        world::Exchange ex(request, state, "30001", kNow);
+        (*rule)(ex);
+        EXPECT_TRUE(ex.errors().empty());
+        std::vector<std::shared_ptr<google::protobuf::Message>> out;
+        for (auto& o : ex.out()) out.push_back(o.message);
+        return out;
+    }
+    // The reply of type M to a request (empty when none came).
+    template <class M>
+    M answer(const google::protobuf::Message& request) {
+        M found;
+        for (const auto& m : send(request))
+            if (const auto* r = dynamic_cast<const M*>(m.get())) found = *r;
+        return found;
+    }
+};
+
+TEST(StandardRules, AnUpgradeRaisesWhatWasNamedAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"captain 103 (level 20)",
+         [](Account& a) {
+             msg::DceUpgradeCaptain q;
+             q.set_id(103);
+             const auto pushed = a.answer<msg::DseUpdateCaptain>(q);
+             EXPECT_EQ(pushed.captain().id(), 103);
+             EXPECT_EQ(pushed.captain().upgradelevel(), 21);
+             auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+             for (const auto& c : list.captainlist())
+                 if (c.id() == 101) {
+                     EXPECT_EQ(c.upgradelevel(), 12) << "the first captain stays as it was";
+                 }
+         }},
+        {"part p-2 (level 8)",
+         [](Account& a) {
+             msg::DceUpgradeParts q;
+             q.set_id("p-2");
+             EXPECT_EQ(a.answer<msg::DseUpgradeParts>(q).id(), "p-2");
+             const auto pushed = a.answer<msg::DseUpdateParts>(q);
+             EXPECT_EQ(pushed.parts().id(), "p-2");
+             EXPECT_EQ(pushed.parts().upgradelevel(), 10) << "two upgrades, two levels";
+             const auto parts = a.answer<msg::DsePartsList>(msg::DcePartsList());
+             for (const auto& p : parts.parts().list())
+                 if (p.id() == "p-4") {
+                     EXPECT_EQ(p.upgradelevel(), 1) << "the ammunition part stays as it was";
+                 }
+         }},
+        {"precision piece 7003 (level 1)",
+         [](Account& a) {
+             msg::DceUpgradeSeiko q;
+             q.set_id("7003");
+             const auto pushed = a.answer<msg::DseUpdateSeiko>(q);
+             EXPECT_EQ(pushed.seiko().id(), "7003");
+             EXPECT_EQ(pushed.seiko().upgradelevel(), 2);
+         }},
+        {"ship s-1003 (level 10)",
+         [](Account& a) {
+             msg::DceUpgradeShip q;
+             q.set_id("s-1003");
+             const auto pushed = a.answer<msg::DseUpdateShip>(q);
+             ASSERT_EQ(pushed.ships_size(), 1);
+             EXPECT_EQ(pushed.ships(0).id(), "s-1003");
+             EXPECT_EQ(pushed.ships(0).level(), 11);
+         }},
+        {"science 3 (level 1)",
+         [](Account& a) {
+             msg::DceUpgradeScience q;
+             q.set_id(3);
+             const auto list = a.answer<msg::DseScienceList>(q);
+             ASSERT_EQ(list.levels_size(), 6);
+             EXPECT_EQ(list.levels(0), 3);
+             EXPECT_EQ(list.levels(2), 2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.check(a);
+    }
+}
+
+TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
+    Account a;
+    msg::DceCreateShip build;
+    build.set_shipid(130100);
+    build.set_name("Fubuki");
+    const auto added = a.answer<msg::DseAddShip>(build);
+    EXPECT_EQ(added.ship().id(), "s-2001");
+    EXPECT_EQ(a.answer<msg::DseAddShip>(build).ship().id(), "s-2002") << "each build a ship of its own";
+    const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
+    ASSERT_EQ(ships.shiplist_size(), 7);
+    EXPECT_EQ(ships.shiplist(5).id(), "s-2001");
+    EXPECT_EQ(ships.shiplist(5).level(), 1);
+    msg::DceSetSoldier place;
+    place.set_shipid("s-2001");
+    place.set_pos(4);
+    EXPECT_EQ(a.answer<msg::DseSetSoldier>(place).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(3).shipid(), "s-2001");
+    EXPECT_EQ(a.answer<msg::DseUserData>(build).gold(), "1247000") << "three builds at a fixed 1000 gold each";
+}
+
+// What each action leaves shows in the list the screens ask for next.
+TEST(StandardRules, EachActionShowsInTheNextList) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a training kept",
+         [](Account& a) {
+             msg::DceTrain train;
+             train.set_shipid("s-1002");
+             train.set_type(1);
+             ASSERT_EQ(a.answer<msg::DseUpdateShip>(train).ships(0).traindata().lasthp(), 15) << "the offer";
+             msg::DceSaveTrain save;
+             save.set_shipid("s-1002");
+             save.set_save(true);
+             const auto kept = a.answer<msg::DseUpdateShip>(save).ships(0).traindata();
+             EXPECT_EQ(kept.hp(), 15);
+             EXPECT_FALSE(kept.has_lasthp()) << "the offer ends";
+             const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
+             EXPECT_EQ(ships.shiplist(1).traindata().hp(), 15);
+         }},
+        {"a training dropped",
+         [](Account& a) {
+             msg::DceTrain train;
+             train.set_shipid("s-1001");
+             a.send(train);
+             msg::DceSaveTrain drop;
+             drop.set_shipid("s-1001");
+             drop.set_save(false);
+             EXPECT_EQ(a.answer<msg::DseUpdateShip>(drop).ships(0).traindata().hp(), 120) << "as it was";
+         }},
+        {"the line-up stored",
+         [](Account& a) {
+             msg::DceSetTactic set;
+             for (const char* id : {"s-1003", "s-1001"}) set.add_shipids(id);
+             EXPECT_EQ(a.answer<msg::DseSetTactic>(set).result(), 0);
+             const auto tactic = a.answer<msg::DseGetTactic>(msg::DceGetTactic()).tactic();
+             ASSERT_EQ(tactic.shiplist_size(), 2);
+             EXPECT_EQ(tactic.shiplist(0).id(), "s-1003");
+             EXPECT_EQ(tactic.shiplist(0).name(), "Fubuki");
+         }},
+        {"a part fitted and taken off",
+         [](Account& a) {
+             msg::DceEquipParts fit;
+             fit.set_partsid("p-4");
+             fit.set_pos(1);
+             EXPECT_EQ(a.answer<msg::DseEquipParts>(fit).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(0).partslist(2), "p-4");
+             msg::DceUnEquipParts off;
+             off.set_partsid("p-4");
+             off.set_pos(1);
+             EXPECT_EQ(a.answer<msg::DseUnEquipParts>(off).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(0).partslist(2), "0");
+         }},
+        {"an aircraft built and placed in a team",
+         [](Account& a) {
+             msg::DceAirPlaneRnd build;
+             build.set_id(1);
+             build.set_mode(1);
+             EXPECT_EQ(a.answer<msg::DseAirPlaneRnd>(build).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseAirPlaneList>(msg::DceAirPlaneList()).planelist_size(), 5);
+             msg::DceAirPlaneSetPos place;
+             place.set_team(2);
+             place.add_id("9005");
+             place.add_id("9001");
+             EXPECT_EQ(a.answer<msg::DseAirPlaneSetPos>(place).res(), 0);
+             const auto teams = a.answer<msg::DseAirPlaneTeamList>(msg::DceAirPlaneTeamList());
+             EXPECT_EQ(teams.teamlist(1).soldierlist_size(), 2);
+             ASSERT_EQ(teams.teamlist(0).soldierlist_size(), 1) << "9001 left the first team";
+             EXPECT_EQ(teams.teamlist(0).soldierlist(0), "9002");
+         }},
+        {"a ship renamed",
+         [](Account& a) {
+             msg::DceRenameShip rename;
+             rename.set_shipid("s-1004");
+             rename.set_name("Hatsuyuki");
+             EXPECT_EQ(a.answer<msg::DseRenameShip>(rename).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseShipList>(msg::DceShipList()).shiplist(3).name(), "Hatsuyuki");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.check(a);
+    }
+}
+
+TEST(StandardRules, ACaptainAssignedServesOnThatPositionOnly) {
+    Account a;
+    msg::DceEquipCaptain equip;
+    equip.set_captainid(104);
+    equip.set_pos(2);
+    EXPECT_EQ(a.answer<msg::DseEquipCaptain>(equip).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseSoldierList>(equip).soldierlist(1).captainid(), 104) << "the positions are pushed";
+    equip.set_pos(1);
+    const auto positions = a.answer<msg::DseSoldierList>(equip);
+    EXPECT_EQ(positions.soldierlist(0).captainid(), 104);
+    EXPECT_EQ(positions.soldierlist(1).captainid(), 0) << "taken from where it served";
+    equip.set_captainid(999);
+    EXPECT_NE(a.answer<msg::DseEquipCaptain>(equip).res(), 0) << "a captain the player does not have";
+}
+
+TEST(StandardRules, AClaimedDailyTaskStaysClaimed) {
+    Account a;
+    msg::DceGetTaskReward claim;
+    claim.set_index(1);
+    claim.set_type(0);
+    EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 0);
+    const auto tasks = a.answer<msg::DseTaskRewardData>(msg::DceTaskRewardData());
+    EXPECT_TRUE(tasks.tasks(0).hasgetreward());
+    EXPECT_FALSE(tasks.tasks(1).hasgetreward()) << "only the task claimed";
+    EXPECT_NE(a.answer<msg::DseGetTaskReward>(claim).res(), 0) << "a second claim is refused";
+}
+
+TEST(StandardRules, TheFreeRecruitIsUsedOnce) {
+    Account a;
+    EXPECT_EQ(a.answer<msg::DseCaptainData>(msg::DceCaptainData()).juniorlasttime(), 0);
+    msg::DceRecruitCaptain one;
+    one.set_id(1);
+    one.set_mode(1);
+    EXPECT_EQ(a.answer<msg::DseRecruitCaptain>(one).captainid_size(), 1);
+    EXPECT_EQ(a.answer<msg::DseCaptainData>(msg::DceCaptainData()).juniorlasttime(), kNow) << "the free draw's clock starts";
+}
+
+TEST(StandardRules, TheRecordAtTheNextLoginHoldsWhatTheRulesChanged) {
+    Account a;
+    msg::DceGetCenterGold collect;
+    collect.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseGetCenterGold>(collect).result(), 0);
+    EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).gold(), "1290000") << "+40,000 gold";
+    EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).centergoldcount(), 5);
+}
+
+}  // namespace
