@@ -151,8 +151,6 @@ nlohmann::json baseWorld() {
         {"state", {{"player", world::toJson(world::playerRecord(nlohmann::json::object()))}}},
         {"replies",
          {
-             {"DceMailList", {reply("DseMailList")}},
-             {"DceGuildMemberList", {reply("DseGuildMemberList")}},
              {"DceAchievementData", {reply("DseAchievementData")}},
              // The activity button and the first-recharge button wait for it.
              {"DceActivityData",

@@ -15,6 +15,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
 #include "login.pb.h"
@@ -62,30 +63,9 @@ json shopRows() {
             {"5", {{"item", 1005}, {"count", 1}, {"price", 60}, {"currency", "cash"}, {"day", 3}}}};
 }
 
-// The player record of the login, which every balance push repeats with the
-// changed fields.
-msg::DseUserData playerRecord(Exchange& ex) {
-    msg::DseUserData u;
-    const auto& s = ex.state();
-    if (s.contains("bag") && s["bag"].contains("record"))
-        google::protobuf::TextFormat::ParseFromString(s["bag"]["record"].get<std::string>(), &u);
-    return u;
-}
-
-long long gold(Exchange& ex) {
-    return stateInt(ex.state(), "/player/gold", std::atoll(playerRecord(ex).gold().c_str()));
-}
-long long cash(Exchange& ex) { return stateInt(ex.state(), "/player/cash", playerRecord(ex).cash()); }
-long long oil(Exchange& ex) { return stateInt(ex.state(), "/player/oil", playerRecord(ex).oil()); }
-
-void pushPlayer(Exchange& ex) {
-    if (!ex.state().contains("bag") || !ex.state()["bag"].contains("record")) return;
-    auto u = playerRecord(ex);
-    u.set_gold(std::to_string(gold(ex)));
-    u.set_cash(static_cast<int>(cash(ex)));
-    u.set_oil(static_cast<int>(oil(ex)));
-    ex.reply(u);
-}
+long long gold(Exchange& ex) { return playerFigure(ex.state(), "gold"); }
+long long cash(Exchange& ex) { return playerFigure(ex.state(), "cash"); }
+long long oil(Exchange& ex) { return playerFigure(ex.state(), "oil"); }
 
 void addGold(Exchange& ex, long long by) { ex.state()["player"]["gold"] = std::to_string(std::max(0LL, gold(ex) + by)); }
 void addCash(Exchange& ex, long long by) { ex.state()["player"]["cash"] = std::max(0LL, cash(ex) + by); }
@@ -461,9 +441,6 @@ void addBagWorld(json& world) {
     bag["discount"] = {{"mode", 1}, {"offers", {1, 2, 3}}, {"bought", json::array()}, {"refreshes", 0}};
     bag["blackmarket"] = {{"offers", {1, 2, 3, 4}}, {"bought", json::array()}, {"refreshes", 0}};
     bag["dayday"] = {{"goods", {{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}}}, {"discount", 8}, {"point", 0}, {"rank", 0}};
-    // The login's player record, which the balance pushes repeat.
-    for (const auto& r : world["replies"].value("DceUserData", json::array()))
-        if (r.value("message", "") == "DseUserData") bag["record"] = r.value("text", "");
 }
 
 void addBagRules(Rules& rules) {

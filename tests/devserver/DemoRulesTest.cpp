@@ -63,8 +63,11 @@ TEST(DemoRules, ARoleIsStoredOnlyWhenItFits) {
         {"no portrait", "Halyard", 0, 2, 1},
     };
     for (const auto& c : cases) {
+        // A new commander: no role yet.
         auto w = kh::devserver::standardWorld();
+        kh::devserver::setPlayerLevel(w, 1);
         nlohmann::json state = w["state"];
+        const nlohmann::json before = state["player"];
         kh::msg::DceSetRole q;
         q.set_name(c.name);
         q.set_head(c.head);
@@ -75,7 +78,7 @@ TEST(DemoRules, ARoleIsStoredOnlyWhenItFits) {
         const auto& r = dynamic_cast<const kh::msg::DseSetRole&>(*out[0]);
         EXPECT_EQ(r.res(), c.res) << c.what;
         EXPECT_EQ(r.name(), c.name) << c.what;
-        const bool stored = state.contains("player") && state["player"].contains("name");
+        const bool stored = state["player"] != before;
         EXPECT_EQ(stored, c.res == 0) << c.what;
         if (c.res == 0) {
             EXPECT_EQ(state["player"]["name"], c.name);

@@ -27,6 +27,7 @@ using kh::test::BareClient;
 // Requests that get no reply of their own by design.
 const std::set<std::string> kNoReply = {
     "DceEstablishKey",  // answered by the connection's key exchange, not by the world
+    "DceCombineProto",  // a carrier: each message it carries gets its own reply (TutorialRules)
 };
 
 // Requests answered by a reply of another name.

@@ -191,14 +191,21 @@ private:
     static engine::Vec2 centreOf(const engine::Node& n) {
         return n.convertToWorldSpace({n.getContentSize().width / 2, n.getContentSize().height / 2});
     }
-    // A control is reachable when a touch at its centre, on the screen, is offered to it first.
+    // A control is reachable when a touch at its centre, on the screen, is
+    // offered to it before any other control. Listeners that are offered
+    // every touch (an overlay's, a list's) decide for themselves and are
+    // passed over: the tap goes through them as a finger's would.
     static bool reachable(const engine::Node& n) {
         const auto p = centreOf(n);
         const auto size = engine::Engine::current().director().getVisibleSize();
         if (p.x < 0 || p.y < 0 || p.x > size.width || p.y > size.height) return false;
         if (n.getContentSize().width < 2 || n.getContentSize().height < 2) return false;
-        const auto first = engine::Engine::current().touch().candidatesAt(p);
-        return !first.empty() && first.front().get() == &n;
+        auto& touch = engine::Engine::current().touch();
+        std::set<const engine::Node*> controls;
+        for (const auto& t : touch.targets()) controls.insert(t.get());
+        for (const auto& c : touch.candidatesAt(p))
+            if (controls.contains(c.get())) return c.get() == &n;
+        return false;
     }
 
     struct Control {

@@ -43,16 +43,10 @@ using test::press;
 
 struct TutorialRun {
     explicit TutorialRun(int guidestep) : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        // The login burst's commander at the guide step.
-        auto replies = devserver::standardWorld()["replies"]["DceUserData"];
-        for (auto& r : replies)
-            if (r["message"] == "DseUserData") {
-                std::string text = r["text"];
-                const auto at = text.find("guidestep: ");
-                text.replace(at, text.find(' ', at + 11) - at, "guidestep: " + std::to_string(guidestep));
-                r["text"] = text;
-            }
-        control.Post("/control/script", json{{"request", "DceUserData"}, {"replies", replies}}.dump(), "application/json");
+        // The account's commander at the guide step (the login record comes from its state).
+        auto state = devserver::standardWorld()["state"];
+        state["player"]["guidestep"] = guidestep;
+        control.Post("/control/state?uid=10001", state.dump(), "application/json");
         world.settings(test::directConnect(server));
         world.packageTables();
         world.boot();

@@ -7,7 +7,7 @@ local layout = {
     { name = "txt_level", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -115, y = 0, width = 90, height = 28 },
     { name = "txt_pos", type = "label", text = "", size = 18, align = "left", color = 0xE6B422FF, x = -20, y = 0, width = 90, height = 28 },
     { name = "txt_contribute", type = "label", text = "", size = 18, align = "left", color = 0x7CFC00FF, x = 75, y = 0, width = 80, height = 28 },
-    { name = "txt_online", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, x = 160, y = 0, width = 70, height = 28 },
+    { name = "txt_online", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, x = 160, y = 0, width = 50, height = 28 },
     { name = "btn_act", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 265, y = 0 },
     { name = "btn_act_txt", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = 215, y = 0, width = 100, height = 28 },
     { name = "btn_deputy", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 385, y = 0 },

@@ -27,6 +27,7 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/game/events/EventDefines.h"
+#include "StateKit.h"
 #include "bag.pb.h"
 
 namespace kh::test {
@@ -39,9 +40,7 @@ public:
         state = devserver::standardWorld()["state"];
         // The standard commander, already in the game: the pushed records only update it.
         replyPorts().MainSystem.inited = true;
-        msg::DseUserData record;
-        google::protobuf::TextFormat::ParseFromString(state["bag"]["record"].get<std::string>(), &record);
-        PlayerOptData::instance().processData(record);
+        PlayerOptData::instance().processData(devserver::world::playerRecord(state));
         clearSent();
     }
 

@@ -69,7 +69,7 @@ TEST(ShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     w.deliverText("DseLimitDiscountShop", "ret: 0 opcode: 1 malldata { mode: 2 itemids: [4, 5, 6] buyed: [1, 2] todayrefreshtimes: 10 }");
     EXPECT_TRUE(d.slots[0].bought);
     EXPECT_EQ(d.slots[2].offer, 6);
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{"activity_limit_discount_shop_19"});
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The lucky discount is open!"});
     EXPECT_TRUE(w.called("YYActivitySystem.LimitDiscountShopFlag(false)"));
     EXPECT_TRUE(w.called("ActivityLimitDiscountShopPanel.refresh"));
 
@@ -79,7 +79,7 @@ TEST(ShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     w.deliverText("DseLimitDiscountShop", "ret: 5 opcode: 1 malldata { mode: 1 }");
     w.deliverText("DseLimitDiscountShop", "ret: 8 opcode: 1");
     EXPECT_TRUE(w.called("ActivityLimitDiscountShopPanel.refreshAnimation"));
-    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"activity_limit_discount_shop_13", "activity_limit_discount_shop_res_5"}));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"You left the lucky discount.", "activity_limit_discount_shop_res_5"}));
     EXPECT_EQ(d.mode, 2) << "a failure stores nothing";
 }
 
