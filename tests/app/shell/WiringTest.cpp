@@ -27,9 +27,9 @@ namespace {
 // The features a stand-in may name. The first group is built: their ports
 // left unbound are faults to mend, listed until they are. The second group
 // is still to come.
-const std::set<std::string> kBuiltFeatures = {"home", "battle", "campaign", "pve", "fleet", "gear", "replies", "models"};
-const std::set<std::string> kComingFeatures = {"tutorial", "services", "activities", "mapWars", "contests", "events",
-                                               "modeScreens"};
+const std::set<std::string> kBuiltFeatures = {"home",    "battle",   "campaign", "pve",    "fleet",
+                                              "gear",    "tutorial", "services", "replies", "models"};
+const std::set<std::string> kComingFeatures = {"activities", "mapWars", "contests", "events", "modeScreens"};
 
 std::map<std::string, std::string> readStandIns(std::vector<std::string>& problems) {
     std::map<std::string, std::string> out;
