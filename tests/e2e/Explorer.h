@@ -314,8 +314,8 @@ private:
     // Closes the top screen by its own close control, else by the panel's close;
     // with no screen open, back to the home port. False when there is nowhere to go back to.
     bool goBack() {
-        if (tapScreen()) return true;
         auto& stack = PanelStack::instance().Panel_Stack;
+        if (stack.empty() && tapScreen()) return true;
         if (!stack.empty()) {
             const std::string top = where();
             auto entry = stack.back();
