@@ -1,195 +1,39 @@
 #pragma once
-// The world of the social tests: an engine (headless, or the SDL2 backend
-// for screenshots) with the kit's modules, in-memory data tables, the player
-// and the server clock, the reply ports, the ports modules (recording), the
-// scene system, a Transport without a socket for the requests, the reply
-// table of the production families and the social modules (production adder).
+// The world of the social tests: the shared feature world (engine, kit,
+// in-memory data tables, the player and the server clock, the reply ports,
+// the recording ports modules, a Transport without a socket, the reply table
+// of the production families) with the player's uid, the scene system and
+// the social modules (production adder).
 
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
-
-#include "MessageIds.h"
-#include "app/client/SenderHooks.h"
-#include "app/ports/PortModules.h"
+#include "FeatureWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
+#include "app/client/SenderHooks.h"
 #include "app/services/ServicesModules.h"
-#include "TempDir.h"
-#include "app/kit/GlobalSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/Config.h"
-#include "app/game/core/GameTimer.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/core/io/Transport.h"
-#include "app/game/core/io/general/HeartBeat.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "app/base/replies/BasicWatcher.h"
-#include "app/client/ReplyFamilies.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
-#include "platform/Port.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/managers/LibraryManager.h"
-#include "app/kit/AudioManager.h"
-#include "app/kit/FileManager.h"
-#include "app/kit/GuiManager.h"
-#include "app/kit/PlaceholderFrames.h"
-#include "app/game/models/AllModels.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/models/tables/ModelTables.h"
-#include "app/game/utils/Config_LocaleText.h"
-#include "app/base/SceneKit.h"
-#include "app/kit/BasePanel.h"
-#include "app/kit/UiLayers.h"
-#include "app/kit/AlertFrame.h"
-#include "engine/Director.h"
-#include "engine/Engine.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Scene.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "TestPaths.h"
 
 namespace kh::test {
 
-class SocialWorld {
+class SocialWorld : public FeatureWorld {
 public:
-    explicit SocialWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>()) {
-        logSink_ = std::make_unique<platform::ScopedLogSink>(
-            [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
-        engine = std::make_unique<engine::Engine>(std::move(backend));
-        scene = engine::Scene::create();
-        engine->director().runWithScene(scene);
-        modules = std::make_unique<ModuleSet>();
-        auto& set = *modules;
-        set.add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res")
-            .setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
-        set.add<Config>();
-        set.add<LibraryManager>(
-            [this](const std::string& path) {
-                auto it = files.find(path);
-                return it == files.end() ? std::string{} : it->second;
-            },
-            nullptr);
-        set.add<library::DataTables>();
-        set.add<Config_LocaleText>();
-        set.add<LayoutLoader>();
-        set.add<GlobalSystem>();
-        set.add<UiLayers>();
-        set.add<PanelStack>();
-        set.add<GuiManager>();
-        set.add<FileManager>();
-        set.add<AudioManager>();
-        set.add<AlertFrameData>();
-        set.add<LoadingFrame>();
-        set.add<Alerts>();
-        set.add<EventManager>();
-        set.add<GameTimer>(IntervalScheduler{}, [this] { return timerNow; });
-        set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
-        set.add<ModelPorts>();
-        set.add<ModelTables>();
-        addAllModels(set);
-        set.add<PortCalls>();
-        set.add<ReplyPorts>();
-        set.add<FleetPorts>();
-        ports::addPortModules(set);
-        set.add<IODefines>().uid = "10001";
-        ModelPorts::instance().IODefines.uid = "10001";
-        set.add<SceneSystem>();
-        set.add<CanUseSystem>();
-        set.add<HeartBeat>();
-        ProtocolMgr::InitPkgMap(*map);
-        transport = &set.add<Transport>(map, "game.test", 8601);
-        set.add<SocketSender>(*transport);
-        set.add<BasicWatcher>(replyFamilies()).init(*transport);
-        UiLayers::instance().attach(scene.get());
-        AlertFrame::installView();
-        PlaceholderFrames::install();
-        addSocialModules(set);
-        bindSenderHooks(SocketSender::instance());
-        frame();
-    }
-    ~SocialWorld() {
-        modules.reset();
-        engine.reset();
-    }
-
-    // A table file under the config folder (two header lines, then rows).
-    void table(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
-    void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
-
-    // The clock at raw server time t, zone 0; the server opened `ageDays` before.
-    void clockAt(long long t, long long ageDays = 100) {
-        ServerClock::instance().setTimeZone(0);
-        ServerClock::instance().setServerTime(t);
-        ReplyPorts::instance().ActivitySystem.serverStartTime = t - ageDays * 86400;
-    }
-    void level(int l) { PlayerOptData::instance().setLevel(l); }
-
-    void frame(float dt = 1.0f / 30) { engine->director().step(dt); }
-
-    std::vector<std::string> sent() const {
-        std::vector<std::string> out;
-        auto ids = transport->queuedIds();
-        for (std::size_t i = sentFrom_; i < ids.size(); ++i)
-            if (const Pkg* p = map->GetPkg(ids[i])) out.push_back(pkgName(*p));
-        return out;
-    }
-    void clearSent() {
-        sentFrom_ = transport->queuedIds().size();
-        PortCalls::instance().clear();
-    }
-    // Hands one message to the receive path, as the server sends it.
-    template <class M>
-    void deliver(const M& m) {
-        std::string body;
-        m.SerializePartialToString(&body);
-        auto id = map->IdOf(M::descriptor());
-        ASSERT_TRUE(id.has_value()) << M::descriptor()->name();
-        transport->receiveBytes(frames::incomingFrame(*id, body));
-    }
-    int sentCount(const std::string& name) const {
-        int n = 0;
-        for (const auto& s : sent()) n += s == name ? 1 : 0;
-        return n;
-    }
-    template <class M>
-    M& last() {
-        return map->GetPkg<M>();
-    }
-    const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
-    PortCalls& calls() { return PortCalls::instance(); }
-
-    // Runs the timer poll once a second for `seconds` seconds.
-    void tick(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            ++timerNow;
-            GameTimer::instance().poll();
-        }
-    }
-
-    long long timerNow = 0;
-    TempDir tmp;
-    std::map<std::string, std::string> files;
-    std::vector<std::string> logs;
-    std::unique_ptr<engine::Engine> engine;
-    std::shared_ptr<engine::Scene> scene;
-    std::unique_ptr<ModuleSet> modules;
-    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
-    Transport* transport = nullptr;
+    explicit SocialWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {}
 
 private:
-    std::unique_ptr<platform::ScopedLogSink> logSink_;
-    std::size_t sentFrom_ = 0;
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.uid = "10001";
+        o.afterIODefines = [](ModuleSet& set) {
+            set.add<SceneSystem>();
+            set.add<CanUseSystem>();
+        };
+        o.features = [](ModuleSet& set) {
+            addSocialModules(set);
+            bindSenderHooks(SocketSender::instance());
+        };
+        return o;
+    }
 };
 
 }  // namespace kh::test

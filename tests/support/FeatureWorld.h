@@ -1,0 +1,242 @@
+#pragma once
+// The shared set-up of the feature test worlds: an engine (headless, or the
+// SDL2 backend for screenshots) with the kit's modules, the data tables (from
+// `files` in memory, or the shipped ones), the models and the server clock,
+// the reply ports, the ports modules (recording), a Transport without a
+// socket for the requests and the reply table of the production families.
+// A derived world names what its area adds through the options: the modules
+// placed among these, and its own modules and bindings, added before the
+// first frame.
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MessageIds.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+#include "app/base/SceneKit.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/client/ReplyFamilies.h"
+#include "app/client/SenderHooks.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/Config.h"
+#include "app/game/core/GameTimer.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/Frames.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/core/io/Transport.h"
+#include "app/game/core/io/general/HeartBeat.h"
+#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/game/library/ModelTableBindings.h"
+#include "app/game/library/TableEngine.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/managers/LibraryManager.h"
+#include "app/game/models/AllModels.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/models/tables/ModelTables.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/kit/AlertFrame.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "app/kit/UiLayers.h"
+#include "app/ports/PortModules.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Scene.h"
+#include "platform/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/NativeBridge.h"
+#include "platform/Port.h"
+
+namespace kh::test {
+
+struct FeatureWorldOptions {
+    bool captureLogs = true;      // log lines kept in `logs` (else they go to the default sink)
+    bool tmpResFirst = true;      // the temporary "res" folder searched before the shipped one
+    bool shippedTables = false;   // tables read from the shipped res folder instead of `files`
+    bool storeAndBridge = false;  // a key-value store in the temporary folder and the native bridge
+    bool bindTables = false;      // the model tables bound to their table files
+    std::string uid;              // the player's uid, when the area needs one
+    std::function<void(ModuleSet&)> afterModels;     // modules added right after the models
+    std::function<void(ModuleSet&)> afterIODefines;  // modules added right after IODefines
+    std::function<void(ModuleSet&)> features;        // the area's modules and bindings, before the first frame
+};
+
+class FeatureWorld {
+public:
+    explicit FeatureWorld(std::unique_ptr<engine::Backend> backend, const FeatureWorldOptions& o) {
+        if (o.captureLogs)
+            logSink_ = std::make_unique<platform::ScopedLogSink>(
+                [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        engine = std::make_unique<engine::Engine>(std::move(backend));
+        scene = engine::Scene::create();
+        engine->director().runWithScene(scene);
+        modules = std::make_unique<ModuleSet>();
+        auto& set = *modules;
+        const std::string res = std::string(kh::test::sourceDir()) + "/res";
+        const std::string devRes = std::string(kh::test::binaryDir()) + "/dev-res";
+        auto& fs = set.add<platform::Files>(tmp.path() / "writable", res);
+        if (o.tmpResFirst)
+            fs.setSearchPaths({tmp.path() / "res", res, devRes});
+        else
+            fs.setSearchPaths({res, devRes});
+        if (o.storeAndBridge) {
+            set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");
+            set.add<platform::NativeBridge>();
+        }
+        set.add<Config>();
+        if (o.shippedTables)
+            set.add<LibraryManager>(
+                [res](const std::string& path) {
+                    std::ifstream in(res + "/" + path, std::ios::binary);
+                    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                },
+                nullptr);
+        else
+            set.add<LibraryManager>(
+                [this](const std::string& path) {
+                    auto it = files.find(path);
+                    return it == files.end() ? std::string{} : it->second;
+                },
+                nullptr);
+        set.add<library::DataTables>();
+        set.add<Config_LocaleText>();
+        set.add<LayoutLoader>();
+        set.add<GlobalSystem>();
+        set.add<UiLayers>();
+        set.add<PanelStack>();
+        set.add<GuiManager>();
+        set.add<FileManager>();
+        set.add<AudioManager>();
+        set.add<AlertFrameData>();
+        set.add<LoadingFrame>();
+        set.add<Alerts>();
+        set.add<EventManager>();
+        set.add<GameTimer>(IntervalScheduler{}, [this] { return timerNow; });
+        set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
+        set.add<ModelPorts>();
+        auto& tables = set.add<ModelTables>();
+        if (o.bindTables) bindModelTables(tables);
+        addAllModels(set);
+        if (o.afterModels) o.afterModels(set);
+        set.add<PortCalls>();
+        set.add<ReplyPorts>();
+        set.add<FleetPorts>();
+        ports::addPortModules(set);
+        auto& io = set.add<IODefines>();
+        if (!o.uid.empty()) {
+            io.uid = o.uid;
+            ModelPorts::instance().IODefines.uid = o.uid;
+        }
+        if (o.afterIODefines) o.afterIODefines(set);
+        set.add<HeartBeat>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &set.add<Transport>(map, "game.test", 8601);
+        set.add<SocketSender>(*transport);
+        set.add<BasicWatcher>(replyFamilies()).init(*transport);
+        UiLayers::instance().attach(scene.get());
+        AlertFrame::installView();
+        PlaceholderFrames::install();
+        if (o.features) o.features(set);
+        frame();
+    }
+    ~FeatureWorld() {
+        modules.reset();
+        engine.reset();
+    }
+    FeatureWorld(const FeatureWorld&) = delete;
+    FeatureWorld& operator=(const FeatureWorld&) = delete;
+
+    // A table file under the config folder (two header lines, then rows).
+    void table(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
+    void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
+
+    // The clock at raw server time t, zone 0; the server opened `ageDays` before.
+    void clockAt(long long t, long long ageDays = 100) {
+        ServerClock::instance().setTimeZone(0);
+        ServerClock::instance().setServerTime(t);
+        ReplyPorts::instance().ActivitySystem.serverStartTime = t - ageDays * 86400;
+    }
+    void level(int l) { PlayerOptData::instance().setLevel(l); }
+
+    void frame(float dt = 1.0f / 30) { engine->director().step(dt); }
+
+    // The requests queued since the last clearSent, by message name.
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        auto ids = transport->queuedIds();
+        for (std::size_t i = sentFrom_; i < ids.size(); ++i)
+            if (const Pkg* p = map->GetPkg(ids[i])) out.push_back(pkgName(*p));
+        return out;
+    }
+    void clearSent() {
+        sentFrom_ = transport->queuedIds().size();
+        PortCalls::instance().clear();
+    }
+    // Hands one message to the receive path, as the server sends it.
+    template <class M>
+    void deliver(const M& m) {
+        std::string body;
+        m.SerializePartialToString(&body);
+        auto id = map->IdOf(M::descriptor());
+        ASSERT_TRUE(id.has_value()) << M::descriptor()->name();
+        transport->receiveBytes(frames::incomingFrame(*id, body));
+    }
+    int sentCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent()) n += s == name ? 1 : 0;
+        return n;
+    }
+    // The shared object of a request as it was last sent.
+    template <class M>
+    M& last() {
+        return map->GetPkg<M>();
+    }
+    const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
+    PortCalls& calls() { return PortCalls::instance(); }
+
+    // Runs the timer poll once a second for `seconds` seconds.
+    void tick(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            ++timerNow;
+            GameTimer::instance().poll();
+        }
+    }
+
+    long long timerNow = 0;
+    TempDir tmp;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> logs;
+    std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<engine::Scene> scene;
+    std::unique_ptr<ModuleSet> modules;
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    Transport* transport = nullptr;
+
+protected:
+    std::size_t sentFrom_ = 0;
+
+private:
+    std::unique_ptr<platform::ScopedLogSink> logSink_;
+};
+
+}  // namespace kh::test
