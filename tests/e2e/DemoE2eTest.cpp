@@ -124,9 +124,17 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     ASSERT_EQ(roles.size(), 1u);
     EXPECT_NE(roles[0].find("byweak: true"), std::string::npos) << roles[0];
     EXPECT_TRUE(DemoSystem::instance().RUNNING);
-    EXPECT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty() ||
-                                        !test::received(run.control, "DceCombineProto").empty(); }, 10))
-        << "the first stage's battle start went out";
+    // The first stage goes out with checkpoint 15 in one combined request, which the server keeps.
+    EXPECT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceCombineProto").empty(); }, 10))
+        << "the first stage's battle start went out as checkpoint 15";
+    EXPECT_TRUE(w.runUntil(
+        [&] {
+            auto s = run.control.Get("/control/state?uid=10001");
+            const auto j = s ? nlohmann::json::parse(s->body, nullptr, false) : nlohmann::json();
+            return j.is_object() && j.contains("player") && j["player"].value("guidestep", 0) == 15;
+        },
+        10))
+        << "the server stored guide step 15";
 
     // The first real battle: its narrator ends the demo.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();

@@ -39,8 +39,8 @@ void addDemoModules(ModuleSet& set) {
     replyPorts().ChooseSystem.ChoosePanelOpen.bind([] {
         if (auto* c = ChooseSystem::find()) c->ChoosePanelOpen();
     });
-    // Until the tutorial's checkpoints exist the first stage starts as a
-    // plain campaign battle.
+    // Without the tutorial's checkpoints (a set built without them) the
+    // first stage starts as a plain campaign battle.
     ports::tutorial().TutorialManager.SetGuideStep15.standIn([](const std::string& stage, int, int) {
         ports::battle().BattleSystem.sendMainBattleStart(static_cast<int>(library::toint(stage)));
     });

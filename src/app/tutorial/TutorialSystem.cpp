@@ -1,5 +1,8 @@
 #include "app/tutorial/TutorialSystem.h"
 
+#include "app/ports/Tutorial.h"
+#include "app/tutorial/TutorialMarks.h"
+
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/game/core/Config.h"
@@ -76,6 +79,17 @@ void TutorialSystem::bindPorts() {
         });
     }
     if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.bind([this] { return isRun(); });
+    // What the first-start demo asks of the machinery: its first stage as
+    // checkpoint 15, and its marks (the table gives each key's event).
+    if (ports::Tutorial::exists()) {
+        auto& t = ports::tutorial().TutorialManager;
+        t.SetGuideStep15.bind([](const std::string& stage, int type, int rank) {
+            if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep15(type, stage, rank);
+        });
+        t.WebMark.bind([](const std::string& key, const std::string&) {
+            if (auto* m = TutorialMarks::find()) m->WebMark(key);
+        });
+    }
     if (SceneSystem::exists()) {
         auto& h = SceneSystem::instance().hooks;
         h.TutorialManager_first.bind([this] { return state().first; });
@@ -108,6 +122,10 @@ void TutorialSystem::unbindPorts() {
         t.SetGuideStep58.unbind();
     }
     if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.unbind();
+    if (ports::Tutorial::exists()) {
+        ports::tutorial().TutorialManager.SetGuideStep15.unbind();
+        ports::tutorial().TutorialManager.WebMark.unbind();
+    }
     if (SceneSystem::exists()) {
         SceneSystem::instance().hooks.TutorialManager_first.unbind();
         SceneSystem::instance().hooks.TutorialManager_init.unbind();

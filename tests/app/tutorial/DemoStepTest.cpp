@@ -211,8 +211,9 @@ TEST(DemoStep, TheRoleChoiceGoesOnFromWhatIsMissing) {
     } cases[] = {
         {"no camp: the server's proposal is asked for", 0, 0, 1, true, false, false},
         {"a camp but no portrait: the screen for it", 3, 0, 1, false, true, false},
-        // The first stage's battle start waits behind the loading frame.
-        {"a complete role at level 1: the first stage", 3, 302, 1, true, false, true},
+        // The first stage goes out as checkpoint 15, whose watchdog covers a
+        // missing reply: no loading frame.
+        {"a complete role at level 1: the first stage", 3, 302, 1, false, false, true},
         {"a complete role above level 1 without the flag: nothing", 3, 302, 5, false, false, false},
     };
     for (const auto& c : cases) {
