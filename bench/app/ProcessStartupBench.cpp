@@ -11,7 +11,8 @@
 //
 // The idle pair: the client connected to the devserver (as ./run starts it)
 // for ten seconds of frames, beside the bare program presenting frames for
-// as long; the figure is the peak resident size above the bare program's.
+// as long; the figures are the peak resident size above the bare program's
+// and the CPU seconds each used (cpu_s).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -42,6 +43,7 @@ struct Outcome {
     bool ok = false;
     double seconds = 0;
     double peakMiB = 0;
+    double cpuSeconds = 0;  // user and system time of the process
 };
 
 Outcome runProcess(const std::vector<std::string>& args) {
@@ -74,11 +76,14 @@ Outcome runProcess(const std::vector<std::string>& args) {
     out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+    out.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return out;
 }
 
 void measure(benchmark::State& state, const std::vector<std::string>& args) {
     double peak = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const Outcome o = runProcess(args);
         if (!o.ok) {
@@ -87,8 +92,11 @@ void measure(benchmark::State& state, const std::vector<std::string>& args) {
         }
         state.SetIterationTime(o.seconds);
         peak += o.peakMiB;
+        cpu += o.cpuSeconds;
     }
     state.counters["peak_MiB"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
+    // The share of one core the process used over its run.
+    state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 void BM_ClientToFirstFrame(benchmark::State& state) {
