@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <httplib.h>
 
 #include "AppWorld.h"
@@ -36,6 +38,15 @@ struct BagRun {
     bool tap(engine::Node* node) {
         world.advance(0.1);
         return test::press(node);
+    }
+    // A tap on what `find` gives once the frames before the finger have run:
+    // a list may redraw its rows in them (a reply arriving), so a row's
+    // button is looked up only then.
+    template <class Find>
+        requires std::is_invocable_r_v<engine::Node*, Find>
+    bool tap(Find find) {
+        world.advance(0.1);
+        return test::press(find());
     }
     // The button at `path` of the list row whose name label shows `name`, or nullptr.
     static engine::Node* rowButton(engine::Node& root, const std::string& name, const std::string& path) {
@@ -71,7 +82,7 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
 
     // Use one small gold pack (the first row): its text, 5,000 gold more, one pack less.
     const double gold = PlayerOptData::instance().getGold();
-    ASSERT_TRUE(run.tap(BagRun::rowButton(*bag->layout, "Small Gold Pack", "btn_red/btn_red")));
+    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*bag->layout, "Small Gold Pack", "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return WarehouseSystem::getItemCount(1001) == 4; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGold() == gold + 5000; }, 10)) << w.status();
     EXPECT_TRUE(test::toasted("Small Gold Pack"));
@@ -86,7 +97,7 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     ASSERT_TRUE(w.runUntil([] { return ShopPanel::isOpen(); }, 10)) << w.status();
     auto shop = ShopPanel::panel();
     const long long speedUps = WarehouseSystem::getItemCount(1004);
-    ASSERT_TRUE(run.tap(BagRun::rowButton(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red")));
+    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() == gems - 20; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return WarehouseSystem::getItemCount(1004) == speedUps + 1; }, 10)) << w.status();
     EXPECT_TRUE(test::toasted(ShopPanel::boughtText(1)));

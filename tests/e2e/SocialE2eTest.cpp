@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <httplib.h>
 
 #include "AppWorld.h"
@@ -43,6 +45,14 @@ struct SocialRun {
         world.advance(0.1);
         return press(node);
     }
+    // The same on what `find` gives after that frame: the feed and the lists
+    // redraw their rows when lines and replies arrive.
+    template <class Find>
+        requires std::is_invocable_r_v<engine::Node*, Find>
+    bool tap(Find find) {
+        world.advance(0.1);
+        return press(find());
+    }
     test::DevServerProcess server;
     test::AppWorld world;
     httplib::Client control;
@@ -66,7 +76,10 @@ TEST(SocialE2e, TheChatFeedOpensTheChatWhereASentLineAndPushedLinesArrive) {
     auto strip = NewChatSystem::instance().homeStrip();
     ASSERT_TRUE(test::shows(*strip, "Who is up for the campaign?"));
 
-    ASSERT_TRUE(run.tap(strip->getChild("chatBg").get()));
+    ASSERT_TRUE(run.tap([] {
+        auto feed = NewChatSystem::instance().homeStrip();
+        return feed ? feed->getChild("chatBg").get() : nullptr;
+    }));
     ASSERT_TRUE(ChatNewPanel::isOpen());
     auto panel = ChatNewPanel::panel();
     EXPECT_EQ(panel->tab, 0);
@@ -111,9 +124,11 @@ TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
 
     ASSERT_TRUE(run.tap(test::at(*panel, "tab_2")));
     EXPECT_EQ(panel->view, FriendsPanel::Gifts);
-    auto* row = dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1"));
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(run.tap(row->findPath("agreeBt/btn_red").get()));
+    ASSERT_NE(dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1")), nullptr);
+    ASSERT_TRUE(run.tap([&]() -> engine::Node* {
+        auto* row = dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1"));
+        return row ? row->findPath("agreeBt/btn_red").get() : nullptr;
+    }));
     ASSERT_TRUE(w.runUntil([&] { return run.received("DceRecElectricList").size() == 2; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return FriendsSystem::instance().getGetFriendsNum() == 0; }, 10));
     EXPECT_EQ(test::at(*panel, "list/row_1"), nullptr) << "the drawn gift has left the list";
