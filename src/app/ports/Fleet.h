@@ -67,7 +67,6 @@ public:
         Port<long long()> Show_StageID{"PaperSystem.Show_StageID"};
         // The elite campaign the map built, whose icon the pointer needs.
         Port<void(int)> onStepSpecialStage{"PaperSystem.onStepSpecialStage"};
-        Port<long long()> reset{"PaperSystem.reset"};
         Port<void()> resetShow_Normal_AreaID{"PaperSystem.resetShow_Normal_AreaID"};
         Port<void()> resetShow_StageID{"PaperSystem.resetShow_StageID"};
         Port<void()> resetShow_SpecialStageID{"PaperSystem.resetShow_SpecialStageID"};
