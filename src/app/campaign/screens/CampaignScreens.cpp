@@ -16,7 +16,7 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
-#include "app/campaign/screens/MainWorldStageSelectSpecialPanel.h"
+#include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 #include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"

@@ -1,4 +1,4 @@
-#include "app/campaign/screens/MainWorldStageSelectSpecialPanel.h"
+#include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 #include "app/ports/Battle.h"
 
 #include "app/campaign/BattleSweepSystem.h"
