@@ -37,6 +37,11 @@ struct MailRun {
         world.packageTables();
         world.boot();
     }
+    // The home port is up, its screen built, and nothing waits.
+    bool atHome() {
+        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
     engine::Node* node(const std::string& path) {
         auto p = EmailPanel::panel();
         return p ? p->layout->findPath(path).get() : nullptr;
@@ -69,10 +74,8 @@ struct MailRun {
 TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     MailRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    ASSERT_TRUE(run.atHome()) << w.status();
     auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
     w.advance(0.1);
     ASSERT_TRUE(press(home->find("bottomRight", "sys_btn/open_btn/btn")));
     w.advance(0.1);
@@ -108,10 +111,8 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
 TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
     MailRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    ASSERT_TRUE(run.atHome()) << w.status();
     auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
     // The list as the server pushes it: the button shows while awards wait.
     AwardCenterSystem::instance().awardCenterRequest();
     ASSERT_TRUE(w.runUntil([&] { return home->find("topRight", "btn_award_center")->isVisible(); }, 10)) << w.status();
@@ -140,10 +141,8 @@ TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
 TEST(MailE2e, TheAdviserButtonOpensTheAdviser) {
     MailRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    ASSERT_TRUE(run.atHome()) << w.status();
     auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
     w.advance(0.1);
     ASSERT_TRUE(press(home->find("bottomLeft", "btn_adviser/btn_adviser")));
     ASSERT_TRUE(w.runUntil([] { return AdviserPanel::isOpen(); }, 5)) << w.status();
