@@ -39,6 +39,14 @@ nlohmann::json standardWorld() {
     world::addGuildWorld(world);
     world::addSocialWorld(world);
     world::addDemoWorld(world);
+    world::addActivityModelWorld(world);
+    world::addActivityWorld(world);
+    world::addActivityRewardWorld(world);
+    world::addArenaWorld(world);
+    world::addCrossServerWorld(world);
+    world::addChampionshipWorld(world);
+    world::addCampWarWorld(world);
+    world::addOceanWarWorld(world);
     world["rules"] = "standard";
     return world;
 }
@@ -57,6 +65,14 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addSocialRules(*r);
         addRankRules(*r);
         addDemoRules(*r);
+        addActivityModelRules(*r);
+        addActivityRules(*r);
+        addActivityRewardRules(*r);
+        addArenaRules(*r);
+        addCrossServerRules(*r);
+        addChampionshipRules(*r);
+        addCampWarRules(*r);
+        addOceanWarRules(*r);
         return r;
     }();
     return rules;

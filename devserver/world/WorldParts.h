@@ -29,6 +29,15 @@ void addMailWorld(nlohmann::json& world);
 void addGuildWorld(nlohmann::json& world);
 void addSocialWorld(nlohmann::json& world);
 void addDemoWorld(nlohmann::json& world);
+// The activities, contests and map wars, one part per area.
+void addActivityModelWorld(nlohmann::json& world);
+void addActivityWorld(nlohmann::json& world);
+void addActivityRewardWorld(nlohmann::json& world);
+void addArenaWorld(nlohmann::json& world);
+void addCrossServerWorld(nlohmann::json& world);
+void addChampionshipWorld(nlohmann::json& world);
+void addCampWarWorld(nlohmann::json& world);
+void addOceanWarWorld(nlohmann::json& world);
 
 // The rules of the features (Rules.h), called by standardRules().
 // The login burst and the commander's record (StandardWorld.cpp).
@@ -48,5 +57,13 @@ void addGuildRules(Rules& rules);
 void addSocialRules(Rules& rules);
 void addRankRules(Rules& rules);
 void addDemoRules(Rules& rules);
+void addActivityModelRules(Rules& rules);
+void addActivityRules(Rules& rules);
+void addActivityRewardRules(Rules& rules);
+void addArenaRules(Rules& rules);
+void addCrossServerRules(Rules& rules);
+void addChampionshipRules(Rules& rules);
+void addCampWarRules(Rules& rules);
+void addOceanWarRules(Rules& rules);
 
 }  // namespace kh::devserver::world

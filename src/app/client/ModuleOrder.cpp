@@ -25,6 +25,9 @@
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/HomeModules.h"
+#include "app/activities/ActivityModules.h"
+#include "app/contests/ContestModules.h"
+#include "app/mapwars/MapWarModules.h"
 #include "app/login/LoginScene.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
@@ -320,6 +323,11 @@ ModuleOrder ModuleOrder::standard() {
     order.add(832, "MainWorldSystem", [](ModuleSet& set) { addCampaignModules(set); });
     order.add(833, "EmailSystem", [](ModuleSet& set) { addMailModules(set); });
     order.add(834, "RadioSystem", [](ModuleSet& set) { addSocialModules(set); });
+    order.add(838, "ActivitySystem", [](ModuleSet& set) {
+        addActivityModelModules(set);
+        addActivityModules(set);
+        addActivityRewardModules(set);
+    });
     // The guided tutorial's own modules bind ports of the reply table and the
     // scenes, so they come after those.
     order.add(839, "LoadingSystem", [](ModuleSet& set) { addTutorialModules(set); });
@@ -346,6 +354,11 @@ ModuleOrder ModuleOrder::standard() {
             login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
         }
     });
+    order.add(842, "ArenaSystem", [](ModuleSet& set) {
+        addArenaModules(set);
+        addCrossServerModules(set);
+        addChampionshipModules(set);
+    });
     order.add(846, "YYActivitySystem", [](ModuleSet& set) { set.add<YYActivitySystem>(); });
     // The task lists and the side modes, reached from the home port and the
     // main tick through the scene ports and from the replies through theirs.
@@ -353,6 +366,10 @@ ModuleOrder ModuleOrder::standard() {
         addPveModules(set);
         bindPvePorts();
         if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
+    });
+    order.add(860, "CampBattleSystem", [](ModuleSet& set) {
+        addCampWarModules(set);
+        addOceanWarModules(set);
     });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
     order.add(878, "MilitarySystem", [](ModuleSet& set) {

@@ -28,7 +28,7 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"medals", replies::registerMedals},
         //
-        {"arena", nullptr},
+        {"arena", replies::registerArena},
         //
         {"globalArena", replies::registerGlobalArena},
         //
@@ -38,19 +38,19 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"guard", replies::registerGuard},
         //
-        {"crossServer", nullptr},
+        {"crossServer", replies::registerCrossServer},
         //
-        {"teamBattle", nullptr},
+        {"teamBattle", replies::registerTeamBattle},
         //
         {"bag", replies::registerBag},
         //
         {"shop", replies::registerShop},
         //
-        {"exchange", nullptr},
+        {"exchange", replies::registerExchange},
         //
         {"welfare", replies::registerWelfare},
         //
-        {"recharge", nullptr},
+        {"recharge", replies::registerRecharge},
         //
         {"guild", replies::registerGuild},
         //
@@ -58,13 +58,13 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"friends", replies::registerFriends},
         //
-        {"campBattle", nullptr},
+        {"campBattle", replies::registerCampBattle},
         //
-        {"guildPort", nullptr},
+        {"guildPort", replies::registerGuildPort},
         //
         {"guildTournament", nullptr},
         //
-        {"oceanBattle", nullptr},
+        {"oceanBattle", replies::registerOceanBattle},
         //
         {"draw", nullptr},
         //

@@ -46,6 +46,9 @@ const Row kRows[] = {
     {"app/campaign/", "kh_campaign"},
     {"app/tutorial/", "kh_tutorial"},
     {"app/services/", "kh_services"},
+    {"app/activities/", "kh_activities"},
+    {"app/contests/", "kh_contests"},
+    {"app/mapwars/", "kh_mapwars"},
     {"app/client/", "kh_client"},
 };
 
@@ -73,9 +76,12 @@ const std::map<std::string, std::vector<std::string>> kLinks = {
     {"kh_campaign", {"kh_base"}},
     {"kh_tutorial", {"kh_base"}},
     {"kh_services", {"kh_base"}},
+    {"kh_activities", {"kh_base"}},
+    {"kh_contests", {"kh_base"}},
+    {"kh_mapwars", {"kh_base"}},
     // The composition root knows every feature.
     {"kh_client", {"kh_login", "kh_home", "kh_battle", "kh_fleet", "kh_campaign", "kh_tutorial", "kh_services",
-                   "kh_base"}},
+                   "kh_activities", "kh_contests", "kh_mapwars", "kh_base"}},
 };
 
 std::string libraryOf(const std::string& relative) {

@@ -1,0 +1,14 @@
+#pragma once
+// The modules of this feature, one adder per area, each called by the
+// composition root at its place in the module order; each binds the ports it
+// owns.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addActivityModelModules(ModuleSet& set);  // activity models, switches, open flags, countdowns, the server-open clock, red dots
+void addActivityModules(ModuleSet& set);  // the activity bar, its catalogue and the activity hub
+void addActivityRewardModules(ModuleSet& set);  // welfare, gifts, exchanges and recharge events
+
+}  // namespace kh

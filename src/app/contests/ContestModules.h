@@ -1,0 +1,14 @@
+#pragma once
+// The modules of this feature, one adder per area, each called by the
+// composition root at its place in the module order; each binds the ports it
+// owns.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addArenaModules(ModuleSet& set);  // the arena, its daily attempts, the weekly tournament
+void addCrossServerModules(ModuleSet& set);  // the cross-server activity list, the cross-server and global arenas, the rush-hour ladder, plunder
+void addChampionshipModules(ModuleSet& set);  // the championship and the peak challenge
+
+}  // namespace kh

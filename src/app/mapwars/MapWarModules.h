@@ -1,0 +1,13 @@
+#pragma once
+// The modules of this feature, one adder per area, each called by the
+// composition root at its place in the module order; each binds the ports it
+// owns.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addCampWarModules(ModuleSet& set);  // the camp battle, the cross-server camp battle, the port models and their map scenes
+void addOceanWarModules(ModuleSet& set);  // the island guild battle and the ocean battle
+
+}  // namespace kh
