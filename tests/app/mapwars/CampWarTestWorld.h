@@ -4,6 +4,7 @@
 // production adder; answer() runs the devserver's rule for a request on this
 // world's account state and delivers its replies, as the server sends them.
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "StateKit.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
+#include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "engine/HeadlessBackend.h"
 #include "MessageTable.h"
@@ -39,9 +41,17 @@ class CampWarWorld : public FeatureWorld {
 public:
     explicit CampWarWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : FeatureWorld(std::move(backend), campWarOptions()) {
-        for (const char* file : {"localText.txt", "configLocalText.txt"})
-            for (auto& [k, v] : LibraryManager::instance().loadTable("normal/localization/en/", file))
-                Config_LocaleText::instance().data[k] = v;
+        // The shipped texts: "key<TAB>text" lines below two header lines.
+        for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+            std::ifstream in(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
+            std::string line;
+            for (int n = 0; std::getline(in, line); ++n) {
+                const auto tab = line.find('\t');
+                if (n < 2 || tab == std::string::npos) continue;
+                Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+            }
+        }
+        SceneSystem::instance().initViewFrame(UiLayers::instance().root()->shared_from_this());
         state = devserver::standardWorld()["state"];
         clearSent();
     }
@@ -65,6 +75,18 @@ public:
             ASSERT_TRUE(id.has_value());
             transport->receiveBytes(frames::incomingFrame(*id, body));
         }
+    }
+
+    // The controller, and the state reply of a war entered at server time `now`.
+    CampBattleSystem& war() { return CampBattleSystem::instance(); }
+    void enterWar(const std::string& data = "portid: 1 morale: 100 moralelimit: 100 endtime: \"|23|59\"") {
+        war().needOpen = true;
+        msg::DseEnterCampBattle e;
+        e.set_res(0);
+        deliver(e);
+        msg::DseCampBattleData d;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(data, &d)) << data;
+        deliver(d);
     }
 
     nlohmann::json state;
