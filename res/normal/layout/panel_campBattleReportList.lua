@@ -23,7 +23,7 @@ local layout = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Tab 3", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
     } },
-    { name = "txt_empty", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -260, y = 0, width = 520, height = 30 },
+    { name = "txt_empty", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -260, y = -160, width = 520, height = 30 },
     { name = "row_1", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -280, y = 90, width = 560, height = 30 },
     { name = "row_2", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -280, y = 54, width = 560, height = 30 },
     { name = "row_3", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -280, y = 18, width = 560, height = 30 },
