@@ -339,26 +339,27 @@ void CampBattleScene::touchMoved(Vec2 p) {
 
 void CampBattleScene::touchEnded(Vec2 p) {
     if (!mapMove) {
+        auto* w = campSceneWar();
+        auto* models = CampBattlePortOptData::find();
         const int id = tapTarget(p);
-        if (id != 0)
-            if (auto* w = campSceneWar()) {
-                const auto& n = portList_.at(id);
-                w->moveAndAtkPort(n.optData, CampPortList::checkCanOpt(*n.optData, w->getCurrentPortId(),
-                                                                       CampBattleSystem::ownCamp())
-                                                 .value_or(portwar::OPT_MOV));
-            }
+        // The model is looked up again: the nodes outlive an emptied port list.
+        if (const CampPort* port = id != 0 && models ? models->port(id) : nullptr; port && w)
+            w->moveAndAtkPort(port, CampPortList::checkCanOpt(*port, w->getCurrentPortId(), CampBattleSystem::ownCamp())
+                                        .value_or(portwar::OPT_MOV));
     }
     mapMove = false;
 }
 
 int CampBattleScene::tapTarget(Vec2 p) const {
     auto* w = campSceneWar();
-    if (!w) return 0;
+    auto* models = CampBattlePortOptData::find();
+    if (!w || !models) return 0;
     for (const auto& [id, n] : portList_) {
-        if (!n.optData) continue;
+        const CampPort* port = models->port(id);
+        if (!port) continue;
         const Vec2 s = n.node->convertToWorldSpace({0, 0});
         if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && w->checkCanOpt(id) &&
-            n.optData->baseData.portType != portwar::PORT_CENTER)
+            port->baseData.portType != portwar::PORT_CENTER)
             return id;
     }
     return 0;
