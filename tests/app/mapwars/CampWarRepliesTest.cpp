@@ -253,3 +253,56 @@ TEST_F(CampWarReplies, BattleReportOfADefeatStartsTheDeadCooldown) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The devserver's small war answered through the client's replies.
+class CampWarWorldRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.clockAt(1700000000);
+        PlayerOptData::instance().setCamp(1);
+        w.war().needOpen = true;
+    }
+    CampWarWorld w;
+};
+
+TEST_F(CampWarWorldRules, OutsideTheScheduleTheEntryOpensTheRanking) {
+    w.state["campWar"]["schedule"]["days"] = nlohmann::json::array();
+    w.answer("DceEnterCampBattle", "", 1700000000);
+    EXPECT_FALSE(w.war().isOpen);
+    EXPECT_TRUE(CampBattleRankListPanel::isOpen());
+}
+
+TEST_F(CampWarWorldRules, AMoveThenAnAttackTakeTheEnemyPort) {
+    w.answer("DceEnterCampBattle", "", 1700000000);
+    ASSERT_TRUE(w.war().isOpen);
+    EXPECT_EQ(w.war().getCurrentPortId(), 1);
+    w.answer("DceCampBattleMove", "target: 5", 1700000000);
+    const auto refused = Config_LocaleText::instance().lang("ui_campBattle_optError1");
+    EXPECT_NE(std::find(w.toasts().begin(), w.toasts().end(), refused), w.toasts().end()) << "port 5 is not next to port 1";
+    EXPECT_EQ(w.war().getCurrentPortId(), 1);
+    w.answer("DceCampBattleMove", "target: 4", 1700000000);
+    EXPECT_EQ(w.war().getCurrentPortId(), 4);
+    EXPECT_EQ(w.war().getCdTime(), 16);
+    w.answer("DceCampBattleMove", "target: 5", 1700000020);
+    EXPECT_EQ(w.war().getCurrentPortId(), 5);
+    EXPECT_EQ(CampBattlePortOptData::instance().port(5)->camp, 1);
+    EXPECT_EQ(w.war().getMorale(), 90);
+    EXPECT_EQ(w.state["campWar"]["attacks"], 1);
+}
+
+TEST_F(CampWarWorldRules, PurchasesSpendTheCommandersGems) {
+    w.answer("DceEnterCampBattle", "", 1700000000);
+    w.answer("DceCampBattleBuy", "type: 2", 1700000000);
+    w.answer("DceCampBattleBuy", "type: 2", 1700000000);
+    EXPECT_EQ(w.state["campWar"]["bloodbuytimes"], 1) << "a second repair waits for the charges to run out";
+    EXPECT_EQ(devserver::world::playerFigure(w.state, "cash"), 880 - 50);
+    w.answer("DceCampBattleData", "", 1700000000);
+    EXPECT_EQ(w.war().getBloodTimes(), 3);
+    EXPECT_EQ(w.war().getBloodUseTimes(), 1);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -57,7 +57,8 @@ public:
     }
 
     // Runs the devserver's rule for `request` (its text form) at server time
-    // `now` and delivers its replies, the pushes it schedules included.
+    // `now` and delivers its replies, the pushes it schedules included; the
+    // commander's record is left out (this world has no login road).
     void answer(const std::string& request, const std::string& text = "", long long now = 0) {
         const auto* rule = devserver::world::standardRules()->find(request);
         ASSERT_NE(rule, nullptr) << request;
@@ -69,6 +70,7 @@ public:
         devserver::world::Exchange ex(*q, state, "3000000001", now);
         (*rule)(ex);
         for (const auto& out : ex.out()) {
+            if (out.message->GetDescriptor()->name() == "DseUserData") continue;
             std::string body;
             out.message->SerializePartialToString(&body);
             auto id = map->IdOf(out.message->GetDescriptor());
