@@ -323,11 +323,14 @@ void CampBattleSystem::update() {
     if (!ui) return;
     CampBattleScene::updateBossLeftTime();
     if (!isOpen) return;
-    const long long left = serverEndTime_ ? std::max(0LL, campwar::secondsUntil(ofDay, *serverEndTime_)) : 0;
-    ui->updateEndTime(campwar::clockText(left), left < 300);
-    if (left == 0) {
-        scenekit::loadingFrame(1);
-        scenekit::send("campBattleEnd", [](SocketSender& s) { s.campBattleEnd(); });
+    // Without an end time from the server there is nothing to count down to.
+    if (serverEndTime_) {
+        const long long left = std::max(0LL, campwar::secondsUntil(ofDay, *serverEndTime_));
+        ui->updateEndTime(campwar::clockText(left), left < 300);
+        if (left == 0) {
+            scenekit::loadingFrame(1);
+            scenekit::send("campBattleEnd", [](SocketSender& s) { s.campBattleEnd(); });
+        }
     }
     if (--synTimeLeft_ <= 0) {
         synTimeLeft_ = SYNTIME;

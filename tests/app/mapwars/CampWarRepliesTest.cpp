@@ -223,6 +223,13 @@ TEST_F(CampWarReplies, TheEndCountdownAsksForTheSummaryUntilItComes) {
     EXPECT_EQ(w.sentCount("DceCampBattleResult"), 0);
 }
 
+TEST_F(CampWarReplies, AWarWithoutAnEndTimeAsksForNoSummary) {
+    w.enterWar("portid: 1");
+    w.clearSent();
+    for (int i = 0; i < 3; ++i) w.war().update();
+    EXPECT_EQ(w.sentCount("DceCampBattleResult"), 0);
+}
+
 TEST_F(CampWarReplies, ResynchronisesEveryTenTicksWhileInTheWar) {
     w.enterWar();
     w.clearSent();
