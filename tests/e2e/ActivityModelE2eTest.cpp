@@ -2,7 +2,8 @@
 // schedule set through /control/state reaches the client's activity models in
 // the login burst; the shop-discount activity lights the home port's shop red
 // dot, the server-open time gives the days open, and the tips light their
-// activity dots. No loading frame or touch lock is left up.
+// activity dots. After a reconnect only the new burst counts. No loading
+// frame or touch lock is left up.
 
 #include <gtest/gtest.h>
 
@@ -66,5 +67,27 @@ TEST(ActivityModelE2e, TheAccountsScheduleOpensItsActivitiesAtTheHomePort) {
     EXPECT_EQ(ActivitySystem::instance().getServerStartRaw(), opened);
     EXPECT_EQ(ActivitySystem::instance().daysOpen(), (now - opened) / 86400);
     EXPECT_TRUE(ActivityRedDots::instance().getTipList(14));
+    EXPECT_TRUE(test::settled());
+
+    // The connection drops; the account's new burst names neither the shop
+    // discount nor the wheel's dot, and nothing of the first login stays.
+    state["switches"]["rows"] = nlohmann::json::array({{{"id", 41}}});
+    state["switches"]["functips"] = nlohmann::json::object();
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
+    ASSERT_TRUE(control.Get("/control/reset"));
+    ASSERT_TRUE(control.Get("/control/drop"));
+    // The new login's list has arrived once 41, cleared at the login, is on again.
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return !test::received(control, "DceUserData").empty() && flags.storedFlag(41) && settledHere();
+        },
+        30))
+        << world.status();
+    EXPECT_FALSE(flags.isOpen(35));
+    EXPECT_FALSE(flags.isOpen(53));
+    EXPECT_FALSE(ActivityRedDots::instance().getTipList(14));
+    home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->find("bottomLeft", "shop_flag")->isVisible());
     EXPECT_TRUE(test::settled());
 }

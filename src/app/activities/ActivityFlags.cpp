@@ -298,7 +298,11 @@ std::string getActivityDateString(const SwitchRecord& r, int zone) {
 }
 
 void ActivityFlags::resetForLogin() {
+    bool shopDotShown = false;
+    for (int id = 0; id < kFlagSlots; ++id) shopDotShown = shopDotShown || (refreshesShopDot(id) && flags_[static_cast<std::size_t>(id)]);
     std::fill(flags_.begin(), flags_.end(), false);
+    // No later switch pass calls a setter of a flag its list leaves out.
+    if (shopDotShown && ReplyPorts::exists()) ReplyPorts::instance().BaseUI.ShowShopCanUse();
     moneyRankRequested_ = false;
     superDHRequested_ = false;
     firstRechargeSent_ = false;

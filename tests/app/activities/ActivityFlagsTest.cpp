@@ -61,6 +61,11 @@ TEST_F(ActivityFlagsTest, ShopActivitiesRefreshTheShopDotOnlyWhenTheirFlagChange
     EXPECT_EQ(shopDotRefreshes, 2) << "no change, no call";
     w.switches({{37, false}});
     EXPECT_EQ(shopDotRefreshes, 3);
+    // A new login clears 35, which no later list may name again.
+    w.flags->resetForLogin();
+    EXPECT_EQ(shopDotRefreshes, 4);
+    w.flags->resetForLogin();
+    EXPECT_EQ(shopDotRefreshes, 4) << "nothing of the shop was on";
 }
 
 TEST_F(ActivityFlagsTest, DailyChallengeIsGatedByRegistrationAgeLevelAndParameter) {
