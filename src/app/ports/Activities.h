@@ -99,7 +99,6 @@ public:
         Port<void(const msg::DseTuanGouInfo&)> tuanGouSetCurData{"ActivityTuanGouPanel.setCurData"};
         Port<void()> tuanGouNew{"ActivityTuanGouPanel.new"};
         Port<void(const msg::DseActivity&)> scLibaoAccept{"SClibaoAcceptPanel.new"};
-        Port<bool()> cursorLibaoIfOpen{"ActivityCursorLibaoPanel.ifOpen", false};
         Port<void(const msg::DseActivity&)> cursorLibaoShowMsg{"ActivityCursorLibaoPanel.showMsg"};
         Port<void(int)> xspqWind{"ActivityXSPQPanel.Wind"};
         Port<void(int)> xfflWord{"ActivityXFFLPanel.ShowXFFLWord"};

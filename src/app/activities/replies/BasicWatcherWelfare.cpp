@@ -24,6 +24,7 @@
 #include "app/game/managers/ModelManager.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "bag.pb.h"
 
 namespace kh::replies {
@@ -65,7 +66,7 @@ void onActivity(msg::DseActivity& pkg) {
         return;
     }
     if (id == 15 || id == 16) {
-        if (!screens.cursorLibaoIfOpen()) return;
+        if (!ports::events().ActivityCursorLibaoPanel.ifOpen()) return;
         ports::activities().ActivitySystem.setCursorLibaoOpen(1);
         if (SocketSender::exists()) SocketSender::instance().RequestCursorData();
         screens.cursorLibaoShowMsg(pkg);
