@@ -4,6 +4,8 @@
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ProgressRewardTables.h"
+#include "app/game/library/TableEngine.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 
 namespace kh {
@@ -205,6 +207,30 @@ void WelfareSystem::onDailyConsume(const msg::DseDailyConsume& pkg) {
     }
     screens.ttxfFresh();
     screens.ttxfGetNew();
+}
+
+// The text of one reward of a recharge gift: currencies show their name,
+// merit its count and name, the rest the name and " X " count (one for the
+// kinds that come as a single grant).
+std::string rechargeRewardText(int type, int item, int count) {
+    if (!library::DataTables::exists()) return {};
+    const auto shown = library::DataTables::instance().displayItem(type, item, count);
+    if (shown.name.empty()) return {};
+    const auto* r = &shown;
+    const std::string head = reply::text("panel_PaperPanel_txt_charge_windword_0");
+    switch (type) {
+        case DROP_TYPE_GOLD:
+        case DROP_TYPE_CASH:
+        case DROP_TYPE_JINGGONG_POINT:
+        case DROP_TYPE_SCIENCE: return head + r->name;
+        case DROP_TYPE_GONGXUN: return head + std::to_string(count) + r->name;
+        case DROP_TYPE_OIL:
+        case DROP_TYPE_SHENGWANG:
+        case DROP_TYPE_HONOR:
+        case DROP_TYPE_GUARD_BIWU: count = 1; break;
+        default: break;
+    }
+    return head + r->name + " X " + std::to_string(count);
 }
 
 }  // namespace kh

@@ -107,4 +107,10 @@ private:
     bool spendStatus_ = false;
 };
 
+// The toast text of one reward of a recharge gift (drop kind, item, count):
+// currencies show their name, merit its count and name, the rest the name and
+// " X " count (one for the kinds that come as a single grant); "" when the
+// reward has no display record.
+std::string rechargeRewardText(int type, int item, int count);
+
 }  // namespace kh

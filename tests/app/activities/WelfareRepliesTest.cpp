@@ -102,10 +102,16 @@ TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
         w.deliverText<msg::DseGeneralWelfareOp>(c.reply);
         EXPECT_FALSE(w.waiting());
         EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.opens);
-        if (*c.gift) EXPECT_TRUE(w.calls().has(c.gift)) << ::testing::PrintToString(w.calls().calls());
-        else EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
-        if (*c.toast) EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
-        else EXPECT_TRUE(w.toasts().empty());
+        if (*c.gift) {
+            EXPECT_TRUE(w.calls().has(c.gift)) << ::testing::PrintToString(w.calls().calls());
+        } else {
+            EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
+        }
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+        } else {
+            EXPECT_TRUE(w.toasts().empty());
+        }
         // Whatever the first reply was, the open request is spent.
         w.deliverText<msg::DseGeneralWelfareOp>("op_type: 0 res: 0");
         EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.opens);
@@ -166,8 +172,11 @@ TEST(WelfareReplies, TheMonthlySignInByResult) {
         EXPECT_FALSE(w.waiting());
         EXPECT_EQ(w.calls().has("BagChestOpenPanel.open([1], 6)"), c.chest)
             << ::testing::PrintToString(w.calls().calls());
-        if (*c.toast) EXPECT_TRUE(w.toasted(c.toast));
-        else EXPECT_TRUE(w.toasts().empty());
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast));
+        } else {
+            EXPECT_TRUE(w.toasts().empty());
+        }
     }
 }
 
@@ -196,7 +205,9 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         EXPECT_FALSE(w.waiting());
         if (*c.call) {
             EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
-            if (std::string(c.what).starts_with("tier")) EXPECT_TRUE(w.calls().has("ActivityPanel.TraineeSetData"));
+            if (std::string(c.what).starts_with("tier")) {
+                EXPECT_TRUE(w.calls().has("ActivityPanel.TraineeSetData"));
+            }
         } else {
             EXPECT_FALSE(w.calls().has("ActivityPanel.TraineeSetData"));
             EXPECT_FALSE(w.calls().has("TraineeGetRewardPanel.new"));
@@ -274,9 +285,14 @@ TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
         w.raiseWait();
         w.deliverText<msg::DseTuanGouOpt>(c.reply);
         EXPECT_FALSE(w.waiting());
-        if (*c.call) EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
-        else EXPECT_FALSE(w.calls().has("ActivityTuanGouPanel.new"));
-        if (*c.toast) EXPECT_TRUE(w.toasted(c.toast));
+        if (*c.call) {
+            EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
+        } else {
+            EXPECT_FALSE(w.calls().has("ActivityTuanGouPanel.new"));
+        }
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast));
+        }
     }
 }
 

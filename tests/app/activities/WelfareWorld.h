@@ -12,6 +12,7 @@
 #include "FeatureWorld.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/CanUseSystem.h"
+#include "app/game/managers/ModelManager.h"
 
 namespace kh::test {
 
@@ -47,7 +48,10 @@ private:
         FeatureWorldOptions o;
         o.captureLogs = false;
         o.bindTables = true;
-        o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
+        o.afterModels = [](ModuleSet& set) {
+            set.add<ModelManager>();
+            set.add<CanUseSystem>();
+        };
         o.features = [](ModuleSet& set) { addActivityRewardModules(set); };
         return o;
     }

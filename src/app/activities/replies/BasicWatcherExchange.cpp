@@ -2,6 +2,7 @@
 // shared screen), the recharge exchange with its notice after a recharge,
 // the seven-day exchange and the armament exchange.
 
+#include <sstream>
 #include <string>
 
 #include "app/activities/WelfareSystem.h"
@@ -94,10 +95,9 @@ void registerExchange(BasicWatcher& t) {
         if (pkg.type() >= 7 || !rechargeExchangeGateMet()) return;
         const auto row = CashDataLib::getDataById(pkg.type());
         if (!row || !row->sale) return;  // a tier this channel does not sell has no price to show
-        const double sale = *row->sale;
-        const long long whole = static_cast<long long>(sale);
-        const std::string price = static_cast<double>(whole) == sale ? std::to_string(whole) : std::to_string(sale);
-        reply::toast("panel_activity_czddh_txt_13", {price});
+        std::ostringstream price;
+        price << *row->sale;  // 4.99, 30
+        reply::toast("panel_activity_czddh_txt_13", {price.str()});
     });
     t.on<msg::DseSevenDaysExchangeData>([](msg::DseSevenDaysExchangeData& pkg) {
         if (auto* w = exchangeWelfare()) w->setSevenDayList(pkg);

@@ -16,7 +16,6 @@
 #include "app/game/library/CashDataLib.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/kit/BasePanel.h"
-#include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "bag.pb.h"
 
@@ -29,33 +28,6 @@ using reply::WaitCloser;
 
 WelfareSystem* rechargeWelfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
 auto& rechargeScreens() { return ports::activities().ActivityRewardScreens; }
-
-}  // namespace
-
-// The toast of one reward of a recharge gift: currencies show their name,
-// merit its count and name, the rest the name and " X " count (one for the
-// kinds that come as a single grant).
-std::string rechargeRewardText(int type, int item, int count) {
-    const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(type, item, count);
-    const auto* r = std::get_if<DropRecord>(&shown);
-    if (!r) return {};
-    const std::string head = reply::text("panel_PaperPanel_txt_charge_windword_0");
-    switch (type) {
-        case DROP_TYPE_GOLD:
-        case DROP_TYPE_CASH:
-        case DROP_TYPE_JINGGONG_POINT:
-        case DROP_TYPE_SCIENCE: return head + r->name;
-        case DROP_TYPE_GONGXUN: return head + std::to_string(count) + r->name;
-        case DROP_TYPE_OIL:
-        case DROP_TYPE_SHENGWANG:
-        case DROP_TYPE_HONOR:
-        case DROP_TYPE_GUARD_BIWU: count = 1; break;
-        default: break;
-    }
-    return head + r->name + " X " + std::to_string(count);
-}
-
-namespace {
 
 void rechargeRewardToast(int type, int item, int count) {
     const std::string t = rechargeRewardText(type, item, count);
