@@ -20,6 +20,12 @@ void addActivityRewardModules(ModuleSet& set) {
     if (ModelPorts::exists())
         ModelPorts::instance().ActivitySystem.setRefreshFlag.bind([&w](int page) { w.setRefreshFlag(page); });
 
+    a.ActivityRewardScreens.showGift.bind([](int activityId, int giftId, int count) {
+        ActivityShowPanel::open(activityId, giftId, count);
+    });
+    a.ActivityRewardScreens.loginGiftCreate.bind([](const std::vector<int>&) { LoginBigGiftPanel::open(); });
+    a.ActivityRewardScreens.loginGiftUpdate.bind([](const std::vector<int>&) { LoginBigGiftPanel::update(); });
+
     auto& o = a.ActivityRewardOpeners;
     o.openQMFLPanel.bind([&w] { w.openQMFLPanel(); });
     o.openLoginBigGift.bind([&w] { w.openLoginBigGift(); });

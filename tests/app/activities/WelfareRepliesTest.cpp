@@ -11,6 +11,8 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"
+#include "engine/Button.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 namespace {
@@ -252,18 +254,59 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseLoginBigGiftData>("receivelist: [3, 0]");
     EXPECT_FALSE(w.waiting());
-    EXPECT_TRUE(w.calls().has("LoginBigGiftPanel.new"));
+    EXPECT_TRUE(LoginBigGiftPanel::isOpen());
     w.clearSent();
     WelfareSystem::instance().claimLoginDay(1);
     EXPECT_EQ(w.last<msg::DceLoginBigGift>().daynum(), 0) << "day 1 goes out as 0";
     w.deliverText<msg::DseLoginBigGift>("res: 0");
     EXPECT_FALSE(w.waiting());
     EXPECT_TRUE(w.calls().has("ActivityShowPanel.new(102, 801, 1)"));
+    EXPECT_TRUE(ActivityShowPanel::isOpen()) << "the reward display shows the day's gift";
+    ActivityShowPanel::close();
     w.clearSent();
     w.deliverText<msg::DseLoginBigGift>("res: 0");
     EXPECT_FALSE(w.calls().has("ActivityShowPanel.new")) << "no claimed day is remembered any more";
     w.deliverText<msg::DseLoginBigGift>("res: 4");
     EXPECT_TRUE(w.toasted("panel_loginbiggift_comment_4"));
+    EXPECT_FALSE(ActivityShowPanel::isOpen());
+}
+
+TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
+    WelfareWorld w;
+    w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n3\t803\n");
+    ports::activities().ActivityRewardOpeners.openLoginBigGift();
+    w.deliverText<msg::DseLoginBigGiftData>("receivelist: [1, 3, 0]");
+    auto p = LoginBigGiftPanel::panel();
+    ASSERT_TRUE(p);
+    w.frame();
+    // The rows: the layout nodes with a claimed stamp of their own.
+    std::vector<LayoutNode*> rows;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        for (const auto& c : n->getChildren())
+            if (auto* row = dynamic_cast<LayoutNode*>(n); row && c->getName() == "hav_flag") {
+                rows.push_back(row);
+                return;
+            }
+        for (const auto& c : n->getChildren()) walk(c.get());
+    };
+    walk(p->layout.get());
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_TRUE(rows[0]->findPath("hav_flag")->isVisible()) << "day 1 is taken";
+    EXPECT_FALSE(rows[0]->findPath("btn")->isVisible());
+    w.clearSent();
+    auto tapRow = [&w](LayoutNode* row) {
+        auto b = std::dynamic_pointer_cast<engine::Button>(row->findPath("btn/btn_red"));
+        ASSERT_TRUE(b);
+        const engine::Vec2 at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+    };
+    tapRow(rows[2]);
+    EXPECT_EQ(w.sentCount("DceLoginBigGift"), 0) << "day 3 is not ready";
+    EXPECT_TRUE(w.toasted("panel_loginbiggift_not_ready"));
+    tapRow(rows[1]);
+    EXPECT_EQ(w.sentCount("DceLoginBigGift"), 1);
+    EXPECT_EQ(w.last<msg::DceLoginBigGift>().daynum(), 1);
 }
 
 TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {

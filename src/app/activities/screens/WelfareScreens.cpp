@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/WelfareSystem.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -193,6 +194,86 @@ void GeneralWelfarePanel::redraw() {
     welfareLabel(layout.get(), "txt_recharge",
                  reply::text("panel_activity_qffl_show_txt_7", {static_cast<long long>(state.recharge_num())}));
     if (list_) list_->reset();
+}
+
+// ---- the login gift calendar ----
+
+std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
+    auto p = panel();
+    if (p) {
+        update();
+        return p;
+    }
+    p = build(kLayout);
+    if (!p) return nullptr;
+    auto days = [] { return WelfareSystem::exists() ? WelfareSystem::instance().loginDays() : std::vector<WelfareSystem::LoginDay>{}; };
+    p->list_ = screen::rowList(
+        p->layout.get(), "list", kRow, 804, 191, [days] { return static_cast<int>(days().size()); },
+        [days](LayoutNode& row, int i) {
+            const auto all = days();
+            if (i < 1 || i > static_cast<int>(all.size())) return;
+            const auto& d = all[static_cast<std::size_t>(i - 1)];
+            welfareLabel(&row, "title", d.title);
+            const auto items = GiftDataLib::getItemListByGiftId(d.giftId);
+            for (int c = 1; c <= 4; ++c) {
+                const std::string cell = "item_" + std::to_string(c);
+                const bool shown = c <= static_cast<int>(items.size());
+                welfareShow(&row, cell, shown);
+                if (!shown) continue;
+                const auto& it = items[static_cast<std::size_t>(c - 1)];
+                welfareLabel(&row, cell + "/item_name", it.name.empty() ? std::to_string(it.item) : it.name);
+                welfareLabel(&row, cell + "/item_count/txt_num", std::to_string(it.count));
+            }
+            welfareShow(&row, "btn", d.state != kTaken);
+            welfareShow(&row, "hav_flag", d.state == kTaken);
+            welfareLabel(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
+            welfareLabel(&row, "btn/txt_name", reply::text("panel_activity_qffl_show_txt_1"));
+            const int day = d.day;
+            const bool ready = d.state == kReady;
+            welfareTap(&row, "btn/btn_red", [day, ready] {
+                if (!ready) {
+                    reply::toast("panel_loginbiggift_not_ready");
+                    return;
+                }
+                if (WelfareSystem::exists()) WelfareSystem::instance().claimLoginDay(day);
+            });
+        });
+    welfareLabel(p->layout.get(), "txt_title", reply::text("panel_loginbiggift_title"));
+    update();
+    return p;
+}
+
+void LoginBigGiftPanel::update() {
+    auto p = panel();
+    if (!p || !p->list_) return;
+    p->list_->reset();
+}
+
+// ---- the reward display ----
+
+std::shared_ptr<ActivityShowPanel> ActivityShowPanel::open(int activityId, int giftId, int count) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout, PANELTYPE_LVL_3);
+        if (!p) return nullptr;
+        welfareTap(p->layout.get(), "btn_red/btn_red", [] { close(); });
+        welfareLabel(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
+        welfareLabel(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
+    }
+    p->activityId = activityId;
+    p->items = GiftDataLib::getItemListByGiftId(giftId);
+    const int times = std::max(1, count);
+    for (int i = 1; i <= kCells; ++i) {
+        const std::string cell = "middle/item_" + std::to_string(i);
+        const bool shown = i <= static_cast<int>(p->items.size());
+        welfareShow(p->layout.get(), cell, shown);
+        if (!shown) continue;
+        auto& it = p->items[static_cast<std::size_t>(i - 1)];
+        it.count *= times;
+        welfareLabel(p->layout.get(), cell + "/item_name", it.name.empty() ? std::to_string(it.item) : it.name);
+        welfareLabel(p->layout.get(), cell + "/item_count/txt_num", std::to_string(it.count));
+    }
+    return p;
 }
 
 }  // namespace kh

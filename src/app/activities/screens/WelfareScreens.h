@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/game/library/TableEngine.h"
 #include "app/kit/List.h"
 #include "bag.pb.h"
 
@@ -68,6 +70,38 @@ public:
 private:
     void redraw();
     std::shared_ptr<List> list_;
+};
+
+// The login gift calendar: one row per gift day with its title, its gift's
+// items and a claim button (state 3: ready) or the taken stamp (state 1),
+// scrolled to the day the controller picks.
+class LoginBigGiftPanel : public ReplyScreen<LoginBigGiftPanel> {
+public:
+    static constexpr const char* kLayout = "login_big_gift_panel";
+    static constexpr const char* kRow = "ActivityItem";
+    static constexpr int kReady = 3;
+    static constexpr int kTaken = 1;
+    static std::shared_ptr<LoginBigGiftPanel> open();
+    // Redraws the open screen from the controller's day data.
+    static void update();
+    std::string panelName() const override { return "LoginBigGiftPanel"; }
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+// The reward display: what a claim, an exchange or a purchase of an event
+// gave (up to four items of a gift, times a count), with its OK button.
+class ActivityShowPanel : public ReplyScreen<ActivityShowPanel> {
+public:
+    static constexpr const char* kLayout = "activity_show";
+    static constexpr int kCells = 4;
+    // A second open while it is shown replaces the items: the newest reward is the one to see.
+    static std::shared_ptr<ActivityShowPanel> open(int activityId, int giftId, int count);
+
+    int activityId = 0;
+    std::vector<library::DataTables::DisplayItem> items;
+    std::string panelName() const override { return "ActivityShowPanel"; }
 };
 
 }  // namespace kh
