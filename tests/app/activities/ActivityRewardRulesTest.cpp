@@ -3,51 +3,13 @@
 // so a second one is refused, exchanges paid from fixed points, and the
 // sign-in followed by the welfare state it changed.
 
-#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
-#include "GameServer.h"
-#include "MessageTable.h"
-#include "Rules.h"
+#include "StandardRuleRun.h"
 #include "bag.pb.h"
 
 namespace kh::test {
 namespace {
-
-using devserver::world::Exchange;
-using nlohmann::json;
-
-struct WelfareRuleRun {
-    json state = devserver::standardWorld()["state"];
-    // The replies of one request, as "Name{text}" in order.
-    std::vector<std::string> ask(const std::string& request, const std::string& text = "") {
-        const auto* rule = devserver::world::standardRules()->find(request);
-        EXPECT_NE(rule, nullptr) << request;
-        std::unique_ptr<google::protobuf::Message> q;
-        for (const auto& e : msg::messageTable())
-            if (request == e.name) q.reset(e.prototype().New());
-        if (!rule || !q) return {};
-        google::protobuf::TextFormat::ParseFromString(text, q.get());
-        Exchange ex(*q, state, "30001", 1000);
-        (*rule)(ex);
-        std::vector<std::string> out;
-        for (const auto& o : ex.out()) {
-            std::string body;
-            google::protobuf::TextFormat::Printer p;
-            p.SetSingleLineMode(true);
-            p.PrintToString(*o.message, &body);
-            while (!body.empty() && body.back() == ' ') body.pop_back();
-            out.push_back(o.message->GetDescriptor()->name() + "{" + body + "}");
-        }
-        return out;
-    }
-};
-
-bool welfareReplied(const std::vector<std::string>& out, const std::string& part) {
-    for (const auto& o : out)
-        if (o.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
     struct Case {
@@ -73,32 +35,32 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
-        WelfareRuleRun r;
+        StandardRuleRun r;
         const auto first = r.ask(c.request, c.text);
-        EXPECT_TRUE(welfareReplied(first, c.first)) << ::testing::PrintToString(first);
+        EXPECT_TRUE(repliedWith(first, c.first)) << ::testing::PrintToString(first);
         const auto second = r.ask(c.request, c.text);
-        EXPECT_TRUE(welfareReplied(second, c.second)) << ::testing::PrintToString(second);
+        EXPECT_TRUE(repliedWith(second, c.second)) << ::testing::PrintToString(second);
     }
 }
 
 TEST(ActivityRewardRules, TheSignInIsFollowedByTheWelfareStateItChanged) {
-    WelfareRuleRun r;
-    EXPECT_TRUE(welfareReplied(r.ask("DceActivityData"), "monthsigntake: 2 monthsign_cantake: 1"));
+    StandardRuleRun r;
+    EXPECT_TRUE(repliedWith(r.ask("DceActivityData"), "monthsigntake: 2 monthsign_cantake: 1"));
     const auto out = r.ask("DceMonthSignTake", "time: 3");
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_TRUE(welfareReplied({out[0]}, "droplist { droplist { type: 3 id: 0 count: 5000 } }")) << out[0];
-    EXPECT_TRUE(welfareReplied({out[1]}, "monthsigntake: 3 monthsign_cantake: 0")) << out[1];
+    EXPECT_TRUE(repliedWith({out[0]}, "droplist { droplist { type: 3 id: 0 count: 5000 } }")) << out[0];
+    EXPECT_TRUE(repliedWith({out[1]}, "monthsigntake: 3 monthsign_cantake: 0")) << out[1];
 }
 
 TEST(ActivityRewardRules, ExchangesArePaidFromFixedPoints) {
-    WelfareRuleRun r;
-    EXPECT_TRUE(welfareReplied(r.ask("DceSuperExchangeInfo"), "point: 200"));
-    EXPECT_TRUE(welfareReplied(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 15"), "sucess: 0 num: 15"));
-    EXPECT_TRUE(welfareReplied(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
-    EXPECT_TRUE(welfareReplied(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 6"), "sucess: 2"))
+    StandardRuleRun r;
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 200"));
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 15"), "sucess: 0 num: 15"));
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 6"), "sucess: 2"))
         << "60 points are more than the 50 left";
-    EXPECT_TRUE(welfareReplied(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
-    EXPECT_TRUE(welfareReplied(r.ask("DceConsumeExchangeData"), "spyscore: 200"))
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
+    EXPECT_TRUE(repliedWith(r.ask("DceConsumeExchangeData"), "spyscore: 200"))
         << "each exchange keeps its own points";
 }
 

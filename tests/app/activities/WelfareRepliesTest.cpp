@@ -341,3 +341,26 @@ TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(WelfareScreens, TheRewardDisplayShowsTheGiftTimesTheCountAndTheNewestReplacesIt) {
+    WelfareWorld w;
+    w.table("giftData.txt", "1\t900\t1\t1001\t2\n2\t900\t3\t0\t500\n3\t901\t3\t0\t70\n");
+    ports::activities().ActivityRewardScreens.showGift(3001, 900, 3);
+    auto p = ActivityShowPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->items.size(), 2u);
+    EXPECT_EQ(p->items[0].count, 6);
+    EXPECT_EQ(p->items[1].count, 1500);
+    EXPECT_TRUE(p->layout->findPath("middle/item_2")->isVisible());
+    ports::activities().ActivityRewardScreens.showGift(334, 901, 0);
+    ASSERT_EQ(ActivityShowPanel::panel(), p);
+    ASSERT_EQ(p->items.size(), 1u);
+    EXPECT_EQ(p->items[0].count, 70) << "a count of 0 shows the gift once";
+    EXPECT_FALSE(p->layout->findPath("middle/item_2")->isVisible());
+}
+
+}  // namespace
+}  // namespace kh::test

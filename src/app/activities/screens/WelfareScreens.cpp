@@ -37,14 +37,25 @@ void welfareTap(const LayoutNode* root, const std::string& path, std::function<v
     });
 }
 
-// "name" and "xN" of a gift's first item.
+// A reward cell: its item's name and count, or hidden when there is no item.
+void welfareItemCell(const LayoutNode* root, const std::string& cell, const GiftItem* it) {
+    welfareShow(root, cell, it != nullptr);
+    if (!it) return;
+    welfareLabel(root, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
+    welfareLabel(root, cell + "/item_count/txt_num", std::to_string(it->count));
+}
+
+// The cells item_1 .. item_n of `parent` ("" or "middle/") filled from the items in order.
+void welfareItemCells(const LayoutNode* root, const std::string& parent, const std::vector<GiftItem>& items, int n) {
+    for (int i = 1; i <= n; ++i)
+        welfareItemCell(root, parent + "item_" + std::to_string(i),
+                        i <= static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(i - 1)] : nullptr);
+}
+
+// A gift's first item in a cell.
 void welfareGiftCell(const LayoutNode* row, const std::string& cell, int giftId) {
     const auto items = GiftDataLib::getItemListByGiftId(giftId);
-    welfareShow(row, cell, !items.empty());
-    if (items.empty()) return;
-    const auto& it = items.front();
-    welfareLabel(row, cell + "/item_name", it.name.empty() ? std::to_string(it.item) : it.name);
-    welfareLabel(row, cell + "/item_count/txt_num", std::to_string(it.count));
+    welfareItemCell(row, cell, items.empty() ? nullptr : &items.front());
 }
 
 }  // namespace
@@ -214,16 +225,7 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
             if (i < 1 || i > static_cast<int>(all.size())) return;
             const auto& d = all[static_cast<std::size_t>(i - 1)];
             welfareLabel(&row, "title", d.title);
-            const auto items = GiftDataLib::getItemListByGiftId(d.giftId);
-            for (int c = 1; c <= 4; ++c) {
-                const std::string cell = "item_" + std::to_string(c);
-                const bool shown = c <= static_cast<int>(items.size());
-                welfareShow(&row, cell, shown);
-                if (!shown) continue;
-                const auto& it = items[static_cast<std::size_t>(c - 1)];
-                welfareLabel(&row, cell + "/item_name", it.name.empty() ? std::to_string(it.item) : it.name);
-                welfareLabel(&row, cell + "/item_count/txt_num", std::to_string(it.count));
-            }
+            welfareItemCells(&row, "", GiftDataLib::getItemListByGiftId(d.giftId), 4);
             welfareShow(&row, "btn", d.state != kTaken);
             welfareShow(&row, "hav_flag", d.state == kTaken);
             welfareLabel(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
@@ -262,17 +264,8 @@ std::shared_ptr<ActivityShowPanel> ActivityShowPanel::open(int activityId, int g
     }
     p->activityId = activityId;
     p->items = GiftDataLib::getItemListByGiftId(giftId);
-    const int times = std::max(1, count);
-    for (int i = 1; i <= kCells; ++i) {
-        const std::string cell = "middle/item_" + std::to_string(i);
-        const bool shown = i <= static_cast<int>(p->items.size());
-        welfareShow(p->layout.get(), cell, shown);
-        if (!shown) continue;
-        auto& it = p->items[static_cast<std::size_t>(i - 1)];
-        it.count *= times;
-        welfareLabel(p->layout.get(), cell + "/item_name", it.name.empty() ? std::to_string(it.item) : it.name);
-        welfareLabel(p->layout.get(), cell + "/item_count/txt_num", std::to_string(it.count));
-    }
+    for (auto& it : p->items) it.count *= std::max(1, count);
+    welfareItemCells(p->layout.get(), "middle/", p->items, kCells);
     return p;
 }
 
