@@ -14,6 +14,7 @@
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/base/SceneKit.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -77,7 +78,12 @@ TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_ship/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
-    ASSERT_TRUE(run.tap(test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card")));
+    auto* card = test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card");
+    ASSERT_NE(card, nullptr);
+    w.advance(0.1);
+    PlayerOptData::instance().setLevel(140);  // the login burst's record may have come in since
+    const engine::Rect box = card->getCascadeBoundingBox();
+    test::tapAt({box.getMidX(), box.getMidY()});
     ASSERT_TRUE(w.runUntil([] { return AtlanticePanel::isOpen(); }, 10)) << w.status();
 
     // Enter: the room's map with the player at Port Royal.

@@ -112,7 +112,7 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         const char* expected;
     };
     g.oceanLevel = 15;
-    for (const auto& c : {Case{14, "gold* atlantice*"}, Case{36, "atlantice gold*"}, Case{37, "gold atlantice"}}) {
+    for (const auto& c : {Case{14, "atlantice* gold*"}, Case{36, "atlantice gold*"}, Case{37, "atlantice gold"}}) {
         g.level = c.level;
         const auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;

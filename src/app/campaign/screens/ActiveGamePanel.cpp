@@ -136,7 +136,7 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
         // The ocean battle: its entry names the level when it refuses.
         {"atlantice", "panel_ActivityAtlanticeBattle_title", "atlantice_battle", &ports::pve().ActiveGamePanel.fun_AltanticeBattle,
-         10, g.level >= g.oceanLevel, g.level < g.oceanLevel, g.oceanLevel},
+         8, g.level >= g.oceanLevel, g.level < g.oceanLevel, g.oceanLevel},
     };
     sortCards(out);
     return out;
