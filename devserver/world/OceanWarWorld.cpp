@@ -198,6 +198,26 @@ void oceanView(const OceanRoom& room, OceanRoom& out, bool players, bool ports) 
     if (ports) *out.mutable_ports() = room.ports();
 }
 
+// An attack (1) or a transport (2) under way to `target`, and the map
+// refresh the server pushes when it arrives.
+void oceanLaunch(OceanRoom& room, Exchange& ex, msg::NOceanBattlePortData& target, int type, int from, int duration,
+                 int soldiers, int fleet) {
+    auto* a = target.add_actions();
+    a->set_actionid(static_cast<int>(ex.now() % 100000));
+    a->set_type(type);
+    a->set_uid(ex.uid());
+    a->set_srcport(from);
+    a->set_starttime(static_cast<int>(ex.now()));
+    a->set_duration(duration);
+    a->set_soldiernum(soldiers);
+    if (fleet != 0) a->set_fleetid(fleet);
+    OceanRoom settled = room;
+    oceanSettle(settled, ex, ex.now() + duration);
+    OceanRoom push = oceanAnswer(13);
+    oceanView(settled, push, true, true);
+    ex.later(duration, push);
+}
+
 void oceanRefuse(Exchange& ex, int opcode, int code) {
     OceanRoom r = oceanAnswer(opcode);
     r.set_ret(code);
@@ -244,23 +264,10 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             if (!fleet) return oceanRefuse(ex, op, 2);
             const int h = oceanHops(room, me, req.srcport(), req.dstport(), false);
             if (h >= 999 || dst->owner() == me) return oceanRefuse(ex, op, 3);
-            auto* a = dst->add_actions();
-            a->set_actionid(static_cast<int>(now % 100000));
-            a->set_type(1);
-            a->set_uid(me);
-            a->set_srcport(req.srcport());
-            a->set_starttime(static_cast<int>(now));
-            a->set_duration((5 + h) * 10);
-            a->set_fleetid(req.fleetid());
-            a->set_soldiernum(oceanFleetSoldiers(*fleet));
+            const int soldiers = oceanFleetSoldiers(*fleet);
             fleet->set_portid(0);  // at sea
+            oceanLaunch(room, ex, *dst, 1, req.srcport(), (5 + h) * 10, soldiers, req.fleetid());
             oceanView(room, r, false, true);
-            // The refresh once the fleet arrives, as the server pushes it.
-            OceanRoom settled = room;
-            oceanSettle(settled, ex, now + a->duration());
-            OceanRoom push = oceanAnswer(13);
-            oceanView(settled, push, true, true);
-            ex.later(a->duration(), push);
             break;
         }
         case 6: {
@@ -271,19 +278,8 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             const int h = oceanHops(room, me, req.srcport(), req.dstport(), true);
             if (h >= 999) return oceanRefuse(ex, op, 3);
             src->set_soldiernum(src->soldiernum() - req.soldiernum());
-            auto* a = dst->add_actions();
-            a->set_type(2);
-            a->set_uid(me);
-            a->set_srcport(req.srcport());
-            a->set_starttime(static_cast<int>(now));
-            a->set_duration(h * 10);
-            a->set_soldiernum(req.soldiernum());
+            oceanLaunch(room, ex, *dst, 2, req.srcport(), h * 10, req.soldiernum(), 0);
             oceanView(room, r, false, true);
-            OceanRoom settled = room;
-            oceanSettle(settled, ex, now + a->duration());
-            OceanRoom push = oceanAnswer(13);
-            oceanView(settled, push, true, true);
-            ex.later(a->duration(), push);
             break;
         }
         case 7: case 40:

@@ -1,5 +1,7 @@
 #include "app/mapwars/SeaMath.h"
 
+#include "app/game/models/ServerClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -99,16 +101,9 @@ long long daysOf(const Date& d) {
     return era * 146097 + doe - 719468;
 }
 
-Date dateOf(long long z) {
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+Date dateOf(long long days) {
+    const WallClock w = ServerClock::utcFields(days * 86400);
+    return {w.year, w.month, w.day};
 }
 
 Date cycleStart(const Date& first, const Date& today, int cycleMonths) {

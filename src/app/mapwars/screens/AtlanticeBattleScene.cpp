@@ -149,10 +149,10 @@ AtlanticeBattleScene::AtlanticeBattleScene() {
     // The sea: three tiles by two, the map extent fixed to them.
     const float w = kMapWidth / 3, h = kMapHeight / 2;
     for (int i = 1; i <= 6; ++i) {
-        auto sea = engine::LayerColor::create({18, 58, 96, 255}, {w - 2, h - 2});
+        auto sea = engine::LayerColor::create({18, 58, 96, 255}, {w, h});
         sea->setName("panel_cannon_map_" + std::to_string(i));
         const float x = (static_cast<float>((i - 1) % 3) - 1) * w, y = i <= 3 ? h / 2 : -h / 2;
-        sea->setPosition({x - w / 2 + 1, y - h / 2 + 1});
+        sea->setPosition({x - w / 2, y - h / 2});
         bg_->addChild(sea);
     }
     bg_->setContentSize({kMapWidth, kMapHeight});
