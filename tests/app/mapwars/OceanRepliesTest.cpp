@@ -11,7 +11,7 @@
 namespace kh::test {
 namespace {
 
-constexpr long long kNow = 1780000000;
+constexpr long long kOceanNow = 1780000000;
 
 TEST(OceanReplies, EachOpcodeStoresItsOwnFields) {
     struct Case {
@@ -42,7 +42,7 @@ TEST(OceanReplies, EachOpcodeStoresItsOwnFields) {
     }
     // An opcode that does not carry a field leaves it as it was.
     OceanWorld w;
-    w.room(kNow);
+    w.room(kOceanNow);
     w.deliverText("opcode: 7 ports { portid: 99 } fleets { fleetid: 1 }");
     EXPECT_EQ(w.ocean().data().ports_size(), 8) << "the fleets answer carries no ports";
     w.deliverText("opcode: 35 ports { portid: 1 owner: 'x' }");
@@ -65,7 +65,7 @@ TEST(OceanReplies, ARefusedAnswerStoresNothingAndOnlyToasts) {
                           {5, "ports { portid: 1 }"}};
     for (const auto& c : cases) {
         OceanWorld w;
-        w.room(kNow);
+        w.room(kOceanNow);
         w.deliverText("opcode: 28 chat { name: 'Reyes' message: 'ahoy' createtime: 5 }");
         const std::string before = w.ocean().data().SerializeAsString();
         w.newToasts();
@@ -178,7 +178,7 @@ TEST(OceanReplies, AUsedStratagemStoresAndToastsByItsKind) {
 
 TEST(OceanReplies, TheRoomRestartsTheChatAndLaterPushesAddToIt) {
     OceanWorld w;
-    w.room(kNow);
+    w.room(kOceanNow);
     w.deliverText("opcode: 27 broadcast { broadcasttype: 1 param1: 'a' createtime: 20 }"
                   " broadcast { broadcasttype: 1 param1: 'b' createtime: 10 }");
     w.deliverText("opcode: 28 chat { name: 'Reyes' message: 'one' createtime: 15 }"
@@ -209,7 +209,7 @@ TEST(OceanReplies, EachChatListKeepsItsLastFifteen) {
 
 TEST(OceanReplies, TheRoomEndingOnTheSeasonAnswerClosesTheRoomsScreens) {
     OceanWorld w;
-    w.room(kNow);
+    w.room(kOceanNow);
     AtlanticeZhanBaoPanel::open();
     AtlanticePanel::open();
     w.deliverText("opcode: 1 roomendemssage { time: 0 name: 'old' }");
@@ -224,7 +224,7 @@ TEST(OceanReplies, TheRoomEndingOnTheSeasonAnswerClosesTheRoomsScreens) {
 
 TEST(OceanRoom, HoldersColoursAndMarkers) {
     OceanWorld w;
-    w.room(kNow);
+    w.room(kOceanNow);
     w.deliverText("opcode: 19 players { uid: '" + kOceanUid + "' } players { uid: '2000000001' ally: true }"
                   " ports { portid: 1 owner: '" + kOceanUid + "' } ports { portid: 5 owner: '2000000001' }"
                   " ports { portid: 3 owner: 'npc3' } ports { portid: 8 owner: '2000000009' }");
@@ -263,17 +263,17 @@ TEST(OceanRoom, HoldersColoursAndMarkers) {
 
 TEST(OceanRoom, TargetListsFollowTheRoutesAndTheProtection) {
     OceanWorld w;
-    w.room(kNow, 60);  // the big port 4 is still protected
+    w.room(kOceanNow, 60);  // the big port 4 is still protected
     auto& s = w.ocean();
     s.JianDuiPanelPortId = 1;
     AtlanticeBattleScene::updateCanFightPortList();
     // Neighbours of ports 1 and 2, each once: 3 and 7 (of 1), 3 again and the big port 4 (of 2).
     EXPECT_EQ(AtlanticeBattleScene::getCanFightportList(), (std::vector<int>{3, 7}));
-    w.clockAt(kNow + 3 * 3600);
+    w.clockAt(kOceanNow + 3 * 3600);
     AtlanticeBattleScene::updateCanFightPortList();
     EXPECT_EQ(AtlanticeBattleScene::getCanFightportList(), (std::vector<int>{3, 7, 4}));
     // A battle burning at port 3 takes it out.
-    w.deliverText(oceanRoomText(kNow - 3 * 3600 - 60));
+    w.deliverText(oceanRoomText(kOceanNow - 3 * 3600 - 60));
     auto* port3 = s.mutableData().mutable_ports(2);
     port3->add_actions()->set_type(3);
     AtlanticeBattleScene::updateCanFightPortList();
@@ -317,7 +317,7 @@ TEST(OceanRequests, TheMapRefreshRunsOnlyWithTheMapScreenOpen) {
     EXPECT_EQ(w.ocean().secondCount(), 0);
     w.ocean().ReStartScondCount();
     EXPECT_EQ(w.sentCount("DceOceanBattle"), 0);
-    w.enterMap(kNow);
+    w.enterMap(kOceanNow);
     ASSERT_TRUE(AtlanticeBattleUI::IsOpen());
     w.clearSent();
     for (int i = 0; i < 30; ++i) w.ocean().Tick();
