@@ -394,6 +394,8 @@ void AtlanticeBattleSystem::Tick() {
     if (AtlanticeBattleUI::IsOpen()) {
         if (refresh_.step()) ReStartScondCount();
         AtlanticeBattleUI::tick();
+        // The room clock and the running actions count down on the screen.
+        AtlanticeBattleUI::refresh();
     }
 }
 
