@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "FeatureWorld.h"
+#include "MessageTable.h"
+#include "Rules.h"
 #include "app/base/SceneSystem.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
@@ -82,6 +84,25 @@ public:
         return out;
     }
     const msg::DceOceanBattle& lastRequest() { return last<msg::DceOceanBattle>(); }
+
+    // The devserver's room answers a request (text form) at server time `now`;
+    // its replies reach the client now, its pushes are kept in `later` with their delays.
+    void answer(const std::string& text, long long now) {
+        msg::DceOceanBattle q;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &q)) << text;
+        const auto* rule = devserver::world::standardRules()->find("DceOceanBattle");
+        ASSERT_NE(rule, nullptr);
+        devserver::world::Exchange ex(q, state, kOceanUid, now);
+        (*rule)(ex);
+        for (const auto& out : ex.out()) {
+            auto* m = dynamic_cast<msg::DseOceanBattle*>(out.message.get());
+            ASSERT_NE(m, nullptr);
+            if (out.delay > 0) later.emplace_back(out.delay, *m);
+            else deliver(*m);
+        }
+    }
+    nlohmann::json state = nlohmann::json::object();
+    std::vector<std::pair<double, msg::DseOceanBattle>> later;
 
 private:
     static FeatureWorldOptions options() {
