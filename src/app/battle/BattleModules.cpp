@@ -65,6 +65,9 @@ void bindBattlePorts(ports::Battle& b) {
     s.battlePlay.bind([](const msg::BattleInfo& info) {
         if (auto* m = BattleSystem::find()) m->battlePlay(info);
     });
+    s.initCannonBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int grade) {
+        if (auto* m = BattleSystem::find()) m->initCannonBattleInit(atk, def, grade);
+    });
     b.BattleResultSystem.setLeftWin.bind([](bool left) {
         if (auto* r = BattleResultSystem::find()) r->isLeftWin = left;
     });

@@ -64,6 +64,9 @@ public:
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> EmailRepalybattleInit{
             "BattleSystem.EmailRepalybattleInit"};
         Port<void(const msg::BattleInfo& info)> battlePlay{"BattleSystem.battlePlay"};
+        // The ocean battle's port battle: the two line-ups and the grade of the whole record.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int grade)> initCannonBattleInit{
+            "BattleSystem.initCannonBattleInit"};
         // The side modes that bring their own battle reports set the fight up.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,
                   const std::vector<msg::DropData>& drops)>

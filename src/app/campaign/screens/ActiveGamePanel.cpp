@@ -21,6 +21,7 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/library/ContestShopTables.h"
+#include "app/game/library/OceanBattleTables.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/base/replies/FleetPorts.h"
@@ -133,6 +134,9 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
     std::vector<HubCard> out = {
         {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
+        // The ocean battle: its entry names the level when it refuses.
+        {"atlantice", "panel_ActivityAtlanticeBattle_title", "atlantice_battle", &ports::pve().ActiveGamePanel.fun_AltanticeBattle,
+         8, g.level >= g.oceanLevel, g.level < g.oceanLevel, g.oceanLevel},
     };
     sortCards(out);
     return out;
@@ -158,6 +162,7 @@ HubGates currentHubGates() {
     if (auto row = FleetRaidBaseDataLib::getFirstData()) g.raidLevel = row->reqLevel;
     g.leyteLevel = LeytebaySystem::enterLevel;
     g.goldLevel = GoldIslandSystem::kEnterLevel;
+    if (auto row = oceanBattleBaseDataLib::getDataById(1)) g.oceanLevel = row->reqLevel;
     return g;
 }
 
