@@ -134,6 +134,13 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
         {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
     };
+    // The championship's card: grey with the gate's text until the server is
+    // old enough and the first contest has begun; the tap decides the rest.
+    const auto [zbLit, zbText, zbTap] = ports::contests().AllServerZBSystem.ifLightInZhengbaPanel();
+    (void)zbTap;
+    out.push_back(HubCard{"allserverzb", "panel_allserver_zb_title", "guard_allserver_zb_icon",
+                          &ports::pve().ActiveGamePanel.fun_allServerZB, 10, zbLit && zbText.empty(),
+                          !zbLit || !zbText.empty(), 0, zbText});
     sortCards(out);
     return out;
 }
@@ -466,6 +473,13 @@ void ActiveGamePanel::bindVersusEntries() {
         contests.GlobalAreanSystem.openGlobalAreanPanel(fromContest != 0);
     });
     hub.setGlobalAreanFlag.bind([](bool flag) { globalAreanFlag = flag; });
+    hub.fun_allServerZB.bind([&contests] {
+        const auto [lit, text, tapText] = contests.AllServerZBSystem.ifLightInZhengbaPanel();
+        if (!lit) return scenekit::toast(text);
+        if (!tapText.empty()) return scenekit::toast(tapText);
+        open();
+        contests.AllServerZBSystem.requestNormalData();
+    });
     hub.fun_GlobalGuildBattle.bind([&contests, refused] {
         auto& battle = contests.GlobalGuildBattleSystem;
         if (refused(battle.getGlobalGuildBattleCanUse())) return;
