@@ -89,6 +89,10 @@ public:
         Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
         Port<void()> startBattle{"DianFengTiaoZhanSystem.startBattle"};
         Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
+        // The hub card's gate: (allowed, the refusal's text), and the launch instant.
+        Port<std::pair<bool, std::string>()> getBattleCanUse{"DianFengTiaoZhanSystem.getBattleCanUse",
+                                                              std::pair<bool, std::string>{false, ""}};
+        Port<bool()> SpeTimeCheckFun{"DianFengTiaoZhanSystem.SpeTimeCheckFun", false};
     } DianFengTiaoZhanSystem;
     struct {
         Port<void()> close{"DianFengTiaozhanBattleInfoDescPanel.close"};

@@ -45,6 +45,7 @@ private:
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.storeAndBridge = true;
+        o.uid = "30001";
         o.features = [](ModuleSet& set) {
             addChampionshipModules(set);
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

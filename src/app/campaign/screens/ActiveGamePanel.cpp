@@ -141,6 +141,11 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
     out.push_back(HubCard{"allserverzb", "panel_allserver_zb_title", "guard_allserver_zb_icon",
                           &ports::pve().ActiveGamePanel.fun_allServerZB, 10, zbLit && zbText.empty(),
                           !zbLit || !zbText.empty(), 0, zbText});
+    // The peak challenge's card: grey with the gate's text while it refuses.
+    const auto dftzGate = ports::contests().DianFengTiaoZhanSystem.getBattleCanUse();
+    out.push_back(HubCard{"dianfengtiaozhan", "panel_dftz_title", "dianfengtiaozhan_ac_icon",
+                          &ports::pve().ActiveGamePanel.fun_DianFengTiaoZhanBattle, 11, dftzGate.first, !dftzGate.first, 0,
+                          dftzGate.second});
     sortCards(out);
     return out;
 }
@@ -479,6 +484,13 @@ void ActiveGamePanel::bindVersusEntries() {
         if (!tapText.empty()) return scenekit::toast(tapText);
         open();
         contests.AllServerZBSystem.requestNormalData();
+    });
+    hub.fun_DianFengTiaoZhanBattle.bind([&contests, refused] {
+        auto& peak = contests.DianFengTiaoZhanSystem;
+        if (refused(peak.getBattleCanUse())) return;
+        if (!peak.SpeTimeCheckFun()) return scenekit::toast(pvescreen::text("panel_dftz_error_2"));
+        if (peak.getShowActiviPanel()) open();
+        peak.SocketOpen();
     });
     hub.fun_GlobalGuildBattle.bind([&contests, refused] {
         auto& battle = contests.GlobalGuildBattleSystem;

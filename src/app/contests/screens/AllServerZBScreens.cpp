@@ -4,7 +4,6 @@
 #include "app/contests/AllServerZBSystem.h"
 #include "app/game/models/ServerClock.h"
 #include "app/kit/LayoutRowList.h"
-#include "engine/Button.h"
 
 namespace kh {
 
@@ -43,15 +42,6 @@ void zbLabel(BasePanel& p, const std::string& name, const std::string& text) { s
 
 void zbTap(BasePanel& p, const std::string& name, std::function<void()> fn) { screen::onTap(p.layout.get(), name, std::move(fn)); }
 
-// A row button whose tap runs fn (rows are rebound as the list scrolls).
-void zbRowTap(LayoutNode& row, const std::string& path, std::function<void()> fn) {
-    auto btn = std::dynamic_pointer_cast<engine::Button>(row.findPath(path));
-    if (!btn) return;
-    btn->removeAllEventListeners();
-    btn->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
-}
 
 }  // namespace
 
@@ -251,7 +241,7 @@ void AllServerZBRecordPanel::wire() {
             screen::label(&row, "user_region", res == 0 ? std::string{} : reply::text("panel_allserver_zb_result_" + std::to_string(res)));
             screen::label(&row, "user_region_2", "");
             const int vsid = r.vsid;
-            zbRowTap(row, "btn", [vsid] {
+            contestRowTap(row, "btn", [vsid] {
                 if (auto* s = zbs()) s->requestBattleReview(vsid);
             });
         });
@@ -277,7 +267,7 @@ void AllServerZBRongyaoPanel::wire() {
             screen::label(&row, "guanjun", zbServer(e.region));
             screen::label(&row, "txt_1", std::to_string(e.power));
             const int index = e.index;
-            zbRowTap(row, "btn/btn_blue", [index] {
+            contestRowTap(row, "btn/btn_blue", [index] {
                 if (auto* s = zbs()) s->requestFameHallMember(index);
             });
         });

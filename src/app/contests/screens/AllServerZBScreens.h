@@ -1,48 +1,16 @@
 #pragma once
-// The championship's screens. Each exposes static operations that the
-// controller and the main tick call whether or not the screen is open:
-// open() builds it (or returns the open one, redrawn), RefreshPanel() redraws
-// an open screen, refreshCountDown() updates its countdown once a second;
-// both do nothing while it is closed.
+// The championship's screens (operations in ContestScreen.h).
 
 #include <memory>
 #include <string>
 
-#include "app/base/ReplyScreen.h"
+#include "app/contests/screens/ContestScreen.h"
 #include "app/kit/List.h"
 
 namespace kh {
 
-template <class Self>
-class ZBScreen : public ReplyScreen<Self> {
-public:
-    static std::shared_ptr<Self> open() {
-        auto p = Self::panel();
-        if (!p) {
-            p = Self::build(Self::kLayout);
-            if (!p) return nullptr;
-            p->wire();
-        }
-        p->draw();
-        return p;
-    }
-    static bool checkIfOpen() { return Self::isOpen(); }
-    static void RefreshPanel() {
-        if (auto p = Self::panel()) p->draw();
-    }
-    static void refreshCountDown() {
-        if (auto p = Self::panel()) p->countdown();
-    }
-    std::string panelName() const override { return Self::kName; }
-
-protected:
-    virtual void wire() {}
-    virtual void draw() = 0;
-    virtual void countdown() {}
-};
-
 // Sign-up, the phase and the ways into the group stage, the bracket, the records and the hall of fame.
-class AllServerZBIntroPanel : public ZBScreen<AllServerZBIntroPanel> {
+class AllServerZBIntroPanel : public ContestScreen<AllServerZBIntroPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_intro_panel";
     static constexpr const char* kName = "AllServerZBIntroPanel";
@@ -53,7 +21,7 @@ public:
 };
 
 // The group stage: the player's server against this round's opponent.
-class AllServerZBPanel : public ZBScreen<AllServerZBPanel> {
+class AllServerZBPanel : public ContestScreen<AllServerZBPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_panel";
     static constexpr const char* kName = "AllServerZBPanel";
@@ -63,7 +31,7 @@ public:
 };
 
 // The duel chain of the current match, or of a replayed one.
-class AllServerZBBattlePanel : public ZBScreen<AllServerZBBattlePanel> {
+class AllServerZBBattlePanel : public ContestScreen<AllServerZBBattlePanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_battle_panel";
     static constexpr const char* kName = "AllServerZBBattlePanel";
@@ -72,7 +40,7 @@ public:
 };
 
 // The knockout bracket of 32 servers and the cheer.
-class AllServerZBPlayoffPanel : public ZBScreen<AllServerZBPlayoffPanel> {
+class AllServerZBPlayoffPanel : public ContestScreen<AllServerZBPlayoffPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_playoff_panel";
     static constexpr const char* kName = "AllServerZBPlayoffPanel";
@@ -83,7 +51,7 @@ public:
 };
 
 // The last contest's champion and the other three of the semi-finals.
-class AllServerZBTopFourPanel : public ZBScreen<AllServerZBTopFourPanel> {
+class AllServerZBTopFourPanel : public ContestScreen<AllServerZBTopFourPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_top_four_panel";
     static constexpr const char* kName = "AllServerZBTopFourPanel";
@@ -93,7 +61,7 @@ public:
 };
 
 // The matches of the player's server, each with its replay.
-class AllServerZBRecordPanel : public ZBScreen<AllServerZBRecordPanel> {
+class AllServerZBRecordPanel : public ContestScreen<AllServerZBRecordPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_record_panel";
     static constexpr const char* kName = "AllServerZBRecordPanel";
@@ -105,7 +73,7 @@ private:
 };
 
 // The champion servers.
-class AllServerZBRongyaoPanel : public ZBScreen<AllServerZBRongyaoPanel> {
+class AllServerZBRongyaoPanel : public ContestScreen<AllServerZBRongyaoPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_rongyao_panel";
     static constexpr const char* kName = "AllServerZBRongyaoPanel";
@@ -117,7 +85,7 @@ private:
 };
 
 // The players of one champion server.
-class AllServerZBRongyaoMemberPanel : public ZBScreen<AllServerZBRongyaoMemberPanel> {
+class AllServerZBRongyaoMemberPanel : public ContestScreen<AllServerZBRongyaoMemberPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_rongyao_member_panel";
     static constexpr const char* kName = "AllServerZBRongyaoMemberPanel";
