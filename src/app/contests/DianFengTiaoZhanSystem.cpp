@@ -110,8 +110,15 @@ std::optional<dftz::Schedule> DianFengTiaoZhanSystem::settings() const {
 std::pair<bool, std::string> DianFengTiaoZhanSystem::getBattleCanUse() const {
     const auto s = settings();
     if (!s) return {false, reply::text("panel_dftz_error_1")};
-    const auto start = ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime : std::nullopt;
-    const long long days = dftz::serverDays(serverNow(), start.value_or(serverNow()));
+    long long start = serverNow();
+    if (ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime)
+        start = *ReplyPorts::instance().ActivitySystem.serverStartTime;
+    // Before the activities name it, the login record's opening instant on the same scale.
+    else if (PlayerOptData::exists() && PlayerOptData::instance().getserverstarttime() > 0) {
+        const long long raw = PlayerOptData::instance().getserverstarttime();
+        start = ServerClock::exists() ? ServerClock::instance().timeZoneChange(raw) : raw;
+    }
+    const long long days = dftz::serverDays(serverNow(), start);
     if (s->beginDay - days > 0) return {false, reply::text("panel_dftz_error_1")};
     const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
     if (level < s->reqLevel) return {false, reply::text("ui_main_function_scientific", {static_cast<long long>(s->reqLevel)})};
