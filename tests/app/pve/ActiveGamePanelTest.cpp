@@ -111,13 +111,17 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         int level;
         const char* expected;
     };
-    for (const auto& c : {Case{36, "gold*"}, Case{37, "gold"}}) {
+    // The championship's and the peak challenge's cards follow their contests'
+    // gates, which refuse while no contest answers.
+    for (const auto& c : {Case{36, "gold* allserverzb* dianfengtiaozhan*"}, Case{37, "gold allserverzb* dianfengtiaozhan*"}}) {
         g.level = c.level;
         const auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 1u);
+        ASSERT_EQ(cards.size(), 3u);
         EXPECT_EQ(cards[0].entry->name(), "GoldIslandSystem.enter");
         EXPECT_EQ(cards[0].lockLevel, 37);
+        EXPECT_EQ(cards[1].entry->name(), "ActiveGamePanel.fun_allServerZB");
+        EXPECT_EQ(cards[2].entry->name(), "ActiveGamePanel.fun_DianFengTiaoZhanBattle");
     }
 }
 
