@@ -302,3 +302,70 @@ TEST(ChampionshipReplies, TheOperationsAndTheContestCounter) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The acting phase changes of the group stage with the screens in use: what
+// the start of a round's battle part does with the match recorded so far,
+// the polls while a round is computed, and the end of the group stage.
+TEST(ChampionshipPhases, TheGroupStagesActingChanges) {
+    struct Case {
+        const char* name;
+        const char* match;  // the state reply delivered in the preparation part, "" none
+        int hour, minute, second;       // the instant the clock moves on to
+        int wantStep;
+        int wantRequests;
+    } cases[] = {
+        {"a match of this round waits for its duels", "defend_region: 12", 12, 5, 0, Z::STEP_PRE_CALC, 0},
+        {"a bye asks again", "defend_region: 0", 12, 5, 0, Z::STEP_PRE_WAITING, 1},
+        {"no match yet asks again", "", 12, 5, 0, Z::STEP_PRE_WAITING, 1},
+    };
+    for (const auto& c : cases) {
+        ZbWorld w(utcAt(2027, 3, 16, 12, 4, 59));
+        w.zb().ifActive = true;
+        if (*c.match)
+            w.deliver<msg::DseGroupArenaData>(std::string("type: 1 res: 0 step: 3 auditionState: 1 region: 7 audition { round: 1 "
+                                                          "group_vs { attack_region: 7 ") + c.match + " } }");
+        ASSERT_EQ(w.zb().step, Z::STEP_PRE_READY) << c.name;
+        w.clearSent();
+        w.at(utcAt(2027, 3, 16, c.hour, c.minute, c.second));
+        EXPECT_EQ(w.zb().step, c.wantStep) << c.name;
+        EXPECT_EQ(w.sentCount("DceGroupArenaData"), c.wantRequests) << c.name;
+    }
+}
+
+TEST(ChampionshipPhases, PollsEveryTenSecondsWhileARoundIsComputedAndTheGroupStagesEnd) {
+    {
+        ZbWorld w(utcAt(2027, 3, 16, 12, 5, 1));
+        w.zb().ifActive = true;
+        w.deliver<msg::DseGroupArenaData>("type: 1 res: 0 step: 3 auditionState: 2 region: 7");
+        ASSERT_EQ(w.zb().step, Z::STEP_PRE_CALC);
+        w.clearSent();
+        for (int s = 2; s <= 25; ++s) w.at(utcAt(2027, 3, 16, 12, 5, s));
+        EXPECT_EQ(w.sentCount("DceGroupArenaData"), 1) << "one poll outstanding at a time";
+        w.deliver<msg::DseGroupArenaData>("type: 1 res: 0 step: 3 auditionState: 2 region: 7");
+        w.clearSent();
+        w.at(utcAt(2027, 3, 16, 12, 5, 30));
+        EXPECT_EQ(w.sentCount("DceGroupArenaData"), 1);
+        // Still computing when the group stage ends: cheering begins without a request.
+        w.at(utcAt(2027, 3, 16, 19, 59, 59));
+        w.clearSent();
+        w.zb().ifHaveSendBattleRequest = true;
+        w.at(utcAt(2027, 3, 16, 20, 0, 0));
+        EXPECT_EQ(w.zb().step, Z::STEP_ENCOURAGE);
+        EXPECT_EQ(w.sentCount("DceGroupArenaData"), 0);
+    }
+    // From waiting it asks.
+    ZbWorld v(utcAt(2027, 3, 16, 19, 59, 55));
+    v.zb().ifActive = true;
+    v.at(utcAt(2027, 3, 16, 19, 59, 56));
+    ASSERT_EQ(v.zb().step, Z::STEP_PRE_WAITING);
+    v.clearSent();
+    v.at(utcAt(2027, 3, 16, 20, 0, 0));
+    EXPECT_EQ(v.zb().step, Z::STEP_ENCOURAGE);
+    EXPECT_EQ(v.sentCount("DceGroupArenaData"), 1);
+}
+
+}  // namespace
+}  // namespace kh::test
