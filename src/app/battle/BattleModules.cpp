@@ -34,6 +34,15 @@ void bindBattlePorts(ports::Battle& b) {
     s.initGuildTransportBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars, int gold) {
         if (auto* m = BattleSystem::find()) m->initGuildTransportBattleInit(atk, def, stars, gold);
     });
+    s.initDFTZBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
+        if (auto* m = BattleSystem::find()) m->initDFTZBattleInit(atk, def, stars);
+    });
+    s.initDFTZBattleSkipInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
+        if (auto* m = BattleSystem::find()) m->initDFTZBattleSkipInit(atk, def, stars);
+    });
+    s.endBattle.bind([](std::optional<int> type) {
+        if (auto* m = BattleSystem::find()) m->endBattle(type);
+    });
     s.sendMainBattleStart.bind([](int id) {
         if (auto* m = BattleSystem::find()) m->sendMainBattleStart(id);
     });

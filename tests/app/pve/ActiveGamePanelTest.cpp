@@ -111,12 +111,16 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         int level;
         const char* expected;
     };
+    // The championship's and the peak challenge's cards follow their contests'
+    // gates, which refuse while no contest answers.
     g.oceanLevel = 15;
-    for (const auto& c : {Case{14, "atlantice* gold*"}, Case{36, "atlantice gold*"}, Case{37, "atlantice gold"}}) {
+    for (const auto& c : {Case{14, "atlantice* gold* allserverzb* dianfengtiaozhan*"},
+                          Case{36, "atlantice gold* allserverzb* dianfengtiaozhan*"},
+                          Case{37, "atlantice gold allserverzb* dianfengtiaozhan*"}}) {
         g.level = c.level;
         const auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 2u);
+        ASSERT_EQ(cards.size(), 4u);
         auto card = [&cards](const std::string& mode) {
             return *std::find_if(cards.begin(), cards.end(), [&](const HubCard& h) { return h.mode == mode; });
         };
@@ -124,6 +128,8 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         EXPECT_EQ(card("gold").lockLevel, 37);
         EXPECT_EQ(card("atlantice").entry->name(), "ActiveGamePanel.fun_AltanticeBattle");
         EXPECT_EQ(card("atlantice").lockLevel, 15);
+        EXPECT_EQ(card("allserverzb").entry->name(), "ActiveGamePanel.fun_allServerZB");
+        EXPECT_EQ(card("dianfengtiaozhan").entry->name(), "ActiveGamePanel.fun_DianFengTiaoZhanBattle");
     }
 }
 

@@ -138,6 +138,18 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
         {"atlantice", "panel_ActivityAtlanticeBattle_title", "atlantice_battle", &ports::pve().ActiveGamePanel.fun_AltanticeBattle,
          8, g.level >= g.oceanLevel, g.level < g.oceanLevel, g.oceanLevel},
     };
+    // The championship's card: grey with the gate's text until the server is
+    // old enough and the first contest has begun; the tap decides the rest.
+    const auto [zbLit, zbText, zbTap] = ports::contests().AllServerZBSystem.ifLightInZhengbaPanel();
+    (void)zbTap;
+    out.push_back(HubCard{"allserverzb", "panel_allserver_zb_title", "guard_allserver_zb_icon",
+                          &ports::pve().ActiveGamePanel.fun_allServerZB, 10, zbLit && zbText.empty(),
+                          !zbLit || !zbText.empty(), 0, zbText});
+    // The peak challenge's card: grey with the gate's text while it refuses.
+    const auto dftzGate = ports::contests().DianFengTiaoZhanSystem.getBattleCanUse();
+    out.push_back(HubCard{"dianfengtiaozhan", "panel_dftz_title", "dianfengtiaozhan_ac_icon",
+                          &ports::pve().ActiveGamePanel.fun_DianFengTiaoZhanBattle, 11, dftzGate.first, !dftzGate.first, 0,
+                          dftzGate.second});
     sortCards(out);
     return out;
 }
@@ -471,6 +483,20 @@ void ActiveGamePanel::bindVersusEntries() {
         contests.GlobalAreanSystem.openGlobalAreanPanel(fromContest != 0);
     });
     hub.setGlobalAreanFlag.bind([](bool flag) { globalAreanFlag = flag; });
+    hub.fun_allServerZB.bind([&contests] {
+        const auto [lit, text, tapText] = contests.AllServerZBSystem.ifLightInZhengbaPanel();
+        if (!lit) return scenekit::toast(text);
+        if (!tapText.empty()) return scenekit::toast(tapText);
+        open();
+        contests.AllServerZBSystem.requestNormalData();
+    });
+    hub.fun_DianFengTiaoZhanBattle.bind([&contests, refused] {
+        auto& peak = contests.DianFengTiaoZhanSystem;
+        if (refused(peak.getBattleCanUse())) return;
+        if (!peak.SpeTimeCheckFun()) return scenekit::toast(pvescreen::text("panel_dftz_error_2"));
+        if (peak.getShowActiviPanel()) open();
+        peak.SocketOpen();
+    });
     hub.fun_GlobalGuildBattle.bind([&contests, refused] {
         auto& battle = contests.GlobalGuildBattleSystem;
         if (refused(battle.getGlobalGuildBattleCanUse())) return;
