@@ -106,6 +106,11 @@ public:
         Port<std::pair<bool, std::string>()> getGlobalAreanCanUse{"GlobalAreanSystem.getGlobalAreanCanUse",
                                                                    std::pair<bool, std::string>{false, ""}};
         Port<void(bool)> openGlobalAreanPanel{"GlobalAreanSystem.openGlobalAreanPanel"};
+        // The combat-mode hub's card: the gate, then the contest.
+        Port<void()> openFromHub{"GlobalAreanSystem.openFromHub"};
+        // The red dot of the contest (the activity tips' flag).
+        Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
+        Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
     } GlobalAreanSystem;
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattlePanel.closeCurWindow"};
@@ -220,6 +225,12 @@ public:
     struct {
         Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};
     } RushHourZhanBaoPanel;
+    // ---- the cross-server arena (contests, cross-server) ----
+    struct {
+        // The combat-mode hub's card: the day and level gate, then the contest.
+        Port<void()> openFromHub{"WorldBattleSystem.openFromHub"};
+        Port<bool()> getCanUse{"WorldBattleSystem.getCanUse"};
+    } WorldBattleSystem;
     // ---- anchors of the guided tutorial ----
     struct {
         // The fight button of the opponent to fight.

@@ -133,6 +133,11 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
     std::vector<HubCard> out = {
         {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
+        // The cross-server contests check their own gates on a tap.
+        {"global", "panel_guard_global_arean_title", "global_arean", &ports::contests().GlobalAreanSystem.openFromHub, 4,
+         true, false, 0},
+        {"worldbattle", "panel_active_game_newadd_title_4", "shijie", &ports::contests().WorldBattleSystem.openFromHub, 5,
+         true, false, 0},
     };
     sortCards(out);
     return out;
