@@ -2,7 +2,7 @@
 -- names: background txt_1 txt_2 txt_3 btn btn/btn_red btn/txt_name
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_item.png", x = -450, y = -40, scale9 = 1, width = 900, height = 80 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_item.png", x = -450, y = 0, scale9 = 1, width = 900, height = 80 },
     { name = "txt_1", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -430, y = 5, width = 420, height = 30 },
     { name = "txt_2", type = "label", text = "", size = 18, align = "left", color = 0xC8C8C8FF, x = -430, y = -30, width = 420, height = 30 },
     { name = "txt_3", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = -10, width = 220, height = 30 },

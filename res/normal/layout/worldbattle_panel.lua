@@ -2,7 +2,7 @@
 -- names: background btn_close txt_title txt_step txt_start txt_round txt_servers txt_result btn_signup btn_signup/btn_red btn_signup/txt_name btn_update btn_update/btn_red btn_update/txt_name btn_32 btn_32/btn_red btn_32/txt_name btn_myfight btn_myfight/btn_red btn_myfight/txt_name btn_bracket btn_bracket/btn_red btn_bracket/txt_name btn_champions btn_champions/btn_red btn_champions/txt_name btn_worship btn_worship/btn_red btn_worship/txt_name btn_review btn_review/btn_red btn_review/txt_name
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = -300, scale9 = 1, width = 1000, height = 600 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = 0, scale9 = 1, width = 1000, height = 600 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 470, y = 270 },
     { name = "txt_title", type = "label", text = "Cross-server Arena", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 250, width = 400, height = 34 },
     { name = "txt_step", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -460, y = 210, width = 500, height = 30 },

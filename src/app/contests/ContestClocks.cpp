@@ -27,7 +27,11 @@ bool globalArenaIsOver(const WallClock& server, int endDay, int endHour, int end
 }
 
 std::pair<long long, long long> globalArenaWeek(long long now, int weekday, int startDay, int endDay) {
-    return {now - static_cast<long long>(weekday - startDay) * kDay, now + static_cast<long long>(endDay - weekday) * kDay};
+    const long long start = now - static_cast<long long>(weekday - startDay) * kDay;
+    long long end = now + static_cast<long long>(endDay - weekday) * kDay;
+    // A week that runs over the weekend (ending on Sunday, 0) ends in the week after its start.
+    if (end < start) end += 7 * kDay;
+    return {start, end};
 }
 
 int listStageCode(int step) { return step < 8 ? 1 : 2; }

@@ -25,7 +25,8 @@ long long globalArenaUnlock(long long openRaw, int zoneHours, int beginDay);
 bool globalArenaIsOver(const WallClock& server, int endDay, int endHour, int endMinute);
 
 // The same time of day on the current week's start and end weekdays, on the
-// scale of `now` (start lies ahead when the week has not reached it).
+// scale of `now` (start lies ahead when the week has not reached it); a week
+// whose end weekday comes before its start weekday ends in the following week.
 std::pair<long long, long long> globalArenaWeek(long long now, int weekday, int startDay, int endDay);
 
 // The cross-server arena's stage code of list requests (playoff list, own

@@ -41,6 +41,11 @@ void GlobalAreanSystem::openGlobalAreanPanel(std::optional<bool> isFromZB) {
     }
 }
 
+void GlobalAreanSystem::openIslandPage(int page) {
+    opening_.set();
+    sendOp(1, page);
+}
+
 void GlobalAreanSystem::openGlobalAreanRankPanel() {
     rankOpen_.set();
     sendOp(9);
@@ -89,8 +94,14 @@ void GlobalAreanSystem::takePage(const msg::DseRobGoldOp& pkg) {
 }
 
 void GlobalAreanSystem::initCurData(const msg::DseRobGoldOp& pkg) {
-    if (pkg.res() != 0) return;
     const int op = pkg.op_type();
+    if (pkg.res() != 0) {
+        // A refusal keeps the state, and takes the flag of the screen it would
+        // have opened, so that a later refresh does not open that screen.
+        if (op >= 0 && op <= 7) opening_.take();
+        if (op == 9) rankOpen_.take();
+        return;
+    }
     switch (op) {
         case 0: {
             CurData d;

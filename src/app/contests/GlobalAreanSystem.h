@@ -50,6 +50,8 @@ public:
 
     // ---- openers
     void openGlobalAreanPanel(std::optional<bool> isFromZB = std::nullopt);
+    // The main screen's way to the islands: the page's reply opens the island screen.
+    void openIslandPage(int page);
     void openGlobalAreanRankPanel();
     void openGlobalAreanKjsPanel();
     void openGlobalAreandhPanel();

@@ -10,7 +10,6 @@ namespace kh::test {
 namespace {
 
 constexpr long long kStart = 1767000000;
-constexpr long long kDay = 86400;
 
 TEST(CrossServerArenaStages, ListAndBattleRequestsCarryTheCodeOfThePhase) {
     struct Case {
@@ -126,10 +125,12 @@ TEST(CrossServerArenaFights, AuditionRecordsGiveOneEntryAndPlayoffRecordsOnePerB
 
 TEST(CrossServerArenaRedDots, FollowTheWindowsOfTheSchedule) {
     // The contest starts at kStart; rows as CrossServerTestWorld::kSteps; a fight round 180 s, a pause 60 s.
+    // A phase starts after one day for each day entry of the phases before it (rows 1 to 4 have one
+    // each), at its own time of day.
     const long long fights = 180 * 5 + 60 * 4;
-    const long long cheer1From = kStart + 2 * kDay + 20 * 3600 + fights;  // phase 5: day 3, 20:00
-    const long long cheer1To = kStart + 3 * kDay + 12 * 3600;              // phase 6: day 4, 12:00
-    const long long end = kStart + 7 * kDay;                                // the last day of phase 13
+    const long long cheer1From = kStart + 4 * kContestDay + 20 * 3600 + fights;  // phase 5: 20:00 after four days
+    const long long cheer1To = kStart + 5 * kContestDay + 12 * 3600;              // phase 6: 12:00 after five days
+    const long long end = kStart + 7 * kContestDay;                                // the last day of phase 13
     struct Case {
         const char* name;
         long long now;

@@ -29,6 +29,8 @@
 
 namespace kh::test {
 
+inline constexpr long long kContestDay = 86400;
+
 template <class M>
 M contestMessage(const std::string& text) {
     M m;
@@ -96,8 +98,8 @@ public:
     }
 
     // A tap at the button's centre through the engine's touch input; false when no button took it.
-    bool tap(const engine::Node::Ptr& node) {
-        auto* b = dynamic_cast<engine::Button*>(node.get());
+    bool tap(engine::Node* node) {
+        auto* b = dynamic_cast<engine::Button*>(node);
         if (!b || !b->isVisible()) return false;
         const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
         engine->touch().touchBegan(p);
@@ -105,8 +107,20 @@ public:
         engine->touch().touchEnded(p);
         return got;
     }
+    // The node at a "/"-separated path of names below a screen, rows added by code included.
+    static engine::Node* nodeAt(const BasePanel& p, const std::string& path) {
+        engine::Node* n = p.layout.get();
+        std::size_t start = 0;
+        while (n != nullptr) {
+            const auto slash = path.find('/', start);
+            n = n->getChildByName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return n;
+    }
     static std::string labelOf(const BasePanel& p, const std::string& path) {
-        auto* l = dynamic_cast<engine::Label*>(p.layout->findPath(path).get());
+        auto* l = dynamic_cast<engine::Label*>(nodeAt(p, path));
         return l ? l->getString() : "<none>";
     }
 
@@ -116,6 +130,7 @@ private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
         o.storeAndBridge = true;
+        o.uid = "30001";
         o.features = [](ModuleSet& set) {
             addCrossServerModules(set);
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

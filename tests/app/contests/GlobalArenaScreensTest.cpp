@@ -10,7 +10,7 @@
 namespace kh::test {
 namespace {
 
-engine::Node::Ptr at(const BasePanel& p, const std::string& path) { return p.layout->findPath(path); }
+engine::Node* at(const BasePanel& p, const std::string& path) { return CrossServerTestWorld::nodeAt(p, path); }
 
 TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     CrossServerTestWorld w;
@@ -62,7 +62,7 @@ TEST(GlobalArenaScreens, TheWorshipIsAllowedOnceAndTheButtonFollowsIt) {
     ASSERT_TRUE(w.tap(at(*main, "btn_worship/btn_red")));
     w.answer<msg::DceRobGoldOp>();
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You have worshipped the champion."});
-    auto* button = dynamic_cast<engine::Button*>(at(*main, "btn_worship/btn_red").get());
+    auto* button = dynamic_cast<engine::Button*>(at(*main, "btn_worship/btn_red"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
     // Sent again regardless (a second client, a stale screen): the world refuses.

@@ -5,11 +5,11 @@
 #include "CrossServerTestWorld.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/ports/Contests.h"
 
 namespace kh::test {
 namespace {
 
-constexpr long long kDay = 86400;
 // 2026-12-27 00:00 in the server's zone (UTC+8), a Sunday.
 constexpr long long kSundayMidnight = 1798300800;
 
@@ -37,8 +37,8 @@ TEST(GlobalArenaGate, OpensAtTheServerMidnightOfItsBeginDayInEveryDeviceZone) {
         std::string text;
     };
     const Case cases[] = {
-        {"switched off, also below the level", 0, 30, 10, -kDay, false, "This contest is closed."},
-        {"below the level", 1, 30, 29, -kDay, false, "Opens at level 30"},
+        {"switched off, also below the level", 0, 30, 10, -kContestDay, false, "This contest is closed."},
+        {"below the level", 1, 30, 29, -kContestDay, false, "Opens at level 30"},
         {"25 hours before", 1, 30, 40, 25 * 3600, false, "Opens in 2 days"},
         {"one second before", 1, 30, 40, 1, false, "Opens in 1 days"},
         {"at the unlock", 1, 30, 40, 0, true, "The Global Arena is open."},
@@ -50,7 +50,7 @@ TEST(GlobalArenaGate, OpensAtTheServerMidnightOfItsBeginDayInEveryDeviceZone) {
             w.table("robGoldBaseData.txt", globalArenaRow(c.enable, c.reqLevel, 3, 1, 0, "|22|0"));
             w.level(c.level);
             // Opened at 15:00 on the Sunday (server zone): unlocks at 00:00 three days later.
-            const long long unlock = kSundayMidnight + 3 * kDay;
+            const long long unlock = kSundayMidnight + 3 * kContestDay;
             serverAt(unlock - c.beforeUnlock);
             serverOpenedAt(kSundayMidnight + 15 * 3600);
             const auto [open, text] = w.arena().getGlobalAreanCanUse();
@@ -72,8 +72,8 @@ TEST(GlobalArenaClock, TheWeekEndsOnItsEndDayAtTheEndTimeInEveryDeviceZone) {
         {"Sunday 22:30", 22 * 3600 + 30 * 60, true},
         {"Sunday 23:59", 23 * 3600 + 59 * 60, true},
         {"Sunday 21:45", 21 * 3600 + 45 * 60, false},
-        {"Saturday 23:00", -kDay + 23 * 3600, false},
-        {"Monday 00:00", kDay, false},
+        {"Saturday 23:00", -kContestDay + 23 * 3600, false},
+        {"Monday 00:00", kContestDay, false},
     };
     for (const char* zone : kZones) {
         ScopedTimeZone tz(zone);
@@ -87,15 +87,27 @@ TEST(GlobalArenaClock, TheWeekEndsOnItsEndDayAtTheEndTimeInEveryDeviceZone) {
 }
 
 TEST(GlobalArenaClock, TheWeekSpansItsStartAndEndWeekdaysAtTheSameTimeOfDay) {
+    struct Case {
+        const char* name;
+        int startDay, endDay, today;  // weekdays, 0 Sunday
+        long long start, end;         // days from now
+    };
+    const Case cases[] = {
+        {"Tuesday to Friday, on Wednesday", 2, 5, 3, -1, 2},
+        {"Tuesday to Friday, on Monday: the start lies ahead", 2, 5, 1, 1, 4},
+        // Ending on Sunday, the week ends after its start, not on the Sunday before it.
+        {"Monday to Sunday, on Wednesday", 1, 0, 3, -2, 4},
+    };
     ScopedTimeZone tz("America/New_York");
-    CrossServerTestWorld w;
-    // Tuesday (2) to Friday (5); now Wednesday 10:00.
-    w.table("robGoldBaseData.txt", globalArenaRow(1, 30, 3, 2, 5, "|22|0"));
-    serverAt(kSundayMidnight + 3 * kDay + 10 * 3600);
-    const long long now = ServerClock::instance().getServerTime();
-    const auto [start, end] = w.arena().getCurOpenDate();
-    EXPECT_EQ(start, now - kDay);
-    EXPECT_EQ(end, now + 2 * kDay);
+    for (const auto& c : cases) {
+        CrossServerTestWorld w;
+        w.table("robGoldBaseData.txt", globalArenaRow(1, 30, 3, c.startDay, c.endDay, "|22|0"));
+        serverAt(kSundayMidnight + c.today * kContestDay + 10 * 3600);
+        const long long now = ServerClock::instance().getServerTime();
+        const auto [start, end] = w.arena().getCurOpenDate();
+        EXPECT_EQ(start, now + c.start * kContestDay) << c.name;
+        EXPECT_EQ(end, now + c.end * kContestDay) << c.name;
+    }
 }
 
 // ---- the operation replies

@@ -5,7 +5,7 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/game/core/io/SocketSender.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
 #include "engine/Button.h"
 
 namespace kh {
@@ -14,10 +14,15 @@ namespace {
 
 constexpr float kRowStep = 90.0f;
 constexpr std::size_t kMainRows = 3;
-constexpr std::size_t kListRows = 5;
+constexpr std::size_t kListRows = 4;
 
 GlobalAreanSystem* arena() { return GlobalAreanSystem::find(); }
 
+
+// The player's own uid (the connection's account).
+bool isPlayer(const std::string& uid) {
+    return ModelPorts::exists() && !ModelPorts::instance().IODefines.uid.empty() && uid == ModelPorts::instance().IODefines.uid;
+}
 
 std::string optNum(const std::optional<int>& v) { return v ? arenaui::num(*v) : "-"; }
 
@@ -76,7 +81,7 @@ std::shared_ptr<GuardGlobalAreanPanel> GuardGlobalAreanPanel::new_() {
     if (!wasOpen) {
         auto* l = p->layout.get();
         arenaui::caption(l, "btn_islands", "", [] {
-            if (auto* a = arena()) a->sendOp(1, 1);
+            if (auto* a = arena()) a->openIslandPage(1);
         });
         arenaui::caption(l, "btn_rank", "", [] {
             if (auto* a = arena()) a->openGlobalAreanRankPanel();
@@ -184,7 +189,7 @@ void GuardGlobalAreanFightPanel::redraw() {
         for (const auto& is : *a->getDYDataList()) {
             if (rows.size() >= kListRows) break;
             const bool empty = is.uid().empty();
-            const bool mine = !empty && PlayerOptData::exists() && is.name() == PlayerOptData::instance().getName();
+            const bool mine = !empty && isPlayer(is.uid());
             arenaui::Row r{empty ? screen::text("panel_guard_global_arean_txt_free") : is.name(),
                            empty ? "" : "S" + arenaui::num(is.region()) + "  Lv." + arenaui::num(is.level()) + "  " + is.guild_name(),
                            arenaui::num(is.cur_gold()), "", {}};
