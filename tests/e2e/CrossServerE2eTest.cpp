@@ -20,6 +20,8 @@
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
 
 using namespace kh;
 
@@ -45,6 +47,15 @@ struct CrossRun {
         ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     }
+    // A touch on the node's centre through the engine's touch input (the hub's
+    // card row takes the touches above its cards).
+    bool touch(engine::Node* node) {
+        if (node == nullptr || !node->isVisible()) return false;
+        const engine::Rect r = node->getCascadeBoundingBox();
+        world.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
+        world.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+        return true;
+    }
     test::DevServerProcess server;
     test::AppWorld world;
     httplib::Client control;
@@ -57,7 +68,7 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
     auto hub = ActiveGamePanel::panel();
-    ASSERT_TRUE(press(test::at(*hub, "cards/global/btn_card")));
+    ASSERT_TRUE(run.touch(test::at(*hub, "cards/global/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the contest";
     ASSERT_FALSE(test::received(run.control, "DceRobGoldOp").empty());
@@ -84,7 +95,7 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
     auto hub = ActiveGamePanel::panel();
-    ASSERT_TRUE(press(test::at(*hub, "cards/worldbattle/btn_card")));
+    ASSERT_TRUE(run.touch(test::at(*hub, "cards/worldbattle/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

@@ -3,6 +3,7 @@
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/game/library/GlobalArenaTables.h"
 #include "app/ports/Contests.h"
 #include "app/ports/MapWars.h"
@@ -34,6 +35,14 @@ void bindGlobalArenaPorts() {
     g.isShowFlag.bind([arena] { return arena() && arena()->isShowFlag(); });
     g.setGlobalAreanFlag.bind([arena](bool on) {
         if (auto* a = arena()) a->setGlobalAreanFlag(on);
+    });
+    g.closeScreens.bind([] {
+        GuardGlobalAreanDHPanel::close();
+        GuardGloablAreanKJPanel::close();
+        GuardGlobalAreanZBPanel::close();
+        GuardGlobalAreanPRank::close();
+        GuardGlobalAreanFightPanel::close();
+        GuardGlobalAreanPanel::close();
     });
     // The hub's card goes through the hub's entry: the gate's text while it
     // refuses, else the hub beneath (when its flag says so) and the contest.

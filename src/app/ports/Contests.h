@@ -111,6 +111,8 @@ public:
         // The red dot of the contest (the activity tips' flag).
         Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
         Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
+        // Closes the contest's screens (the battle scene starts).
+        Port<void()> closeScreens{"GlobalAreanSystem.closeScreens"};
     } GlobalAreanSystem;
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattlePanel.closeCurWindow"};
