@@ -25,36 +25,36 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kAttackScore = 10;
-constexpr int kCollectScore = 5;
-constexpr int kExchangeCost = 10;  // resource per exchanged good
-constexpr int kUpscienceExp = 10;
+constexpr int kCsAttackScore = 10;
+constexpr int kCsCollectScore = 5;
+constexpr int kCsExchangeCost = 10;  // resource per exchanged good
+constexpr int kCsUpscienceExp = 10;
 
-json island(int id, int page, const std::string& uid, const std::string& name, int level, int region,
+json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
             const std::string& guild, int gold) {
     return {{"id", id},       {"page", page},     {"uid", uid},           {"name", name},
             {"level", level}, {"region", region}, {"guild_name", guild}, {"cur_gold", gold}};
 }
 
-json robPlayer(const std::string& uid, const std::string& name, int level, int score, int region) {
+json csRobPlayer(const std::string& uid, const std::string& name, int level, int score, int region) {
     return {{"uid", uid}, {"name", name}, {"level", level}, {"score", score}, {"region", region}, {"power", level * 500}};
 }
 
-json globalArenaStart() {
+json csGlobalArenaStart() {
     return {{"score", 120},
             {"lv_seg_id", 2},
             {"worshiped", false},
             {"rob_count", 5},
             {"resourcenum", 300},
             {"islands",
-             json::array({island(101, 1, "30001", "Commander", 12, 1, "", 400),
-                          island(102, 1, "40001", "Tidewatch", 32, 2, "Iron Tide", 800),
-                          island(103, 1, "", "", 0, 0, "", 300),
-                          island(201, 2, "40002", "Harbourmaster", 28, 3, "Salt Crown", 600),
-                          island(202, 2, "40003", "Deckhand", 14, 2, "", 200)})},
+             json::array({csIsland(101, 1, "30001", "Commander", 12, 1, "", 400),
+                          csIsland(102, 1, "40001", "Tidewatch", 32, 2, "Iron Tide", 800),
+                          csIsland(103, 1, "", "", 0, 0, "", 300),
+                          csIsland(201, 2, "40002", "Harbourmaster", 28, 3, "Salt Crown", 600),
+                          csIsland(202, 2, "40003", "Deckhand", 14, 2, "", 200)})},
             {"rank",
-             json::array({robPlayer("40001", "Tidewatch", 32, 480, 2), robPlayer("40002", "Harbourmaster", 28, 350, 3),
-                          robPlayer("30001", "Commander", 12, 120, 1)})},
+             json::array({csRobPlayer("40001", "Tidewatch", 32, 480, 2), csRobPlayer("40002", "Harbourmaster", 28, 350, 3),
+                          csRobPlayer("30001", "Commander", 12, 120, 1)})},
             {"reports", json::array({{{"att_uid", "40002"},
                                       {"att_name", "Harbourmaster"},
                                       {"att_level", 28},
@@ -69,18 +69,18 @@ json globalArenaStart() {
             {"exchange", json::array({{{"id", 1}, {"num", 0}}, {{"id", 2}, {"num", 1}}})}};
 }
 
-json playOffMember(const std::string& uid, const std::string& name, int region, int level, int win, int lose) {
+json csPlayOffMember(const std::string& uid, const std::string& name, int region, int level, int win, int lose) {
     return {{"uid", uid}, {"name", name}, {"region", region}, {"level", level}, {"win", win}, {"lose", lose}};
 }
 
-json worldBattleStart() {
+json csWorldBattleStart() {
     return {{"step", 3},
             {"audition", {{"finishedRound", 1}, {"isover", false}}},
             {"regions", json::array({1, 2, 3})},
             {"signedUp", false},
             {"encouraged", false},
-            {"playoff", json::array({playOffMember("40001", "Tidewatch", 2, 32, 3, 0),
-                                     playOffMember("40002", "Harbourmaster", 3, 28, 2, 1)})},
+            {"playoff", json::array({csPlayOffMember("40001", "Tidewatch", 2, 32, 3, 0),
+                                     csPlayOffMember("40002", "Harbourmaster", 3, 28, 2, 1)})},
             {"auditionFights", json::array({{{"step", 2},
                                              {"uid", "40003"},
                                              {"name", "Deckhand"},
@@ -96,22 +96,34 @@ json worldBattleStart() {
                          {"chamption", 1}}}};
 }
 
-json& arena(world::Exchange& ex) {
+// The recorded battle: its two fleets and its report.
+struct CsRecorded {
+    msg::DseBattleStart start;
+    msg::DseBattleInfo info;
+};
+CsRecorded csRecordedBattle() {
+    CsRecorded r;
+    google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &r.start);
+    google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &r.info);
+    return r;
+}
+
+json& csArena(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["globalArena"];
-    if (!s.is_object()) s = globalArenaStart();
+    if (!s.is_object()) s = csGlobalArenaStart();
     return s;
 }
 
-json& worldBattle(world::Exchange& ex) {
+json& csWorldBattle(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["worldBattle"];
-    if (!s.is_object()) s = worldBattleStart();
+    if (!s.is_object()) s = csWorldBattleStart();
     // The contest started the day before the first request, unless the state names its start.
     if (!s.contains("starttime")) s["starttime"] = std::to_string(ex.now() - 86400);
     return s;
 }
 
 // The player's rank by score among the rank list (1-based; the player's own row takes the score).
-int rankOf(json& a, const std::string& uid) {
+int csRankOf(json& a, const std::string& uid) {
     int rank = 1;
     const long long score = a.value("score", 0LL);
     for (auto& p : a["rank"]) {
@@ -121,7 +133,7 @@ int rankOf(json& a, const std::string& uid) {
     return rank;
 }
 
-void fillPage(json& a, int page, msg::DseRobGoldOp& out) {
+void csFillPage(json& a, int page, msg::DseRobGoldOp& out) {
     out.set_page(page);
     out.set_rob_count(static_cast<int>(a.value("rob_count", 0LL)));
     out.set_score(static_cast<int>(a.value("score", 0LL)));
@@ -132,14 +144,14 @@ void fillPage(json& a, int page, msg::DseRobGoldOp& out) {
         if (is.value("page", 0) == page) world::fromJson(is, *out.add_islands());
 }
 
-json* islandById(json& a, int id) {
+json* csIslandById(json& a, int id) {
     for (auto& is : a["islands"])
         if (is.value("id", 0) == id) return &is;
     return nullptr;
 }
 
-void robGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
-    auto& a = arena(ex);
+void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
+    auto& a = csArena(ex);
     msg::DseRobGoldOp out;
     out.set_op_type(q.op_type());
     const int page = q.has_page() && q.page() > 0 ? q.page() : 1;
@@ -150,22 +162,22 @@ void robGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
             out.set_lv_seg_id(static_cast<int>(a.value("lv_seg_id", 0LL)));
             out.set_score(static_cast<int>(a.value("score", 0LL)));
             out.set_worshiped(a.value("worshiped", false));
-            out.set_rank(rankOf(a, me));
+            out.set_rank(csRankOf(a, me));
             for (const auto& p : a["rank"]) world::fromJson(p, *out.add_rank_list());
             break;
         case 4: {  // takes an island nobody holds
-            json* is = islandById(a, q.island_id());
+            json* is = csIslandById(a, q.island_id());
             if (!is || !is->value("uid", std::string()).empty()) {
                 out.set_res(1);
                 break;
             }
             (*is)["uid"] = me;
             (*is)["name"] = world::playerRecord(ex.state()).name();
-            fillPage(a, is->value("page", page), out);
+            csFillPage(a, is->value("page", page), out);
             break;
         }
         case 5: {  // an attack on a rival's island: always won
-            json* is = islandById(a, q.island_id());
+            json* is = csIslandById(a, q.island_id());
             if (!is || is->value("uid", std::string()).empty() || is->value("uid", std::string()) == me) {
                 out.set_res(1);
                 break;
@@ -174,10 +186,7 @@ void robGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
                 out.set_res(2);
                 break;
             }
-            msg::DseBattleStart start;
-            msg::DseBattleInfo info;
-            google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &start);
-            google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &info);
+            const auto [start, info] = csRecordedBattle();
             const int gold = static_cast<int>(is->value("cur_gold", 0LL) / 2);
             *out.mutable_att_tactic() = start.atktac();
             *out.mutable_def_tactic() = start.deftac();
@@ -186,16 +195,16 @@ void robGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
             *out.mutable_battle_info() = info.info();
             out.set_attack_win(true);
             out.set_add_gold(gold);
-            out.set_add_score(kAttackScore);
+            out.set_add_score(kCsAttackScore);
             out.set_battle_id("b-" + std::to_string(q.island_id()) + "-" + std::to_string(a.value("rob_count", 0LL)));
             a["rob_count"] = a.value("rob_count", 0LL) - 1;
-            a["score"] = a.value("score", 0LL) + kAttackScore;
+            a["score"] = a.value("score", 0LL) + kCsAttackScore;
             (*is)["uid"] = me;
             (*is)["name"] = world::playerRecord(ex.state()).name();
             (*is)["cur_gold"] = is->value("cur_gold", 0LL) - gold;
             world::addToPlayer(ex.state(), "gold", gold);
-            out.set_rank(rankOf(a, me));
-            fillPage(a, is->value("page", page), out);
+            out.set_rank(csRankOf(a, me));
+            csFillPage(a, is->value("page", page), out);
             break;
         }
         case 7: {  // collects the gold of the player's islands on the page
@@ -205,13 +214,13 @@ void robGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
                     gold += static_cast<int>(is.value("cur_gold", 0LL));
                     is["cur_gold"] = 0;
                 }
-            a["score"] = a.value("score", 0LL) + kCollectScore;
+            a["score"] = a.value("score", 0LL) + kCsCollectScore;
             world::addToPlayer(ex.state(), "gold", gold);
             out.set_add_gold(gold);
             out.set_talent_add_gold(0);
-            out.set_add_score(kCollectScore);
-            out.set_rank(rankOf(a, me));
-            fillPage(a, page, out);
+            out.set_add_score(kCsCollectScore);
+            out.set_rank(csRankOf(a, me));
+            csFillPage(a, page, out);
             break;
         }
         case 8:
@@ -223,14 +232,14 @@ void robGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
             out.set_worshiped(true);
             break;
         default:  // 1, 2, 3, 6: a page
-            fillPage(a, page, out);
+            csFillPage(a, page, out);
             break;
     }
     ex.reply(out);
 }
 
-void robGoldChatOp(const msg::DceRobGoldChatOp& q, world::Exchange& ex) {
-    auto& a = arena(ex);
+void csRobGoldChatOp(const msg::DceRobGoldChatOp& q, world::Exchange& ex) {
+    auto& a = csArena(ex);
     msg::DseRobGoldChatOp out;
     out.set_op_type(q.op_type());
     const auto player = world::playerRecord(ex.state());
@@ -252,11 +261,11 @@ void robGoldChatOp(const msg::DceRobGoldChatOp& q, world::Exchange& ex) {
     ex.reply(out);
 }
 
-void resourceExchange(const msg::DceResourceExchange& q, world::Exchange& ex) {
-    auto& a = arena(ex);
+void csResourceExchange(const msg::DceResourceExchange& q, world::Exchange& ex) {
+    auto& a = csArena(ex);
     msg::DseResourceExchange out;
     const int count = q.count() > 0 ? q.count() : 1;
-    const long long cost = static_cast<long long>(kExchangeCost) * count;
+    const long long cost = static_cast<long long>(kCsExchangeCost) * count;
     if (a.value("resourcenum", 0LL) < cost) {
         out.set_res(1);
     } else {
@@ -275,8 +284,8 @@ void resourceExchange(const msg::DceResourceExchange& q, world::Exchange& ex) {
 
 // ---- the cross-server arena
 
-msg::DseGlobalArenaData arenaData(world::Exchange& ex) {
-    auto& w = worldBattle(ex);
+msg::DseGlobalArenaData csArenaData(world::Exchange& ex) {
+    auto& w = csWorldBattle(ex);
     msg::DseGlobalArenaData out;
     out.set_res(0);
     out.set_step(w.value("step", 0));
@@ -287,7 +296,7 @@ msg::DseGlobalArenaData arenaData(world::Exchange& ex) {
     return out;
 }
 
-const json* member(json& w, const std::string& uid) {
+const json* csMember(json& w, const std::string& uid) {
     for (const auto& m : w["playoff"])
         if (m.value("uid", std::string()) == uid) return &m;
     return nullptr;
@@ -296,17 +305,17 @@ const json* member(json& w, const std::string& uid) {
 }  // namespace
 
 void world::addCrossServerWorld(nlohmann::json& world) {
-    world["state"]["crossServer"] = {{"globalArena", globalArenaStart()}, {"worldBattle", worldBattleStart()}};
+    world["state"]["crossServer"] = {{"globalArena", csGlobalArenaStart()}, {"worldBattle", csWorldBattleStart()}};
 }
 
 void world::addCrossServerRules(Rules& rules) {
     // ---- the global arena
-    rules.on<msg::DceRobGoldOp>(robGoldOp);
-    rules.on<msg::DceRobGoldChatOp>(robGoldChatOp);
-    rules.on<msg::DceResourceExchange>(resourceExchange);
+    rules.on<msg::DceRobGoldOp>(csRobGoldOp);
+    rules.on<msg::DceRobGoldChatOp>(csRobGoldChatOp);
+    rules.on<msg::DceResourceExchange>(csResourceExchange);
     rules.on<msg::DceResourceScience>([](const msg::DceResourceScience&, Exchange& ex) {
         msg::DseResourceScience out;
-        for (const auto& s : arena(ex)["science"]) {
+        for (const auto& s : csArena(ex)["science"]) {
             fromJson(s, *out.add_gamescience());
             fromJson(s, *out.add_playerscience());
         }
@@ -314,28 +323,28 @@ void world::addCrossServerRules(Rules& rules) {
     });
     rules.on<msg::DceResourceUpscience>([](const msg::DceResourceUpscience& q, Exchange& ex) {
         msg::DseResourceUpscience out;
-        for (auto& s : arena(ex)["science"])
+        for (auto& s : csArena(ex)["science"])
             if (s.value("scienceid", 0) == q.id()) {
-                s["scienceexp"] = s.value("scienceexp", 0) + kUpscienceExp;
+                s["scienceexp"] = s.value("scienceexp", 0) + kCsUpscienceExp;
                 s["donatenum"] = s.value("donatenum", 0) + 1;
-                out.set_addexp(kUpscienceExp);
+                out.set_addexp(kCsUpscienceExp);
             }
         if (!out.has_addexp()) out.set_res(1);
         ex.reply(out);
     });
     rules.on<msg::DceResourceExchangeenter>([](const msg::DceResourceExchangeenter&, Exchange& ex) {
         msg::DseResourceExchangeenter out;
-        for (const auto& e : arena(ex)["exchange"]) fromJson(e, *out.add_info());
+        for (const auto& e : csArena(ex)["exchange"]) fromJson(e, *out.add_info());
         ex.reply(out);
     });
     rules.on<msg::DceResourceEnter>([](const msg::DceResourceEnter&, Exchange& ex) {
         msg::DseResourceEnter out;
         out.set_res(1);
-        out.set_resource(static_cast<int>(arena(ex).value("resourcenum", 0LL)));
+        out.set_resource(static_cast<int>(csArena(ex).value("resourcenum", 0LL)));
         ex.reply(out);
     });
     rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy&, Exchange& ex) {
-        auto& a = arena(ex);
+        auto& a = csArena(ex);
         a["rob_count"] = a.value("rob_count", 0LL) + 1;
         msg::DseResourceBuy out;
         out.set_res(0);
@@ -346,17 +355,17 @@ void world::addCrossServerRules(Rules& rules) {
     // ---- the cross-server arena
     rules.on<msg::DceGlobalArenaServer>([](const msg::DceGlobalArenaServer&, Exchange& ex) {
         msg::DseGlobalArenaServer out;
-        for (const auto& r : worldBattle(ex)["regions"]) out.add_regionlist(r.get<int>());
+        for (const auto& r : csWorldBattle(ex)["regions"]) out.add_regionlist(r.get<int>());
         ex.reply(out);
     });
-    rules.on<msg::DceGlobalArenaData>([](const msg::DceGlobalArenaData&, Exchange& ex) { ex.reply(arenaData(ex)); });
+    rules.on<msg::DceGlobalArenaData>([](const msg::DceGlobalArenaData&, Exchange& ex) { ex.reply(csArenaData(ex)); });
     rules.on<msg::DceGlobalArenaBack>([](const msg::DceGlobalArenaBack&, Exchange& ex) {
         msg::DseGlobalArenaBack out;
-        fromJson(worldBattle(ex)["promote"], *out.mutable_promote());
+        fromJson(csWorldBattle(ex)["promote"], *out.mutable_promote());
         ex.reply(out);
     });
     rules.on<msg::DceSignUpAudition>([](const msg::DceSignUpAudition&, Exchange& ex) {
-        auto& w = worldBattle(ex);
+        auto& w = csWorldBattle(ex);
         msg::DseSignUpAudition out;
         out.set_res(w.value("signedUp", false) ? 1 : 0);
         w["signedUp"] = true;
@@ -364,21 +373,18 @@ void world::addCrossServerRules(Rules& rules) {
     });
     rules.on<msg::DceGlobalArenaPlayOffList>([](const msg::DceGlobalArenaPlayOffList&, Exchange& ex) {
         msg::DseGlobalArenaPlayOffList out;
-        for (const auto& m : worldBattle(ex)["playoff"]) fromJson(m, *out.add_playofflist());
+        for (const auto& m : csWorldBattle(ex)["playoff"]) fromJson(m, *out.add_playofflist());
         ex.reply(out);
     });
     rules.on<msg::DceGlobalArenaSelfInfo>([](const msg::DceGlobalArenaSelfInfo&, Exchange& ex) {
-        auto& w = worldBattle(ex);
+        auto& w = csWorldBattle(ex);
         msg::DseGlobalArenaSelfInfo out;
         for (const auto& f : w["auditionFights"]) fromJson(f, *out.add_enemyauditionlist());
         for (const auto& f : w["playoffFights"]) fromJson(f, *out.add_enemypromotelist());
         ex.reply(out);
     });
     rules.on<msg::DceGlobalArenaBattle>([](const msg::DceGlobalArenaBattle&, Exchange& ex) {
-        msg::DseBattleStart start;
-        msg::DseBattleInfo info;
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
+        const auto [start, info] = csRecordedBattle();
         msg::DseGlobalArenaBattle out;
         out.set_res(0);
         *out.mutable_atktac() = start.atktac();
@@ -388,10 +394,10 @@ void world::addCrossServerRules(Rules& rules) {
         ex.reply(out);
     });
     rules.on<msg::DceGlobalArenaBattleProgress>([](const msg::DceGlobalArenaBattleProgress& q, Exchange& ex) {
-        auto& w = worldBattle(ex);
+        auto& w = csWorldBattle(ex);
         msg::DseGlobalArenaBattleProgress out;
-        const json* left = member(w, q.uidone());
-        const json* right = member(w, q.uidsecond());
+        const json* left = csMember(w, q.uidone());
+        const json* right = csMember(w, q.uidsecond());
         if (left && right) {
             fromJson(*left, *out.mutable_memberleft());
             fromJson(*right, *out.mutable_memberright());
@@ -400,9 +406,9 @@ void world::addCrossServerRules(Rules& rules) {
         ex.reply(out);
     });
     rules.on<msg::DceGlobalArenaEncourage>([](const msg::DceGlobalArenaEncourage& q, Exchange& ex) {
-        auto& w = worldBattle(ex);
+        auto& w = csWorldBattle(ex);
         msg::DseGlobalArenaEncourage out;
-        out.set_res(w.value("encouraged", false) || !member(w, q.uid()) ? 1 : 0);
+        out.set_res(w.value("encouraged", false) || !csMember(w, q.uid()) ? 1 : 0);
         if (out.res() == 0) w["encouraged"] = true;
         ex.reply(out);
     });
@@ -410,11 +416,11 @@ void world::addCrossServerRules(Rules& rules) {
     answerInForm(rules, "DceGlobalArenaProstrate", {{"DseGlobalArenaProstrate", "res: 0"}});
     rules.on<msg::DceGlobalArenaChamption>([](const msg::DceGlobalArenaChamption&, Exchange& ex) {
         msg::DseGlobalArenaChamption out;
-        for (const auto& c : worldBattle(ex)["champions"]) fromJson(c, *out.add_champtionlist());
+        for (const auto& c : csWorldBattle(ex)["champions"]) fromJson(c, *out.add_champtionlist());
         ex.reply(out);
     });
     rules.on<msg::DceGlobalArenaCheckEncourage>([](const msg::DceGlobalArenaCheckEncourage&, Exchange& ex) {
-        auto& w = worldBattle(ex);
+        auto& w = csWorldBattle(ex);
         msg::DseGlobalArenaCheckEncourage out;
         out.set_isencourage(w.value("encouraged", false));
         out.set_issignup(w.value("signedUp", false));

@@ -17,24 +17,24 @@ namespace {
 // review and the activity tips call; each looks the controller up when called.
 void bindGlobalArenaPorts() {
     auto& g = ports::contests().GlobalAreanSystem;
-    auto arena = [] { return GlobalAreanSystem::find(); };
-    g.chatbattle.bind([arena] { return arena() && arena()->chatbattle; });
-    g.clearChatbattle.bind([arena] {
-        if (auto* a = arena()) a->chatbattle = false;
+    auto gaFind = [] { return GlobalAreanSystem::find(); };
+    g.chatbattle.bind([gaFind] { return gaFind() && gaFind()->chatbattle; });
+    g.clearChatbattle.bind([gaFind] {
+        if (auto* a = gaFind()) a->chatbattle = false;
     });
-    g.ifBattleReview.bind([arena] { return arena() && arena()->ifBattleReview; });
-    g.initGlobalBattle.bind([arena] {
-        if (auto* a = arena()) a->initGlobalBattle();
+    g.ifBattleReview.bind([gaFind] { return gaFind() && gaFind()->ifBattleReview; });
+    g.initGlobalBattle.bind([gaFind] {
+        if (auto* a = gaFind()) a->initGlobalBattle();
     });
-    g.getGlobalAreanCanUse.bind([arena] {
-        return arena() ? arena()->getGlobalAreanCanUse() : std::pair<bool, std::string>{false, ""};
+    g.getGlobalAreanCanUse.bind([gaFind] {
+        return gaFind() ? gaFind()->getGlobalAreanCanUse() : std::pair<bool, std::string>{false, ""};
     });
-    g.openGlobalAreanPanel.bind([arena](bool fromReport) {
-        if (auto* a = arena()) a->openGlobalAreanPanel(fromReport);
+    g.openGlobalAreanPanel.bind([gaFind](bool fromReport) {
+        if (auto* a = gaFind()) a->openGlobalAreanPanel(fromReport);
     });
-    g.isShowFlag.bind([arena] { return arena() && arena()->isShowFlag(); });
-    g.setGlobalAreanFlag.bind([arena](bool on) {
-        if (auto* a = arena()) a->setGlobalAreanFlag(on);
+    g.isShowFlag.bind([gaFind] { return gaFind() && gaFind()->isShowFlag(); });
+    g.setGlobalAreanFlag.bind([gaFind](bool on) {
+        if (auto* a = gaFind()) a->setGlobalAreanFlag(on);
     });
     g.closeScreens.bind([] {
         GuardGlobalAreanDHPanel::close();
@@ -52,11 +52,11 @@ void bindGlobalArenaPorts() {
 // The cross-server arena's entry from the hub, its screens' operations that
 // the battle replay and the hub call, and its way back.
 void bindWorldBattlePorts() {
-    auto world = [] { return WorldBattleSystem::find(); };
+    auto wbFind = [] { return WorldBattleSystem::find(); };
     auto& c = ports::contests().WorldBattleSystem;
-    c.getCanUse.bind([world] { return world() && world()->getCanUse(); });
-    c.openFromHub.bind([world] {
-        auto* w = world();
+    c.getCanUse.bind([wbFind] { return wbFind() && wbFind()->getCanUse(); });
+    c.openFromHub.bind([wbFind] {
+        auto* w = wbFind();
         if (!w) return;
         if (!w->getCanUse()) {
             auto base = GlobalArenaBaseDataLib::getDataById(1);
@@ -67,10 +67,10 @@ void bindWorldBattlePorts() {
         w->OpenPanel();
     });
     auto& m = ports::mapWars();
-    m.WorldBattleSystem.PanelType.bind([world] { return world() ? static_cast<long long>(world()->PanelType) : 0LL; });
-    m.WorldBattleSystem.OpenPath.bind([world] { return world() ? static_cast<long long>(world()->OpenPath) : 0LL; });
-    m.WorldBattleSystem.StartFight.bind([world] {
-        if (auto* w = world()) w->StartFight();
+    m.WorldBattleSystem.PanelType.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->PanelType) : 0LL; });
+    m.WorldBattleSystem.OpenPath.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->OpenPath) : 0LL; });
+    m.WorldBattleSystem.StartFight.bind([wbFind] {
+        if (auto* w = wbFind()) w->StartFight();
         return 0LL;
     });
     m.WorldBattlePanel.new_.bind([] { WorldBattlePanel::new_(); });

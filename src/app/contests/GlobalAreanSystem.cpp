@@ -16,12 +16,12 @@ namespace kh {
 
 namespace {
 
-const robResourceBaseDataLib* globalArenaRow() {
+const robResourceBaseDataLib* gaTableRow() {
     auto row = robResourceBaseDataLib::getItemById(1);
     return row ? row.get() : nullptr;
 }
 
-int listInt(const std::vector<std::string>& list, std::size_t i) {
+int gaListInt(const std::vector<std::string>& list, std::size_t i) {
     return i < list.size() ? std::atoi(list[i].c_str()) : 0;
 }
 
@@ -222,7 +222,7 @@ int GlobalAreanSystem::getCurdhServerCountByid(int id) const {
 // ---- time and gate
 
 std::pair<bool, std::string> GlobalAreanSystem::getGlobalAreanCanUse() const {
-    const auto* row = globalArenaRow();
+    const auto* row = gaTableRow();
     if (!row || row->enable < 1) return {false, reply::text("panel_activity_zongheng_show_text_3")};
     if (PlayerOptData::instance().getLevel() < row->reqLevel)
         return {false, reply::text("ui_main_function_scientific", {static_cast<long long>(row->reqLevel)})};
@@ -239,17 +239,17 @@ std::pair<bool, std::string> GlobalAreanSystem::getGlobalAreanCanUse() const {
 }
 
 std::pair<long long, long long> GlobalAreanSystem::getCurOpenDate() const {
-    const auto* row = globalArenaRow();
+    const auto* row = gaTableRow();
     const auto& clock = ServerClock::instance();
     const WallClock w = clock.serverWallClock();
     return contestclock::globalArenaWeek(clock.getServerTime(), w.weekday, row ? row->startDay : 0, row ? row->endDay : 0);
 }
 
 bool GlobalAreanSystem::isOver() const {
-    const auto* row = globalArenaRow();
+    const auto* row = gaTableRow();
     if (!row) return false;
-    return contestclock::globalArenaIsOver(ServerClock::instance().serverWallClock(), row->endDay, listInt(row->endTime, 0),
-                                           listInt(row->endTime, 1));
+    return contestclock::globalArenaIsOver(ServerClock::instance().serverWallClock(), row->endDay, gaListInt(row->endTime, 0),
+                                           gaListInt(row->endTime, 1));
 }
 
 void GlobalAreanSystem::setOpenTime() const {

@@ -17,16 +17,16 @@ namespace kh {
 
 namespace {
 
-const GlobalArenaBaseDataLib* arenaBase() {
+const GlobalArenaBaseDataLib* wbBaseRow() {
     auto row = GlobalArenaBaseDataLib::getDataById(1);
     return row ? row.get() : nullptr;
 }
 
-int toInt(const std::string& s) { return std::atoi(s.c_str()); }
+int wbToInt(const std::string& s) { return std::atoi(s.c_str()); }
 
-constexpr const char* kTitleKeys[] = {"panel_worldbattle_title_1", "panel_worldbattle_title_2", "panel_worldbattle_title_3",
+constexpr const char* kWbTitleKeys[] = {"panel_worldbattle_title_1", "panel_worldbattle_title_2", "panel_worldbattle_title_3",
                                       "panel_worldbattle_title_4", "panel_worldbattle_title_5", "panel_worldbattle_title_6"};
-constexpr const char* kTitlePics[] = {"quanfu_1.png", "quanfu_2.png",  "quanfu_4.png",
+constexpr const char* kWbTitlePics[] = {"quanfu_1.png", "quanfu_2.png",  "quanfu_4.png",
                                       "quanfu_8.png", "quanfu_16.png", "quanfu_32.png"};
 
 }  // namespace
@@ -217,18 +217,18 @@ contestclock::CrossServerSchedule WorldBattleSystem::schedule() const {
         if (!r) break;
         contestclock::StepRow row;
         row.id = id;
-        for (const auto& d : r->stepDay) row.days.push_back(toInt(d));
-        row.hour = r->startTime.size() > 0 ? toInt(r->startTime[0]) : 0;
-        row.minute = r->startTime.size() > 1 ? toInt(r->startTime[1]) : 0;
+        for (const auto& d : r->stepDay) row.days.push_back(wbToInt(d));
+        row.hour = r->startTime.size() > 0 ? wbToInt(r->startTime[0]) : 0;
+        row.minute = r->startTime.size() > 1 ? wbToInt(r->startTime[1]) : 0;
         rows.push_back(std::move(row));
     }
     const long long start = data_.has() ? std::atoll(data_->starttime().c_str()) : 0;
-    const auto* base = arenaBase();
+    const auto* base = wbBaseRow();
     return {start, std::move(rows), base ? base->needTime : 0, base ? base->roundCD : 0};
 }
 
 bool WorldBattleSystem::getCanUse() const {
-    const auto* base = arenaBase();
+    const auto* base = wbBaseRow();
     if (!base) return false;
     const long long now = ServerClock::instance().getServerTime();
     const long long open = ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0);
@@ -278,13 +278,13 @@ int WorldBattleSystem::placing(const std::string& uid) const {
 
 std::string WorldBattleSystem::GetTitle(const std::string& uid) const {
     const int p = placing(uid);
-    return p < 0 ? std::string() : reply::text(kTitleKeys[p]);
+    return p < 0 ? std::string() : reply::text(kWbTitleKeys[p]);
 }
 
 std::string WorldBattleSystem::GetTitlePic(const std::string& uid) const {
     if (step() > 0 && step() < 8) return {};
     const int p = placing(uid);
-    return p < 0 ? std::string() : kTitlePics[p];
+    return p < 0 ? std::string() : kWbTitlePics[p];
 }
 
 }  // namespace kh

@@ -9,7 +9,7 @@
 namespace kh::test {
 namespace {
 
-constexpr long long kStart = 1767000000;
+constexpr long long kWbStart = 1767000000;
 
 TEST(CrossServerArenaStages, ListAndBattleRequestsCarryTheCodeOfThePhase) {
     struct Case {
@@ -124,13 +124,13 @@ TEST(CrossServerArenaFights, AuditionRecordsGiveOneEntryAndPlayoffRecordsOnePerB
 }
 
 TEST(CrossServerArenaRedDots, FollowTheWindowsOfTheSchedule) {
-    // The contest starts at kStart; rows as CrossServerTestWorld::kSteps; a fight round 180 s, a pause 60 s.
+    // The contest starts at kWbStart; rows as CrossServerTestWorld::kSteps; a fight round 180 s, a pause 60 s.
     // A phase starts after one day for each day entry of the phases before it (rows 1 to 4 have one
     // each), at its own time of day.
     const long long fights = 180 * 5 + 60 * 4;
-    const long long cheer1From = kStart + 4 * kContestDay + 20 * 3600 + fights;  // phase 5: 20:00 after four days
-    const long long cheer1To = kStart + 5 * kContestDay + 12 * 3600;              // phase 6: 12:00 after five days
-    const long long end = kStart + 7 * kContestDay;                                // the last day of phase 13
+    const long long cheer1From = kWbStart + 4 * kContestDay + 20 * 3600 + fights;  // phase 5: 20:00 after four days
+    const long long cheer1To = kWbStart + 5 * kContestDay + 12 * 3600;              // phase 6: 12:00 after five days
+    const long long end = kWbStart + 7 * kContestDay;                                // the last day of phase 13
     struct Case {
         const char* name;
         long long now;
@@ -138,19 +138,19 @@ TEST(CrossServerArenaRedDots, FollowTheWindowsOfTheSchedule) {
         bool baoMing, zhuWei, moBai;
     };
     const Case cases[] = {
-        {"the sign-up day, not signed up", kStart + 3600, false, false, true, false, false},
-        {"the sign-up day, signed up", kStart + 3600, true, false, false, false, false},
+        {"the sign-up day, not signed up", kWbStart + 3600, false, false, true, false, false},
+        {"the sign-up day, signed up", kWbStart + 3600, true, false, false, false, false},
         {"the first cheering opens", cheer1From, true, false, false, true, false},
         {"a second before it", cheer1From - 1, true, false, false, false, false},
         {"the first cheering's last second", cheer1To, true, false, false, true, false},
         {"cheered already", cheer1To, true, true, false, false, false},
-        {"the contest's start is no worship time", kStart, true, true, false, false, false},
+        {"the contest's start is no worship time", kWbStart, true, true, false, false, false},
         {"after the last day", end + 1, true, true, false, false, true},
         {"the last day's end itself", end, true, true, false, false, false},
     };
     for (const auto& c : cases) {
         CrossServerTestWorld w;
-        w.deliver<msg::DseGlobalArenaData>("res: 0 step: 3 starttime: \"" + std::to_string(kStart) +
+        w.deliver<msg::DseGlobalArenaData>("res: 0 step: 3 starttime: \"" + std::to_string(kWbStart) +
                                            "\" promote { chamption: 1 }");
         w.deliver<msg::DseGlobalArenaCheckEncourage>(std::string("isencourage: ") + (c.cheered ? "true" : "false") +
                                                      " issignup: " + (c.signedUp ? "true" : "false"));
@@ -163,7 +163,7 @@ TEST(CrossServerArenaRedDots, FollowTheWindowsOfTheSchedule) {
 
 TEST(CrossServerArenaRedDots, WithoutContestDataAllAreOffAndTheCheerCheckGoesOnce) {
     CrossServerTestWorld w;
-    ServerClock::instance().setServerTime(kStart);
+    ServerClock::instance().setServerTime(kWbStart);
     w.world().BaoMingFlag = w.world().ZhuWeiFlag = false;
     EXPECT_FALSE(w.world().BaoMingCanUse());
     EXPECT_FALSE(w.world().RedFlagCanUser());

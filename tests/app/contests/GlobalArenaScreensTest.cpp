@@ -10,7 +10,7 @@
 namespace kh::test {
 namespace {
 
-engine::Node* at(const BasePanel& p, const std::string& path) { return CrossServerTestWorld::nodeAt(p, path); }
+engine::Node* gaAt(const BasePanel& p, const std::string& path) { return CrossServerTestWorld::nodeAt(p, path); }
 
 TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     CrossServerTestWorld w;
@@ -23,17 +23,17 @@ TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     EXPECT_FALSE(w.waiting());
 
     w.frame();
-    ASSERT_TRUE(w.tap(at(*main, "btn_islands/btn_red")));
+    ASSERT_TRUE(w.tap(gaAt(*main, "btn_islands/btn_red")));
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 1);
     w.answer<msg::DceRobGoldOp>();
     ASSERT_TRUE(GuardGlobalAreanFightPanel::isOpen()) << "the islands open over the main screen";
     auto fight = GuardGlobalAreanFightPanel::panel();
     EXPECT_EQ(CrossServerTestWorld::labelOf(*fight, "island_list/island_2/txt_1"), "Tidewatch");
-    EXPECT_FALSE(at(*fight, "island_list/island_1/btn")->isVisible()) << "no attack on the player's own island";
+    EXPECT_FALSE(gaAt(*fight, "island_list/island_1/btn")->isVisible()) << "no attack on the player's own island";
 
     w.frame();
     w.clearSent();
-    ASSERT_TRUE(w.tap(at(*fight, "island_list/island_2/btn/btn_red")));
+    ASSERT_TRUE(w.tap(gaAt(*fight, "island_list/island_2/btn/btn_red")));
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 5);
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().island_id(), 102);
     w.answer<msg::DceRobGoldOp>();
@@ -45,7 +45,7 @@ TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     // The collection: the own islands' gold of the page, then the score and rank.
     w.frame();
     w.clearToasts();
-    ASSERT_TRUE(w.tap(at(*fight, "btn_collect/btn_red")));
+    ASSERT_TRUE(w.tap(gaAt(*fight, "btn_collect/btn_red")));
     w.answer<msg::DceRobGoldOp>();
     EXPECT_EQ(w.newToasts(), (std::vector<std::string>{"Gold collected: 800", "Score +5, rank 3"}));
     EXPECT_FALSE(w.waiting());
@@ -59,10 +59,10 @@ TEST(GlobalArenaScreens, TheWorshipIsAllowedOnceAndTheButtonFollowsIt) {
     ASSERT_TRUE(main);
     w.frame();
     w.clearToasts();
-    ASSERT_TRUE(w.tap(at(*main, "btn_worship/btn_red")));
+    ASSERT_TRUE(w.tap(gaAt(*main, "btn_worship/btn_red")));
     w.answer<msg::DceRobGoldOp>();
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You have worshipped the champion."});
-    auto* button = dynamic_cast<engine::Button*>(at(*main, "btn_worship/btn_red"));
+    auto* button = dynamic_cast<engine::Button*>(gaAt(*main, "btn_worship/btn_red"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
     // Sent again regardless (a second client, a stale screen): the world refuses.

@@ -11,10 +11,10 @@ namespace kh::test {
 namespace {
 
 // 2026-12-27 00:00 in the server's zone (UTC+8), a Sunday.
-constexpr long long kSundayMidnight = 1798300800;
+constexpr long long kGaSundayMidnight = 1798300800;
 
 // The device's own calendar, as on a phone; the server lives at UTC+8.
-void serverAt(long long raw) {
+void gaServerAt(long long raw) {
     auto& clock = ServerClock::instance();
     clock.setDeviceOffset(ServerClock::localOffset);
     clock.setTimeZone(8);
@@ -22,11 +22,11 @@ void serverAt(long long raw) {
 }
 
 // The server opened at `openRaw`; its start time is told on the shifted scale.
-void serverOpenedAt(long long openRaw) {
+void gaServerOpenedAt(long long openRaw) {
     ReplyPorts::instance().ActivitySystem.serverStartTime = ServerClock::instance().timeZoneChange(openRaw);
 }
 
-const char* const kZones[] = {"UTC", "America/New_York", "Asia/Tokyo"};
+const char* const kGaZones[] = {"UTC", "America/New_York", "Asia/Tokyo"};
 
 TEST(GlobalArenaGate, OpensAtTheServerMidnightOfItsBeginDayInEveryDeviceZone) {
     struct Case {
@@ -43,16 +43,16 @@ TEST(GlobalArenaGate, OpensAtTheServerMidnightOfItsBeginDayInEveryDeviceZone) {
         {"one second before", 1, 30, 40, 1, false, "Opens in 1 days"},
         {"at the unlock", 1, 30, 40, 0, true, "The Global Arena is open."},
     };
-    for (const char* zone : kZones) {
+    for (const char* zone : kGaZones) {
         ScopedTimeZone tz(zone);
         for (const auto& c : cases) {
             CrossServerTestWorld w;
             w.table("robGoldBaseData.txt", globalArenaRow(c.enable, c.reqLevel, 3, 1, 0, "|22|0"));
             w.level(c.level);
             // Opened at 15:00 on the Sunday (server zone): unlocks at 00:00 three days later.
-            const long long unlock = kSundayMidnight + 3 * kContestDay;
-            serverAt(unlock - c.beforeUnlock);
-            serverOpenedAt(kSundayMidnight + 15 * 3600);
+            const long long unlock = kGaSundayMidnight + 3 * kContestDay;
+            gaServerAt(unlock - c.beforeUnlock);
+            gaServerOpenedAt(kGaSundayMidnight + 15 * 3600);
             const auto [open, text] = w.arena().getGlobalAreanCanUse();
             EXPECT_EQ(open, c.open) << zone << ": " << c.name;
             EXPECT_EQ(text, c.text) << zone << ": " << c.name;
@@ -75,12 +75,12 @@ TEST(GlobalArenaClock, TheWeekEndsOnItsEndDayAtTheEndTimeInEveryDeviceZone) {
         {"Saturday 23:00", -kContestDay + 23 * 3600, false},
         {"Monday 00:00", kContestDay, false},
     };
-    for (const char* zone : kZones) {
+    for (const char* zone : kGaZones) {
         ScopedTimeZone tz(zone);
         for (const auto& c : cases) {
             CrossServerTestWorld w;
             w.table("robGoldBaseData.txt", globalArenaRow(1, 30, 3, 1, 0, "|22|30"));
-            serverAt(kSundayMidnight + c.sinceSunday);
+            gaServerAt(kGaSundayMidnight + c.sinceSunday);
             EXPECT_EQ(w.arena().isOver(), c.over) << zone << ": " << c.name;
         }
     }
@@ -102,7 +102,7 @@ TEST(GlobalArenaClock, TheWeekSpansItsStartAndEndWeekdaysAtTheSameTimeOfDay) {
     for (const auto& c : cases) {
         CrossServerTestWorld w;
         w.table("robGoldBaseData.txt", globalArenaRow(1, 30, 3, c.startDay, c.endDay, "|22|0"));
-        serverAt(kSundayMidnight + c.today * kContestDay + 10 * 3600);
+        gaServerAt(kGaSundayMidnight + c.today * kContestDay + 10 * 3600);
         const long long now = ServerClock::instance().getServerTime();
         const auto [start, end] = w.arena().getCurOpenDate();
         EXPECT_EQ(start, now + c.start * kContestDay) << c.name;
@@ -112,7 +112,7 @@ TEST(GlobalArenaClock, TheWeekSpansItsStartAndEndWeekdaysAtTheSameTimeOfDay) {
 
 // ---- the operation replies
 
-struct OpCase {
+struct GaOpCase {
     const char* name;
     bool opener;  // openGlobalAreanPanel was called first
     std::string reply;
@@ -123,7 +123,7 @@ struct OpCase {
 
 TEST(GlobalArenaReplies, EachOperationKeepsItsFieldsOpensOnceAndToasts) {
     const std::string page = " islands { id: 101 uid: \"40001\" name: \"Tidewatch\" cur_gold: 800 } page: 2 rob_count: 4 score: 130";
-    const OpCase cases[] = {
+    const GaOpCase cases[] = {
         {"the main page, asked for", true, "op_type: 0 res: 0 score: 120 lv_seg_id: 2 rank_list { name: \"Tidewatch\" }",
          true, false, {}, std::nullopt, std::nullopt},
         {"the main page, not asked for", false, "op_type: 0 res: 0 score: 120", false, false, {}, std::nullopt,

@@ -102,7 +102,7 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     }
 }
 
-TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland) {
+TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIslandAndTheCrossServerContests) {
     HubGates g{30, 20, 30, true, 28, true, 10, 0};
     g.raidLevel = 31;
     EXPECT_EQ(order(pveHubCards(g)),
@@ -111,13 +111,16 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         int level;
         const char* expected;
     };
-    for (const auto& c : {Case{36, "gold*"}, Case{37, "gold"}}) {
+    // The cross-server contests check their own gates when tapped, so their cards stand open.
+    for (const auto& c : {Case{36, "global worldbattle gold*"}, Case{37, "global worldbattle gold"}}) {
         g.level = c.level;
         const auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 1u);
-        EXPECT_EQ(cards[0].entry->name(), "GoldIslandSystem.enter");
-        EXPECT_EQ(cards[0].lockLevel, 37);
+        ASSERT_EQ(cards.size(), 3u);
+        EXPECT_EQ(cards[0].entry->name(), "GlobalAreanSystem.openFromHub");
+        EXPECT_EQ(cards[1].entry->name(), "WorldBattleSystem.openFromHub");
+        EXPECT_EQ(cards[2].entry->name(), "GoldIslandSystem.enter");
+        EXPECT_EQ(cards[2].lockLevel, 37);
     }
 }
 

@@ -21,7 +21,7 @@ using reply::WaitCloser;
 
 // ---- the global arena
 
-void onRobGoldOp(msg::DseRobGoldOp& pkg) {
+void csOnRobGoldOp(msg::DseRobGoldOp& pkg) {
     WaitCloser wait(Wait::Framed);
     auto* a = GlobalAreanSystem::find();
     if (!a) return;
@@ -29,7 +29,7 @@ void onRobGoldOp(msg::DseRobGoldOp& pkg) {
     a->showResultTxt(pkg);
 }
 
-void onRobGoldChatOp(msg::DseRobGoldChatOp& pkg) {
+void csOnRobGoldChatOp(msg::DseRobGoldChatOp& pkg) {
     WaitCloser wait(Wait::Framed);
     auto* a = GlobalAreanSystem::find();
     if (!a) return;
@@ -37,14 +37,14 @@ void onRobGoldChatOp(msg::DseRobGoldChatOp& pkg) {
     if (pkg.res() == 0) GuardGlobalAreanZBPanel::refresh();
 }
 
-void onResourceEnter(msg::DseResourceEnter& pkg) {
+void csOnResourceEnter(msg::DseResourceEnter& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() == 2) return reply::toast("panel_guard_global_arean_txt_43");
     if (pkg.res() != 0 && pkg.res() != 1) return;
     if (auto* a = GlobalAreanSystem::find()) a->showGlobalAreanPanel(pkg.res());
 }
 
-void onResourceScience(msg::DseResourceScience& pkg) {
+void csOnResourceScience(msg::DseResourceScience& pkg) {
     WaitCloser wait(Wait::Framed);
     auto* a = GlobalAreanSystem::find();
     if (!a) return;
@@ -53,7 +53,7 @@ void onResourceScience(msg::DseResourceScience& pkg) {
     a->showGlobalAreanKjsPanel();
 }
 
-void onResourceUpscience(msg::DseResourceUpscience& pkg) {
+void csOnResourceUpscience(msg::DseResourceUpscience& pkg) {
     WaitCloser wait(Wait::Framed);
     const std::string key = reply::codeKey("panel_guard_global_arean_show_txt_science_", pkg.res());
     if (pkg.res() == 0) {
@@ -64,7 +64,7 @@ void onResourceUpscience(msg::DseResourceUpscience& pkg) {
     }
 }
 
-void onResourceExchange(msg::DseResourceExchange& pkg) {
+void csOnResourceExchange(msg::DseResourceExchange& pkg) {
     WaitCloser wait(Wait::Framed);
     auto* a = GlobalAreanSystem::find();
     if (!a) return;
@@ -75,7 +75,7 @@ void onResourceExchange(msg::DseResourceExchange& pkg) {
     reply::toastCode("panel_guard_global_arean_show_txt_exchage_", pkg.res());
 }
 
-void onResourceExchangeenter(msg::DseResourceExchangeenter& pkg) {
+void csOnResourceExchangeenter(msg::DseResourceExchangeenter& pkg) {
     WaitCloser wait(Wait::Framed);
     auto* a = GlobalAreanSystem::find();
     if (!a) return;
@@ -84,12 +84,12 @@ void onResourceExchangeenter(msg::DseResourceExchangeenter& pkg) {
     a->showGlobalAreandhPanel();
 }
 
-void onResourceBuy(msg::DseResourceBuy& pkg) {
+void csOnResourceBuy(msg::DseResourceBuy& pkg) {
     WaitCloser wait(Wait::Framed);
     reply::toastCode("panel_guard_global_arean_show_txt_buy_", pkg.res());
 }
 
-void onResourceRefresh(msg::DseResourceRefresh& pkg) {
+void csOnResourceRefresh(msg::DseResourceRefresh& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() == 0) GuardGlobalAreanFightPanel::refresh();
     reply::toastCode("panel_guard_global_arean_show_txt_refresh_", pkg.res());
@@ -97,100 +97,100 @@ void onResourceRefresh(msg::DseResourceRefresh& pkg) {
 
 // ---- the cross-server arena (the server list and the cheer check come without a wait)
 
-WorldBattleSystem* crossServerArena() { return WorldBattleSystem::find(); }
+WorldBattleSystem* csArenaOf() { return WorldBattleSystem::find(); }
 
-void onGlobalArenaData(msg::DseGlobalArenaData& pkg) {
+void csOnGlobalArenaData(msg::DseGlobalArenaData& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = crossServerArena()) w->onGlobalArenaData(pkg);
+    if (auto* w = csArenaOf()) w->onGlobalArenaData(pkg);
     WorldBattleDuiZhenPanel::RefreshDuiZhanPanel();
 }
 
-void onGlobalArenaServer(msg::DseGlobalArenaServer& pkg) {
-    if (auto* w = crossServerArena()) w->onServerList(pkg);
+void csOnGlobalArenaServer(msg::DseGlobalArenaServer& pkg) {
+    if (auto* w = csArenaOf()) w->onServerList(pkg);
 }
 
-void onGlobalArenaBack(msg::DseGlobalArenaBack& pkg) {
+void csOnGlobalArenaBack(msg::DseGlobalArenaBack& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = crossServerArena()) w->onBack(pkg);
+    if (auto* w = csArenaOf()) w->onBack(pkg);
 }
 
-void onSignUpAudition(msg::DseSignUpAudition& pkg) {
+void csOnSignUpAudition(msg::DseSignUpAudition& pkg) {
     WaitCloser wait(Wait::NoImage);
     WorldBattlePanel::windword_forDseSignUpAudition(pkg.res());
 }
 
-void onPlayOffList(msg::DseGlobalArenaPlayOffList& pkg) {
+void csOnPlayOffList(msg::DseGlobalArenaPlayOffList& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = crossServerArena()) w->onPlayOffList(pkg);
+    if (auto* w = csArenaOf()) w->onPlayOffList(pkg);
 }
 
-void onSelfInfo(msg::DseGlobalArenaSelfInfo& pkg) {
+void csOnSelfInfo(msg::DseGlobalArenaSelfInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = crossServerArena()) w->onSelfInfo(pkg);
+    if (auto* w = csArenaOf()) w->onSelfInfo(pkg);
 }
 
-void onGlobalArenaBattle(msg::DseGlobalArenaBattle& pkg) {
+void csOnGlobalArenaBattle(msg::DseGlobalArenaBattle& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = crossServerArena()) w->onBattle(pkg);
+    if (auto* w = csArenaOf()) w->onBattle(pkg);
 }
 
-void onEncourage(msg::DseGlobalArenaEncourage& pkg) {
+void csOnEncourage(msg::DseGlobalArenaEncourage& pkg) {
     WaitCloser wait(Wait::NoImage);
     reply::toastCode("panel_worldbattle_encourage_", pkg.res());
     if (pkg.res() == 0)
-        if (auto* w = crossServerArena()) w->ZhuWeiFlag = true;
+        if (auto* w = csArenaOf()) w->ZhuWeiFlag = true;
 }
 
-void onUpdateTactic(msg::DseGlobalArenaUpdateTactic& pkg) {
+void csOnUpdateTactic(msg::DseGlobalArenaUpdateTactic& pkg) {
     WaitCloser wait(Wait::NoImage);
     WorldBattlePanel::windword_forUpdateTactic(pkg.res());
 }
 
-void onBattleProgress(msg::DseGlobalArenaBattleProgress& pkg) {
+void csOnBattleProgress(msg::DseGlobalArenaBattleProgress& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = crossServerArena()) w->onBattleProgress(pkg);
+    if (auto* w = csArenaOf()) w->onBattleProgress(pkg);
 }
 
-void onProstrate(msg::DseGlobalArenaProstrate& pkg) {
+void csOnProstrate(msg::DseGlobalArenaProstrate& pkg) {
     WaitCloser wait(Wait::NoImage);
     reply::toastCode("panel_worldbattle_mobai_", pkg.res());
 }
 
-void onChampions(msg::DseGlobalArenaChamption& pkg) {
+void csOnChampions(msg::DseGlobalArenaChamption& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = crossServerArena()) w->onChampions(pkg);
+    if (auto* w = csArenaOf()) w->onChampions(pkg);
 }
 
-void onCheckEncourage(msg::DseGlobalArenaCheckEncourage& pkg) {
-    if (auto* w = crossServerArena()) w->onCheckEncourage(pkg);
+void csOnCheckEncourage(msg::DseGlobalArenaCheckEncourage& pkg) {
+    if (auto* w = csArenaOf()) w->onCheckEncourage(pkg);
 }
 
 }  // namespace
 
 void registerCrossServer(BasicWatcher& t) {
-    t.on<msg::DseRobGoldOp>(onRobGoldOp);
-    t.on<msg::DseRobGoldChatOp>(onRobGoldChatOp);
-    t.on<msg::DseResourceEnter>(onResourceEnter);
-    t.on<msg::DseResourceScience>(onResourceScience);
-    t.on<msg::DseResourceUpscience>(onResourceUpscience);
-    t.on<msg::DseResourceExchange>(onResourceExchange);
-    t.on<msg::DseResourceExchangeenter>(onResourceExchangeenter);
-    t.on<msg::DseResourceBuy>(onResourceBuy);
-    t.on<msg::DseResourceRefresh>(onResourceRefresh);
+    t.on<msg::DseRobGoldOp>(csOnRobGoldOp);
+    t.on<msg::DseRobGoldChatOp>(csOnRobGoldChatOp);
+    t.on<msg::DseResourceEnter>(csOnResourceEnter);
+    t.on<msg::DseResourceScience>(csOnResourceScience);
+    t.on<msg::DseResourceUpscience>(csOnResourceUpscience);
+    t.on<msg::DseResourceExchange>(csOnResourceExchange);
+    t.on<msg::DseResourceExchangeenter>(csOnResourceExchangeenter);
+    t.on<msg::DseResourceBuy>(csOnResourceBuy);
+    t.on<msg::DseResourceRefresh>(csOnResourceRefresh);
 
-    t.on<msg::DseGlobalArenaData>(onGlobalArenaData);
-    t.on<msg::DseGlobalArenaServer>(onGlobalArenaServer);
-    t.on<msg::DseGlobalArenaBack>(onGlobalArenaBack);
-    t.on<msg::DseSignUpAudition>(onSignUpAudition);
-    t.on<msg::DseGlobalArenaPlayOffList>(onPlayOffList);
-    t.on<msg::DseGlobalArenaSelfInfo>(onSelfInfo);
-    t.on<msg::DseGlobalArenaBattle>(onGlobalArenaBattle);
-    t.on<msg::DseGlobalArenaEncourage>(onEncourage);
-    t.on<msg::DseGlobalArenaUpdateTactic>(onUpdateTactic);
-    t.on<msg::DseGlobalArenaBattleProgress>(onBattleProgress);
-    t.on<msg::DseGlobalArenaProstrate>(onProstrate);
-    t.on<msg::DseGlobalArenaChamption>(onChampions);
-    t.on<msg::DseGlobalArenaCheckEncourage>(onCheckEncourage);
+    t.on<msg::DseGlobalArenaData>(csOnGlobalArenaData);
+    t.on<msg::DseGlobalArenaServer>(csOnGlobalArenaServer);
+    t.on<msg::DseGlobalArenaBack>(csOnGlobalArenaBack);
+    t.on<msg::DseSignUpAudition>(csOnSignUpAudition);
+    t.on<msg::DseGlobalArenaPlayOffList>(csOnPlayOffList);
+    t.on<msg::DseGlobalArenaSelfInfo>(csOnSelfInfo);
+    t.on<msg::DseGlobalArenaBattle>(csOnGlobalArenaBattle);
+    t.on<msg::DseGlobalArenaEncourage>(csOnEncourage);
+    t.on<msg::DseGlobalArenaUpdateTactic>(csOnUpdateTactic);
+    t.on<msg::DseGlobalArenaBattleProgress>(csOnBattleProgress);
+    t.on<msg::DseGlobalArenaProstrate>(csOnProstrate);
+    t.on<msg::DseGlobalArenaChamption>(csOnChampions);
+    t.on<msg::DseGlobalArenaCheckEncourage>(csOnCheckEncourage);
 }
 
 }  // namespace kh::replies

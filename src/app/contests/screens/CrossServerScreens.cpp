@@ -11,15 +11,15 @@ namespace kh {
 
 namespace {
 
-constexpr std::size_t kRows = 5;
+constexpr std::size_t kWbRows = 5;
 
-WorldBattleSystem* worldBattle() { return WorldBattleSystem::find(); }
+WorldBattleSystem* wbArena() { return WorldBattleSystem::find(); }
 
 
 
 // Builds a list screen on the shared layout with its title, or returns the open one.
 template <class Screen, class Build>
-std::shared_ptr<Screen> openList(Build build, const std::string& titleKey) {
+std::shared_ptr<Screen> wbOpenList(Build build, const std::string& titleKey) {
     auto p = build();
     if (!p) return nullptr;
     screen::label(p->layout.get(), "txt_title", screen::text(titleKey));
@@ -27,7 +27,7 @@ std::shared_ptr<Screen> openList(Build build, const std::string& titleKey) {
     return p;
 }
 
-void showRows(LayoutNode* layout, const std::vector<arenaui::Row>& rows) {
+void wbShowRows(LayoutNode* layout, const std::vector<arenaui::Row>& rows) {
     arenaui::fillRows(layout->getNode("list"), "row", rows, "guard_global_arean_list_item");
     screen::label(layout, "txt_empty", rows.empty() ? screen::text("panel_worldbattle_txt_empty") : "");
 }
@@ -43,30 +43,30 @@ std::shared_ptr<WorldBattlePanel> WorldBattlePanel::new_() {
     if (!wasOpen) {
         auto* l = p->layout.get();
         arenaui::caption(l, "btn_signup", "", [] {
-            if (auto* w = worldBattle()) w->SignUpAudition();
+            if (auto* w = wbArena()) w->SignUpAudition();
         });
         // The lineup update asks first.
         arenaui::caption(l, "btn_update", "", [] {
             if (!Alerts::exists()) return;
             Alerts::instance().alertNormal(screen::text("panel_worldbattle_update_confirm"), [] {
-                if (auto* w = worldBattle()) w->confirmUpdateTactic();
+                if (auto* w = wbArena()) w->confirmUpdateTactic();
             });
         });
         arenaui::caption(l, "btn_32", "", [] {
-            if (auto* w = worldBattle()) w->get32List();
+            if (auto* w = wbArena()) w->get32List();
         });
         arenaui::caption(l, "btn_myfight", "", [] {
-            if (auto* w = worldBattle()) w->getMyFightList();
+            if (auto* w = wbArena()) w->getMyFightList();
         });
         arenaui::caption(l, "btn_bracket", "", [] { WorldBattleDuiZhenPanel::new_(1); });
         arenaui::caption(l, "btn_champions", "", [] {
-            if (auto* w = worldBattle()) w->requestChampions();
+            if (auto* w = wbArena()) w->requestChampions();
         });
         arenaui::caption(l, "btn_worship", "", [] {
-            if (auto* w = worldBattle()) w->prostrate(1);
+            if (auto* w = wbArena()) w->prostrate(1);
         });
         arenaui::caption(l, "btn_review", "", [] {
-            if (auto* w = worldBattle()) w->GetRepData();
+            if (auto* w = wbArena()) w->GetRepData();
         });
     }
     p->redraw();
@@ -89,7 +89,7 @@ void WorldBattlePanel::setTickIsOpen(bool open) {
 
 void WorldBattlePanel::onDuoFuJinRuClicked() {
     ifOpen([](WorldBattlePanel& p) {
-        auto* w = worldBattle();
+        auto* w = wbArena();
         std::string servers;
         if (w)
             for (int r : w->serverData) servers += (servers.empty() ? "S" : ", S") + arenaui::num(r);
@@ -100,7 +100,7 @@ void WorldBattlePanel::onDuoFuJinRuClicked() {
 void WorldBattlePanel::windword_forDseSignUpAudition(int res) {
     screen::toastCode("panel_worldbattle_signup_", res);
     if (res == 0)
-        if (auto* w = worldBattle()) w->BaoMingFlag = true;
+        if (auto* w = wbArena()) w->BaoMingFlag = true;
     ifOpen([res](WorldBattlePanel& p) {
         screen::label(p.layout.get(), "txt_result", screen::text("panel_worldbattle_signup_" + arenaui::num(res)));
     });
@@ -114,7 +114,7 @@ void WorldBattlePanel::windword_forUpdateTactic(int res) {
 }
 
 void WorldBattlePanel::redraw() {
-    auto* w = worldBattle();
+    auto* w = wbArena();
     auto* l = layout.get();
     const auto* d = w ? w->data() : nullptr;
     screen::label(l, "txt_step", screen::text("panel_worldbattle_txt_step") + " " + (d ? arenaui::num(d->step()) : "-"));
@@ -127,46 +127,46 @@ void WorldBattlePanel::redraw() {
 // ---- list screens
 
 std::shared_ptr<WorldBattle32Panel> WorldBattle32Panel::new_() {
-    return openList<WorldBattle32Panel>([] { return build(kLayout); }, "panel_worldbattle_title_32");
+    return wbOpenList<WorldBattle32Panel>([] { return build(kLayout); }, "panel_worldbattle_title_32");
 }
 
 void WorldBattle32Panel::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = worldBattle())
+    if (auto* w = wbArena())
         for (const auto& m : w->playoff32list()) {
-            if (rows.size() >= kRows) break;
+            if (rows.size() >= kWbRows) break;
             rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
                             arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), w->GetTitle(m.uid()), {}});
         }
-    showRows(layout.get(), rows);
+    wbShowRows(layout.get(), rows);
 }
 
 std::shared_ptr<WorldBattleMyFightPanel> WorldBattleMyFightPanel::new_() {
-    return openList<WorldBattleMyFightPanel>([] { return build(kLayout); }, "panel_worldbattle_title_myfight");
+    return wbOpenList<WorldBattleMyFightPanel>([] { return build(kLayout); }, "panel_worldbattle_title_myfight");
 }
 
 void WorldBattleMyFightPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = worldBattle())
+    if (auto* w = wbArena())
         for (const auto& f : w->myFightlist) {
-            if (rows.size() >= kRows) break;
+            if (rows.size() >= kWbRows) break;
             const std::string kind = screen::text(f.fighttype == 1 ? "panel_worldbattle_txt_audition" : "panel_worldbattle_txt_playoff");
             const std::string uid = f.uid;
             const int round = f.round;
             rows.push_back({f.name, kind + " " + arenaui::num(f.round) + "  S" + arenaui::num(f.region),
                             screen::text(f.iswin ? "panel_worldbattle_txt_win" : "panel_worldbattle_txt_lose"),
                             screen::text("panel_worldbattle_txt_replay"), [uid, round] {
-                                if (auto* s = worldBattle()) {
+                                if (auto* s = wbArena()) {
                                     s->OpenPath = 1;
                                     s->requestBattle(uid, "", round);
                                 }
                             }});
         }
-    showRows(layout.get(), rows);
+    wbShowRows(layout.get(), rows);
 }
 
 std::shared_ptr<WorldBattleDuiZhenPanel> WorldBattleDuiZhenPanel::new_(int m) {
-    return openList<WorldBattleDuiZhenPanel>(
+    return wbOpenList<WorldBattleDuiZhenPanel>(
         [m] {
             auto p = build(kLayout);
             if (p) p->mode = m;
@@ -181,59 +181,59 @@ void WorldBattleDuiZhenPanel::RefreshDuiZhanPanel() {
 
 void WorldBattleDuiZhenPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    auto* w = worldBattle();
+    auto* w = wbArena();
     const msg::PromoteData* promote = nullptr;
     if (w && mode == 0 && w->IsRep && w->rep()) promote = &w->rep()->promote();
     else if (w && w->data() && w->data()->has_promote()) promote = &w->data()->promote();
     if (promote)
-        for (int i = 0; i + 1 < promote->top32list_size() && rows.size() < kRows; i += 2) {
+        for (int i = 0; i + 1 < promote->top32list_size() && rows.size() < kWbRows; i += 2) {
             const auto& a = promote->top32list(i);
             const auto& b = promote->top32list(i + 1);
             const std::string ua = a.uid(), ub = b.uid();
             rows.push_back({a.name() + "  -  " + b.name(), "S" + arenaui::num(a.region()) + "  -  S" + arenaui::num(b.region()), "",
                             screen::text("panel_worldbattle_txt_bouts"), [ua, ub] {
-                                if (auto* s = worldBattle()) {
+                                if (auto* s = wbArena()) {
                                     s->OpenPath = 3;
                                     s->requestBattleProgress(ua, ub);
                                 }
                             }});
         }
-    showRows(layout.get(), rows);
+    wbShowRows(layout.get(), rows);
 }
 
 std::shared_ptr<WorldBattleZhanKuangPanel> WorldBattleZhanKuangPanel::new_() {
-    return openList<WorldBattleZhanKuangPanel>([] { return build(kLayout); }, "panel_worldbattle_title_bouts");
+    return wbOpenList<WorldBattleZhanKuangPanel>([] { return build(kLayout); }, "panel_worldbattle_title_bouts");
 }
 
 void WorldBattleZhanKuangPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    auto* w = worldBattle();
+    auto* w = wbArena();
     if (const auto* p = w ? w->otherPlayerData() : nullptr)
-        for (int i = 0; i < p->iswin_size() && rows.size() < kRows; ++i) {
+        for (int i = 0; i < p->iswin_size() && rows.size() < kWbRows; ++i) {
             const std::string left = p->memberleft().uid(), right = p->memberright().uid();
             const int round = i + 1;
             rows.push_back({p->memberleft().name() + "  -  " + p->memberright().name(),
                             screen::text("panel_worldbattle_txt_bout") + " " + arenaui::num(round),
                             screen::text(p->iswin(i) ? "panel_worldbattle_txt_win" : "panel_worldbattle_txt_lose"),
                             screen::text("panel_worldbattle_txt_replay"), [left, right, round] {
-                                if (auto* s = worldBattle()) s->requestBattle(left, right, round);
+                                if (auto* s = wbArena()) s->requestBattle(left, right, round);
                             }});
         }
-    showRows(layout.get(), rows);
+    wbShowRows(layout.get(), rows);
 }
 
 std::shared_ptr<WorldBattleRongYao> WorldBattleRongYao::new_() {
-    return openList<WorldBattleRongYao>([] { return build(kLayout); }, "panel_worldbattle_title_champions");
+    return wbOpenList<WorldBattleRongYao>([] { return build(kLayout); }, "panel_worldbattle_title_champions");
 }
 
 void WorldBattleRongYao::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = worldBattle())
+    if (auto* w = wbArena())
         for (const auto& c : w->champtionlist()) {
-            if (rows.size() >= kRows) break;
+            if (rows.size() >= kWbRows) break;
             rows.push_back({c.name(), "S" + arenaui::num(c.region()), "", "", {}});
         }
-    showRows(layout.get(), rows);
+    wbShowRows(layout.get(), rows);
 }
 
 }  // namespace kh

@@ -12,22 +12,22 @@ namespace kh {
 
 namespace {
 
-constexpr float kRowStep = 90.0f;
-constexpr std::size_t kMainRows = 3;
-constexpr std::size_t kListRows = 4;
+constexpr float kGaRowStep = 90.0f;
+constexpr std::size_t kGaMainRows = 3;
+constexpr std::size_t kGaListRows = 4;
 
-GlobalAreanSystem* arena() { return GlobalAreanSystem::find(); }
+GlobalAreanSystem* gaArena() { return GlobalAreanSystem::find(); }
 
 
 // The player's own uid (the connection's account).
-bool isPlayer(const std::string& uid) {
+bool gaIsPlayer(const std::string& uid) {
     return ModelPorts::exists() && !ModelPorts::instance().IODefines.uid.empty() && uid == ModelPorts::instance().IODefines.uid;
 }
 
-std::string optNum(const std::optional<int>& v) { return v ? arenaui::num(*v) : "-"; }
+std::string gaOptNum(const std::optional<int>& v) { return v ? arenaui::num(*v) : "-"; }
 
 // A date as the server's wall clock reads it ("2026-12-29").
-std::string serverDate(long long shifted) {
+std::string gaServerDate(long long shifted) {
     std::time_t t = static_cast<std::time_t>(shifted);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -58,7 +58,7 @@ void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row
             if (row.action) caption(r.get(), "btn", row.caption, row.action);
         }
         r->setName(prefix + "_" + std::to_string(i + 1));
-        r->setPosition(0, -static_cast<float>(i) * kRowStep);
+        r->setPosition(0, -static_cast<float>(i) * kGaRowStep);
         list->addChild(r);
     }
 }
@@ -81,22 +81,22 @@ std::shared_ptr<GuardGlobalAreanPanel> GuardGlobalAreanPanel::new_() {
     if (!wasOpen) {
         auto* l = p->layout.get();
         arenaui::caption(l, "btn_islands", "", [] {
-            if (auto* a = arena()) a->openIslandPage(1);
+            if (auto* a = gaArena()) a->openIslandPage(1);
         });
         arenaui::caption(l, "btn_rank", "", [] {
-            if (auto* a = arena()) a->openGlobalAreanRankPanel();
+            if (auto* a = gaArena()) a->openGlobalAreanRankPanel();
         });
         arenaui::caption(l, "btn_report", "", [] {
-            if (auto* a = arena()) a->openGlobalAreanzbPanel();
+            if (auto* a = gaArena()) a->openGlobalAreanzbPanel();
         });
         arenaui::caption(l, "btn_science", "", [] {
-            if (auto* a = arena()) a->openGlobalAreanKjsPanel();
+            if (auto* a = gaArena()) a->openGlobalAreanKjsPanel();
         });
         arenaui::caption(l, "btn_exchange", "", [] {
-            if (auto* a = arena()) a->openGlobalAreandhPanel();
+            if (auto* a = gaArena()) a->openGlobalAreandhPanel();
         });
         arenaui::caption(l, "btn_worship", "", [] {
-            if (auto* a = arena()) a->sendOp(8);
+            if (auto* a = gaArena()) a->sendOp(8);
         });
     }
     p->redraw();
@@ -108,15 +108,15 @@ void GuardGlobalAreanPanel::refresh() {
 }
 
 void GuardGlobalAreanPanel::redraw() {
-    auto* a = arena();
+    auto* a = gaArena();
     auto* l = layout.get();
     const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
-    screen::label(l, "txt_score", d ? optNum(d->score) : "-");
-    screen::label(l, "txt_seg", d ? optNum(d->lv_seg_id) : "-");
-    screen::label(l, "txt_rank", d ? optNum(d->rank) : "-");
+    screen::label(l, "txt_score", d ? gaOptNum(d->score) : "-");
+    screen::label(l, "txt_seg", d ? gaOptNum(d->lv_seg_id) : "-");
+    screen::label(l, "txt_rank", d ? gaOptNum(d->rank) : "-");
     if (a) {
         const auto [start, end] = a->getCurOpenDate();
-        screen::label(l, "txt_week", serverDate(start) + " - " + serverDate(end));
+        screen::label(l, "txt_week", gaServerDate(start) + " - " + gaServerDate(end));
         screen::label(l, "txt_state", screen::text(a->isOver() ? "panel_guard_global_arean_txt_over" : "panel_guard_global_arean_txt_running"));
     }
     const bool worshiped = d && d->worshiped.value_or(false);
@@ -126,7 +126,7 @@ void GuardGlobalAreanPanel::redraw() {
     std::vector<arenaui::Row> rows;
     if (a && a->getCurRankData())
         for (const auto& pl : *a->getCurRankData()) {
-            if (rows.size() >= kMainRows) break;
+            if (rows.size() >= kGaMainRows) break;
             rows.push_back({pl.name(), "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()), arenaui::num(pl.score()), "", {}});
         }
     arenaui::fillRows(l->getNode("rank_list"), "rank", rows, GuardGlobalAreanFightPanel::kRow);
@@ -143,7 +143,7 @@ std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
         std::weak_ptr<GuardGlobalAreanFightPanel> weak = p;
         auto turn = [weak](int by) {
             auto s = weak.lock();
-            auto* a = arena();
+            auto* a = gaArena();
             if (!s || !a) return;
             const int next = s->page() + by;
             if (next >= 1) a->sendOp(2, next);
@@ -152,10 +152,10 @@ std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
         arenaui::caption(l, "btn_next", "", [turn] { turn(1); });
         arenaui::caption(l, "btn_collect", "", [weak] {
             auto s = weak.lock();
-            if (auto* a = arena(); s && a) a->sendOp(7, s->page());
+            if (auto* a = gaArena(); s && a) a->sendOp(7, s->page());
         });
         arenaui::caption(l, "btn_back", "", [weak] {
-            if (auto* a = arena()) {
+            if (auto* a = gaArena()) {
                 if (auto s = weak.lock()) a->curPageCount = s->page();
                 a->openGlobalAreanPanel();
             }
@@ -166,7 +166,7 @@ std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
 }
 
 int GuardGlobalAreanFightPanel::page() const {
-    auto* a = arena();
+    auto* a = gaArena();
     return a && a->getCurData() && a->getCurData()->page ? *a->getCurData()->page : 1;
 }
 
@@ -175,21 +175,21 @@ void GuardGlobalAreanFightPanel::refresh() {
 }
 
 void GuardGlobalAreanFightPanel::redraw() {
-    auto* a = arena();
+    auto* a = gaArena();
     auto* l = layout.get();
     const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
     screen::label(l, "txt_page", screen::text("panel_guard_global_arean_txt_page") + " " + arenaui::num(page()));
-    screen::label(l, "txt_count", screen::text("panel_guard_global_arean_txt_rob_count") + " " + (d ? optNum(d->rob_count) : "-"));
-    screen::label(l, "txt_score", screen::text("panel_guard_global_arean_txt_score") + " " + (d ? optNum(d->score) : "-"));
+    screen::label(l, "txt_count", screen::text("panel_guard_global_arean_txt_rob_count") + " " + (d ? gaOptNum(d->rob_count) : "-"));
+    screen::label(l, "txt_score", screen::text("panel_guard_global_arean_txt_score") + " " + (d ? gaOptNum(d->score) : "-"));
     const auto eventId = a ? a->getTSGoodsid() : std::nullopt;
     screen::label(l, "txt_event", eventId ? screen::text("panel_guard_global_arean_txt_event") + " " + arenaui::num(a->getTSGoldCount().value_or(0)) : "");
     std::vector<arenaui::Row> rows;
     const int pg = page();
     if (a && a->getDYDataList())
         for (const auto& is : *a->getDYDataList()) {
-            if (rows.size() >= kListRows) break;
+            if (rows.size() >= kGaListRows) break;
             const bool empty = is.uid().empty();
-            const bool mine = !empty && isPlayer(is.uid());
+            const bool mine = !empty && gaIsPlayer(is.uid());
             arenaui::Row r{empty ? screen::text("panel_guard_global_arean_txt_free") : is.name(),
                            empty ? "" : "S" + arenaui::num(is.region()) + "  Lv." + arenaui::num(is.level()) + "  " + is.guild_name(),
                            arenaui::num(is.cur_gold()), "", {}};
@@ -198,7 +198,7 @@ void GuardGlobalAreanFightPanel::redraw() {
                 const std::string uid = is.uid();
                 r.caption = screen::text(empty ? "panel_guard_global_arean_txt_take" : "panel_guard_global_arean_txt_attack");
                 r.action = [pg, id, uid] {
-                    if (auto* s = arena()) s->sendOp(5, pg, id, uid);
+                    if (auto* s = gaArena()) s->sendOp(5, pg, id, uid);
                 };
             }
             rows.push_back(std::move(r));
@@ -220,16 +220,16 @@ void GuardGlobalAreanPRank::refresh() {
 }
 
 void GuardGlobalAreanPRank::redraw() {
-    auto* a = arena();
+    auto* a = gaArena();
     const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
     screen::label(layout.get(), "txt_my",
-                  screen::text("panel_guard_global_arean_txt_score") + " " + (d ? optNum(d->score) : "-") + "   " +
-                      screen::text("panel_guard_global_arean_txt_rank") + " " + (d ? optNum(d->rank) : "-"));
+                  screen::text("panel_guard_global_arean_txt_score") + " " + (d ? gaOptNum(d->score) : "-") + "   " +
+                      screen::text("panel_guard_global_arean_txt_rank") + " " + (d ? gaOptNum(d->rank) : "-"));
     std::vector<arenaui::Row> rows;
     if (a && a->getCurRankData()) {
         int place = 0;
         for (const auto& pl : *a->getCurRankData()) {
-            if (rows.size() >= kListRows) break;
+            if (rows.size() >= kGaListRows) break;
             rows.push_back({arenaui::num(++place) + ".  " + pl.name(), "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()),
                             arenaui::num(pl.score()), "", {}});
         }
@@ -245,7 +245,7 @@ std::shared_ptr<GuardGlobalAreanZBPanel> GuardGlobalAreanZBPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen) {
         arenaui::caption(p->layout.get(), "btn_share", "", [] {
-            if (auto* a = arena()) a->shareBattle();
+            if (auto* a = gaArena()) a->shareBattle();
         });
         // The reports and the chat of the contest.
         scenekit::send("DceRobGoldChatOp", [](SocketSender& s) { s.RobGoldChatOp(0); });
@@ -259,7 +259,7 @@ void GuardGlobalAreanZBPanel::refresh() {
 }
 
 void GuardGlobalAreanZBPanel::redraw() {
-    auto* a = arena();
+    auto* a = gaArena();
     auto* list = layout->getNode("report_list");
     if (list == nullptr) return;
     list->removeAllChildren();
@@ -274,7 +274,7 @@ void GuardGlobalAreanZBPanel::redraw() {
             screen::label(r.get(), "txt_2", screen::text(b.att_win() ? "panel_guard_global_arean_txt_lost_gold"
                                                                      : "panel_guard_global_arean_txt_held") +
                                                 " " + arenaui::num(b.rob_gold()));
-            screen::label(r.get(), "txt_4", serverDate(b.time()));
+            screen::label(r.get(), "txt_4", gaServerDate(b.time()));
             screen::label(r.get(), "txt_5", b.att_win() ? "" : screen::text("panel_guard_global_arean_txt_win"));
             if (auto f = r->getChild("flag")) f->setVisible(false);
             if (auto btn = r->getChild("btn_red")) btn->setVisible(false);
@@ -299,11 +299,11 @@ void GuardGloablAreanKJPanel::updateCurKjList() {
 }
 
 void GuardGloablAreanKJPanel::redraw() {
-    auto* a = arena();
+    auto* a = gaArena();
     std::vector<arenaui::Row> rows;
     if (const auto* s = a ? a->getCurKjsData() : nullptr)
         for (const auto& sc : s->gamescience()) {
-            if (rows.size() >= kListRows) break;
+            if (rows.size() >= kGaListRows) break;
             rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(sc.scienceid()),
                             screen::text("panel_guard_global_arean_txt_exp") + " " + arenaui::num(sc.scienceexp()),
                             arenaui::num(sc.donatenum()), "", {}});
@@ -330,14 +330,14 @@ void GuardGlobalAreanDHPanel::Wind_Words(int res) {
 }
 
 void GuardGlobalAreanDHPanel::redraw() {
-    auto* a = arena();
+    auto* a = gaArena();
     const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
     screen::label(layout.get(), "txt_resource",
-                  screen::text("panel_guard_global_arean_txt_resource") + " " + (d ? optNum(d->resourcenum) : "-"));
+                  screen::text("panel_guard_global_arean_txt_resource") + " " + (d ? gaOptNum(d->resourcenum) : "-"));
     std::vector<arenaui::Row> rows;
     if (a && a->getCurdhData())
         for (const auto& g : *a->getCurdhData()) {
-            if (rows.size() >= kListRows) break;
+            if (rows.size() >= kGaListRows) break;
             const int id = g.id();
             rows.push_back({screen::text("panel_guard_global_arean_txt_goods") + " " + arenaui::num(id),
                             screen::text("panel_guard_global_arean_txt_bought") + " " + arenaui::num(g.num()), "",
