@@ -106,3 +106,21 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     ASSERT_TRUE(w.runUntil([] { return test::toasted("You have signed up."); }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
+
+TEST(CrossServerE2e, TheHomePortsCrossServerListOpensTheGlobalArenaWithoutTheHub) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    PlayerOptData::instance().setLevel(50);
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    // The bar's button shows once the list has an item; the next second's redraw brings it.
+    ASSERT_TRUE(w.runUntil([home] { return home->find("topLeft", "btn_kf_active")->isVisible(); }, 5)) << w.status();
+    ASSERT_TRUE(press(home->find("topLeft", "btn_kf_active/btn")));
+    ASSERT_TRUE(w.runUntil([home] { return home->find("topLeft", "kf_item_1/btn") != nullptr; }, 5)) << w.status();
+    ASSERT_TRUE(press(home->find("topLeft", "kf_item_1/btn")));
+    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the contest alone";
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}

@@ -1,6 +1,7 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/ContestModules.h"
 #include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/KFActivitySystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
@@ -93,6 +94,7 @@ void addCrossServerModules(ModuleSet& set) {
     set.add<WorldBattleSystem>();
     bindGlobalArenaPorts();
     bindWorldBattlePorts();
+    kfactivity::bindPorts();
 }
 
 }  // namespace kh

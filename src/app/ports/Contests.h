@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -233,6 +234,17 @@ public:
         Port<void()> openFromHub{"WorldBattleSystem.openFromHub"};
         Port<bool()> getCanUse{"WorldBattleSystem.getCanUse"};
     } WorldBattleSystem;
+    // ---- the cross-server activity list of the home port (contests, cross-server) ----
+    struct {
+        // The listed order ids, ascending.
+        Port<std::vector<int>()> getOpenList{"KFActivitySystem.getOpenList", std::vector<int>{}};
+        // An entry's name, normal and pressed frame; empty for an id without one.
+        Port<std::vector<std::string>(int)> getActivityList{"KFActivitySystem.getActivityList", std::vector<std::string>{}};
+        // The entry's action.
+        Port<void(int)> openActivity{"KFActivitySystem.openActivity"};
+        Port<bool(int)> getTip{"KFActivitySystem.getTip", false};
+        Port<bool()> getActiveFlag{"KFActivitySystem.getActiveFlag", false};
+    } KFActivitySystem;
     // ---- anchors of the guided tutorial ----
     struct {
         // The fight button of the opponent to fight.

@@ -30,6 +30,7 @@
 namespace kh::test {
 
 inline constexpr long long kContestDay = 86400;
+inline constexpr long long kWbListNow = 1767000000;
 
 template <class M>
 M contestMessage(const std::string& text) {
