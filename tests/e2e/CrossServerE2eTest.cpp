@@ -95,6 +95,8 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
     auto hub = ActiveGamePanel::panel();
+    // The contest's level, again: the server's later player records bring the commander's own.
+    PlayerOptData::instance().setLevel(90);
     ASSERT_TRUE(run.touch(test::at(*hub, "cards/worldbattle/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
@@ -118,8 +120,10 @@ TEST(CrossServerE2e, TheHomePortsCrossServerListOpensTheGlobalArenaWithoutTheHub
     // The bar's button shows once the list has an item; the next second's redraw brings it.
     ASSERT_TRUE(w.runUntil([home] { return home->find("topLeft", "btn_kf_active")->isVisible(); }, 5)) << w.status();
     ASSERT_TRUE(press(home->find("topLeft", "btn_kf_active/btn")));
-    ASSERT_TRUE(w.runUntil([home] { return home->find("topLeft", "kf_item_1/btn") != nullptr; }, 5)) << w.status();
-    ASSERT_TRUE(press(home->find("topLeft", "kf_item_1/btn")));
+    auto& bar = BaseUIState::instance();
+    ASSERT_TRUE(w.runUntil([&bar] { return bar.kfUnfolded && !bar.kfButtons.empty(); }, 5)) << w.status();
+    ASSERT_EQ(bar.kfOpenList.front(), 2) << "the global arena comes first";
+    ASSERT_TRUE(press(bar.kfButtons.front()->getChildByName("btn")));
     ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the contest alone";
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
