@@ -1,11 +1,431 @@
-// The world of the cross-server activity list and arenas, the rush-hour ladder, plunder.
+// The world of the cross-server contests: the global arena and the
+// cross-server arena. The global arena holds two pages of islands (the
+// player's own on page 1), a rank list, battle reports, a chat, the science
+// and the exchange; the player attacks with five attempts a week, each attack
+// (won, fixed gains: half the island's gold, 10 points) takes the island,
+// collecting the own island's gold gives 5 points, a worship once. The
+// cross-server arena runs its audition (phase 3, started a day before the
+// first request unless the state names a start), with three servers, a
+// playoff list, the player's own fights, a recorded battle for every bout,
+// cheers, worship and the champions of past contests. Tests set the phase,
+// the start and the rest through /control/state.
 
+#include <google/protobuf/text_format.h>
+
+#include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "arena.pb.h"
+#include "battle.pb.h"
+#include "crossserver.pb.h"
 
 namespace kh::devserver {
 
-void world::addCrossServerWorld(nlohmann::json& world) { (void)world; }
+namespace {
 
-void world::addCrossServerRules(Rules& rules) { (void)rules; }
+using nlohmann::json;
+
+constexpr int kCsAttackScore = 10;
+constexpr int kCsCollectScore = 5;
+constexpr int kCsExchangeCost = 10;  // resource per exchanged good
+constexpr int kCsUpscienceExp = 10;
+
+json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
+            const std::string& guild, int gold) {
+    return {{"id", id},       {"page", page},     {"uid", uid},           {"name", name},
+            {"level", level}, {"region", region}, {"guild_name", guild}, {"cur_gold", gold}};
+}
+
+json csRobPlayer(const std::string& uid, const std::string& name, int level, int score, int region) {
+    return {{"uid", uid}, {"name", name}, {"level", level}, {"score", score}, {"region", region}, {"power", level * 500}};
+}
+
+json csGlobalArenaStart() {
+    return {{"score", 120},
+            {"lv_seg_id", 2},
+            {"worshiped", false},
+            {"rob_count", 5},
+            {"resourcenum", 300},
+            {"islands",
+             json::array({csIsland(101, 1, "30001", "Commander", 12, 1, "", 400),
+                          csIsland(102, 1, "40001", "Tidewatch", 32, 2, "Iron Tide", 800),
+                          csIsland(103, 1, "", "", 0, 0, "", 300),
+                          csIsland(201, 2, "40002", "Harbourmaster", 28, 3, "Salt Crown", 600),
+                          csIsland(202, 2, "40003", "Deckhand", 14, 2, "", 200)})},
+            {"rank",
+             json::array({csRobPlayer("40001", "Tidewatch", 32, 480, 2), csRobPlayer("40002", "Harbourmaster", 28, 350, 3),
+                          csRobPlayer("30001", "Commander", 12, 120, 1)})},
+            {"reports", json::array({{{"att_uid", "40002"},
+                                      {"att_name", "Harbourmaster"},
+                                      {"att_level", 28},
+                                      {"att_region", 3},
+                                      {"att_win", false},
+                                      {"rob_gold", 0},
+                                      {"time", 1767000000},
+                                      {"battle_info_id", "r-1"}}})},
+            {"chat", json::array()},
+            {"science", json::array({{{"scienceid", 1}, {"scienceexp", 40}, {"donatenum", 3}},
+                                     {{"scienceid", 2}, {"scienceexp", 10}, {"donatenum", 0}}})},
+            {"exchange", json::array({{{"id", 1}, {"num", 0}}, {{"id", 2}, {"num", 1}}})}};
+}
+
+json csPlayOffMember(const std::string& uid, const std::string& name, int region, int level, int win, int lose) {
+    return {{"uid", uid}, {"name", name}, {"region", region}, {"level", level}, {"win", win}, {"lose", lose}};
+}
+
+json csWorldBattleStart() {
+    return {{"step", 3},
+            {"audition", {{"finishedRound", 1}, {"isover", false}}},
+            {"regions", json::array({1, 2, 3})},
+            {"signedUp", false},
+            {"encouraged", false},
+            {"playoff", json::array({csPlayOffMember("40001", "Tidewatch", 2, 32, 3, 0),
+                                     csPlayOffMember("40002", "Harbourmaster", 3, 28, 2, 1)})},
+            {"auditionFights", json::array({{{"step", 2},
+                                             {"uid", "40003"},
+                                             {"name", "Deckhand"},
+                                             {"level", 14},
+                                             {"region", 2},
+                                             {"iswin", json::array({1})},
+                                             {"recordid", "a-1"}}})},
+            {"playoffFights", json::array()},
+            {"champions", json::array({{{"uid", "40001"}, {"name", "Tidewatch"}, {"region", 2}, {"head", 101}}})},
+            {"promote", {{"top32list", json::array({{{"uid", "40001"}, {"name", "Tidewatch"}, {"region", 2}},
+                                                    {{"uid", "40002"}, {"name", "Harbourmaster"}, {"region", 3}}})},
+                         {"top2list", json::array({1})},
+                         {"chamption", 1}}}};
+}
+
+// The recorded battle: its two fleets and its report.
+struct CsRecorded {
+    msg::DseBattleStart start;
+    msg::DseBattleInfo info;
+};
+CsRecorded csRecordedBattle() {
+    CsRecorded r;
+    google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &r.start);
+    google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &r.info);
+    return r;
+}
+
+json& csArena(world::Exchange& ex) {
+    auto& s = ex.state()["crossServer"]["globalArena"];
+    if (!s.is_object()) s = csGlobalArenaStart();
+    return s;
+}
+
+json& csWorldBattle(world::Exchange& ex) {
+    auto& s = ex.state()["crossServer"]["worldBattle"];
+    if (!s.is_object()) s = csWorldBattleStart();
+    // The contest started the day before the first request, unless the state names its start.
+    if (!s.contains("starttime")) s["starttime"] = std::to_string(ex.now() - 86400);
+    return s;
+}
+
+// The player's rank by score among the rank list (1-based; the player's own row takes the score).
+int csRankOf(json& a, const std::string& uid) {
+    int rank = 1;
+    const long long score = a.value("score", 0LL);
+    for (auto& p : a["rank"]) {
+        if (p.value("uid", std::string()) == uid) p["score"] = score;
+        else if (p.value("score", 0LL) > score) ++rank;
+    }
+    return rank;
+}
+
+void csFillPage(json& a, int page, msg::DseRobGoldOp& out) {
+    out.set_page(page);
+    out.set_rob_count(static_cast<int>(a.value("rob_count", 0LL)));
+    out.set_score(static_cast<int>(a.value("score", 0LL)));
+    out.set_lv_seg_id(static_cast<int>(a.value("lv_seg_id", 0LL)));
+    out.set_chat_red_point(!a["chat"].empty());
+    out.set_has_new_battle(!a["reports"].empty());
+    for (const auto& is : a["islands"])
+        if (is.value("page", 0) == page) world::fromJson(is, *out.add_islands());
+}
+
+json* csIslandById(json& a, int id) {
+    for (auto& is : a["islands"])
+        if (is.value("id", 0) == id) return &is;
+    return nullptr;
+}
+
+void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
+    auto& a = csArena(ex);
+    msg::DseRobGoldOp out;
+    out.set_op_type(q.op_type());
+    const int page = q.has_page() && q.page() > 0 ? q.page() : 1;
+    const std::string me = ex.uid();
+    switch (q.op_type()) {
+        case 0:
+        case 9:
+            out.set_lv_seg_id(static_cast<int>(a.value("lv_seg_id", 0LL)));
+            out.set_score(static_cast<int>(a.value("score", 0LL)));
+            out.set_worshiped(a.value("worshiped", false));
+            out.set_rank(csRankOf(a, me));
+            for (const auto& p : a["rank"]) world::fromJson(p, *out.add_rank_list());
+            break;
+        case 4: {  // takes an island nobody holds
+            json* is = csIslandById(a, q.island_id());
+            if (!is || !is->value("uid", std::string()).empty()) {
+                out.set_res(1);
+                break;
+            }
+            (*is)["uid"] = me;
+            (*is)["name"] = world::playerRecord(ex.state()).name();
+            csFillPage(a, is->value("page", page), out);
+            break;
+        }
+        case 5: {  // an attack on a rival's island: always won
+            json* is = csIslandById(a, q.island_id());
+            if (!is || is->value("uid", std::string()).empty() || is->value("uid", std::string()) == me) {
+                out.set_res(1);
+                break;
+            }
+            if (a.value("rob_count", 0LL) <= 0) {
+                out.set_res(2);
+                break;
+            }
+            const auto [start, info] = csRecordedBattle();
+            const int gold = static_cast<int>(is->value("cur_gold", 0LL) / 2);
+            *out.mutable_att_tactic() = start.atktac();
+            *out.mutable_def_tactic() = start.deftac();
+            out.mutable_def_tactic()->set_name(is->value("name", std::string()));
+            out.mutable_def_tactic()->set_power(is->value("level", 0) * 500);
+            *out.mutable_battle_info() = info.info();
+            out.set_attack_win(true);
+            out.set_add_gold(gold);
+            out.set_add_score(kCsAttackScore);
+            out.set_battle_id("b-" + std::to_string(q.island_id()) + "-" + std::to_string(a.value("rob_count", 0LL)));
+            a["rob_count"] = a.value("rob_count", 0LL) - 1;
+            a["score"] = a.value("score", 0LL) + kCsAttackScore;
+            (*is)["uid"] = me;
+            (*is)["name"] = world::playerRecord(ex.state()).name();
+            (*is)["cur_gold"] = is->value("cur_gold", 0LL) - gold;
+            world::addToPlayer(ex.state(), "gold", gold);
+            out.set_rank(csRankOf(a, me));
+            csFillPage(a, is->value("page", page), out);
+            break;
+        }
+        case 7: {  // collects the gold of the player's islands on the page
+            int gold = 0;
+            for (auto& is : a["islands"])
+                if (is.value("uid", std::string()) == me && is.value("page", 0) == page) {
+                    gold += static_cast<int>(is.value("cur_gold", 0LL));
+                    is["cur_gold"] = 0;
+                }
+            a["score"] = a.value("score", 0LL) + kCsCollectScore;
+            world::addToPlayer(ex.state(), "gold", gold);
+            out.set_add_gold(gold);
+            out.set_talent_add_gold(0);
+            out.set_add_score(kCsCollectScore);
+            out.set_rank(csRankOf(a, me));
+            csFillPage(a, page, out);
+            break;
+        }
+        case 8:
+            if (a.value("worshiped", false)) {
+                out.set_res(1);
+                break;
+            }
+            a["worshiped"] = true;
+            out.set_worshiped(true);
+            break;
+        default:  // 1, 2, 3, 6: a page
+            csFillPage(a, page, out);
+            break;
+    }
+    ex.reply(out);
+}
+
+void csRobGoldChatOp(const msg::DceRobGoldChatOp& q, world::Exchange& ex) {
+    auto& a = csArena(ex);
+    msg::DseRobGoldChatOp out;
+    out.set_op_type(q.op_type());
+    const auto player = world::playerRecord(ex.state());
+    if (q.op_type() == 1 || q.op_type() == 3) {
+        if (q.content().empty()) {
+            out.set_res(1);
+            ex.reply(out);
+            return;
+        }
+        a["chat"].push_back({{"type", q.op_type() == 3 ? 2 : 1},
+                             {"uid", ex.uid()},
+                             {"name", player.name()},
+                             {"region", 1},
+                             {"content", q.content()},
+                             {"time", ex.now()}});
+    }
+    for (const auto& c : a["chat"]) world::fromJson(c, *out.add_chat_list());
+    for (const auto& r : a["reports"]) world::fromJson(r, *out.add_battle_list());
+    ex.reply(out);
+}
+
+void csResourceExchange(const msg::DceResourceExchange& q, world::Exchange& ex) {
+    auto& a = csArena(ex);
+    msg::DseResourceExchange out;
+    const int count = q.count() > 0 ? q.count() : 1;
+    const long long cost = static_cast<long long>(kCsExchangeCost) * count;
+    if (a.value("resourcenum", 0LL) < cost) {
+        out.set_res(1);
+    } else {
+        a["resourcenum"] = a.value("resourcenum", 0LL) - cost;
+        bool found = false;
+        for (auto& e : a["exchange"])
+            if (e.value("id", 0) == q.id()) {
+                e["num"] = e.value("num", 0) + count;
+                found = true;
+            }
+        if (!found) a["exchange"].push_back({{"id", q.id()}, {"num", count}});
+    }
+    out.set_resourcenum(static_cast<int>(a.value("resourcenum", 0LL)));
+    ex.reply(out);
+}
+
+// ---- the cross-server arena
+
+msg::DseGlobalArenaData csArenaData(world::Exchange& ex) {
+    auto& w = csWorldBattle(ex);
+    msg::DseGlobalArenaData out;
+    out.set_res(0);
+    out.set_step(w.value("step", 0));
+    out.set_starttime(w.value("starttime", std::string()));
+    out.set_issignup(w.value("signedUp", false) ? 1 : 0);
+    world::fromJson(w["audition"], *out.mutable_audition());
+    world::fromJson(w["promote"], *out.mutable_promote());
+    return out;
+}
+
+const json* csMember(json& w, const std::string& uid) {
+    for (const auto& m : w["playoff"])
+        if (m.value("uid", std::string()) == uid) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+void world::addCrossServerWorld(nlohmann::json& world) {
+    world["state"]["crossServer"] = {{"globalArena", csGlobalArenaStart()}, {"worldBattle", csWorldBattleStart()}};
+}
+
+void world::addCrossServerRules(Rules& rules) {
+    // ---- the global arena
+    rules.on<msg::DceRobGoldOp>(csRobGoldOp);
+    rules.on<msg::DceRobGoldChatOp>(csRobGoldChatOp);
+    rules.on<msg::DceResourceExchange>(csResourceExchange);
+    rules.on<msg::DceResourceScience>([](const msg::DceResourceScience&, Exchange& ex) {
+        msg::DseResourceScience out;
+        for (const auto& s : csArena(ex)["science"]) {
+            fromJson(s, *out.add_gamescience());
+            fromJson(s, *out.add_playerscience());
+        }
+        ex.reply(out);
+    });
+    rules.on<msg::DceResourceUpscience>([](const msg::DceResourceUpscience& q, Exchange& ex) {
+        msg::DseResourceUpscience out;
+        for (auto& s : csArena(ex)["science"])
+            if (s.value("scienceid", 0) == q.id()) {
+                s["scienceexp"] = s.value("scienceexp", 0) + kCsUpscienceExp;
+                s["donatenum"] = s.value("donatenum", 0) + 1;
+                out.set_addexp(kCsUpscienceExp);
+            }
+        if (!out.has_addexp()) out.set_res(1);
+        ex.reply(out);
+    });
+    rules.on<msg::DceResourceExchangeenter>([](const msg::DceResourceExchangeenter&, Exchange& ex) {
+        msg::DseResourceExchangeenter out;
+        for (const auto& e : csArena(ex)["exchange"]) fromJson(e, *out.add_info());
+        ex.reply(out);
+    });
+    rules.on<msg::DceResourceEnter>([](const msg::DceResourceEnter&, Exchange& ex) {
+        msg::DseResourceEnter out;
+        out.set_res(1);
+        out.set_resource(static_cast<int>(csArena(ex).value("resourcenum", 0LL)));
+        ex.reply(out);
+    });
+    rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy&, Exchange& ex) {
+        auto& a = csArena(ex);
+        a["rob_count"] = a.value("rob_count", 0LL) + 1;
+        msg::DseResourceBuy out;
+        out.set_res(0);
+        ex.reply(out);
+    });
+    answerInForm(rules, "DceResourceRefresh", {{"DseResourceRefresh", "res: 0"}});
+
+    // ---- the cross-server arena
+    rules.on<msg::DceGlobalArenaServer>([](const msg::DceGlobalArenaServer&, Exchange& ex) {
+        msg::DseGlobalArenaServer out;
+        for (const auto& r : csWorldBattle(ex)["regions"]) out.add_regionlist(r.get<int>());
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalArenaData>([](const msg::DceGlobalArenaData&, Exchange& ex) { ex.reply(csArenaData(ex)); });
+    rules.on<msg::DceGlobalArenaBack>([](const msg::DceGlobalArenaBack&, Exchange& ex) {
+        msg::DseGlobalArenaBack out;
+        fromJson(csWorldBattle(ex)["promote"], *out.mutable_promote());
+        ex.reply(out);
+    });
+    rules.on<msg::DceSignUpAudition>([](const msg::DceSignUpAudition&, Exchange& ex) {
+        auto& w = csWorldBattle(ex);
+        msg::DseSignUpAudition out;
+        out.set_res(w.value("signedUp", false) ? 1 : 0);
+        w["signedUp"] = true;
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalArenaPlayOffList>([](const msg::DceGlobalArenaPlayOffList&, Exchange& ex) {
+        msg::DseGlobalArenaPlayOffList out;
+        for (const auto& m : csWorldBattle(ex)["playoff"]) fromJson(m, *out.add_playofflist());
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalArenaSelfInfo>([](const msg::DceGlobalArenaSelfInfo&, Exchange& ex) {
+        auto& w = csWorldBattle(ex);
+        msg::DseGlobalArenaSelfInfo out;
+        for (const auto& f : w["auditionFights"]) fromJson(f, *out.add_enemyauditionlist());
+        for (const auto& f : w["playoffFights"]) fromJson(f, *out.add_enemypromotelist());
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalArenaBattle>([](const msg::DceGlobalArenaBattle&, Exchange& ex) {
+        const auto [start, info] = csRecordedBattle();
+        msg::DseGlobalArenaBattle out;
+        out.set_res(0);
+        *out.mutable_atktac() = start.atktac();
+        *out.mutable_deftac() = start.deftac();
+        *out.mutable_info() = info.info();
+        out.set_attackerwin(true);
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalArenaBattleProgress>([](const msg::DceGlobalArenaBattleProgress& q, Exchange& ex) {
+        auto& w = csWorldBattle(ex);
+        msg::DseGlobalArenaBattleProgress out;
+        const json* left = csMember(w, q.uidone());
+        const json* right = csMember(w, q.uidsecond());
+        if (left && right) {
+            fromJson(*left, *out.mutable_memberleft());
+            fromJson(*right, *out.mutable_memberright());
+            for (bool won : {true, false, true}) out.add_iswin(won);
+        }
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalArenaEncourage>([](const msg::DceGlobalArenaEncourage& q, Exchange& ex) {
+        auto& w = csWorldBattle(ex);
+        msg::DseGlobalArenaEncourage out;
+        out.set_res(w.value("encouraged", false) || !csMember(w, q.uid()) ? 1 : 0);
+        if (out.res() == 0) w["encouraged"] = true;
+        ex.reply(out);
+    });
+    answerInForm(rules, "DceGlobalArenaUpdateTactic", {{"DseGlobalArenaUpdateTactic", "res: 0"}});
+    answerInForm(rules, "DceGlobalArenaProstrate", {{"DseGlobalArenaProstrate", "res: 0"}});
+    rules.on<msg::DceGlobalArenaChamption>([](const msg::DceGlobalArenaChamption&, Exchange& ex) {
+        msg::DseGlobalArenaChamption out;
+        for (const auto& c : csWorldBattle(ex)["champions"]) fromJson(c, *out.add_champtionlist());
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalArenaCheckEncourage>([](const msg::DceGlobalArenaCheckEncourage&, Exchange& ex) {
+        auto& w = csWorldBattle(ex);
+        msg::DseGlobalArenaCheckEncourage out;
+        out.set_isencourage(w.value("encouraged", false));
+        out.set_issignup(w.value("signedUp", false));
+        ex.reply(out);
+    });
+}
 
 }  // namespace kh::devserver

@@ -31,6 +31,12 @@ void bindBattlePorts(ports::Battle& b) {
     s.initGoldIslandBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
         if (auto* m = BattleSystem::find()) m->initGoldIslandBattleInit(atk, def, stars);
     });
+    s.initDaXiYangBattle.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int result, int gold) {
+        if (auto* m = BattleSystem::find()) m->initDaXiYangBattle(atk, def, result, gold);
+    });
+    s.WorldBattleRepalybattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+        if (auto* m = BattleSystem::find()) m->WorldBattleRepalybattleInit(atk, def);
+    });
     s.initGuildTransportBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars, int gold) {
         if (auto* m = BattleSystem::find()) m->initGuildTransportBattleInit(atk, def, stars, gold);
     });

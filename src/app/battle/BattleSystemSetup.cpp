@@ -248,7 +248,8 @@ void BattleSystem::initDaXiYangBattle(const msg::TacticInfo& atk, const msg::Tac
             .sides = Sides::AttackerLeft, .tally = true};
     s.result = zeros(res);
     s.result->exp = getCount;
-    s.closes = {&ports::home().BasePanel.CloseAllPanel};
+    s.closes = {&ports::home().BasePanel.CloseAllPanel, &ports::contests().GlobalAreanSystem.closeScreens,
+                &replyPorts().ActiveGameHub.closePanelOnClick};
     setUp(s);
 }
 

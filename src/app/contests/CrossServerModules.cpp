@@ -1,8 +1,100 @@
+#include "app/base/SceneKit.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/KFActivitySystem.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/CrossServerScreens.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/game/library/GlobalArenaTables.h"
+#include "app/ports/Contests.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
 
 namespace kh {
 
+namespace {
+
+// The global arena's operations that the hub, the battle replay, the mail's
+// review and the activity tips call; each looks the controller up when called.
+void bindGlobalArenaPorts() {
+    auto& g = ports::contests().GlobalAreanSystem;
+    auto gaFind = [] { return GlobalAreanSystem::find(); };
+    g.chatbattle.bind([gaFind] { return gaFind() && gaFind()->chatbattle; });
+    g.clearChatbattle.bind([gaFind] {
+        if (auto* a = gaFind()) a->chatbattle = false;
+    });
+    g.ifBattleReview.bind([gaFind] { return gaFind() && gaFind()->ifBattleReview; });
+    g.initGlobalBattle.bind([gaFind] {
+        if (auto* a = gaFind()) a->initGlobalBattle();
+    });
+    g.getGlobalAreanCanUse.bind([gaFind] {
+        return gaFind() ? gaFind()->getGlobalAreanCanUse() : std::pair<bool, std::string>{false, ""};
+    });
+    g.openGlobalAreanPanel.bind([gaFind](bool fromReport) {
+        if (auto* a = gaFind()) a->openGlobalAreanPanel(fromReport);
+    });
+    g.isShowFlag.bind([gaFind] { return gaFind() && gaFind()->isShowFlag(); });
+    g.setGlobalAreanFlag.bind([gaFind](bool on) {
+        if (auto* a = gaFind()) a->setGlobalAreanFlag(on);
+    });
+    g.closeScreens.bind([] {
+        GuardGlobalAreanDHPanel::close();
+        GuardGloablAreanKJPanel::close();
+        GuardGlobalAreanZBPanel::close();
+        GuardGlobalAreanPRank::close();
+        GuardGlobalAreanFightPanel::close();
+        GuardGlobalAreanPanel::close();
+    });
+    // The hub's card goes through the hub's entry: the gate's text while it
+    // refuses, else the hub beneath (when its flag says so) and the contest.
+    g.openFromHub.bind([] { ports::pve().ActiveGamePanel.fun_GlobalArean(0); });
+}
+
+// The cross-server arena's entry from the hub, its screens' operations that
+// the battle replay and the hub call, and its way back.
+void bindWorldBattlePorts() {
+    auto wbFind = [] { return WorldBattleSystem::find(); };
+    auto& c = ports::contests().WorldBattleSystem;
+    c.getCanUse.bind([wbFind] { return wbFind() && wbFind()->getCanUse(); });
+    c.openFromHub.bind([wbFind] {
+        auto* w = wbFind();
+        if (!w) return;
+        if (!w->getCanUse()) {
+            auto base = GlobalArenaBaseDataLib::getDataById(1);
+            if (base && scenekit::playerLevel() < base->reqLevel) return scenekit::levelToast(base->reqLevel);
+            return scenekit::toast(scenekit::text("panel_active_game_txt_comment_1"));
+        }
+        w->PanelType = 2;
+        w->OpenPanel();
+    });
+    auto& m = ports::mapWars();
+    m.WorldBattleSystem.PanelType.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->PanelType) : 0LL; });
+    m.WorldBattleSystem.OpenPath.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->OpenPath) : 0LL; });
+    m.WorldBattleSystem.StartFight.bind([wbFind] {
+        if (auto* w = wbFind()) w->StartFight();
+        return 0LL;
+    });
+    m.WorldBattlePanel.new_.bind([] { WorldBattlePanel::new_(); });
+    m.WorldBattlePanel.close.bind([] { WorldBattlePanel::close(); });
+    m.WorldBattlePanel.SecondFresh.bind([] { WorldBattlePanel::SecondFresh(); });
+    m.WorldBattlePanel.onDuoFuJinRuClicked.bind([] { WorldBattlePanel::onDuoFuJinRuClicked(); });
+    m.WorldBattleDuiZhenPanel.new_.bind([](long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); });
+    m.WorldBattleDuiZhenPanel.close.bind([] { WorldBattleDuiZhenPanel::close(); });
+    m.WorldBattleDuiZhenPanel.SecondFresh.bind([] { WorldBattleDuiZhenPanel::SecondFresh(); });
+    m.WorldBattleMyFightPanel.new_.bind([] { WorldBattleMyFightPanel::new_(); });
+    m.WorldBattleMyFightPanel.close.bind([] { WorldBattleMyFightPanel::close(); });
+    m.WorldBattleZhanKuangPanel.close.bind([] { WorldBattleZhanKuangPanel::close(); });
+}
+
+}  // namespace
+
 // The cross-server activity list, the cross-server and global arenas, the rush-hour ladder, plunder.
-void addCrossServerModules(ModuleSet& set) { (void)set; }
+void addCrossServerModules(ModuleSet& set) {
+    set.add<GlobalAreanSystem>();
+    set.add<WorldBattleSystem>();
+    bindGlobalArenaPorts();
+    bindWorldBattlePorts();
+    kfactivity::bindPorts();
+}
 
 }  // namespace kh

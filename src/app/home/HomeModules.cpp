@@ -10,6 +10,7 @@
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 #include "app/home/MainScene.h"
+#include "app/ports/Contests.h"
 #include "app/home/MainSystem.h"
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/SmrzPanel.h"
@@ -98,6 +99,19 @@ void bindHomePorts(ports::Home& h) {
     c.getChatUseFlag.bind([] { return CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag(); });
 }
 
+// The cross-server bar draws the contests' catalogue.
+void bindCrossServerList(ActivityCatalogue& kf) {
+    auto& p = ports::contests().KFActivitySystem;
+    kf.getOpenList = [&p] { return p.getOpenList(); };
+    kf.getActivity = [&p](int id) -> std::optional<ActivityEntry> {
+        const auto e = p.getActivityList(id);
+        if (e.size() < 3) return std::nullopt;
+        return ActivityEntry{e[0], e[1], e[2], {}, [&p, id] { p.openActivity(id); }};
+    };
+    kf.getTip = [&p](int id) { return p.getTip(id); };
+    kf.getActiveFlag = [&p] { return p.getActiveFlag(); };
+}
+
 // A panel pushed on the stack folds the activity bars, except the bar whose
 // button opened it; the stack's emptying forgets which bar that was.
 void bindPanelStack(PanelStack& stack) {
@@ -131,7 +145,9 @@ void bindServicePorts(ports::Services& s) {
 }  // namespace
 
 void addHomeModules(ModuleSet& set) {
-    set.add<BaseUIState>().militaryRank = militaryRankPictures;
+    auto& baseUi = set.add<BaseUIState>();
+    baseUi.militaryRank = militaryRankPictures;
+    bindCrossServerList(baseUi.kf);
     set.add<SupplySystem>();
     if (PanelStack::exists()) bindPanelStack(PanelStack::instance());
     if (SceneSystem::exists()) {

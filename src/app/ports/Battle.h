@@ -84,6 +84,12 @@ public:
             "BattleSystem.initDFTZBattleSkipInit"};
         // Ends the battle; 1 skips the rest of a chain.
         Port<void(std::optional<int>)> endBattle{"BattleSystem.endBattle"};
+        // The global arena's raid: the result (3 won, 0 lost) and the gold gained.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int result, int gold)>
+            initDaXiYangBattle{"BattleSystem.initDaXiYangBattle"};
+        // The replay of a cross-server arena bout, the attacker on the left.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> WorldBattleRepalybattleInit{
+            "BattleSystem.WorldBattleRepalybattleInit"};
         // The campaign's fights and sweeps.
         Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
         Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -117,6 +118,13 @@ public:
         Port<void(bool)> openGlobalAreanPanel{"GlobalAreanSystem.openGlobalAreanPanel"};
         // The tips' rob-gold mark (the activity red dots pass it on).
         Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
+        // The combat-mode hub's card: the gate, then the contest.
+        Port<void()> openFromHub{"GlobalAreanSystem.openFromHub"};
+        // The red dot of the contest (the activity tips' flag).
+        Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
+        Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
+        // Closes the contest's screens (the battle scene starts).
+        Port<void()> closeScreens{"GlobalAreanSystem.closeScreens"};
     } GlobalAreanSystem;
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattlePanel.closeCurWindow"};
@@ -231,6 +239,23 @@ public:
     struct {
         Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};
     } RushHourZhanBaoPanel;
+    // ---- the cross-server arena (contests, cross-server) ----
+    struct {
+        // The combat-mode hub's card: the day and level gate, then the contest.
+        Port<void()> openFromHub{"WorldBattleSystem.openFromHub"};
+        Port<bool()> getCanUse{"WorldBattleSystem.getCanUse"};
+    } WorldBattleSystem;
+    // ---- the cross-server activity list of the home port (contests, cross-server) ----
+    struct {
+        // The listed order ids, ascending.
+        Port<std::vector<int>()> getOpenList{"KFActivitySystem.getOpenList", std::vector<int>{}};
+        // An entry's name, normal and pressed frame; empty for an id without one.
+        Port<std::vector<std::string>(int)> getActivityList{"KFActivitySystem.getActivityList", std::vector<std::string>{}};
+        // The entry's action.
+        Port<void(int)> openActivity{"KFActivitySystem.openActivity"};
+        Port<bool(int)> getTip{"KFActivitySystem.getTip", false};
+        Port<bool()> getActiveFlag{"KFActivitySystem.getActiveFlag", false};
+    } KFActivitySystem;
     // ---- anchors of the guided tutorial ----
     struct {
         // The fight button of the opponent to fight.

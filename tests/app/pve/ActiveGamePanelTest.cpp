@@ -102,7 +102,7 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     }
 }
 
-TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIslandAndTheOceanBattle) {
+TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
     HubGates g{30, 20, 30, true, 28, true, 10, 0};
     g.raidLevel = 31;
     EXPECT_EQ(order(pveHubCards(g)),
@@ -111,19 +111,22 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         int level;
         const char* expected;
     };
-    // The championship's and the peak challenge's cards follow their contests'
-    // gates, which refuse while no contest answers.
+    // The cross-server contests check their own gates when tapped, so their
+    // cards stand open; the championship's and the peak challenge's cards
+    // follow their contests' gates, which refuse while no contest answers.
     g.oceanLevel = 15;
-    for (const auto& c : {Case{14, "atlantice* gold* allserverzb* dianfengtiaozhan*"},
-                          Case{36, "atlantice gold* allserverzb* dianfengtiaozhan*"},
-                          Case{37, "atlantice gold allserverzb* dianfengtiaozhan*"}}) {
+    for (const auto& c : {Case{14, "global worldbattle atlantice* gold* allserverzb* dianfengtiaozhan*"},
+                          Case{36, "global worldbattle atlantice gold* allserverzb* dianfengtiaozhan*"},
+                          Case{37, "global worldbattle atlantice gold allserverzb* dianfengtiaozhan*"}}) {
         g.level = c.level;
         const auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 4u);
+        ASSERT_EQ(cards.size(), 6u);
         auto card = [&cards](const std::string& mode) {
             return *std::find_if(cards.begin(), cards.end(), [&](const HubCard& h) { return h.mode == mode; });
         };
+        EXPECT_EQ(card("global").entry->name(), "GlobalAreanSystem.openFromHub");
+        EXPECT_EQ(card("worldbattle").entry->name(), "WorldBattleSystem.openFromHub");
         EXPECT_EQ(card("gold").entry->name(), "GoldIslandSystem.enter");
         EXPECT_EQ(card("gold").lockLevel, 37);
         EXPECT_EQ(card("atlantice").entry->name(), "ActiveGamePanel.fun_AltanticeBattle");

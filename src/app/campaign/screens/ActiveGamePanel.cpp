@@ -137,6 +137,11 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
         // The ocean battle: its entry names the level when it refuses.
         {"atlantice", "panel_ActivityAtlanticeBattle_title", "atlantice_battle", &ports::pve().ActiveGamePanel.fun_AltanticeBattle,
          8, g.level >= g.oceanLevel, g.level < g.oceanLevel, g.oceanLevel},
+        // The cross-server contests check their own gates on a tap.
+        {"global", "panel_guard_global_arean_title", "global_arean", &ports::contests().GlobalAreanSystem.openFromHub, 4,
+         true, false, 0},
+        {"worldbattle", "panel_active_game_newadd_title_4", "shijie", &ports::contests().WorldBattleSystem.openFromHub, 5,
+         true, false, 0},
     };
     // The championship's card: grey with the gate's text until the server is
     // old enough and the first contest has begun; the tap decides the rest.

@@ -1,10 +1,196 @@
-// The replies of the cross-server guild battle and arena family.
+// The replies of the cross-server arena and of the global arena: each hands
+// its message to the contest's controller, which keeps what it brings and
+// opens or refreshes its screens, and ends the wait its request began.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/CrossServerScreens.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
+#include "arena.pb.h"
+#include "crossserver.pb.h"
 
 namespace kh::replies {
 
-void registerCrossServer(BasicWatcher& t) { (void)t; }
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+// ---- the global arena
+
+void csOnRobGoldOp(msg::DseRobGoldOp& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* a = GlobalAreanSystem::find();
+    if (!a) return;
+    a->initCurData(pkg);
+    a->showResultTxt(pkg);
+}
+
+void csOnRobGoldChatOp(msg::DseRobGoldChatOp& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* a = GlobalAreanSystem::find();
+    if (!a) return;
+    a->setCurzbData(pkg);
+    if (pkg.res() == 0) GuardGlobalAreanZBPanel::refresh();
+}
+
+void csOnResourceEnter(msg::DseResourceEnter& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 2) return reply::toast("panel_guard_global_arean_txt_43");
+    if (pkg.res() != 0 && pkg.res() != 1) return;
+    if (auto* a = GlobalAreanSystem::find()) a->showGlobalAreanPanel(pkg.res());
+}
+
+void csOnResourceScience(msg::DseResourceScience& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* a = GlobalAreanSystem::find();
+    if (!a) return;
+    a->setCurKjsData(pkg);
+    GuardGloablAreanKJPanel::updateCurKjList();
+    a->showGlobalAreanKjsPanel();
+}
+
+void csOnResourceUpscience(msg::DseResourceUpscience& pkg) {
+    WaitCloser wait(Wait::Framed);
+    const std::string key = reply::codeKey("panel_guard_global_arean_show_txt_science_", pkg.res());
+    if (pkg.res() == 0) {
+        reply::toast(key, {static_cast<long long>(pkg.addexp())});
+        GuardGloablAreanKJPanel::updateCurKjList();
+    } else {
+        reply::toast(key);
+    }
+}
+
+void csOnResourceExchange(msg::DseResourceExchange& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* a = GlobalAreanSystem::find();
+    if (!a) return;
+    a->setCurData_count(pkg.resourcenum());
+    GuardGlobalAreanFightPanel::refresh();
+    GuardGlobalAreanDHPanel::refreshNumber();
+    GuardGlobalAreanDHPanel::Wind_Words(pkg.res());
+    reply::toastCode("panel_guard_global_arean_show_txt_exchage_", pkg.res());
+}
+
+void csOnResourceExchangeenter(msg::DseResourceExchangeenter& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* a = GlobalAreanSystem::find();
+    if (!a) return;
+    a->setCurdhData({pkg.info().begin(), pkg.info().end()});
+    GuardGlobalAreanDHPanel::refreshNumber();
+    a->showGlobalAreandhPanel();
+}
+
+void csOnResourceBuy(msg::DseResourceBuy& pkg) {
+    WaitCloser wait(Wait::Framed);
+    reply::toastCode("panel_guard_global_arean_show_txt_buy_", pkg.res());
+}
+
+void csOnResourceRefresh(msg::DseResourceRefresh& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 0) GuardGlobalAreanFightPanel::refresh();
+    reply::toastCode("panel_guard_global_arean_show_txt_refresh_", pkg.res());
+}
+
+// ---- the cross-server arena (the server list and the cheer check come without a wait)
+
+WorldBattleSystem* csArenaOf() { return WorldBattleSystem::find(); }
+
+void csOnGlobalArenaData(msg::DseGlobalArenaData& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = csArenaOf()) w->onGlobalArenaData(pkg);
+    WorldBattleDuiZhenPanel::RefreshDuiZhanPanel();
+}
+
+void csOnGlobalArenaServer(msg::DseGlobalArenaServer& pkg) {
+    if (auto* w = csArenaOf()) w->onServerList(pkg);
+}
+
+void csOnGlobalArenaBack(msg::DseGlobalArenaBack& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = csArenaOf()) w->onBack(pkg);
+}
+
+void csOnSignUpAudition(msg::DseSignUpAudition& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    WorldBattlePanel::windword_forDseSignUpAudition(pkg.res());
+}
+
+void csOnPlayOffList(msg::DseGlobalArenaPlayOffList& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = csArenaOf()) w->onPlayOffList(pkg);
+}
+
+void csOnSelfInfo(msg::DseGlobalArenaSelfInfo& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = csArenaOf()) w->onSelfInfo(pkg);
+}
+
+void csOnGlobalArenaBattle(msg::DseGlobalArenaBattle& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = csArenaOf()) w->onBattle(pkg);
+}
+
+void csOnEncourage(msg::DseGlobalArenaEncourage& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    reply::toastCode("panel_worldbattle_encourage_", pkg.res());
+    if (pkg.res() == 0)
+        if (auto* w = csArenaOf()) w->ZhuWeiFlag = true;
+}
+
+void csOnUpdateTactic(msg::DseGlobalArenaUpdateTactic& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    WorldBattlePanel::windword_forUpdateTactic(pkg.res());
+}
+
+void csOnBattleProgress(msg::DseGlobalArenaBattleProgress& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = csArenaOf()) w->onBattleProgress(pkg);
+}
+
+void csOnProstrate(msg::DseGlobalArenaProstrate& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    reply::toastCode("panel_worldbattle_mobai_", pkg.res());
+}
+
+void csOnChampions(msg::DseGlobalArenaChamption& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = csArenaOf()) w->onChampions(pkg);
+}
+
+void csOnCheckEncourage(msg::DseGlobalArenaCheckEncourage& pkg) {
+    if (auto* w = csArenaOf()) w->onCheckEncourage(pkg);
+}
+
+}  // namespace
+
+void registerCrossServer(BasicWatcher& t) {
+    t.on<msg::DseRobGoldOp>(csOnRobGoldOp);
+    t.on<msg::DseRobGoldChatOp>(csOnRobGoldChatOp);
+    t.on<msg::DseResourceEnter>(csOnResourceEnter);
+    t.on<msg::DseResourceScience>(csOnResourceScience);
+    t.on<msg::DseResourceUpscience>(csOnResourceUpscience);
+    t.on<msg::DseResourceExchange>(csOnResourceExchange);
+    t.on<msg::DseResourceExchangeenter>(csOnResourceExchangeenter);
+    t.on<msg::DseResourceBuy>(csOnResourceBuy);
+    t.on<msg::DseResourceRefresh>(csOnResourceRefresh);
+
+    t.on<msg::DseGlobalArenaData>(csOnGlobalArenaData);
+    t.on<msg::DseGlobalArenaServer>(csOnGlobalArenaServer);
+    t.on<msg::DseGlobalArenaBack>(csOnGlobalArenaBack);
+    t.on<msg::DseSignUpAudition>(csOnSignUpAudition);
+    t.on<msg::DseGlobalArenaPlayOffList>(csOnPlayOffList);
+    t.on<msg::DseGlobalArenaSelfInfo>(csOnSelfInfo);
+    t.on<msg::DseGlobalArenaBattle>(csOnGlobalArenaBattle);
+    t.on<msg::DseGlobalArenaEncourage>(csOnEncourage);
+    t.on<msg::DseGlobalArenaUpdateTactic>(csOnUpdateTactic);
+    t.on<msg::DseGlobalArenaBattleProgress>(csOnBattleProgress);
+    t.on<msg::DseGlobalArenaProstrate>(csOnProstrate);
+    t.on<msg::DseGlobalArenaChamption>(csOnChampions);
+    t.on<msg::DseGlobalArenaCheckEncourage>(csOnCheckEncourage);
+}
 
 }  // namespace kh::replies

@@ -1,0 +1,131 @@
+#pragma once
+// The global arena: a weekly contest between servers in which players hold
+// and raid islands spread over pages, climb a rank list, worship, chat and
+// share their battle reports. One operation request (DceRobGoldOp) carries
+// almost all of it; the controller keeps copies of what the replies bring,
+// opens a screen only on the first reply after its opener, shows the result
+// toasts, plays the contest's battles and answers the contest's day gate.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/base/replies/ReplyConventions.h"
+#include "arena.pb.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class GlobalAreanSystem : public Module<GlobalAreanSystem> {
+public:
+    // The current record: what the last main-page or island-page reply said.
+    struct CurData {
+        std::optional<int> lv_seg_id, score, page, rob_count, rank, resourcenum;
+        std::optional<bool> worshiped, chat_red_point, has_new_battle;
+    };
+    struct BattleRecord {
+        msg::TacticInfo att, def;
+        msg::BattleInfo info;
+        int result = 0;  // 3 won, 0 lost
+        int add_gold = 0, talent_add_gold = 0;
+    };
+    struct Opponent {
+        std::string name;
+        long long power = 0;
+        int camp = 0;
+    };
+    struct Reports {
+        std::vector<msg::RobGoldChat> chatList;
+        std::vector<msg::RobGoldBattleSummary> zbList;
+    };
+
+    static constexpr const char* kOpenTimeKey = "open_globalArean_time";
+
+    int curPageCount = 0;  // the island page to reopen; set by the island screen
+    bool isZB = false;      // the last opening came back from the report screen
+    std::optional<std::string> battleId;
+    bool chatbattle = false;
+    bool ifBattleReview = false;
+
+    // ---- openers
+    void openGlobalAreanPanel(std::optional<bool> isFromZB = std::nullopt);
+    // The main screen's way to the islands: the page's reply opens the island screen.
+    void openIslandPage(int page);
+    void openGlobalAreanRankPanel();
+    void openGlobalAreanKjsPanel();
+    void openGlobalAreandhPanel();
+    void openGlobalAreanzbPanel();
+    // Sends the last battle to the chat; nothing when no battle was fought.
+    void shareBattle();
+    // An operation of the island screens (page turns, attacks, collections).
+    void sendOp(int opType, std::optional<int> page = std::nullopt, std::optional<int> islandId = std::nullopt,
+                std::optional<std::string> uid = std::nullopt);
+
+    // ---- reply intake
+    void initCurData(const msg::DseRobGoldOp& pkg);
+    void showResultTxt(const msg::DseRobGoldOp& pkg) const;
+    void setBattleData(const msg::DseRobGoldOp& pkg);
+    void setCurzbData(const msg::DseRobGoldChatOp& pkg);
+    void setCurRankData(const std::vector<msg::RobGoldPlayer>& list) { rankList_ = list; }
+    void setCurKjsData(const msg::DseResourceScience& pkg) { science_.keep(pkg); }
+    void setCurdhData(const std::vector<msg::buyinfo>& info) { exchange_ = info; }
+    void setCurData_count(int count);
+    void showGlobalAreanPanel(int openType);
+    void showGlobalAreanRankPanel();
+    void showGlobalAreanKjsPanel();
+    void showGlobalAreandhPanel();
+    void showGlobalAreanzbPanel() {}
+
+    // ---- queries
+    const std::optional<CurData>& getCurData() const { return cur_; }
+    const std::optional<std::vector<msg::RobGoldIslandInfo>>& getDYDataList() const { return islands_; }
+    const std::optional<std::vector<msg::RobGoldPlayer>>& getCurRankData() const { return rankList_; }
+    const msg::DseResourceScience* getCurKjsData() const { return science_.get(); }
+    const std::optional<std::vector<msg::buyinfo>>& getCurdhData() const { return exchange_; }
+    const Reports& getCurzbData() const { return reports_; }
+    std::pair<std::optional<int>, std::optional<int>> getScoreRank() const { return {addScore_, curRank_}; }
+    std::optional<int> getTSGoodsid() const { return eventId_; }
+    void setTSGoodsid(std::optional<int> id) { eventId_ = id; }
+    std::optional<int> getTSGoldCount() const { return eventGold_; }
+    const std::optional<Opponent>& getChoosePerson_value() const { return opponent_; }
+    void setChoosePerson_value(Opponent o) { opponent_ = std::move(o); }
+    const std::optional<BattleRecord>& getBattleRecord() const { return battle_; }
+    bool getGgaFromFlag() const { return fromReport_; }
+    void setGgaFromFlag(bool v) { fromReport_ = v; }
+    bool getOverflag() const { return over_; }
+    void setOverflag(bool v) { over_ = v; }
+    bool isShowFlag() const { return redDot_; }
+    void setGlobalAreanFlag(bool v) { redDot_ = v; }
+    int getCurdhServerCountByid(int id) const;
+
+    // ---- time and gate
+    std::pair<bool, std::string> getGlobalAreanCanUse() const;
+    bool isInBeginTime() const { return true; }
+    std::pair<long long, long long> getCurOpenDate() const;
+    bool isOver() const;
+    void setOpenTime() const;
+
+    // ---- battle
+    void initGlobalBattle();
+    void startGlobalBattle();
+
+private:
+    // The island-page fields of operations 1 to 7.
+    void takePage(const msg::DseRobGoldOp& pkg);
+    CurData& cur();
+
+    std::optional<CurData> cur_;
+    std::optional<std::vector<msg::RobGoldIslandInfo>> islands_;
+    std::optional<std::vector<msg::RobGoldPlayer>> rankList_;
+    std::optional<int> eventId_, eventGold_, addScore_, curRank_;
+    std::optional<BattleRecord> battle_;
+    std::optional<Opponent> opponent_;
+    reply::Kept<msg::DseResourceScience> science_;
+    std::optional<std::vector<msg::buyinfo>> exchange_;
+    Reports reports_;
+    reply::OneShot opening_, rankOpen_, scienceOpen_, exchangeOpen_;
+    bool fromReport_ = false, over_ = false, redDot_ = false;
+};
+
+}  // namespace kh

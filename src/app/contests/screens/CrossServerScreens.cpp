@@ -1,0 +1,239 @@
+#include "app/contests/screens/CrossServerScreens.h"
+
+#include <vector>
+
+#include "app/base/SceneKit.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/game/core/Alerts.h"
+
+namespace kh {
+
+namespace {
+
+constexpr std::size_t kWbRows = 5;
+
+WorldBattleSystem* wbArena() { return WorldBattleSystem::find(); }
+
+
+
+// Builds a list screen on the shared layout with its title, or returns the open one.
+template <class Screen, class Build>
+std::shared_ptr<Screen> wbOpenList(Build build, const std::string& titleKey) {
+    auto p = build();
+    if (!p) return nullptr;
+    screen::label(p->layout.get(), "txt_title", screen::text(titleKey));
+    p->redraw();
+    return p;
+}
+
+void wbShowRows(LayoutNode* layout, const std::vector<arenaui::Row>& rows) {
+    arenaui::fillRows(layout->getNode("list"), "row", rows, "guard_global_arean_list_item");
+    screen::label(layout, "txt_empty", rows.empty() ? screen::text("panel_worldbattle_txt_empty") : "");
+}
+
+}  // namespace
+
+// ---- WorldBattlePanel
+
+std::shared_ptr<WorldBattlePanel> WorldBattlePanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        arenaui::caption(l, "btn_signup", "", [] {
+            if (auto* w = wbArena()) w->SignUpAudition();
+        });
+        // The lineup update asks first.
+        arenaui::caption(l, "btn_update", "", [] {
+            if (!Alerts::exists()) return;
+            Alerts::instance().alertNormal(screen::text("panel_worldbattle_update_confirm"), [] {
+                if (auto* w = wbArena()) w->confirmUpdateTactic();
+            });
+        });
+        arenaui::caption(l, "btn_32", "", [] {
+            if (auto* w = wbArena()) w->get32List();
+        });
+        arenaui::caption(l, "btn_myfight", "", [] {
+            if (auto* w = wbArena()) w->getMyFightList();
+        });
+        arenaui::caption(l, "btn_bracket", "", [] { WorldBattleDuiZhenPanel::new_(1); });
+        arenaui::caption(l, "btn_champions", "", [] {
+            if (auto* w = wbArena()) w->requestChampions();
+        });
+        arenaui::caption(l, "btn_worship", "", [] {
+            if (auto* w = wbArena()) w->prostrate(1);
+        });
+        arenaui::caption(l, "btn_review", "", [] {
+            if (auto* w = wbArena()) w->GetRepData();
+        });
+    }
+    p->redraw();
+    return p;
+}
+
+void WorldBattlePanel::HuaMianFresh() {
+    ifOpen([](WorldBattlePanel& p) { p.redraw(); });
+}
+
+void WorldBattlePanel::SecondFresh() {
+    ifOpen([](WorldBattlePanel& p) {
+        if (p.tickOpen) p.redraw();
+    });
+}
+
+void WorldBattlePanel::setTickIsOpen(bool open) {
+    ifOpen([open](WorldBattlePanel& p) { p.tickOpen = open; });
+}
+
+void WorldBattlePanel::onDuoFuJinRuClicked() {
+    ifOpen([](WorldBattlePanel& p) {
+        auto* w = wbArena();
+        std::string servers;
+        if (w)
+            for (int r : w->serverData) servers += (servers.empty() ? "S" : ", S") + arenaui::num(r);
+        screen::label(p.layout.get(), "txt_servers", screen::text("panel_worldbattle_txt_servers") + " " + servers);
+    });
+}
+
+void WorldBattlePanel::windword_forDseSignUpAudition(int res) {
+    screen::toastCode("panel_worldbattle_signup_", res);
+    if (res == 0)
+        if (auto* w = wbArena()) w->BaoMingFlag = true;
+    ifOpen([res](WorldBattlePanel& p) {
+        screen::label(p.layout.get(), "txt_result", screen::text("panel_worldbattle_signup_" + arenaui::num(res)));
+    });
+}
+
+void WorldBattlePanel::windword_forUpdateTactic(int res) {
+    screen::toastCode("panel_worldbattle_update_", res);
+    ifOpen([res](WorldBattlePanel& p) {
+        screen::label(p.layout.get(), "txt_result", screen::text("panel_worldbattle_update_" + arenaui::num(res)));
+    });
+}
+
+void WorldBattlePanel::redraw() {
+    auto* w = wbArena();
+    auto* l = layout.get();
+    const auto* d = w ? w->data() : nullptr;
+    screen::label(l, "txt_step", screen::text("panel_worldbattle_txt_step") + " " + (d ? arenaui::num(d->step()) : "-"));
+    screen::label(l, "txt_start", screen::text("panel_worldbattle_txt_start") + " " + (d ? d->starttime() : "-"));
+    screen::label(l, "txt_round",
+                  screen::text("panel_worldbattle_txt_round") + " " + (d ? arenaui::num(d->audition().finishedround()) : "-"));
+    onDuoFuJinRuClicked();
+}
+
+// ---- list screens
+
+std::shared_ptr<WorldBattle32Panel> WorldBattle32Panel::new_() {
+    return wbOpenList<WorldBattle32Panel>([] { return build(kLayout); }, "panel_worldbattle_title_32");
+}
+
+void WorldBattle32Panel::redraw() {
+    std::vector<arenaui::Row> rows;
+    if (auto* w = wbArena())
+        for (const auto& m : w->playoff32list()) {
+            if (rows.size() >= kWbRows) break;
+            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
+                            arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), w->GetTitle(m.uid()), {}});
+        }
+    wbShowRows(layout.get(), rows);
+}
+
+std::shared_ptr<WorldBattleMyFightPanel> WorldBattleMyFightPanel::new_() {
+    return wbOpenList<WorldBattleMyFightPanel>([] { return build(kLayout); }, "panel_worldbattle_title_myfight");
+}
+
+void WorldBattleMyFightPanel::redraw() {
+    std::vector<arenaui::Row> rows;
+    if (auto* w = wbArena())
+        for (const auto& f : w->myFightlist) {
+            if (rows.size() >= kWbRows) break;
+            const std::string kind = screen::text(f.fighttype == 1 ? "panel_worldbattle_txt_audition" : "panel_worldbattle_txt_playoff");
+            const std::string uid = f.uid;
+            const int round = f.round;
+            rows.push_back({f.name, kind + " " + arenaui::num(f.round) + "  S" + arenaui::num(f.region),
+                            screen::text(f.iswin ? "panel_worldbattle_txt_win" : "panel_worldbattle_txt_lose"),
+                            screen::text("panel_worldbattle_txt_replay"), [uid, round] {
+                                if (auto* s = wbArena()) {
+                                    s->OpenPath = 1;
+                                    s->requestBattle(uid, "", round);
+                                }
+                            }});
+        }
+    wbShowRows(layout.get(), rows);
+}
+
+std::shared_ptr<WorldBattleDuiZhenPanel> WorldBattleDuiZhenPanel::new_(int m) {
+    return wbOpenList<WorldBattleDuiZhenPanel>(
+        [m] {
+            auto p = build(kLayout);
+            if (p) p->mode = m;
+            return p;
+        },
+        "panel_worldbattle_title_bracket");
+}
+
+void WorldBattleDuiZhenPanel::RefreshDuiZhanPanel() {
+    ifOpen([](WorldBattleDuiZhenPanel& p) { p.redraw(); });
+}
+
+void WorldBattleDuiZhenPanel::redraw() {
+    std::vector<arenaui::Row> rows;
+    auto* w = wbArena();
+    const msg::PromoteData* promote = nullptr;
+    if (w && mode == 0 && w->IsRep && w->rep()) promote = &w->rep()->promote();
+    else if (w && w->data() && w->data()->has_promote()) promote = &w->data()->promote();
+    if (promote)
+        for (int i = 0; i + 1 < promote->top32list_size() && rows.size() < kWbRows; i += 2) {
+            const auto& a = promote->top32list(i);
+            const auto& b = promote->top32list(i + 1);
+            const std::string ua = a.uid(), ub = b.uid();
+            rows.push_back({a.name() + "  -  " + b.name(), "S" + arenaui::num(a.region()) + "  -  S" + arenaui::num(b.region()), "",
+                            screen::text("panel_worldbattle_txt_bouts"), [ua, ub] {
+                                if (auto* s = wbArena()) {
+                                    s->OpenPath = 3;
+                                    s->requestBattleProgress(ua, ub);
+                                }
+                            }});
+        }
+    wbShowRows(layout.get(), rows);
+}
+
+std::shared_ptr<WorldBattleZhanKuangPanel> WorldBattleZhanKuangPanel::new_() {
+    return wbOpenList<WorldBattleZhanKuangPanel>([] { return build(kLayout); }, "panel_worldbattle_title_bouts");
+}
+
+void WorldBattleZhanKuangPanel::redraw() {
+    std::vector<arenaui::Row> rows;
+    auto* w = wbArena();
+    if (const auto* p = w ? w->otherPlayerData() : nullptr)
+        for (int i = 0; i < p->iswin_size() && rows.size() < kWbRows; ++i) {
+            const std::string left = p->memberleft().uid(), right = p->memberright().uid();
+            const int round = i + 1;
+            rows.push_back({p->memberleft().name() + "  -  " + p->memberright().name(),
+                            screen::text("panel_worldbattle_txt_bout") + " " + arenaui::num(round),
+                            screen::text(p->iswin(i) ? "panel_worldbattle_txt_win" : "panel_worldbattle_txt_lose"),
+                            screen::text("panel_worldbattle_txt_replay"), [left, right, round] {
+                                if (auto* s = wbArena()) s->requestBattle(left, right, round);
+                            }});
+        }
+    wbShowRows(layout.get(), rows);
+}
+
+std::shared_ptr<WorldBattleRongYao> WorldBattleRongYao::new_() {
+    return wbOpenList<WorldBattleRongYao>([] { return build(kLayout); }, "panel_worldbattle_title_champions");
+}
+
+void WorldBattleRongYao::redraw() {
+    std::vector<arenaui::Row> rows;
+    if (auto* w = wbArena())
+        for (const auto& c : w->champtionlist()) {
+            if (rows.size() >= kWbRows) break;
+            rows.push_back({c.name(), "S" + arenaui::num(c.region()), "", "", {}});
+        }
+    wbShowRows(layout.get(), rows);
+}
+
+}  // namespace kh

@@ -1,0 +1,82 @@
+#pragma once
+// The cross-server arena's screens: the main screen (WorldBattlePanel) and
+// its list screens on one list layout: the playoff list (WorldBattle32Panel),
+// the player's own fights (WorldBattleMyFightPanel), the bracket
+// (WorldBattleDuiZhenPanel, of this contest or, with IsRep, of the last one),
+// a battle's bouts (WorldBattleZhanKuangPanel) and the hall of champions
+// (WorldBattleRongYao). They draw from WorldBattleSystem; refreshes do
+// nothing while a screen is closed.
+
+#include <memory>
+#include <string>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class WorldBattlePanel : public ReplyScreen<WorldBattlePanel> {
+public:
+    static constexpr const char* kLayout = "worldbattle_panel";
+    static std::shared_ptr<WorldBattlePanel> new_();
+    static void HuaMianFresh();
+    static void SecondFresh();
+    static void setTickIsOpen(bool open);
+    // The multi-server view: the servers taking part.
+    static void onDuoFuJinRuClicked();
+    static void windword_forDseSignUpAudition(int res);
+    static void windword_forUpdateTactic(int res);
+    std::string panelName() const override { return "WorldBattlePanel"; }
+    bool tickOpen = true;
+
+private:
+    void redraw();
+};
+
+// The list screens share their layout and their drawing; each fills its rows.
+template <class Self>
+class WorldBattleListScreen : public ReplyScreen<Self> {
+public:
+    static constexpr const char* kLayout = "worldbattle_list_panel";
+    static constexpr const char* kRow = "guard_global_arean_list_item";
+};
+
+class WorldBattle32Panel : public WorldBattleListScreen<WorldBattle32Panel> {
+public:
+    static std::shared_ptr<WorldBattle32Panel> new_();
+    std::string panelName() const override { return "WorldBattle32Panel"; }
+    void redraw();
+};
+
+class WorldBattleMyFightPanel : public WorldBattleListScreen<WorldBattleMyFightPanel> {
+public:
+    static std::shared_ptr<WorldBattleMyFightPanel> new_();
+    std::string panelName() const override { return "WorldBattleMyFightPanel"; }
+    void redraw();
+};
+
+class WorldBattleDuiZhenPanel : public WorldBattleListScreen<WorldBattleDuiZhenPanel> {
+public:
+    // mode 0: the bracket the controller holds (the last contest's with IsRep); 1: this contest's.
+    static std::shared_ptr<WorldBattleDuiZhenPanel> new_(int mode);
+    static void RefreshDuiZhanPanel();
+    static void SecondFresh() {}
+    std::string panelName() const override { return "WorldBattleDuiZhenPanel"; }
+    void redraw();
+    int mode = 0;
+};
+
+class WorldBattleZhanKuangPanel : public WorldBattleListScreen<WorldBattleZhanKuangPanel> {
+public:
+    static std::shared_ptr<WorldBattleZhanKuangPanel> new_();
+    std::string panelName() const override { return "WorldBattleZhanKuangPanel"; }
+    void redraw();
+};
+
+class WorldBattleRongYao : public WorldBattleListScreen<WorldBattleRongYao> {
+public:
+    static std::shared_ptr<WorldBattleRongYao> new_();
+    std::string panelName() const override { return "WorldBattleRongYao"; }
+    void redraw();
+};
+
+}  // namespace kh

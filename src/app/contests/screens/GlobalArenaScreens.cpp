@@ -1,0 +1,351 @@
+#include "app/contests/screens/GlobalArenaScreens.h"
+
+#include <ctime>
+
+#include "app/base/SceneKit.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "engine/Button.h"
+
+namespace kh {
+
+namespace {
+
+constexpr float kGaRowStep = 90.0f;
+constexpr std::size_t kGaMainRows = 3;
+constexpr std::size_t kGaListRows = 4;
+
+GlobalAreanSystem* gaArena() { return GlobalAreanSystem::find(); }
+
+
+// The player's own uid (the connection's account).
+bool gaIsPlayer(const std::string& uid) {
+    return ModelPorts::exists() && !ModelPorts::instance().IODefines.uid.empty() && uid == ModelPorts::instance().IODefines.uid;
+}
+
+std::string gaOptNum(const std::optional<int>& v) { return v ? arenaui::num(*v) : "-"; }
+
+// A date as the server's wall clock reads it ("2026-12-29").
+std::string gaServerDate(long long shifted) {
+    std::time_t t = static_cast<std::time_t>(shifted);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char out[16];
+    std::strftime(out, sizeof out, "%Y-%m-%d", &tm);
+    return out;
+}
+
+}  // namespace
+
+namespace arenaui {
+
+void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row>& rows, const char* rowLayout) {
+    if (list == nullptr) return;
+    list->removeAllChildren();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto r = LayoutLoader::load(screen::layoutPath() + rowLayout);
+        if (!r) {
+            platform::logError(std::string(rowLayout) + ": the row cannot be built");
+            return;
+        }
+        const Row& row = rows[i];
+        screen::label(r.get(), "txt_1", row.line1);
+        screen::label(r.get(), "txt_2", row.line2);
+        screen::label(r.get(), "txt_3", row.value);
+        if (auto* btn = r->getNode("btn")) {
+            btn->setVisible(static_cast<bool>(row.action));
+            if (row.action) caption(r.get(), "btn", row.caption, row.action);
+        }
+        r->setName(prefix + "_" + std::to_string(i + 1));
+        r->setPosition(0, -static_cast<float>(i) * kGaRowStep);
+        list->addChild(r);
+    }
+}
+
+void caption(LayoutNode* parent, const std::string& name, const std::string& text, std::function<void()> fn) {
+    auto* group = parent ? parent->getNode(name) : nullptr;
+    if (group == nullptr) return;
+    if (!text.empty()) screen::label(group, "txt_name", text);
+    screen::onTap(group, "btn_red", std::move(fn));
+}
+
+}  // namespace arenaui
+
+// ---- GuardGlobalAreanPanel
+
+std::shared_ptr<GuardGlobalAreanPanel> GuardGlobalAreanPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        arenaui::caption(l, "btn_islands", "", [] {
+            if (auto* a = gaArena()) a->openIslandPage(1);
+        });
+        arenaui::caption(l, "btn_rank", "", [] {
+            if (auto* a = gaArena()) a->openGlobalAreanRankPanel();
+        });
+        arenaui::caption(l, "btn_report", "", [] {
+            if (auto* a = gaArena()) a->openGlobalAreanzbPanel();
+        });
+        arenaui::caption(l, "btn_science", "", [] {
+            if (auto* a = gaArena()) a->openGlobalAreanKjsPanel();
+        });
+        arenaui::caption(l, "btn_exchange", "", [] {
+            if (auto* a = gaArena()) a->openGlobalAreandhPanel();
+        });
+        arenaui::caption(l, "btn_worship", "", [] {
+            if (auto* a = gaArena()) a->sendOp(8);
+        });
+    }
+    p->redraw();
+    return p;
+}
+
+void GuardGlobalAreanPanel::refresh() {
+    ifOpen([](GuardGlobalAreanPanel& p) { p.redraw(); });
+}
+
+void GuardGlobalAreanPanel::redraw() {
+    auto* a = gaArena();
+    auto* l = layout.get();
+    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    screen::label(l, "txt_score", d ? gaOptNum(d->score) : "-");
+    screen::label(l, "txt_seg", d ? gaOptNum(d->lv_seg_id) : "-");
+    screen::label(l, "txt_rank", d ? gaOptNum(d->rank) : "-");
+    if (a) {
+        const auto [start, end] = a->getCurOpenDate();
+        screen::label(l, "txt_week", gaServerDate(start) + " - " + gaServerDate(end));
+        screen::label(l, "txt_state", screen::text(a->isOver() ? "panel_guard_global_arean_txt_over" : "panel_guard_global_arean_txt_running"));
+    }
+    const bool worshiped = d && d->worshiped.value_or(false);
+    if (auto* w = l->getNode("btn_worship")) {
+        if (auto b = w->getChildAs<engine::Button>("btn_red")) b->setEnabled(!worshiped);
+    }
+    std::vector<arenaui::Row> rows;
+    if (a && a->getCurRankData())
+        for (const auto& pl : *a->getCurRankData()) {
+            if (rows.size() >= kGaMainRows) break;
+            rows.push_back({pl.name(), "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()), arenaui::num(pl.score()), "", {}});
+        }
+    arenaui::fillRows(l->getNode("rank_list"), "rank", rows, GuardGlobalAreanFightPanel::kRow);
+}
+
+// ---- GuardGlobalAreanFightPanel
+
+std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        std::weak_ptr<GuardGlobalAreanFightPanel> weak = p;
+        auto turn = [weak](int by) {
+            auto s = weak.lock();
+            auto* a = gaArena();
+            if (!s || !a) return;
+            const int next = s->page() + by;
+            if (next >= 1) a->sendOp(2, next);
+        };
+        arenaui::caption(l, "btn_prev", "", [turn] { turn(-1); });
+        arenaui::caption(l, "btn_next", "", [turn] { turn(1); });
+        arenaui::caption(l, "btn_collect", "", [weak] {
+            auto s = weak.lock();
+            if (auto* a = gaArena(); s && a) a->sendOp(7, s->page());
+        });
+        arenaui::caption(l, "btn_back", "", [weak] {
+            if (auto* a = gaArena()) {
+                if (auto s = weak.lock()) a->curPageCount = s->page();
+                a->openGlobalAreanPanel();
+            }
+        });
+    }
+    p->redraw();
+    return p;
+}
+
+int GuardGlobalAreanFightPanel::page() const {
+    auto* a = gaArena();
+    return a && a->getCurData() && a->getCurData()->page ? *a->getCurData()->page : 1;
+}
+
+void GuardGlobalAreanFightPanel::refresh() {
+    ifOpen([](GuardGlobalAreanFightPanel& p) { p.redraw(); });
+}
+
+void GuardGlobalAreanFightPanel::redraw() {
+    auto* a = gaArena();
+    auto* l = layout.get();
+    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    screen::label(l, "txt_page", screen::text("panel_guard_global_arean_txt_page") + " " + arenaui::num(page()));
+    screen::label(l, "txt_count", screen::text("panel_guard_global_arean_txt_rob_count") + " " + (d ? gaOptNum(d->rob_count) : "-"));
+    screen::label(l, "txt_score", screen::text("panel_guard_global_arean_txt_score") + " " + (d ? gaOptNum(d->score) : "-"));
+    const auto eventId = a ? a->getTSGoodsid() : std::nullopt;
+    screen::label(l, "txt_event", eventId ? screen::text("panel_guard_global_arean_txt_event") + " " + arenaui::num(a->getTSGoldCount().value_or(0)) : "");
+    std::vector<arenaui::Row> rows;
+    const int pg = page();
+    if (a && a->getDYDataList())
+        for (const auto& is : *a->getDYDataList()) {
+            if (rows.size() >= kGaListRows) break;
+            const bool empty = is.uid().empty();
+            const bool mine = !empty && gaIsPlayer(is.uid());
+            arenaui::Row r{empty ? screen::text("panel_guard_global_arean_txt_free") : is.name(),
+                           empty ? "" : "S" + arenaui::num(is.region()) + "  Lv." + arenaui::num(is.level()) + "  " + is.guild_name(),
+                           arenaui::num(is.cur_gold()), "", {}};
+            if (!mine) {
+                const int id = is.id();
+                const std::string uid = is.uid();
+                r.caption = screen::text(empty ? "panel_guard_global_arean_txt_take" : "panel_guard_global_arean_txt_attack");
+                r.action = [pg, id, uid] {
+                    if (auto* s = gaArena()) s->sendOp(5, pg, id, uid);
+                };
+            }
+            rows.push_back(std::move(r));
+        }
+    arenaui::fillRows(l->getNode("island_list"), "island", rows, kRow);
+}
+
+// ---- GuardGlobalAreanPRank
+
+std::shared_ptr<GuardGlobalAreanPRank> GuardGlobalAreanPRank::new_() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->redraw();
+    return p;
+}
+
+void GuardGlobalAreanPRank::refresh() {
+    ifOpen([](GuardGlobalAreanPRank& p) { p.redraw(); });
+}
+
+void GuardGlobalAreanPRank::redraw() {
+    auto* a = gaArena();
+    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    screen::label(layout.get(), "txt_my",
+                  screen::text("panel_guard_global_arean_txt_score") + " " + (d ? gaOptNum(d->score) : "-") + "   " +
+                      screen::text("panel_guard_global_arean_txt_rank") + " " + (d ? gaOptNum(d->rank) : "-"));
+    std::vector<arenaui::Row> rows;
+    if (a && a->getCurRankData()) {
+        int place = 0;
+        for (const auto& pl : *a->getCurRankData()) {
+            if (rows.size() >= kGaListRows) break;
+            rows.push_back({arenaui::num(++place) + ".  " + pl.name(), "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()),
+                            arenaui::num(pl.score()), "", {}});
+        }
+    }
+    arenaui::fillRows(layout->getNode("rank_list"), "rank", rows, GuardGlobalAreanFightPanel::kRow);
+}
+
+// ---- GuardGlobalAreanZBPanel
+
+std::shared_ptr<GuardGlobalAreanZBPanel> GuardGlobalAreanZBPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        arenaui::caption(p->layout.get(), "btn_share", "", [] {
+            if (auto* a = gaArena()) a->shareBattle();
+        });
+        // The reports and the chat of the contest.
+        scenekit::send("DceRobGoldChatOp", [](SocketSender& s) { s.RobGoldChatOp(0); });
+    }
+    p->redraw();
+    return p;
+}
+
+void GuardGlobalAreanZBPanel::refresh() {
+    ifOpen([](GuardGlobalAreanZBPanel& p) { p.redraw(); });
+}
+
+void GuardGlobalAreanZBPanel::redraw() {
+    auto* a = gaArena();
+    auto* list = layout->getNode("report_list");
+    if (list == nullptr) return;
+    list->removeAllChildren();
+    std::size_t i = 0;
+    if (a)
+        for (const auto& b : a->getCurzbData().zbList) {
+            if (i >= 3) break;
+            auto r = LayoutLoader::load(screen::layoutPath() + kRow);
+            if (!r) break;
+            screen::label(r.get(), "txt_name", b.att_name());
+            screen::label(r.get(), "txt_1", "S" + arenaui::num(b.att_region()) + "  Lv." + arenaui::num(b.att_level()));
+            screen::label(r.get(), "txt_2", screen::text(b.att_win() ? "panel_guard_global_arean_txt_lost_gold"
+                                                                     : "panel_guard_global_arean_txt_held") +
+                                                " " + arenaui::num(b.rob_gold()));
+            screen::label(r.get(), "txt_4", gaServerDate(b.time()));
+            screen::label(r.get(), "txt_5", b.att_win() ? "" : screen::text("panel_guard_global_arean_txt_win"));
+            if (auto f = r->getChild("flag")) f->setVisible(false);
+            if (auto btn = r->getChild("btn_red")) btn->setVisible(false);
+            r->setName("report_" + std::to_string(++i));
+            r->setPosition(0, -static_cast<float>(i - 1) * 160.0f);
+            list->addChild(r);
+        }
+    screen::label(layout.get(), "txt_empty", i == 0 ? screen::text("panel_guard_global_arean_txt_no_report") : "");
+}
+
+// ---- GuardGloablAreanKJPanel
+
+std::shared_ptr<GuardGloablAreanKJPanel> GuardGloablAreanKJPanel::new_() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->redraw();
+    return p;
+}
+
+void GuardGloablAreanKJPanel::updateCurKjList() {
+    ifOpen([](GuardGloablAreanKJPanel& p) { p.redraw(); });
+}
+
+void GuardGloablAreanKJPanel::redraw() {
+    auto* a = gaArena();
+    std::vector<arenaui::Row> rows;
+    if (const auto* s = a ? a->getCurKjsData() : nullptr)
+        for (const auto& sc : s->gamescience()) {
+            if (rows.size() >= kGaListRows) break;
+            rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(sc.scienceid()),
+                            screen::text("panel_guard_global_arean_txt_exp") + " " + arenaui::num(sc.scienceexp()),
+                            arenaui::num(sc.donatenum()), "", {}});
+        }
+    arenaui::fillRows(layout->getNode("science_list"), "science", rows, GuardGlobalAreanFightPanel::kRow);
+}
+
+// ---- GuardGlobalAreanDHPanel
+
+std::shared_ptr<GuardGlobalAreanDHPanel> GuardGlobalAreanDHPanel::new_() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->redraw();
+    return p;
+}
+
+void GuardGlobalAreanDHPanel::refreshNumber() {
+    ifOpen([](GuardGlobalAreanDHPanel& p) { p.redraw(); });
+}
+
+void GuardGlobalAreanDHPanel::Wind_Words(int res) {
+    if (res == 0 && isOpen())
+        scenekit::send("DceResourceExchangeenter", [](SocketSender& s) { s.ResourceExchangeenter(); });
+}
+
+void GuardGlobalAreanDHPanel::redraw() {
+    auto* a = gaArena();
+    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    screen::label(layout.get(), "txt_resource",
+                  screen::text("panel_guard_global_arean_txt_resource") + " " + (d ? gaOptNum(d->resourcenum) : "-"));
+    std::vector<arenaui::Row> rows;
+    if (a && a->getCurdhData())
+        for (const auto& g : *a->getCurdhData()) {
+            if (rows.size() >= kGaListRows) break;
+            const int id = g.id();
+            rows.push_back({screen::text("panel_guard_global_arean_txt_goods") + " " + arenaui::num(id),
+                            screen::text("panel_guard_global_arean_txt_bought") + " " + arenaui::num(g.num()), "",
+                            screen::text("panel_guard_global_arean_txt_buy"), [id] {
+                                scenekit::send("DceResourceExchange", [id](SocketSender& s) { s.ResourceExchange(id, 1); });
+                            }});
+        }
+    arenaui::fillRows(layout->getNode("goods_list"), "goods", rows, GuardGlobalAreanFightPanel::kRow);
+}
+
+}  // namespace kh

@@ -1,0 +1,112 @@
+#pragma once
+// The global arena's screens: the main screen (GuardGlobalAreanPanel), the
+// island pages (GuardGlobalAreanFightPanel, which also shows the info strip
+// of the current record), the rank list (GuardGlobalAreanPRank), the reports
+// (GuardGlobalAreanZBPanel), the science (GuardGloablAreanKJPanel) and the
+// exchange (GuardGlobalAreanDHPanel). They draw from GlobalAreanSystem; the
+// refreshes do nothing while a screen is closed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+namespace arenaui {
+
+// One row of a contest list: two lines, a value, and its action (none: no button).
+struct Row {
+    std::string line1, line2, value, caption;
+    std::function<void()> action;
+};
+// A whole number as text.
+inline std::string num(long long v) { return std::to_string(v); }
+// Fills the list node with the rows (named prefix_1, prefix_2 ...), top down.
+void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row>& rows, const char* rowLayout);
+// The caption button `name` (a group of the push button btn_red and its label) runs fn.
+void caption(LayoutNode* parent, const std::string& name, const std::string& text, std::function<void()> fn);
+
+}  // namespace arenaui
+
+class GuardGlobalAreanPanel : public ReplyScreen<GuardGlobalAreanPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_panel";
+    static std::shared_ptr<GuardGlobalAreanPanel> new_();
+    static void refresh();
+    // The worship button after a worship.
+    static void refreshMBBtn() { refresh(); }
+    std::string panelName() const override { return "GuardGlobalAreanPanel"; }
+
+private:
+    void redraw();
+};
+
+class GuardGlobalAreanFightPanel : public ReplyScreen<GuardGlobalAreanFightPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_fight_panel";
+    static constexpr const char* kRow = "guard_global_arean_list_item";
+    static std::shared_ptr<GuardGlobalAreanFightPanel> new_();
+    static void refreshPageCount() { refresh(); }
+    static void refreshPanelByCurData() { refresh(); }
+    // The special goods of an event shown on the page.
+    static void showTSGoods() { refresh(); }
+    static void refresh();
+    std::string panelName() const override { return "GuardGlobalAreanFightPanel"; }
+    int page() const;
+
+private:
+    void redraw();
+};
+
+class GuardGlobalAreanPRank : public ReplyScreen<GuardGlobalAreanPRank> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_prank";
+    static std::shared_ptr<GuardGlobalAreanPRank> new_();
+    static void refresh();
+    std::string panelName() const override { return "GuardGlobalAreanPRank"; }
+
+private:
+    void redraw();
+};
+
+class GuardGlobalAreanZBPanel : public ReplyScreen<GuardGlobalAreanZBPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_zb_panel";
+    static constexpr const char* kRow = "guard_global_arean_zb_item";
+    // Opens the screen and asks for the reports.
+    static std::shared_ptr<GuardGlobalAreanZBPanel> new_();
+    static void refresh();
+    std::string panelName() const override { return "GuardGlobalAreanZBPanel"; }
+
+private:
+    void redraw();
+};
+
+class GuardGloablAreanKJPanel : public ReplyScreen<GuardGloablAreanKJPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_kj_panel";
+    static std::shared_ptr<GuardGloablAreanKJPanel> new_();
+    static void updateCurKjList();
+    std::string panelName() const override { return "GuardGloablAreanKJPanel"; }
+
+private:
+    void redraw();
+};
+
+class GuardGlobalAreanDHPanel : public ReplyScreen<GuardGlobalAreanDHPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_dh_panel";
+    static std::shared_ptr<GuardGlobalAreanDHPanel> new_();
+    static void refreshNumber();
+    // The exchange's outcome: a success asks for the counts bought again.
+    static void Wind_Words(int res);
+    std::string panelName() const override { return "GuardGlobalAreanDHPanel"; }
+
+private:
+    void redraw();
+};
+
+}  // namespace kh

@@ -1,0 +1,86 @@
+// The global arena's screens against the devserver's rules, in process: the
+// main screen on the opening reply, its islands button to the first page,
+// an attack on a rival's island (the battle plays, the world remembers the
+// island and the attempt), the collection of the held island's gold, and the
+// worship that the world allows once.
+
+#include "CrossServerTestWorld.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
+
+namespace kh::test {
+namespace {
+
+engine::Node* gaAt(const BasePanel& p, const std::string& path) { return CrossServerTestWorld::nodeAt(p, path); }
+
+TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
+    CrossServerTestWorld w;
+    w.arena().openGlobalAreanPanel();
+    w.answer<msg::DceRobGoldOp>();
+    ASSERT_TRUE(GuardGlobalAreanPanel::isOpen());
+    auto main = GuardGlobalAreanPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "txt_score"), "120");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "rank_list/rank_1/txt_1"), "Tidewatch");
+    EXPECT_FALSE(w.waiting());
+
+    w.frame();
+    ASSERT_TRUE(w.tap(gaAt(*main, "btn_islands/btn_red")));
+    EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 1);
+    w.answer<msg::DceRobGoldOp>();
+    ASSERT_TRUE(GuardGlobalAreanFightPanel::isOpen()) << "the islands open over the main screen";
+    auto fight = GuardGlobalAreanFightPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*fight, "island_list/island_2/txt_1"), "Tidewatch");
+    EXPECT_FALSE(gaAt(*fight, "island_list/island_1/btn")->isVisible()) << "no attack on the player's own island";
+
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(gaAt(*fight, "island_list/island_2/btn/btn_red")));
+    EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 5);
+    EXPECT_EQ(w.last<msg::DceRobGoldOp>().island_id(), 102);
+    w.answer<msg::DceRobGoldOp>();
+    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
+    EXPECT_EQ(w.arena().getCurData()->rob_count, 4);
+    EXPECT_EQ(w.arena().getChoosePerson_value()->name, "Tidewatch");
+    EXPECT_EQ(w.state["crossServer"]["globalArena"]["islands"][1]["uid"], "30001") << "the world keeps the island";
+
+    // The collection: the own islands' gold of the page, then the score and rank.
+    w.frame();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*fight, "btn_collect/btn_red")));
+    w.answer<msg::DceRobGoldOp>();
+    EXPECT_EQ(w.newToasts(), (std::vector<std::string>{"Gold collected: 800", "Score +5, rank 3"}));
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(GlobalArenaScreens, TheWorshipIsAllowedOnceAndTheButtonFollowsIt) {
+    CrossServerTestWorld w;
+    w.arena().openGlobalAreanPanel();
+    w.answer<msg::DceRobGoldOp>();
+    auto main = GuardGlobalAreanPanel::panel();
+    ASSERT_TRUE(main);
+    w.frame();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*main, "btn_worship/btn_red")));
+    w.answer<msg::DceRobGoldOp>();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You have worshipped the champion."});
+    auto* button = dynamic_cast<engine::Button*>(gaAt(*main, "btn_worship/btn_red"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    // Sent again regardless (a second client, a stale screen): the world refuses.
+    w.arena().sendOp(8);
+    w.answer<msg::DceRobGoldOp>();
+    EXPECT_EQ(w.newToasts().back(), "That cannot be done now.") << "code 1 of the operation's result texts";
+}
+
+TEST(GlobalArenaScreens, TheReportScreenAsksForTheReportsAndShowsThem) {
+    CrossServerTestWorld w;
+    w.arena().openGlobalAreanzbPanel();
+    ASSERT_TRUE(GuardGlobalAreanZBPanel::isOpen());
+    EXPECT_EQ(w.last<msg::DceRobGoldChatOp>().op_type(), 0);
+    w.answer<msg::DceRobGoldChatOp>();
+    auto p = GuardGlobalAreanZBPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "report_list/report_1/txt_name"), "Harbourmaster");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "txt_empty"), "");
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,130 @@
+// The cross-server contests end to end against the devserver's standard
+// world, headless: from the home port's versus button to the combat-mode
+// hub, whose global-arena card opens the contest's main screen on the
+// server's reply; its islands button opens the first island page, and an
+// attack on a rival's island plays its battle. The cross-server arena's card
+// opens its main screen, whose sign-up reaches the server. Every step is
+// pressed through the engine's touch input, and nothing is left waiting.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/CrossServerScreens.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseUI.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct CrossRun {
+    CrossRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    // From the settled home port to the versus hub.
+    void openVersusHub() {
+        ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+            << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+        PlayerOptData::instance().setLevel(90);
+        auto* home = BaseUIState::instance().screen;
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
+        ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    }
+    // A touch on the node's centre through the engine's touch input (the hub's
+    // card row takes the touches above its cards).
+    bool touch(engine::Node* node) {
+        if (node == nullptr || !node->isVisible()) return false;
+        const engine::Rect r = node->getCascadeBoundingBox();
+        world.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
+        world.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+        return true;
+    }
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBattle) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
+    auto hub = ActiveGamePanel::panel();
+    ASSERT_TRUE(run.touch(test::at(*hub, "cards/global/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the contest";
+    ASSERT_FALSE(test::received(run.control, "DceRobGoldOp").empty());
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    w.advance(0.1);
+    auto main = GuardGlobalAreanPanel::panel();
+    ASSERT_TRUE(press(test::at(*main, "btn_islands/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    w.advance(0.1);
+    auto fight = GuardGlobalAreanFightPanel::panel();
+    ASSERT_TRUE(press(test::at(*fight, "island_list/island_2/btn/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene"); }, 20)) << w.status();
+    const auto sent = test::received(run.control, "DceRobGoldOp");
+    EXPECT_NE(sent.back().find("op_type: 5"), std::string::npos) << sent.back();
+    EXPECT_FALSE(GuardGlobalAreanFightPanel::isOpen()) << "the battle closes the contest's screens";
+    EXPECT_TRUE(test::settled());
+}
+
+TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReachesTheServer) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
+    auto hub = ActiveGamePanel::panel();
+    // The contest's level, again: the server's later player records bring the commander's own.
+    PlayerOptData::instance().setLevel(90);
+    ASSERT_TRUE(run.touch(test::at(*hub, "cards/worldbattle/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*WorldBattlePanel::panel(), "btn_signup/btn_red")));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceSignUpAudition").empty(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You have signed up."); }, 10)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+TEST(CrossServerE2e, TheHomePortsCrossServerListOpensTheGlobalArenaWithoutTheHub) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    PlayerOptData::instance().setLevel(50);
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    // The bar's button shows once the list has an item; the next second's redraw brings it.
+    ASSERT_TRUE(w.runUntil([home] { return home->find("topLeft", "btn_kf_active")->isVisible(); }, 5)) << w.status();
+    ASSERT_TRUE(press(home->find("topLeft", "btn_kf_active/btn")));
+    auto& bar = BaseUIState::instance();
+    ASSERT_TRUE(w.runUntil([&bar] { return bar.kfUnfolded && !bar.kfButtons.empty(); }, 5)) << w.status();
+    ASSERT_EQ(bar.kfOpenList.front(), 2) << "the global arena comes first";
+    ASSERT_TRUE(press(bar.kfButtons.front()->getChildByName("btn")));
+    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the contest alone";
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
