@@ -15,6 +15,7 @@
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "engine/Director.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/AllServerZBSystem.h"
@@ -36,7 +37,18 @@ namespace {
 // A touch at the card's centre: the hub's card row takes it and taps the card under it.
 bool zbTapCard(engine::Node* node) {
     if (node == nullptr || !node->isVisible()) return false;
-    const engine::Rect r = node->getCascadeBoundingBox();
+    engine::Rect r = node->getCascadeBoundingBox();
+    const float width = engine::Engine::current().director().getVisibleSize().width;
+    if (r.getMidX() > width - 40) {
+        // The card lies past the screen's edge: a drag along the row brings it in.
+        auto& touch = engine::Engine::current().touch();
+        const engine::Vec2 from{width / 2, r.getMidY()};
+        const engine::Vec2 to{from.x - (r.getMidX() - width / 2), r.getMidY()};
+        touch.touchBegan(from);
+        touch.touchMoved(to);
+        touch.touchEnded(to);
+        r = node->getCascadeBoundingBox();
+    }
     test::tapAt({r.getMidX(), r.getMidY()});
     return true;
 }
@@ -123,6 +135,8 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     auto state = nlohmann::json::parse(control.Get("/control/state?uid=" + IODefines::instance().uid)->body);
     state["peak"]["results"] = true;
     state["peak"]["team"] = true;
+    // The commander's level too, so that a player record the server pushes keeps it.
+    state["player"]["level"] = 60;
     ASSERT_TRUE(control.Post("/control/state?uid=" + IODefines::instance().uid, state.dump(), "application/json"));
 
     auto* home = BaseUIState::instance().screen;

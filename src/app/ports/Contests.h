@@ -122,7 +122,6 @@ public:
         Port<void()> openFromHub{"GlobalAreanSystem.openFromHub"};
         // The red dot of the contest (the activity tips' flag).
         Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
-        Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
         // Closes the contest's screens (the battle scene starts).
         Port<void()> closeScreens{"GlobalAreanSystem.closeScreens"};
     } GlobalAreanSystem;
