@@ -192,6 +192,8 @@ public:
     struct {
         Port<long long()> QuickFight{"PlunderSystem.QuickFight"};
         Port<void()> GetPlunderList{"PlunderSystem.GetPlunderList"};
+        // The electricity refill: the token dialog when the bag holds tokens, else their purchase.
+        Port<void()> ShowBuyCount{"PlunderSystem.ShowBuyCount"};
     } PlunderSystem;
     struct {
         Port<void()> onCloseBtnClicked{"RushHourJFSOverPanel.onCloseBtnClicked"};

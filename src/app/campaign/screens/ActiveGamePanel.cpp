@@ -130,7 +130,10 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
 }
 
 std::vector<HubCard> pvpHubCards(const HubGates& g) {
+    const int arena = ActiveGamePanel::kArenaLevel;
     std::vector<HubCard> out = {
+        {"arena", "panel_arena_txt_title", "arena", &ports::pve().ActiveGamePanel.fun_Arena, 1, g.level >= arena,
+         g.level < arena, arena},
         {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
     };
@@ -312,6 +315,9 @@ void ActiveGamePanel::fillCounter(const HubCard& c) {
         line = countLine("panel_fleet_raid_6_1", OffshoreExerciseSystem::instance().runsLeft(), "panel_fleet_raid_7");
     else if (c.mode == "raid" && FleetRaidSystem::exists())
         line = countLine("panel_fleet_raid_6_1", FleetRaidSystem::instance().attacksLeft(), "panel_fleet_raid_7");
+    else if (c.mode == "arena")
+        line = pvescreen::text("panel_arena_txt_comment_3") + " " +
+               std::to_string(std::max(0LL, ports::contests().ArenaSystem.remaincount()));
     else if (c.mode == "leyte" && LeytebaySystem::exists())
         line = countLine("panel_active_game_defence_desc_3", LeytebaySystem::instance().freeResetsLeft(),
                          "panel_active_game_defence_desc_2_3");
