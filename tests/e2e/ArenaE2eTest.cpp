@@ -42,6 +42,17 @@ struct ArenaRun {
         test::tapAt({r.getMidX(), r.getMidY()});
         return true;
     }
+    // The standard commander is below the arena's level: his record in the
+    // account's state, so every later record the server pushes keeps it.
+    void playerAtLevel(int level) {
+        const std::string path = "/control/state?uid=" + IODefines::instance().uid;
+        auto got = control.Get(path.c_str());
+        ASSERT_TRUE(got && got->status == 200);
+        auto state = nlohmann::json::parse(got->body);
+        state["player"]["level"] = level;
+        control.Post(path.c_str(), state.dump(), "application/json");
+        PlayerOptData::instance().setLevel(level);
+    }
     test::DevServerProcess server;
     test::AppWorld world;
     httplib::Client control;
@@ -54,7 +65,7 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    PlayerOptData::instance().setLevel(20);
+    run.playerAtLevel(20);
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);

@@ -102,7 +102,7 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     }
 }
 
-TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland) {
+TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheArenaAndTheGoldIsland) {
     HubGates g{30, 20, 30, true, 28, true, 10, 0};
     g.raidLevel = 31;
     EXPECT_EQ(order(pveHubCards(g)),
@@ -111,13 +111,15 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         int level;
         const char* expected;
     };
-    for (const auto& c : {Case{36, "gold*"}, Case{37, "gold"}}) {
+    for (const auto& c : {Case{14, "arena* gold*"}, Case{36, "arena gold*"}, Case{37, "arena gold"}}) {
         g.level = c.level;
         const auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 1u);
-        EXPECT_EQ(cards[0].entry->name(), "GoldIslandSystem.enter");
-        EXPECT_EQ(cards[0].lockLevel, 37);
+        ASSERT_EQ(cards.size(), 2u);
+        EXPECT_EQ(cards[0].entry->name(), "ActiveGamePanel.fun_Arena");
+        EXPECT_EQ(cards[0].lockLevel, 15);
+        EXPECT_EQ(cards[1].entry->name(), "GoldIslandSystem.enter");
+        EXPECT_EQ(cards[1].lockLevel, 37);
     }
 }
 
