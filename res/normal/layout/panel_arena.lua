@@ -4,7 +4,7 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
-    { name = "clise", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 560, y = 290 },
+    { name = "clise", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
     { name = "top", type = "node", x = 0, y = 0, children = {
       { name = "title", type = "label", text = "", size = 28, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 290, width = 400, height = 40 },
       { name = "btn_1", type = "node", x = -420, y = 235, children = {

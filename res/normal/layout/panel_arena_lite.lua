@@ -4,7 +4,7 @@
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "common_word_bgScale.png", scale9 = 1, maxw = 1051, maxh = 150, x = -525, y = 0, width = 1051, height = 150 },
-    { name = "tet_rank", type = "label", text = "", size = 34, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -515, y = 0, width = 110, height = 50 },
+    { name = "tet_rank", type = "label", text = "", size = 34, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -515, y = 0, width = 100, height = 50 },
     { name = "name_panel", type = "node", x = -310, y = 0, children = {
       { name = "name", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -100, y = 40, width = 200, height = 34 },
       { name = "level", type = "label", text = "", size = 18, align = "left", color = 0x00FF00FF, x = -100, y = 5, width = 200, height = 30 },
@@ -15,7 +15,7 @@ local layout = {
       { name = "ship_bg", type = "node", x = 0, y = 0 },
       { name = "ship_img", type = "node", x = 0, y = 0 },
       { name = "ship_type", type = "node", x = -70, y = 40 },
-      { name = "ship_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -85, y = -45, width = 170, height = 32 },
+      { name = "ship_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -85, y = -35, width = 170, height = 30 },
       { name = "bench", type = "label", text = "", size = 16, align = "center", color = 0xFFE9A5FF, x = -85, y = 40, width = 170, height = 28 },
       { name = "benchNode", type = "node", x = 60, y = 40 },
     } },
@@ -23,7 +23,7 @@ local layout = {
       { name = "ship_bg", type = "node", x = 0, y = 0 },
       { name = "ship_img", type = "node", x = 0, y = 0 },
       { name = "ship_type", type = "node", x = -70, y = 40 },
-      { name = "ship_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -85, y = -45, width = 170, height = 32 },
+      { name = "ship_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -85, y = -35, width = 170, height = 30 },
       { name = "bench", type = "label", text = "", size = 16, align = "center", color = 0xFFE9A5FF, x = -85, y = 40, width = 170, height = 28 },
       { name = "benchNode", type = "node", x = 60, y = 40 },
     } },
@@ -31,7 +31,7 @@ local layout = {
       { name = "ship_bg", type = "node", x = 0, y = 0 },
       { name = "ship_img", type = "node", x = 0, y = 0 },
       { name = "ship_type", type = "node", x = -70, y = 40 },
-      { name = "ship_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -85, y = -45, width = 170, height = 32 },
+      { name = "ship_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -85, y = -35, width = 170, height = 30 },
       { name = "bench", type = "label", text = "", size = 16, align = "center", color = 0xFFE9A5FF, x = -85, y = 40, width = 170, height = 28 },
       { name = "benchNode", type = "node", x = 60, y = 40 },
     } },
