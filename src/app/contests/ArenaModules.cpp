@@ -6,6 +6,7 @@
 #include "app/contests/screens/ArenaSweepResultPanel.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/base/SceneKit.h"
 #include "app/ports/Contests.h"
 
 namespace kh {
@@ -43,6 +44,14 @@ void addArenaModules(ModuleSet& set) {
     };
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
     c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
+    c.BiwuSystem.openFromHub.bind(biwu([](BiwuSystem& b) {
+        const auto gate = b.getBiwuCanUse(true);
+        if (!gate.first) {
+            if (!gate.second.empty()) scenekit::toast(gate.second);
+            return;
+        }
+        b.StarBiwuSystem();
+    }));
     c.GuardBiwuPanel.refresBomontText.bind([] { GuardBiwuPanel::refresBomontText(); });
     c.GuradBiwuOverPanel.new_.bind([](long long) {
         const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;

@@ -71,6 +71,8 @@ public:
     struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
         Port<void()> tick{"BiwuSystem.tick"};
+        // The combat-mode hub's card: the gate's text when it refuses, else the tournament.
+        Port<void()> openFromHub{"BiwuSystem.openFromHub"};
     } BiwuSystem;
     struct {
         Port<bool()> GetWin{"DianFengTiaoZhanSystem.GetWin"};

@@ -224,3 +224,55 @@ TEST(WeeklyTournament, TheClockAsksSilentlyAtItsThreeMomentsAndTheOpeningAsksTwi
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(WeeklyTournament, ItOpensAtLevel40OnTheEighthDayAfterTheServerOpened) {
+    ArenaTestWorld w;
+    const long long monday = 1798848000;  // 2027-01-04 00:00:00, a Monday
+    struct Case {
+        const char* name;
+        int level;
+        long long now;
+        bool open;
+        std::string text;
+        bool listOpen;
+    };
+    const std::vector<Case> cases = {
+        {"the Sunday before, one second to midnight", 40, monday + 7 * 86400 - 1, false,
+         w.text("panel_guard_biwu_comment_81").replace(w.text("panel_guard_biwu_comment_81").find("#0#"), 3, "1"), false},
+        {"the next Monday at midnight", 40, monday + 7 * 86400, true, "", false},
+        {"level 39, whatever the date", 39, monday + 40 * 86400, false,
+         w.text("ui_main_function_scientific").replace(w.text("ui_main_function_scientific").find("#0#"), 3, "40"), false},
+        {"25 days on, the activity list opens too", 40, monday + 25 * 86400, true, "", true},
+    };
+    for (const auto& c : cases) {
+        w.level(c.level);
+        w.clockAt(c.now);
+        ReplyPorts::instance().ActivitySystem.serverStartTime = monday + 15 * 3600;  // opened Monday 15:00
+        const auto gate = w.biwu().getBiwuCanUse();
+        EXPECT_EQ(gate.first, c.open) << c.name;
+        EXPECT_EQ(gate.second, c.text) << c.name;
+        EXPECT_EQ(w.biwu().getCanUse(), c.listOpen) << c.name;
+    }
+}
+
+TEST(WeeklyTournament, TheHubsCardTellsTheGateOrOpensTheTournament) {
+    ArenaTestWorld w;
+    w.level(30);
+    w.clearSent();
+    ports::contests().BiwuSystem.openFromHub();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_TRUE(w.calls().has("toast:" + scenekit::text("ui_main_function_scientific", {40LL})))
+        << ::testing::PrintToString(w.calls().calls());
+    w.level(40);
+    w.clockAt(1798848000, 30);
+    ports::contests().BiwuSystem.openFromHub();
+    EXPECT_EQ(w.sentCount("DceChallengeDataRequest"), 2);
+    w.deliver<msg::DseChallengeDataRequest>("state: 0 sign: false worship: true");
+    EXPECT_TRUE(GuardBiwuPanel::isOpen());
+}
+
+}  // namespace
+}  // namespace kh::test

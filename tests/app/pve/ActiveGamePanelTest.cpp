@@ -102,7 +102,7 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     }
 }
 
-TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheArenaAndTheGoldIsland) {
+TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheArenaTheTournamentAndTheGoldIsland) {
     HubGates g{30, 20, 30, true, 28, true, 10, 0};
     g.raidLevel = 31;
     EXPECT_EQ(order(pveHubCards(g)),
@@ -111,15 +111,17 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheArenaAndTh
         int level;
         const char* expected;
     };
-    for (const auto& c : {Case{14, "arena* gold*"}, Case{36, "arena gold*"}, Case{37, "arena gold"}}) {
+    for (const auto& c : {Case{14, "arena* biwu* gold*"}, Case{36, "arena biwu* gold*"}, Case{37, "arena gold biwu*"},
+                          Case{40, "arena biwu gold"}}) {
         g.level = c.level;
-        const auto cards = pvpHubCards(g);
+        auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 2u);
-        EXPECT_EQ(cards[0].entry->name(), "ActiveGamePanel.fun_Arena");
-        EXPECT_EQ(cards[0].lockLevel, 15);
-        EXPECT_EQ(cards[1].entry->name(), "GoldIslandSystem.enter");
-        EXPECT_EQ(cards[1].lockLevel, 37);
+        ASSERT_EQ(cards.size(), 3u);
+        std::map<std::string, std::pair<std::string, int>> entries;
+        for (const auto& card : cards) entries[card.mode] = {card.entry->name(), card.lockLevel};
+        EXPECT_EQ(entries["arena"], std::make_pair(std::string("ActiveGamePanel.fun_Arena"), 15));
+        EXPECT_EQ(entries["biwu"], std::make_pair(std::string("BiwuSystem.openFromHub"), 40));
+        EXPECT_EQ(entries["gold"], std::make_pair(std::string("GoldIslandSystem.enter"), 37));
     }
 }
 

@@ -131,9 +131,12 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
 
 std::vector<HubCard> pvpHubCards(const HubGates& g) {
     const int arena = ActiveGamePanel::kArenaLevel;
+    constexpr int kBiwuLevel = 40;  // the weekly tournament's level
     std::vector<HubCard> out = {
         {"arena", "panel_arena_txt_title", "arena", &ports::pve().ActiveGamePanel.fun_Arena, 1, g.level >= arena,
          g.level < arena, arena},
+        {"biwu", "panel_guard_biwu_title", "guard_biwu", &ports::contests().BiwuSystem.openFromHub, 5,
+         g.level >= kBiwuLevel, g.level < kBiwuLevel, kBiwuLevel},
         {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
     };
