@@ -17,10 +17,13 @@
 #include "app/game/library/VipTables.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -101,7 +104,10 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    onTap(root, "clise", [] { closePanelOnClick(); });
+    onTap(root, "clise", [] {
+        AudioManager::playBaseMusic();
+        closePanelOnClick();
+    });
     label(root, "top/title", text("panel_arena_txt_title"));
     label(root, "comment_til", text("panel_arena_txt_comment_til"));
     label(root, "top/btn_1/btn_name", text("panel_arena_fight"));
@@ -319,6 +325,11 @@ void ArenaPanel::closePanel() {
     openExchange_ = false;
     ownRank_ = 0;
     ReplyScreen::closePanel();
+    // The tutorial forgets the arena's overlay and goes on.
+    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) {
+        ports::home().TutorialManager.CleanPanel();
+        FleetPorts::instance().TutorialManager.RunStep();
+    }
 }
 
 }  // namespace kh
