@@ -5,6 +5,7 @@
 
 #include "ArenaTestWorld.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/game/library/VipTables.h"
 #include "app/game/models/PlayerOptData.h"
 
 namespace kh::test {
@@ -186,6 +187,46 @@ TEST(ArenaScreen, ScoutingAnArenaNpcOnlyShowsTheToast) {
     p->scout(w.arena().getItemList().front());
     EXPECT_TRUE(w.sent().empty());
     EXPECT_TRUE(w.toasted("panel_arena_txt_comment_5"));
+}
+
+TEST(ArenaScreen, ASecondOpenKeepsTheScreenAndItsTabAndAListRedrawsIt) {
+    ArenaTestWorld w;
+    w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 3");
+    w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}, {"50000001", 110}}));
+    auto p = ArenaPanel::open();
+    ASSERT_TRUE(p);
+    p->showTab(true);
+    EXPECT_EQ(ArenaPanel::open(), p);
+    EXPECT_TRUE(p->showingTopTen()) << "the tabs keep their state";
+    // The screen is armed by the battle's refusal: the next list rebuilds the open screen.
+    ports::contests().ArenaSystem.setIsOpenArenaRankFlag(1);
+    w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}, {"50000001", 110}, {"50000002", 115}}));
+    EXPECT_EQ(ArenaPanel::panel(), p);
+    EXPECT_EQ(w.arena().getItemList().size(), 3u);
+}
+
+TEST(ArenaScreen, ASweepWithoutItsRightNamesTheLevelAndTheFirstVipThatHasIt) {
+    ArenaTestWorld w;
+    w.level(20);
+    PlayerOptData::instance().setViplevel(0);
+    w.deliver<msg::DseArenaData>("rank: 100 score: 900 remaincount: 3");
+    w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 100}, {"50000001", 110}}));
+    auto p = ArenaPanel::open();
+    ASSERT_TRUE(p);
+    w.clearSent();
+    long long first = 0;
+    for (const auto& [id, row] : ViplDataLib::getDataList())
+        if (row->ArenaContinuousChallenge == 1 && id >= 1 && (first == 0 || id < first)) first = id;
+    p->sweep(w.arena().getItemList().back());
+    EXPECT_TRUE(w.sent().empty());
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), scenekit::text("panel_jjc_sweep_wind_1", {90LL, first}));
+    // At level 90 the sweep goes out with the sweep mark.
+    w.level(90);
+    p->sweep(w.arena().getItemList().back());
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceBattleStart"});
+    EXPECT_EQ(w.last<msg::DceBattleStart>().sweep(), 1);
+    EXPECT_EQ(w.arena().sweep_uid, "50000001");
 }
 
 }  // namespace
