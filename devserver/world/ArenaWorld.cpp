@@ -1,11 +1,319 @@
-// The world of the arena and the weekly tournament.
+// The world of the arena and the weekly tournament, per account.
+//
+// The arena: the player stands at rank 120 with five challenges a day and
+// is offered the top ten, eight targets above him (three of them arena
+// NPCs) and one enemy; his own record stands among the targets. A fight is
+// the recorded battle (a win): one challenge fewer, and a win over a player
+// ranked above takes that player's rank, who drops to the player's old one;
+// the new standing and lists follow the battle. No challenges left: the
+// start is refused with code 2. An exchange costs nothing and counts one.
+//
+// The tournament is in its sign-up phase: sign-up, worship of the two last
+// champions (once), the four offered players, one foe, the ranking and the
+// hall of honour. A fight or revenge is the recorded battle's report, worth
+// 10 points and one fight of five; a purchase adds five fights (two
+// purchases); a paid refresh and a free one both answer the same players.
 
+#include <algorithm>
+#include <string>
+
+#include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "arena.pb.h"
+#include "battle.pb.h"
 
-namespace kh::devserver {
+#include <google/protobuf/text_format.h>
 
-void world::addArenaWorld(nlohmann::json& world) { (void)world; }
+namespace kh::devserver::world {
 
-void world::addArenaRules(Rules& rules) { (void)rules; }
+namespace {
 
-}  // namespace kh::devserver
+using nlohmann::json;
+
+constexpr int kArenaFightType = 3;
+constexpr int kNoChallengesLeft = 2;
+constexpr int kBiwuPoints = 10;
+constexpr int kBiwuBoughtFights = 5;
+
+json arenaPlayer(const std::string& uid, const std::string& name, int rank, int level, int score, int power) {
+    return {{"uid", uid}, {"name", name}, {"rank", rank}, {"level", level}, {"score", score}, {"power", power},
+            {"camp", 1}, {"modelid", json::array({"110100", "110101", "0"})},
+            {"isreserveship", json::array({false, true, false})}};
+}
+
+json& arenaState(Exchange& ex) { return ex.state()["arena"]; }
+
+msg::DseArenaData arenaData(Exchange& ex) { return fromJson<msg::DseArenaData>(arenaState(ex)["data"]); }
+
+msg::RankPlayerList arenaListOf(const json& list) {
+    msg::RankPlayerList out;
+    for (const auto& p : list) fromJson(p, *out.add_list());
+    return out;
+}
+
+// The lists as the player sees them: his own record among the targets.
+msg::DseArenaList arenaLists(Exchange& ex) {
+    auto& s = arenaState(ex);
+    msg::DseArenaList out;
+    *out.mutable_top10list() = arenaListOf(s["top10"]);
+    *out.mutable_enemylist() = arenaListOf(s["enemies"]);
+    *out.mutable_target8list() = arenaListOf(s["targets"]);
+    const auto own = arenaData(ex);
+    auto* me = out.mutable_target8list()->add_list();
+    fromJson(arenaPlayer(ex.uid(), playerRecord(ex.state()).name(), own.rank(), 20, own.score(), 15800), *me);
+    return out;
+}
+
+void arenaStanding(Exchange& ex) {
+    ex.reply(arenaData(ex));
+    ex.reply(arenaLists(ex));
+}
+
+// A won fight against the player of `targetUid`: his rank for the player's, when it is better.
+void arenaWin(Exchange& ex, const std::string& targetUid) {
+    auto& s = arenaState(ex);
+    auto data = arenaData(ex);
+    for (const char* list : {"top10", "targets", "enemies"})
+        for (auto& p : s[list])
+            if (p["uid"] == targetUid && p["rank"].get<int>() < data.rank()) {
+                const int theirs = p["rank"].get<int>();
+                p["rank"] = data.rank();
+                data.set_rank(theirs);
+                data.set_toprank(std::min(data.toprank() == 0 ? theirs : data.toprank(), theirs));
+            }
+    data.set_score(data.score() + 20);
+    s["data"] = toJson(data);
+}
+
+json& biwuState(Exchange& ex) { return ex.state()["biwu"]; }
+
+msg::DseChallengeDataRequest biwuData(Exchange& ex) {
+    auto& s = biwuState(ex);
+    auto d = fromJson<msg::DseChallengeDataRequest>(s["data"]);
+    d.clear_list();
+    for (const auto& p : s["players"]) fromJson(p, *d.add_list());
+    d.mutable_champion()->clear_list();
+    for (const auto& p : s["champions"]) fromJson(p, *d.mutable_champion()->add_list());
+    return d;
+}
+void biwuKeep(Exchange& ex, const msg::DseChallengeDataRequest& d) {
+    auto copy = d;
+    copy.clear_list();
+    copy.clear_champion();
+    biwuState(ex)["data"] = toJson(copy);
+}
+template <class List>
+void biwuFill(const json& from, List& to) {
+    for (const auto& p : from) fromJson(p, *to.add_list());
+}
+json biwuPlayer(const std::string& uid, const std::string& name, int level, int region, int score) {
+    return {{"uid", uid}, {"name", name}, {"level", level}, {"region", region}, {"score", score}, {"head", 0}, {"camp", 0}};
+}
+
+// The recorded battle's report and lineups in a tournament fight reply.
+template <class M>
+void biwuBattle(Exchange& ex, M& r) {
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    msg::DseBattleInfo info;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
+    *r.mutable_info() = info.info();
+    *r.mutable_selftac() = start.atktac();
+    r.mutable_selftac()->set_uid(ex.uid());
+    *r.mutable_enemytac() = start.deftac();
+    r.set_addscore(kBiwuPoints);
+}
+
+void addArenaFights(Rules& rules) {
+    // The battle starts of every other type stay with the battle world.
+    const Rule* battles = rules.find("DceBattleStart");
+    const Rule others = battles ? *battles : Rule{};
+    rules.on("DceBattleStart", [others](Exchange& ex) {
+        const auto& q = ex.request<msg::DceBattleStart>();
+        if (q.type() != kArenaFightType) {
+            if (others) others(ex);
+            return;
+        }
+        auto data = arenaData(ex);
+        if (data.remaincount() <= 0) {
+            msg::DseBattleStart refused;
+            refused.set_type(kArenaFightType);
+            refused.set_result(kNoChallengesLeft);
+            ex.reply(refused);
+            return;
+        }
+        data.set_remaincount(data.remaincount() - 1);
+        arenaState(ex)["data"] = toJson(data);
+        if (others) others(ex);
+        arenaWin(ex, q.targetid());
+        arenaStanding(ex);
+    });
+}
+
+}  // namespace
+
+void addArenaWorld(json& world) {
+    json top10 = json::array(), targets = json::array();
+    const char* topNames[] = {"Stormcaller", "Ironclad", "Saltwind", "Greywake", "Harbourmaster",
+                              "Seawolf",     "Tidebreaker", "Gullwing", "Farsight", "Deepwater"};
+    for (int i = 0; i < 10; ++i)
+        top10.push_back(arenaPlayer(std::to_string(40000101 + i), topNames[i], i + 1, 80 - i, 5000 - 100 * i, 90000 - 3000 * i));
+    // Ranks 100 to 119 above the player; three arena NPCs (short uids) among them.
+    const char* targetNames[] = {"Tidewatch", "Brightsail", "Coralreef", "Northstar", "Mistral"};
+    for (int i = 0; i < 5; ++i)
+        targets.push_back(arenaPlayer(std::to_string(40000201 + i), targetNames[i], 104 + 3 * i, 24 - i, 700 - 20 * i, 21000 - 600 * i));
+    for (int i = 0; i < 3; ++i)
+        targets.push_back(arenaPlayer(std::to_string(1001 + i), "Patrol " + std::to_string(i + 1), 100 + i, 20, 600, 16000));
+    world["state"]["arena"] = {
+        {"data", {{"rank", 120}, {"toprank", 120}, {"score", 900}, {"ranktime", 0}, {"remaincount", 5}}},
+        {"top10", std::move(top10)},
+        {"targets", std::move(targets)},
+        {"enemies", json::array({arenaPlayer("40000301", "Blackflag", 125, 19, 450, 14000)})},
+    };
+    world["state"]["biwu"] = {
+        {"data", {{"state", 0}, {"sign", false}, {"challengetime", 5}, {"score", 0}, {"rank", 0}, {"grade", 1},
+                  {"refreshtime", 0}, {"round", 1}, {"buytime", 2}, {"worship", true}, {"lastrank", 0}, {"coolingtime", 0}}},
+        {"players", json::array({biwuPlayer("50000101", "Sternwheel", 42, 3, 120), biwuPlayer("50000102", "Bowsprit", 45, 5, 110),
+                                 biwuPlayer("50000103", "Keelson", 41, 2, 90), biwuPlayer("50000104", "Mizzen", 44, 7, 60)})},
+        {"champions", json::array({biwuPlayer("50000001", "Admiral Reed", 60, 1, 900), biwuPlayer("50000002", "Captain Vale", 55, 4, 850)})},
+        {"foes", json::array({{{"uid", "50000201"}, {"name", "Corsair"}, {"level", 43}, {"region", 6}, {"head", 2}, {"camp", 2},
+                               {"shiplist", json::array({110100, 110101})}}})},
+    };
+}
+
+void addArenaRules(Rules& rules) {
+    rules.on<msg::DceEnterArena>([](const msg::DceEnterArena&, Exchange& ex) {
+        arenaStanding(ex);
+        msg::DseEnterArena r;
+        r.set_res(1);  // entered
+        ex.reply(r);
+    });
+    rules.on<msg::DceArenaExchange>([](const msg::DceArenaExchange& q, Exchange& ex) {
+        auto data = arenaData(ex);
+        bool found = false;
+        for (int i = 0; i < data.exchangeids_size() && i < data.exchangetimes_size(); ++i)
+            if (data.exchangeids(i) == q.id()) {
+                data.set_exchangetimes(i, data.exchangetimes(i) + std::max(1, q.count()));
+                found = true;
+            }
+        if (!found) {
+            data.add_exchangeids(q.id());
+            data.add_exchangetimes(std::max(1, q.count()));
+        }
+        arenaState(ex)["data"] = toJson(data);
+        msg::DseArenaExchange r;
+        r.set_id(q.id());
+        r.set_count(std::max(1, q.count()));
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(data);
+    });
+    addArenaFights(rules);
+
+    rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });
+    rules.on<msg::DceChallengeSignUp>([](const msg::DceChallengeSignUp&, Exchange& ex) {
+        auto d = biwuData(ex);
+        msg::DseChallengeSignUp r;
+        r.set_result(d.sign() ? 1 : 0);
+        d.set_sign(true);
+        biwuKeep(ex, d);
+        r.set_challengetime(d.challengetime());
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeRank>([](const msg::DceChallengeRank&, Exchange& ex) {
+        msg::DseChallengeRank r;
+        biwuFill(biwuState(ex)["champions"], *r.mutable_list());
+        biwuFill(biwuState(ex)["players"], *r.mutable_list());
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeChampion>([](const msg::DceChallengeChampion& q, Exchange& ex) {
+        msg::DseChallengeChampion r;
+        biwuFill(biwuState(ex)["champions"], *r.mutable_list());
+        r.set_grade(q.grade());
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeWorship>([](const msg::DceChallengeWorship&, Exchange& ex) {
+        auto d = biwuData(ex);
+        msg::DseChallengeWorship r;
+        r.set_result(d.worship() ? 0 : 1);
+        d.set_worship(false);
+        biwuKeep(ex, d);
+        r.set_worship(false);
+        ex.reply(r);
+    });
+    auto refresh = [](auto reply) {
+        return [reply](Exchange& ex) {
+            auto r = reply;
+            r.set_result(0);
+            biwuFill(biwuState(ex)["players"], *r.mutable_list());
+            ex.reply(r);
+        };
+    };
+    rules.on("DceChallengeRefresh", refresh(msg::DseChallengeRefresh()));
+    rules.on("DceChallengeRefreshCharge", refresh(msg::DseChallengeRefreshCharge()));
+    rules.on<msg::DceChallengeAction>([](const msg::DceChallengeAction& q, Exchange& ex) {
+        auto d = biwuData(ex);
+        if (d.challengetime() <= 0) {
+            msg::DseChallengeAction r;
+            r.set_result(3);
+            return ex.reply(r);
+        }
+        d.set_challengetime(d.challengetime() - 1);
+        d.set_score(d.score() + kBiwuPoints);
+        d.set_rank(std::max(1, d.rank() == 0 ? 5 : d.rank() - 1));
+        biwuKeep(ex, d);
+        msg::DseChallengeAction r;
+        r.set_result(0);
+        biwuBattle(ex, r);
+        r.set_enemyuid(q.enemyuid());
+        biwuFill(biwuState(ex)["players"], *r.mutable_data());
+        r.set_score(d.score());
+        r.set_challengetime(d.challengetime());
+        r.set_rank(d.rank());
+        r.set_cooldowntime(0);
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeEnemyData>([](const msg::DceChallengeEnemyData&, Exchange& ex) {
+        msg::DseChallengeEnemyData r;
+        for (const auto& f : biwuState(ex)["foes"]) fromJson(f, *r.add_list());
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeRevenge>([](const msg::DceChallengeRevenge& q, Exchange& ex) {
+        auto d = biwuData(ex);
+        d.set_challengetime(std::max(0, d.challengetime() - 1));
+        d.set_score(d.score() + kBiwuPoints);
+        biwuKeep(ex, d);
+        auto& foes = biwuState(ex)["foes"];
+        foes.erase(std::remove_if(foes.begin(), foes.end(), [&q](const json& f) { return f["uid"] == q.uid(); }), foes.end());
+        msg::DseChallengeRevenge r;
+        r.set_result(0);
+        biwuBattle(ex, r);
+        r.set_enemyuid(q.uid());
+        for (const auto& f : foes) fromJson(f, *r.mutable_list()->add_list());
+        r.set_score(d.score());
+        r.set_rank(d.rank());
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeBuy>([](const msg::DceChallengeBuy&, Exchange& ex) {
+        auto d = biwuData(ex);
+        msg::DseChallengeBuy r;
+        if (d.buytime() <= 0) {
+            r.set_result(2);
+            return ex.reply(r);
+        }
+        d.set_buytime(d.buytime() - 1);
+        d.set_challengetime(d.challengetime() + kBiwuBoughtFights);
+        biwuKeep(ex, d);
+        r.set_result(0);
+        r.set_challengetime(d.challengetime());
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeFight>([](const msg::DceChallengeFight&, Exchange& ex) {
+        msg::DseChallengeFight r;
+        for (const auto& p : biwuState(ex)["players"]) fromJson(p, *r.add_data());
+        ex.reply(r);
+    });
+}
+
+}  // namespace kh::devserver::world

@@ -1,8 +1,62 @@
 #include "app/contests/ContestModules.h"
 
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/BiwuSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/ArenaSweepResultPanel.h"
+#include "app/contests/screens/GuardBiwuScreens.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/base/SceneKit.h"
+#include "app/ports/Contests.h"
+
 namespace kh {
 
 // The arena, its daily attempts, the weekly tournament.
-void addArenaModules(ModuleSet& set) { (void)set; }
+void addArenaModules(ModuleSet& set) {
+    set.add<ArenaSystem>();
+    auto& c = ports::contests();
+    auto with = [](auto fn) {
+        return [fn](auto... a) {
+            if (auto* arena = ArenaSystem::find()) fn(*arena, a...);
+        };
+    };
+    c.ArenaSystem.init.bind(with([](ArenaSystem& a) { a.init(); }));
+    c.ArenaSystem.OpenArenaPanel.bind(with([](ArenaSystem& a) { a.OpenArenaPanel(); }));
+    c.ArenaSystem.SetOpenArenaPanel.bind(with([](ArenaSystem& a, long long v) { a.SetOpenArenaPanel(v != 0); }));
+    c.ArenaSystem.setIsOpenArenaRankFlag.bind(
+        with([](ArenaSystem& a, long long v) { a.setIsOpenArenaRankFlag(v != 0); }));
+    c.ArenaSystem.quickFight.bind(with([](ArenaSystem& a) { a.quickFight(); }));
+    c.ArenaSystem.remaincount.bind([] {
+        auto* a = ArenaSystem::find();
+        return a ? static_cast<long long>(a->remaincount()) : 0LL;
+    });
+    c.ArenaPanel.new_.bind([] { ArenaPanel::open(); });
+    c.ArenaPanel.GetPanel.bind([] { return ArenaPanel::isOpen(); });
+    c.ArenaPanel.closePanelOnClick.bind([] { ArenaPanel::closePanelOnClick(); });
+    c.ArenaPanelAnchors.getGuidestep.bind([] { return ArenaPanel::getGuidestep(); });
+    ReplyPorts::instance().SweepScreens.arenaSweepResult.bind(
+        [](const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); });
+    set.add<BiwuSystem>();
+    auto biwu = [](auto fn) {
+        return [fn] {
+            if (auto* b = BiwuSystem::find()) fn(*b);
+        };
+    };
+    c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
+    c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
+    c.BiwuSystem.openFromHub.bind(biwu([](BiwuSystem& b) {
+        const auto gate = b.getBiwuCanUse(true);
+        if (!gate.first) {
+            if (!gate.second.empty()) scenekit::toast(gate.second);
+            return;
+        }
+        b.StarBiwuSystem();
+    }));
+    c.GuardBiwuPanel.refresBomontText.bind([] { GuardBiwuPanel::refresBomontText(); });
+    c.GuradBiwuOverPanel.new_.bind([](long long) {
+        const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
+        GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
+    });
+}
 
 }  // namespace kh

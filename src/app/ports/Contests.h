@@ -77,6 +77,8 @@ public:
     struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
         Port<void()> tick{"BiwuSystem.tick"};
+        // The combat-mode hub's card: the gate's text when it refuses, else the tournament.
+        Port<void()> openFromHub{"BiwuSystem.openFromHub"};
     } BiwuSystem;
     struct {
         Port<bool()> GetWin{"DianFengTiaoZhanSystem.GetWin"};
@@ -210,6 +212,8 @@ public:
     struct {
         Port<long long()> QuickFight{"PlunderSystem.QuickFight"};
         Port<void()> GetPlunderList{"PlunderSystem.GetPlunderList"};
+        // The electricity refill: the token dialog when the bag holds tokens, else their purchase.
+        Port<void()> ShowBuyCount{"PlunderSystem.ShowBuyCount"};
     } PlunderSystem;
     struct {
         Port<void()> onCloseBtnClicked{"RushHourJFSOverPanel.onCloseBtnClicked"};

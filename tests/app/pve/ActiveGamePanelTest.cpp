@@ -114,25 +114,27 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
     // The cross-server contests check their own gates when tapped, so their
     // cards stand open; the championship's and the peak challenge's cards
     // follow their contests' gates, which refuse while no contest answers.
+    // Open cards come first, each group by its sort number.
     g.oceanLevel = 15;
-    for (const auto& c : {Case{14, "global worldbattle atlantice* gold* allserverzb* dianfengtiaozhan*"},
-                          Case{36, "global worldbattle atlantice gold* allserverzb* dianfengtiaozhan*"},
-                          Case{37, "global worldbattle atlantice gold allserverzb* dianfengtiaozhan*"}}) {
+    for (const auto& c :
+         {Case{14, "global worldbattle arena* biwu* atlantice* gold* allserverzb* dianfengtiaozhan*"},
+          Case{36, "arena global worldbattle atlantice biwu* gold* allserverzb* dianfengtiaozhan*"},
+          Case{37, "arena global worldbattle atlantice gold biwu* allserverzb* dianfengtiaozhan*"},
+          Case{40, "arena global biwu worldbattle atlantice gold allserverzb* dianfengtiaozhan*"}}) {
         g.level = c.level;
-        const auto cards = pvpHubCards(g);
+        auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 6u);
-        auto card = [&cards](const std::string& mode) {
-            return *std::find_if(cards.begin(), cards.end(), [&](const HubCard& h) { return h.mode == mode; });
-        };
-        EXPECT_EQ(card("global").entry->name(), "GlobalAreanSystem.openFromHub");
-        EXPECT_EQ(card("worldbattle").entry->name(), "WorldBattleSystem.openFromHub");
-        EXPECT_EQ(card("gold").entry->name(), "GoldIslandSystem.enter");
-        EXPECT_EQ(card("gold").lockLevel, 37);
-        EXPECT_EQ(card("atlantice").entry->name(), "ActiveGamePanel.fun_AltanticeBattle");
-        EXPECT_EQ(card("atlantice").lockLevel, 15);
-        EXPECT_EQ(card("allserverzb").entry->name(), "ActiveGamePanel.fun_allServerZB");
-        EXPECT_EQ(card("dianfengtiaozhan").entry->name(), "ActiveGamePanel.fun_DianFengTiaoZhanBattle");
+        ASSERT_EQ(cards.size(), 8u);
+        std::map<std::string, std::pair<std::string, int>> entries;
+        for (const auto& card : cards) entries[card.mode] = {card.entry->name(), card.lockLevel};
+        EXPECT_EQ(entries["arena"], std::make_pair(std::string("ActiveGamePanel.fun_Arena"), 15));
+        EXPECT_EQ(entries["biwu"], std::make_pair(std::string("BiwuSystem.openFromHub"), 40));
+        EXPECT_EQ(entries["gold"], std::make_pair(std::string("GoldIslandSystem.enter"), 37));
+        EXPECT_EQ(entries["atlantice"], std::make_pair(std::string("ActiveGamePanel.fun_AltanticeBattle"), 15));
+        EXPECT_EQ(entries["global"].first, "GlobalAreanSystem.openFromHub");
+        EXPECT_EQ(entries["worldbattle"].first, "WorldBattleSystem.openFromHub");
+        EXPECT_EQ(entries["allserverzb"].first, "ActiveGamePanel.fun_allServerZB");
+        EXPECT_EQ(entries["dianfengtiaozhan"].first, "ActiveGamePanel.fun_DianFengTiaoZhanBattle");
     }
 }
 

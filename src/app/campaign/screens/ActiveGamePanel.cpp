@@ -131,7 +131,13 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
 }
 
 std::vector<HubCard> pvpHubCards(const HubGates& g) {
+    const int arena = ActiveGamePanel::kArenaLevel;
+    constexpr int kBiwuLevel = 40;  // the weekly tournament's level
     std::vector<HubCard> out = {
+        {"arena", "panel_arena_txt_title", "arena", &ports::pve().ActiveGamePanel.fun_Arena, 1, g.level >= arena,
+         g.level < arena, arena},
+        {"biwu", "panel_guard_biwu_title", "guard_biwu", &ports::contests().BiwuSystem.openFromHub, 5,
+         g.level >= kBiwuLevel, g.level < kBiwuLevel, kBiwuLevel},
         {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
         // The ocean battle: its entry names the level when it refuses.
@@ -334,6 +340,9 @@ void ActiveGamePanel::fillCounter(const HubCard& c) {
         line = countLine("panel_fleet_raid_6_1", OffshoreExerciseSystem::instance().runsLeft(), "panel_fleet_raid_7");
     else if (c.mode == "raid" && FleetRaidSystem::exists())
         line = countLine("panel_fleet_raid_6_1", FleetRaidSystem::instance().attacksLeft(), "panel_fleet_raid_7");
+    else if (c.mode == "arena")
+        line = pvescreen::text("panel_arena_txt_comment_3") + " " +
+               std::to_string(std::max(0LL, ports::contests().ArenaSystem.remaincount()));
     else if (c.mode == "leyte" && LeytebaySystem::exists())
         line = countLine("panel_active_game_defence_desc_3", LeytebaySystem::instance().freeResetsLeft(),
                          "panel_active_game_defence_desc_2_3");

@@ -1,10 +1,181 @@
-// The replies of the arena, weekly tournament family.
+// The replies of the arena and the weekly tournament. The arena's go to its
+// controller through the three arena events; the tournament's keep the
+// tournament controller's data and open or redraw its screens.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/BiwuSystem.h"
+#include "app/contests/screens/GuardBiwuScreens.h"
+#include "app/game/library/VipTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Contests.h"
+#include "app/game/events/EventDefines.h"
+#include "arena.pb.h"
+#include "platform/Log.h"
 
 namespace kh::replies {
 
-void registerArena(BasicWatcher& t) { (void)t; }
+namespace {
+
+using reply::toast;
+using reply::toastCode;
+using reply::Wait;
+using reply::WaitCloser;
+
+BiwuSystem* biwuOf() { return BiwuSystem::find(); }
+int biwuVip() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+bool biwuTopVip() { return biwuVip() == ViplDataLib::getMaxLevel(); }
+
+// The refusals a fight and a revenge share; true when the reply was one.
+bool biwuFightRefused(int result) {
+    switch (result) {
+        case 2: ports::contests().PlunderSystem.ShowBuyCount(); return true;
+        case 3: {
+            const auto* m = biwuOf() ? biwuOf()->getBiwuMainData() : nullptr;
+            if (biwuVip() < 8) toast("panel_guard_biwu_buytimes_show_text_panel_1");
+            else if (m && m->buytime() > 0) GuardBiwuBuyTimesPanel::open();
+            else if (biwuTopVip()) toast("panel_guard_biwu_buytimes_show_text_2");
+            else toast("panel_guard_biwu_comment_54");
+            return true;
+        }
+        case 4: toast("panel_guard_biwu_buytimes_show_text_4"); return true;
+        case 5: toast("panel_guard_biwu_buytimes_show_text_panel_2"); return true;
+        case 6: toast("panel_guard_biwu_refresh_show_text_6"); return true;
+        default: return false;
+    }
+}
+
+// The result grade of a fought battle, then its result screen.
+template <class M>
+void biwuFought(const M& pkg) {
+    ports::battle().BattleResultSystem.tally(pkg.selftac(), {&pkg.info()});
+    const auto* m = biwuOf() ? biwuOf()->getBiwuMainData() : nullptr;
+    GuradBiwuOverPanel::open(pkg.result(), m ? m->score() : pkg.score(), pkg.addscore());
+}
+
+void registerBiwu(BasicWatcher& t) {
+    t.on<msg::DseChallengeDataRequest>([](msg::DseChallengeDataRequest& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (auto* b = biwuOf()) b->onData(pkg);
+    });
+    t.on<msg::DseChallengeEnemyData>([](msg::DseChallengeEnemyData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (auto* b = biwuOf()) b->setEnemyData(pkg.list());
+    });
+    t.on<msg::DseChallengeAction>([](msg::DseChallengeAction& pkg) {
+        WaitCloser wait(Wait::Framed);
+        auto* b = biwuOf();
+        if (!b || biwuFightRefused(pkg.result())) return;
+        b->setBWPlayerData(pkg.data().list());
+        b->setBiwuMainDatachallengetime(pkg.challengetime());
+        b->setBiwuMainDataCoolingTime(pkg.cooldowntime(), false);
+        b->setScore(pkg.score());
+        b->setRank(pkg.rank());
+        GuardBiwuPanel::initTZPanel();
+        biwuFought(pkg);
+    });
+    t.on<msg::DseChallengeRevenge>([](msg::DseChallengeRevenge& pkg) {
+        WaitCloser wait(Wait::Framed);
+        auto* b = biwuOf();
+        if (!b || biwuFightRefused(pkg.result())) return;
+        b->setScore(pkg.score());
+        b->setRank(pkg.rank());
+        // The revenge reply carries no count: one fight fewer.
+        b->setBiwuMainDatachallengetimeOne();
+        b->setBiwuMainDataCoolingTime(pkg.cooldowntime(), true);
+        if (pkg.result() == 0) b->setEnemyData(pkg.list().list());
+        else GuardBiwuPanel::initCDPanel();
+        biwuFought(pkg);
+    });
+    t.on<msg::DseChallengeSignUp>([](msg::DseChallengeSignUp& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.result() == 0) {
+            if (auto* b = biwuOf()) b->setSignUp(true);
+            GuardBiwuPanel::setSignBtnEnable(false);
+            GuardBiwuPanel::refreshChallengeTiems(pkg.challengetime());
+        }
+        GuardBiwuPanel::showWords(pkg.result());
+    });
+    t.on<msg::DseChallengeRank>([](msg::DseChallengeRank& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (auto* b = biwuOf()) b->setRankData(pkg.list().list());
+    });
+    t.on<msg::DseChallengeRefresh>([](msg::DseChallengeRefresh& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.result() == 2) toast("panel_guard_biwu_refresh_show_text_5");
+        else toastCode("panel_guard_biwu_refresh_show_text_", pkg.result());
+        auto* b = biwuOf();
+        if (pkg.result() != 0 || !b) return;
+        if (pkg.time() != 0) b->setBiwuMainDataRefreshTime(pkg.time());
+        b->setBWPlayerData(pkg.list().list());
+        GuardBiwuPanel::initTZPanel(true);
+    });
+    t.on<msg::DseChallengeRefreshCharge>([](msg::DseChallengeRefreshCharge& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.result() == 1) toast("panel_guard_biwu_refresh_show_text_3");
+        else if (pkg.result() == 2) toast("panel_guard_biwu_refresh_show_text_5");
+        else toastCode("panel_guard_biwu_refresh_show_text_", pkg.result());
+        auto* b = biwuOf();
+        if (pkg.result() != 0 || !b) return;
+        b->setBWPlayerData(pkg.list().list());
+        GuardBiwuPanel::initTZPanel(true);
+    });
+    t.on<msg::DseChallengeChampion>([](msg::DseChallengeChampion& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (auto* b = biwuOf()) {
+            b->setRYDTData(pkg.list().list());
+            b->setRYDTPanleType(pkg.grade());
+        }
+        GuardBiwuPanel::ShowRongYaoDT();
+    });
+    t.on<msg::DseChallengeWorship>([](msg::DseChallengeWorship& pkg) {
+        WaitCloser wait(Wait::Framed);
+        // A refused worship keeps the flag it had: only a worship done changes it.
+        if (pkg.result() == 0)
+            if (auto* b = biwuOf()) b->setWorship(pkg.worship());
+        GuardBiwuMobaiPanel::refreshBtn();
+        GuardBiwuPanel::havMobaiRefresh();
+        toastCode("panel_guard_biwu_mobai_show_text_", pkg.result());
+    });
+    t.on<msg::DseChallengeBuy>([](msg::DseChallengeBuy& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.result() == 0) {
+            if (auto* b = biwuOf()) {
+                b->setBiwuMainDatachallengetime(pkg.challengetime());
+                b->setBuyTimes();
+            }
+            GuardBiwuPanel::refreshChallengeTiems(pkg.challengetime());
+            GuardBiwuBuyTimesPanel::refresh();
+        }
+        if (pkg.result() == 2) toast(biwuTopVip() ? "panel_guard_biwu_buytimes_show_text_2" : "panel_guard_biwu_comment_54");
+        else toastCode("panel_guard_biwu_buytimes_show_text_", pkg.result());
+    });
+}
+
+}  // namespace
+
+void registerArena(BasicWatcher& t) {
+    t.on<msg::DseArenaData>([](msg::DseArenaData& pkg) {
+        reply::dispatch(EventDefines::ARENA_ENTER, static_cast<const msg::DseArenaData*>(&pkg));
+        ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
+    });
+    t.on<msg::DseArenaList>([](msg::DseArenaList& pkg) {
+        reply::dispatch(EventDefines::ARENA_LIST, static_cast<const msg::DseArenaList*>(&pkg));
+    });
+    // In this reply 1 means entered, not 0.
+    t.on<msg::DseEnterArena>([](msg::DseEnterArena& pkg) {
+        if (pkg.res() != 1) return platform::logInfo("arena not entered: " + std::to_string(pkg.res()));
+        if (auto* a = ArenaSystem::find()) a->OpenArenaPanel();
+    });
+    t.on<msg::DseArenaExchange>([](msg::DseArenaExchange& pkg) {
+        reply::WaitCloser wait(reply::Wait::NoImage);
+        reply::dispatch(EventDefines::ARENA_DUIHUAN, static_cast<const msg::DseArenaExchange*>(&pkg));
+    });
+    registerBiwu(t);
+}
 
 }  // namespace kh::replies

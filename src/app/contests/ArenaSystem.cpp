@@ -1,0 +1,127 @@
+#include "app/contests/ArenaSystem.h"
+
+#include <algorithm>
+
+#include "app/base/SceneKit.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/events/EventDefines.h"
+#include "app/ports/Pve.h"
+
+namespace kh {
+
+namespace {
+
+constexpr int kArenaBattleType = 3;  // the battle controller's arena fights
+
+template <class M>
+const M* arenaEventMessage(const EventData& data) {
+    if (auto* p = std::any_cast<const M*>(&data)) return *p;
+    if (auto* p = std::any_cast<M*>(&data)) return *p;
+    return nullptr;
+}
+
+// Adds the records of one list as `type`: a player already among the rows
+// takes the kind instead of standing twice.
+void arenaMergeIn(std::vector<ArenaSystem::Entry>& rows, const msg::RankPlayerList& list, int type) {
+    for (const auto& r : list.list()) {
+        bool found = false;
+        for (auto& e : rows)
+            if (e.serverData.uid() == r.uid()) {
+                e.type = type;
+                found = true;
+            }
+        if (!found) rows.push_back({r, type});
+    }
+}
+
+}  // namespace
+
+ArenaSystem::Rows ArenaSystem::mergeRows(const msg::DseArenaList& lists, int ownRank, const std::string& ownUid) {
+    Rows out;
+    for (const auto& r : lists.top10list().list()) out.topTen.push_back({r, kTopTen});
+    if (ownRank < 10) out.merged = out.topTen;
+    arenaMergeIn(out.merged, lists.target8list(), kTarget);
+    arenaMergeIn(out.merged, lists.enemylist(), kEnemy);
+    std::stable_sort(out.merged.begin(), out.merged.end(),
+                     [](const Entry& a, const Entry& b) { return a.serverData.rank() < b.serverData.rank(); });
+    if (ownRank <= 10) {
+        out.index = ownRank;
+    } else {
+        for (std::size_t i = 0; i < out.merged.size(); ++i)
+            if (out.merged[i].serverData.uid() == ownUid) {
+                out.index = static_cast<int>(i) + 1;
+                break;
+            }
+    }
+    return out;
+}
+
+ArenaSystem::~ArenaSystem() {
+    if (auto* events = EventManager::find())
+        for (auto& [type, l] : listeners_) events->removeEventListener(type, l);
+}
+
+void ArenaSystem::init() {
+    auto* events = EventManager::find();
+    if (!events || !listeners_.empty()) return;
+    listeners_ = {
+        {EventDefines::ARENA_ENTER, makeListener([this](const EventData& d) {
+             if (auto* m = arenaEventMessage<msg::DseArenaData>(d)) onEnter(*m);
+         })},
+        {EventDefines::ARENA_LIST, makeListener([this](const EventData& d) {
+             if (auto* m = arenaEventMessage<msg::DseArenaList>(d)) onList(*m);
+         })},
+        {EventDefines::ARENA_DUIHUAN, makeListener([this](const EventData& d) {
+             if (auto* m = arenaEventMessage<msg::DseArenaExchange>(d)) onExchange(*m);
+         })},
+    };
+    for (auto& [type, l] : listeners_) events->addEventListener(type, l);
+}
+
+void ArenaSystem::onEnter(const msg::DseArenaData& pkg) {
+    rankData_.keep(pkg);
+    if (ArenaPanel::isOpen()) ArenaPanel::refres(*rankData_);
+}
+
+void ArenaSystem::onList(const msg::DseArenaList& pkg) {
+    // Without the player's standing the rows and the scroll row cannot be told.
+    if (!rankData_.has()) return;
+    topList_.assign(pkg.top10list().list().begin(), pkg.top10list().list().end());
+    enemies_.assign(pkg.enemylist().list().begin(), pkg.enemylist().list().end());
+    targets_.assign(pkg.target8list().list().begin(), pkg.target8list().list().end());
+    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    auto rows = mergeRows(pkg, rankData_->rank(), uid);
+    topTen_ = std::move(rows.topTen);
+    items_ = std::move(rows.merged);
+    if (rows.index) ArenaPanel::setIndex(*rows.index);
+    OpenArenaPanel();
+}
+
+void ArenaSystem::onExchange(const msg::DseArenaExchange& pkg) { ArenaPanel::Wind_Words(pkg.res()); }
+
+void ArenaSystem::OpenArenaPanel() {
+    if (openArenaShop_) {
+        ArenaPanel::setDHPanelFlag(true);
+        ArenaPanel::open();
+        openArenaShop_ = false;
+    }
+    if (openArena_) {
+        ArenaPanel::open();
+        openArena_ = false;
+    }
+    if (openHub_) {
+        openHub_ = false;
+        ports::pve().ActiveGamePanel.new_();
+    }
+}
+
+void ArenaSystem::quickFight() {
+    const Chosen c = chosen_;
+    scenekit::send("enterBattle", [c](SocketSender& s) {
+        s.enterBattle(kArenaBattleType, c.targetUid, c.targetRank, c.ownRank);
+    });
+}
+
+}  // namespace kh

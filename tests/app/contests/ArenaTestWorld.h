@@ -1,0 +1,69 @@
+#pragma once
+// The world of the arena and tournament tests: the shared feature world with
+// the shipped tables and texts, the player's uid, the toasts through the
+// alerts, and the arena modules of the production adder.
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include "FeatureWorld.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/BiwuSystem.h"
+#include "app/contests/ContestModules.h"
+#include "app/ports/Contests.h"
+
+namespace kh::test {
+
+template <class M>
+M arenaMessage(const std::string& text) {
+    M m;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+    return m;
+}
+
+class ArenaTestWorld : public FeatureWorld {
+public:
+    static constexpr const char* kUid = "30001";
+    explicit ArenaTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {
+        ports::contests().ArenaSystem.init();
+    }
+    using FeatureWorld::deliver;
+    template <class M>
+    void deliver(const std::string& text) {
+        deliver(arenaMessage<M>(text));
+    }
+    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
+    bool toasted(const std::string& key) const {
+        for (const auto& t : toasts())
+            if (t == text(key)) return true;
+        return false;
+    }
+    ArenaSystem& arena() { return ArenaSystem::instance(); }
+    BiwuSystem& biwu() { return BiwuSystem::instance(); }
+
+private:
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.tmpResFirst = false;
+        o.shippedTables = true;
+        o.uid = kUid;
+        o.features = [](ModuleSet& set) {
+            modelPorts().GlobalSystem.Wind_Words.bind([](const std::string& t) { Alerts::instance().Wind_Words(t); });
+            addArenaModules(set);
+            for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+                std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
+                for (std::string line; std::getline(texts, line);)
+                    if (const auto tab = line.find('\t'); tab != std::string::npos)
+                        Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+            }
+        };
+        return o;
+    }
+};
+
+}  // namespace kh::test

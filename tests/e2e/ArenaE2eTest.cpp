@@ -1,0 +1,116 @@
+// The arena end to end against the devserver's standard world, headless:
+// from the home port's PvP button to the combat-mode hub, its arena card to
+// the arena screen, a challenge of the player ranked just above, the battle
+// replayed in the battle scene, its result screen, and back on the arena
+// screen with the rank won and one challenge fewer; nothing left waiting.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/kit/LayoutRowList.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct ArenaRun {
+    ArenaRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    // A touch on the node's centre through the engine's touch input.
+    bool touch(engine::Node* node) {
+        if (node == nullptr || !node->isVisible()) return false;
+        const engine::Rect r = node->getCascadeBoundingBox();
+        test::tapAt({r.getMidX(), r.getMidY()});
+        return true;
+    }
+    // The standard commander is below the arena's level: his record in the
+    // account's state, so every later record the server pushes keeps it.
+    void playerAtLevel(int level) {
+        const std::string path = "/control/state?uid=" + IODefines::instance().uid;
+        auto got = control.Get(path.c_str());
+        ASSERT_TRUE(got && got->status == 200);
+        auto state = nlohmann::json::parse(got->body);
+        state["player"]["level"] = level;
+        control.Post(path.c_str(), state.dump(), "application/json");
+        PlayerOptData::instance().setLevel(level);
+    }
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturns) {
+    ArenaRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    run.playerAtLevel(20);
+
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_NE(ArenaSystem::instance().getRankData(), nullptr) << "the entry's standing arrived with the hub";
+    EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), 120);
+
+    auto hub = ActiveGamePanel::panel();
+    ASSERT_TRUE(run.touch(test::at(*hub, "cards/arena/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
+    w.advance(0.6);
+    auto arena = ArenaPanel::panel();
+    const auto& rows = ArenaSystem::instance().getItemList();
+    ASSERT_FALSE(rows.empty());
+    // The player ranked just above: the row before the player's own.
+    std::size_t own = 0;
+    while (own < rows.size() && rows[own].serverData.uid() != IODefines::instance().uid) ++own;
+    ASSERT_LT(own, rows.size());
+    ASSERT_GT(own, 0u);
+    const std::string target = rows[own - 1].serverData.uid();
+    const int targetRank = rows[own - 1].serverData.rank();
+    engine::Node* fight = nullptr;
+    for (const auto& d : arena->rowList()->getDisplayItems())
+        if (d.index == static_cast<int>(own))
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) fight = row->node().findPath("btn_fight/btn_red").get();
+    ASSERT_NE(fight, nullptr) << "the row above the player's own is in view";
+    ASSERT_TRUE(press(fight));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty(); }, 10)) << w.status();
+    EXPECT_NE(test::received(run.control, "DceBattleStart").front().find(target), std::string::npos);
+
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    EXPECT_FALSE(ArenaPanel::isOpen()) << "the battle closes the arena screen";
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && ArenaPanel::isOpen(); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
+    EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), targetRank) << "the win took the rank above";
+    EXPECT_EQ(ArenaSystem::instance().remaincount(), 4);
+}
