@@ -1,8 +1,125 @@
+#include "app/activities/ActivityBar.h"
+#include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityModules.h"
+#include "app/activities/screens/ActivityPanel.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Activities.h"
 
 namespace kh {
 
+namespace {
+
+ActivityHub* hub() { return ActivityHub::find(); }
+
+void bindActivityBarPorts(ports::Activities& a) {
+    a.YYActivityBar.getOpenList.bind([] {
+        return ActivityBar::exists() ? ActivityBar::instance().getOpenList() : std::vector<int>{};
+    });
+    a.YYActivityBar.getActivity.bind([](int id) -> std::optional<ports::ActivityButton> {
+        if (!ActivityBar::exists()) return std::nullopt;
+        const auto& list = ActivityBar::instance().getActivityList();
+        auto it = list.find(id);
+        if (it == list.end()) return std::nullopt;
+        const auto& e = it->second;
+        // The bar sets its flag before the opener runs, so the panel the
+        // opener pushes leaves the bar unfolded.
+        auto fun = e.fun;
+        return ports::ActivityButton{e.name, e.normal, e.press, e.time, [fun] {
+                                         if (ActivityBar::exists()) ActivityBar::instance().isOpenActivityPanel = true;
+                                         if (fun) fun();
+                                     }};
+    });
+    a.YYActivityBar.getTipList.bind([](int id) {
+        return ActivityBar::exists() && ActivityBar::instance().source().tip(id);
+    });
+    a.YYActivityBar.getActiveFlag.bind([] {
+        if (!ActivityBar::exists()) return false;
+        auto& bar = ActivityBar::instance();
+        for (int id : bar.getOpenList())
+            if (bar.source().tip(id)) return true;
+        return false;
+    });
+}
+
+void bindActivityHubPorts(ports::Activities& a) {
+    a.ActivitySystem.openActivityPanel.bind([](const msg::DseActivityData& pkg) {
+        if (auto* h = hub()) h->openActivityPanel(pkg);
+    });
+    a.ActivitySystem.setActivityPanelFlag.bind([](long long flag) {
+        if (auto* h = hub()) h->setActivityPanelFlag(flag != 0);
+    });
+    a.ActivitySystem.setCursorLibaoOpen.bind([](long long flag) {
+        if (auto* h = hub()) h->setCursorLibaoOpen(flag != 0);
+    });
+    a.ActivityHubReplies.activityClaimed.bind([](int id, int res) {
+        auto* h = hub();
+        if (!h) return;
+        if (res == 0 && id > 2) {
+            h->openActivityShowPanel(id);
+        } else {
+            h->setActivityShowPanelFlag(false);
+            ActivityPanel::resultToast(res);
+        }
+        // The open window shows what the claim changed.
+        if (res == 0 && ActivityPanel::isOpen()) {
+            h->setRefreshFlag(1);
+            if (auto* s = SocketSender::find()) s->ActivityData();
+        }
+    });
+    a.ActivityHubReplies.showXHFLPanel.bind([](const msg::DseAlloyActivityOpt& pkg) {
+        if (auto* h = hub()) h->showXHFLPanel(pkg);
+    });
+    a.ActivityHubReplies.ShowValentinesDayPanel.bind([](const msg::DseValentineDataRequest& pkg) {
+        if (auto* h = hub()) h->ShowValentinesDayPanel(pkg);
+    });
+    a.ActivityHubReplies.ShowRechargeEvery.bind([] {
+        if (auto* h = hub()) h->ShowRechargeEvery();
+    });
+    // The general activity window.
+    a.ActivityPanel.isopen.bind([] { return ActivityPanel::isOpen(); });
+    a.ActivityPanel.update.bind([] { ActivityPanel::redrawOpen(); });
+    a.ActivityPanel.frushYYHD.bind([] { ActivityPanel::redrawOpen(); });
+    a.ActivityPanelAnchors.showPanelByIndex.bind([](int index) { ActivityPanel::showPanelByIndex(index); });
+    a.ActivityPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
+        auto p = ActivityPanel::panel();
+        return p ? p->claimButton() : nullptr;
+    });
+    a.ActivityPanelAnchors.ChangeSuccess.bind([] { ActivityPanel::redrawOpen(); });
+}
+
+void bindActivityReplyPorts(ReplyPorts& r) {
+    r.ActivitySystem.SetRechargeEveryFlag.bind([&r](bool v) {
+        r.ActivitySystem.rechargeEveryFlag = v;
+        if (auto* h = hub()) h->SetRechargeEveryFlag(v);
+    });
+    r.ActivityJZDH.showJZSPPanel.bind([] {
+        if (auto* h = hub()) h->showJZSPPanel();
+    });
+}
+
+void bindActivityModelPorts(ModelPorts& m) {
+    m.ActivitySystem.getShereCDKey.bind([] {
+        if (auto* h = hub()) h->getShereCDKey();
+    });
+    m.ActivitySystem.setRefreshFlag.bind([](int code) {
+        if (auto* h = hub()) h->setRefreshFlag(code);
+    });
+    // No view of the window depends on the VIP level.
+    m.ActivityPanel.getYQPanel.bind([] { return false; });
+}
+
+}  // namespace
+
 // The activity bar, its catalogue and the activity hub.
-void addActivityModules(ModuleSet& set) { (void)set; }
+void addActivityModules(ModuleSet& set) {
+    set.add<ActivityHub>();
+    set.add<ActivityBar>();
+    bindActivityBarPorts(ports::activities());
+    bindActivityHubPorts(ports::activities());
+    if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());
+    if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());
+}
 
 }  // namespace kh

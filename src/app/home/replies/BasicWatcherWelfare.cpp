@@ -24,8 +24,18 @@ void onActivityData(msg::DseActivityData& pkg) {
     a.ActivityXFFLPanel.setPkg(pkg);
 }
 
+// A claimed activity gift: the activity framework shows what it gave, or
+// the refusal.
+void onActivity(msg::DseActivity& pkg) {
+    WaitCloser wait(Wait::Framed);
+    ports::activities().ActivityHubReplies.activityClaimed(pkg.id(), pkg.res());
+}
+
 }  // namespace
 
-void registerWelfare(BasicWatcher& t) { t.on<msg::DseActivityData>(onActivityData); }
+void registerWelfare(BasicWatcher& t) {
+    t.on<msg::DseActivityData>(onActivityData);
+    t.on<msg::DseActivity>(onActivity);
+}
 
 }  // namespace kh::replies
