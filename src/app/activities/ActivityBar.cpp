@@ -4,13 +4,16 @@
 #include <ctime>
 
 #include "app/activities/ActivityCatalogueTable.h"
+#include "app/activities/ActivityFlags.h"
+#include "app/activities/ActivityRedDots.h"
+#include "app/activities/ActivitySystem.h"
 #include "app/activities/ActivityHub.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ProgressRewardTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/IntMath.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 
@@ -18,7 +21,7 @@ namespace kh {
 
 namespace {
 
-constexpr long long kDay = 86400;
+constexpr long long kBarDay = 86400;
 constexpr int kFirstNewcomerWindow = 995;
 // The text of the update reward's entry, fixed in the catalogue.
 constexpr const char* kDownloadName = "更新有奖";
@@ -35,17 +38,9 @@ void levelToast(const char* key, long long value) {
     if (Alerts::exists()) Alerts::instance().Wind_Words(barText(key, {value}));
 }
 
-long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-
 PlayerOptData* barPlayer() { return PlayerOptData::find(); }
 
 }  // namespace
-
-Countdown countdownOf(long long s) {
-    if (s <= 0) return {0, 0, 0, 0};
-    return {static_cast<int>(s / kDay), static_cast<int>(s % kDay / 3600), static_cast<int>(s % 3600 / 60),
-            static_cast<int>(s % 60)};
-}
 
 ActivityBarSource standardActivityBarSource() {
     ActivityBarSource s;
@@ -63,23 +58,50 @@ ActivityBarSource standardActivityBarSource() {
     s.level = [] { return barPlayer() ? barPlayer()->getLevel() : 0; };
     s.serverTime = [] { return barPlayer() ? barPlayer()->getServerTime() : 0LL; };
     s.serverStartTime = []() -> std::optional<long long> {
-        return ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime : std::nullopt;
+        return ActivitySystem::exists() ? ActivitySystem::instance().getServerStartTime() : std::nullopt;
     };
     s.regTime = [] { return barPlayer() ? static_cast<long long>(barPlayer()->getRegtime()) : 0LL; };
     s.playerServerStart = [] { return barPlayer() ? static_cast<long long>(barPlayer()->getserverstarttime()) : 0LL; };
     s.regDayCount = [] { return barPlayer() ? barPlayer()->getRegDayCount() : 0; };
     s.flag = [](int id) {
-        if (!ports::Activities::exists()) return false;
-        auto& a = ports::activities();
+        if (id == 995) return barPlayer() != nullptr && barPlayer()->getRegDayCount() <= 7;
+        if (id == 75) return ActivityFlags::exists() && ActivityFlags::instance().holdsSuperSupplyPack();
+        auto* clock = ActivitySystem::find();
+        if (!clock) return false;
         switch (id) {
-            case 999: return a.ActivitySystemFlags.getLimitWarFlag();
-            case 997: return a.ActivitySystem.getStartTime();
-            case 995: return barPlayer() != nullptr && barPlayer()->getRegDayCount() <= 7;
+            case 999: return clock->getLimitWarFlag();
+            case 998: return clock->getRechargeEveryDayFlag();
+            case 997: return clock->getStartFlag();
+            case 996: return clock->getNextDayTime().has_value();
+            case 41: return clock->getSchlFlag();
+            case 103: return clock->getXSPQFlag();
+            case 119: return clock->getJXTZFlag();
             default: return false;
         }
     };
-    s.tip = [](int) { return false; };
-    s.countdown = [](int) -> std::optional<Countdown> { return std::nullopt; };
+    s.tip = [](int id) { return ActivityRedDots::exists() && ActivityRedDots::instance().getTipList(id); };
+    s.countdown = [](int id) -> std::optional<Countdown> {
+        if (id == 995) {
+            // The trainee welfare lasts the player's first seven days.
+            auto* p = barPlayer();
+            if (!p) return std::nullopt;
+            return activityclock::split(p->getRegtime() + 7 * kBarDay - p->getOldServerTime());
+        }
+        auto* clock = ActivitySystem::find();
+        Window own;
+        switch (id) {
+            case 999: own = clock ? clock->getLimitWarTime() : Window{}; break;
+            case 998: own = clock ? clock->getRechargeEveryDayTime() : Window{}; break;
+            case 997: own = clock ? clock->getStartTime() : Window{}; break;
+            case 996: own = clock ? clock->getNextDayTime() : Window{}; break;
+            case 103: own = clock ? clock->getXSPQTime() : Window{}; break;
+            case 119: own = clock ? clock->getJXTZTime() : Window{}; break;
+            default:
+                if (ActivityFlags::exists()) return ActivityFlags::instance().countdownOf(id);
+                return std::nullopt;
+        }
+        return own.value_or(Countdown{});
+    };
     s.midnight = [](long long t) {
         std::time_t tt = static_cast<std::time_t>(t);
         std::tm local{};
@@ -128,13 +150,13 @@ long long ActivityBar::para(const std::string& text, int n) {
 long long ActivityBar::daysOpen() const {
     const auto start = source_.serverStartTime ? source_.serverStartTime() : std::nullopt;
     if (!start) return 0;
-    return floorDiv(source_.serverTime() - *start, kDay);
+    return floorDiv(source_.serverTime() - *start, kBarDay);
 }
 
 Countdown ActivityBar::getExcessTimeById(int id) const {
     const auto rec = source_.record ? source_.record(id) : std::nullopt;
-    if (!rec) return {0, 0, 0, 0};
-    return countdownOf(rec->endTime - source_.serverTime());
+    if (!rec) return {};
+    return activityclock::split(rec->endTime - source_.serverTime());
 }
 
 bool ActivityBar::listed(int id) const {

@@ -17,12 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/ActivityClock.h"
 #include "app/game/managers/ModelManager.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
-
-using Countdown = std::array<int, 4>;  // days, hours, minutes, seconds left
 
 struct ActivityBarEntry {
     int id = 0;
@@ -34,8 +33,8 @@ struct ActivityBarEntry {
 };
 
 // What the rules and the countdowns read. The defaults read the switch
-// registry, the player record and the clocks; tests and the activity models
-// replace single functions.
+// registry, the player record, the server-open clock, the newcomer windows,
+// the open flags and the red dots; a test replaces single functions.
 struct ActivityBarSource {
     // Ids of the registered activity models that are online now.
     std::function<std::vector<int>()> onlineIds;
@@ -94,8 +93,5 @@ private:
     ActivityBarSource source_;
     std::map<int, ActivityBarEntry> catalogue_;
 };
-
-// Days, hours, minutes and seconds of a number of seconds (zeros when none is left).
-Countdown countdownOf(long long seconds);
 
 }  // namespace kh

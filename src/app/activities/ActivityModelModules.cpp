@@ -1,8 +1,90 @@
+#include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
+#include "app/activities/ActivityRedDots.h"
+#include "app/activities/ActivitySystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/YYActivitySystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/ports/Home.h"
+#include "arena.pb.h"
+#include "login.pb.h"
 
 namespace kh {
 
+namespace {
+
+void bindActivityModelPorts() {
+    auto& r = replyPorts();
+    r.YYActivitySystem.setTipList.bind([](const msg::FuncActiveTips& tips) {
+        if (auto* d = ActivityRedDots::find()) d->setTipList(tips);
+    });
+    r.YYActivitySystem.XSPQlag.bind([](bool v) {
+        if (auto* d = ActivityRedDots::find()) d->XSPQlag(v);
+    });
+    // The tips handler passes its second argument as a known false.
+    r.YYActivitySystem.JXTZlag.bind([](bool flag, bool isXG) {
+        if (auto* d = ActivityRedDots::find()) d->JXTZlag(flag, isXG);
+    });
+    r.YYActivitySystem.setAnuualDoubleFlag.bind([] {
+        if (auto* d = ActivityRedDots::find()) d->setAnuualDoubleFlag();
+    });
+    // The server-open time arrives raw; the day gates of other features read
+    // its shifted form from the reply ports.
+    r.ActivitySystem.setStartTime.bind([](long long raw) {
+        auto* clock = ActivitySystem::find();
+        if (clock == nullptr) return;
+        clock->setStartTime(raw);
+        replyPorts().ActivitySystem.serverStartTime = clock->getServerStartTime();
+    });
+
+    auto& h = ports::home().YYActivitySystem;
+    h.SCHLteshuchuli.bind([] {
+        if (auto* f = ActivityFlags::find()) f->SCHLteshuchuli();
+    });
+    h.getDownloadIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(72); });
+    h.getSopzkIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(35); });
+
+    auto& a = ports::activities();
+    a.ActivitySystem.getStartTime.bind([] { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getStartFlag(); });
+    a.ActivitySystemFlags.getLimitWarFlag.bind(
+        [] { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getLimitWarFlag(); });
+    a.YYActivitySystem.resetForLogin.bind([] {
+        if (auto* f = ActivityFlags::find()) f->resetForLogin();
+        if (auto* d = ActivityRedDots::find()) d->resetForLogin();
+    });
+
+    // The spending rank's list (rank-list type 4) is kept, and opens its screen when asked for.
+    ports::events().RankList.YYActivitySystem.bind([](const msg::DseRankList& pkg) {
+        auto* f = ActivityFlags::find();
+        if (f == nullptr) return;
+        f->setTHRankData(pkg.data());
+        f->openYYActivityMoneyRankPanel();
+    });
+
+    if (auto* flags = CanUseSystem::find()) {
+        flags->lookups.xiaofeifanliOpen = [] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(12); };
+        flags->lookups.OldApkFlag = [](bool v) {
+            if (auto* d = ActivityRedDots::find()) d->OldApkFlag(v);
+        };
+    }
+}
+
+}  // namespace
+
 // Activity models, switches, open flags, countdowns, the server-open clock, red dots.
-void addActivityModelModules(ModuleSet& set) { (void)set; }
+void addActivityModelModules(ModuleSet& set) {
+    set.add<ActivitySystem>();
+    auto& flags = set.add<ActivityFlags>();
+    flags.holdsSuperSupplyPack = [] { return ports::Events::exists() && ports::events().CJBJSystem.holdsPack(); };
+    set.add<ActivityRedDots>();
+    // The start-up's init registers the models and lights the two military-goods dots.
+    set.add<YYActivitySystem>().onInit = [] {
+        if (auto* f = ActivityFlags::find()) f->registerModels();
+        if (auto* d = ActivityRedDots::find()) d->resetForLogin();
+    };
+    bindActivityModelPorts();
+}
 
 }  // namespace kh

@@ -1,5 +1,6 @@
 #include "app/activities/ActivityBar.h"
 #include "app/activities/ActivityHub.h"
+#include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityModules.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -26,7 +27,12 @@ void bindActivityBarPorts(ports::Activities& a) {
         // The bar sets its flag before the opener runs, so the panel the
         // opener pushes leaves the bar unfolded.
         auto fun = e.fun;
-        return ports::ActivityButton{e.name, e.normal, e.press, e.time, [fun] {
+        auto time = e.time;
+        auto shown = [time]() -> std::array<int, 4> {
+            const Countdown c = time ? time() : Countdown{};
+            return {static_cast<int>(c.days), c.hours, c.minutes, c.seconds};
+        };
+        return ports::ActivityButton{e.name, e.normal, e.press, shown, [fun] {
                                          if (ActivityBar::exists()) ActivityBar::instance().isOpenActivityPanel = true;
                                          if (fun) fun();
                                      }};
@@ -34,13 +40,7 @@ void bindActivityBarPorts(ports::Activities& a) {
     a.YYActivityBar.getTipList.bind([](int id) {
         return ActivityBar::exists() && ActivityBar::instance().source().tip(id);
     });
-    a.YYActivityBar.getActiveFlag.bind([] {
-        if (!ActivityBar::exists()) return false;
-        auto& bar = ActivityBar::instance();
-        for (int id : bar.getOpenList())
-            if (bar.source().tip(id)) return true;
-        return false;
-    });
+    a.YYActivityBar.getActiveFlag.bind([] { return ActivityRedDots::exists() && ActivityRedDots::instance().getActiveFlag(); });
 }
 
 void bindActivityHubPorts(ports::Activities& a) {

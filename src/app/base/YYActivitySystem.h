@@ -1,8 +1,9 @@
 #pragma once
-// The catalogue of operational activities, as far as the start-up needs it:
-// `init` runs once at `run`, before any switch message can arrive. The
-// catalogue's models and their registration with ModelManager come with the
-// activity framework.
+// The activity framework's start-up step: `init` runs once at `run`, before
+// any switch message can arrive. The framework (its adder in the module
+// order) sets onInit, which registers its activity models with ModelManager.
+
+#include <functional>
 
 #include "platform/ModuleSet.h"
 
@@ -10,8 +11,13 @@ namespace kh {
 
 class YYActivitySystem : public Module<YYActivitySystem> {
 public:
-    void init() { initialised_ = true; }
+    void init() {
+        initialised_ = true;
+        if (onInit) onInit();
+    }
     bool initialised() const { return initialised_; }
+
+    std::function<void()> onInit;
 
 private:
     bool initialised_ = false;

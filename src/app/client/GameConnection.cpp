@@ -3,6 +3,7 @@
 #include "app/client/SenderHooks.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
+#include "app/ports/Activities.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "engine/Engine.h"
@@ -31,6 +32,9 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     });
     p.getAutherData.bind([&sender, loggedIn = std::move(loggedIn)] {
         if (loggedIn) loggedIn();
+        // The burst brings the account's switches and dots again; nothing of
+        // a previous login may show meanwhile.
+        if (ports::Activities::exists()) ports::activities().YYActivitySystem.resetForLogin();
         sender.getAutherData();
     });
     p.setWorldBattleServerIsHave.bind([](bool value) {

@@ -88,6 +88,12 @@ public:
     struct {
         Port<void()> new_{"ActivityLikeRecharge.new"};
     } ActivityLikeRecharge;
+    // ---- the activity models, flags and clock ----
+    struct {
+        // A login burst begins (relogin or reconnect): the account's activity
+        // state (flags, red dots, open requests, kept replies) is cleared.
+        Port<void()> resetForLogin{"YYActivitySystem.resetForLogin"};
+    } YYActivitySystem;
     // ---- anchors of the guided tutorial ----
     struct {
         // Opens the activity screen on a page, or switches it there.

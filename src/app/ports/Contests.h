@@ -106,6 +106,8 @@ public:
         Port<std::pair<bool, std::string>()> getGlobalAreanCanUse{"GlobalAreanSystem.getGlobalAreanCanUse",
                                                                    std::pair<bool, std::string>{false, ""}};
         Port<void(bool)> openGlobalAreanPanel{"GlobalAreanSystem.openGlobalAreanPanel"};
+        // The tips' rob-gold mark (the activity red dots pass it on).
+        Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
     } GlobalAreanSystem;
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattlePanel.closeCurWindow"};

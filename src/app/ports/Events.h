@@ -230,6 +230,20 @@ public:
     struct {
         Port<void()> secondFresh{"ZhuanpanPanel.secondFresh"};
     } ZhuanpanPanel;
+    // ---- what the activity models and red dots ask of the events ----
+    struct {
+        // Whether the player holds a super-supply pack (the countdown then runs to the end).
+        Port<bool()> holdsPack{"CJBJSystem.holdsPack", false};
+    } CJBJSystem;
+    struct {
+        Port<bool()> ifFirstChapterRedPot{"AnnualDoubleSystem.ifFirstChapterRedPot", false};
+        Port<bool()> ifSecondChapterRedPot{"AnnualDoubleSystem.ifSecondChapterRedPot", false};
+    } AnnualDoubleSystem;
+    struct {
+        // The tips' plane recharge-goods and military-goods marks.
+        Port<void(bool recharge, bool receive)> checkedActiveTips{"ActivityCSYXSystem.checkedActiveTips"};
+        Port<bool()> checkedCurrLoginFlag{"ActivityCSYXSystem.checkedCurrLoginFlag", false};
+    } ActivityCSYXSystem;
     // The rank lists (DseRankList) of the events, by the owner that takes them.
     struct {
         Port<void(const msg::DseRankList&)> YYActivitySystem{"YYActivitySystem.setTHRankData"};

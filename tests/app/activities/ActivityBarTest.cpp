@@ -46,6 +46,8 @@ ActivityBarSource barSource(const BarScene& s) {
     src.playerServerStart = [&s] { return s.playerServerStart; };
     src.flag = [&s](int id) { return s.flags.contains(id); };
     src.tip = [&s](int id) { return s.tips.contains(id); };
+    // No countdown of its own: the time left in the switch's window.
+    src.countdown = [](int) { return std::optional<Countdown>(); };
     // Midnight in UTC, whatever the machine's zone.
     src.midnight = [](long long t) { return t - t % kDaySeconds; };
     return src;
@@ -122,8 +124,6 @@ TEST(ActivityBar, DaysOpenCountWholeDaysAndSwitchParametersReadAsNumbers) {
     EXPECT_EQ(ActivityBar::para("3|20", 3), 0);
     EXPECT_EQ(ActivityBar::para("", 1), 0);
     EXPECT_EQ(ActivityBar::para("x|7", 1), 0);
-    EXPECT_EQ(countdownOf(2 * kDaySeconds + 5 * 3600 + 3 * 60 + 9), (Countdown{2, 5, 3, 9}));
-    EXPECT_EQ(countdownOf(-5), (Countdown{0, 0, 0, 0}));
 }
 
 TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {

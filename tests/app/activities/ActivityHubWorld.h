@@ -77,6 +77,7 @@ private:
             set.add<CanUseSystem>();
         };
         o.features = [](ModuleSet& set) {
+            addActivityModelModules(set);
             addActivityModules(set);
             bindSenderHooks(SocketSender::instance());
         };

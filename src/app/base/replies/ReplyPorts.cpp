@@ -45,7 +45,10 @@ ReplyPorts::ReplyPorts() {
 
     // The activity controller keeps the server-open time; until it exists the
     // time is kept here, where the feature switches read it.
-    ActivitySystem.setStartTime.standIn([this](long long start) { ActivitySystem.serverStartTime = start; });
+    // The time arrives as sent and is kept shifted, on the scale of the shifted clock.
+    ActivitySystem.setStartTime.standIn([this](long long start) {
+        ActivitySystem.serverStartTime = ServerClock::exists() ? ServerClock::instance().timeZoneChange(start) : start;
+    });
     ActivitySystem.SetRechargeEveryFlag.standIn([this](bool v) { ActivitySystem.rechargeEveryFlag = v; });
 
     // The navy-supply event's first login of the server day.

@@ -240,9 +240,8 @@ void onFuncSwitchNew(msg::DseFuncSwitchNew& pkg) { ModelManager::instance().Newu
 // Only the first entry's start time counts; an empty list changes nothing.
 void onStartServerActivity(msg::DseStartServerActivity& pkg) {
     if (pkg.startserveractivity_size() == 0) return;
-    long long start = pkg.startserveractivity(0).starttime();
-    if (ServerClock::exists()) start = ServerClock::instance().timeZoneChange(start);
-    replyPorts().ActivitySystem.setStartTime(start);
+    // The time as sent; the clock's owner keeps it and shifts it for the day gates.
+    replyPorts().ActivitySystem.setStartTime(pkg.startserveractivity(0).starttime());
 }
 
 // Ends the tutorial checkpoint watchdog.

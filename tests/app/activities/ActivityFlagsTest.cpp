@@ -1,0 +1,150 @@
+// The open flags as the switch registry drives them through the models, their
+// gates, the open-on-reply requests and what a new login clears.
+
+#include <gtest/gtest.h>
+
+#include "ActivityModelTestWorld.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "arena.pb.h"
+#include "bag.pb.h"
+#include "common.pb.h"
+
+namespace kh::test {
+namespace {
+
+class ActivityFlagsTest : public ::testing::Test {
+protected:
+    ActivityFlagsTest() {
+        w.modules->add<PortCalls>();
+        w.modules->add<ReplyPorts>().BaseUI.ShowShopCanUse.bind([this] { ++shopDotRefreshes; });
+        w.at(serverLocal(2026, 5, 4, 12));
+        w.playerRecord(20);
+    }
+    ActivityModelWorld w;
+    int shopDotRefreshes = 0;
+};
+
+TEST_F(ActivityFlagsTest, EveryRegisteredIdHasItsOwnModelAndFlag) {
+    EXPECT_EQ(activityModelRows().size(), 104u);
+    EXPECT_EQ(w.registry->getModelList().size(), 104u);
+    for (int id : {17, 22, 28, 42, 124, 125, 995, 999}) EXPECT_FALSE(w.registry->getModelByID(id)) << id;
+
+    // Switching each id on alone opens that flag and no other.
+    for (const auto& row : activityModelRows()) {
+        if (flagRuleOf(row.id) != FlagRule::Plain) continue;
+        w.flags->resetForLogin();
+        w.switches({{row.id}});
+        for (const auto& other : activityModelRows()) {
+            if (flagRuleOf(other.id) != FlagRule::Plain) continue;
+            ASSERT_EQ(w.flags->isOpen(other.id), other.id == row.id) << row.id << " opened " << other.id;
+        }
+    }
+}
+
+TEST_F(ActivityFlagsTest, SwitchListsDecideAndKeepWhatTheyDoNotName) {
+    w.switches({{28}});
+    for (const auto& row : activityModelRows()) ASSERT_FALSE(w.flags->storedFlag(row.id)) << row.id;
+
+    w.switches({{12, true}, {12, false}});
+    EXPECT_FALSE(w.flags->isOpen(12)) << "the last row decides";
+    w.switches({{12, false}, {12, true}});
+    EXPECT_TRUE(w.flags->isOpen(12));
+    w.switches({{14}});
+    EXPECT_TRUE(w.flags->isOpen(12)) << "a later list without the row keeps it";
+}
+
+TEST_F(ActivityFlagsTest, ShopActivitiesRefreshTheShopDotOnlyWhenTheirFlagChanges) {
+    w.switches({{37}, {35}, {12}});
+    EXPECT_EQ(shopDotRefreshes, 2);
+    w.switches({{37}, {35}, {12}});
+    EXPECT_EQ(shopDotRefreshes, 2) << "no change, no call";
+    w.switches({{37, false}});
+    EXPECT_EQ(shopDotRefreshes, 3);
+}
+
+TEST_F(ActivityFlagsTest, DailyChallengeIsGatedByRegistrationAgeLevelAndParameter) {
+    const struct {
+        int regDays, level;
+        const char* para;
+        bool open;
+    } cases[] = {
+        {15, 60, "1", false}, {16, 49, "2", false}, {16, 50, "2", true},
+        {16, 1, "1", true},   {30, 60, "", false},
+    };
+    for (const auto& c : cases) {
+        w.playerRecord(c.regDays, 0, 0, c.level);
+        w.switches({{63, true, 0, 2147483647, c.para}});
+        EXPECT_EQ(w.flags->isOpen(63), c.open) << c.regDays << "/" << c.level << "/" << c.para;
+        EXPECT_TRUE(w.flags->storedFlag(63)) << "the gate never changes the stored flag";
+    }
+}
+
+TEST_F(ActivityFlagsTest, CountdownsWithoutARecordAreZero) {
+    EXPECT_TRUE(w.flags->getExcessTimeById(12).isZero());
+    w.switches({{12, true, 0, static_cast<long long>(w.clock->getOldServerTime()) + 12 * 86400}});
+    EXPECT_EQ(w.flags->countdownOf(12), (Countdown{12, 0, 0, 0})) << "the start plays no part";
+}
+
+TEST_F(ActivityFlagsTest, OpenRequestsAreTakenByTheFirstReply) {
+    int opened = 0;
+    std::optional<int> openedType;
+    w.flags->openSuperDHPanel = [&](std::optional<int> type) {
+        ++opened;
+        openedType = type;
+    };
+    msg::DseSuperExchangeInfo info;
+    info.set_point(120);
+    auto* a = info.add_items();
+    a->set_id(5);
+    a->set_num(2);
+    auto* b = info.add_items();
+    b->set_id(9);
+    b->set_num(0);
+
+    w.flags->setYYActivitySuperDHFlag(true);
+    w.flags->setCapDHSuperData(info);
+    w.flags->openYYActivitySuperDHPanel(1);
+    w.flags->openYYActivitySuperDHPanel(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(openedType, 1);
+    ASSERT_TRUE(w.flags->getDHSuperData());
+    EXPECT_EQ(w.flags->getDHSuperData()->spyscore, 120);
+    EXPECT_EQ(w.flags->getDHSuperData()->spyexchange_ids, (std::vector<int>{5, 9}));
+    EXPECT_EQ(w.flags->getDHSuperData()->spyexchange_times, (std::vector<int>{2, 0}));
+
+    int rankOpened = 0;
+    w.flags->openMoneyRankPanel = [&] { ++rankOpened; };
+    w.flags->setYYActivityMoneyRankFlag(true);
+    for (int i = 0; i < 2; ++i) {
+        msg::RankPlayerList list;
+        w.flags->setTHRankData(list);
+        w.flags->openYYActivityMoneyRankPanel();
+    }
+    EXPECT_EQ(rankOpened, 1) << "the second reply only replaces the data";
+}
+
+TEST_F(ActivityFlagsTest, ANewLoginForgetsThePreviousAccountsActivities) {
+    w.switches({{12}, {14}});
+    w.flags->setYYActivitySuperDHFlag(true);
+    msg::DseConsumeExchangeData data;
+    data.set_spyscore(7);
+    w.flags->setDHSuperData(data);
+    w.flags->setTHRankData(msg::RankPlayerList());
+    w.dots->setTip(12, true);
+
+    w.flags->resetForLogin();
+    w.dots->resetForLogin();
+    EXPECT_FALSE(w.flags->isOpen(12));
+    EXPECT_FALSE(w.flags->isOpen(14));
+    EXPECT_FALSE(w.flags->superDHRequested());
+    EXPECT_FALSE(w.flags->getDHSuperData());
+    EXPECT_EQ(w.flags->getTHRankData(), nullptr);
+    EXPECT_FALSE(w.dots->getTipList(12));
+
+    // The new account's lists open its own activities again.
+    w.switches({{12}});
+    EXPECT_TRUE(w.flags->isOpen(12));
+}
+
+}  // namespace
+}  // namespace kh::test

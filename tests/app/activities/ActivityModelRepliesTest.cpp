@@ -1,0 +1,125 @@
+// The activity models with the production adder and the production reply
+// table: the login replies set the server-open clock, the switches and the
+// dots, the home port's ports read the flags, the main tick's first-recharge
+// request goes out once, and a new login clears the account's activity state.
+
+#include <gtest/gtest.h>
+
+#include "ActivityModelTestWorld.h"
+#include "FeatureWorld.h"
+#include "app/activities/ActivityModules.h"
+#include "app/base/YYActivitySystem.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Home.h"
+
+namespace kh::test {
+namespace {
+
+FeatureWorldOptions activityOptions() {
+    FeatureWorldOptions o;
+    o.storeAndBridge = true;
+    o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
+    o.features = [](ModuleSet& set) {
+        addActivityModelModules(set);
+        YYActivitySystem::instance().init();
+    };
+    return o;
+}
+
+class ActivityModelReplies : public ::testing::Test {
+protected:
+    ActivityModelReplies() : w(std::make_unique<engine::HeadlessBackend>(), activityOptions()) {
+        // A device five hours west of UTC, the server at UTC+8.
+        ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(-5 * 3600));
+        ServerClock::instance().setTimeZone(kServerZone);
+        ServerClock::instance().setServerTime(serverLocal(2026, 5, 4, 9, 59, 59));
+    }
+    msg::DseFuncSwich switches(std::vector<int> ids, long long start, long long end) {
+        msg::DseFuncSwich m;
+        for (int id : ids) {
+            m.add_index(id);
+            m.add_enable(true);
+            m.add_start_time(static_cast<int>(start));
+            m.add_end_time(static_cast<int>(end));
+            m.add_day("-1");
+            m.add_channel("-1");
+            m.add_nid("-1");
+            m.add_plat("-1");
+            m.add_para("");
+        }
+        return m;
+    }
+    FeatureWorld w;
+};
+
+TEST_F(ActivityModelReplies, TheServerOpenTimeIsKeptRawAndHandedOutShifted) {
+    const long long open = serverLocal(2026, 5, 1);
+    msg::DseStartServerActivity m;
+    auto* r = m.add_startserveractivity();
+    r->set_id(3);
+    r->set_starttime(static_cast<int>(open));
+    w.deliver(m);
+    auto& clock = ActivitySystem::instance();
+    EXPECT_EQ(clock.getServerStartRaw(), open);
+    EXPECT_EQ(replyPorts().ActivitySystem.serverStartTime, clock.getServerStartTime());
+    EXPECT_EQ(ServerClock::instance().getServerTime() - *clock.getServerStartTime(),
+              ServerClock::instance().getOldServerTime() - open)
+        << "the shifted form sits on the shifted clock's scale";
+    EXPECT_EQ(clock.daysOpen(), 3);
+    EXPECT_TRUE(ports::activities().ActivitySystem.getStartTime());
+
+    w.deliver(msg::DseStartServerActivity());
+    EXPECT_EQ(clock.getServerStartRaw(), open) << "an empty list changes nothing";
+}
+
+TEST_F(ActivityModelReplies, SwitchListsOpenTheModelsTheHomePortReads) {
+    const long long now = ServerClock::instance().getOldServerTime();
+    EXPECT_FALSE(ports::home().YYActivitySystem.getDownloadIsOpenFlag());
+    w.deliver(switches({72, 35}, now - 60, now + 86400));
+    EXPECT_TRUE(ports::home().YYActivitySystem.getDownloadIsOpenFlag());
+    EXPECT_TRUE(ports::home().YYActivitySystem.getSopzkIsOpenFlag());
+}
+
+TEST_F(ActivityModelReplies, TheTipsMessageLightsTheDots) {
+    msg::DseActiveTips m;
+    m.mutable_functips()->set_luckywheel(true);
+    m.set_limitspyaward(true);
+    w.deliver(m);
+    auto& dots = ActivityRedDots::instance();
+    EXPECT_TRUE(dots.getTipList(14));
+    EXPECT_TRUE(dots.getTipList(103));
+    EXPECT_TRUE(dots.getTipList(119)) << "today's limit-challenge mark is not written";
+}
+
+TEST_F(ActivityModelReplies, TheFirstRechargeDataIsAskedForOnceInsideItsWindow) {
+    const long long ten = serverLocal(2026, 5, 4, 10);
+    w.deliver(switches({41}, ten, serverLocal(2026, 5, 4, 20)));
+    w.clearSent();
+    auto tick = [] { ports::home().YYActivitySystem.SCHLteshuchuli(); };
+    tick();
+    EXPECT_EQ(w.sentCount("DceActivityData"), 0) << "09:59:59";
+    ServerClock::instance().setServerTime(ten);
+    tick();
+    tick();
+    EXPECT_EQ(w.sentCount("DceActivityData"), 1);
+    w.deliver(switches({41}, ten, serverLocal(2026, 5, 5, 20)));
+    tick();
+    EXPECT_EQ(w.sentCount("DceActivityData"), 1) << "none follows in the same login";
+}
+
+TEST_F(ActivityModelReplies, ANewLoginClearsThePreviousAccountsState) {
+    const long long now = ServerClock::instance().getOldServerTime();
+    w.deliver(switches({12}, now - 60, now + 86400));
+    msg::DseActiveTips tips;
+    tips.mutable_functips()->set_luckywheel(true);
+    w.deliver(tips);
+    ASSERT_TRUE(ActivityFlags::instance().isOpen(12));
+
+    ports::activities().YYActivitySystem.resetForLogin();
+    EXPECT_FALSE(ActivityFlags::instance().isOpen(12));
+    EXPECT_FALSE(ActivityRedDots::instance().getTipList(14));
+    EXPECT_TRUE(ActivityRedDots::instance().getTipList(77));
+}
+
+}  // namespace
+}  // namespace kh::test
