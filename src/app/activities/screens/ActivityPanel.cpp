@@ -24,6 +24,16 @@ void panelShow(LayoutNode* root, const std::string& path, bool visible) {
     if (auto n = root->findPath(path)) n->setVisible(visible);
 }
 
+// A tap on the push button at `path` below the row runs fn (once per button).
+void panelTap(LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    auto b = root ? std::dynamic_pointer_cast<engine::Button>(root->findPath(path)) : nullptr;
+    if (!b) return;
+    b->removeAllEventListeners();
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) fn();
+    });
+}
+
 std::string pageName(ActivityPanel::Page page) {
     switch (page) {
         case ActivityPanel::Page::SignIn: return panelText("panel_activity_page_signin");
@@ -115,9 +125,12 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 bool dot = false;
                 for (const auto& r : rs) dot = dot || r.claimable;
                 panelShow(&row, "flag", dot);
-                screen::onTap(&row, "item/icon", [weak, pg] {
-                    if (auto s = weak.lock()) s->showPage(pg);
-                });
+            });
+        if (p->menu_)
+            p->menu_->setOnTapFunc([weak](ListRow&, int i, float, float) {
+                auto self = weak.lock();
+                if (self && i >= 1 && i <= static_cast<int>(self->pages.size()))
+                    self->showPage(self->pages[static_cast<std::size_t>(i - 1)]);
             });
         p->list_ = screen::rowList(
             root, "list", kRow, kActivityRowWidth, kActivityRowHeight,
@@ -137,7 +150,7 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 screen::label(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
                 if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red")))
                     b->setEnabled(r.claimable);
-                screen::onTap(&row, "btn/btn_red", [weak, i] {
+                panelTap(&row, "btn/btn_red", [weak, i] {
                     if (auto s = weak.lock()) s->claim(i);
                 });
             });
