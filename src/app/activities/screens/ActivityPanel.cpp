@@ -6,6 +6,7 @@
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/kit/LayoutRowList.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 
 namespace kh {
 
@@ -22,6 +23,11 @@ std::string panelText(const std::string& key, std::initializer_list<LangArg> arg
 void panelShow(LayoutNode* root, const std::string& path, bool visible) {
     if (!root) return;
     if (auto n = root->findPath(path)) n->setVisible(visible);
+}
+
+// The label at `path` below the row shows `text`.
+void panelLabel(LayoutNode* root, const std::string& path, const std::string& text) {
+    if (auto l = root ? std::dynamic_pointer_cast<engine::Label>(root->findPath(path)) : nullptr) l->setString(text);
 }
 
 // A tap on the push button at `path` below the row runs fn (once per button).
@@ -146,8 +152,8 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 for (int c = 1; c <= 4; ++c) panelShow(&row, "item_" + std::to_string(c), false);
                 panelShow(&row, "btn", !r.done);
                 panelShow(&row, "hav_flag", r.done);
-                screen::label(&row, "btn/txt_name", panelText("panel_activity_claim"));
-                screen::label(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
+                panelLabel(&row, "btn/txt_name", panelText("panel_activity_claim"));
+                panelLabel(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
                 if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red")))
                     b->setEnabled(r.claimable);
                 panelTap(&row, "btn/btn_red", [weak, i] {
