@@ -7,6 +7,8 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/managers/ModelManager.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
 #include "common.pb.h"
@@ -281,8 +283,26 @@ void ActivityFlags::setCapDHSuperData(const msg::DseSuperExchangeInfo& reply) {
     superData_ = std::move(d);
 }
 
+std::string getActivityDateString(const SwitchRecord& r, int zone) {
+    const auto from = ServerClock::utcFields(r.serverStart + static_cast<long long>(zone) * 3600);
+    const auto to = ServerClock::utcFields(r.serverEnd + static_cast<long long>(zone) * 3600);
+    const Config_LocaleText* texts = Config_LocaleText::find();
+    auto text = [texts](const char* key, std::initializer_list<LangArg> args = {}) {
+        return texts != nullptr ? texts->lang(key, args) : std::string();
+    };
+    const std::string month = text("panel_seven_day_comment_1");
+    const std::string day = text("panel_seven_day_comment_2");
+    return std::to_string(from.month) + month + std::to_string(from.day) + day + " ~ " + std::to_string(to.month) +
+           month + std::to_string(to.day) + day +
+           text("panel_reward_txt_comment_oil_2_4", {static_cast<long long>(to.hour + 1)});
+}
+
 void ActivityFlags::resetForLogin() {
+    bool shopDotShown = false;
+    for (int id = 0; id < kFlagSlots; ++id) shopDotShown = shopDotShown || (refreshesShopDot(id) && flags_[static_cast<std::size_t>(id)]);
     std::fill(flags_.begin(), flags_.end(), false);
+    // No later switch pass calls a setter of a flag its list leaves out.
+    if (shopDotShown && ReplyPorts::exists()) ReplyPorts::instance().BaseUI.ShowShopCanUse();
     moneyRankRequested_ = false;
     superDHRequested_ = false;
     firstRechargeSent_ = false;

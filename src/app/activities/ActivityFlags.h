@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,8 @@ class RankPlayerList;
 }  // namespace kh::msg
 
 namespace kh {
+
+struct SwitchRecord;
 
 // How an activity's flag is read.
 enum class FlagRule {
@@ -51,6 +54,11 @@ struct ActivityModelRow {
 const std::vector<ActivityModelRow>& activityModelRows();
 FlagRule flagRuleOf(int id);
 bool hasActivityModel(int id);
+
+// The date range of a switch record for the event screens: start month and
+// day, " ~ ", end month and day, then the closing hour (the hour of the end
+// plus one, so an end at 23:59:59 reads 24), all on the server's calendar.
+std::string getActivityDateString(const SwitchRecord& r, int zone);
 
 // The super-exchange data: the score and the exchanged ids with their counts.
 struct SuperExchangeData {

@@ -5,6 +5,7 @@
 
 #include "ActivityModelTestWorld.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
 #include "common.pb.h"
@@ -60,6 +61,11 @@ TEST_F(ActivityFlagsTest, ShopActivitiesRefreshTheShopDotOnlyWhenTheirFlagChange
     EXPECT_EQ(shopDotRefreshes, 2) << "no change, no call";
     w.switches({{37, false}});
     EXPECT_EQ(shopDotRefreshes, 3);
+    // A new login clears 35, which no later list may name again.
+    w.flags->resetForLogin();
+    EXPECT_EQ(shopDotRefreshes, 4);
+    w.flags->resetForLogin();
+    EXPECT_EQ(shopDotRefreshes, 4) << "nothing of the shop was on";
 }
 
 TEST_F(ActivityFlagsTest, DailyChallengeIsGatedByRegistrationAgeLevelAndParameter) {
@@ -144,6 +150,19 @@ TEST_F(ActivityFlagsTest, ANewLoginForgetsThePreviousAccountsActivities) {
     // The new account's lists open its own activities again.
     w.switches({{12}});
     EXPECT_TRUE(w.flags->isOpen(12));
+}
+
+TEST_F(ActivityFlagsTest, TheDateRangeReadsTheServersCalendar) {
+    auto& texts = w.modules->add<Config_LocaleText>();
+    texts.data["panel_seven_day_comment_1"] = std::string("/");
+    texts.data["panel_seven_day_comment_2"] = std::string("");
+    texts.data["panel_reward_txt_comment_oil_2_4"] = std::string(" until #0#:00");
+    SwitchRecord r;
+    r.serverStart = serverLocal(2026, 5, 4);
+    r.serverEnd = serverLocal(2026, 5, 10, 23, 59, 59);
+    EXPECT_EQ(getActivityDateString(r, kServerZone), "5/4 ~ 5/10 until 24:00");
+    r.serverEnd = serverLocal(2026, 6, 1, 9, 30);
+    EXPECT_EQ(getActivityDateString(r, kServerZone), "5/4 ~ 6/1 until 10:00");
 }
 
 }  // namespace
