@@ -1,9 +1,5 @@
-// The world of the activity schedule, the activity bar and hub.
-//
-// The schedule is state["activities"]["switches"]: one row per activity
-// switch (id, enable, start and end in server seconds, para), sent with the
-// login burst in place of the player rule's fixed list, so a test that sets
-// the account's state chooses which activities are open and when they close.
+// The world of the activity bar and hub. Which activities are open, and
+// when, is the account's switch schedule (ActivityModelWorld.cpp).
 // The general activity data is state["activities"]["data"] (the fields of
 // DseActivityData); a claim of an activity gift changes it: the day's
 // sign-in (id 1), a meal's oil (id 2, type 1 noon, 2 evening, 3 midnight),
@@ -12,7 +8,6 @@
 
 #include "WorldParts.h"
 #include "bag.pb.h"
-#include "login.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::devserver {
@@ -21,39 +16,16 @@ namespace {
 
 using nlohmann::json;
 using world::Exchange;
-using world::Rule;
 using world::Rules;
 using world::jsonInt;
 
 constexpr int kActivityNotOpen = 1;
-constexpr long long kForever = 2147483647;
-
-json activitySwitch(int id, const std::string& para = "") {
-    return {{"id", id}, {"enable", true}, {"start", 0}, {"end", kForever}, {"para", para}};
-}
 
 json& activityState(Exchange& ex) {
     auto& a = ex.state()["activities"];
     if (!a.is_object()) a = json::object();
     if (!a.contains("data")) a["data"] = json::object();
     return a;
-}
-
-msg::DseFuncSwich scheduleMessage(const json& rows) {
-    msg::DseFuncSwich m;
-    if (!rows.is_array()) return m;
-    for (const auto& r : rows) {
-        m.add_index(static_cast<int>(jsonInt(r.value("id", json(0)))));
-        m.add_enable(r.value("enable", true));
-        m.add_start_time(static_cast<int>(jsonInt(r.value("start", json(0)))));
-        m.add_end_time(static_cast<int>(jsonInt(r.value("end", json(kForever)))));
-        m.add_day(r.value("day", std::string("-1")));
-        m.add_channel("-1");
-        m.add_nid("-1");
-        m.add_plat("-1");
-        m.add_para(r.value("para", std::string()));
-    }
-    return m;
 }
 
 // The gift claim: what it changes in the data, or false when it is not open.
@@ -85,8 +57,6 @@ bool claimActivityGift(json& data, int id, int type) {
 
 void world::addActivityWorld(json& world) {
     world["state"]["activities"] = {
-        {"switches", json::array({activitySwitch(41), activitySwitch(53, "0|10"), activitySwitch(7),
-                                  activitySwitch(48), activitySwitch(79)})},
         {"data",
          {{"oil_noon", true}, {"oil_evening", false}, {"oil_midnight", false}, {"signin", 3},
           {"signin_received", false}, {"level", 12}, {"monthsigntake", 2}, {"monthsign_cantake", 1},
@@ -96,17 +66,6 @@ void world::addActivityWorld(json& world) {
 }
 
 void world::addActivityRules(Rules& rules) {
-    // The login burst sends the account's schedule in place of a fixed list.
-    if (const Rule* login = rules.find("DceUserData")) {
-        Rule player = *login;
-        rules.on("DceUserData", [player](Exchange& ex) {
-            player(ex);
-            const json rows = activityState(ex).value("switches", json::array());
-            for (auto& out : ex.out())
-                if (out.message && out.message->GetDescriptor()->name() == "DseFuncSwich")
-                    out.message = std::make_shared<msg::DseFuncSwich>(scheduleMessage(rows));
-        });
-    }
     rules.on<msg::DceActivityData>([](const msg::DceActivityData&, Exchange& ex) {
         msg::DseActivityData m;
         world::fromJson(activityState(ex)["data"], m);

@@ -39,7 +39,7 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     // The account's schedule: the first-recharge gift and the gem gift run,
     // the recharge rebate ended long ago; a commander in the third day.
     auto world = devserver::standardWorld();
-    world["state"]["activities"]["switches"] =
+    world["state"]["switches"]["rows"] =
         json::array({activityRow(41, 2147483647), activityRow(7, 2147483647), activityRow(48, 1000)});
     world["state"]["player"]["regdaycount"] = 3;
     ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));

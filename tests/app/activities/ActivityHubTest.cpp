@@ -1,8 +1,7 @@
 // The activity hub: the general activity data opens what its openers asked
 // for, in order; the alloy reply opens its screen only on a successful state
 // reply; the Valentine's state; the web calls' addresses; the general
-// activity window's claim against the devserver's rules; the schedule the
-// devserver sends with the login burst.
+// activity window's claim against the devserver's rules.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 #include "arena.pb.h"
 #include "festival.pb.h"
 #include "platform/BuildSettings.h"
-#include "login.pb.h"
 
 namespace kh::test {
 namespace {
@@ -207,25 +205,6 @@ TEST(ActivityHub, AClaimInTheGeneralWindowShowsAsClaimedAndASecondIsRefused) {
     EXPECT_EQ(w.state["activities"]["data"]["start_received_days"], 2);
     ActivityPanel::close();
     EXPECT_FALSE(ActivityPanel::isOpen());
-}
-
-TEST(ActivityHub, TheLoginBurstCarriesTheAccountsSchedule) {
-    ActivityHubWorld w;
-    w.state["activities"]["switches"] = nlohmann::json::array(
-        {{{"id", 30}, {"enable", true}, {"start", 100}, {"end", 200}, {"para", ""}},
-         {{"id", 54}, {"enable", false}, {"start", 0}, {"end", 300}, {"para", "0|10"}}});
-    msg::DceUserData q;
-    devserver::world::Exchange ex(q, w.state, "30001", 0);
-    (*devserver::world::standardRules()->find("DceUserData"))(ex);
-    const msg::DseFuncSwich* list = nullptr;
-    for (const auto& out : ex.out())
-        if (out.message->GetDescriptor()->name() == "DseFuncSwich")
-            list = dynamic_cast<const msg::DseFuncSwich*>(out.message.get());
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(std::vector<int>(list->index().begin(), list->index().end()), (std::vector<int>{30, 54}));
-    EXPECT_EQ(list->enable(1), false);
-    EXPECT_EQ(list->end_time(0), 200);
-    EXPECT_EQ(list->para(1), "0|10");
 }
 
 }  // namespace

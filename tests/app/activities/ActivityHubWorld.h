@@ -6,8 +6,6 @@
 // the devserver's rule for a request on this world's account state and
 // delivers its replies, as the server sends them.
 
-#include <google/protobuf/text_format.h>
-
 #include <memory>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "GameServer.h"
 #include "Rules.h"
 #include "StateKit.h"
+#include "WorldRuleAnswer.h"
 #include "app/activities/ActivityBar.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityModules.h"
@@ -22,7 +21,6 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/client/SenderHooks.h"
-#include "MessageTable.h"
 
 namespace kh::test {
 
@@ -36,21 +34,7 @@ public:
 
     // Runs the devserver's rule for `request` (its text form) and delivers its replies.
     void answer(const std::string& request, const std::string& text = "") {
-        const auto* rule = devserver::world::standardRules()->find(request);
-        ASSERT_NE(rule, nullptr) << request;
-        std::unique_ptr<google::protobuf::Message> q;
-        for (const auto& e : msg::messageTable())
-            if (request == e.name) q.reset(e.prototype().New());
-        ASSERT_NE(q, nullptr) << request;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, q.get())) << text;
-        devserver::world::Exchange ex(*q, state, "30001", 0);
-        (*rule)(ex);
-        for (const auto& out : ex.out()) {
-            std::string body;
-            out.message->SerializePartialToString(&body);
-            ASSERT_TRUE(transport->receiveBytes(
-                frames::incomingFrame(map->IdOf(out.message->GetDescriptor()).value_or(0), body)));
-        }
+        answerWithWorldRule(*transport, *map, state, "30001", request, text);
     }
     // Answers the requests queued since the last look, in order, as the server would.
     void answerSent() {
