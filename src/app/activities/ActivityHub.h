@@ -103,6 +103,8 @@ public:
     void updateCzddhData(int id, int num);
     int getCzddhNum() const { return czddhPoints_; }
     const std::map<int, int>& getCzddhData() const { return czddhTimes_; }
+    // The trainee packs bought (recharge product to its state), as the purchases report them.
+    std::map<int, int> traineeBought;
 
     // ---- web calls ----
     void getShereCDKey();

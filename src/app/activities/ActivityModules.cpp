@@ -108,6 +108,12 @@ void bindActivityModelPorts(ModelPorts& m) {
     });
     // No view of the window depends on the VIP level.
     m.ActivityPanel.getYQPanel.bind([] { return false; });
+    // The senior blueprint count and a trainee pack's purchase redraw the open window.
+    m.ActivityPanel.setSRPieceNum.bind([] { ActivityPanel::redrawOpen(); });
+    m.ActivityPanel.TraineeSetData.bind([](int id, int n) {
+        if (auto* h = hub()) h->traineeBought[id] = n;
+        ActivityPanel::redrawOpen();
+    });
 }
 
 }  // namespace
