@@ -1,11 +1,487 @@
-// The world of welfare, gifts, exchanges and recharge events.
+// The world of welfare, gifts, exchanges and recharge events: one account's
+// welfare state (the monthly sign-in, the claimed welfare items, the general
+// welfare tiers taken, the login gift days, the one-time gifts), its exchange
+// points and counts, and its recharge events' claims, all under
+// state["welfare"]. Costs are fixed: every exchange costs 10 points a time.
+// No balance rules.
+//
+// Result codes: a second claim of one thing answers 1 (the general welfare 2,
+// its own code for a gift taken), an exchange without the points 2.
 
+#include <string>
+
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 
-namespace kh::devserver {
+namespace kh::devserver::world {
 
-void world::addActivityRewardWorld(nlohmann::json& world) { (void)world; }
+namespace {
 
-void world::addActivityRewardRules(Rules& rules) { (void)rules; }
+using nlohmann::json;
 
-}  // namespace kh::devserver
+constexpr int kExchangeCost = 10;
+constexpr int kDropGold = 3;
+
+json& welfareState(Exchange& ex) { return ex.state()["welfare"]; }
+
+bool welfareHas(const json& list, long long v) {
+    if (!list.is_array()) return false;
+    for (const auto& e : list)
+        if (jsonInt(e) == v) return true;
+    return false;
+}
+
+msg::DropList welfareGold(int count) {
+    msg::DropList d;
+    auto* g = d.add_droplist();
+    g->set_type(kDropGold);
+    g->set_id(0);
+    g->set_count(count);
+    return d;
+}
+
+msg::DseActivityData welfareActivityData(Exchange& ex) {
+    auto& w = welfareState(ex);
+    msg::DseActivityData m;
+    m.set_oil_noon(true);
+    m.set_oil_evening(false);
+    m.set_signin(3);
+    m.set_signin_received(false);
+    m.set_level(12);
+    m.set_monthsigntake(static_cast<int>(jsonInt(w["monthsigntake"], 0)));
+    m.set_monthsign_cantake(jsonInt(w["signedToday"], 0) ? 0 : 1);
+    m.set_isfirst_gift(1);
+    m.set_cashtype(1);
+    m.set_daygiftenable(1);
+    m.set_weekgiftenable(1);
+    return m;
+}
+
+// Marks `key` taken once; false when it already was.
+bool welfareTakeOnce(Exchange& ex, const std::string& key) {
+    auto& w = welfareState(ex);
+    if (jsonInt(w[key], 0)) return false;
+    w[key] = 1;
+    return true;
+}
+
+void addWelfareRules(Rules& rules) {
+    rules.on<msg::DceActivityData>([](const msg::DceActivityData&, Exchange& ex) { ex.reply(welfareActivityData(ex)); });
+    rules.on<msg::DceActivity>([](const msg::DceActivity& q, Exchange& ex) {
+        auto& claimed = welfareState(ex)["claimed"];
+        msg::DseActivity r;
+        r.set_id(q.id());
+        r.set_res(welfareHas(claimed, q.id()) ? 1 : 0);
+        if (r.res() == 0) claimed.push_back(q.id());
+        ex.reply(r);
+    });
+    rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
+        auto& w = welfareState(ex);
+        msg::DseMonthSignTake r;
+        if (jsonInt(w["signedToday"], 0)) {
+            r.set_result(1);
+        } else {
+            w["signedToday"] = 1;
+            w["monthsigntake"] = jsonInt(w["monthsigntake"], 0) + 1;
+            r.set_result(0);
+            *r.mutable_droplist() = welfareGold(5000);
+        }
+        ex.reply(r);
+        // The server follows a sign-in with the welfare state it changed.
+        ex.reply(welfareActivityData(ex));
+    });
+    rules.on<msg::DceGeneralWelfareOp>([](const msg::DceGeneralWelfareOp& q, Exchange& ex) {
+        auto& w = welfareState(ex);
+        msg::DseGeneralWelfareOp r;
+        r.set_op_type(q.op_type());
+        r.set_res(0);
+        if (q.op_type() == 1 || q.op_type() == 2) {
+            auto& got = w[q.op_type() == 1 ? "gotFree" : "gotRecharge"];
+            if (welfareHas(got, q.reward_id()))
+                r.set_res(2);
+            else
+                got.push_back(q.reward_id());
+            r.set_reward_id(q.reward_id());
+        }
+        r.set_recharge_num(100);
+        r.set_has_recharged(true);
+        for (const auto& id : w["gotFree"]) r.add_got_free_ids(static_cast<int>(jsonInt(id)));
+        for (const auto& id : w["gotRecharge"]) r.add_got_recharge_ids(static_cast<int>(jsonInt(id)));
+        ex.reply(r);
+    });
+    rules.on<msg::DceWeal>([](const msg::DceWeal& q, Exchange& ex) {
+        msg::DseWeal r;
+        r.set_bigtype(q.bigtype());
+        r.set_smalltype(q.smalltype());
+        r.set_res(welfareTakeOnce(ex, "weal" + std::to_string(q.bigtype()) + "_" + std::to_string(q.smalltype())) ? 0 : 1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceRegSecondDayGift>([](const msg::DceRegSecondDayGift& q, Exchange& ex) {
+        msg::DseRegSecondDayGift r;
+        r.set_id(q.id());
+        if (q.id() == 1)
+            r.set_res(static_cast<int>(jsonInt(welfareState(ex)["secondDay"], 0)));
+        else
+            r.set_res(welfareTakeOnce(ex, "secondDay") ? 0 : 1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceLoginBigGiftData>([](const msg::DceLoginBigGiftData&, Exchange& ex) {
+        msg::DseLoginBigGiftData r;
+        auto& days = welfareState(ex)["loginDays"];
+        if (!days.is_array()) days = json::array({3, 0, 0, 0, 0, 0, 0});
+        for (const auto& d : days) r.add_receivelist(static_cast<int>(jsonInt(d)));
+        ex.reply(r);
+    });
+    rules.on<msg::DceLoginBigGift>([](const msg::DceLoginBigGift& q, Exchange& ex) {
+        auto& days = welfareState(ex)["loginDays"];
+        if (!days.is_array()) days = json::array({3, 0, 0, 0, 0, 0, 0});
+        msg::DseLoginBigGift r;
+        const int i = q.daynum();
+        // 3: ready to take, 1: taken.
+        if (i < 0 || i >= static_cast<int>(days.size()) || jsonInt(days[static_cast<std::size_t>(i)]) != 3) {
+            r.set_res(1);
+        } else {
+            days[static_cast<std::size_t>(i)] = 1;
+            r.set_res(0);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceGetThreeYearGift>([](const msg::DceGetThreeYearGift&, Exchange& ex) {
+        msg::DseGetThreeYearGift r;
+        r.set_ret(welfareTakeOnce(ex, "threeYear") ? 0 : 1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceHolidayPackOp>([](const msg::DceHolidayPackOp& q, Exchange& ex) {
+        auto& got = welfareState(ex)["holidayTaken"];
+        msg::DseHolidayPackOp r;
+        r.set_op_type(q.op_type());
+        r.set_type(q.type());
+        r.set_res(0);
+        if (q.op_type() == 1) {
+            if (welfareHas(got, q.type()))
+                r.set_res(1);
+            else
+                got.push_back(q.type());
+        }
+        for (const auto& id : got) r.add_reward_list(static_cast<int>(jsonInt(id)));
+        ex.reply(r);
+    });
+    rules.on<msg::DceLogOffRecoveryOp>([](const msg::DceLogOffRecoveryOp& q, Exchange& ex) {
+        auto& got = welfareState(ex)["recovered"];
+        msg::DseLogOffRecoveryOp r;
+        r.set_opt(q.opt());
+        r.set_index(q.index());
+        r.set_result(0);
+        r.set_recoveryday(1);
+        if (q.opt() == 1 || q.opt() == 2) {
+            if (welfareHas(got, q.index())) {
+                r.set_result(1);
+            } else {
+                got.push_back(q.index());
+                *r.mutable_drop_list() = welfareGold(2000);
+            }
+        }
+        auto* one = r.add_recovery_item_list();
+        one->set_id(1);
+        one->set_state(welfareHas(got, 1) ? 1 : 0);
+        *one->mutable_droplist() = welfareGold(2000);
+        ex.reply(r);
+    });
+    rules.on<msg::DceMonthCard>([](const msg::DceMonthCard&, Exchange& ex) {
+        msg::DseMonthCard r;
+        r.set_res(welfareTakeOnce(ex, "monthCardToday") ? 0 : 1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceTuanGouOpt>([](const msg::DceTuanGouOpt& q, Exchange& ex) {
+        auto& w = welfareState(ex);
+        if (q.opt_type() == 2) w["tuanGouBought"].push_back(q.opt_value());
+        if (q.opt_type() == 0) w["tuanGouJoined"] = 1;
+        msg::DseTuanGouInfo info;
+        info.set_status(1);
+        info.set_isjoin(static_cast<int>(jsonInt(w["tuanGouJoined"], 0)));
+        for (const auto& id : w["tuanGouBought"]) {
+            info.add_buy_item(static_cast<int>(jsonInt(id)));
+            info.add_buy_nums(1);
+        }
+        info.set_join_num(12);
+        ex.reply(info);
+        msg::DseTuanGouOpt r;
+        r.set_result(0);
+        r.set_opt_type(q.opt_type());
+        r.set_opt_value(q.opt_value());
+        ex.reply(r);
+    });
+}
+
+// The exchange points of an area (state["welfare"][area]), 200 to start with.
+long long exchangePoints(Exchange& ex, const char* area) {
+    auto& p = welfareState(ex)[area];
+    if (!p.is_number_integer()) p = 200;
+    return jsonInt(p);
+}
+
+// Counts one exchange of `id` `times` times, if the points allow; 0 or 2.
+int exchangeSpend(Exchange& ex, const char* area, const char* counts, int id, int times) {
+    if (times < 1) times = 1;
+    const long long points = exchangePoints(ex, area);
+    if (points < static_cast<long long>(kExchangeCost) * times) return 2;
+    welfareState(ex)[area] = points - static_cast<long long>(kExchangeCost) * times;
+    auto& n = welfareState(ex)[counts][std::to_string(id)];
+    n = jsonInt(n, 0) + times;
+    return 0;
+}
+
+void addExchangeRules(Rules& rules) {
+    rules.on<msg::DceConsumeExchangeData>([](const msg::DceConsumeExchangeData&, Exchange& ex) {
+        msg::DseConsumeExchangeData r;
+        r.set_spyscore(static_cast<int>(exchangePoints(ex, "superPoints")));
+        for (const auto& [id, n] : welfareState(ex)["superTimes"].items()) {
+            r.add_spyexchange_ids(std::atoi(id.c_str()));
+            r.add_spyexchange_times(static_cast<int>(jsonInt(n)));
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceConsumeExchange>([](const msg::DceConsumeExchange& q, Exchange& ex) {
+        msg::DseConsumeExchange r;
+        r.set_res(exchangeSpend(ex, "superPoints", "superTimes", q.id(), q.exchangenum()));
+        r.set_reqid(q.id());
+        r.set_num(q.exchangenum());
+        ex.reply(r);
+    });
+    rules.on<msg::DceSuperExchangeInfo>([](const msg::DceSuperExchangeInfo&, Exchange& ex) {
+        msg::DseSuperExchangeInfo r;
+        r.set_point(static_cast<int>(exchangePoints(ex, "captainPoints")));
+        for (const auto& [id, n] : welfareState(ex)["captainTimes"].items()) {
+            auto* it = r.add_items();
+            it->set_id(std::atoi(id.c_str()));
+            it->set_num(static_cast<int>(jsonInt(n)));
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceSuperExchangeItem>([](const msg::DceSuperExchangeItem& q, Exchange& ex) {
+        msg::DseSuperExchangeItem r;
+        r.set_sucess(exchangeSpend(ex, "captainPoints", "captainTimes", q.id(), q.exchangenum()));
+        r.set_num(q.exchangenum());
+        ex.reply(r);
+    });
+    rules.on<msg::DceRechargeExchangeOpen>([](const msg::DceRechargeExchangeOpen&, Exchange& ex) {
+        msg::DseRechargeExchangeOpen r;
+        r.set_ownpoint(static_cast<int>(exchangePoints(ex, "rechargePoints")));
+        for (const auto& [id, n] : welfareState(ex)["rechargeTimes"].items()) {
+            auto* u = r.add_exchangeunitinfo();
+            u->set_id(std::atoi(id.c_str()));
+            u->set_times(static_cast<int>(jsonInt(n)));
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceRechargeExchange>([](const msg::DceRechargeExchange& q, Exchange& ex) {
+        msg::DseRechargeExchange r;
+        r.set_sucess(exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum()));
+        r.set_id(q.id());
+        r.set_exchangenum(q.exchangenum());
+        ex.reply(r);
+    });
+    rules.on<msg::DceSevenDaysExchangeData>([](const msg::DceSevenDaysExchangeData&, Exchange& ex) {
+        msg::DseSevenDaysExchangeData r;
+        auto& w = welfareState(ex);
+        for (int day = 1; day <= 7; ++day) {
+            auto* u = r.add_recvlist();
+            u->set_id(day);
+            u->set_recvcommon(welfareHas(w["sevenCommon"], day) ? 1 : 0);
+            u->set_recvvip(welfareHas(w["sevenVip"], day) ? 1 : 0);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceSevenDaysExchange>([](const msg::DceSevenDaysExchange& q, Exchange& ex) {
+        auto& got = welfareState(ex)[q.mode() == 1 ? "sevenVip" : "sevenCommon"];
+        msg::DseSevenDaysExchange r;
+        r.set_reqid(q.id());
+        r.set_mode(q.mode());
+        r.set_res(welfareHas(got, q.id()) ? 1 : 0);
+        if (r.res() == 0) got.push_back(q.id());
+        ex.reply(r);
+    });
+    rules.on<msg::DceArmamentExchange>([](const msg::DceArmamentExchange& q, Exchange& ex) {
+        msg::DseArmamentExchange r;
+        r.set_op_type(q.op_type());
+        r.set_res(0);
+        if (q.op_type() == 1) {
+            r.set_res(exchangeSpend(ex, "armamentTickets", "armamentTimes", q.exchange_id(), 1));
+            if (r.res() == 0) *r.mutable_exchangeprizes() = welfareGold(3000);
+        }
+        for (int id = 1; id <= 3; ++id) {
+            auto* e = r.add_exchange_list();
+            e->set_exchange_id(id);
+            e->set_valid_num(
+                static_cast<int>(5 - jsonInt(welfareState(ex)["armamentTimes"][std::to_string(id)], 0)));
+        }
+        r.set_armament_ticket(static_cast<int>(exchangePoints(ex, "armamentTickets")));
+        ex.reply(r);
+    });
+}
+
+void addRechargeRules(Rules& rules) {
+    const auto sevenDay = [](Exchange& ex) {
+        msg::RechargeSevenDayData d;
+        auto& got = welfareState(ex)["rechargeDays"];
+        for (int day = 1; day <= 7; ++day) d.add_everydaystate(welfareHas(got, day) ? 2 : day == 1 ? 1 : 0);
+        d.set_isultimatetake(false);
+        return d;
+    };
+    rules.on<msg::DceRechargeSevenDayRequestData>(
+        [sevenDay](const msg::DceRechargeSevenDayRequestData&, Exchange& ex) {
+            msg::DseRechargeSevenDayRequestData r;
+            *r.mutable_data() = sevenDay(ex);
+            r.set_continueday(1);
+            ex.reply(r);
+        });
+    rules.on<msg::DceRechargeSevenDayRequest>([sevenDay](const msg::DceRechargeSevenDayRequest& q, Exchange& ex) {
+        auto& got = welfareState(ex)["rechargeDays"];
+        msg::DseRechargeSevenDayRequest r;
+        r.set_result(welfareHas(got, q.day()) ? 1 : 0);
+        if (r.result() == 0) {
+            got.push_back(q.day());
+            *r.mutable_droplist() = welfareGold(1000);
+        }
+        *r.mutable_data() = sevenDay(ex);
+        ex.reply(r);
+    });
+    const auto backGift = [](Exchange& ex) {
+        msg::DseRechargeBackGiftData d;
+        auto& got = welfareState(ex)["backGift"];
+        for (int id = 1; id <= 3; ++id) {
+            auto* u = d.add_backgiftlist();
+            u->set_hadget(welfareHas(got, id));
+            u->set_meetget(id == 1);
+        }
+        d.set_totalrechargecash(60);
+        return d;
+    };
+    rules.on<msg::DceRechargeBackGiftEnter>([backGift](const msg::DceRechargeBackGiftEnter&, Exchange& ex) {
+        ex.reply(backGift(ex));
+        msg::DseRechargeBackGiftEnter r;
+        r.set_res(0);
+        ex.reply(r);
+    });
+    rules.on<msg::DceRechargeBackGift>([backGift](const msg::DceRechargeBackGift& q, Exchange& ex) {
+        auto& got = welfareState(ex)["backGift"];
+        msg::DseRechargeBackGift r;
+        r.set_id(q.id());
+        r.set_res(welfareHas(got, q.id()) ? 1 : 0);
+        if (r.res() == 0) got.push_back(q.id());
+        ex.reply(backGift(ex));
+        ex.reply(r);
+    });
+    const auto giftInfo = [](Exchange& ex) {
+        msg::DseRechargeGiftInfo r;
+        auto& w = welfareState(ex);
+        r.set_points(static_cast<int>(exchangePoints(ex, "giftPoints")));
+        for (int tier = 1; tier <= 3; ++tier) {
+            r.add_cashid(tier);
+            r.add_retimes(1);
+            r.add_get(welfareHas(w["giftGained"], tier) ? 1 : 0);
+        }
+        for (const auto& [id, n] : w["giftTimes"].items()) {
+            r.add_exchangeid(std::atoi(id.c_str()));
+            r.add_extimes(static_cast<int>(jsonInt(n)));
+        }
+        r.set_lastcashid(0);
+        return r;
+    };
+    rules.on<msg::DceRechargeGiftInfo>(
+        [giftInfo](const msg::DceRechargeGiftInfo&, Exchange& ex) { ex.reply(giftInfo(ex)); });
+    rules.on<msg::DceRechargeGiftExchange>([](const msg::DceRechargeGiftExchange& q, Exchange& ex) {
+        msg::DseRechargeGiftExchange r;
+        r.set_error(exchangeSpend(ex, "giftPoints", "giftTimes", q.exchangeid(), q.times()));
+        r.set_times(q.times());
+        ex.reply(r);
+    });
+    rules.on<msg::DceRechargeGiftGain>([](const msg::DceRechargeGiftGain& q, Exchange& ex) {
+        auto& got = welfareState(ex)["giftGained"];
+        msg::DseRechargeGiftGain r;
+        if (!welfareHas(got, q.cashid())) {
+            got.push_back(q.cashid());
+            *r.mutable_list() = welfareGold(8000);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceChargeGoGoGo>([](const msg::DceChargeGoGoGo&, Exchange& ex) {
+        msg::DseChargeGoGoGo r;
+        r.set_achieveid(1);
+        r.set_day(2);
+        r.set_money(60);
+        ex.reply(r);
+    });
+    rules.on<msg::DceRechargeLoginOp>([](const msg::DceRechargeLoginOp& q, Exchange& ex) {
+        auto& got = welfareState(ex)["rechargeLogin"];
+        msg::DseRechargeLoginOp r;
+        r.set_op_type(q.op_type());
+        r.set_res(0);
+        if (q.op_type() == 1) {
+            if (welfareHas(got, q.day()))
+                r.set_res(1);
+            else
+                got.push_back(q.day());
+        }
+        for (int day = 1; day <= 5; ++day) {
+            auto* d = r.add_day_list();
+            d->set_day(day);
+            d->set_got_login_reward(welfareHas(got, day));
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceArmamentDailyRecharge>([](const msg::DceArmamentDailyRecharge& q, Exchange& ex) {
+        auto& got = welfareState(ex)["armamentTasks"];
+        msg::DseArmamentDailyRecharge r;
+        r.set_op_type(q.op_type());
+        r.set_res(0);
+        if (q.op_type() == 1) {
+            if (welfareHas(got, q.task_id())) {
+                r.set_res(1);
+            } else {
+                got.push_back(q.task_id());
+                *r.mutable_taskprizes() = welfareGold(1500);
+            }
+        }
+        for (int id = 1; id <= 3; ++id) {
+            auto* t = r.add_task_liat();
+            t->set_task_id(id);
+            t->set_progress(id == 1 ? 1 : 0);
+            // 2: done; 1: claimable; 0: open.
+            t->set_status(welfareHas(got, id) ? 2 : id == 1 ? 1 : 0);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceDailyConsume>([](const msg::DceDailyConsume& q, Exchange& ex) {
+        auto& w = welfareState(ex);
+        msg::DseDailyConsume r;
+        r.set_type(q.type());
+        r.set_consume(300);
+        r.set_err(0);
+        if (q.type() != 0) {
+            if (jsonInt(w["dailySpendTaken"], 0))
+                r.set_err(2);
+            else
+                w["dailySpendTaken"] = 1;
+        }
+        r.set_status(jsonInt(w["dailySpendTaken"], 0) != 0);
+        ex.reply(r);
+    });
+}
+
+}  // namespace
+
+void addActivityRewardWorld(nlohmann::json& world) {
+    // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
+    if (world.contains("replies")) world["replies"].erase("DceActivityData");
+    world["state"]["welfare"] = {{"monthsigntake", 2}, {"signedToday", 0}};
+}
+
+void addActivityRewardRules(Rules& rules) {
+    addWelfareRules(rules);
+    addExchangeRules(rules);
+    addRechargeRules(rules);
+}
+
+}  // namespace kh::devserver::world

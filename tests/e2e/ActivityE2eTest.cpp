@@ -1,9 +1,9 @@
 // The activity bar and the general activity window end to end against the
 // devserver's standard world, headless, from the home port by real taps: the
 // account's schedule opens some activities and has closed one; the bar
-// button unfolds the bar with the open activities; the first-recharge entry
-// opens the general activity window, whose sign-in claim goes to the server
-// and comes back claimed; the window closes and nothing is left waiting.
+// button unfolds the bar with the open activities; the trainee welfare
+// entry opens the general activity window, whose sign-in the server takes;
+// the window closes and nothing is left waiting.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/activities/ActivityBar.h"
-#include "app/activities/screens/ActivityPanel.h"
+#include "app/kit/BasePanel.h"
+#include "app/activities/screens/WelfareScreens.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
 
@@ -61,35 +62,35 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
                                         << barButton->getParent()->isVisible() << " panels "
                                         << BasePanel::getPanelCount() << " " << w.status();
     auto& st = BaseUIState::instance();
-    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 41); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 995); }, 10)) << w.status();
     w.advance(1.1);
     EXPECT_EQ(st.limitOpenList, ActivityBar::instance().getOpenList());
-    EXPECT_TRUE(listed(st.limitOpenList, 995)) << "the trainee welfare of a third-day commander";
     EXPECT_FALSE(listed(st.limitOpenList, 48)) << "the rebate's run has ended";
     ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
 
-    // The first-recharge entry: the general activity window on its sign-in page.
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 41) - st.limitOpenList.begin();
+    // The trainee welfare entry: the general activity window, whose sign-in the server takes.
+    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 995) - st.limitOpenList.begin();
     auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
     ASSERT_NE(item, nullptr);
     w.advance(0.1);
     ASSERT_TRUE(test::press(item->findPath("btn").get()));
-    ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 10)) << w.status();
-    auto p = ActivityPanel::panel();
-    EXPECT_EQ(p->page, ActivityPanel::Page::SignIn);
-    ASSERT_FALSE(p->rows.empty());
-    EXPECT_TRUE(p->rows[0].claimable);
-
-    // The claim: the server counts the day and the row comes back claimed.
+    ASSERT_TRUE(w.runUntil([] { return WelfarePanel::isOpen(); }, 10)) << w.status();
+    auto p = WelfarePanel::panel();
+    const int signed_ = p->data.monthsigntake();
+    ASSERT_TRUE(p->signButton() && p->signButton()->isVisible());
     w.advance(0.1);
-    ASSERT_TRUE(test::press(p->claimButton()));
-    ASSERT_TRUE(w.runUntil([&p] { return !p->rows.empty() && p->rows[0].done; }, 10)) << w.status();
-    EXPECT_EQ(test::received(control, "DceActivity").size(), 1u);
-    EXPECT_EQ(p->claimButton(), nullptr);
+    ASSERT_TRUE(test::press(p->signButton()));
+    ASSERT_TRUE(w.runUntil([&p, signed_] { return p->data.monthsigntake() == signed_ + 1; }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceMonthSignTake").size(), 1u);
+    while (BasePanel::getPanelCount() > 1) {
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        // What the sign-in gave, shown over the window.
+        PanelStack::instance().Panel_Stack.back().instance->closePanel();
+    }
 
     // Close: nothing is left waiting.
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
-    ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !WelfarePanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -14,7 +14,7 @@
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
-#include "app/activities/screens/ActivityPanel.h"
+#include "app/activities/screens/WelfareScreens.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
@@ -85,10 +85,10 @@ TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceActivityData").empty(); }, 10)) << run.state();
     ASSERT_TRUE(w.runUntil([] { return CanUseSystem::instance().getActivityData() != nullptr; }, 10)) << run.state();
     EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 5)) << run.state();
-    // It opens the general activity window; its close button goes back to the port.
-    ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 5)) << run.state();
-    ASSERT_TRUE(run.tap(test::at(*ActivityPanel::panel(), "btn_close")));
-    ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << run.state();
+    // It opens the welfare window, whose close button brings the home port back.
+    ASSERT_TRUE(WelfarePanel::isOpen()) << run.state();
+    ASSERT_TRUE(run.tap(WelfarePanel::panel()->layout->findPath("btn_close").get()));
+    EXPECT_FALSE(WelfarePanel::isOpen());
 
     // The gold button opens the supply centre.
     ASSERT_TRUE(run.tap(home->find("topLeft", "gold_btn")));

@@ -234,6 +234,13 @@ void requestActivityData() {
     barSend([](SocketSender& s) { s.ActivityData(); });
 }
 
+// The general activity window in a view (1 normal, 2 rebate, 3 trainee):
+// its owner arms it, the data reply opens it.
+void openGeneralWindow(long long view) {
+    ports::activities().ActivitySystem.setActivityPanelFlag(view);
+    requestActivityData();
+}
+
 }  // namespace
 
 // The opener of an entry; the events not built yet get the events' opener.
@@ -267,10 +274,7 @@ void openActivity(ActivityBar& bar, int id) {
         case 38:
             if (hub) hub->openActivitLipaoPanel();
             return;
-        case 41:
-            if (hub) hub->setActivityPanelFlag(true);
-            requestActivityData();
-            return;
+        case 41: return openGeneralWindow(1);
         case 45:
             if (level < switchPara(4)) return levelToast("panel_limit_captain_txt_6", switchPara(4));
             break;
@@ -283,9 +287,11 @@ void openActivity(ActivityBar& bar, int id) {
                 return;
             }
             break;
-        case 53:
-            if (hub) hub->openCzddhPanel();
-            return;
+        case 53: ports::activities().ActivityRewardOpeners.openCzddhPanel(); return;
+        case 61: ports::activities().ActivityRewardOpeners.openDailySpend(); return;
+        case 9: ports::activities().ActivityRewardOpeners.openSuperDH(0); return;
+        case 34: ports::activities().ActivityRewardOpeners.openSuperDH(1); return;
+        case 10: ports::activities().ActivityRewardOpeners.openSevenDayExchange(); return;
         case 68:
             if (hub) hub->openQTDLPanel();
             return;
@@ -293,9 +299,7 @@ void openActivity(ActivityBar& bar, int id) {
             if (hub) hub->openYXZGPanel();
             return;
         case 72: ports::activities().ActivityDownload.new_(); return;
-        case 73:
-            if (hub) hub->openQMFLPanel();
-            return;
+        case 73: ports::activities().ActivityRewardOpeners.openQMFLPanel(); return;
         case 76:
             if (level < 50) return levelToast("panel_limit_captain_txt_6", 50);
             if (hub) hub->openJZDHPanel();
@@ -311,19 +315,10 @@ void openActivity(ActivityBar& bar, int id) {
             if (hub) hub->setXSPQOpen(true);
             requestActivityData();
             return;
-        case 995:
-            if (hub) hub->setActivityPanelFlag(true, ActivityPanelView::Trainee);
-            requestActivityData();
-            return;
-        case 996: barSend([](SocketSender& s) { s.getNextDay(1); }); return;
-        case 997:
-            if (hub) hub->setActivityPanelFlag(true, ActivityPanelView::Rebate);
-            requestActivityData();
-            return;
-        case 998:
-            if (hub) hub->SetRechargeEveryFlag(true);
-            barSend([](SocketSender& s) { s.GetReChargeEveryData(); });
-            return;
+        case 995: return openGeneralWindow(3);
+        case 996: ports::activities().ActivityRewardOpeners.openNextDay(); return;
+        case 997: return openGeneralWindow(2);
+        case 998: ports::activities().ActivityRewardOpeners.openRechargeEvery(); return;
         case 999:
             LimitDataLib::setIsAsk(true);
             barSend([](SocketSender& s) { s.GetLimitWarData(); });

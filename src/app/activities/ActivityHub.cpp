@@ -4,6 +4,8 @@
 
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/game/core/Channels.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
@@ -35,6 +37,23 @@ std::string hubOpenId() {
 }  // namespace
 
 // ============================================================ general data
+
+ActivityHub::~ActivityHub() {
+    if (claimListener_ && EventManager::exists())
+        EventManager::instance().removeEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, claimListener_);
+}
+
+void ActivityHub::listenForClaims() {
+    if (claimListener_ || !EventManager::exists()) return;
+    claimListener_ = makeListener([](const EventData& d) {
+        const msg::DseActivity* pkg = nullptr;
+        if (const auto* v = std::any_cast<msg::DseActivity>(&d)) pkg = v;
+        if (const auto* p = std::any_cast<const msg::DseActivity*>(&d); p && *p) pkg = *p;
+        if (const auto* p = std::any_cast<msg::DseActivity*>(&d); p && *p) pkg = *p;
+        if (pkg) ActivityPanel::claimAnswered(pkg->id(), pkg->res());
+    });
+    EventManager::instance().addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, claimListener_);
+}
 
 void ActivityHub::setActivityPanelFlag(bool flag, ActivityPanelView view) {
     general_.set(flag);
@@ -88,11 +107,6 @@ void ActivityHub::openActivitLipaoPanel() {
     if (auto* s = hubSender()) s->GetSaluteData(SocketSender::SaluteType{true});
 }
 
-void ActivityHub::openCzddhPanel() {
-    czddh_.set();
-    if (auto* s = hubSender()) s->RechargeExchangeOpen();
-}
-
 void ActivityHub::openQTDLPanel() {
     qtdl_.set();
     if (auto* s = hubSender()) s->SeizeBeachData();
@@ -101,11 +115,6 @@ void ActivityHub::openQTDLPanel() {
 void ActivityHub::openYXZGPanel() {
     yxzg_.set();
     if (auto* s = hubSender()) s->HeroPaeanData();
-}
-
-void ActivityHub::openQMFLPanel() {
-    qmfl_.set();
-    if (auto* s = hubSender()) s->GeneralWelfareOp(0);
 }
 
 void ActivityHub::openJZDHPanel() {
@@ -138,7 +147,7 @@ void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
 }
 
 void ActivityHub::ShowRechargeEvery() {
-    if (rechargeEvery_.take()) ports::activities().ActivityLikeRecharge.new_();
+    if (rechargeEvery_.take()) ports::activities().ActivityRewardScreens.likeRechargeNew();
 }
 
 // ============================================================ event state

@@ -10,7 +10,9 @@
 // sends the three fire-and-forget calls to the activity web host.
 
 #include <functional>
+#include <any>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +42,14 @@ struct ActivityWebCall {
 
 class ActivityHub : public Module<ActivityHub> {
 public:
+    ActivityHub() = default;
+    ~ActivityHub();
+    ActivityHub(const ActivityHub&) = delete;
+    ActivityHub& operator=(const ActivityHub&) = delete;
+    // The answers of activity gift claims (the activity refresh event) reach
+    // the general activity window.
+    void listenForClaims();
+
     // ---- the general activity data ----
     // The general screen's request and its variant; a true flag also asks
     // the welfare pages' own data (offline recovery, daily recharge tasks,
@@ -78,10 +88,8 @@ public:
     void ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg);
     void openActivitLipaoPanel();
     void setActivityLipaoOPenFlag(bool v) { lipao_.set(v); }
-    void openCzddhPanel();
     void openQTDLPanel();
     void openYXZGPanel();
-    void openQMFLPanel();
     void openJZDHPanel();
     void showJZSPPanel();
     void openXHFLPanel();
@@ -93,6 +101,7 @@ public:
     void SetRedBagPanelFlag(bool v) { redBag_.set(v); }
 
     // ---- small event state ----
+    // (The recharge exchange and the general welfare have their own controller.)
     int getValentinesCurScore() const { return valentineScore_; }
     void setValentinesCurScore(int score) { valentineScore_ = score; }
     void setValentinesCurRankList(const msg::DseRankList& pkg);
@@ -124,9 +133,10 @@ public:
     const std::vector<std::string>& webPaths() const { return sentPaths_; }
 
 private:
+    std::shared_ptr<const std::function<void(const std::any&)>> claimListener_;
     void sendWeb(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query, bool token);
     reply::OneShot general_, xspq_, xffl_, cursor_, cjzjOpen_, cjzjRefresh_, show_;
-    reply::OneShot valentine_, lipao_, czddh_, qtdl_, yxzg_, qmfl_, jzdh_, xhfl_, rechargeEvery_, redBag_;
+    reply::OneShot valentine_, lipao_, qtdl_, yxzg_, jzdh_, xhfl_, rechargeEvery_, redBag_;
     ActivityPanelView view_ = ActivityPanelView::Normal;
     int refreshCode_ = 0;
     int showItemId_ = 0;

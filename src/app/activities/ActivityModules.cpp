@@ -47,26 +47,15 @@ void bindActivityHubPorts(ports::Activities& a) {
     a.ActivitySystem.openActivityPanel.bind([](const msg::DseActivityData& pkg) {
         if (auto* h = hub()) h->openActivityPanel(pkg);
     });
-    a.ActivitySystem.setActivityPanelFlag.bind([](long long flag) {
-        if (auto* h = hub()) h->setActivityPanelFlag(flag != 0);
+    // 1: the normal view, 2: the rebate view (start activity), 3: the trainee view.
+    a.ActivitySystem.setActivityPanelFlag.bind([](long long mode) {
+        if (auto* h = hub())
+            h->setActivityPanelFlag(mode != 0, mode == 3   ? ActivityPanelView::Trainee
+                                               : mode == 2 ? ActivityPanelView::Rebate
+                                                           : ActivityPanelView::Normal);
     });
     a.ActivitySystem.setCursorLibaoOpen.bind([](long long flag) {
         if (auto* h = hub()) h->setCursorLibaoOpen(flag != 0);
-    });
-    a.ActivityHubReplies.activityClaimed.bind([](int id, int res) {
-        auto* h = hub();
-        if (!h) return;
-        if (res == 0 && id > 2) {
-            h->openActivityShowPanel(id);
-        } else {
-            h->setActivityShowPanelFlag(false);
-            ActivityPanel::resultToast(res);
-        }
-        // The open window shows what the claim changed.
-        if (res == 0 && ActivityPanel::isOpen()) {
-            h->setRefreshFlag(1);
-            if (auto* s = SocketSender::find()) s->ActivityData();
-        }
     });
     a.ActivityHubReplies.showXHFLPanel.bind([](const msg::DseAlloyActivityOpt& pkg) {
         if (auto* h = hub()) h->showXHFLPanel(pkg);
@@ -120,7 +109,7 @@ void bindActivityModelPorts(ModelPorts& m) {
 
 // The activity bar, its catalogue and the activity hub.
 void addActivityModules(ModuleSet& set) {
-    set.add<ActivityHub>();
+    set.add<ActivityHub>().listenForClaims();
     set.add<ActivityBar>();
     bindActivityBarPorts(ports::activities());
     bindActivityHubPorts(ports::activities());

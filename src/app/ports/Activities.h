@@ -6,6 +6,12 @@
 // owner binds it when the composition root registers the owner, and until then
 // the call does its least behaviour.
 
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -19,6 +25,19 @@ namespace kh::msg {
 class DseActivityData;
 class DseAlloyActivityOpt;
 class DseValentineDataRequest;
+class DseActivity;
+class DseHolidayPackOp;
+class DseLogOffRecoveryOp;
+class DseTuanGouInfo;
+class DseArmamentExchange;
+class DseArmamentDailyRecharge;
+class RechargeSevenDayData;
+class DseRechargeBackGiftData;
+class DseRechargeBackGift;
+class DseRechargeGiftInfo;
+class DseChargeGoGoGo;
+class DseRechargeLoginOp;
+class DseRechargeAddGold;
 }
 
 namespace kh::engine {
@@ -73,8 +92,6 @@ public:
         Port<bool()> getActiveFlag{"YYActivitySystem.getActiveFlag", false};
     } YYActivityBar;
     struct {
-        // The claim of an activity gift was answered (`id`, `res`).
-        Port<void(int, int)> activityClaimed{"ActivitySystem.activityClaimed"};
         // Every alloy activity reply; the hub opens or refreshes its screen.
         Port<void(const msg::DseAlloyActivityOpt&)> showXHFLPanel{"ActivitySystem.showXHFLPanel"};
         // A Valentine's Day data reply with `res` 0.
@@ -85,15 +102,92 @@ public:
     struct {
         Port<void()> new_{"ActivityXSPQPanel.new"};
     } ActivityXSPQPanel;
-    struct {
-        Port<void()> new_{"ActivityLikeRecharge.new"};
-    } ActivityLikeRecharge;
     // ---- the activity models, flags and clock ----
     struct {
         // A login burst begins (relogin or reconnect): the account's activity
         // state (flags, red dots, open requests, kept replies) is cleared.
         Port<void()> resetForLogin{"YYActivitySystem.resetForLogin"};
     } YYActivitySystem;
+    // ---- welfare, gifts, exchanges and recharge events: the openers the hub calls ----
+    struct {
+        // The general welfare event (its state, then its screen).
+        Port<void()> openQMFLPanel{"ActivitySystem.openQMFLPanel"};
+        // The login gift calendar.
+        Port<void()> openLoginBigGift{"LoginBigGiftSystem.OpenPanel"};
+        // The second-day gift: asks its state; the reply opens the screen.
+        Port<void()> openNextDay{"ActivitySystem.openNextDayPanel"};
+        // The recharge exchange.
+        Port<void()> openCzddhPanel{"ActivitySystem.openCzddhPanel"};
+        // The shared exchange screen: 0 the super exchange, 1 the captain exchange.
+        Port<void(int)> openSuperDH{"YYActivitySystem.openSuperDH"};
+        // The daily recharge of the first days.
+        Port<void()> openRechargeEvery{"ActivitySystem.openRechargeEvery"};
+        // The daily spend reward.
+        Port<void()> openDailySpend{"TTXFActivitySystem.OpenPanel"};
+        // The seven-day exchange (not asked again while its screen is open).
+        Port<void()> openSevenDayExchange{"SevenDayPanel.request"};
+    } ActivityRewardOpeners;
+    // ---- welfare, gifts, exchanges and recharge events: their screens not built yet ----
+    struct {
+        // The reward display: activity id, gift id, count.
+        Port<void(int, int, int)> showGift{"ActivityShowPanel.new"};
+        Port<void(int)> nextDaySetBtnFlag{"ActivityNextDayPanel.setBtnFlag"};
+        Port<void()> nextDayNew{"ActivityNextDayPanel.new"};
+        Port<void(const std::vector<int>&)> loginGiftCreate{"LoginBigGiftPanel.new"};
+        Port<void(const std::vector<int>&)> loginGiftUpdate{"LoginBigGiftPanel.update"};
+        Port<void(int)> zaiXianWindWords{"ZaiXianPanel.Wind_Words"};
+        Port<void(int)> traineeReward{"TraineeGetRewardPanel.new"};
+        Port<void(const msg::DseHolidayPackOp&)> festivalDealData{"ActivityFestivalGiftSystem.DealData"};
+        Port<void()> threeYearsWin{"ThreeYearsPanel.RunOverParticleToWin"};
+        Port<void()> threeYearsRefresh{"ThreeYearsPanel.refresh"};
+        Port<void(const msg::DseLogOffRecoveryOp&)> retrieveDealData{"ActivityRetrieveSystem.DealData"};
+        Port<void()> monthCardGotten{"MonthCardPanel.gottenSuccess"};
+        Port<void(const msg::DseTuanGouInfo&)> tuanGouSetCurData{"ActivityTuanGouPanel.setCurData"};
+        Port<void()> tuanGouNew{"ActivityTuanGouPanel.new"};
+        Port<void(const msg::DseActivity&)> scLibaoAccept{"SClibaoAcceptPanel.new"};
+        Port<void(const msg::DseActivity&)> cursorLibaoShowMsg{"ActivityCursorLibaoPanel.showMsg"};
+        Port<void(int)> xspqWind{"ActivityXSPQPanel.Wind"};
+        Port<void(int)> xfflWord{"ActivityXFFLPanel.ShowXFFLWord"};
+        // The shared exchange screen: opened with a kind (0: none), refreshed,
+        // and the name and one exchange's amount of the entry just exchanged.
+        Port<void(int)> superDHOpen{"SuperDHPanel.new"};
+        Port<void()> superDHRefresh{"SuperDHPanel.refreshDaDUiHuan"};
+        Port<std::optional<std::pair<std::string, int>>()> superDHWindWordData{"SuperDHPanel.getWindWordData",
+                                                                                std::nullopt};
+        Port<void()> czddhOpen{"ActivityCHDDHPanel.new"};
+        Port<void(bool)> czddhRefresh{"ActivityCHDDHPanel.refresh"};
+        Port<bool()> sevenDayIsOpen{"SevenDayPanel.isOpen", false};
+        Port<void(bool)> sevenDayNew{"SevenDayPanel.new"};
+        Port<void(int)> sevenDayWindWord{"SevenDayPanel.wind_word"};
+        Port<void(const msg::DseArmamentExchange&)> jxdhSetPkgData{"ActivityJXDHSystem.SetPkgData"};
+        Port<void(const msg::DseArmamentDailyRecharge&)> mrczSetPkgData{"ActivityMRCZSystem.SetPkgData"};
+        Port<void(const msg::RechargeSevenDayData&)> likeRechargeSetData{"ActivityLikeRecharge.setRechargeData"};
+        Port<void(int)> likeRechargeSetFlag{"ActivityLikeRecharge.setRechargeflag"};
+        Port<void()> likeRechargeNew{"ActivityLikeRecharge.new"};
+        Port<void(const msg::DseRechargeBackGiftData&)> czflSetData{"CZFLSystem.SetData"};
+        Port<void()> czflNew{"CZFLPanel.new"};
+        Port<void(const msg::DseRechargeBackGift&)> czflWindWords{"CZFLPanel.Wind_Words"};
+        // The recharge gift screen and its points screen.
+        Port<void(const msg::DseRechargeGiftInfo&)> rechargeGiftKeep{"ActivityRechargeGiftPanel.pkgInfo"};
+        Port<bool()> rechargeGiftTakeAsked{"ActivityRechargeGiftPanel.takeOpen", false};
+        Port<bool()> rechargeGiftIfOpen{"ActivityRechargeGiftPanel.ifOpen", false};
+        Port<void()> rechargeGiftRefresh{"ActivityRechargeGiftPanel.refresh"};
+        Port<void(int)> rechargeGiftPage{"ActivityRechargeGiftPanel.page_index"};
+        Port<bool()> rechargePointIfOpen{"ActivityRechargePointPanel.ifOpen", false};
+        Port<bool()> rechargePointIfClose{"ActivityRechargePointPanel.ifClose", false};
+        Port<void()> rechargePointClose{"ActivityRechargePointPanel.onCloseBtnClicked"};
+        Port<void()> rechargePointRefresh{"ActivityRechargePointPanel.refresh"};
+        // The goods the points screen exchanged (type, item, count), taken once.
+        Port<std::optional<std::array<int, 3>>()> rechargePointTakeItem{"ActivityRechargePointPanel.item",
+                                                                         std::nullopt};
+        Port<void()> vipPayCloseByOther{"VipPayPanel.closeByOtherPanel"};
+        Port<void(const msg::DseChargeGoGoGo&)> lianxuchongNew{"ActivityLianxuchongPanel.new"};
+        Port<void(const msg::DseRechargeLoginOp&)> annualRechargeDealData{"ActivityAnnualRechargeSystem.DealData"};
+        Port<void(const msg::DseRechargeAddGold&)> gemSetData{"ActivtyGemPanel.setData"};
+        Port<void()> ttxfNew{"ActivityTTXFPanel.new"};
+        Port<void()> ttxfFresh{"ActivityTTXFPanel.Fresh"};
+        Port<void()> ttxfGetNew{"ActivityTTXFGetPanel.new"};
+    } ActivityRewardScreens;
     // ---- anchors of the guided tutorial ----
     struct {
         // Opens the activity screen on a page, or switches it there.

@@ -177,12 +177,15 @@ TEST(ActivityBar, ATapRunsTheEntrysOpener) {
         {76, 49, {}, "panel_limit_captain_txt_6 50", ""},
         {76, 50, {"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}, "", ""},
         {49, 49, {}, "panel_jinpailingxiu_comment_26", ""},
-        {997, 1, {"DceActivityData"}, "", ""},
+        {997, 1, {"DceActivityData"}, "", "ActivitySystem.setActivityPanelFlag(2)"},
         {12, 1, {"DceActivityData"}, "", ""},
         {30, 1, {"DceValentineDataRequest"}, "", ""},
         {999, 1, {"DceDayLimitFightData"}, "", ""},
+        {41, 1, {"DceActivityData"}, "", "ActivitySystem.setActivityPanelFlag(1)"},
         {108, 1, {}, "", "ActivityEventOpener.open(108)"},
         {72, 1, {}, "", "ActivityDownload.new"},
+        {53, 1, {}, "", "ActivitySystem.openCzddhPanel"},
+        {998, 1, {}, "", "ActivitySystem.openRechargeEvery"},
     };
     for (const auto& c : cases) {
         ActivityHubWorld w;

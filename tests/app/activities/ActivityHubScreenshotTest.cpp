@@ -22,8 +22,13 @@ TEST(ActivityHubScreenshot, TheOpeningGiftsPageOfTheGeneralWindow) {
     std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
     for (std::string line; std::getline(texts, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));
+    msg::DseActivityData data;
+    data.set_oil_noon(true);
+    data.set_signin(3);
+    data.set_start_received_days(2);
+    data.set_start_avalible_days(4);
     ActivityHub::instance().setActivityPanelFlag(true, ActivityPanelView::Rebate);
-    w.answer("DceActivityData");
+    w.deliver(data);
     ASSERT_TRUE(ActivityPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "activity_panel.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/activities/data/activity_panel.png");

@@ -172,9 +172,8 @@ TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
     EXPECT_NE(posted[2].url.find("token=tok%20en"), std::string::npos);
 }
 
-TEST(ActivityHub, AClaimInTheGeneralWindowShowsAsClaimedAndASecondIsRefused) {
+TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNothing) {
     ActivityHubWorld w;
-    w.text("panel_activity_result_1", "Not open");
     ports::activities().YYActivityBar.getActivity(41)->fun();
     w.answerSent();
     auto p = ActivityPanel::panel();
@@ -186,23 +185,24 @@ TEST(ActivityHub, AClaimInTheGeneralWindowShowsAsClaimedAndASecondIsRefused) {
     ASSERT_NE(p->claimButton(), nullptr);
     p->claim(1);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceActivity"}));
-    w.answerSent();  // the claim, then the data it asks again
     w.answerSent();
     EXPECT_TRUE(p->rows[0].done);
     EXPECT_FALSE(p->rows[0].claimable);
-    EXPECT_EQ(w.state["activities"]["data"]["signin"], 4);
+    EXPECT_EQ(p->claimButton(), nullptr);
 
-    // The start activity: day 3 is next, day 4 waits for tomorrow.
-    p->showPage(ActivityPanel::Page::Start);
-    ASSERT_EQ(p->rows.size(), 7u);
-    EXPECT_TRUE(p->rows[1].done);
-    EXPECT_TRUE(p->rows[2].claimable);
-    EXPECT_TRUE(p->rows[3].claimable);
-    EXPECT_FALSE(p->rows[4].claimable);
-    w.clearSent();
-    w.answer("DceActivity", "id: 3 type: 4");
-    EXPECT_EQ(w.toasts().back(), "Not open");
-    EXPECT_EQ(w.state["activities"]["data"]["start_received_days"], 2);
+    // The noon oil waits; a refused answer leaves it waiting.
+    p->showPage(ActivityPanel::Page::Oil);
+    ASSERT_EQ(p->rows.size(), 3u);
+    EXPECT_TRUE(p->rows[0].claimable);
+    EXPECT_FALSE(p->rows[1].claimable);
+    p->claim(1);
+    const auto toasts = w.toasts().size();
+    msg::DseActivity refused;
+    refused.set_id(2);
+    refused.set_res(1);
+    w.deliver(refused);
+    EXPECT_TRUE(p->rows[0].claimable);
+    EXPECT_GT(w.toasts().size(), toasts);
     ActivityPanel::close();
     EXPECT_FALSE(ActivityPanel::isOpen());
 }

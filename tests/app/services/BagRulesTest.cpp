@@ -5,9 +5,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
-#include "GameServer.h"
-#include "MessageTable.h"
-#include "Rules.h"
+#include "StandardRuleRun.h"
 #include "bag.pb.h"
 #include "login.pb.h"
 
@@ -17,30 +15,7 @@ namespace {
 using devserver::world::Exchange;
 using nlohmann::json;
 
-struct RuleRun {
-    json state = devserver::standardWorld()["state"];
-    // The replies of one request, as "Name{text}" in order.
-    std::vector<std::string> ask(const std::string& request, const std::string& text = "") {
-        const auto* rule = devserver::world::standardRules()->find(request);
-        EXPECT_NE(rule, nullptr) << request;
-        std::unique_ptr<google::protobuf::Message> q;
-        for (const auto& e : msg::messageTable())
-            if (request == e.name) q.reset(e.prototype().New());
-        if (!rule || !q) return {};
-        google::protobuf::TextFormat::ParseFromString(text, q.get());
-        Exchange ex(*q, state, "30001", 1000);
-        (*rule)(ex);
-        std::vector<std::string> out;
-        for (const auto& o : ex.out()) {
-            std::string body;
-            google::protobuf::TextFormat::Printer p;
-            p.SetSingleLineMode(true);
-            p.PrintToString(*o.message, &body);
-            while (!body.empty() && body.back() == ' ') body.pop_back();
-            out.push_back(o.message->GetDescriptor()->name() + "{" + body + "}");
-        }
-        return out;
-    }
+struct RuleRun : StandardRuleRun {
     long long count(int id) {
         for (const auto& e : state["bag"]["items"])
             if (e["id"] == id) return e["count"];
@@ -50,11 +25,7 @@ struct RuleRun {
     long long gold() { return devserver::world::stateInt(state, "/player/gold", 1250000); }
 };
 
-bool has(const std::vector<std::string>& out, const std::string& part) {
-    for (const auto& o : out)
-        if (o.find(part) != std::string::npos) return true;
-    return false;
-}
+bool has(const std::vector<std::string>& out, const std::string& part) { return repliedWith(out, part); }
 
 TEST(BagRules, TheBagListsItsStacksAndAUseTakesOutWhatItOpens) {
     RuleRun r;

@@ -1,10 +1,114 @@
-// The replies of the exchanges family.
+// The replies of the exchanges family: the super and captain exchanges (one
+// shared screen), the recharge exchange with its notice after a recharge,
+// the seven-day exchange and the armament exchange.
 
+#include <sstream>
+#include <string>
+
+#include "app/activities/WelfareSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/library/CashDataLib.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/ports/Activities.h"
+#include "bag.pb.h"
 
 namespace kh::replies {
 
-void registerExchange(BasicWatcher& t) { (void)t; }
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+WelfareSystem* exchangeWelfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
+auto& exchangeScreens() { return ports::activities().ActivityRewardScreens; }
+
+// The result of a super or captain exchange; `num` exchanges were made.
+void exchangeResult(long long code, int num) {
+    auto& screens = exchangeScreens();
+    if (code == 0) {
+        if (auto shown = screens.superDHWindWordData())
+            reply::toast(reply::text("panel_DHtrade_wind_3", {shown->first}) + " X " +
+                         std::to_string(static_cast<long long>(shown->second) * num));
+    } else if (code >= 1 && code <= 3) {
+        reply::toastCode("panel_yy_activite_yy_show_word_", code);
+    }
+    screens.superDHRefresh();
+}
+
+// Whether the recharge exchange is open to this player: the days since the
+// server opened and the level given by its switch's parameter ("d|L").
+bool rechargeExchangeGateMet() {
+    if (!ModelManager::exists()) return false;
+    const auto m = ModelManager::instance().getModelDataByID(53);
+    if (!m) return false;
+    const auto bar = m->para.find('|');
+    if (bar == std::string::npos) return false;
+    const long long days = std::atoll(m->para.substr(0, bar).c_str());
+    const int level = std::atoi(m->para.substr(bar + 1).c_str());
+    const long long start =
+        ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0) : 0;
+    const long long now = ServerClock::exists() ? ServerClock::instance().getServerTime() : 0;
+    const long long opened = now >= start ? (now - start) / 86400 : -1;
+    const int own = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    return own >= level && opened >= days;
+}
+
+}  // namespace
+
+void registerExchange(BasicWatcher& t) {
+    t.on<msg::DseConsumeExchangeData>([](msg::DseConsumeExchangeData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (auto* w = exchangeWelfare()) {
+            w->setDHSuperData(pkg);
+            w->openSuperDHPanel(0);
+        }
+    });
+    t.on<msg::DseSuperExchangeInfo>([](msg::DseSuperExchangeInfo& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (auto* w = exchangeWelfare()) {
+            w->setCapDHSuperData(pkg);
+            w->openSuperDHPanel(1);
+        }
+    });
+    t.on<msg::DseConsumeExchange>([](msg::DseConsumeExchange& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        exchangeResult(pkg.res(), pkg.num());
+    });
+    t.on<msg::DseSuperExchangeItem>([](msg::DseSuperExchangeItem& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        exchangeResult(pkg.sucess(), pkg.num());
+    });
+    t.on<msg::DseRechargeExchangeOpen>([](msg::DseRechargeExchangeOpen& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        if (auto* w = exchangeWelfare()) w->showCzddhPanel(pkg);
+    });
+    t.on<msg::DseRechargeExchange>([](msg::DseRechargeExchange& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        reply::toastCode("panel_activity_czddh_show_txt_", pkg.sucess());
+    });
+    t.on<msg::DseRechargeExchangeResult>([](msg::DseRechargeExchangeResult& pkg) {
+        if (pkg.type() >= 7 || !rechargeExchangeGateMet()) return;
+        const auto row = CashDataLib::getDataById(pkg.type());
+        if (!row || !row->sale) return;  // a tier this channel does not sell has no price to show
+        std::ostringstream price;
+        price << *row->sale;  // 4.99, 30
+        reply::toast("panel_activity_czddh_txt_13", {price.str()});
+    });
+    t.on<msg::DseSevenDaysExchangeData>([](msg::DseSevenDaysExchangeData& pkg) {
+        if (auto* w = exchangeWelfare()) w->setSevenDayList(pkg);
+        exchangeScreens().sevenDayNew(true);
+    });
+    t.on<msg::DseSevenDaysExchange>([](msg::DseSevenDaysExchange& pkg) { exchangeScreens().sevenDayWindWord(pkg.res()); });
+    t.on<msg::DseArmamentExchange>([](msg::DseArmamentExchange& pkg) {
+        WaitCloser wait(Wait::Framed);
+        exchangeScreens().jxdhSetPkgData(pkg);
+        if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
+    });
+}
 
 }  // namespace kh::replies

@@ -1,10 +1,148 @@
-// The replies of the recharge events family.
+// The replies of the recharge events family: the daily recharge of a
+// newcomer's first days, the recharge rebate, the recharge gift (points and
+// tier gifts, with its offer after a recharge), the consecutive recharge, the
+// five-day recharge calendar, the gem top-up notice, the armament daily
+// recharge tasks and the daily spend reward.
 
+#include <string>
+
+#include "app/activities/WelfareSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/CashDataLib.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/kit/BasePanel.h"
+#include "app/ports/Activities.h"
+#include "bag.pb.h"
 
 namespace kh::replies {
 
-void registerRecharge(BasicWatcher& t) { (void)t; }
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+WelfareSystem* rechargeWelfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
+auto& rechargeScreens() { return ports::activities().ActivityRewardScreens; }
+
+void rechargeRewardToast(int type, int item, int count) {
+    const std::string t = rechargeRewardText(type, item, count);
+    if (!t.empty()) reply::toast(t);
+}
+
+void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto& s = rechargeScreens();
+    s.rechargeGiftKeep(pkg);
+    const bool asked = s.rechargeGiftTakeAsked();
+    if (asked || s.rechargeGiftIfOpen() || s.rechargePointIfOpen()) {
+        if (s.rechargePointIfClose()) {
+            s.rechargePointClose();
+            s.vipPayCloseByOther();
+            s.rechargeGiftRefresh();
+        } else {
+            s.rechargePointRefresh();
+        }
+        return;
+    }
+    // Unasked: the server's notice after a recharge offers the gift screen.
+    const auto row = CashDataLib::getDataById(pkg.lastcashid());
+    if (pkg.lastcashid() == 2) s.rechargeGiftPage(1);
+    if (pkg.lastcashid() == 4) s.rechargeGiftPage(2);
+    const long long gems = row ? row->cash : 0;
+    auto offer = [gems] {
+        if (!Alerts::exists()) return;
+        auto r = AlertRequest::buttons(reply::text("panel_activity_recharge_gift_pic_title_17", {gems}),
+                                       reply::text("panel_activity_recharge_gift_pic_title_18"),
+                                       reply::text("DecInfoPanel_txt_btn_cacel"), [] {
+                                           if (SocketSender::exists()) SocketSender::instance().DceRechargeGiftInfo();
+                                       });
+        r.panelType = PANELTYPE_LVL_3;
+        Alerts::instance().openDialog(std::move(r));
+    };
+    if (ModelPorts::exists())
+        ModelPorts::instance().SceneSystem.runAfter(0.2, offer);
+    else
+        offer();
+}
+
+void onRechargeGiftExchange(msg::DseRechargeGiftExchange& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.error() == 0) {
+        if (auto item = rechargeScreens().rechargePointTakeItem()) rechargeRewardToast((*item)[0], (*item)[1], (*item)[2]);
+    } else if (pkg.error() >= 1 && pkg.error() <= 8) {
+        reply::toastCode("panel_activity_recharge_gift_error_", pkg.error());
+    }
+}
+
+void onRechargeGiftGain(msg::DseRechargeGiftGain& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    for (const auto& d : pkg.list().droplist()) rechargeRewardToast(d.type(), d.id(), d.count());
+    if (SocketSender::exists()) SocketSender::instance().DceRechargeGiftInfo();
+}
+
+}  // namespace
+
+void registerRecharge(BasicWatcher& t) {
+    t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        auto& s = rechargeScreens();
+        s.likeRechargeSetData(pkg.data());
+        s.likeRechargeSetFlag(pkg.continueday());
+        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) s.likeRechargeNew();
+    });
+    t.on<msg::DseRechargeSevenDayRequest>([](msg::DseRechargeSevenDayRequest& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.result() != 0) {
+            reply::toastCode("panel_activity_like_recharge_show_txt_", pkg.result());
+            return;
+        }
+        rechargeScreens().likeRechargeSetData(pkg.data());
+        if (auto* w = rechargeWelfare()) w->openActivityShowPanel(1000);
+    });
+    t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) { rechargeScreens().czflSetData(pkg); });
+    t.on<msg::DseRechargeBackGiftEnter>([](msg::DseRechargeBackGiftEnter& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        // Only an entry the server let in opens the rebate screen.
+        if (pkg.res() != 0) {
+            reply::toastCode("panel_activity_czfl_enter_", pkg.res());
+            return;
+        }
+        rechargeScreens().czflNew();
+    });
+    t.on<msg::DseRechargeBackGift>([](msg::DseRechargeBackGift& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        rechargeScreens().czflWindWords(pkg);
+    });
+    t.on<msg::DseRechargeGiftInfo>(onRechargeGiftInfo);
+    t.on<msg::DseRechargeGiftExchange>(onRechargeGiftExchange);
+    t.on<msg::DseRechargeGiftGain>(onRechargeGiftGain);
+    t.on<msg::DseChargeGoGoGo>([](msg::DseChargeGoGoGo& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        rechargeScreens().lianxuchongNew(pkg);
+    });
+    t.on<msg::DseRechargeLoginOp>([](msg::DseRechargeLoginOp& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        rechargeScreens().annualRechargeDealData(pkg);
+    });
+    t.on<msg::DseRechargeAddGold>([](msg::DseRechargeAddGold& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        rechargeScreens().gemSetData(pkg);
+        if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open(1);
+    });
+    t.on<msg::DseArmamentDailyRecharge>([](msg::DseArmamentDailyRecharge& pkg) {
+        WaitCloser wait(Wait::Framed);
+        rechargeScreens().mrczSetPkgData(pkg);
+        if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
+    });
+    t.on<msg::DseDailyConsume>([](msg::DseDailyConsume& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        if (auto* w = rechargeWelfare()) w->onDailyConsume(pkg);
+    });
+}
 
 }  // namespace kh::replies

@@ -178,6 +178,18 @@ void ActivityPanel::showReward(int id, int item) {
     if (Alerts::exists()) Alerts::instance().Wind_Words(panelText("panel_activity_claim_done", {static_cast<long long>(id)}));
 }
 
+void ActivityPanel::claimAnswered(int id, int res) {
+    ifOpen([id, res](ActivityPanel& p) {
+        const int row = p.pendingRow_;
+        p.pendingRow_ = 0;
+        if (res != 0 || id != giftId(p.page) || row < 1 || row > static_cast<int>(p.rows.size())) return;
+        auto& r = p.rows[static_cast<std::size_t>(row - 1)];
+        r.claimable = false;
+        r.done = true;
+        if (p.list_) p.list_->reset();
+    });
+}
+
 void ActivityPanel::resultToast(int res) {
     if (Alerts::exists()) Alerts::instance().Wind_Words(panelText("panel_activity_result_" + std::to_string(res)));
 }
@@ -221,6 +233,7 @@ void ActivityPanel::claim(int row) {
     auto* sender = SocketSender::find();
     if (!sender) return;
     if (ActivityHub::exists()) ActivityHub::instance().setActivityShowPanelFlag(true);
+    pendingRow_ = row;
     if (r.type != 0)
         sender->getActivityGift(giftId(page), r.type);
     else

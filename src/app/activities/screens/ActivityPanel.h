@@ -40,6 +40,8 @@ public:
     static void refreshPanel(const msg::DseActivityData& pkg, int code);
     // The reward of a successful claim.
     static void showReward(int id, int item);
+    // A claim was answered: a success shows its row claimed.
+    static void claimAnswered(int id, int res);
     // The toast of a claim's result code.
     static void resultToast(int res);
     // Opens the window on a page (from 0 in menu order), or switches it there.
@@ -65,6 +67,7 @@ public:
 
 private:
     std::shared_ptr<List> menu_, list_;
+    int pendingRow_ = 0;  // the row whose claim is on its way
 };
 
 }  // namespace kh

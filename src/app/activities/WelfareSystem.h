@@ -1,0 +1,116 @@
+#pragma once
+// The welfare controller: the open-on-reply flags of the welfare window, the
+// general welfare event and the reward display; the login gift calendar's
+// day data and claimed day; the shared exchange screen's data, the recharge
+// exchange's points and counts and the seven-day exchange list; the daily
+// spend state. Every flag is a one-shot that its reply takes, success or not.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/base/replies/ReplyConventions.h"
+#include "bag.pb.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class WelfareSystem : public Module<WelfareSystem> {
+public:
+    // ---- the welfare window (opened by the activity data reply) ----
+    // Arms the window to open on the next activity data; `mode` is the variant its opener chose.
+    void setActivityPanelFlag(long long mode);
+    // The activity data arrived: opens the window when armed, else applies a
+    // remembered refresh page, else refreshes the open window.
+    void openActivityPanel(const msg::DseActivityData& pkg);
+    void setRefreshFlag(int page) { refreshPage_ = page; }
+    long long panelMode() const { return panelMode_; }
+
+    // ---- the reward display of a claim in the welfare window ----
+    // Arms the display of the next successful claim with the item it shows.
+    void setActivityShowPanelFlag(bool on, int itemId = 0);
+    bool activityShowPanelFlag() const { return showFlag_.isSet(); }
+    // Shows the claimed reward when armed (and disarms).
+    void openActivityShowPanel(int activityId);
+
+    // ---- the general welfare event ----
+    void openQMFLPanel();  // arms its screen and asks for the state
+    void showQMFLPanel(const msg::DseGeneralWelfareOp& pkg);
+    // A refused reply spends the open request and keeps the previous state.
+    void showQMFLPanelRefused() { qmflOpen_.take(); }
+    const msg::DseGeneralWelfareOp* generalWelfare() const { return welfare_.get(); }
+
+    // ---- the login gift calendar ----
+    struct LoginDay {
+        int day = 0;
+        int giftId = 0;
+        int state = 0;
+        std::string title;
+    };
+    void openLoginBigGift();  // arms the screen, shows the loading frame, asks for the days
+    void setDayData(const msg::DseLoginBigGiftData& pkg);
+    void claimLoginDay(int day);  // sends the claim of day `day` (from 1)
+    // The reply of a claim: 0 the reward display of the claimed day, else its toast.
+    void loginWindWords(int res);
+    std::vector<LoginDay> loginDays() const;
+    // The index in loginDays() of the first scroll position.
+    int loginScrollIndex() const;
+    bool takeLoginOpen() { return loginOpen_.take(); }
+
+    // ---- exchanges ----
+    struct ExchangeData {
+        int spyscore = 0;
+        std::vector<int> ids, times;
+    };
+    void setSuperDHFlag(bool on) { superDHOpen_.set(on); }
+    void openSuperDH(int kind);  // arms the shared screen and asks for the exchange's data
+    void setDHSuperData(const msg::DseConsumeExchangeData& pkg);
+    void setCapDHSuperData(const msg::DseSuperExchangeInfo& pkg);
+    void openSuperDHPanel(int kind);
+    const ExchangeData& exchangeData() const { return exchange_; }
+
+    void openCzddhPanel();
+    void showCzddhPanel(const msg::DseRechargeExchangeOpen& pkg);
+    int rechargePoints() const { return ownPoint_; }
+    const std::map<int, int>& rechargeExchangeTimes() const { return exchangeTimes_; }
+
+    void setSevenDayList(const msg::DseSevenDaysExchangeData& pkg);
+    const std::vector<msg::SevenDaysExchangeUnit>& sevenDayList() const { return sevenDays_; }
+    void openSevenDayExchange();
+
+    // ---- recharge events ----
+    void openRechargeEvery();
+    bool takeRechargeEvery() { return rechargeEveryOpen_.take(); }
+
+    // The daily spend: `firstlogin` silences the next reply; `openPanel` opens its screen.
+    void openDailySpend();
+    void setDailySpendSilent() { spendSilent_.set(); }
+    void onDailyConsume(const msg::DseDailyConsume& pkg);
+    int consume() const { return consume_; }
+    bool spendTaken() const { return spendStatus_; }
+
+private:
+    reply::OneShot panelOpen_, showFlag_, qmflOpen_, loginOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_,
+        spendSilent_, spendOpen_;
+    long long panelMode_ = 0;
+    std::optional<int> refreshPage_;
+    int showItem_ = 0;
+    reply::Kept<msg::DseGeneralWelfareOp> welfare_;
+    std::vector<int> receiveList_;
+    std::optional<int> claimedDay_;
+    ExchangeData exchange_;
+    int ownPoint_ = 0;
+    std::map<int, int> exchangeTimes_;
+    std::vector<msg::SevenDaysExchangeUnit> sevenDays_;
+    int consume_ = 0;
+    bool spendStatus_ = false;
+};
+
+// The toast text of one reward of a recharge gift (drop kind, item, count):
+// currencies show their name, merit its count and name, the rest the name and
+// " X " count (one for the kinds that come as a single grant); "" when the
+// reward has no display record.
+std::string rechargeRewardText(int type, int item, int count);
+
+}  // namespace kh

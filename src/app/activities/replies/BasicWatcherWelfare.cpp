@@ -1,0 +1,261 @@
+// The replies of welfare, gifts and activities: the activity data that the
+// home port's activity and first-recharge buttons wait for, the result of a
+// welfare claim (one message for a dozen activities, told apart by its id),
+// the general welfare event, the monthly sign-in, the month card, the login
+// gift calendar, the second-day, online, newcomer, festival and anniversary
+// gifts, the reward retrieval and the group buy.
+
+#include <string>
+#include <vector>
+
+#include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/EventGoodsTables.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/library/ShopPackTables.h"
+#include "app/game/library/WelfareExchangeTables.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "bag.pb.h"
+
+namespace kh::replies {
+
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+WelfareSystem* welfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
+auto& welfareScreens() { return ports::activities().ActivityRewardScreens; }
+
+void onActivityData(msg::DseActivityData& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (CanUseSystem::exists()) CanUseSystem::instance().setActivityData(pkg);
+    auto& a = ports::activities();
+    a.ActivitySystem.openActivityPanel(pkg);
+    a.ActivityXFFLPanel.setPkg(pkg);
+}
+
+// The result of a welfare claim; the first matching branch ends it.
+void onActivity(msg::DseActivity& pkg) {
+    WaitCloser wait(Wait::Framed);
+    reply::dispatch(EventDefines::EVENT_ACTIVITY_REFRESH, pkg);
+    const int id = pkg.id();
+    const int res = pkg.res();
+    auto* w = welfare();
+    auto& screens = welfareScreens();
+    switch (id) {
+        case 8: WelfarePanel::ShowGrowupBuyWord(res); return;
+        case 9: WelfarePanel::ShowGrowupHavWord(res); return;
+        case 10: screens.xfflWord(res); return;
+        case 11: WelfarePanel::ShowSRWord(res); return;
+        case 12: return;
+        default: break;
+    }
+    if (id == 7 && res == 0) {
+        screens.scLibaoAccept(pkg);
+        return;
+    }
+    if (id == 15 || id == 16) {
+        if (!ports::events().ActivityCursorLibaoPanel.ifOpen()) return;
+        ports::activities().ActivitySystem.setCursorLibaoOpen(1);
+        if (SocketSender::exists()) SocketSender::instance().RequestCursorData();
+        screens.cursorLibaoShowMsg(pkg);
+        return;
+    }
+    if (id == 20 && res == 0) {
+        screens.xspqWind(res);
+        return;
+    }
+    if (res == 0 && id > 2) {
+        if (w) w->openActivityShowPanel(id);
+        return;
+    }
+    if (w) w->setActivityShowPanelFlag(false);
+    WelfarePanel::Wind_Words(res);
+}
+
+void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) {
+        // The open request is spent on a refusal too: a later reply must not open the screen.
+        if (auto* w = welfare()) w->showQMFLPanelRefused();
+        if (pkg.res() == 2)
+            reply::toast("panel_activity_qffl_show_txt_9");
+        else
+            reply::toast("ERROR " + std::to_string(pkg.res()));
+        return;
+    }
+    if (auto* w = welfare()) w->showQMFLPanel(pkg);
+    if (pkg.op_type() <= 0) return;
+    const auto row = GeneralWelfareDataLib::getItemById(pkg.reward_id());
+    if (!row) return;  // no such tier: nothing to show
+    welfareScreens().showGift(334, pkg.op_type() == 1 ? row->giftid1 : row->giftid2, 1);
+}
+
+void onRegSecondDayGift(msg::DseRegSecondDayGift& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto& screens = welfareScreens();
+    screens.nextDaySetBtnFlag(pkg.res());
+    if (pkg.id() == 1)
+        screens.nextDayNew();
+    else
+        reply::toastCode("panel_next_day_activity_show_wind_", pkg.res());
+}
+
+void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
+    auto* w = welfare();
+    if (!w) return;
+    w->setDayData(pkg);
+    const std::vector<int> days(pkg.receivelist().begin(), pkg.receivelist().end());
+    if (w->takeLoginOpen()) {
+        reply::endWait(Wait::NoImage);
+        welfareScreens().loginGiftCreate(days);
+    } else {
+        welfareScreens().loginGiftUpdate(days);
+    }
+}
+
+void onLoginBigGift(msg::DseLoginBigGift& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* w = welfare()) w->loginWindWords(pkg.res());
+}
+
+// A newcomer tier's gift as a drop list.
+msg::DropList welfareGiftDrops(int giftId) {
+    msg::DropList list;
+    for (const auto& it : GiftDataLib::getItemListByGiftId(giftId)) {
+        auto* d = list.add_droplist();
+        d->set_type(it.type);
+        d->set_id(it.item);
+        d->set_count(it.count);
+    }
+    return list;
+}
+
+void onWeal(msg::DseWeal& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.bigtype() == 1) {
+        welfareScreens().zaiXianWindWords(pkg.res());
+        return;
+    }
+    const int tier = pkg.smalltype();
+    if (pkg.bigtype() != 2 || pkg.res() != 0 || tier < 2 || tier > 6) return;
+    const auto row = SpecialRecruitsDataLib::getDataById(tier);
+    if (!row) return;  // a tier the table lacks has no reward to show
+    const auto drops = welfareGiftDrops(row->giftId);
+    if (ModelPorts::exists()) ModelPorts::instance().ActivityPanel.TraineeSetData(tier, 2);
+    if (row->page == 1)
+        welfareScreens().traineeReward(tier);
+    else if (row->page == 2 && FleetPorts::exists())
+        fleetPorts().AtlasScreens.bagTenOpen(drops, 7);
+}
+
+void onHolidayPackOp(msg::DseHolidayPackOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    welfareScreens().festivalDealData(pkg);
+}
+
+void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
+    auto& screens = welfareScreens();
+    if (pkg.ret() == 0) {
+        std::vector<msg::DropData> drops;
+        if (ModelManager::exists()) {
+            if (auto m = ModelManager::instance().getModelDataByID(101)) {
+                std::string para = m->para;
+                std::erase(para, '\n');
+                const auto bar = para.find('|');
+                const std::string kind = para.substr(0, bar);
+                const std::string item = bar == std::string::npos ? "" : para.substr(bar + 1);
+                if ((kind == "1" || kind == "2") && !item.empty()) {
+                    msg::DropData d;
+                    d.set_type(6);
+                    d.set_id(std::atoi(item.c_str()));
+                    d.set_count(1);
+                    drops.push_back(d);
+                }
+            }
+        }
+        if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 19);
+        screens.threeYearsWin();
+    } else {
+        reply::toast(pkg.ret() == 1 ? "panel_activity_like_recharge_show_txt_3" : "panel_activity_like_recharge_show_txt_1");
+    }
+    screens.threeYearsRefresh();
+}
+
+void onLogOffRecoveryOp(msg::DseLogOffRecoveryOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    welfareScreens().retrieveDealData(pkg);
+}
+
+void onMonthSignTake(msg::DseMonthSignTake& pkg) {
+    WaitCloser wait(Wait::Framed);
+    switch (pkg.result()) {
+        case 0: {
+            WelfarePanel::refreshPanel(WelfarePanel::kSignPage);
+            std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
+            if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 6);
+            break;
+        }
+        case 1: reply::toast("panel_monthSignIn_repeat"); break;
+        case 2: reply::toast("panel_monthSignIn_timeOver"); break;
+        default: break;
+    }
+}
+
+void onMonthCard(msg::DseMonthCard& pkg) {
+    if (pkg.res() == 0) welfareScreens().monthCardGotten();
+}
+
+void onTuanGouInfo(msg::DseTuanGouInfo& pkg) {
+    WaitCloser wait(Wait::Framed);
+    welfareScreens().tuanGouSetCurData(pkg);
+}
+
+void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.result() != 0) {
+        reply::toastCode("panel_activity_tuangou_show_text_", pkg.result());
+        return;
+    }
+    switch (pkg.opt_type()) {
+        case 0: reply::toast("panel_activity_tuangou_show_text_0"); break;
+        case 1: welfareScreens().tuanGouNew(); break;
+        case 2:
+            if (const auto row = GroupBuyGoodsDataLib::get(pkg.opt_value())) welfareScreens().showGift(888, row->giftid, 1);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void registerWelfare(BasicWatcher& t) {
+    t.on<msg::DseActivityData>(onActivityData);
+    t.on<msg::DseActivity>(onActivity);
+    t.on<msg::DseGeneralWelfareOp>(onGeneralWelfareOp);
+    t.on<msg::DseRegSecondDayGift>(onRegSecondDayGift);
+    t.on<msg::DseLoginBigGiftData>(onLoginBigGiftData);
+    t.on<msg::DseLoginBigGift>(onLoginBigGift);
+    t.on<msg::DseWeal>(onWeal);
+    t.on<msg::DseHolidayPackOp>(onHolidayPackOp);
+    t.on<msg::DseGetThreeYearGift>(onGetThreeYearGift);
+    t.on<msg::DseLogOffRecoveryOp>(onLogOffRecoveryOp);
+    t.on<msg::DseMonthSignTake>(onMonthSignTake);
+    t.on<msg::DseMonthCard>(onMonthCard);
+    t.on<msg::DseMonthCardData>([](msg::DseMonthCardData&) {});
+    t.on<msg::DseTuanGouInfo>(onTuanGouInfo);
+    t.on<msg::DseTuanGouOpt>(onTuanGouOpt);
+}
+
+}  // namespace kh::replies

@@ -1,0 +1,272 @@
+#include "app/activities/screens/WelfareScreens.h"
+
+#include <algorithm>
+
+#include "app/activities/WelfareSystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/ScreenRows.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/library/WelfareExchangeTables.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+
+namespace kh {
+
+namespace {
+
+void welfareLabel(const LayoutNode* root, const std::string& path, const std::string& text) {
+    if (!root) return;
+    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
+}
+
+void welfareShow(const LayoutNode* root, const std::string& path, bool visible) {
+    if (!root) return;
+    if (auto n = root->findPath(path)) n->setVisible(visible);
+}
+
+// Rebinds the button at `path` (rows are reused, so the previous listener goes).
+void welfareTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    if (!root) return;
+    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
+    if (!b) return;
+    b->removeAllEventListeners();
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) fn();
+    });
+}
+
+// A reward cell: its item's name and count, or hidden when there is no item.
+void welfareItemCell(const LayoutNode* root, const std::string& cell, const GiftItem* it) {
+    welfareShow(root, cell, it != nullptr);
+    if (!it) return;
+    welfareLabel(root, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
+    welfareLabel(root, cell + "/item_count/txt_num", std::to_string(it->count));
+}
+
+// The cells item_1 .. item_n of `parent` ("" or "middle/") filled from the items in order.
+void welfareItemCells(const LayoutNode* root, const std::string& parent, const std::vector<GiftItem>& items, int n) {
+    for (int i = 1; i <= n; ++i)
+        welfareItemCell(root, parent + "item_" + std::to_string(i),
+                        i <= static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(i - 1)] : nullptr);
+}
+
+// A gift's first item in a cell.
+void welfareGiftCell(const LayoutNode* row, const std::string& cell, int giftId) {
+    const auto items = GiftDataLib::getItemListByGiftId(giftId);
+    welfareItemCell(row, cell, items.empty() ? nullptr : &items.front());
+}
+
+}  // namespace
+
+// ---- the welfare window ----
+
+std::shared_ptr<WelfarePanel> WelfarePanel::open(const msg::DseActivityData& pkg) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout);
+        if (!p) return nullptr;
+        std::weak_ptr<WelfarePanel> weak = p;
+        p->list_ = screen::rowList(
+            p->layout.get(), "list", kRow, 150, 150, [] { return kSignDays; },
+            [weak](LayoutNode& row, int i) {
+                auto self = weak.lock();
+                if (!self) return;
+                const int taken = self->data.monthsigntake();
+                welfareLabel(&row, "txt_day", reply::text("panel_monthSignIn_day", {static_cast<long long>(i)}));
+                welfareShow(&row, "taken", i <= taken);
+                welfareShow(&row, "today", i == taken + 1 && self->data.monthsign_cantake() == 1);
+            },
+            List::DIRECTION_H);
+        welfareTap(p->layout.get(), "btn_sign/btn_red", [weak] {
+            if (auto self = weak.lock()) self->sign();
+        });
+        welfareLabel(p->layout.get(), "txt_title", reply::text("ui_main_activity"));
+        welfareLabel(p->layout.get(), "btn_sign/txt_name", reply::text("panel_monthSignIn_btn"));
+    }
+    p->data.CopyFrom(pkg);
+    p->page = kSignPage;
+    p->redraw();
+    return p;
+}
+
+void WelfarePanel::refreshPanel(int page, const msg::DseActivityData* pkg) {
+    auto p = panel();
+    if (!p) return;
+    if (pkg)
+        p->data.CopyFrom(*pkg);
+    else if (CanUseSystem::exists() && CanUseSystem::instance().getActivityData())
+        p->data.CopyFrom(*CanUseSystem::instance().getActivityData());
+    p->page = page;
+    p->redraw();
+}
+
+void WelfarePanel::refreshData(const msg::DseActivityData& pkg) {
+    if (auto p = panel()) {
+        p->data.CopyFrom(pkg);
+        p->redraw();
+    }
+}
+
+void WelfarePanel::redraw() {
+    const bool canSign = data.monthsign_cantake() == 1;
+    welfareLabel(layout.get(), "txt_signed",
+                 reply::text("panel_monthSignIn_count", {static_cast<long long>(data.monthsigntake())}));
+    welfareShow(layout.get(), "btn_sign", canSign);
+    welfareShow(layout.get(), "txt_signed_today", !canSign);
+    welfareLabel(layout.get(), "txt_signed_today", reply::text("panel_monthSignIn_repeat"));
+    if (list_) list_->reset();
+}
+
+void WelfarePanel::sign() {
+    if (data.monthsign_cantake() != 1) {
+        reply::toast("panel_monthSignIn_repeat");
+        return;
+    }
+    if (SocketSender::exists()) SocketSender::instance().DceMonthSignTake(data.monthsigntake() + 1);
+}
+
+engine::Node* WelfarePanel::signButton() const { return layout ? layout->findPath("btn_sign/btn_red").get() : nullptr; }
+
+void WelfarePanel::ShowGrowupBuyWord(int res) { reply::toastCode("panel_activity_growup_buy_", res); }
+void WelfarePanel::ShowGrowupHavWord(int res) { reply::toastCode("panel_activity_growup_hav_", res); }
+void WelfarePanel::ShowSRWord(int res) { reply::toastCode("panel_activity_sr_word_", res); }
+void WelfarePanel::Wind_Words(int res) { reply::toastCode("panel_activity_wind_word_", res); }
+
+// ---- the general welfare event ----
+
+std::shared_ptr<GeneralWelfarePanel> GeneralWelfarePanel::open(const msg::DseGeneralWelfareOp& pkg) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout);
+        if (!p) return nullptr;
+        std::weak_ptr<GeneralWelfarePanel> weak = p;
+        p->list_ = screen::rowList(
+            p->layout.get(), "list", kRow, 640, 157,
+            [] { return static_cast<int>(GeneralWelfareDataLib::getItemListByType(1).size()); },
+            [weak](LayoutNode& row, int i) {
+                auto self = weak.lock();
+                const auto free = GeneralWelfareDataLib::getItemListByType(1);
+                const auto paid = GeneralWelfareDataLib::getItemListByType(2);
+                if (!self || i < 1 || i > static_cast<int>(free.size())) return;
+                const auto& f = free[static_cast<std::size_t>(i - 1)];
+                const int paidGift = i <= static_cast<int>(paid.size()) ? paid[static_cast<std::size_t>(i - 1)].giftid : 0;
+                welfareGiftCell(&row, "item_1", f.giftid);
+                welfareGiftCell(&row, "item_2", paidGift);
+                welfareShow(&row, "item_3", false);
+                const auto freeState = self->freeGift(f.id);
+                const auto paidState = self->rechargeGift(f.id, f.num);
+                const int op = freeState == Gift::Ready ? 1 : paidState == Gift::Ready ? 2 : 0;
+                const bool done = freeState == Gift::Taken && paidState == Gift::Taken;
+                welfareShow(&row, "btn", !done);
+                welfareShow(&row, "hav_flag", done);
+                welfareLabel(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
+                welfareLabel(&row, "btn/txt_name",
+                             reply::text(op == 0 ? "panel_activity_qffl_show_txt_2" : "panel_activity_qffl_show_txt_1"));
+                const int id = f.id;
+                welfareTap(&row, "btn/btn_red", [id, op] {
+                    if (op == 0)
+                        reply::toast("panel_activity_qffl_show_txt_2");
+                    else
+                        take(id, op);
+                });
+            });
+        welfareLabel(p->layout.get(), "txt_title", reply::text("panel_activity_qffl_show_txt_6"));
+    }
+    p->state.CopyFrom(pkg);
+    p->redraw();
+    return p;
+}
+
+void GeneralWelfarePanel::refresh(const msg::DseGeneralWelfareOp& pkg) {
+    if (auto p = panel()) {
+        p->state.CopyFrom(pkg);
+        p->redraw();
+    }
+}
+
+void GeneralWelfarePanel::take(int rewardId, int opType) {
+    if (SocketSender::exists()) SocketSender::instance().GeneralWelfareOp(opType, rewardId);
+}
+
+GeneralWelfarePanel::Gift GeneralWelfarePanel::freeGift(int rewardId) const {
+    const auto& got = state.got_free_ids();
+    return std::find(got.begin(), got.end(), rewardId) != got.end() ? Gift::Taken : Gift::Ready;
+}
+
+GeneralWelfarePanel::Gift GeneralWelfarePanel::rechargeGift(int rewardId, int needed) const {
+    const auto& got = state.got_recharge_ids();
+    if (std::find(got.begin(), got.end(), rewardId) != got.end()) return Gift::Taken;
+    return state.has_recharged() && state.recharge_num() >= needed ? Gift::Ready : Gift::Locked;
+}
+
+void GeneralWelfarePanel::redraw() {
+    welfareLabel(layout.get(), "txt_recharge",
+                 reply::text("panel_activity_qffl_show_txt_7", {static_cast<long long>(state.recharge_num())}));
+    if (list_) list_->reset();
+}
+
+// ---- the login gift calendar ----
+
+std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
+    auto p = panel();
+    if (p) {
+        update();
+        return p;
+    }
+    p = build(kLayout);
+    if (!p) return nullptr;
+    auto days = [] { return WelfareSystem::exists() ? WelfareSystem::instance().loginDays() : std::vector<WelfareSystem::LoginDay>{}; };
+    p->list_ = screen::rowList(
+        p->layout.get(), "list", kRow, 804, 191, [days] { return static_cast<int>(days().size()); },
+        [days](LayoutNode& row, int i) {
+            const auto all = days();
+            if (i < 1 || i > static_cast<int>(all.size())) return;
+            const auto& d = all[static_cast<std::size_t>(i - 1)];
+            welfareLabel(&row, "title", d.title);
+            welfareItemCells(&row, "", GiftDataLib::getItemListByGiftId(d.giftId), 4);
+            welfareShow(&row, "btn", d.state != kTaken);
+            welfareShow(&row, "hav_flag", d.state == kTaken);
+            welfareLabel(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
+            welfareLabel(&row, "btn/txt_name", reply::text("panel_activity_qffl_show_txt_1"));
+            const int day = d.day;
+            const bool ready = d.state == kReady;
+            welfareTap(&row, "btn/btn_red", [day, ready] {
+                if (!ready) {
+                    reply::toast("panel_loginbiggift_not_ready");
+                    return;
+                }
+                if (WelfareSystem::exists()) WelfareSystem::instance().claimLoginDay(day);
+            });
+        });
+    welfareLabel(p->layout.get(), "txt_title", reply::text("panel_loginbiggift_title"));
+    update();
+    return p;
+}
+
+void LoginBigGiftPanel::update() {
+    auto p = panel();
+    if (!p || !p->list_) return;
+    p->list_->reset();
+}
+
+// ---- the reward display ----
+
+std::shared_ptr<ActivityShowPanel> ActivityShowPanel::open(int activityId, int giftId, int count) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout, PANELTYPE_LVL_3);
+        if (!p) return nullptr;
+        welfareTap(p->layout.get(), "btn_red/btn_red", [] { close(); });
+        welfareLabel(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
+        welfareLabel(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
+    }
+    p->activityId = activityId;
+    p->items = GiftDataLib::getItemListByGiftId(giftId);
+    for (auto& it : p->items) it.count *= std::max(1, count);
+    welfareItemCells(p->layout.get(), "middle/", p->items, kCells);
+    return p;
+}
+
+}  // namespace kh

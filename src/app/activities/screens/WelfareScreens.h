@@ -1,0 +1,107 @@
+#pragma once
+// The welfare screens: the welfare window (its monthly sign-in page: the
+// days of the month with their taken marks and today's sign-in button, and
+// the result texts of the welfare claims) and the general welfare event (its
+// tiers, each with its free and recharge gift and their claim buttons).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/base/ReplyScreen.h"
+#include "app/game/library/TableEngine.h"
+#include "app/kit/List.h"
+#include "bag.pb.h"
+
+namespace kh {
+
+class WelfarePanel : public ReplyScreen<WelfarePanel> {
+public:
+    static constexpr const char* kLayout = "welfare_panel";
+    static constexpr const char* kRow = "welfare_sign_item";
+    static constexpr int kSignDays = 30;
+    // The page a sign-in or a VIP level change refreshes.
+    static constexpr int kSignPage = 99;
+
+    // Opens with the welfare state, or refreshes the open window with it.
+    static std::shared_ptr<WelfarePanel> open(const msg::DseActivityData& pkg);
+    // Redraws a page of the open window, from `pkg` when given, else from the stored state.
+    static void refreshPanel(int page, const msg::DseActivityData* pkg = nullptr);
+    static void refreshData(const msg::DseActivityData& pkg);
+
+    // The result texts of the welfare claims.
+    static void ShowGrowupBuyWord(int res);
+    static void ShowGrowupHavWord(int res);
+    static void ShowSRWord(int res);
+    static void Wind_Words(int res);
+
+    // Today's sign-in: takes the next entry of the month.
+    void sign();
+    // The sign-in button, for the tutorial's anchor and the tests.
+    engine::Node* signButton() const;
+
+    msg::DseActivityData data;
+    int page = kSignPage;
+    std::string panelName() const override { return "ActivityPanel"; }
+
+private:
+    void redraw();
+    std::shared_ptr<List> list_;
+};
+
+class GeneralWelfarePanel : public ReplyScreen<GeneralWelfarePanel> {
+public:
+    static constexpr const char* kLayout = "general_welfare_panel";
+    static constexpr const char* kRow = "activity_qffl_item";
+
+    static std::shared_ptr<GeneralWelfarePanel> open(const msg::DseGeneralWelfareOp& pkg);
+    static void refresh(const msg::DseGeneralWelfareOp& pkg);
+
+    // Takes the free (1) or recharge (2) gift of a tier.
+    static void take(int rewardId, int opType);
+    // Whether a tier's gift can be taken, is taken, or needs more recharging.
+    enum class Gift { Locked, Ready, Taken };
+    Gift freeGift(int rewardId) const;
+    Gift rechargeGift(int rewardId, int needed) const;
+
+    msg::DseGeneralWelfareOp state;
+    std::string panelName() const override { return "ActivityQfflPanel"; }
+
+private:
+    void redraw();
+    std::shared_ptr<List> list_;
+};
+
+// The login gift calendar: one row per gift day with its title, its gift's
+// items and a claim button (state 3: ready) or the taken stamp (state 1),
+// scrolled to the day the controller picks.
+class LoginBigGiftPanel : public ReplyScreen<LoginBigGiftPanel> {
+public:
+    static constexpr const char* kLayout = "login_big_gift_panel";
+    static constexpr const char* kRow = "ActivityItem";
+    static constexpr int kReady = 3;
+    static constexpr int kTaken = 1;
+    static std::shared_ptr<LoginBigGiftPanel> open();
+    // Redraws the open screen from the controller's day data.
+    static void update();
+    std::string panelName() const override { return "LoginBigGiftPanel"; }
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+// The reward display: what a claim, an exchange or a purchase of an event
+// gave (up to four items of a gift, times a count), with its OK button.
+class ActivityShowPanel : public ReplyScreen<ActivityShowPanel> {
+public:
+    static constexpr const char* kLayout = "activity_show";
+    static constexpr int kCells = 4;
+    // A second open while it is shown replaces the items: the newest reward is the one to see.
+    static std::shared_ptr<ActivityShowPanel> open(int activityId, int giftId, int count);
+
+    int activityId = 0;
+    std::vector<library::DataTables::DisplayItem> items;
+    std::string panelName() const override { return "ActivityShowPanel"; }
+};
+
+}  // namespace kh

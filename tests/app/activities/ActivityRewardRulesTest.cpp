@@ -1,0 +1,68 @@
+// The devserver's welfare, exchange and recharge rules on the standard
+// world's state: each request answered in its own form, a claim remembered
+// so a second one is refused, exchanges paid from fixed points, and the
+// sign-in followed by the welfare state it changed.
+
+#include <gtest/gtest.h>
+
+#include "StandardRuleRun.h"
+#include "bag.pb.h"
+
+namespace kh::test {
+namespace {
+
+TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
+    struct Case {
+        const char* request;
+        const char* text;
+        const char* first;   // a part of the first answer
+        const char* second;  // a part of the answer to the same request again
+    };
+    const std::vector<Case> cases = {
+        {"DceMonthSignTake", "time: 3", "DseMonthSignTake{result: 0", "DseMonthSignTake{result: 1"},
+        {"DceActivity", "id: 5", "DseActivity{res: 0 id: 5}", "DseActivity{res: 1 id: 5}"},
+        {"DceGeneralWelfareOp", "op_type: 1 reward_id: 2", "res: 0", "res: 2"},
+        {"DceRegSecondDayGift", "id: 2", "res: 0", "res: 1"},
+        {"DceLoginBigGift", "daynum: 0", "DseLoginBigGift{res: 0}", "DseLoginBigGift{res: 1}"},
+        {"DceGetThreeYearGift", "", "ret: 0", "ret: 1"},
+        {"DceMonthCard", "", "res: 0", "res: 1"},
+        {"DceSevenDaysExchange", "id: 2 mode: 1", "res: 0", "res: 1"},
+        {"DceRechargeSevenDayRequest", "day: 1", "result: 0", "result: 1"},
+        {"DceRechargeBackGift", "id: 1", "DseRechargeBackGift{res: 0", "DseRechargeBackGift{res: 1"},
+        {"DceRechargeLoginOp", "op_type: 1 day: 2", "res: 0", "res: 1"},
+        {"DceArmamentDailyRecharge", "op_type: 1 task_id: 1", "res: 0", "res: 1"},
+        {"DceDailyConsume", "type: 1", "err: 0", "err: 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        StandardRuleRun r;
+        const auto first = r.ask(c.request, c.text);
+        EXPECT_TRUE(repliedWith(first, c.first)) << ::testing::PrintToString(first);
+        const auto second = r.ask(c.request, c.text);
+        EXPECT_TRUE(repliedWith(second, c.second)) << ::testing::PrintToString(second);
+    }
+}
+
+TEST(ActivityRewardRules, TheSignInIsFollowedByTheWelfareStateItChanged) {
+    StandardRuleRun r;
+    EXPECT_TRUE(repliedWith(r.ask("DceActivityData"), "monthsigntake: 2 monthsign_cantake: 1"));
+    const auto out = r.ask("DceMonthSignTake", "time: 3");
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_TRUE(repliedWith({out[0]}, "droplist { droplist { type: 3 id: 0 count: 5000 } }")) << out[0];
+    EXPECT_TRUE(repliedWith({out[1]}, "monthsigntake: 3 monthsign_cantake: 0")) << out[1];
+}
+
+TEST(ActivityRewardRules, ExchangesArePaidFromFixedPoints) {
+    StandardRuleRun r;
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 200"));
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 15"), "sucess: 0 num: 15"));
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 6"), "sucess: 2"))
+        << "60 points are more than the 50 left";
+    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
+    EXPECT_TRUE(repliedWith(r.ask("DceConsumeExchangeData"), "spyscore: 200"))
+        << "each exchange keeps its own points";
+}
+
+}  // namespace
+}  // namespace kh::test

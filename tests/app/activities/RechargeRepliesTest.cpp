@@ -1,0 +1,149 @@
+// The recharge event replies: the reward texts by drop kind, the recharge
+// gift's asked-for and unasked info, the rebate entry (opened only when the
+// server lets the player in), the daily recharge's open flag and the daily
+// spend's silent fetch, query and claim.
+
+#include <gtest/gtest.h>
+
+#include "WelfareWorld.h"
+#include "app/activities/WelfareSystem.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/library/TableEngine.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Activities.h"
+#include "bag.pb.h"
+
+namespace kh::test {
+namespace {
+
+TEST(RechargeReplies, TheRewardTextFollowsTheDropKind) {
+    WelfareWorld w;
+    w.text("panel_PaperPanel_txt_charge_windword_0", "Got ");
+    library::DataTables::instance().itemByData = [](int type, int item, int count) {
+        return library::DataTables::DisplayItem{type, item, count, "N" + std::to_string(type), "", 0};
+    };
+    struct Case {
+        int type, count;
+        bool named;  // the kind's name differs by kind; checked by its shape only
+        const char* tail;
+    };
+    const std::vector<Case> cases = {
+        {DROP_TYPE_GOLD, 5000, true, ""},        // currencies: the name alone
+        {DROP_TYPE_GONGXUN, 30, true, ""},       // merit: count then name
+        {DROP_TYPE_OIL, 25, true, " X 1"},       // granted once: counted as 1
+        {DROP_TYPE_HONOR, 40, true, " X 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string t = rechargeRewardText(c.type, 0, c.count);
+        ASSERT_FALSE(t.empty());
+        EXPECT_TRUE(t.starts_with("Got ")) << t;
+        if (*c.tail) {
+            EXPECT_TRUE(t.ends_with(c.tail)) << t;
+        }
+        if (c.type == DROP_TYPE_GONGXUN) {
+            EXPECT_TRUE(t.starts_with("Got 30")) << t;
+        }
+        if (c.type == DROP_TYPE_GOLD) {
+            EXPECT_EQ(t.find(" X "), std::string::npos) << t;
+        }
+    }
+}
+
+TEST(RechargeReplies, TheRebateScreenOpensOnlyWhenTheServerLetsThePlayerIn) {
+    for (int res : {0, 2}) {
+        SCOPED_TRACE(res);
+        WelfareWorld w;
+        w.raiseWait(false);
+        msg::DseRechargeBackGiftEnter pkg;
+        pkg.set_res(res);
+        w.deliver(pkg);
+        EXPECT_FALSE(w.waiting());
+        EXPECT_EQ(w.calls().has("CZFLPanel.new"), res == 0);
+        EXPECT_EQ(w.toasted("panel_activity_czfl_enter_2"), res == 2);
+    }
+}
+
+TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhenNot) {
+    {
+        WelfareWorld w;
+        ports::activities().ActivityRewardScreens.rechargeGiftTakeAsked.bind([] { return true; });
+        w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");
+        EXPECT_TRUE(w.calls().has("ActivityRechargePointPanel.refresh"));
+        EXPECT_FALSE(Alerts::instance().dialogOpen());
+    }
+    {
+        WelfareWorld w;
+        w.table("cashData.txt", "1\tSmall\t0.99\t60\n2\tPack\t4.99\t300\n");
+        w.text("panel_activity_recharge_gift_pic_title_17", "You got #0# gems");
+        w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");
+        EXPECT_TRUE(w.calls().has("ActivityRechargeGiftPanel.page_index(1)"));
+        ASSERT_TRUE(Alerts::instance().dialogOpen());
+        EXPECT_EQ(Alerts::instance().openRequest()->text, "You got 300 gems");
+        w.clearSent();
+        Alerts::instance().pressOk();
+        EXPECT_EQ(w.sentCount("DceRechargeGiftInfo"), 1);
+    }
+}
+
+TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
+    WelfareWorld w;
+    w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
+    EXPECT_TRUE(w.calls().has("ActivityLikeRecharge.setRechargeflag(1)"));
+    EXPECT_FALSE(w.calls().has("ActivityLikeRecharge.new"));
+    ports::activities().ActivityRewardOpeners.openRechargeEvery();
+    EXPECT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
+    w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
+    EXPECT_TRUE(w.calls().has("ActivityLikeRecharge.new"));
+    w.clearSent();
+    w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
+    EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
+    EXPECT_FALSE(w.calls().has("ActivityLikeRecharge.setRechargeData"));
+}
+
+TEST(RechargeReplies, TheDailySpendBySilentFetchQueryAndClaim) {
+    struct Case {
+        const char* what;
+        bool silent, asked;
+        const char* reply;
+        int consume;  // the state afterwards
+        const char* call;
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {"the silent fetch", true, false, "type: 0 consume: 300 err: 0", 300, "", ""},
+        {"a silent failure keeps the state", true, false, "type: 0 consume: 300 err: 2", 0, "", ""},
+        {"the asked query", false, true, "type: 0 consume: 120 err: 0", 120, "ActivityTTXFPanel.new", ""},
+        {"an unasked query", false, false, "type: 0 consume: 120 err: 0", 120, "", ""},
+        {"a query refused", false, true, "type: 0 consume: 120 err: 1", 0, "", "panel_ac_ttxf_wind_1"},
+        {"the claim", false, false, "type: 1 consume: 120 status: true err: 0", 120, "ActivityTTXFGetPanel.new", ""},
+        {"a claim refused", false, false, "type: 1 err: 4", 0, "", "panel_ac_ttxf_wind_2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WelfareWorld w;
+        auto& welfare = WelfareSystem::instance();
+        if (c.asked) ports::activities().ActivityRewardOpeners.openDailySpend();
+        if (c.silent) welfare.setDailySpendSilent();
+        w.clearSent();
+        w.deliverText<msg::DseDailyConsume>(c.reply);
+        EXPECT_EQ(welfare.consume(), c.consume);
+        if (*c.call) {
+            EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
+        } else {
+            EXPECT_FALSE(w.calls().has("ActivityTTXFPanel.new"));
+        }
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+        } else {
+            EXPECT_TRUE(w.toasts().empty());
+        }
+        // The open request is spent by whatever query reply came.
+        w.clearSent();
+        w.deliverText<msg::DseDailyConsume>("type: 0 consume: 1 err: 0");
+        EXPECT_FALSE(w.calls().has("ActivityTTXFPanel.new"));
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,366 @@
+// The welfare replies: the claim result's branches by activity id, the
+// general welfare event's open-on-reply flag and gifts, the monthly sign-in,
+// the newcomer and second-day gifts and the login gift calendar. Every reply
+// ends the wait it answers.
+
+#include <gtest/gtest.h>
+
+#include "WelfareWorld.h"
+#include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "bag.pb.h"
+#include "engine/Button.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+namespace {
+
+TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
+    struct Case {
+        const char* what;
+        int id, res;
+        bool armed;            // the welfare window armed the reward display
+        const char* expected;  // a port call or a toast ("" for none)
+        bool showFlagAfter;
+    };
+    const std::vector<Case> cases = {
+        {"growth plan bought", 8, 0, true, "panel_activity_growup_buy_0", true},
+        {"growth plan reward refused", 9, 4, false, "panel_activity_growup_hav_4", false},
+        {"spending rebate", 10, 1, false, "ActivityXFFLPanel.ShowXFFLWord(1)", false},
+        {"activity 11", 11, 2, false, "panel_activity_sr_word_2", false},
+        {"id 12 shows nothing", 12, 5, true, "", true},
+        {"first-recharge gift taken", 7, 0, true, "SClibaoAcceptPanel.new(DseActivity)", true},
+        {"first-recharge gift refused falls through", 7, 3, true, "panel_activity_wind_word_3", false},
+        {"limited event taken", 20, 0, false, "ActivityXSPQPanel.Wind(0)", false},
+        {"a claim with the display armed", 3, 0, true, "ActivityShowPanel.new(3, 1044, 1)", false},
+        {"a claim without the display armed", 3, 0, false, "", false},
+        {"id 2 goes to the window's text", 2, 0, true, "panel_activity_wind_word_0", false},
+        {"a refused claim", 5, 2, true, "panel_activity_wind_word_2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WelfareWorld w;
+        auto& welfare = WelfareSystem::instance();
+        if (c.armed) welfare.setActivityShowPanelFlag(true, 1044);
+        w.raiseWait();
+        w.clearSent();
+        msg::DseActivity pkg;
+        pkg.set_id(c.id);
+        pkg.set_res(c.res);
+        w.deliver(pkg);
+        EXPECT_FALSE(w.waiting());
+        const std::string want = c.expected;
+        if (want.empty()) {
+            EXPECT_TRUE(w.toasts().empty());
+            EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
+        } else if (want.find('.') != std::string::npos) {
+            EXPECT_TRUE(w.calls().has(want)) << ::testing::PrintToString(w.calls().calls());
+        } else {
+            EXPECT_TRUE(w.toasted(want)) << ::testing::PrintToString(w.toasts());
+        }
+        EXPECT_EQ(welfare.activityShowPanelFlag(), c.showFlagAfter);
+    }
+}
+
+TEST(WelfareReplies, TheFloatingMenuPacksAskAgainOnlyWhileTheirScreenIsOpen) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        WelfareWorld w;
+        ports::events().ActivityCursorLibaoPanel.ifOpen.bind([open] { return open; });
+        w.clearSent();
+        w.deliverText<msg::DseActivity>("id: 15 res: 0");
+        EXPECT_EQ(w.sentCount("DceActivityData"), open ? 1 : 0);
+        EXPECT_EQ(w.calls().has("ActivityCursorLibaoPanel.showMsg"), open);
+    }
+}
+
+TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
+    struct Case {
+        const char* what;
+        bool asked;
+        const char* reply;
+        bool opens;
+        const char* gift;   // the reward display call, "" for none
+        const char* toast;  // "" for none
+    };
+    const std::vector<Case> cases = {
+        {"the query", true, "op_type: 0 res: 0 recharge_num: 50", true, "", ""},
+        {"the free gift", true, "op_type: 1 res: 0 reward_id: 2", true, "ActivityShowPanel.new(334, 701, 1)", ""},
+        {"the recharge gift", true, "op_type: 2 res: 0 reward_id: 2", true, "ActivityShowPanel.new(334, 702, 1)", ""},
+        {"a row the table lacks", true, "op_type: 1 res: 0 reward_id: 9", true, "", ""},
+        {"unasked", false, "op_type: 0 res: 0", false, "", ""},
+        {"already taken", true, "op_type: 1 res: 2 reward_id: 2", false, "", "panel_activity_qffl_show_txt_9"},
+        {"another failure", true, "op_type: 0 res: 5", false, "", "ERROR 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WelfareWorld w;
+        w.table("GeneralWelfare.txt", "1\t10\t10\t10\t601\t602\n2\t30\t30\t30\t701\t702\n");
+        if (c.asked) ports::activities().ActivityRewardOpeners.openQMFLPanel();
+        EXPECT_EQ(w.sentCount("DceGeneralWelfareOp"), c.asked ? 1 : 0);
+        w.clearSent();
+        w.deliverText<msg::DseGeneralWelfareOp>(c.reply);
+        EXPECT_FALSE(w.waiting());
+        EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.opens);
+        if (*c.gift) {
+            EXPECT_TRUE(w.calls().has(c.gift)) << ::testing::PrintToString(w.calls().calls());
+        } else {
+            EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
+        }
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+        } else {
+            EXPECT_TRUE(w.toasts().empty());
+        }
+        // Whatever the first reply was, the open request is spent.
+        w.deliverText<msg::DseGeneralWelfareOp>("op_type: 0 res: 0");
+        EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.opens);
+    }
+}
+
+TEST(WelfareReplies, AFailedGeneralWelfareReplyKeepsTheTiersShown) {
+    WelfareWorld w;
+    w.table("GeneralWelfare.txt", "1\t10\t10\t10\t601\t602\n");
+    ports::activities().ActivityRewardOpeners.openQMFLPanel();
+    w.deliverText<msg::DseGeneralWelfareOp>("op_type: 0 res: 0 recharge_num: 50 got_free_ids: 1");
+    w.deliverText<msg::DseGeneralWelfareOp>("op_type: 1 res: 5");
+    ASSERT_TRUE(GeneralWelfarePanel::isOpen());
+    EXPECT_EQ(GeneralWelfarePanel::panel()->state.recharge_num(), 50);
+    EXPECT_EQ(GeneralWelfarePanel::panel()->freeGift(1), GeneralWelfarePanel::Gift::Taken);
+    EXPECT_EQ(WelfareSystem::instance().generalWelfare()->recharge_num(), 50);
+}
+
+TEST(WelfareReplies, TheActivityDataOpensTheWelfareWindowOnceWhenArmed) {
+    WelfareWorld w;
+    w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
+    EXPECT_FALSE(WelfarePanel::isOpen()) << "the login's unasked data opens nothing";
+    ASSERT_TRUE(CanUseSystem::instance().getActivityData());
+    ports::activities().ActivitySystem.setActivityPanelFlag(1);
+    w.raiseWait();
+    w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
+    ASSERT_TRUE(WelfarePanel::isOpen());
+    EXPECT_FALSE(w.waiting());
+    WelfarePanel::close();
+    w.deliverText<msg::DseActivityData>("monthsigntake: 5 monthsign_cantake: 0");
+    EXPECT_FALSE(WelfarePanel::isOpen()) << "the flag was taken by the first reply";
+    EXPECT_EQ(CanUseSystem::instance().getActivityData()->monthsigntake(), 5);
+}
+
+TEST(WelfareReplies, TheMonthlySignInByResult) {
+    struct Case {
+        int result;
+        const char* toast;
+        bool chest;
+    };
+    const std::vector<Case> cases = {
+        {0, "", true}, {1, "panel_monthSignIn_repeat", false}, {2, "panel_monthSignIn_timeOver", false}, {3, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        WelfareWorld w;
+        ports::activities().ActivitySystem.setActivityPanelFlag(1);
+        w.deliverText<msg::DseActivityData>("monthsigntake: 2 monthsign_cantake: 1");
+        ASSERT_TRUE(WelfarePanel::isOpen());
+        w.clearSent();
+        WelfarePanel::panel()->sign();
+        EXPECT_EQ(w.last<msg::DceMonthSignTake>().time(), 3) << "the next day of the month";
+        msg::DseMonthSignTake pkg;
+        pkg.set_result(c.result);
+        auto* d = pkg.mutable_droplist()->add_droplist();
+        d->set_type(3);
+        d->set_count(5000);
+        w.deliver(pkg);
+        EXPECT_FALSE(w.waiting());
+        EXPECT_EQ(w.calls().has("BagChestOpenPanel.open([1], 6)"), c.chest)
+            << ::testing::PrintToString(w.calls().calls());
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast));
+        } else {
+            EXPECT_TRUE(w.toasts().empty());
+        }
+    }
+}
+
+TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
+    struct Case {
+        const char* what;
+        const char* reply;
+        const char* call;  // "" for nothing shown
+    };
+    const std::vector<Case> cases = {
+        {"online gift", "bigtype: 1 res: 3", "ZaiXianPanel.Wind_Words(3)"},
+        {"tier with its own screen", "bigtype: 2 res: 0 smalltype: 2", "TraineeGetRewardPanel.new(2)"},
+        {"tier in the pack display", "bigtype: 2 res: 0 smalltype: 3", "BagTenOpenPanel.new(DropList, 7)"},
+        {"tier above 6", "bigtype: 2 res: 0 smalltype: 7", ""},
+        {"refused", "bigtype: 2 res: 1 smalltype: 2", ""},
+        {"tier missing from the table", "bigtype: 2 res: 0 smalltype: 4", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WelfareWorld w;
+        w.table("SpecialRecruits.txt", "2\tA\t900\t\t1\n3\tB\t901\t\t2\n7\tC\t902\t\t1\n");
+        w.table("giftData.txt", "1\t900\t1\t1001\t2\n2\t901\t3\t0\t500\n");
+        w.raiseWait(false);
+        w.clearSent();
+        w.deliverText<msg::DseWeal>(c.reply);
+        EXPECT_FALSE(w.waiting());
+        if (*c.call) {
+            EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
+            if (std::string(c.what).starts_with("tier")) {
+                EXPECT_TRUE(w.calls().has("ActivityPanel.TraineeSetData"));
+            }
+        } else {
+            EXPECT_FALSE(w.calls().has("ActivityPanel.TraineeSetData"));
+            EXPECT_FALSE(w.calls().has("TraineeGetRewardPanel.new"));
+            EXPECT_FALSE(w.calls().has("BagTenOpenPanel.new"));
+        }
+    }
+}
+
+TEST(WelfareReplies, TheSecondDayGiftQueryOpensAndTheClaimToasts) {
+    WelfareWorld w;
+    w.deliverText<msg::DseRegSecondDayGift>("id: 1 res: 1");
+    EXPECT_TRUE(w.calls().has("ActivityNextDayPanel.setBtnFlag(1)"));
+    EXPECT_TRUE(w.calls().has("ActivityNextDayPanel.new"));
+    EXPECT_TRUE(w.toasts().empty());
+    w.clearSent();
+    w.deliverText<msg::DseRegSecondDayGift>("id: 2 res: 0");
+    EXPECT_TRUE(w.toasted("panel_next_day_activity_show_wind_0"));
+    EXPECT_FALSE(w.calls().has("ActivityNextDayPanel.new"));
+}
+
+TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
+    struct Case {
+        std::vector<int> receive;
+        int scrollDay;
+    };
+    const std::vector<Case> cases = {{{1, 3, 0, 0}, 2}, {{1, 1, 0, 0}, 3}, {{1, 1, 1, 1}, 4}, {{}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.receive));
+        WelfareWorld w;
+        w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n3\t803\n4\t804\n");
+        msg::DseLoginBigGiftData pkg;
+        for (int v : c.receive) pkg.add_receivelist(v);
+        w.deliver(pkg);
+        const auto& welfare = WelfareSystem::instance();
+        ASSERT_EQ(welfare.loginDays().size(), 4u);
+        EXPECT_EQ(welfare.loginDays()[static_cast<std::size_t>(welfare.loginScrollIndex())].day, c.scrollDay);
+    }
+
+    WelfareWorld w;
+    w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n");
+    ports::activities().ActivityRewardOpeners.openLoginBigGift();
+    EXPECT_TRUE(w.waiting());
+    w.deliverText<msg::DseLoginBigGiftData>("receivelist: [3, 0]");
+    EXPECT_FALSE(w.waiting());
+    EXPECT_TRUE(LoginBigGiftPanel::isOpen());
+    w.clearSent();
+    WelfareSystem::instance().claimLoginDay(1);
+    EXPECT_EQ(w.last<msg::DceLoginBigGift>().daynum(), 0) << "day 1 goes out as 0";
+    w.deliverText<msg::DseLoginBigGift>("res: 0");
+    EXPECT_FALSE(w.waiting());
+    EXPECT_TRUE(w.calls().has("ActivityShowPanel.new(102, 801, 1)"));
+    EXPECT_TRUE(ActivityShowPanel::isOpen()) << "the reward display shows the day's gift";
+    ActivityShowPanel::close();
+    w.clearSent();
+    w.deliverText<msg::DseLoginBigGift>("res: 0");
+    EXPECT_FALSE(w.calls().has("ActivityShowPanel.new")) << "no claimed day is remembered any more";
+    w.deliverText<msg::DseLoginBigGift>("res: 4");
+    EXPECT_TRUE(w.toasted("panel_loginbiggift_comment_4"));
+    EXPECT_FALSE(ActivityShowPanel::isOpen());
+}
+
+TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
+    WelfareWorld w;
+    w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n3\t803\n");
+    ports::activities().ActivityRewardOpeners.openLoginBigGift();
+    w.deliverText<msg::DseLoginBigGiftData>("receivelist: [1, 3, 0]");
+    auto p = LoginBigGiftPanel::panel();
+    ASSERT_TRUE(p);
+    w.frame();
+    // The rows: the layout nodes with a claimed stamp of their own.
+    std::vector<LayoutNode*> rows;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        for (const auto& c : n->getChildren())
+            if (auto* row = dynamic_cast<LayoutNode*>(n); row && c->getName() == "hav_flag") {
+                rows.push_back(row);
+                return;
+            }
+        for (const auto& c : n->getChildren()) walk(c.get());
+    };
+    walk(p->layout.get());
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_TRUE(rows[0]->findPath("hav_flag")->isVisible()) << "day 1 is taken";
+    EXPECT_FALSE(rows[0]->findPath("btn")->isVisible());
+    w.clearSent();
+    auto tapRow = [&w](LayoutNode* row) {
+        auto b = std::dynamic_pointer_cast<engine::Button>(row->findPath("btn/btn_red"));
+        ASSERT_TRUE(b);
+        const engine::Vec2 at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+    };
+    tapRow(rows[2]);
+    EXPECT_EQ(w.sentCount("DceLoginBigGift"), 0) << "day 3 is not ready";
+    EXPECT_TRUE(w.toasted("panel_loginbiggift_not_ready"));
+    tapRow(rows[1]);
+    EXPECT_EQ(w.sentCount("DceLoginBigGift"), 1);
+    EXPECT_EQ(w.last<msg::DceLoginBigGift>().daynum(), 1);
+}
+
+TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
+    struct Case {
+        const char* reply;
+        const char* call;
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {"opt_type: 0 result: 0", "", "panel_activity_tuangou_show_text_0"},
+        {"opt_type: 1 result: 0", "ActivityTuanGouPanel.new", ""},
+        {"opt_type: 2 result: 0 opt_value: 5", "ActivityShowPanel.new(888, 950, 1)", ""},
+        {"opt_type: 1 result: 4", "", "panel_activity_tuangou_show_text_4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        WelfareWorld w;
+        w.table("groupBuyGoods.txt", "5\tG\t950\n");
+        w.raiseWait();
+        w.deliverText<msg::DseTuanGouOpt>(c.reply);
+        EXPECT_FALSE(w.waiting());
+        if (*c.call) {
+            EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
+        } else {
+            EXPECT_FALSE(w.calls().has("ActivityTuanGouPanel.new"));
+        }
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(WelfareScreens, TheRewardDisplayShowsTheGiftTimesTheCountAndTheNewestReplacesIt) {
+    WelfareWorld w;
+    w.table("giftData.txt", "1\t900\t1\t1001\t2\n2\t900\t3\t0\t500\n3\t901\t3\t0\t70\n");
+    ports::activities().ActivityRewardScreens.showGift(3001, 900, 3);
+    auto p = ActivityShowPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->items.size(), 2u);
+    EXPECT_EQ(p->items[0].count, 6);
+    EXPECT_EQ(p->items[1].count, 1500);
+    EXPECT_TRUE(p->layout->findPath("middle/item_2")->isVisible());
+    ports::activities().ActivityRewardScreens.showGift(334, 901, 0);
+    ASSERT_EQ(ActivityShowPanel::panel(), p);
+    ASSERT_EQ(p->items.size(), 1u);
+    EXPECT_EQ(p->items[0].count, 70) << "a count of 0 shows the gift once";
+    EXPECT_FALSE(p->layout->findPath("middle/item_2")->isVisible());
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,32 @@
+// The welfare window's monthly sign-in drawn with the placeholder art by the
+// SDL2 backend (offscreen driver): four days taken, today's sign-in open,
+// compared with the committed reference in data/. KH_UPDATE_REFERENCE=1
+// rewrites it.
+
+#include "ScreenshotCompare.h"
+#include "TestPaths.h"
+#include "WelfareWorld.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/ports/Activities.h"
+
+namespace kh::test {
+namespace {
+
+TEST(WelfareScreenshot, TheMonthlySignInWithTodayOpen) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    WelfareWorld w(std::move(backend));
+    w.text("panel_monthSignIn_day", "Day #0#");
+    w.text("panel_monthSignIn_count", "Signed in #0# days this month");
+    w.text("panel_monthSignIn_btn", "Sign in");
+    w.text("ui_main_activity", "Welfare");
+    ports::activities().ActivitySystem.setActivityPanelFlag(1);
+    w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
+    ASSERT_TRUE(WelfarePanel::isOpen());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "welfare_sign_in.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/activities/data/welfare_sign_in.png");
+}
+
+}  // namespace
+}  // namespace kh::test

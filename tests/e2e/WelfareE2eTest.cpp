@@ -1,0 +1,89 @@
+// Welfare end to end against the devserver's standard world, headless: from
+// the home port the activity button opens the welfare window on its monthly
+// sign-in; today's sign-in takes the next day, shows what it gave, and the
+// window follows the server's new count with no sign-in button left. A
+// refused sign-in (the server's code 1) shows its text and changes nothing.
+// Nothing waits afterwards: no loading frame, no touch lock.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/base/SceneSystem.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct WelfareRun {
+    WelfareRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Opens the welfare window by the home port's activity button.
+    bool openWelfare() {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!press(home->find("bottomRight", "btn_huodong/btn"))) return false;
+        return world.runUntil([] { return WelfarePanel::isOpen(); }, 10) &&
+               world.runUntil([] { return test::settled(); }, 10);
+    }
+    long long serverSigned() {
+        auto r = control.Get("/control/state?uid=10001");
+        const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        return s.is_object() && s.contains("welfare") ? s["welfare"].value("monthsigntake", -1LL) : -1;
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(WelfareE2e, TheActivityButtonOpensTheSignInAndTodaysSignInIsTaken) {
+    WelfareRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openWelfare()) << w.status();
+    auto panel = WelfarePanel::panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->data.monthsigntake(), 2);
+    ASSERT_TRUE(panel->signButton() && panel->signButton()->isVisible());
+
+    ASSERT_TRUE(press(panel->signButton()));
+    ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << "the sign-in shows what it gave";
+    ASSERT_TRUE(w.runUntil([&] { return panel->data.monthsigntake() == 3; }, 10)) << "the window follows the new count";
+    EXPECT_EQ(run.serverSigned(), 3);
+    EXPECT_FALSE(panel->layout->findPath("btn_sign")->isVisible()) << "today is signed: no sign-in button";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(WelfareE2e, ARefusedSignInShowsItsTextAndChangesNothing) {
+    WelfareRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openWelfare()) << w.status();
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceMonthSignTake&code=1"));
+    auto panel = WelfarePanel::panel();
+    ASSERT_TRUE(panel && panel->signButton());
+    ASSERT_TRUE(press(panel->signButton()));
+    const std::string refused = Config_LocaleText::instance().lang("panel_monthSignIn_repeat");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
+    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(run.serverSigned(), 2);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
