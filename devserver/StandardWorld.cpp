@@ -284,6 +284,25 @@ void world::addPlayerRules(Rules& rules) {
         r.set_power(18200);
         ex.reply(r);
     });
+    // Any other commander's fleet: two ships around an empty second position.
+    rules.on<msg::DceScoutSoldier>([](const msg::DceScoutSoldier& q, Exchange& ex) {
+        msg::DseScoutSoldier r;
+        r.set_uid(q.uid());
+        r.set_res(0);
+        r.set_captionid("scout-1");
+        auto* first = r.add_ship();
+        first->set_id("scout-1");
+        first->set_shipid(110101);
+        first->set_name("Tidewatch I");
+        first->set_level(30);
+        r.add_ship()->set_id("0");
+        auto* third = r.add_ship();
+        third->set_id("scout-3");
+        third->set_shipid(110102);
+        third->set_name("Tidewatch III");
+        third->set_level(28);
+        ex.reply(r);
+    });
     rules.on<msg::DceSearchPlayer>([](const msg::DceSearchPlayer& q, Exchange& ex) {
         msg::DseSearchPlayer r;
         r.set_uid(q.uid().empty() ? "30002" : q.uid());
@@ -305,7 +324,6 @@ void world::addPlayerRules(Rules& rules) {
     answerInForm(rules, "DcePushNotificationSetting", {{"DsePushNotificationSetting", "err: 0"}});
     answerInForm(rules, "DceEnterArena", {{"DseEnterArena", "res: 0"}});
     answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
-    answerInForm(rules, "DceScoutSoldier", {{"DseScoutSoldier", "res: 0 captionid: \"0\""}});
     // The guild's sciences, until the guild keeps its own: none learnt.
     answerInForm(rules, "DceGuildScienceList", {{"DseGuildScienceList", "IsCaptains: false levels: [0, 0, 0, 0, 0, 0] res: 0"}});
 }

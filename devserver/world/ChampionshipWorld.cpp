@@ -1,11 +1,499 @@
-// The world of the championship and the peak challenge.
+// The world of the championship and the peak challenge. The championship:
+// the player's server (7) among 32; the server's own step (0 no contest, 2
+// sign-up, 3 group stage, 4 to 6 the knockout) and the round's state are in
+// state["championship"], which a test sets through /control/state. The group
+// stage pairs server 7 with server 12 in a match of three fighters a side;
+// the knockout bracket is played in bracket order (the attacking server wins
+// every match but those of server 7, which it wins while attacking and
+// defending); the last contest's bracket is complete. Records, replays and
+// the hall of fame answer from the same bracket; a cheer is remembered.
+//
+// The peak challenge: state["peak"] holds the player's team (the player and
+// two captains of the world, who are always ready), the ready mark, the
+// matching and lock flags, the solo sign-up, the score, the reward times and
+// the records. A match of a ready team is fought at once: a team battle of
+// three duels (the recorded battle) pushed in its three parts, won, 30
+// points and one record more. Reward times cost nothing and are five at most.
 
+#include <string>
+
+#include <google/protobuf/text_format.h>
+
+#include "RecordedBattle.h"
 #include "WorldParts.h"
+#include "battle.pb.h"
+#include "crossserver.pb.h"
 
-namespace kh::devserver {
+namespace kh::devserver::world {
 
-void world::addChampionshipWorld(nlohmann::json& world) { (void)world; }
+namespace {
 
-void world::addChampionshipRules(Rules& rules) { (void)rules; }
+using nlohmann::json;
 
-}  // namespace kh::devserver
+constexpr int kOwnServer = 7;
+constexpr int kGroupRival = 12;
+
+json& zbState(Exchange& ex) { return ex.state()["championship"]; }
+int zbInt(Exchange& ex, const char* key, int fallback) {
+    const json& s = zbState(ex);
+    return s.contains(key) ? static_cast<int>(jsonInt(s[key], fallback)) : fallback;
+}
+
+void zbPlayers(msg::Group_Region& r, int server, int count) {
+    for (int i = 1; i <= count; ++i) {
+        auto* p = r.add_player_list();
+        p->set_uid(std::to_string(server * 1000 + i));
+        p->set_name("Captain " + std::to_string(server) + "-" + std::to_string(i));
+        p->set_head(i);
+        p->set_power(9000 - i * 500);
+        p->set_militaryrank(i);
+        p->set_level(40 - i);
+    }
+}
+
+void zbFighter(msg::PlayerBattleInfo& f, int server, int i, int hp) {
+    f.set_uid(std::to_string(server * 1000 + i));
+    f.set_name("Captain " + std::to_string(server) + "-" + std::to_string(i));
+    f.set_head(i);
+    for (int s = 1; s <= 2; ++s) {
+        auto* sh = f.add_shiplist();
+        sh->set_id(std::to_string(server * 1000 + i) + "-" + std::to_string(s));
+        sh->set_shipid(110100 + s);
+        sh->set_nowhp(hp);
+    }
+}
+
+// A match of three fighters a side: the attacker's first captain wins two duels, then loses twice and the third defender wins.
+void zbMatch(msg::Group_VS& vs, int attack, int defend, int vsid, int result) {
+    vs.set_attack_region(attack);
+    vs.set_defend_region(defend);
+    vs.set_isdone(true);
+    vs.set_result(result);
+    vs.set_vsid(vsid);
+    auto* info = vs.mutable_battleinfo();
+    for (int i = 1; i <= 3; ++i) {
+        zbFighter(*info->add_init_attacker_list(), attack, i, 1000);
+        zbFighter(*info->add_init_defender_list(), defend, i, 1000);
+    }
+    const int wins[][3] = {{1, 1, 1}, {1, 1, 2}, {2, 2, 2}, {2, 2, 3}};  // win, attacker, defender
+    int hp = 900;
+    for (const auto& w : wins) {
+        auto* r = info->add_rounds();
+        r->set_win(w[0]);
+        zbFighter(*r->mutable_attacker(), attack, w[1], w[0] == 1 ? hp : 0);
+        zbFighter(*r->mutable_defender(), defend, w[2], w[0] == 2 ? hp : 0);
+        hp -= 200;
+    }
+}
+
+int zbWinner(int attack, int defend) { return defend == kOwnServer ? defend : attack; }
+
+// The knockout of 32 servers (1 to 32, server 7 among them), `rounds` rounds played.
+void zbBracket(msg::GroupFinalData& f, int rounds) {
+    std::vector<int> servers;
+    for (int s = 1; s <= 32; ++s) servers.push_back(s);
+    for (int s : servers) {
+        auto* r = f.add_region_list();
+        r->set_region(s);
+        r->set_power(100000 - s * 1000);
+        zbPlayers(*r, s, 3);
+    }
+    int vsid = 10001;
+    for (int round = 1; round <= rounds && servers.size() > 1; ++round) {
+        auto* list = f.add_round_list();
+        std::vector<int> next;
+        for (std::size_t j = 0; j + 1 < servers.size(); j += 2) {
+            auto* m = list->add_group_vs();
+            m->set_attack_region(servers[j]);
+            m->set_defend_region(servers[j + 1]);
+            m->set_isdone(true);
+            const int w = zbWinner(servers[j], servers[j + 1]);
+            m->set_result(w == servers[j] ? 1 : 2);
+            m->set_vsid(vsid++);
+            next.push_back(w);
+        }
+        servers = next;
+    }
+}
+
+void zbState1(const msg::DceGroupArenaData&, Exchange& ex, msg::DseGroupArenaData& out) {
+    const int step = zbInt(ex, "step", 0);
+    out.set_step(step);
+    out.set_version(zbInt(ex, "version", 3));
+    if (step == 3) {
+        out.set_auditionstate(zbInt(ex, "auditionState", 1));
+        if (out.auditionstate() == 2) return;
+        auto* a = out.mutable_audition();
+        a->set_round(zbInt(ex, "round", 1));
+        zbPlayers(*a->add_region_list(), kOwnServer, 3);
+        a->mutable_region_list(0)->set_region(kOwnServer);
+        a->mutable_region_list(0)->set_power(88000);
+        zbPlayers(*a->add_region_list(), kGroupRival, 3);
+        a->mutable_region_list(1)->set_region(kGroupRival);
+        a->mutable_region_list(1)->set_power(86000);
+        zbMatch(*a->mutable_group_vs(), kOwnServer, kGroupRival, 100 + a->round(), 1);
+    } else if (step == 0 || (step >= 4 && step <= 6)) {
+        zbBracket(*out.mutable_final(), step == 0 ? 5 : step - 3);
+        out.set_self_join_final(true);
+        if (zbState(ex).contains("encourage_server")) out.set_encourage_server(zbInt(ex, "encourage_server", 0));
+    }
+}
+
+void addZBRules(Rules& rules) {
+    rules.on<msg::DceGroupArenaData>([](const msg::DceGroupArenaData& req, Exchange& ex) {
+        msg::DseGroupArenaData out;
+        out.set_type(req.type());
+        out.set_res(0);
+        out.set_region(kOwnServer);
+        out.set_centerid(1);
+        switch (req.type()) {
+        case 1:
+            zbState1(req, ex, out);
+            return ex.reply(out);
+        case 2: {
+            // Two replies: the knockout matches first, then the group stage's.
+            msg::GroupFinalData f;
+            zbBracket(f, 5);
+            msg::DseGroupArenaData knockout = out;
+            for (const auto& round : f.round_list())
+                for (const auto& m : round.group_vs())
+                    if (m.attack_region() == kOwnServer || m.defend_region() == kOwnServer)
+                        *knockout.mutable_battle_list()->add_group_vs() = m;
+            ex.reply(knockout);
+            for (int i = 1; i <= 3; ++i) {
+                auto* m = out.mutable_battle_list()->add_group_vs();
+                m->set_attack_region(kOwnServer);
+                m->set_defend_region(kGroupRival + i - 1);
+                m->set_isdone(true);
+                m->set_result(i == 2 ? 2 : 1);
+                m->set_vsid(100 + i);
+            }
+            return ex.reply(out);
+        }
+        case 3:
+            zbMatch(*out.mutable_audition()->mutable_group_vs(), kOwnServer, kGroupRival, req.vsid(), 1);
+            return ex.reply(out);
+        case 4: {
+            // The champions of the last three contests; with an index, that champion's players.
+            const int champions[] = {kOwnServer, 3, 21};
+            for (int i = 0; i < 3; ++i) {
+                if (req.has_honor_index() && req.honor_index() != i + 1) continue;
+                auto* e = out.add_honor_list();
+                e->set_region(champions[i]);
+                e->set_power(100000 - champions[i] * 1000);
+                zbPlayers(*e, champions[i], req.has_honor_index() ? 5 : 1);
+            }
+            return ex.reply(out);
+        }
+        default:
+            return ex.reply(out);
+        }
+    });
+    rules.on<msg::DceGroupArenaOpt>([](const msg::DceGroupArenaOpt& req, Exchange& ex) {
+        msg::DseGroupArenaOpt out;
+        out.set_type(req.type());
+        out.set_res(0);
+        if (req.type() == 2) {
+            zbState(ex)["encourage_server"] = req.encourage_server();
+            out.set_encourage_server(req.encourage_server());
+        }
+        ex.reply(out);
+    });
+}
+
+
+// ---- the peak challenge
+
+json& peakState(Exchange& ex) { return ex.state()["peak"]; }
+
+const char* const kPeakMates[][2] = {{"40001", "Tidewatch"}, {"40002", "Harbourmaster"}};
+
+msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
+    json& p = peakState(ex);
+    msg::DseTeamOperation out;
+    out.set_result(0);
+    out.set_opetype(op);
+    const bool team = p.value("team", false);
+    out.set_leader(team ? ex.uid() : "0");
+    if (team) {
+        auto* me = out.add_memlist();
+        me->set_uid(ex.uid());
+        me->set_name("Commander");
+        me->set_level(60);
+        me->set_isready(p.value("ready", false));
+        for (const auto& m : kPeakMates) {
+            auto* mate = out.add_memlist();
+            mate->set_uid(m[0]);
+            mate->set_name(m[1]);
+            mate->set_level(55);
+            mate->set_isready(true);
+        }
+    }
+    out.set_ismatch(p.value("match", false));
+    out.set_match_time(p.value("match", false) ? 30 : 0);
+    out.set_version(static_cast<int>(jsonInt(p.value("version", json(1)), 1)));
+    out.set_battle_score(static_cast<int>(jsonInt(p.value("score", json(0)))));
+    out.set_battle_achive(static_cast<int>(jsonInt(p.value("score", json(0)))) / 10);
+    out.set_battle_rank(p.value("score", 0) > 0 ? 12 : 0);
+    out.set_reward_times(static_cast<int>(jsonInt(p.value("reward_times", json(3)), 3)));
+    out.set_isautomatch(p.value("automatch", false));
+    out.set_buycount(static_cast<int>(jsonInt(p.value("buycount", json(0)))));
+    out.set_isworship(p.value("worship", false));
+    out.set_islock(p.value("lock", false));
+    out.set_teamid(team ? 501 : 0);
+    if (p.value("results", false))
+        for (int i = 1; i <= 3; ++i) {
+            auto* r = out.add_rankdata();
+            r->set_uid(std::to_string(40000 + i));
+            r->set_name("Captain " + std::to_string(i));
+            r->set_score(1000 - i * 100);
+        }
+    return out;
+}
+
+void peakChange(json& p) { p["version"] = jsonInt(p.value("version", json(1)), 1) + 1; }
+
+// The team battle: three duels of the recorded battle, the player's team on the left.
+std::vector<msg::DseTeamBattleData> peakBattle(Exchange& ex) {
+    msg::DseBattleStart start;
+    msg::DseBattleInfo info;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
+    msg::DseTeamBattleData head;
+    head.set_state(1);
+    head.set_battleid("t1");
+    head.set_score(30);
+    head.set_achive(3);
+    head.set_gold(500);
+    head.set_rewardtimes(1);
+    head.set_winteam(501);
+    const std::string left[] = {ex.uid(), kPeakMates[0][0], kPeakMates[1][0]};
+    for (int i = 0; i < 10; ++i) {
+        auto* t = head.add_tacticlist();
+        const bool ours = i < 5;
+        t->set_uid(ours ? (i < 3 ? left[i] : "5000" + std::to_string(i)) : "6000" + std::to_string(i));
+        t->set_teamid(ours ? 501 : 777);
+        t->set_camp(ours ? 1 : 2);
+        t->set_name(ours ? "Blue " + std::to_string(i + 1) : "Red " + std::to_string(i - 4));
+        t->set_isleader(i == 0 || i == 5);
+    }
+    auto duel = [&](msg::DseTeamBattleData& part) {
+        auto* d = part.add_battles();
+        *d->mutable_attacker() = start.atktac();
+        *d->mutable_defender() = start.deftac();
+        *d->mutable_battle() = info.info();
+        d->set_iswin(true);
+    };
+    msg::DseTeamBattleData more;
+    more.set_state(2);
+    duel(more);
+    duel(more);
+    msg::DseTeamBattleData last;
+    last.set_state(3);
+    duel(last);
+    return {head, more, last};
+}
+
+msg::TeamBattleRecord peakRecordOf(Exchange& ex, int n) {
+    msg::TeamBattleRecord r;
+    r.set_teamid(501);
+    r.set_battlescore(30);
+    r.set_battleachive(3);
+    r.set_glod(500);
+    r.set_rds_battle_id("t" + std::to_string(n));
+    r.set_isnew(n == 1);
+    const std::string names[] = {"Commander", kPeakMates[0][1], kPeakMates[1][1], "Blue 4", "Blue 5",
+                                 "Red 1",     "Red 2",          "Red 3",          "Red 4",  "Red 5"};
+    for (int i = 0; i < 10; ++i) {
+        auto* m = r.add_memlist();
+        m->set_teamid(i < 5 ? 501 : 777);
+        m->set_name(names[i]);
+        m->set_uid(i == 0 ? ex.uid() : std::to_string(50000 + i));
+        m->set_camp(i < 5 ? 1 : 2);
+    }
+    // The last duel: the left side's fleet beat the right side's last.
+    auto* u = r.add_units();
+    u->set_attcker(0);
+    u->set_defender(9);
+    u->set_iswin(true);
+    return r;
+}
+
+void addPeakRules(Rules& rules) {
+    rules.on<msg::DceTeamOperation>([](const msg::DceTeamOperation& req, Exchange& ex) {
+        json& p = peakState(ex);
+        const int op = req.opetype();
+        const bool team = p.value("team", false);
+        auto refuse = [&](int code) {
+            msg::DseTeamOperation out;
+            out.set_opetype(op);
+            out.set_result(code);
+            ex.reply(out);
+        };
+        switch (op) {
+        case 1:
+        case 2:
+        case 11:
+            if (team) return refuse(op == 11 ? 2 : 1);
+            p["team"] = true;
+            p["ready"] = false;
+            p["automatch"] = false;
+            break;
+        case 3:
+            if (!team) return refuse(1);
+            break;
+        case 4:
+            if (!team) return refuse(1);
+            p["team"] = false;
+            p["match"] = false;
+            p["lock"] = false;
+            break;
+        case 5:
+        case 12:
+            if (!team) return refuse(1);
+            p["ready"] = op == 5;
+            break;
+        case 6:
+            if (!team) return refuse(1);
+            break;
+        case 8: {
+            if (!team) return refuse(1);
+            if (!p.value("ready", false)) return refuse(2);
+            // Matched at once and fought: the battle follows the reply.
+            p["score"] = jsonInt(p.value("score", json(0))) + 30;
+            p["battles"] = jsonInt(p.value("battles", json(0))) + 1;
+            p["ready"] = false;
+            ex.reply(peakRecord(ex, op));
+            double at = 0.2;
+            for (const auto& part : peakBattle(ex)) {
+                ex.later(at, part);
+                at += 0.1;
+            }
+            return;
+        }
+        case 9:
+            p["match"] = false;
+            break;
+        default:
+            break;
+        }
+        if (op != 7) peakChange(p);
+        ex.reply(peakRecord(ex, op));
+    });
+    rules.on<msg::DceTeamData>([](const msg::DceTeamData&, Exchange& ex) {
+        const auto r = peakRecord(ex, 7);
+        msg::DseTeamData out;
+        out.set_leader(r.leader());
+        *out.mutable_memlist() = r.memlist();
+        out.set_version(r.version());
+        out.set_ismatch(r.ismatch());
+        out.set_match_time(r.match_time());
+        out.set_islock(r.islock());
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamDataList>([](const msg::DceTeamDataList& req, Exchange& ex) {
+        msg::DseTeamDataList out;
+        out.set_res(0);
+        for (int i = 1; i <= 3; ++i) {
+            if (req.teamid() != 0 && req.teamid() != 600 + i) continue;
+            auto* t = out.add_teamlist();
+            t->set_leader(std::to_string(41000 + i));
+            t->set_name("Squadron " + std::to_string(i));
+            t->set_level(50 + i);
+            t->set_memnum(i);
+            t->set_teamid(600 + i);
+        }
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamMailRespond>([](const msg::DceTeamMailRespond&, Exchange& ex) {
+        json& p = peakState(ex);
+        msg::DseTeamMailRespond out;
+        out.set_result(p.value("team", false) ? 5 : 0);
+        if (out.result() == 0) p["team"] = true;
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamAutoMatch>([](const msg::DceTeamAutoMatch&, Exchange& ex) {
+        json& p = peakState(ex);
+        msg::DseTeamAutoMatch out;
+        out.set_result(p.value("team", false) ? 2 : 0);
+        if (out.result() == 0) p["automatch"] = true;
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamLock>([](const msg::DceTeamLock& req, Exchange& ex) {
+        json& p = peakState(ex);
+        msg::DseTeamLock out;
+        out.set_result(p.value("team", false) ? 0 : 1);
+        if (out.result() == 0) p["lock"] = req.lock();
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamBattleRecord>([](const msg::DceTeamBattleRecord& req, Exchange& ex) {
+        msg::DseTeamBattleRecord out;
+        out.set_type(req.type());
+        out.set_res(0);
+        const int n = static_cast<int>(jsonInt(peakState(ex).value("battles", json(0))));
+        if (req.type() == 0) {
+            for (int i = 1; i <= n; ++i) *out.add_records() = peakRecordOf(ex, i);
+            return ex.reply(out);
+        }
+        out.set_id(req.id());
+        for (const auto& part : peakBattle(ex))
+            for (const auto& b : part.battles()) *out.add_battles() = b;
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamBattleRank>([](const msg::DceTeamBattleRank&, Exchange& ex) {
+        msg::DseTeamBattleRank out;
+        const int score = static_cast<int>(jsonInt(peakState(ex).value("score", json(0))));
+        out.set_myrank(score > 0 ? 12 : 0);
+        out.set_myscore(score);
+        for (int i = 1; i <= 5; ++i) {
+            auto* r = out.add_rankdata();
+            r->set_uid(std::to_string(40000 + i));
+            r->set_name("Captain " + std::to_string(i));
+            r->set_level(70 - i);
+            r->set_power(90000 - i * 5000);
+            r->set_score(1000 - i * 100);
+        }
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamRankWorship>([](const msg::DceTeamRankWorship&, Exchange& ex) {
+        json& p = peakState(ex);
+        msg::DseTeamRankWorship out;
+        out.set_result(p.value("worship", false) ? 1 : 0);
+        p["worship"] = true;
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamBuyRewardCount>([](const msg::DceTeamBuyRewardCount&, Exchange& ex) {
+        json& p = peakState(ex);
+        msg::DseTeamBuyRewardCount out;
+        const long long times = jsonInt(p.value("reward_times", json(3)), 3);
+        if (times >= 5) {
+            out.set_result(2);
+            return ex.reply(out);
+        }
+        p["reward_times"] = times + 1;
+        p["buycount"] = jsonInt(p.value("buycount", json(0))) + 1;
+        out.set_result(0);
+        out.set_rewardcount(static_cast<int>(times + 1));
+        out.set_buycount(static_cast<int>(jsonInt(p["buycount"])));
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamBubble>([](const msg::DceTeamBubble&, Exchange& ex) {
+        msg::DseTeamBubble out;
+        out.set_uid(ex.uid());
+        ex.reply(out);
+    });
+}
+
+}  // namespace
+
+void addChampionshipWorld(nlohmann::json& world) {
+    world["state"]["championship"] = {{"step", 0}, {"version", 3}};
+    world["state"]["peak"] = {{"team", false}, {"reward_times", 3}, {"version", 1}};
+}
+
+void addChampionshipRules(Rules& rules) {
+    addZBRules(rules);
+    addPeakRules(rules);
+}
+
+}  // namespace kh::devserver::world

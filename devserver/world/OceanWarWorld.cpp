@@ -1,11 +1,483 @@
-// The world of the island guild battle and the ocean battle.
+// The world of the island guild battle and the ocean battle. The ocean
+// battle plays a small room: the season record, and on the room request a
+// room of three players on the eight ports of the shipped sea map (the same
+// ids and links as res/config/oceanBattleMap.txt): the player holds ports 1
+// and 2 with two fleets at port 1, two rivals hold 5 and 6 and 8, the rest
+// are garrisons. An attack or a transport runs as an action on its target
+// port for (5 + hops) x 10 or hops x 10 seconds; when it is due the world
+// settles it (an attack takes the port, a transport adds its soldiers) and
+// pushes the map refresh (opcode 13) on its clock; any later request of the
+// room settles what is due first. Stratagems, scouting, buildings,
+// alliances, chat and rewards answer in their opcode's own form from the
+// same room. Fixed costs: a scouting 50 coins, an upgrade 100 coins.
+//
+// Result codes: 1 not the player's port, 2 no such fleet or it is away,
+// 3 the target cannot be reached, 4 too few soldiers, 5 too few coins,
+// 6 no such stratagem left.
 
+#include <algorithm>
+#include <map>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "mapwar.pb.h"
 
-namespace kh::devserver {
+namespace kh::devserver::world {
 
-void world::addOceanWarWorld(nlohmann::json& world) { (void)world; }
+namespace {
 
-void world::addOceanWarRules(Rules& rules) { (void)rules; }
+using nlohmann::json;
+using OceanRoom = msg::DseOceanBattle;
 
-}  // namespace kh::devserver
+constexpr const char* kOceanArea = "ocean";
+const std::string kOceanRivalA = "2000000001", kOceanRivalB = "2000000002";
+
+// The sea map: each port's links, as the shipped table has them.
+const std::map<int, std::vector<int>>& oceanSeaLinks() {
+    static const std::map<int, std::vector<int>> links = {{1, {2, 3, 7}}, {2, {1, 3, 4}},    {3, {1, 2, 4, 7, 8}},
+                                                          {4, {2, 3, 5, 6}}, {5, {4, 6, 8}}, {6, {4, 5}},
+                                                          {7, {1, 3, 8}},    {8, {3, 5, 7}}};
+    return links;
+}
+
+msg::NOceanBattlePortData* oceanPort(OceanRoom& room, int id) {
+    for (auto& p : *room.mutable_ports())
+        if (p.portid() == id) return &p;
+    return nullptr;
+}
+
+msg::NOceanBattlePlayerData* oceanPlayer(OceanRoom& room, const std::string& uid) {
+    for (auto& p : *room.mutable_players())
+        if (p.uid() == uid) return &p;
+    return nullptr;
+}
+
+// Hops over the links, crossing only the player's ports; 999 when none.
+int oceanHops(OceanRoom& room, const std::string& uid, int from, int to, bool transport) {
+    std::map<int, int> dist{{from, 0}};
+    std::queue<int> open;
+    open.push(from);
+    while (!open.empty()) {
+        const int at = open.front();
+        open.pop();
+        for (int next : oceanSeaLinks().at(at)) {
+            if (dist.count(next)) continue;
+            auto* p = oceanPort(room, next);
+            const bool own = p && p->owner() == uid;
+            if (next == to && (own || !transport)) return dist[at] + 1;
+            if (!own) continue;
+            dist[next] = dist[at] + 1;
+            open.push(next);
+        }
+    }
+    return 999;
+}
+
+OceanRoom oceanNewRoom(const std::string& uid, long long now) {
+    OceanRoom r;
+    r.set_roomid(7001);
+    r.set_roomstarttime(static_cast<int>(now - 3 * 3600));
+    r.set_roombattlelevel(1);
+    r.set_bornport(1);
+    auto player = [&r](const std::string& id, const std::string& name) {
+        auto* p = r.add_players();
+        p->set_uid(id);
+        p->set_name(name);
+        p->set_coin(1000);
+        p->set_fuel(600);
+        p->set_attackbufftimes(1);
+    };
+    player(uid, "Commander");
+    player(kOceanRivalA, "Admiral Reyes");
+    player(kOceanRivalB, "Captain Vale");
+    const std::map<int, std::pair<std::string, int>> holders = {{1, {uid, 600}},    {2, {uid, 300}},     {3, {"npc3", 200}},
+                                                                {4, {"npc4", 400}}, {5, {kOceanRivalA, 350}}, {6, {kOceanRivalA, 500}},
+                                                                {7, {"npc7", 150}}, {8, {kOceanRivalB, 450}}};
+    for (const auto& [id, h] : holders) {
+        auto* p = r.add_ports();
+        p->set_portid(id);
+        p->set_owner(h.first);
+        p->set_soldiernum(h.second);
+        auto* b = p->add_builds();
+        b->set_buildtype(1);
+        b->set_level(1);
+    }
+    for (int f = 1; f <= 2; ++f) {
+        auto* fleet = r.add_fleets();
+        fleet->set_fleetid(f);
+        fleet->set_portid(1);
+        for (int s = 1; s <= 3; ++s) {
+            auto* ship = fleet->add_ships();
+            ship->set_id(std::to_string(f * 10 + s));
+            ship->set_shipid(100 + s);
+            ship->set_shiplevel(10);
+            ship->set_soldiernum(50);
+        }
+    }
+    for (int kind = 1; kind <= 3; ++kind) {
+        auto* plan = r.add_plans();
+        plan->set_plantype(kind);
+        plan->set_num(2);
+    }
+    auto* b = r.add_broadcast();
+    b->set_broadcasttype(1);
+    b->set_param1("Commander");
+    b->set_createtime(static_cast<int>(now - 60));
+    auto* c = r.add_chat();
+    c->set_name("Admiral Reyes");
+    c->set_message("Fair winds, and may the best fleet hold the sea.");
+    c->set_createtime(static_cast<int>(now - 30));
+    return r;
+}
+
+OceanRoom oceanLoadRoom(Exchange& ex) {
+    OceanRoom r = kept<OceanRoom>(ex.state(), kOceanArea, "room");
+    if (r.ports_size() == 0) r = oceanNewRoom(ex.uid(), ex.now());
+    return r;
+}
+
+int oceanFleetSoldiers(const msg::NOceanBattlePlayerFleet& f) {
+    int n = 0;
+    for (const auto& s : f.ships()) n += s.soldiernum();
+    return n;
+}
+
+// Settles the actions that are due: an attack takes its port (its fleet
+// stays there), a transport adds its soldiers. Returns whether anything changed.
+bool oceanSettle(OceanRoom& room, Exchange& ex, long long now) {
+    bool changed = false;
+    for (auto& port : *room.mutable_ports()) {
+        auto* actions = port.mutable_actions();
+        for (int i = 0; i < actions->size();) {
+            const auto a = actions->Get(i);
+            if (a.starttime() + a.duration() > now) {
+                ++i;
+                continue;
+            }
+            if (a.type() == 1) {
+                port.set_owner(a.uid());
+                port.set_soldiernum(std::max(0, a.soldiernum() - port.soldiernum() / 2));
+                for (auto& f : *room.mutable_fleets())
+                    if (f.fleetid() == a.fleetid()) f.set_portid(port.portid());
+                auto* report = room.add_battleinfosummary();
+                report->set_win(true);
+                report->set_portid(port.portid());
+                report->set_uid(a.uid());
+                report->set_name("Commander");
+                report->set_battleinfoid("b" + std::to_string(port.portid()) + "-" + std::to_string(a.starttime()));
+                report->set_theirdeadsoldiernum(port.soldiernum());
+                report->set_createtime(static_cast<int>(now));
+                auto* log = room.add_battlelogs();
+                log->set_time(static_cast<int>(now));
+                log->set_type(1);
+                log->set_name(std::to_string(port.portid()));
+                log->set_exp(10);
+            } else if (a.type() == 2) {
+                port.set_soldiernum(port.soldiernum() + a.soldiernum());
+            }
+            actions->DeleteSubrange(i, 1);
+            changed = true;
+        }
+    }
+    (void)ex;
+    return changed;
+}
+
+OceanRoom oceanAnswer(int opcode) {
+    OceanRoom r;
+    r.set_opcode(opcode);
+    r.set_ret(0);
+    return r;
+}
+
+void oceanView(const OceanRoom& room, OceanRoom& out, bool players, bool ports) {
+    if (players) *out.mutable_players() = room.players();
+    if (ports) *out.mutable_ports() = room.ports();
+}
+
+// An attack (1) or a transport (2) under way to `target`, and the map
+// refresh the server pushes when it arrives.
+void oceanLaunch(OceanRoom& room, Exchange& ex, msg::NOceanBattlePortData& target, int type, int from, int duration,
+                 int soldiers, int fleet) {
+    auto* a = target.add_actions();
+    a->set_actionid(static_cast<int>(ex.now() % 100000));
+    a->set_type(type);
+    a->set_uid(ex.uid());
+    a->set_srcport(from);
+    a->set_starttime(static_cast<int>(ex.now()));
+    a->set_duration(duration);
+    a->set_soldiernum(soldiers);
+    if (fleet != 0) a->set_fleetid(fleet);
+    OceanRoom settled = room;
+    oceanSettle(settled, ex, ex.now() + duration);
+    OceanRoom push = oceanAnswer(13);
+    oceanView(settled, push, true, true);
+    ex.later(duration, push);
+}
+
+void oceanRefuse(Exchange& ex, int opcode, int code) {
+    OceanRoom r = oceanAnswer(opcode);
+    r.set_ret(code);
+    ex.reply(r);
+}
+
+void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
+    const int op = req.opcode();
+    json& state = ex.state();
+    const long long now = ex.now();
+    if (op == 1 || op == 2 || op == 3) {
+        OceanRoom r = oceanAnswer(op);
+        r.set_seasonid(static_cast<int>(stateInt(state, "/ocean/season", 1)));
+        r.set_starttime(static_cast<int>(now - 86400));
+        r.set_endtime(static_cast<int>(now + 19 * 86400));
+        r.set_battlelevel(static_cast<int>(stateInt(state, "/ocean/level", 1)));
+        r.set_exp(static_cast<int>(stateInt(state, "/ocean/exp", 0)));
+        r.set_roomid(7001);
+        r.set_weekmatchtimes(static_cast<int>(stateInt(state, "/ocean/matches", 0)));
+        ex.reply(r);
+        return;
+    }
+    OceanRoom room = oceanLoadRoom(ex);
+    oceanSettle(room, ex, now);
+    const std::string me = ex.uid();
+    OceanRoom r = oceanAnswer(op);
+    auto save = [&] { keep(state, kOceanArea, "room", room); };
+    switch (op) {
+        case 4:
+            r = room;
+            r.set_opcode(4);
+            r.set_ret(0);
+            r.clear_fleets();
+            r.clear_battleinfosummary();
+            r.clear_battlelogs();
+            break;
+        case 5: {
+            auto* src = oceanPort(room, req.srcport());
+            auto* dst = oceanPort(room, req.dstport());
+            if (!src || src->owner() != me || !dst) return oceanRefuse(ex, op, 1);
+            msg::NOceanBattlePlayerFleet* fleet = nullptr;
+            for (auto& f : *room.mutable_fleets())
+                if (f.fleetid() == req.fleetid() && f.portid() == req.srcport()) fleet = &f;
+            if (!fleet) return oceanRefuse(ex, op, 2);
+            const int h = oceanHops(room, me, req.srcport(), req.dstport(), false);
+            if (h >= 999 || dst->owner() == me) return oceanRefuse(ex, op, 3);
+            const int soldiers = oceanFleetSoldiers(*fleet);
+            fleet->set_portid(0);  // at sea
+            oceanLaunch(room, ex, *dst, 1, req.srcport(), (5 + h) * 10, soldiers, req.fleetid());
+            oceanView(room, r, false, true);
+            break;
+        }
+        case 6: {
+            auto* src = oceanPort(room, req.srcport());
+            auto* dst = oceanPort(room, req.dstport());
+            if (!src || !dst || src->owner() != me || dst->owner() != me) return oceanRefuse(ex, op, 1);
+            if (req.soldiernum() <= 0 || req.soldiernum() > src->soldiernum()) return oceanRefuse(ex, op, 4);
+            const int h = oceanHops(room, me, req.srcport(), req.dstport(), true);
+            if (h >= 999) return oceanRefuse(ex, op, 3);
+            src->set_soldiernum(src->soldiernum() - req.soldiernum());
+            oceanLaunch(room, ex, *dst, 2, req.srcport(), h * 10, req.soldiernum(), 0);
+            oceanView(room, r, false, true);
+            break;
+        }
+        case 7: case 40:
+            if (op == 40)
+                for (auto& f : *room.mutable_fleets())
+                    if (f.fleetid() == req.fleetid()) {
+                        f.set_autofight(req.autofight());
+                        f.set_autofuel(req.autofuel());
+                        f.set_autoattackspeed(req.autoattackspeed());
+                        f.set_autosolider(req.autosolider());
+                    }
+            *r.mutable_fleets() = room.fleets();
+            break;
+        case 8: case 9: case 10: {
+            auto* port = oceanPort(room, req.srcport());
+            if (!port || port->owner() != me) return oceanRefuse(ex, op, 1);
+            for (auto& f : *room.mutable_fleets()) {
+                if (f.portid() != req.srcport() || (op != 10 && f.fleetid() != req.fleetid())) continue;
+                for (auto& ship : *f.mutable_ships()) {
+                    if (op == 8 && ship.id() != req.shipid()) continue;
+                    const int want = op == 10 ? 0 : (op == 8 ? req.soldiernum() : 100);
+                    const int delta = std::min(want - ship.soldiernum(), port->soldiernum());
+                    ship.set_soldiernum(ship.soldiernum() + delta);
+                    port->set_soldiernum(port->soldiernum() - delta);
+                }
+            }
+            port->set_fleetssoldiernum(0);
+            for (const auto& f : room.fleets())
+                if (f.portid() == req.srcport()) port->set_fleetssoldiernum(port->fleetssoldiernum() + oceanFleetSoldiers(f));
+            *r.mutable_fleets() = room.fleets();
+            oceanView(room, r, false, true);
+            break;
+        }
+        case 11: *r.mutable_battleinfosummary() = room.battleinfosummary(); break;
+        case 12: {
+            auto* info = r.mutable_battleinfo();
+            info->set_attackerwin(true);
+            info->set_atksoldiertotalnum(300);
+            info->set_atksoldiernum(240);
+            info->set_defsoldiertotalnum(200);
+            info->set_scene(1);
+            break;
+        }
+        case 13: oceanView(room, r, true, true); break;
+        case 14: {
+            auto* dst = oceanPort(room, req.dstport());
+            if (!dst || dst->owner() != me) return oceanRefuse(ex, op, 1);
+            for (int id : req.srcports())
+                if (auto* src = oceanPort(room, id); src && src->owner() == me && id != req.dstport()) {
+                    dst->set_soldiernum(dst->soldiernum() + src->soldiernum());
+                    src->set_soldiernum(0);
+                }
+            oceanView(room, r, false, true);
+            break;
+        }
+        case 15: {
+            auto* q = room.add_requestlist();
+            q->set_serialid(room.requestlist_size());
+            q->set_requesttype(1);
+            q->set_uid(req.targetplayer());
+            *r.mutable_requestlist() = room.requestlist();
+            *r.mutable_responselist() = room.responselist();
+            break;
+        }
+        case 16: case 17: case 18:
+            if (op != 18)
+                for (const auto& q : room.requestlist())
+                    if (q.serialid() == req.serialid())
+                        if (auto* p = oceanPlayer(room, q.uid())) {
+                            p->set_ally(op == 16);
+                            auto* a = room.add_playersally();
+                            a->set_uid(p->uid());
+                            a->set_name(p->name());
+                        }
+            *r.mutable_requestlist() = room.requestlist();
+            *r.mutable_responselist() = room.responselist();
+            *r.mutable_playersally() = room.playersally();
+            if (op == 17) oceanView(room, r, true, false);
+            break;
+        case 19: {
+            auto* port = oceanPort(room, req.srcport());
+            auto* self = oceanPlayer(room, me);
+            if (!port || port->owner() != me) return oceanRefuse(ex, op, 1);
+            if (!self || self->coin() < 100) return oceanRefuse(ex, op, 5);
+            self->set_coin(self->coin() - 100);
+            for (auto& b : *port->mutable_builds())
+                if (b.buildtype() == req.buildtype()) b.set_level(b.level() + 1);
+            oceanView(room, r, true, true);
+            break;
+        }
+        case 20: {
+            auto* port = oceanPort(room, req.dstport());
+            auto* self = oceanPlayer(room, me);
+            if (!port) return oceanRefuse(ex, op, 3);
+            if (!self || self->coin() < 50) return oceanRefuse(ex, op, 5);
+            self->set_coin(self->coin() - 50);
+            auto* s = room.add_scouts();
+            s->set_portid(port->portid());
+            s->set_owner(port->owner());
+            s->set_createtime(static_cast<int>(now));
+            s->set_soldiernum(port->soldiernum());
+            s->set_scoutinfoid("s" + std::to_string(port->portid()) + "-" + std::to_string(now));
+            oceanView(room, r, true, false);
+            *r.mutable_scouts() = room.scouts();
+            break;
+        }
+        case 21: case 32: {
+            auto* data = r.mutable_scoutdata();
+            data->set_cannonlevel(1);
+            auto* f = data->add_fleets();
+            f->set_fleetid(1);
+            f->set_portid(req.dstport());
+            break;
+        }
+        case 22: *r.mutable_battlelogs() = room.battlelogs(); break;
+        case 23: case 24: case 25: case 26: case 34: {
+            if (op == 26 || op == 24) {
+                msg::NOceanBattlePlan* plan = nullptr;
+                for (auto& p : *room.mutable_plans())
+                    if (p.plantype() == req.plantype()) plan = &p;
+                if (op == 26) {
+                    if (!plan || plan->num() <= 0) return oceanRefuse(ex, op, 6);
+                    plan->set_num(plan->num() - 1);
+                    auto* self = oceanPlayer(room, me);
+                    if (self && req.plantype() == 1) self->set_coin(self->coin() + 500);
+                    if (self && req.plantype() == 2) self->set_fuel(self->fuel() + 300);
+                    oceanView(room, r, true, true);
+                } else if (plan) {
+                    plan->set_num(plan->num() + 1);
+                }
+            }
+            *r.mutable_plans() = room.plans();
+            if (op == 34) *r.mutable_planlist() = room.plans();
+            else r.set_plancdtime(0);
+            break;
+        }
+        case 30: {
+            auto* end = r.mutable_roomendemssage();
+            end->set_time(static_cast<int>(now));
+            end->set_name("Commander");
+            end->set_exp(50);
+            r.set_battlelevel(1);
+            r.set_exp(50);
+            room = OceanRoom();
+            break;
+        }
+        case 31: case 33: {
+            auto rank = [&](msg::NOceanBattleRankData* d) {
+                d->set_uid(me);
+                d->set_rank(1);
+                d->set_score(static_cast<int>(room.battleinfosummary_size()) * 10);
+                d->set_name("Commander");
+            };
+            if (op == 31) rank(r.add_ranks());
+            else rank(r.mutable_mydata());
+            break;
+        }
+        case 35: {
+            auto* port = oceanPort(room, req.srcport());
+            if (!port || port->owner() != me) return oceanRefuse(ex, op, 1);
+            port->set_autoupgradebuild(req.autoupgradebuild());
+            oceanView(room, r, true, true);
+            break;
+        }
+        case 38: case 39: r.set_ismobai(op == 39); break;
+        case 100: case 101: case 102: case 103: case 104: case 105: {
+            auto* stage = r.add_stagerewarddata();
+            stage->set_nstage(1);
+            stage->set_lvl(1);
+            stage->set_hasbeenget(op == 103);
+            break;
+        }
+        default:
+            if (req.has_chat()) {
+                // A chat line: the room hears it as a pushed chat record.
+                OceanRoom push = oceanAnswer(28);
+                auto* c = push.add_chat();
+                c->set_uid(me);
+                c->set_name("Commander");
+                c->set_message(req.chat());
+                c->set_createtime(static_cast<int>(now));
+                ex.reply(r);
+                ex.reply(push);
+                save();
+                return;
+            }
+            break;
+    }
+    save();
+    ex.reply(r);
+}
+
+}  // namespace
+
+void addOceanWarWorld(nlohmann::json& world) {
+    world["state"][kOceanArea] = {{"season", 1}, {"level", 1}, {"exp", 0}, {"matches", 0}};
+}
+
+void addOceanWarRules(Rules& rules) { rules.on<msg::DceOceanBattle>(onOceanBattle); }
+
+}  // namespace kh::devserver::world

@@ -27,20 +27,34 @@ TextureHandle::TextureHandle() : serial_(nextSerial()) {}
 
 // Pointers of the last frame are compared, never followed: its textures may
 // be gone; the serials tell a new texture at a freed address apart.
-bool Backend::Frame::operator==(const Frame& o) const {
-    if (!(clear == o.clear) || ops.size() != o.ops.size() || quads.size() != o.quads.size() || serials != o.serials)
+bool Backend::drawsAlike(const Quad& a, const Quad& b) const { return sameQuad(a, b); }
+
+bool Backend::sameFrame(const Frame& x, const Frame& y) const {
+    if (!(x.clear == y.clear) || x.ops.size() != y.ops.size() || x.quads.size() != y.quads.size() ||
+        x.serials != y.serials)
         return false;
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        const Op& a = ops[i];
-        const Op& b = o.ops[i];
+    int depth = 0;  // of render-target passes
+    for (std::size_t i = 0; i < x.ops.size(); ++i) {
+        const Op& a = x.ops[i];
+        const Op& b = y.ops[i];
         if (a.kind != b.kind || a.first != b.first || a.count != b.count) return false;
-        if (a.kind == Op::Kind::Clip && !(a.rect == b.rect)) return false;
-        if (a.kind == Op::Kind::BeginTarget &&
-            (a.targetSerial != b.targetSerial || !(a.size == b.size) || !(a.clear == b.clear)))
-            return false;
+        switch (a.kind) {
+            case Op::Kind::Clip:
+                if (!(a.rect == b.rect)) return false;
+                break;
+            case Op::Kind::BeginTarget:
+                if (a.targetSerial != b.targetSerial || !(a.size == b.size) || !(a.clear == b.clear)) return false;
+                ++depth;
+                break;
+            case Op::Kind::EndTarget: --depth; break;
+            case Op::Kind::Batch:
+                for (std::size_t q = a.first; q < a.first + a.count; ++q)
+                    if (depth > 0 ? !sameQuad(x.quads[q], y.quads[q]) : !drawsAlike(x.quads[q], y.quads[q]))
+                        return false;
+                break;
+            case Op::Kind::NoClip: break;
+        }
     }
-    for (std::size_t i = 0; i < quads.size(); ++i)
-        if (!sameQuad(quads[i], o.quads[i])) return false;
     return true;
 }
 
@@ -171,7 +185,7 @@ void Backend::endFrame() {
         return;
     }
     inFrame_ = false;
-    if (!live_ && !redraw_ && frame_ == last_) {
+    if (!live_ && !redraw_ && sameFrame(frame_, last_)) {
         ++skipped_;
         batches_ = last_.batches;
         return;

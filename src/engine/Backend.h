@@ -113,7 +113,8 @@ public:
     // A frame is recorded first and handed to the backend at its end, unless
     // it is exactly the frame presented last (same clear colour, and the same
     // batches, quads, clips and render-target passes in the same order, with
-    // textures compared by serial): then nothing is drawn or presented and
+    // textures compared by serial, and each quad where the backend puts the
+    // same pixels: see drawsAlike): then nothing is drawn or presented and
     // the last frame stays on screen. Reading the frame (a screenshot), a
     // texture freed during the frame, requestRedraw() and the first frame
     // draw it in any case.
@@ -143,6 +144,10 @@ protected:
     void releasing(const TextureHandle* texture);
 
     virtual void onBeginFrame(Color4B clear) = 0;
+    // Whether two quads of a frame's top level (outside render-target
+    // passes) come out as the same pixels: by default when they are equal;
+    // a backend that snaps quads to whole pixels compares where they land.
+    virtual bool drawsAlike(const Quad& a, const Quad& b) const;
     // Quads that share texture and blend pair, in draw order, under the clip
     // last given to applyClip.
     virtual void drawBatch(const Quad* quads, std::size_t count) = 0;
@@ -171,8 +176,9 @@ private:
         std::vector<Quad> quads;
         std::vector<std::uint64_t> serials;  // of each quad's texture, 0 without one
         std::size_t batches = 0;
-        bool operator==(const Frame& other) const;
     };
+    // The last frame drawn again: same steps, and each quad alike.
+    bool sameFrame(const Frame& a, const Frame& b) const;
     void record(Op op);
     // Hands what the frame recorded so far to the backend; from then on the
     // rest of the frame goes to it as it comes.

@@ -425,11 +425,37 @@ int Sdl2Backend::blendModeFor(BlendFunc b) {
 
 Vec2 Sdl2Backend::toPixels(Vec2 world) const { return {world.x * scale_, targetHeight_ - world.y * scale_}; }
 
+void Sdl2Backend::corners(const Quad& q, float scale, float height, Vec2 out[4]) {
+    // An upright quad is snapped to whole pixels: at fractional positions
+    // the two triangles of the quad sample the texture a little
+    // differently, which shows as a kink along the diagonal in text.
+    const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
+                         q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
+    for (int i = 0; i < 4; ++i) {
+        out[i] = {q.v[i].pos.x * scale, height - q.v[i].pos.y * scale};
+        if (upright) out[i] = {std::round(out[i].x), std::round(out[i].y)};
+    }
+}
+
+bool Sdl2Backend::drawsAlike(const Quad& a, const Quad& b) const {
+    if (a.texture != b.texture || !(a.blend == b.blend) || a.debugName != b.debugName || !(a.color == b.color))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (a.v[i].u != b.v[i].u || a.v[i].v != b.v[i].v) return false;
+    Vec2 pa[4], pb[4];
+    corners(a, windowScale_, windowHeight_, pa);
+    corners(b, windowScale_, windowHeight_, pb);
+    for (int i = 0; i < 4; ++i)
+        if (!(pa[i] == pb[i])) return false;
+    return true;
+}
+
 void Sdl2Backend::onBeginFrame(Color4B clear) {
     SDL_SetRenderTarget(renderer_, nullptr);
     targets_.clear();
     scale_ = windowScale_;
     targetHeight_ = pixelSize().height;
+    windowHeight_ = targetHeight_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -449,14 +475,10 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
         const Quad& q = quads[k];
         SDL_Vertex* v = &vertices_[k * 4];
-        // An upright quad is snapped to whole pixels: at fractional positions
-        // the two triangles of the quad sample the texture a little
-        // differently, which shows as a kink along the diagonal in text.
-        const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
-                             q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
+        Vec2 px[4];
+        corners(q, scale_, targetHeight_, px);
         for (int i = 0; i < 4; ++i) {
-            Vec2 p = toPixels(q.v[i].pos);
-            if (upright) p = {std::round(p.x), std::round(p.y)};
+            const Vec2 p = px[i];
             v[i].position = {p.x, p.y};
             v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
             v[i].tex_coord = {q.v[i].u, q.v[i].v};

@@ -93,6 +93,9 @@ public:
 
 protected:
     void onBeginFrame(Color4B clear) override;
+    // Upright quads are drawn snapped to whole pixels, so two that land on
+    // the same pixels draw alike: a slow move redraws only when it shows.
+    bool drawsAlike(const Quad& a, const Quad& b) const override;
     void drawBatch(const Quad* quads, std::size_t count) override;
     void applyClip(const Rect* world) override;
     void onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) override;
@@ -106,6 +109,9 @@ private:
     // One line of text in a colour on a transparent surface (nullptr when empty).
     SDL_Surface* lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color, Size& outSize);
     Vec2 toPixels(Vec2 world) const;
+    // The corners of a quad in pixels of a target of that scale and pixel
+    // height, as drawn: an upright quad's snapped to whole pixels.
+    static void corners(const Quad& q, float scale, float height, Vec2 out[4]);
 
     Sdl2Options options_;
     SDL_Window* window_ = nullptr;
@@ -116,6 +122,7 @@ private:
     float scale_ = 1;        // of the current target
     float windowScale_ = 1;
     float targetHeight_ = 0; // pixel height of the current target
+    float windowHeight_ = 0; // of the window when the last frame began
     struct Target {
         SDL_Texture* texture;
         float height;

@@ -6,7 +6,9 @@
 // broadcast, which also crosses the home marquee. The drawer's
 // friends button opens the friends screen on the friend list; the gifts tab
 // shows the friend's gift, whose draw empties the list the server sends
-// next. No loading frame or touch lock is left up.
+// next. A chat line's sender opens the player's card, whose scout button
+// shows that player's fleet on the fleet screen until it closes. No loading
+// frame or touch lock is left up.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,10 @@
 #include "app/services/NewChatSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/game/models/ShipOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/home/screens/ChatPlayerMenu.h"
 
 using namespace kh;
 
@@ -134,5 +140,64 @@ TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     EXPECT_EQ(test::at(*panel, "list/row_1"), nullptr) << "the drawn gift has left the list";
     EXPECT_FALSE(FriendsSystem::instance().getGetFriendsFlag());
     EXPECT_TRUE(test::toasted("Electricity taken."));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+namespace {
+
+// The sender of the first chat line that is not the player's own.
+engine::Node* otherSender() {
+    auto p = ChatNewPanel::panel();
+    if (!p) return nullptr;
+    std::vector<engine::Node*> todo{p->layout->getChild("list").get()};
+    while (!todo.empty()) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        if (!n) continue;
+        if (n->getName() == "name" && n->isVisible()) return n;
+        for (const auto& c : n->getChildren()) todo.push_back(c.get());
+    }
+    return nullptr;
+}
+
+std::vector<std::string> rosterIds() {
+    std::vector<std::string> ids;
+    for (const auto& e : ShipOptData::instance().getSoliderList())
+        if (e.shipdata) ids.push_back(e.shipdata->id());
+    return ids;
+}
+
+}  // namespace
+
+TEST(SocialE2e, AChatSendersCardScoutsTheirFleetUntilTheFleetScreenCloses) {
+    SocialRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil(atHome, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return NewChatSystem::instance().homeStrip() != nullptr; }, 10));
+    const auto own = rosterIds();
+    ASSERT_TRUE(run.tap([] {
+        auto feed = NewChatSystem::instance().homeStrip();
+        return feed ? feed->getChild("chatBg").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return otherSender() != nullptr; }, 10));
+    // The sender's name takes a tap (it is no button).
+    w.advance(0.1);
+    engine::Node* sender = otherSender();
+    ASSERT_NE(sender, nullptr);
+    const auto size = sender->getContentSize();
+    test::tapAt(sender->convertToWorldSpace({size.width / 2, size.height / 2}));
+    ASSERT_TRUE(w.runUntil([] { return ChatPlayerMenu::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.tap(test::at(*ChatPlayerMenu::panel(), "btn_scout")));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen(); }, 10)) << w.status();
+    EXPECT_FALSE(run.received("DceScoutSoldier").empty());
+    EXPECT_TRUE(modelPorts().MarineSystem.isOtherPlayerFlag);
+    EXPECT_EQ(rosterIds(), (std::vector<std::string>{"scout-1", "scout-3"})) << "the empty position is left out";
+    EXPECT_EQ(ShipOptData::instance().getCaptionid(), std::optional<std::string>("scout-1"));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    ASSERT_TRUE(run.tap(test::at(*MarinePanel::panel(), "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !MarinePanel::isOpen(); }, 10));
+    EXPECT_FALSE(modelPorts().MarineSystem.isOtherPlayerFlag);
+    EXPECT_EQ(rosterIds(), own) << "the player's own fleet again";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

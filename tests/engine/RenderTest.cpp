@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,89 @@ TEST(SdlRender, SceneMatchesTheReferenceImage) {
     EXPECT_LT(mean, 3.0) << "mean channel difference";
     SDL_FreeSurface(got);
     SDL_FreeSurface(want);
+}
+
+
+// The SDL backend draws upright quads snapped to whole pixels, so a frame in
+// which such a quad moves less than it takes to land on other pixels shows
+// what the last one showed and is not drawn again; any change that does
+// show (another pixel, a turn, a colour) is drawn.
+TEST(SdlRender, AFrameIsDrawnAgainOnlyWhenItsPixelsChange) {
+    kh::test::TempDir dir;
+    writeAtlas((dir / "atlas.plist").string(), "atlas.png", 128, 128, {{"red.png", 0, 0, 60, 40, 0xE03030FF}});
+    Sdl2Options opts;
+    opts.width = 480;  // content scale 0.5: a design unit is half a pixel
+    opts.height = 320;
+    opts.hidden = true;
+    opts.audio = false;
+    std::string error;
+    auto made = Sdl2Backend::create(opts, error);
+    ASSERT_NE(made, nullptr) << error;
+    Backend* backend = made.get();
+    Engine engine(std::move(made));
+    engine.frames().addSpriteFramesWithFile((dir / "atlas.plist").string());
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create({20, 60, 110, 255}, engine.director().getVisibleSize()));
+    auto ship = Sprite::create("#red.png");
+    ship->setPosition(100, 100);
+    scene->addChild(ship);
+    engine.director().runWithScene(scene);
+    auto frame = [&] { engine.director().step(1.0f / 30); };
+    auto nextFrameDrawn = [&] {
+        const auto before = backend->framesDrawn();
+        frame();
+        return backend->framesDrawn() == before + 1;
+    };
+    frame();
+    frame();
+    ASSERT_FALSE(nextFrameDrawn());
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {"a move of a fifth of a pixel", [&] { ship->setPosition(100.4f, 100); }, false},
+        {"a move back", [&] { ship->setPosition(100, 100); }, false},
+        {"a move of a pixel", [&] { ship->setPosition(102, 100); }, true},
+        {"a move up of a pixel", [&] { ship->setPosition(102, 102); }, true},
+        {"a turn of a degree", [&] { ship->setRotation(1); }, true},
+        {"upright again", [&] { ship->setRotation(0); }, true},
+        {"the opacity", [&] { ship->setOpacity(200); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_EQ(nextFrameDrawn(), c.drawn);
+    }
+
+    // A slow move is drawn when, taken from the frame drawn last, it lands on the next pixel.
+    int drawn = 0;
+    for (int i = 1; i <= 10; ++i) {
+        ship->setPosition(102 + 0.3f * static_cast<float>(i), 102);
+        drawn += nextFrameDrawn();
+    }
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3);
+
+    // What a skipped frame leaves on screen is what drawing it would show.
+    ship->setPosition(200, 200);
+    const std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
+    engine.director().requestScreenshot(before);
+    frame();
+    ship->setPosition(200.4f, 200.4f);
+    ASSERT_FALSE(nextFrameDrawn());
+    engine.director().requestScreenshot(after);  // a screenshot draws the frame
+    frame();
+    SDL_Surface* a = IMG_Load(before.c_str());
+    SDL_Surface* b = IMG_Load(after.c_str());
+    ASSERT_TRUE(a && b);
+    double bad = 1, mean = 255;
+    EXPECT_TRUE(compare(a, b, bad, mean));
+    EXPECT_EQ(mean, 0) << "the skipped frame's pixels differ from the frame drawn";
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ local layout = {
     { name = "btn_parts_txt", type = "label", text = "Parts", size = 20, align = "center", color = 0xFFFFFFFF, x = -540, y = 285, width = 140, height = 30 },
     { name = "btn_upgrade_parts", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = -310, y = 285 },
     { name = "btn_upgrade_parts_txt", type = "label", text = "Upgrade parts", size = 20, align = "center", color = 0xFFFFFFFF, x = -380, y = 285, width = 140, height = 30 },
-    { name = "btn_upgrade_captains", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 310, y = 285 },
-    { name = "btn_upgrade_captains_txt", type = "label", text = "Upgrade captains", size = 20, align = "center", color = 0xFFFFFFFF, x = 240, y = 285, width = 140, height = 30 },
-    { name = "btn_upgrade_seiko", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 470, y = 285 },
-    { name = "btn_upgrade_seiko_txt", type = "label", text = "Upgrade seiko", size = 20, align = "center", color = 0xFFFFFFFF, x = 400, y = 285, width = 140, height = 30 },
+    { name = "btn_upgrade_captains", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 235, y = 285 },
+    { name = "btn_upgrade_captains_txt", type = "label", text = "Upgrade captains", size = 20, align = "center", color = 0xFFFFFFFF, x = 165, y = 285, width = 140, height = 30 },
+    { name = "btn_upgrade_seiko", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 400, y = 285 },
+    { name = "btn_upgrade_seiko_txt", type = "label", text = "Upgrade seiko", size = 20, align = "center", color = 0xFFFFFFFF, x = 330, y = 285, width = 140, height = 30 },
   },
 }
 return layout

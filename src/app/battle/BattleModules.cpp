@@ -34,6 +34,15 @@ void bindBattlePorts(ports::Battle& b) {
     s.initGuildTransportBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars, int gold) {
         if (auto* m = BattleSystem::find()) m->initGuildTransportBattleInit(atk, def, stars, gold);
     });
+    s.initDFTZBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
+        if (auto* m = BattleSystem::find()) m->initDFTZBattleInit(atk, def, stars);
+    });
+    s.initDFTZBattleSkipInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
+        if (auto* m = BattleSystem::find()) m->initDFTZBattleSkipInit(atk, def, stars);
+    });
+    s.endBattle.bind([](std::optional<int> type) {
+        if (auto* m = BattleSystem::find()) m->endBattle(type);
+    });
     s.sendMainBattleStart.bind([](int id) {
         if (auto* m = BattleSystem::find()) m->sendMainBattleStart(id);
     });
@@ -64,6 +73,9 @@ void bindBattlePorts(ports::Battle& b) {
     });
     s.battlePlay.bind([](const msg::BattleInfo& info) {
         if (auto* m = BattleSystem::find()) m->battlePlay(info);
+    });
+    s.initCannonBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int grade) {
+        if (auto* m = BattleSystem::find()) m->initCannonBattleInit(atk, def, grade);
     });
     b.BattleResultSystem.setLeftWin.bind([](bool left) {
         if (auto* r = BattleResultSystem::find()) r->isLeftWin = left;

@@ -234,7 +234,7 @@ void BattleSystem::battleInit(const msg::DseBattleStart& pkg) {
             oldStarZero();
             initGuardOilBattle(a, d, drops, exp, gold, star, pkg.condition());
             break;
-        case 10: ports::mapWars().CampBattleSystem.showBattleOver(); break;
+        case 10: ports::mapWars().CampBattleSystem.showBattleOver(pkg); break;
         case 11: ports::mapWars().GlobalCampBattleSystem.showBattleOver(); break;
         case 13: ports::mapWars().GuildBattleSystem.showBattleOver(); break;
         case 14: initChallengsBattle(a, d, drops, exp, gold, star, pkg.dmg()); break;

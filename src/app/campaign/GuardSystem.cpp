@@ -16,7 +16,14 @@
 #include "app/game/library/GiftTables.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/library/StageTables.h"
+#include "app/game/models/AlloyOptData.h"
 #include "app/game/models/GuardOptData.h"
+#include "app/game/models/PartsOptData.h"
+#include "app/game/models/ShipOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/base/SceneKit.h"
@@ -294,10 +301,51 @@ void GuardSystem::openMainWorldRankPanel(int rankType) {
     MainWorldRankPanel::open(rankType);
 }
 
+void GuardSystem::setOtherDataList(const msg::DseScoutSoldier& pkg) {
+    if (ModelPorts::exists()) modelPorts().MarineSystem.isOtherPlayerFlag = true;
+    auto* ships = ShipOptData::find();
+    auto* parts = PartsOptData::find();
+    auto* alloys = AlloyOptData::find();
+    if (ships) {
+        ships->setOtherCaptionid(pkg.captionid());
+        ships->clearnOtherPlayerSoliderShipList();
+    }
+    if (parts) parts->clearnOtherPlayerPartsList();
+    if (alloys) alloys->clearnOtherPlayeralloyList();
+    for (int slot = 1; slot <= pkg.ship_size(); ++slot) {
+        const auto& ship = pkg.ship(slot - 1);
+        if (!ship.has_id() || ship.id().empty() || ship.id() == "0") continue;
+        if (ships) ships->addOtherPlayerSoliderShipList(slot, pkg);
+        if (parts) parts->addOtherPlayerPartsList(slot, pkg);
+        if (alloys) alloys->addOtherPlayeralloyList(slot, pkg);
+    }
+}
+
 void GuardSystem::openMainWorldTop10Panel() {
     if (!otherPlayerFlag_) return;
     otherPlayerFlag_ = false;
-    if (ReplyPorts::exists()) ReplyPorts::instance().GuardSystem.openMainWorldTop10Panel();
+    if (!FromChatForRefit) {
+        ports::fleet().MarinePanel.new_();
+        return;
+    }
+    // The refit of the scouted ship the chat named (the last match), else of position 1.
+    int pos = 1;
+    if (auto* ships = ShipOptData::find()) {
+        const auto& roster = ships->getSoliderList();
+        for (std::size_t i = 0; i < roster.size(); ++i)
+            if (roster[i].shipdata && roster[i].shipdata->id() == RefitShipId) pos = static_cast<int>(i) + 1;
+    }
+    ports::gear().RefitPanel.new_(pos);
+    FromChatForRefit = false;
+    if (ModelPorts::exists()) modelPorts().MarineSystem.isOtherPlayerFlag = false;
+}
+
+void GuardSystem::scoutPlayer(const std::string& uid, int level) {
+    setOtherPlayerPanelFlag(true);
+    ports::fleet().MarineSystem.setRankLevel(level);
+    if (!SocketSender::exists()) return;
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    SocketSender::instance().GetScoutSoldier(uid);
 }
 
 }  // namespace kh

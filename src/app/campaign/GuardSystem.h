@@ -13,6 +13,7 @@
 #include "app/game/library/TableEngine.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
+#include "login.pb.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 #include "world.pb.h"
@@ -128,7 +129,15 @@ public:
     void openMainWorldRankPanel(int rankType);
     void setOtherPlayerPanelFlag(bool flag) { otherPlayerFlag_ = flag; }
     bool getOtherPlayerPanelFlag() const { return otherPlayerFlag_; }
+    // A scouted player's fleet arrived: the fleet views show it (flagship,
+    // ships, parts and alloys of every position that holds a ship).
+    void setOtherDataList(const msg::DseScoutSoldier& pkg);
+    // When a scouting was asked for, opens the scouted fleet (or, for a
+    // scouting from the chat's refit shortcut, that ship's refit) and disarms.
     void openMainWorldTop10Panel();
+    // Scouts a player: arms the fleet screen, hands over the player's level
+    // and asks for the fleet.
+    void scoutPlayer(const std::string& uid, int level);
 
 private:
     int piratePanelType_ = PIRATE_TYPE;

@@ -1,5 +1,7 @@
 #include "app/campaign/PveModules.h"
 
+#include "app/kit/GlobalSystem.h"
+
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
@@ -310,6 +312,18 @@ void bindPveReplyPorts(ReplyPorts& r) {
     r.GuardSystem.RequestNormalData.bind([] {
         if (auto* g = live<GuardSystem>()) g->RequestNormalData();
     });
+    // Scouting another player's fleet: the arena's and the rankings' look
+    // buttons (GlobalSystem::checkPlayerGuard) and the chat's player card.
+    r.GuardSystem.setOtherDataList.bind([](const msg::DseScoutSoldier& pkg) {
+        if (auto* g = live<GuardSystem>()) g->setOtherDataList(pkg);
+    });
+    r.GuardSystem.openMainWorldTop10Panel.bind([] {
+        if (auto* g = live<GuardSystem>()) g->openMainWorldTop10Panel();
+    });
+    if (GlobalSystem::exists())
+        GlobalSystem::instance().hooks.scoutPlayer.bind([](std::string uid, int level) {
+            if (auto* g = live<GuardSystem>()) g->scoutPlayer(uid, level);
+        });
     bindBoardReplyPorts(r);
     bindPveScreenPorts();
 }

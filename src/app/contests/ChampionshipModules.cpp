@@ -1,8 +1,74 @@
+#include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/DianFengScreens.h"
+#include "app/ports/Contests.h"
 
 namespace kh {
 
+namespace {
+
+// The main tick, the hub card and the cross-server list reach the
+// championship through these; looked up when called, so a call during a
+// teardown does nothing.
+void bindChampionshipPorts() {
+    auto& zb = ports::contests().AllServerZBSystem;
+    zb.tick.bind([] {
+        if (auto* s = AllServerZBSystem::find()) s->tick();
+    });
+    zb.ifLightInZhengbaPanel.bind([] {
+        auto* s = AllServerZBSystem::find();
+        return s ? s->ifLightInZhengbaPanel() : std::tuple<bool, std::string, std::string>{false, "", ""};
+    });
+    zb.requestNormalData.bind([] {
+        if (auto* s = AllServerZBSystem::find()) s->requestNormalData();
+    });
+}
+
+// The peak challenge's operations that the hub, the home port, the main tick
+// and the battle replay (its duel chain) call.
+void bindPeakPorts() {
+    auto& p = ports::contests();
+    auto& d = p.DianFengTiaoZhanSystem;
+    auto with = [](auto fn) {
+        return [fn] {
+            if (auto* s = DianFengTiaoZhanSystem::find()) fn(*s);
+        };
+    };
+    d.tick.bind(with([](DianFengTiaoZhanSystem& s) { s.tick(); }));
+    d.countdown.bind(with([](DianFengTiaoZhanSystem& s) {
+        if (s.countdown > 0) --s.countdown;
+    }));
+    d.SocketOpen.bind(with([](DianFengTiaoZhanSystem& s) { s.SocketOpen(); }));
+    d.startBattle.bind(with([](DianFengTiaoZhanSystem& s) { s.startBattle(); }));
+    d.clearAll.bind(with([](DianFengTiaoZhanSystem& s) { s.clearAll(); }));
+    d.SkipAll.bind(with([](DianFengTiaoZhanSystem& s) { s.SkipAll(); }));
+    d.GetWin.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->GetWin(); });
+    d.havOtherBattle.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->havOtherBattle(); });
+    d.getShowActiviPanel.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->getShowActiviPanel(); });
+    d.setShowActiviPanel.bind([](long long flag) {
+        if (auto* s = DianFengTiaoZhanSystem::find()) s->setShowActiviPanel(flag != 0);
+    });
+    d.initLastBattleSkip.bind([](long long star) {
+        if (auto* s = DianFengTiaoZhanSystem::find()) s->initLastBattleSkip(static_cast<int>(star));
+    });
+    d.getBattleCanUse.bind([] {
+        auto* s = DianFengTiaoZhanSystem::find();
+        return s ? s->getBattleCanUse() : std::pair<bool, std::string>{false, ""};
+    });
+    d.SpeTimeCheckFun.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->SpeTimeCheckFun(); });
+    p.DianFengTiaozhanPanel.close.bind([] { DianFengTiaozhanPanel::close(); });
+    p.DianFengTiaozhanBattleInfoPanel.close.bind([] { DianFengTiaozhanBattleInfoPanel::close(); });
+}
+
+}  // namespace
+
 // The championship and the peak challenge.
-void addChampionshipModules(ModuleSet& set) { (void)set; }
+void addChampionshipModules(ModuleSet& set) {
+    set.add<AllServerZBSystem>();
+    set.add<DianFengTiaoZhanSystem>();
+    bindChampionshipPorts();
+    bindPeakPorts();
+}
 
 }  // namespace kh

@@ -99,6 +99,9 @@ void bindFleetPorts(ports::Fleet& p) {
     p.MarineSystem.SetMarineSystem_OpenFormation.bind([] {
         if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(true, true);
     });
+    p.MarineSystem.setRankLevel.bind([](int level) {
+        if (auto* m = live<MarineSystem>()) m->setRankLevel(level);
+    });
     p.PartsSystem.SetPartsSystem_Open.bind([](bool open) {
         if (auto* s = live<PartsSystem>()) s->SetPartsSystem_Open(open);
     });

@@ -1,8 +1,64 @@
 #include "app/mapwars/MapWarModules.h"
 
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/mapwars/CampBattleScene.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/CampBattleUI.h"
+#include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "app/ports/MapWars.h"
+
 namespace kh {
 
+namespace {
+
+CampBattleSystem* campModuleWar() { return CampBattleSystem::find(); }
+
+void registerCampWarScenes() {
+    if (!SceneSystem::exists()) return;
+    auto& scenes = SceneSystem::instance();
+    scenes.registerObject("CampBattleScene", [] { return std::make_shared<CampBattleScene>(); });
+    scenes.registerObject("CampBattleUI", [] { return std::make_shared<CampBattleUI>(); });
+}
+
+void bindCampWarPorts(ports::MapWars& wars) {
+    auto& c = wars.CampBattleSystem;
+    c.checkNeedUpdate.bind([] {
+        if (auto* w = campModuleWar()) w->checkNeedUpdate();
+    });
+    c.isStart.bind([] { return campModuleWar() && campModuleWar()->isStart; });
+    c.needOpen.bind([](long long on) {
+        if (auto* w = campModuleWar()) w->needOpen = on != 0;
+    });
+    // Leaving the war for another mode: the next entry starts from fresh port models.
+    c.resetSync.bind([] {
+        if (auto* w = campModuleWar()) w->inited = false;
+        if (auto* m = CampBattlePortOptData::find()) m->clearData();
+    });
+    c.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
+        if (auto* w = campModuleWar()) w->showBattleOver(pkg);
+    });
+    c.update.bind([] {
+        if (auto* w = campModuleWar()) w->update();
+    });
+    wars.RankList.CampBattleRankListPanel.bind([](const msg::DseRankList& pkg) { CampBattleRankListPanel::addItemToList(pkg); });
+}
+
+}  // namespace
+
 // The camp battle, the cross-server camp battle, the port models and their map scenes.
-void addCampWarModules(ModuleSet& set) { (void)set; }
+void addCampWarModules(ModuleSet& set) {
+    registerCampWarScenes();
+    set.add<CampBattlePortOptData>();
+    set.add<GlobalCampBattlePortOptData>();
+    set.add<GuildBattlePortOptData>();
+    set.add<CampBattleSystem>();
+    if (ports::MapWars::exists()) bindCampWarPorts(ports::mapWars());
+    if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
+}
 
 }  // namespace kh

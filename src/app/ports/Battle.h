@@ -6,6 +6,7 @@
 // until then the call does its least behaviour.
 
 #include <string>
+#include <optional>
 #include <vector>
 
 #include <common.pb.h>
@@ -64,6 +65,9 @@ public:
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> EmailRepalybattleInit{
             "BattleSystem.EmailRepalybattleInit"};
         Port<void(const msg::BattleInfo& info)> battlePlay{"BattleSystem.battlePlay"};
+        // The ocean battle's port battle: the two line-ups and the grade of the whole record.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int grade)> initCannonBattleInit{
+            "BattleSystem.initCannonBattleInit"};
         // The side modes that bring their own battle reports set the fight up.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,
                   const std::vector<msg::DropData>& drops)>
@@ -73,6 +77,13 @@ public:
         // A guild transport robbery's battle: the robber left, the robbed team right.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars, int gold)>
             initGuildTransportBattleInit{"BattleSystem.initGuildTransportBattleInit"};
+        // A peak-challenge duel: with the scene switch, or set up in place to show the result at once.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)> initDFTZBattleInit{
+            "BattleSystem.initDFTZBattleInit"};
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)> initDFTZBattleSkipInit{
+            "BattleSystem.initDFTZBattleSkipInit"};
+        // Ends the battle; 1 skips the rest of a chain.
+        Port<void(std::optional<int>)> endBattle{"BattleSystem.endBattle"};
         // The campaign's fights and sweeps.
         Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
         Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};

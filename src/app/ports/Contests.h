@@ -6,6 +6,7 @@
 // call does its least behaviour.
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/ModuleSet.h"
@@ -33,6 +34,10 @@ public:
     } AllGameRankPanel;
     struct {
         Port<void()> tick{"AllServerZBSystem.tick"};
+        // The hub card's state: (lit, text, the tap's text).
+        Port<std::tuple<bool, std::string, std::string>()> ifLightInZhengbaPanel{
+            "AllServerZBSystem.ifLightInZhengbaPanel", std::tuple<bool, std::string, std::string>{false, "", ""}};
+        Port<void()> requestNormalData{"AllServerZBSystem.requestNormalData"};
     } AllServerZBSystem;
     struct {
         Port<bool()> GetPanel{"ArenaPanel.GetPanel"};
@@ -84,6 +89,10 @@ public:
         Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
         Port<void()> startBattle{"DianFengTiaoZhanSystem.startBattle"};
         Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
+        // The hub card's gate: (allowed, the refusal's text), and the launch instant.
+        Port<std::pair<bool, std::string>()> getBattleCanUse{"DianFengTiaoZhanSystem.getBattleCanUse",
+                                                              std::pair<bool, std::string>{false, ""}};
+        Port<bool()> SpeTimeCheckFun{"DianFengTiaoZhanSystem.SpeTimeCheckFun", false};
     } DianFengTiaoZhanSystem;
     struct {
         Port<void()> close{"DianFengTiaozhanBattleInfoDescPanel.close"};

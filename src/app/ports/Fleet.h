@@ -57,6 +57,8 @@ public:
         // Flag, open formation, and the stage tower's line-up in place of the plain one.
         Port<void(bool, bool, bool)> SetMarineSystem_Open{"MarineSystem.SetMarineSystem_Open"};
         Port<void()> SetMarineSystem_OpenFormation{"MarineSystem.SetMarineSystem_OpenFormation"};
+        // The level of a player whose fleet is being scouted.
+        Port<void(int)> setRankLevel{"MarineSystem.setRankLevel"};
     } MarineSystem;
     struct {
         Port<void()> GetPaperPiece{"PaperSystem.GetPaperPiece"};

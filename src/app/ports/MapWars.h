@@ -10,6 +10,7 @@
 #include "platform/Port.h"
 
 namespace kh::msg {
+class DseBattleStart;
 class DseRankList;
 }
 
@@ -22,7 +23,8 @@ public:
         Port<bool()> isStart{"CampBattleSystem.isStart"};
         Port<void(long long)> needOpen{"CampBattleSystem.needOpen"};
         Port<void()> resetSync{"CampBattleSystem.resetSync"};
-        Port<long long()> showBattleOver{"CampBattleSystem.showBattleOver"};
+        // The battle replay hands over the start of a camp-war battle (battle type 10).
+        Port<void(const msg::DseBattleStart&)> showBattleOver{"CampBattleSystem.showBattleOver"};
         Port<void()> update{"CampBattleSystem.update"};
     } CampBattleSystem;
     struct {

@@ -30,6 +30,8 @@ public:
         Port<void()> createLite_RaceShip_update{"ActiveGamePanel.createLite_RaceShip_update"};
         Port<void()> fun_AltanticeBattle{"ActiveGamePanel.fun_AltanticeBattle"};
         Port<void()> fun_Arena{"ActiveGamePanel.fun_Arena"};
+        Port<void()> fun_allServerZB{"ActiveGamePanel.fun_allServerZB"};
+        Port<void()> fun_DianFengTiaoZhanBattle{"ActiveGamePanel.fun_DianFengTiaoZhanBattle"};
         Port<void()> fun_ChallengeBack{"ActiveGamePanel.fun_ChallengeBack"};
         Port<void()> fun_Defence{"ActiveGamePanel.fun_Defence"};
         Port<void()> fun_Drama{"ActiveGamePanel.fun_Drama"};

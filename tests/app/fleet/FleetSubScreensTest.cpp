@@ -12,6 +12,10 @@
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PersonInfPanel.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/game/models/ScienceOptData.h"
+#include "app/ports/Fleet.h"
 #include "app/fleet/screens/ShipScreens.h"
 
 namespace kh::test {
@@ -528,6 +532,72 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
     auto dock = DockPanel::panel();
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->tab, 4);
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The controls of the fleet's screens that the guided tutorial points at:
+// each is the control of the screen's first offer, visible, and nothing
+// while the screen is closed or offers nothing.
+TEST(FleetSubScreens, TheTutorialsAnchorsAreTheFirstOffersOfTheOpenScreens) {
+    FleetWorld w;
+    fleetOf(w);
+    ScienceOptData::instance().processData({1, 2});
+    struct Case {
+        const char* screen;
+        std::function<std::shared_ptr<BasePanel>()> open;
+        std::function<engine::Node*()> anchor;
+        const char* control;  // the path below the screen; empty when nothing is offered
+    };
+    auto& f = ports::fleet();
+    const std::vector<Case> cases = {
+        {"ship choice", [] { return ShipChangePanel::open(3); }, [&f] { return f.ShipChangePanel.getGuidestep(); },
+         "list"},
+        {"ship choice, second step", [] { return ShipChangePanel::open(3); },
+         [&f] { return f.ShipChangePanel.getGuidestep_2(); }, "list"},
+        {"parts of a ship", [] { return PartsChangePanel::open(1); }, [&f] { return f.PartsChangePanel.getGuidestep(); },
+         "list/part_1/btn_a"},
+        {"parts of an empty position", [] { return PartsChangePanel::open(3); },
+         [&f] { return f.PartsChangePanel.getGuidestep(); }, ""},
+        {"science", [] { return ScienceCenterPanel::open(1); }, [&f] { return f.ScienceCenterPanel.getGuidestep(); },
+         "row_1/btn_action"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_EQ(c.anchor(), nullptr) << "no screen, no anchor";
+        auto screen = c.open();
+        ASSERT_NE(screen, nullptr);
+        engine::Node* at = c.anchor();
+        if (std::string(c.control).empty()) {
+            EXPECT_EQ(at, nullptr);
+        } else if (std::string(c.control) == "list") {
+            auto* list = FleetWorld::find(*screen, "list");
+            ASSERT_NE(list, nullptr);
+            ASSERT_FALSE(list->getChildren().empty());
+            EXPECT_EQ(at, list->getChildren().front()->getChildByName("btn_choose"));
+        } else {
+            EXPECT_EQ(at, FleetWorld::find(*screen, c.control));
+        }
+        if (at != nullptr) {
+            EXPECT_TRUE(at->isVisible());
+        }
+        screen->closePanel();
+        EXPECT_EQ(c.anchor(), nullptr) << "closed";
+    }
+    // Pressing the ship choice's anchor places its ship.
+    ShipChangePanel::open(3);
+    w.clearSent();
+    auto* place = dynamic_cast<engine::Pressable*>(ports::fleet().ShipChangePanel.getGuidestep());
+    ASSERT_NE(place, nullptr);
+    const auto size = place->getContentSize();
+    const auto at = place->convertToWorldSpace({size.width / 2, size.height / 2});
+    ASSERT_TRUE(place->onTouchBegan(at));
+    place->onTouchEnded(at);
+    EXPECT_FALSE(w.sent().empty());
 }
 
 }  // namespace

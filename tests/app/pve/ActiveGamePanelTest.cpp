@@ -102,7 +102,7 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     }
 }
 
-TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland) {
+TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIslandAndTheOceanBattle) {
     HubGates g{30, 20, 30, true, 28, true, 10, 0};
     g.raidLevel = 31;
     EXPECT_EQ(order(pveHubCards(g)),
@@ -111,13 +111,25 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsTheGoldIsland
         int level;
         const char* expected;
     };
-    for (const auto& c : {Case{36, "gold*"}, Case{37, "gold"}}) {
+    // The championship's and the peak challenge's cards follow their contests'
+    // gates, which refuse while no contest answers.
+    g.oceanLevel = 15;
+    for (const auto& c : {Case{14, "atlantice* gold* allserverzb* dianfengtiaozhan*"},
+                          Case{36, "atlantice gold* allserverzb* dianfengtiaozhan*"},
+                          Case{37, "atlantice gold allserverzb* dianfengtiaozhan*"}}) {
         g.level = c.level;
         const auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 1u);
-        EXPECT_EQ(cards[0].entry->name(), "GoldIslandSystem.enter");
-        EXPECT_EQ(cards[0].lockLevel, 37);
+        ASSERT_EQ(cards.size(), 4u);
+        auto card = [&cards](const std::string& mode) {
+            return *std::find_if(cards.begin(), cards.end(), [&](const HubCard& h) { return h.mode == mode; });
+        };
+        EXPECT_EQ(card("gold").entry->name(), "GoldIslandSystem.enter");
+        EXPECT_EQ(card("gold").lockLevel, 37);
+        EXPECT_EQ(card("atlantice").entry->name(), "ActiveGamePanel.fun_AltanticeBattle");
+        EXPECT_EQ(card("atlantice").lockLevel, 15);
+        EXPECT_EQ(card("allserverzb").entry->name(), "ActiveGamePanel.fun_allServerZB");
+        EXPECT_EQ(card("dianfengtiaozhan").entry->name(), "ActiveGamePanel.fun_DianFengTiaoZhanBattle");
     }
 }
 

@@ -13,6 +13,8 @@
 #include "app/game/models/WarehouseOptData.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
+#include "app/campaign/screens/LimitWarPanel.h"
+#include "app/game/library/ProgressRewardTables.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/game/library/StageTables.h"
@@ -83,6 +85,8 @@ TEST_F(CampaignAwards, AChapterAwardIsClaimedForItsStageAndShowsItsStamp) {
     auto* row = rowOf(*panel, 1);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->findPath("btn_get")->isVisible());
+    // The guided tutorial points at the claim.
+    EXPECT_EQ(ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(), row->findPath("btn_get/btn_red").get());
     SceneWorld::click(row->findPath("btn_get/btn_red").get());
     EXPECT_EQ(w.sink->sent, std::vector<std::string>{"DceStageList"});
     EXPECT_EQ(lastSent<msg::DceStageList>().type(), 5);
@@ -95,6 +99,7 @@ TEST_F(CampaignAwards, AChapterAwardIsClaimedForItsStageAndShowsItsStamp) {
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->findPath("btn_get")->isVisible());
     EXPECT_TRUE(row->findPath("img_got")->isVisible());
+    EXPECT_EQ(ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(), nullptr) << "nothing left to claim";
 }
 
 TEST_F(CampaignAwards, AnAwardNotReachedSendsNothing) {
@@ -103,6 +108,7 @@ TEST_F(CampaignAwards, AnAwardNotReachedSendsNothing) {
     ASSERT_EQ(panel->awards.size(), 1u);
     EXPECT_EQ(panel->awards[0].state, 0);
     w.frame();
+    EXPECT_EQ(ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(), nullptr) << "an award not reached";
     SceneWorld::click(rowOf(*panel, 1)->findPath("btn_get/btn_red").get());
     EXPECT_TRUE(w.sink->sent.empty());
     EXPECT_EQ(lastToast(), Config_LocaleText::instance().lang("panel_stage_reward_get_error_1"));
@@ -230,6 +236,33 @@ TEST_F(CampaignAwards, TheOilPackAlertUsesAPackAndClosesWhenNoneIsLeft) {
     WarehouseOptData::instance().processData(parsed<msg::DsePropList>("").proplist());
     EventManager::instance().dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
     EXPECT_FALSE(AlertLueduolingBuy::isOpen());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The limited war's goals: the guided tutorial points at the claim of the
+// first goal reached and not yet claimed, and at nothing once none is left.
+TEST_F(CampaignAwards, TheLimitedWarsTutorialAnchorIsTheFirstClaimLeft) {
+    const auto& goals = LimitDataLib::getData();
+    ASSERT_GE(goals.size(), 2u) << "the sample table has goals";
+    const int first = goals.begin()->first, second = std::next(goals.begin())->first;
+    auto anchor = [] { return ports::campaign().LimitWarPanelAnchors.getGuidestep(); };
+    EXPECT_EQ(anchor(), nullptr) << "no screen";
+    LimitDataLib::setCompletedById(second);
+    auto panel = LimitWarPanel::open();
+    ASSERT_TRUE(panel);
+    auto claimOf = [&](int id) { return panel->layout->findPath("list/rows/goal_" + std::to_string(id) + "/btn_get/btn").get(); };
+    EXPECT_EQ(anchor(), claimOf(second)) << "the first goal is not reached";
+    LimitDataLib::setCompletedById(first);
+    panel->redraw();
+    EXPECT_EQ(anchor(), claimOf(first));
+    for (int id : {first, second}) LimitDataLib::setGottenById(id);
+    panel->redraw();
+    EXPECT_EQ(anchor(), nullptr) << "everything claimed";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/library/ContestShopTables.h"
+#include "app/game/library/OceanBattleTables.h"
 #include "app/game/library/StageModeTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/base/replies/FleetPorts.h"
@@ -133,7 +134,22 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
     std::vector<HubCard> out = {
         {"gold", "panel_guard_goldisland_title", "gold_island", &ports::pve().GoldIslandSystem.enter, 9,
          g.level >= g.goldLevel, g.level < g.goldLevel, g.goldLevel},
+        // The ocean battle: its entry names the level when it refuses.
+        {"atlantice", "panel_ActivityAtlanticeBattle_title", "atlantice_battle", &ports::pve().ActiveGamePanel.fun_AltanticeBattle,
+         8, g.level >= g.oceanLevel, g.level < g.oceanLevel, g.oceanLevel},
     };
+    // The championship's card: grey with the gate's text until the server is
+    // old enough and the first contest has begun; the tap decides the rest.
+    const auto [zbLit, zbText, zbTap] = ports::contests().AllServerZBSystem.ifLightInZhengbaPanel();
+    (void)zbTap;
+    out.push_back(HubCard{"allserverzb", "panel_allserver_zb_title", "guard_allserver_zb_icon",
+                          &ports::pve().ActiveGamePanel.fun_allServerZB, 10, zbLit && zbText.empty(),
+                          !zbLit || !zbText.empty(), 0, zbText});
+    // The peak challenge's card: grey with the gate's text while it refuses.
+    const auto dftzGate = ports::contests().DianFengTiaoZhanSystem.getBattleCanUse();
+    out.push_back(HubCard{"dianfengtiaozhan", "panel_dftz_title", "dianfengtiaozhan_ac_icon",
+                          &ports::pve().ActiveGamePanel.fun_DianFengTiaoZhanBattle, 11, dftzGate.first, !dftzGate.first, 0,
+                          dftzGate.second});
     sortCards(out);
     return out;
 }
@@ -158,6 +174,7 @@ HubGates currentHubGates() {
     if (auto row = FleetRaidBaseDataLib::getFirstData()) g.raidLevel = row->reqLevel;
     g.leyteLevel = LeytebaySystem::enterLevel;
     g.goldLevel = GoldIslandSystem::kEnterLevel;
+    if (auto row = oceanBattleBaseDataLib::getDataById(1)) g.oceanLevel = row->reqLevel;
     return g;
 }
 
@@ -466,6 +483,20 @@ void ActiveGamePanel::bindVersusEntries() {
         contests.GlobalAreanSystem.openGlobalAreanPanel(fromContest != 0);
     });
     hub.setGlobalAreanFlag.bind([](bool flag) { globalAreanFlag = flag; });
+    hub.fun_allServerZB.bind([&contests] {
+        const auto [lit, text, tapText] = contests.AllServerZBSystem.ifLightInZhengbaPanel();
+        if (!lit) return scenekit::toast(text);
+        if (!tapText.empty()) return scenekit::toast(tapText);
+        open();
+        contests.AllServerZBSystem.requestNormalData();
+    });
+    hub.fun_DianFengTiaoZhanBattle.bind([&contests, refused] {
+        auto& peak = contests.DianFengTiaoZhanSystem;
+        if (refused(peak.getBattleCanUse())) return;
+        if (!peak.SpeTimeCheckFun()) return scenekit::toast(pvescreen::text("panel_dftz_error_2"));
+        if (peak.getShowActiviPanel()) open();
+        peak.SocketOpen();
+    });
     hub.fun_GlobalGuildBattle.bind([&contests, refused] {
         auto& battle = contests.GlobalGuildBattleSystem;
         if (refused(battle.getGlobalGuildBattleCanUse())) return;

@@ -30,6 +30,7 @@ struct HubGates {
     int raidLevel = 0;  // from the raid's base table
     int leyteLevel = 140;
     int goldLevel = 37;
+    int oceanLevel = 15;  // the ocean battle's entry level, from its base table
 };
 
 struct HubCard {

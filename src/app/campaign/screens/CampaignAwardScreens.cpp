@@ -126,6 +126,19 @@ void StageRewardScreen<Self, Normal>::redraw() {
 }
 
 template <class Self, bool Normal>
+engine::Node* StageRewardScreen<Self, Normal>::firstClaim() const {
+    if (!list_) return nullptr;
+    for (const auto& shown : list_->getDisplayItems()) {
+        const int i = shown.index;
+        if (!shown.item || i < 1 || i > static_cast<int>(awards.size())) continue;
+        if (awards[static_cast<std::size_t>(i - 1)].state != 1) continue;
+        auto* row = dynamic_cast<LayoutNode*>(shown.item->view().get());
+        if (auto btn = row ? row->findPath("btn_get/btn_red") : nullptr) return btn.get();
+    }
+    return nullptr;
+}
+
+template <class Self, bool Normal>
 void StageRewardScreen<Self, Normal>::refreshPanel(int) {
     Self::ifOpen([](Self& p) { p.redraw(); });
 }

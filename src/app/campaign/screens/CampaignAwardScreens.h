@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<Self> open(int area);
     // A claim's reply named the award's stage: the rows are drawn again.
     static void refreshPanel(int stageId);
+    // The claim button of the first shown award that can be claimed, if any.
+    engine::Node* firstClaim() const;
     // The awards of an area, in campaign order.
     static std::vector<ChapterAward> awardsOf(int area);
     int area = 0;

@@ -89,6 +89,11 @@ void bindCampaignScreens() {
     };
     c.MainWorldCampaignUIAnchors.getGuidestep.bind([campaignUi] { return campaignUi("btn_reward/btn"); });
     c.MainWorldCampaignUIAnchors.getGuidestepClose.bind([campaignUi] { return campaignUi("btn_close/btn"); });
+    c.LimitWarPanelAnchors.getGuidestep.bind([] { return LimitWarPanel::firstClaim(); });
+    c.NormalStageRewardPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
+        auto panel = NormalStageRewardPanel::panel();
+        return panel ? panel->firstClaim() : nullptr;
+    });
     c.NormalStageRewardPanelAnchors.getGuidestepClose.bind([]() -> engine::Node* {
         auto panel = NormalStageRewardPanel::panel();
         return panel && panel->layout ? panel->layout->findPath("btn_close").get() : nullptr;

@@ -32,6 +32,18 @@ void LimitWarPanel::claim(int goalId) {
 
 int LimitWarPanel::claimedGoal() { return asked; }
 
+engine::Node* LimitWarPanel::firstClaim() {
+    auto p = panel();
+    engine::Node* rows = p ? find(p->layout.get(), "list/rows") : nullptr;
+    if (!rows) return nullptr;
+    for (const auto& row : rows->getChildren()) {
+        auto* get = row->getChildByName("btn_get");
+        if (get && get->isVisible())
+            if (auto* btn = get->getChildByName("btn")) return btn;
+    }
+    return nullptr;
+}
+
 void LimitWarPanel::getGiftSuccess() {
     if (asked != 0) LimitDataLib::setGottenById(asked);
     asked = 0;

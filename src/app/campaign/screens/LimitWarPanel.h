@@ -17,6 +17,8 @@ public:
     // Asks for a goal's reward; the goal is remembered for the answer.
     static void claim(int goalId);
     static int claimedGoal();
+    // The claim button of the first goal reached and not yet claimed, if any.
+    static engine::Node* firstClaim();
     std::string panelName() const override { return "LimitWarPanel"; }
     void redraw();
 };

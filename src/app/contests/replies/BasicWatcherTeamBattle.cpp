@@ -1,10 +1,65 @@
-// The replies of the team battle, group arena family.
+// The replies of the team battle, group arena family: the championship's
+// state, records, replays and hall of fame, and its two operations; the peak
+// challenge's team operations and pushes, team list, invitation mail,
+// automatic matching, lock, team battles and records, ranking, worship and
+// reward times. The controllers store what they are given and open or
+// refresh their screens; a waiting frame goes down on every path.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/contests/AllServerZBSystem.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/DianFengScreens.h"
+#include "crossserver.pb.h"
 
 namespace kh::replies {
 
-void registerTeamBattle(BasicWatcher& t) { (void)t; }
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+// A reply handed to the peak challenge's controller, the frame hidden first.
+template <class M>
+void teamReply(BasicWatcher& t, void (DianFengTiaoZhanSystem::*fn)(const M&), bool framed = true) {
+    t.on<M>([fn, framed](M& pkg) {
+        std::optional<WaitCloser> wait;
+        if (framed) wait.emplace(Wait::NoImage);
+        if (auto* s = DianFengTiaoZhanSystem::find()) (s->*fn)(pkg);
+    });
+}
+
+}  // namespace
+
+void registerTeamBattle(BasicWatcher& t) {
+    t.on<msg::DseGroupArenaData>([](msg::DseGroupArenaData& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        if (auto* s = AllServerZBSystem::find()) s->DealData(pkg);
+    });
+    t.on<msg::DseGroupArenaOpt>([](msg::DseGroupArenaOpt& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        if (auto* s = AllServerZBSystem::find()) s->DealOptData(pkg);
+    });
+
+    teamReply(t, &DianFengTiaoZhanSystem::onOperation);
+    teamReply(t, &DianFengTiaoZhanSystem::onTeamList);
+    teamReply(t, &DianFengTiaoZhanSystem::onMailRespond);
+    teamReply(t, &DianFengTiaoZhanSystem::onAutoMatch);
+    teamReply(t, &DianFengTiaoZhanSystem::onLock);
+    teamReply(t, &DianFengTiaoZhanSystem::onRecord);
+    teamReply(t, &DianFengTiaoZhanSystem::onRank);
+    teamReply(t, &DianFengTiaoZhanSystem::onWorship);
+    teamReply(t, &DianFengTiaoZhanSystem::onBuyRewardCount);
+    teamReply(t, &DianFengTiaoZhanSystem::onTips, false);
+    teamReply(t, &DianFengTiaoZhanSystem::setBattleData, false);
+    t.on<msg::DseTeamData>([](msg::DseTeamData& pkg) {
+        if (auto* s = DianFengTiaoZhanSystem::find()) s->SetPkgFreshData(pkg);
+        DianFengTiaozhanPanel::Update();
+    });
+    t.on<msg::DseUserTeamData>([](msg::DseUserTeamData& pkg) {
+        if (auto* s = DianFengTiaoZhanSystem::find()) s->battleachive = pkg.battleachive();
+    });
+}
 
 }  // namespace kh::replies

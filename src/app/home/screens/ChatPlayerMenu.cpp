@@ -1,7 +1,6 @@
 #include "app/home/screens/ChatPlayerMenu.h"
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/kit/GlobalSystem.h"
 
 namespace kh {
 
@@ -15,11 +14,9 @@ std::shared_ptr<ChatPlayerMenu> ChatPlayerMenu::open(const msg::DseLoadPlayerInf
     screen::label(l, "txt_power", std::to_string(player.power()));
     screen::label(l, "txt_guild", player.guildname());
     screen::label(l, "txt_chat", chatText);
-    std::string uid = player.uid();
-    screen::onTap(l, "btn_scout", [uid] {
-        if (!SocketSender::exists()) return;
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
-        SocketSender::instance().GetScoutSoldier(uid);
+    // The scouting routine opens the player's fleet when the reply comes.
+    screen::onTap(l, "btn_scout", [uid = player.uid(), level = player.level()] {
+        if (GlobalSystem::exists()) GlobalSystem::instance().hooks.scoutPlayer(uid, level);
     });
     return p;
 }

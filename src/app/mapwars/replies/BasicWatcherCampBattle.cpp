@@ -1,10 +1,86 @@
-// The replies of the camp battle, cross-server camp battle family.
+// The replies of the camp battle: entry, the war state (the answer to the
+// entry and to the 10-second resynchronisation), moves and attacks, the
+// battle notices, purchases, trustee mode and the end-of-war summary.
 
+#include <mapwar.pb.h>
+
+#include "app/base/SceneSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/mapwars/CampBattleScene.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/CampBattleUI.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "app/ports/Pve.h"
 
 namespace kh::replies {
 
-void registerCampBattle(BasicWatcher& t) { (void)t; }
+namespace {
+
+CampBattleSystem* campReplyWar() { return CampBattleSystem::find(); }
+
+void onEnterCampBattle(msg::DseEnterCampBattle& pkg) {
+    // The loading frame stays up for the state reply that the server sends next.
+    if (auto* w = campReplyWar()) w->isOpen = pkg.res() == 0;
+}
+
+void onCampBattleData(msg::DseCampBattleData& pkg) {
+    auto* w = campReplyWar();
+    if (!w) return;
+    w->newScoreprocessData(pkg);
+    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
+    if (!w->needOpen) return;
+    w->processData(pkg);
+    // The ranking flag belongs to the request that set it: every applied
+    // state reply takes it, so a later, unrelated one cannot use it.
+    const bool rankTab2 = std::exchange(w->ifOpenRank, false);
+    if (w->isOpen) {
+        if (CampBattleUI::getInstance()) CampBattleScene::updatePortList();
+        else if (auto* scenes = SceneSystem::find()) scenes->initCampBattleScene();
+        ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+        return;
+    }
+    reply::endWait(reply::Wait::Framed);
+    w->needOpen = false;
+    CampBattleRankListPanel::open(rankTab2 ? 2 : 1);
+}
+
+void onCampBattleMove(msg::DseCampBattleMove& pkg) {
+    if (auto* w = campReplyWar()) w->processOptData(pkg);
+    else reply::endWait(reply::Wait::NoImage);
+}
+
+void onCampBattleMsg(msg::DseCampBattleMsg& pkg) {
+    if (auto* w = campReplyWar()) w->showBattleMsg(pkg);
+}
+
+void onCampBattleBuy(msg::DseCampBattleBuy& pkg) {
+    if (auto* w = campReplyWar()) w->processDetectAndBlood(pkg);
+    else reply::endWait(reply::Wait::Framed);
+}
+
+void onCampBattleSetTrustee(msg::DseCampBattleSetTrustee& pkg) {
+    if (auto* w = campReplyWar()) w->processSetAI(pkg);
+    else reply::endWait(reply::Wait::Framed);
+}
+
+void onCampBattleResult(msg::DseCampBattleResult& pkg) {
+    reply::WaitCloser wait(reply::Wait::Framed);
+    if (auto* w = campReplyWar()) w->showBattleEnd(pkg);
+}
+
+}  // namespace
+
+void registerCampBattle(BasicWatcher& t) {
+    t.on<msg::DseEnterCampBattle>(onEnterCampBattle);
+    t.on<msg::DseCampBattleData>(onCampBattleData);
+    t.on<msg::DseCampBattleMove>(onCampBattleMove);
+    t.on<msg::DseCampBattleMsg>(onCampBattleMsg);
+    t.on<msg::DseCampBattleBuy>(onCampBattleBuy);
+    t.on<msg::DseCampBattleSetTrustee>(onCampBattleSetTrustee);
+    t.on<msg::DseCampBattleResult>(onCampBattleResult);
+}
 
 }  // namespace kh::replies

@@ -1,10 +1,183 @@
-// The replies of the ocean battle family.
+// The replies of the ocean battle family: one server message for every
+// operation, switched on its opcode. Every answer hides the small loading
+// frame; a success stores the fields its opcode carries and opens or
+// refreshes its screen; a failure is the controller's error toast and
+// changes nothing but the open-on-reply flags of its opcode, which every
+// answer takes.
 
+#include "app/base/SceneSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/library/OceanBattleTables.h"
+#include "app/mapwars/AtlanticeBattleSystem.h"
+#include "app/mapwars/screens/AtlanticeBattleScene.h"
+#include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/OceanPanels.h"
+#include "app/ports/Pve.h"
+#include "mapwar.pb.h"
 
 namespace kh::replies {
 
-void registerOceanBattle(BasicWatcher& t) { (void)t; }
+namespace {
+
+long long oceanPlanValue(int id) {
+    auto row = oceanBattleJiCeDataLib::getDataById(id);
+    return row ? row->value : 0;
+}
+
+// The outcome of a used stratagem, by the kind that was pending.
+void oceanStratagemOutcome(int kind) {
+    switch (kind) {
+        case 1: reply::toast("panel_AtlanticeJiCePanel_wind_3", {oceanPlanValue(1)}); break;
+        case 2:
+            AtlanticeChuZhengPanel::update();
+            reply::toast("panel_AtlanticeJiCePanel_wind_5", {oceanPlanValue(2)});
+            break;
+        case 3: reply::toast("panel_AtlanticeJiCePanel_wind_6", {oceanPlanValue(3)}); break;
+        case 4:
+            AtlanticeBattleScene::updateSelfActionPortList();
+            AtlanticeActionPanel::update();
+            reply::toast("panel_AtlanticeJiCePanel_wind_10");
+            break;
+        // Kind 5 names the value of stratagem 3, as the game has always shown it.
+        case 5: reply::toast("panel_AtlanticeJiCePanel_wind_11", {oceanPlanValue(3)}); break;
+        case 6: reply::toast("panel_AtlanticeJiCePanel_wind_17"); break;
+        default: break;
+    }
+}
+
+void oceanEndTargetModes() {
+    AtlanticeBattleScene::CleanCanFightportList();
+    AtlanticeBattleScene::CleanCanTransportList();
+    if (SceneSystem::exists() && SceneSystem::instance().currentUI) SceneSystem::instance().currentUI->update();
+}
+
+void onOceanBattle(msg::DseOceanBattle& pkg) {
+    reply::WaitCloser wait(reply::Wait::NoImage);
+    auto* s = AtlanticeBattleSystem::find();
+    if (!s) return;
+    const int op = pkg.opcode();
+    const bool ok = pkg.ret() == 0;
+    // The open-on-reply flags of this opcode: every answer takes them, so a
+    // refused request never opens its screen on a later, unrelated answer.
+    auto take = [](bool& flag) { return std::exchange(flag, false); };
+    bool openPanel = false, openFleet = false, openAllFleets = false, openReports = false, openDiplomacy = false,
+         openAwards = false, scouting = false;
+    switch (op) {
+        case 1: openPanel = take(s->IsOpenPanel); break;
+        case 7:
+            openFleet = take(s->IsOpenJianDuiPanel);
+            openAllFleets = take(s->IsOpenJianDuiAllPanel);
+            break;
+        case 11: openReports = take(s->IsOpenZhanBaoPanel); break;
+        case 18: openDiplomacy = take(s->IsOpenWaiJiaoPanel); break;
+        case 20: scouting = take(s->IsZhenCha); break;
+        case 105: openAwards = take(s->IsOpenAwardPanel); break;
+        default: break;
+    }
+    if (!ok) {
+        if (op == 26) s->UserJiceType = 0;
+        AtlanticeBattleSystem::ErrorMsgShow(pkg.ret());
+        return;
+    }
+    s->SetPkgData(pkg);
+    switch (op) {
+        case 1:
+            if (openPanel) AtlanticePanel::open();
+            else AtlanticePanel::update();
+            break;
+        case 2: AtlanticePanel::update(); break;
+        case 4:
+            if (s->getShowMapPanel()) {
+                AtlanticePanel::close();
+                ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+                if (SceneSystem::exists()) SceneSystem::instance().initAtlanticeBattleScenee();
+            }
+            break;
+        case 5:
+            AtlanticeChuZhengPanel::close();
+            oceanEndTargetModes();
+            break;
+        case 6:
+            AtlanticeYunShuPanel::close();
+            oceanEndTargetModes();
+            break;
+        case 7:
+            if (openFleet) AtlanticeJianDuiPanel::open(s->JianDuiPanelPortId);
+            if (openAllFleets) AtlanticeJianDuiAllPanel::open();
+            break;
+        case 8:
+            AtlanticeJianDuiPanel::update();
+            break;
+        case 9: AtlanticeJianDuiPanel::update(); break;
+        case 10:
+            AtlanticeJianDuiPanel::update();
+            AtlanticeJianDuiAllPanel::update();
+            break;
+        case 11:
+            if (openReports) AtlanticeZhanBaoPanel::open();
+            break;
+        case 12: s->setRecordBattleData(pkg.battleinfo()); break;
+        case 14:
+            AtlanticeJianDuiPanel::close();
+            if (SceneSystem::exists() && SceneSystem::instance().currentUI) SceneSystem::instance().currentUI->update();
+            break;
+        case 15: case 16: case 17: AtlanticeWaiJiaoPanel::update(); break;
+        case 18:
+            if (openDiplomacy) AtlanticeWaiJiaoPanel::open();
+            break;
+        case 20:
+            if (scouting) reply::toast("panel_AtlanticeZhenChaPanel_wind_1");
+            break;
+        case 21: case 32: AtlanticeZhenChaPanel::open(); break;
+        case 22: AtlanticeRiZhiPanel::open(); break;
+        case 23:
+            if (!AtlanticeJiCePanel::isopen()) AtlanticeJiCePanel::open();
+            break;
+        case 24:
+            AtlanticeJiCePanel::UpdatePanelByType();
+            reply::toast("panel_AtlanticeJiCePanel_wind_12");
+            break;
+        case 25:
+            AtlanticeJiCePanel::UpdatePanelByType();
+            reply::toast("panel_AtlanticeJiCePanel_wind_13");
+            break;
+        case 26: {
+            AtlanticeJiCePanel::UpdatePanelByType();
+            const int kind = s->UserJiceType;
+            if (kind >= 1 && kind <= 6) s->UserJiceType = 0;
+            oceanStratagemOutcome(kind);
+            break;
+        }
+        case 30:
+            s->Finish = true;
+            s->CloseAll();
+            break;
+        case 31: AtlanticeRankPanel::open(); break;
+        case 33: AtlanticePersonInfoPanel::open(1); break;
+        case 34: AtlanticeJiCePanel::UpdatePanelByType(); break;
+        case 38: AtlanticePanel::update(); break;
+        case 39:
+            reply::toast("AtlanticeMBPanel_wind");
+            AtlanticePanel::update();
+            break;
+        case 40:
+            AtlanticeJianDuiAllPanel::update();
+            AtlanticeJianDuiPanel::update();
+            reply::toast(s->autofight ? "panel_AtlanticeJianDuiPanel_wind_word_6" : "panel_AtlanticeJianDuiPanel_wind_word_7");
+            break;
+        case 100: case 101: case 102: case 103: case 104: AtlanticeAwardPanel::open(); break;
+        case 105:
+            if (openAwards) AtlanticeAwardPanel::open();
+            break;
+        default: break;
+    }
+    AtlanticeBattleUI::refresh();
+}
+
+}  // namespace
+
+void registerOceanBattle(BasicWatcher& t) { t.on<msg::DseOceanBattle>(onOceanBattle); }
 
 }  // namespace kh::replies

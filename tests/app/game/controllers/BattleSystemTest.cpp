@@ -189,7 +189,7 @@ TEST(BattleStart, WireTypesSetUpTheirBattle) {
         {4, "5", 5, "GuardPiratePanel.onCloseBtnClicked"},
         {8, "", 8, "PlunderPanel.closePanelOnClick"},
         {9, "", 9, "GuardOilFieldPanel.onCloseBtnClicked"},
-        {10, "", -1, "CampBattleSystem.showBattleOver"},
+        {10, "", -1, "CampBattleSystem.showBattleOver(DseBattleStart)"},
         {13, "", -1, "GuildBattleSystem.showBattleOver"},
         {20, "", 41, "BasePanel.CloseAllPanel"},
         {47, "1210", 47, "LeytebaySystem.closeStagePanel"},

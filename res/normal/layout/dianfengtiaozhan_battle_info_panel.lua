@@ -1,0 +1,13 @@
+-- dianfengtiaozhan_battle_info_panel: the peak challenge's team-battle records (DianFengTiaozhanBattleInfoPanel), rows dftz_battleinfo_item (748 x 76) in "list", each with its replay button.
+-- Atlas: ui_common.
+-- names: background txt_title btn_close list txt_empty
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "Records", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
+    { name = "list", type = "list", x = 0, y = -20, width = 900, height = 500 },
+    { name = "txt_empty", type = "label", text = "", size = 22, align = "center", color = 0x999999FF, x = -300, y = 0, width = 600, height = 40 },
+  },
+}
+return layout

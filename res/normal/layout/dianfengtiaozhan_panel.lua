@@ -1,0 +1,43 @@
+-- dianfengtiaozhan_panel: the peak challenge's main screen (DianFengTiaozhanPanel): the page of the player's place (signed up alone, no team, in a team, results out), score, rank and reward times, the team's members with their ready marks or the top of the ranking, the team operations, the records, the ranking and the purchase of reward times, with the three red dots.
+-- Atlas: ui_common.
+-- names: background txt_title btn_close txt_page txt_score txt_rank txt_times txt_team txt_state txt_lock btn_create btn_create_name btn_quick btn_quick_name btn_list btn_list_name btn_auto btn_auto_name btn_ready btn_ready_name btn_match btn_match_name btn_quit btn_quit_name btn_lock btn_lock_name btn_record btn_record_name btn_rank btn_rank_name btn_buy btn_buy_name red_team red_rank red_buy
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "Peak Challenge", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
+    { name = "txt_page", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -250, y = 240, width = 500, height = 36 },
+    { name = "txt_score", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -425, y = 190, width = 250, height = 36 },
+    { name = "txt_rank", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -125, y = 190, width = 250, height = 36 },
+    { name = "txt_times", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = 175, y = 190, width = 250, height = 36 },
+    { name = "txt_team", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -400, y = 40, width = 500, height = 220 },
+    { name = "txt_state", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = 100, y = 100, width = 300, height = 36 },
+    { name = "txt_lock", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = 100, y = 60, width = 300, height = 36 },
+    { name = "btn_create", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -390, y = -120 },
+    { name = "btn_create_name", type = "label", text = "Create team", size = 20, align = "center", color = 0xFFFFFFFF, x = -470, y = -120, width = 160, height = 30 },
+    { name = "btn_quick", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -130, y = -120 },
+    { name = "btn_quick_name", type = "label", text = "Quick join", size = 20, align = "center", color = 0xFFFFFFFF, x = -210, y = -120, width = 160, height = 30 },
+    { name = "btn_list", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 130, y = -120 },
+    { name = "btn_list_name", type = "label", text = "Team list", size = 20, align = "center", color = 0xFFFFFFFF, x = 50, y = -120, width = 160, height = 30 },
+    { name = "btn_auto", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = -120 },
+    { name = "btn_auto_name", type = "label", text = "Sign up alone", size = 20, align = "center", color = 0xFFFFFFFF, x = 310, y = -120, width = 160, height = 30 },
+    { name = "btn_ready", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -390, y = -190 },
+    { name = "btn_ready_name", type = "label", text = "Ready", size = 20, align = "center", color = 0xFFFFFFFF, x = -470, y = -190, width = 160, height = 30 },
+    { name = "btn_match", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -130, y = -190 },
+    { name = "btn_match_name", type = "label", text = "Match", size = 20, align = "center", color = 0xFFFFFFFF, x = -210, y = -190, width = 160, height = 30 },
+    { name = "btn_quit", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 130, y = -190 },
+    { name = "btn_quit_name", type = "label", text = "Leave", size = 20, align = "center", color = 0xFFFFFFFF, x = 50, y = -190, width = 160, height = 30 },
+    { name = "btn_lock", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = -190 },
+    { name = "btn_lock_name", type = "label", text = "Lock", size = 20, align = "center", color = 0xFFFFFFFF, x = 310, y = -190, width = 160, height = 30 },
+    { name = "btn_record", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -260, y = -260 },
+    { name = "btn_record_name", type = "label", text = "Records", size = 20, align = "center", color = 0xFFFFFFFF, x = -340, y = -260, width = 160, height = 30 },
+    { name = "btn_rank", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -260 },
+    { name = "btn_rank_name", type = "label", text = "Ranking", size = 20, align = "center", color = 0xFFFFFFFF, x = -80, y = -260, width = 160, height = 30 },
+    { name = "btn_buy", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 260, y = -260 },
+    { name = "btn_buy_name", type = "label", text = "Buy times", size = 20, align = "center", color = 0xFFFFFFFF, x = 180, y = -260, width = 160, height = 30 },
+    { name = "red_team", type = "sprite", img = "ui_common/common_red_point.png", x = 460, y = -100 },
+    { name = "red_rank", type = "sprite", img = "ui_common/common_red_point.png", x = 70, y = -240 },
+    { name = "red_buy", type = "sprite", img = "ui_common/common_red_point.png", x = 330, y = -240 },
+  },
+}
+return layout

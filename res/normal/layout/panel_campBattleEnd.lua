@@ -1,0 +1,21 @@
+-- panel_campBattleEnd: the camp war's end-of-war summary (CampBattleEndPanel): attacks, defences, kills, occupations and rank.
+-- names: background txt_title btn_close btn_close/btn_close txt_attack txt_defend txt_kill txt_occupy txt_rank btn_ok btn_ok/btn_red btn_ok/txt_name
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_panel_bg.png", x = 0, y = 0, width = 600, height = 420 },
+    { name = "txt_title", type = "label", text = "Title", size = 24, align = "center", color = 0xFFD200FF, shadow = 1, x = -280, y = 180, width = 560, height = 32 },
+    { name = "btn_close", type = "node", x = 270, y = 180, children = {
+      { name = "btn_close", type = "btn", img_normal = "ui_common/Close-button_03.png", img_down = "ui_common/Close-button_03_press.png", x = 0, y = 0 }
+    } },
+    { name = "txt_attack", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 100, width = 400, height = 28 },
+    { name = "txt_defend", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 64, width = 400, height = 28 },
+    { name = "txt_kill", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 28, width = 400, height = 28 },
+    { name = "txt_occupy", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -200, y = -8, width = 400, height = 28 },
+    { name = "txt_rank", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -200, y = -44, width = 400, height = 28 },
+    { name = "btn_ok", type = "node", x = 0, y = -150, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "OK", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+    } }
+  },
+}
+return layout

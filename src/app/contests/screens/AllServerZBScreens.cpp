@@ -1,0 +1,300 @@
+#include "app/contests/screens/AllServerZBScreens.h"
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/contests/AllServerZBSystem.h"
+#include "app/game/models/ServerClock.h"
+#include "app/kit/LayoutRowList.h"
+
+namespace kh {
+
+namespace {
+
+AllServerZBSystem* zbs() { return AllServerZBSystem::find(); }
+
+std::string zbServer(std::optional<int> region) {
+    if (!region || *region == 0) return reply::text("panel_allserver_zb_empty");
+    return reply::text("panel_allserver_zb_server", {static_cast<long long>(*region)});
+}
+
+std::string zbClock(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return buf;
+}
+
+// The seconds until the next phase of the calendar begins.
+long long zbToNextPhase() {
+    auto* s = zbs();
+    if (!s || !s->timeData) return 0;
+    const auto& c = *s->timeData;
+    const long long t = serverNow();
+    for (long long edge : {c.startTime, c.baomingTime, c.preStartTime})
+        if (t < edge) return edge - t;
+    if (t < c.encourageStartTime) return s->getLeftTimeBeforeNextRound();
+    for (long long edge : {c.finalStartTime, c.finalStartTime + c.finalBattleOffset, c.finalStartTime + 2 * c.finalBattleOffset,
+                           c.top4StartTime, c.top4StartTime + c.top4BattleOffset, c.finalEndTime})
+        if (t < edge) return edge - t;
+    return 0;
+}
+
+void zbLabel(BasePanel& p, const std::string& name, const std::string& text) { screen::label(p.layout.get(), name, text); }
+
+void zbTap(BasePanel& p, const std::string& name, std::function<void()> fn) { screen::onTap(p.layout.get(), name, std::move(fn)); }
+
+
+}  // namespace
+
+// --- the intro screen -------------------------------------------------------
+
+void AllServerZBIntroPanel::wire() {
+    if (auto* s = zbs()) s->ifActive = true;
+    zbTap(*this, "btn_main", [] {
+        auto* s = zbs();
+        if (!s) return;
+        s->ifOpenZBPanel = true;
+        s->setPreGameRedPot();
+        s->requestNormalData();
+    });
+    zbTap(*this, "btn_playoff", [] {
+        if (auto* s = zbs()) s->setPlayoffRedPot();
+        AllServerZBPlayoffPanel::open();
+    });
+    zbTap(*this, "btn_record", [] {
+        if (auto* s = zbs()) s->requestHistoryData();
+    });
+    zbTap(*this, "btn_rongyao", [] {
+        if (auto* s = zbs()) s->requestFameHall();
+    });
+}
+
+void AllServerZBIntroPanel::draw() {
+    auto* s = zbs();
+    if (!s) return;
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_title"));
+    zbLabel(*this, "txt_version", reply::text("panel_allserver_zb_version", {static_cast<long long>(s->currentVersion)}));
+    zbLabel(*this, "txt_phase", reply::text("panel_allserver_zb_step_" + std::to_string(s->step)));
+    zbLabel(*this, "txt_group", s->withoutGroup ? reply::text("panel_allserver_zb_no_group") : std::string{});
+    countdown();
+}
+
+void AllServerZBIntroPanel::countdown() { zbLabel(*this, "txt_countdown", zbClock(zbToNextPhase())); }
+
+void AllServerZBIntroPanel::closePanel() {
+    // The screens are in use while the intro or the main screen is up.
+    ReplyScreen::closePanel();
+    if (auto* s = zbs(); s && !AllServerZBPanel::isOpen()) s->ifActive = false;
+}
+
+// --- the group stage --------------------------------------------------------
+
+void AllServerZBPanel::wire() {
+    if (auto* s = zbs()) s->ifActive = true;
+    zbTap(*this, "btn_battle", [] {
+        auto* s = zbs();
+        if (s && !s->current.battleList.empty()) AllServerZBBattlePanel::open();
+    });
+    zbTap(*this, "btn_formation", [] {
+        if (auto* s = zbs()) s->requestUpdateFormation();
+    });
+}
+
+void AllServerZBPanel::draw() {
+    auto* s = zbs();
+    if (!s) return;
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_title"));
+    zbLabel(*this, "txt_round", reply::text("panel_allserver_zb_35", {static_cast<long long>(s->preRounds)}));
+    const auto* w = s->waitingData ? &*s->waitingData : nullptr;
+    zbLabel(*this, "txt_self", zbServer(w ? w->selfData.region : s->selfRegionID));
+    zbLabel(*this, "txt_enemy", w && w->enemyData.ifEmpty.value_or(false) ? reply::text("panel_allserver_zb_bye")
+                                                                          : zbServer(w ? w->enemyData.region : std::nullopt));
+    zbLabel(*this, "txt_self_power", w && w->selfData.power ? std::to_string(*w->selfData.power) : std::string{});
+    zbLabel(*this, "txt_enemy_power", w && w->enemyData.power ? std::to_string(*w->enemyData.power) : std::string{});
+    const int result = s->nowBattleResult.value_or(0);
+    zbLabel(*this, "txt_result", result == 0 ? std::string{} : reply::text("panel_allserver_zb_result_" + std::to_string(result)));
+    zbLabel(*this, "txt_phase", reply::text("panel_allserver_zb_step_" + std::to_string(s->step)));
+    countdown();
+}
+
+void AllServerZBPanel::countdown() {
+    auto* s = zbs();
+    zbLabel(*this, "txt_countdown", zbClock(s ? s->getLeftTimeBeforeNextRound() : 0));
+}
+
+// --- the duel chain ---------------------------------------------------------
+
+void AllServerZBBattlePanel::draw() {
+    auto* s = zbs();
+    if (!s) return;
+    const auto& m = s->ifPlayRecord ? s->video : s->current;
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_title"));
+    zbLabel(*this, "txt_attack", zbServer(s->ifPlayRecord ? s->attackRegionIdForVideo : s->attackRegionId));
+    zbLabel(*this, "txt_defend", zbServer(s->ifPlayRecord ? s->defendRegionIdForVideo : s->defendRegionId));
+    std::string lines;
+    for (const auto& d : m.battleList) {
+        const auto& list = d.ifAttackWin ? m.attackList : m.defendList;
+        const std::string name = d.winnerIndex > 0 ? list[static_cast<std::size_t>(d.winnerIndex - 1)].name : d.winnerUid;
+        lines += name + " x" + std::to_string(d.winStreak) + " " + std::to_string(static_cast<int>(d.winnerLeftHP * 100)) + "%\n";
+    }
+    zbLabel(*this, "txt_duels", lines);
+    const auto winner = s->ifPlayRecord ? s->winnerRegionForVideo : s->winnerRegion;
+    zbLabel(*this, "txt_winner", winner ? reply::text("panel_allserver_zb_winner", {static_cast<long long>(*winner)}) : std::string{});
+}
+
+void AllServerZBBattlePanel::closePanel() {
+    // A replay ends with its screen.
+    if (auto* s = zbs()) {
+        if (s->ifPlayRecord) s->lastFinishVsid = s->currentVsid;
+        s->ifPlayRecord = false;
+    }
+    ReplyScreen::closePanel();
+}
+
+// --- the bracket ------------------------------------------------------------
+
+void AllServerZBPlayoffPanel::wire() {
+    zbTap(*this, "btn_champion", [] {
+        auto* s = zbs();
+        if (s && s->championVsid) s->requestBattleReview(*s->championVsid);
+    });
+    zbTap(*this, "btn_cheer", [] {
+        auto* s = zbs();
+        if (s && s->selfRegionID) s->requestHonor(*s->selfRegionID);
+    });
+}
+
+void AllServerZBPlayoffPanel::draw() {
+    auto* s = zbs();
+    if (!s) return;
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_playoff"));
+    for (int r = 1; r <= 5; ++r) {
+        const int matches = 16 >> (r - 1);
+        const AllServerZBSystem::Round* round = static_cast<int>(s->rivalMemberList.size()) >= r ? &s->rivalMemberList[static_cast<std::size_t>(r - 1)] : nullptr;
+        for (int j = 1; j <= matches; ++j) {
+            const std::string base = "m" + std::to_string(r) + "_" + std::to_string(j);
+            std::string a, d;
+            if (round && j <= static_cast<int>(round->rivalList.size())) {
+                const auto& m = round->rivalList[static_cast<std::size_t>(j - 1)];
+                a = zbServer(m.attack_region);
+                d = zbServer(m.defend_region);
+                if (m.isdone) (m.result == 1 ? a : d) += " *";
+            }
+            zbLabel(*this, base + "_a", a);
+            zbLabel(*this, base + "_d", d);
+        }
+    }
+    zbLabel(*this, "txt_champion", s->championRegion ? zbServer(s->championRegion) : std::string{});
+    zbLabel(*this, "txt_cheer", s->honorServerId && *s->honorServerId != 0
+                                    ? reply::text("panel_allserver_zb_cheer", {static_cast<long long>(*s->honorServerId)})
+                                    : std::string{});
+    countdown();
+}
+
+void AllServerZBPlayoffPanel::countdown() { zbLabel(*this, "txt_countdown", zbClock(zbToNextPhase())); }
+
+// --- the top four -----------------------------------------------------------
+
+void AllServerZBTopFourPanel::wire() {
+    zbTap(*this, "btn_playoff", [] { AllServerZBPlayoffPanel::open(); });
+    zbTap(*this, "btn_rongyao", [] {
+        if (auto* s = zbs()) s->requestFameHall();
+    });
+    zbTap(*this, "btn_replay", [] {
+        auto* s = zbs();
+        if (s && s->championVsid) s->requestBattleReview(*s->championVsid);
+    });
+}
+
+void AllServerZBTopFourPanel::draw() {
+    auto* s = zbs();
+    if (!s) return;
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_top4"));
+    zbLabel(*this, "txt_champion", s->championRegion ? zbServer(s->championRegion) : reply::text("panel_allserver_zb_no_champion"));
+    // The four of the semi-finals, in bracket order.
+    for (int i = 1; i <= 4; ++i) {
+        std::string line;
+        if (s->rivalMemberList.size() >= 4) {
+            const auto& regions = s->rivalMemberList[3].regionList;
+            if (i <= static_cast<int>(regions.size())) line = zbServer(regions[static_cast<std::size_t>(i - 1)]);
+        }
+        zbLabel(*this, "txt_top_" + std::to_string(i), line);
+    }
+    countdown();
+}
+
+void AllServerZBTopFourPanel::countdown() { zbLabel(*this, "txt_countdown", zbClock(zbToNextPhase())); }
+
+// --- records and the hall of fame -------------------------------------------
+
+void AllServerZBRecordPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "item_allserver_zb_record", 748, 76,
+        [] { return zbs() ? static_cast<int>(zbs()->historyData.size()) : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = zbs();
+            if (!s || i < 1 || i > static_cast<int>(s->historyData.size())) return;
+            const auto& r = s->historyData[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "txt_1", r.title);
+            screen::label(&row, "user_name", zbServer(r.selfRegion));
+            screen::label(&row, "user_name_2", zbServer(r.enemyRegion));
+            const int res = r.result.value_or(0);
+            screen::label(&row, "user_region", res == 0 ? std::string{} : reply::text("panel_allserver_zb_result_" + std::to_string(res)));
+            screen::label(&row, "user_region_2", "");
+            const int vsid = r.vsid;
+            contestRowTap(row, "btn", [vsid] {
+                if (auto* s = zbs()) s->requestBattleReview(vsid);
+            });
+        });
+}
+
+void AllServerZBRecordPanel::draw() {
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_record"));
+    auto* s = zbs();
+    zbLabel(*this, "txt_empty", s && s->historyData.empty() ? reply::text("panel_allserver_zb_record_empty") : std::string{});
+    if (list_) list_->reset();
+}
+
+void AllServerZBRongyaoPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "item_allserver_zb_rongyao", 814, 109,
+        [] { return zbs() ? static_cast<int>(zbs()->hallFameServerList.size()) : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = zbs();
+            if (!s || i < 1 || i > static_cast<int>(s->hallFameServerList.size())) return;
+            const auto& e = s->hallFameServerList[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "txt_mingci", reply::text("panel_allserver_zb_fame_index", {static_cast<long long>(e.index)}));
+            screen::label(&row, "mingzi", e.name.value_or(""));
+            screen::label(&row, "guanjun", zbServer(e.region));
+            screen::label(&row, "txt_1", std::to_string(e.power));
+            const int index = e.index;
+            contestRowTap(row, "btn/btn_blue", [index] {
+                if (auto* s = zbs()) s->requestFameHallMember(index);
+            });
+        });
+}
+
+void AllServerZBRongyaoPanel::draw() {
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_rongyao"));
+    if (list_) list_->reset();
+}
+
+void AllServerZBRongyaoMemberPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "item_allserver_zb_rongyao_member", 882, 91,
+        [] { return zbs() ? static_cast<int>(zbs()->hallFamePlayerList.size()) : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = zbs();
+            if (!s || i < 1 || i > static_cast<int>(s->hallFamePlayerList.size())) return;
+            const auto& p = s->hallFamePlayerList[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "name", p.name);
+            screen::label(&row, "power", std::to_string(p.power));
+            screen::label(&row, "level", std::to_string(p.level));
+        });
+}
+
+void AllServerZBRongyaoMemberPanel::draw() {
+    zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_rongyao"));
+    if (list_) list_->reset();
+}
+
+}  // namespace kh

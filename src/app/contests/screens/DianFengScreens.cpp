@@ -1,0 +1,205 @@
+#include "app/contests/screens/DianFengScreens.h"
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/kit/LayoutRowList.h"
+
+namespace kh {
+
+namespace {
+
+DianFengTiaoZhanSystem* dfs() { return DianFengTiaoZhanSystem::find(); }
+
+void dfLabel(BasePanel& p, const std::string& name, const std::string& text) { screen::label(p.layout.get(), name, text); }
+
+void dfShow(BasePanel& p, const std::string& name, bool shown) {
+    if (auto n = p.layout->findPath(name)) n->setVisible(shown);
+}
+
+// A button and its caption, shown together.
+void dfButton(BasePanel& p, const std::string& name, bool shown) {
+    dfShow(p, name, shown);
+    dfShow(p, name + "_name", shown);
+}
+
+
+std::string dfNum(long long n) { return std::to_string(n); }
+
+// The player's own member entry, or nullptr.
+const msg::TeamMemInfo* dfSelfMember(const msg::DseTeamOperation& r) {
+    const std::string self = IODefines::exists() ? IODefines::instance().uid : std::string{};
+    for (const auto& m : r.memlist())
+        if (m.uid() == self) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+// --- the main screen --------------------------------------------------------
+
+void DianFengTiaozhanPanel::wire() {
+    auto tap = [this](const std::string& name, std::function<void(DianFengTiaoZhanSystem&)> fn) {
+        screen::onTap(layout.get(), name, [fn = std::move(fn)] {
+            if (auto* s = dfs()) fn(*s);
+        });
+    };
+    tap("btn_create", [](auto& s) { s.CreatTeam(); });
+    tap("btn_quick", [](auto& s) { s.FastJoinTeam(); });
+    tap("btn_list", [](auto& s) { s.GetTeamList(); });
+    tap("btn_auto", [](auto& s) { s.AutoFight(); });
+    tap("btn_ready", [](auto& s) {
+        const auto* me = s.DianFengTiaoZhanSystem_pkgData.has() ? dfSelfMember(*s.DianFengTiaoZhanSystem_pkgData) : nullptr;
+        if (me && me->isready()) s.CancelReadyTeam();
+        else s.ReadyTeam();
+    });
+    tap("btn_match", [](auto& s) {
+        if (s.DianFengTiaoZhanSystem_pkgData.has() && s.DianFengTiaoZhanSystem_pkgData->ismatch()) s.Cancel();
+        else s.StarPipei();
+    });
+    tap("btn_quit", [](auto& s) { s.QuitTeam(); });
+    tap("btn_lock", [](auto& s) { s.DceTeamLock(!s.islock); });
+    tap("btn_record", [](auto& s) { s.BattleInfo(); });
+    tap("btn_rank", [](auto& s) { s.DceTeamBattleRank(); });
+    tap("btn_buy", [](auto& s) { s.DceTeamBuyRewardCount(); });
+}
+
+void DianFengTiaozhanPanel::draw() {
+    auto* s = dfs();
+    if (!s) return;
+    const int page = s->GetPanelType();
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_title"));
+    dfLabel(*this, "txt_page", reply::text("panel_dftz_page_" + std::to_string(page)));
+    dfLabel(*this, "txt_score", reply::text("panel_dftz_score", {static_cast<long long>(s->battle_score)}));
+    dfLabel(*this, "txt_rank", reply::text("panel_dftz_rank", {static_cast<long long>(s->battle_rank)}));
+    dfLabel(*this, "txt_times", reply::text("panel_dftz_times", {static_cast<long long>(s->reward_times)}));
+    std::string team;
+    bool matching = false;
+    if (s->DianFengTiaoZhanSystem_pkgData.has()) {
+        const auto& r = *s->DianFengTiaoZhanSystem_pkgData;
+        matching = r.ismatch();
+        for (const auto& m : r.memlist())
+            team += m.name() + (m.uid() == r.leader() ? " *" : "") + (m.isready() ? "  " + reply::text("panel_dftz_ready") : std::string{}) + "\n";
+        if (page == 3)
+            for (int i = 0; i < r.rankdata_size() && i < 5; ++i)
+                team += dfNum(i + 1) + ". " + r.rankdata(i).name() + "  " + dfNum(r.rankdata(i).score()) + "\n";
+    }
+    dfLabel(*this, "txt_team", team);
+    dfLabel(*this, "txt_state", page == 2 && matching ? reply::text("panel_dftz_matching") : std::string{});
+    dfLabel(*this, "txt_lock", page == 2 && s->islock ? reply::text("panel_dftz_locked") : std::string{});
+    const bool alone = page == 1;
+    const bool inTeam = page == 2;
+    dfButton(*this, "btn_create", alone);
+    dfButton(*this, "btn_quick", alone);
+    dfButton(*this, "btn_list", alone);
+    dfButton(*this, "btn_auto", alone);
+    dfButton(*this, "btn_ready", inTeam);
+    dfButton(*this, "btn_match", inTeam);
+    dfButton(*this, "btn_quit", inTeam);
+    dfButton(*this, "btn_lock", inTeam);
+    dfShow(*this, "red_team", s->teamtips);
+    dfShow(*this, "red_rank", s->worshiptips);
+    dfShow(*this, "red_buy", s->rewardtips);
+}
+
+// --- the team list ----------------------------------------------------------
+
+void DianFengTiaozhanJoinListPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "dftz_battleinfo_item", 748, 76,
+        [] { return dfs() && dfs()->TeamListData.has() ? dfs()->TeamListData->teamlist_size() : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = dfs();
+            if (!s || !s->TeamListData.has() || i < 1 || i > s->TeamListData->teamlist_size()) return;
+            const auto& t = s->TeamListData->teamlist(i - 1);
+            screen::label(&row, "name_1", t.name());
+            screen::label(&row, "name_2", reply::text("panel_dftz_members", {static_cast<long long>(t.memnum())}));
+            screen::label(&row, "btn_blue/txt_name", reply::text("panel_dftz_join"));
+            const std::string leader = t.leader();
+            const int team = t.teamid();
+            contestRowTap(row, "btn_blue/btn_blue", [leader, team] {
+                if (auto* s = dfs()) s->JoinTeamBySearch(leader, team);
+            });
+        });
+}
+
+void DianFengTiaozhanJoinListPanel::draw() {
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_team_list"));
+    auto* s = dfs();
+    const bool empty = !s || !s->TeamListData.has() || s->TeamListData->teamlist_size() == 0;
+    dfLabel(*this, "txt_empty", empty ? reply::text("panel_dftz_team_list_empty") : std::string{});
+    if (list_) list_->reset();
+}
+
+// --- the records ------------------------------------------------------------
+
+void DianFengTiaozhanBattleInfoPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "dftz_battleinfo_item", 748, 76,
+        [] { return dfs() ? static_cast<int>(dfs()->BattleDataForRecord.size()) : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = dfs();
+            if (!s || i < 1 || i > static_cast<int>(s->BattleDataForRecord.size())) return;
+            const auto& r = s->BattleDataForRecord[static_cast<std::size_t>(i - 1)];
+            std::string left, right;
+            for (int k = 0; k < r.memlist_size(); ++k) (k < 5 ? left : right) += (k % 5 ? ", " : "") + r.memlist(k).name();
+            screen::label(&row, "name_1", left);
+            screen::label(&row, "name_2", right);
+            screen::label(&row, "btn_blue/txt_name", reply::text(dftz::recordWon(r) ? "panel_dftz_record_won" : "panel_dftz_record_lost"));
+            if (auto flag = row.findPath("red_flag")) flag->setVisible(r.isnew());
+            const std::string id = r.rds_battle_id();
+            contestRowTap(row, "btn_blue/btn_blue", [i, id] {
+                auto* s = dfs();
+                if (!s) return;
+                s->recordShown = i;
+                if (auto* sender = SocketSender::find()) sender->DceTeamBattleRecord(1, id);
+            });
+        });
+}
+
+void DianFengTiaozhanBattleInfoPanel::draw() {
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_records"));
+    auto* s = dfs();
+    dfLabel(*this, "txt_empty", s && s->BattleDataForRecord.empty() ? reply::text("panel_dftz_records_empty") : std::string{});
+    if (list_) list_->reset();
+}
+
+// --- the ranking ------------------------------------------------------------
+
+void DianFengTiaozhanRankPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "dianfengtiaozhan_rank_item", 864, 113,
+        [] { return dfs() && dfs()->RankInfoData.has() ? dfs()->RankInfoData->rankdata_size() : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = dfs();
+            if (!s || !s->RankInfoData.has() || i < 1 || i > s->RankInfoData->rankdata_size()) return;
+            const auto& r = s->RankInfoData->rankdata(i - 1);
+            screen::label(&row, "player_name", r.name());
+            screen::label(&row, "player_level", dfNum(r.level()));
+            screen::label(&row, "jifen", dfNum(r.score()));
+            screen::label(&row, "ft_number", dfNum(r.power()));
+            screen::label(&row, "region", dfNum(i));
+        });
+    for (int kind = 1; kind <= 2; ++kind)
+        screen::onTap(layout.get(), "btn_mobai_" + std::to_string(kind), [kind] {
+            auto* s = dfs();
+            if (!s) return;
+            if (!s->MoBaiCheck()) return reply::toast("panel_dftz_mobai_closed");
+            s->DceTeamRankWorship(kind);
+        });
+}
+
+void DianFengTiaozhanRankPanel::draw() {
+    auto* s = dfs();
+    if (!s) return;
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_rank_title"));
+    const bool has = s->RankInfoData.has();
+    dfLabel(*this, "txt_mine", has ? reply::text("panel_dftz_my_rank", {static_cast<long long>(s->RankInfoData->myrank()),
+                                                                        static_cast<long long>(s->RankInfoData->myscore())})
+                                   : std::string{});
+    dfLabel(*this, "txt_worshipped", s->isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
+    if (list_) list_->reset();
+}
+
+}  // namespace kh

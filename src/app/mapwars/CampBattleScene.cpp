@@ -1,0 +1,390 @@
+#include "app/mapwars/CampBattleScene.h"
+
+#include <cmath>
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/Config.h"
+#include "app/game/library/CampBattleTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/PortModels.h"
+#include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/EaseActions.h"
+#include "engine/Engine.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh {
+
+namespace {
+
+using engine::Color3B;
+using engine::Vec2;
+
+CampBattleScene* liveCampScene = nullptr;
+
+// The camp colours, 0 being no camp.
+Color3B campColour(int camp) {
+    static const Color3B colours[] = {{193, 193, 193}, {0, 198, 255}, {255, 39, 41}, {0, 244, 69}};
+    return camp >= 0 && camp <= 3 ? colours[camp] : colours[0];
+}
+
+std::string campPath() { return Config::exists() ? Config::instance().RES_CAMPBATTLE_PATH : "normal/campBattle/"; }
+std::shared_ptr<engine::Sprite> campImage(const std::string& name) { return scenekit::image(campPath() + name + ".png"); }
+
+float screenHeight() {
+    auto* e = engine::Engine::currentOrNull();
+    return e ? e->director().getVisibleSize().height : 640.f;
+}
+
+// A label in a 300 x 35.7 box with a shadow 3 px below.
+std::shared_ptr<engine::Label> portLabel(const std::string& text, float size, Color3B colour) {
+    return scenekit::label(text, size, colour, {300, 35.7f}, engine::TextHAlign::Center, 3);
+}
+
+CampBattleSystem* campSceneWar() { return CampBattleSystem::find(); }
+
+}  // namespace
+
+const char* CampBattleScene::shapeOf(int portType) {
+    switch (portType) {
+        case portwar::PORT_CENTER: return "baseCenter";
+        case portwar::PORT_ARMY: return "square";
+        case portwar::PORT_OIL: return "star";
+        default: return "circle";  // normal ports, and a type the table does not know
+    }
+}
+
+float CampBattleScene::fontSizeOf(int portType) {
+    return portType == portwar::PORT_CENTER || portType == portwar::PORT_OIL ? 24.f : 18.f;
+}
+
+CampBattleScene::CampBattleScene() {
+    liveCampScene = this;
+    GuiManager::addResource({campPath() + "campBattleScene_global", campPath() + "campBattleSceneLite"});
+    rightLimit_ = GlobalSystem::getLeftAndRight().second;
+    container = engine::Node::create();
+    container->setName("CampBattleScene");
+    engine::TouchListener l;
+    l.hitTest = false;
+    l.onBegan = [this](const engine::Touch& t) {
+        touchBegan(t.location);
+        return true;
+    };
+    l.onMoved = [this](const engine::Touch& t) { touchMoved(t.location); };
+    l.onEnded = [this](const engine::Touch& t) { touchEnded(t.location); };
+    container->addTouchListener(std::move(l));
+    bg_ = campImage(kMapImage);
+    bg_->setName("bg");
+    container->addChild(bg_);
+    redraw();
+    bg_->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
+                                                       if (auto* w = campSceneWar()) w->moveToCurrentPosition();
+                                                   })}));
+}
+
+CampBattleScene::~CampBattleScene() {
+    if (liveCampScene == this) liveCampScene = nullptr;
+}
+
+CampBattleScene* CampBattleScene::panel() { return liveCampScene; }
+
+void CampBattleScene::clear() {
+    if (liveCampScene == this) liveCampScene = nullptr;
+    portList_.clear();
+    currentPortLite_ = 0;
+    GuiManager::removeResourceCache({campPath() + "campBattleScene_global", campPath() + "campBattleSceneLite"});
+    SceneObject::clear();
+}
+
+void CampBattleScene::update() {
+    auto* w = campSceneWar();
+    if (w && w->needPosition) {
+        w->needPosition = false;
+        centre(false);
+    }
+}
+
+campwar::MapBounds CampBattleScene::bounds() const {
+    const auto size = bg_ ? bg_->getContentSize() : engine::Size{};
+    return {size.width, size.height, rightLimit_, screenHeight()};
+}
+
+// ---- drawing
+
+void CampBattleScene::updatePortList() {
+    if (liveCampScene) liveCampScene->redraw();
+}
+
+void CampBattleScene::redraw() {
+    auto* models = CampBattlePortOptData::find();
+    auto* w = campSceneWar();
+    if (!models || !w) return;
+    const int own = CampBattleSystem::ownCamp();
+    const bool scouting = w->getDetectTime() > 0;
+    for (auto& [id, model] : models->ports()) {
+        auto& n = portList_[id];
+        if (!n.node) {
+            n.node = engine::Node::create();
+            n.node->setName("port_" + std::to_string(id));
+            container->addChild(n.node);
+        }
+        n.optData = &model;
+        const int type = model.baseData.portType;
+        const std::string shape = shapeOf(type);
+        const float font = fontSizeOf(type);
+        const int camp = model.camp;
+        const int count = model.serverData ? campwar::shownPlayerCount(model.serverData->playernum()) : 0;
+        const std::string url = "campBattle_" + shape + "_" + std::to_string(camp);
+        if (!n.icon || n.iconURL != url) {
+            if (n.icon) n.icon->removeFromParent();
+            n.icon = campImage(url);
+            n.icon->setName("icon");
+            n.node->addChild(n.icon);
+            n.iconURL = url;
+        }
+        const auto iconSize = n.icon->getContentSize();
+        if (!n.portName) {
+            n.portName = portLabel(model.baseData.name, font, campColour(camp));
+            n.portName->setName("portName");
+            n.portName->setPosition(0, -iconSize.height / 2);
+            n.node->addChild(n.portName);
+        }
+        n.portName->setColor(campColour(camp));
+        if (!n.portNum) {
+            n.portNum = portLabel("0", font, {255, 192, 0});
+            n.portNum->setName("portNum");
+            n.portNum->setPosition(0, -iconSize.height / 2 - 35.7f / 2 - 5);
+            n.node->addChild(n.portNum);
+        }
+        scenekit::setLabelText(*n.portNum, std::to_string(count));
+        n.portNum->setVisible(scouting || (camp == own && type != portwar::PORT_CENTER));
+        n.node->setPosition(static_cast<float>(model.baseData.x), static_cast<float>(-model.baseData.y));
+        if (model.preCamp && *model.preCamp != camp) {
+            auto capture = campImage("campBattle_capture_001");
+            capture->setName("capture");
+            capture->setPosition(0, 50);
+            n.node->addChild(capture);
+            capture->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::RemoveSelf::create()}));
+        }
+        if (n.optTypeIcon) n.optTypeIcon->removeFromParent();
+        n.optTypeIcon.reset();
+        n.opt = CampPortList::checkCanOpt(model, w->getCurrentPortId(), own);
+        if (n.opt && type != portwar::PORT_CENTER) {
+            if (model.preCamp != camp && n.canOpt) {
+                n.canOpt->removeFromParent();
+                n.canOpt.reset();
+            }
+            auto marker = campImage("campBattle_opt_mov");
+            marker->setName("optTypeIcon");
+            const Vec2 at{-2, iconSize.height / 2};
+            marker->setPosition(at);
+            const auto msize = marker->getContentSize();
+            const bool atk = *n.opt == portwar::OPT_ATK;
+            auto text = scenekit::label(scenekit::text(atk ? "ui_campBattle_opt_atk_name" : "ui_campBattle_opt_mov_name"), 18,
+                                        atk ? Color3B{255, 39, 41} : Color3B{255, 222, 69}, {300, 35.7f},
+                                        engine::TextHAlign::Center, 3);
+            text->setPosition(0, msize.height / 2 + 10);
+            marker->addChild(text);
+            marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                {engine::EaseIn::create(engine::MoveTo::create(0.5f, {at.x, at.y + 30}), 0.2f),
+                 engine::EaseOut::create(engine::MoveTo::create(0.5f, {at.x, at.y + 10}), 0.2f)})));
+            n.node->addChild(marker);
+            n.optTypeIcon = marker;
+            if (!n.canOpt) {
+                auto high = campImage("campBattle_" + shape + "_high_" + std::to_string(camp));
+                high->setName("canOpt");
+                n.node->addChild(high, 100);
+                high->runAction(engine::RepeatForever::create(
+                    engine::Sequence::create({engine::FadeIn::create(0.5f), engine::FadeOut::create(0.5f)})));
+                n.canOpt = high;
+            }
+        } else if (n.canOpt) {
+            n.canOpt->removeFromParent();
+            n.canOpt.reset();
+        }
+        if (n.boss) n.boss->removeFromParent();
+        n.boss.reset();
+        n.bossTime.reset();
+        const msg::CampBossData* boss = nullptr;
+        if (const auto& list = w->getBossList())
+            for (const auto& b : *list)
+                if (b.port() == id) boss = &b;
+        if (boss)
+            if (auto row = CampBattleNPCDataLib::getDataById(static_cast<long long>(boss->id()))) {
+                auto holder = engine::Node::create();
+                holder->setName("boss");
+                auto back = campImage("campBattle_boss_" + std::to_string(boss->camp()));
+                back->setName("back");
+                back->setPosition(-5, 0);
+                holder->addChild(back);
+                const float bh = back->getContentSize().height;
+                auto name = portLabel(row->name, 18, campColour(camp));
+                name->setName("name");
+                name->setPosition(0, bh / 2);
+                holder->addChild(name);
+                auto left = portLabel("", 22, {255, 235, 15});
+                left->setName("timeLeft");
+                left->setPosition(0, bh / 2 + 20);
+                holder->addChild(left);
+                n.node->addChild(holder);
+                n.boss = holder;
+                n.bossTime = left;
+            }
+        model.preCamp = camp;
+    }
+    drawPlayerMarker();
+}
+
+void CampBattleScene::drawPlayerMarker() {
+    auto* w = campSceneWar();
+    if (!w) return;
+    const int current = w->getCurrentPortId();
+    if (currentPortLite_ == current && currentPortLite_ != 0 && portList_.count(current) && portList_[current].myPoint) {
+        drawBlood();
+        drawBossTimes();
+        return;
+    }
+    if (auto it = portList_.find(currentPortLite_); it != portList_.end()) {
+        for (auto* part : {&it->second.myPoint, &it->second.headImgBack, &it->second.headImg, &it->second.headEffect}) {
+            if (*part) (*part)->removeFromParent();
+            part->reset();
+        }
+    }
+    currentPortLite_ = 0;
+    auto it = portList_.find(current);
+    if (it == portList_.end()) {
+        scenekit::toast("港口位置为空:" + std::to_string(current));
+        return;
+    }
+    currentPortLite_ = current;
+    auto& n = it->second;
+    n.myPoint = campImage("zhenyingguangquan");
+    n.myPoint->setName("myPoint");
+    n.myPoint->setPosition(-2, 0);
+    n.node->addChild(n.myPoint, -1000);
+    const auto iconSize = n.icon ? n.icon->getContentSize() : engine::Size{};
+    const bool centrePort = n.optData && n.optData->baseData.portType == portwar::PORT_CENTER;
+    n.headImgBack = campImage("campBattle_headImg_back");
+    n.headImgBack->setName("headImgBack");
+    n.headImgBack->setPosition(0, iconSize.height - (centrePort ? 40.f : 0.f));
+    n.node->addChild(n.headImgBack, -1000);
+    const int head = PlayerOptData::exists() ? PlayerOptData::instance().getHead() : 0;
+    n.headImg = scenekit::image(scenekit::headPath() + "head_yuan-" + std::to_string(head) + scenekit::resFormat());
+    n.headImg->setName("headImg");
+    n.headImg->setScale(0.6f);
+    n.headImg->setPosition(n.headImgBack->getPosition().x - 1, n.headImgBack->getPosition().y + 10);
+    n.node->addChild(n.headImg, -999);
+    drawBlood();
+    drawBossTimes();
+}
+
+void CampBattleScene::processBlood() {
+    if (liveCampScene) liveCampScene->drawBlood();
+}
+
+void CampBattleScene::drawBlood() {
+    auto it = portList_.find(currentPortLite_);
+    auto* w = campSceneWar();
+    if (it == portList_.end() || !w || !it->second.headImgBack) return;
+    auto& n = it->second;
+    if (n.headEffect) n.headEffect->removeFromParent();
+    n.headEffect.reset();
+    if (w->getBloodTimes() > 0) {
+        n.headEffect = campImage("campBattle_bloodEffect_001");
+        n.headEffect->setName("headEffect");
+        n.headEffect->setPosition(0, n.headImgBack->getPosition().y + 25);
+        n.node->addChild(n.headEffect, -1001);
+    }
+}
+
+void CampBattleScene::updateBossLeftTime() {
+    if (liveCampScene) liveCampScene->drawBossTimes();
+}
+
+void CampBattleScene::drawBossTimes() {
+    auto* w = campSceneWar();
+    if (!w || !w->getBossList()) return;
+    for (const auto& b : *w->getBossList()) {
+        if (b.id() <= 0) continue;
+        auto it = portList_.find(b.port());
+        if (it == portList_.end() || !it->second.bossTime) continue;
+        const long long left = b.cd() - CampBattleSystem::rawNow();
+        const bool show = b.cd() > 0 && left > 0;
+        if (show) scenekit::setLabelText(*it->second.bossTime, campwar::minutesSeconds(left));
+        it->second.bossTime->setVisible(show);
+    }
+}
+
+// ---- panning and taps
+
+void CampBattleScene::touchBegan(Vec2 p) {
+    mapStartPoint_ = p;
+    mapMove = false;
+}
+
+void CampBattleScene::touchMoved(Vec2 p) {
+    const float dx = mapStartPoint_.x - p.x, dy = mapStartPoint_.y - p.y;
+    if (!campwar::pans(dx, dy)) return;
+    mapMove = true;
+    const auto pos = container->getPosition();
+    auto [x, y] = campwar::clampMap(pos.x - dx, pos.y - dy, bounds());
+    container->setPosition(x, y);
+    mapStartPoint_ = p;
+}
+
+void CampBattleScene::touchEnded(Vec2 p) {
+    if (!mapMove) {
+        auto* w = campSceneWar();
+        auto* models = CampBattlePortOptData::find();
+        const int id = tapTarget(p);
+        // The model is looked up again: the nodes outlive an emptied port list.
+        if (const CampPort* port = id != 0 && models ? models->port(id) : nullptr; port && w)
+            w->moveAndAtkPort(port, CampPortList::checkCanOpt(*port, w->getCurrentPortId(), CampBattleSystem::ownCamp())
+                                        .value_or(portwar::OPT_MOV));
+    }
+    mapMove = false;
+}
+
+int CampBattleScene::tapTarget(Vec2 p) const {
+    auto* w = campSceneWar();
+    auto* models = CampBattlePortOptData::find();
+    if (!w || !models) return 0;
+    for (const auto& [id, n] : portList_) {
+        const CampPort* port = models->port(id);
+        if (!port) continue;
+        const Vec2 s = n.node->convertToWorldSpace({0, 0});
+        if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && w->checkCanOpt(id) &&
+            port->baseData.portType != portwar::PORT_CENTER)
+            return id;
+    }
+    return 0;
+}
+
+void CampBattleScene::moveToCurrentPosition(bool isNow) {
+    if (liveCampScene) liveCampScene->centre(isNow);
+}
+
+void CampBattleScene::centre(bool isNow) {
+    auto* w = campSceneWar();
+    if (!w) return;
+    auto it = portList_.find(w->getCurrentPortId());
+    if (it == portList_.end() || !container) return;
+    const Vec2 s = it->second.node->convertToWorldSpace({0, 0});
+    const auto* parent = container->getParent();
+    const Vec2 origin = parent ? parent->convertToWorldSpace({0, 0}) : Vec2{0, 0};
+    const float dx = s.x - origin.x, dy = s.y - origin.y;
+    if (!campwar::pans(dx, dy)) return;
+    mapMove = true;
+    const auto pos = container->getPosition();
+    auto [x, y] = campwar::clampMap(pos.x - dx, pos.y - dy, bounds());
+    container->stopAllActions();
+    if (isNow) container->setPosition(x, y);
+    else container->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5f, {x, y}), 0.2f));
+}
+
+}  // namespace kh

@@ -1,0 +1,293 @@
+#include "app/mapwars/CampBattleUI.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/Config.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/library/CampBattleTables.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/kit/AlertFrame.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+
+namespace kh {
+
+namespace {
+
+CampBattleUI* liveCampUI = nullptr;
+CampBattleSystem* campUiWar() { return CampBattleSystem::find(); }
+std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
+std::string uiNum(int v) { return std::to_string(v); }
+
+}  // namespace
+
+CampBattleUI::CampBattleUI() {
+    GuiManager::addResource(uiAtlases());
+    root_ = warui::loadLayout(kLayout);
+    if (!root_) root_ = std::make_shared<LayoutNode>();
+    container = root_;
+    container->setName("CampBattleUI");
+    GlobalSystem::setUIFromFreeSizeWindow(root_.get());
+    liveCampUI = this;
+    // The scene switch ends half a second after the screen is built.
+    container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
+                                                       if (EventManager::exists())
+                                                           EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                                                   })}));
+    auto* r = root_.get();
+    auto* w = campUiWar();
+    const int camp = CampBattleSystem::ownCamp();
+    const char* emblem = camp == 1 ? "Justice-insets" : camp == 2 ? "Iron-insets" : "Glory-insets";
+    if (auto* z = warui::find(r, "topLeft/zhenying")) {
+        auto img = scenekit::image(scenekit::uiPath() + "ui_main/" + emblem + scenekit::resFormat());
+        img->setScale(0.6f);
+        z->addChild(img);
+    }
+    warui::label(r, "topLeft/txt_shiqiTitle", warui::text("ui_campBattle_over_shiqiTitle"));
+    warui::label(r, "topLeft/txt_zhangongTitle", warui::text("ui_campBattle_zgRank_zgTitle"));
+    warui::onTap(r, "topLeft/headImg/btn", [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(true); });
+    if (PlayerOptData::exists()) warui::label(r, "topLeft/txt_user_lvl", uiNum(PlayerOptData::instance().getLevel()));
+    warui::label(r, "bottomLeft/btn_go/txt_name", warui::text("ui_campBattle_go"));
+    warui::onTap(r, "bottomLeft/btn_go/btn_red", [] {
+        if (auto* w = campUiWar()) w->moveToCurrentPosition();
+    });
+    warui::label(r, "bottomLeft/btn_chat/txt_name", warui::text("panel_chat_icon"));
+    warui::show(r, "bottomLeft/chat_flag", false);
+    warui::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
+        ports::services().ChatNewPanel.new_(ports::home().CanUseSystem.getChatUseFlag() ? 2 : 3);
+    });
+    warui::label(r, "bottomLeft/txt_currentTitle", warui::text("ui_campBattle_currentPortTitle"));
+    warui::label(r, "topRight/leftTimePanel/txt_leftTitle", warui::text("ui_campBattle_endTimeTitle"));
+    warui::label(r, "topRight/leftTimePanel/txt_leftTime", "00:00");
+    warui::label(r, "topRight/leftTimePanel/txt_reward", warui::text("ui_campBattle_endTimeReward"));
+    warui::label(r, "topRight/ziyuan/txt_campTitle", warui::text("ui_campBattle_campTitle"));
+    warui::label(r, "topRight/ziyuan/txt_resTitle", warui::text("ui_campBattle_resTitle"));
+    warui::label(r, "topRight/ziyuan/txt_portTitle", warui::text("ui_campBattle_portTitle"));
+    for (int c = 1; c <= 3; ++c) {
+        warui::label(r, "topRight/ziyuan/txt_camp" + uiNum(c), warui::text("ui_campBattle_campTitle" + uiNum(c)));
+        warui::label(r, "topRight/ziyuan/txt_res" + uiNum(c), "0");
+        warui::label(r, "topRight/ziyuan/txt_port" + uiNum(c), "0");
+    }
+    warui::label(r, "topRight/buff/txt_buffTitle", warui::text("ui_campBattle_buffTitle"));
+    warui::label(r, "topRight/buff/txt_buff1", warui::text("ui_campBattle_buff1", {std::string("0%")}));
+    warui::label(r, "topRight/buff/txt_buff2", warui::text("ui_campBattle_buff2", {std::string("0%")}));
+    warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text("ui_campBattle_cdTitle"));
+    warui::label(r, "topRight/cd/txt_cdTime", warui::text("ui_campBattle_cd", {0LL}));
+    warui::label(r, "topRight/optPanel/txt_detectDesc", warui::text("ui_campbattle_detectDesc"));
+    warui::label(r, "topRight/optPanel/txt_blood", warui::text("ui_campbattle_bloodDesc"));
+    if (auto row = CampBattleBaseDataLib::getData())
+        warui::label(r, "topRight/optPanel/btn_detect/txt_name", uiNum(row->detectCost));
+    warui::show(r, "topRight/optPanel/btn_detect/txt_desc", false);
+    warui::show(r, "topRight/optPanel/btn_blood/txt_desc", false);
+    // The buff block shows only with a buff at construction; otherwise the
+    // cooldown block takes its place.
+    const bool buffs = w && (w->getBuffZhanGongValue() != 0 || w->getBuffDMGValue() != 0);
+    warui::show(r, "topRight/buff", buffs);
+    if (!buffs)
+        if (auto* cd = warui::find(r, "topRight/cd"))
+            if (auto* b = warui::find(r, "topRight/buff")) cd->setPosition(b->getPosition().x, b->getPosition().y - 10);
+    warui::show(r, "topRight/cd", false);
+    warui::show(r, "topRight/optBtn", false);
+    warui::show(r, "topRight/optPanel", false);
+    warui::show(r, "topRight/optBtn/img", false);
+    warui::onTap(r, "topRight/optBtn/btn", [] {
+        if (liveCampUI) liveCampUI->toggleOpt();
+    });
+    warui::onTap(r, "topRight/optPanel/btn_detect/btn", [] {
+        if (auto* w = campUiWar()) w->buyDetect();
+    });
+    warui::onTap(r, "topRight/optPanel/btn_blood/btn", [] {
+        if (auto* w = campUiWar()) w->buyBlood();
+    });
+    const std::pair<const char*, const char*> commands[] = {{"btn_desc", "panel_oilfiled_txt_btn_1"},
+                                                            {"btn_zhanbao", "ui_campBattle_zhanbao"},
+                                                            {"btn_zhenrong", "ui_mainWorld_change"},
+                                                            {"btn_paihangbang", "ui_mainWorld_rank"},
+                                                            {"btn_return", "ui_campBattle_return"}};
+    for (const auto& [node, key] : commands)
+        warui::label(r, std::string("bottomRight/") + node + "/txt_name", warui::text(key));
+    warui::onTap(r, "bottomRight/btn_desc/btn_desc", [] { CampBattleDescPanel::open(); });
+    warui::onTap(r, "bottomRight/btn_zhanbao/btn_zhanbao", [] { CampBattleReportListPanel::open(); });
+    warui::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
+                 [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); });
+    warui::onTap(r, "bottomRight/btn_paihangbang/btn_paihangbang", [] { CampBattleRankListPanel::open(1); });
+    warui::onTap(r, "bottomRight/btn_return/btn_return", [] {
+        if (auto* w = campUiWar()) w->returnHome();
+    });
+    const bool autoOn = CampBattleSystem::isAutoBattle();
+    warui::show(r, "middle", autoOn);
+    bannerHidden_ = !autoOn;
+    if (autoOn) {
+        warui::label(r, "middle/btn/txt_name", warui::text("ui_campBattle_campLite_cancelAI"));
+        warui::label(r, "middle/txt", warui::text("ui_campBattle_campLite_AIing") + ".");
+        warui::onTap(r, "middle/btn/btn_red", [] {
+            AlertFrame::open(warui::text("ui_campBattle_campLite_alert_content"), warui::text("ui_campBattle_campLite_cancelAI"),
+                             warui::text("panel_retired_btn_blue"), [] {
+                                 scenekit::loadingFrame(1);
+                                 scenekit::send("setAI", [](SocketSender& s) { s.setAI(false); });
+                             },
+                             nullptr, "", 3);
+        });
+    }
+    warui::show(r, "bottomRightBtn/img", false);
+    warui::onTap(r, "bottomRightBtn/btn", [] {
+        if (liveCampUI) liveCampUI->toggleCommands();
+    });
+    update();
+}
+
+CampBattleUI::~CampBattleUI() {
+    if (liveCampUI == this) liveCampUI = nullptr;
+}
+
+CampBattleUI* CampBattleUI::getInstance() { return liveCampUI; }
+
+engine::Node* CampBattleUI::getHuadong() { return liveCampUI ? warui::find(liveCampUI->root(), "topLeft/huadong") : nullptr; }
+
+void CampBattleUI::clear() {
+    if (liveCampUI == this) liveCampUI = nullptr;
+    quickMsgs_.clear();
+    if (auto* w = campUiWar()) w->needOpen = false;  // later state replies do not reopen the war
+    GuiManager::removeResourceCache(uiAtlases());
+    SceneObject::clear();
+}
+
+void CampBattleUI::update() {
+    auto* w = campUiWar();
+    if (!w) return;
+    auto* r = root_.get();
+    warui::label(r, "topLeft/txt_shiqil", "/" + uiNum(w->getMoraleLmt()));
+    warui::label(r, "topLeft/txt_shiqil_1", uiNum(w->getMorale()));
+    static const engine::Color3B bands[] = {{255, 0, 0}, {255, 255, 0}, {0, 244, 69}};
+    warui::colour(r, "topLeft/txt_shiqil_1", bands[campwar::moraleBand(w->getMorale())]);
+    warui::label(r, "topLeft/txt_jungong", uiNum(w->getScore()));
+    if (PlayerOptData::exists()) {
+        const auto& p = PlayerOptData::instance();
+        warui::label(r, "topLeft/txt_userName", p.getName());
+        warui::label(r, "topLeft/txt_fighting_capacity", warui::text("ui_main_power", {static_cast<long long>(p.getPower())}));
+    }
+    const auto& camps = w->getServerCampList();
+    for (int c = 1; c <= 3; ++c) {
+        auto it = camps.find(c);
+        warui::label(r, "topRight/ziyuan/txt_res" + uiNum(c), uiNum(it == camps.end() ? 0 : it->second.resource()));
+        warui::label(r, "topRight/ziyuan/txt_port" + uiNum(c),
+                     uiNum(it == camps.end() ? 0 : campwar::shownPortCount(it->second.portlist_size())));
+    }
+    auto buffText = [](const char* key, const msg::CampBuffData& b) {
+        return warui::text(key, {std::string(campwar::buffSign(b.positive())) + uiNum(b.value()) + "%"});
+    };
+    if (const auto* b1 = w->getBuffZhanGong()) {
+        warui::label(r, "topRight/buff/txt_buff1", buffText("ui_campBattle_buff1", *b1));
+        if (const auto* b2 = w->getBuffDMG()) warui::label(r, "topRight/buff/txt_buff2", buffText("ui_campBattle_buff2", *b2));
+    }
+    if (!warui::shown(r, "topRight/optBtn")) {
+        warui::show(r, "topRight/optBtn", true);
+        warui::show(r, "topRight/optPanel", optOpen_);
+    }
+    if (auto row = CampBattleBaseDataLib::getData()) {
+        warui::label(r, "topRight/optPanel/btn_blood/txt_name",
+                     std::to_string(campwar::repairPrice(w->getBloodUseTimes(), row->bloodCostPlus, row->bloodCost)));
+        const bool charges = w->getBloodTimes() > 0;
+        if (charges)
+            warui::label(r, "topRight/optPanel/btn_blood/txt_desc",
+                         warui::text("ui_campbattle_bloodTimeDesc", {static_cast<long long>(w->getBloodTimes())}) + "/" +
+                             uiNum(row->bloodTimes));
+        warui::show(r, "topRight/optPanel/btn_blood/txt_desc", charges);
+        warui::show(r, "topRight/optPanel/btn_blood/zuan", !charges);
+        warui::show(r, "topRight/optPanel/btn_blood/txt_name", !charges);
+    }
+    const CampPort* cur = w->getCurrentPositionData();
+    warui::label(r, "bottomLeft/txt_current", cur ? cur->baseData.name : "");
+}
+
+void CampBattleUI::updateDetectTime(int seconds) {
+    auto* r = root_.get();
+    const bool running = seconds > 0;
+    if (running) {
+        warui::label(r, "topRight/optPanel/btn_detect/txt_desc",
+                     warui::text("ui_campbattle_detectTimeDesc", {static_cast<long long>(seconds)}));
+        warui::colour(r, "topRight/optPanel/btn_detect/txt_desc", seconds < 10 ? engine::Color3B{255, 0, 0}
+                                                                              : engine::Color3B{255, 255, 255});
+        if (seconds < 10) warui::blink(warui::find(r, "topRight/optPanel/btn_detect/txt_desc"));
+    }
+    warui::show(r, "topRight/optPanel/btn_detect/txt_desc", running);
+    warui::show(r, "topRight/optPanel/btn_detect/zuan", !running);
+    warui::show(r, "topRight/optPanel/btn_detect/txt_name", !running);
+}
+
+void CampBattleUI::updateCDTime(int seconds) {
+    auto* r = root_.get();
+    if (seconds <= 0) return warui::show(r, "topRight/cd", false);
+    warui::show(r, "topRight/cd", true);
+    warui::label(r, "topRight/cd/txt_cdTime", warui::text("ui_campBattle_cd", {static_cast<long long>(seconds)}));
+    if (seconds < 10) warui::blink(warui::find(r, "topRight/cd/txt_cdTime"));
+}
+
+void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {
+    auto* r = root_.get();
+    warui::label(r, "topRight/leftTimePanel/txt_leftTime", campwar::endTimeLabel(timeStr));
+    warui::colour(r, "topRight/leftTimePanel/txt_leftTime", isFlash ? engine::Color3B{255, 39, 41} : engine::Color3B{255, 255, 255});
+    if (isFlash) warui::blink(warui::find(r, "topRight/leftTimePanel/txt_leftTime"));
+    if (CampBattleSystem::isAutoBattle() && !bannerHidden_) {
+        dots_ = dots_ >= 4 ? 0 : dots_ + 1;
+        warui::label(r, "middle/txt", warui::text("ui_campBattle_campLite_AIing") + std::string(static_cast<std::size_t>(dots_), '.'));
+    } else {
+        warui::show(r, "middle", false);
+        bannerHidden_ = true;
+    }
+}
+
+void CampBattleUI::setQuickMsg(const std::string& text) {
+    if (!liveCampUI) return;
+    liveCampUI->quickMsgs_.push_front(text);
+    while (liveCampUI->quickMsgs_.size() > kQuickMsgs) liveCampUI->quickMsgs_.pop_back();
+    liveCampUI->drawQuickMsgs();
+}
+
+void CampBattleUI::drawQuickMsgs() {
+    auto* holder = warui::find(root_.get(), "topLeft/quickMsg");
+    if (!holder) return;
+    holder->removeAllChildren();
+    float y = 0;
+    for (const auto& m : quickMsgs_) {
+        auto l = scenekit::label(m, 18, {255, 255, 255}, {150, 70}, engine::TextHAlign::Left, 2);
+        l->setPosition(75, y - 35);
+        holder->addChild(l);
+        y -= 70;
+    }
+}
+
+void CampBattleUI::ShowChatCanUse() {
+    if (liveCampUI)
+        warui::show(liveCampUI->root(), "bottomLeft/chat_flag", ports::home().CanUseSystem.getChatUseFlag());
+}
+
+void CampBattleUI::toggleOpt() {
+    optOpen_ = !optOpen_;
+    auto* r = root_.get();
+    warui::show(r, "topRight/optBtn/img", !optOpen_);
+    warui::show(r, "topRight/optBtn/img_2", optOpen_);
+    warui::show(r, "topRight/optPanel", optOpen_);
+}
+
+void CampBattleUI::toggleCommands() {
+    commandsOpen_ = !commandsOpen_;
+    auto* r = root_.get();
+    warui::show(r, "bottomRightBtn/img", !commandsOpen_);
+    warui::show(r, "bottomRightBtn/img_2", commandsOpen_);
+    for (const char* b : {"btn_desc", "btn_zhanbao", "btn_zhenrong", "btn_paihangbang", "btn_return"})
+        warui::show(r, std::string("bottomRight/") + b, commandsOpen_);
+}
+
+}  // namespace kh

@@ -1,0 +1,92 @@
+#pragma once
+// The arithmetic of the port wars, as pure functions: times of day from the
+// server's texts, the daily start flag, countdown texts, prices, the camp
+// ranking, the war-report list, and the map's panning bounds and tap radii.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <mapwar.pb.h>
+
+namespace kh::campwar {
+
+// A time of day (hour, minute) in the server's zone.
+struct DayTime {
+    int hour = 0, minute = 0;
+    int seconds() const { return hour * 3600 + minute * 60; }
+    bool operator==(const DayTime&) const = default;
+};
+// A time of day as the server sends it: "|" joined pieces, the first dropped,
+// then the hour and the minute. Nothing when the text lacks them.
+std::optional<DayTime> splitDayTime(const std::string& text);
+// A time of day from a settings list (hour, minute).
+std::optional<DayTime> dayTimeOf(const std::vector<std::string>& list);
+
+// Seconds from the server-zone time of day `nowOfDay` (seconds since
+// midnight) to today at `t`; negative once `t` has passed.
+inline long long secondsUntil(long long nowOfDay, DayTime t) { return t.seconds() - nowOfDay; }
+
+// The start flag of the one-second step: with `left` the seconds to today's
+// start and `toEnd` those to today's end, the new (isStart, needUpdate).
+std::pair<bool, bool> startFlag(bool isStart, bool needUpdate, long long left, long long toEnd);
+inline constexpr long long kStartNotice = 300;  // the flag rises this long before the start
+
+// Whether today is a war day: (decided, value). Not yet open (`beginDay` more
+// days than have run since the server opened): decided false; a listed
+// weekday: decided true; otherwise undecided (the flag is left as it was).
+std::optional<bool> warDay(long long zoneNow, long long serverOpen, int beginDay, bool weekdayListed);
+
+// Countdown texts: "HH:MM:SS", and the short form that drops whole hours ("MM:SS").
+std::string clockText(long long seconds);
+std::string minutesSeconds(long long seconds);
+// The war-end label: the minutes and seconds of a "HH:MM:SS" text.
+std::string endTimeLabel(const std::string& hms);
+
+// The n-th repair (n counted from 0) costs n x plus + base.
+inline long long repairPrice(int bought, int plus, int base) { return static_cast<long long>(bought) * plus + base; }
+// The camp table's port count: the home port is not counted.
+inline int shownPortCount(int listed) { return listed > 0 ? listed - 1 : 0; }
+// The count a port shows: below 0 shows 0.
+inline int shownPlayerCount(int n) { return n > 0 ? n : 0; }
+// Morale colour band: 2 green (70 or more), 1 yellow (30 or more), 0 red.
+inline int moraleBand(int morale) { return morale >= 70 ? 2 : morale >= 30 ? 1 : 0; }
+// The buff text's sign.
+inline const char* buffSign(int positive) { return positive < 0 ? "- " : "+ "; }
+
+// The camp ranking: larger resource first, then the longer port list, then
+// the camp that holds `tiePort` (its holder camp, 0 when none) ahead.
+inline constexpr int kTiePort = 31;
+void sortCamps(std::vector<msg::CampData>& camps, int tieHolder);
+// Three empty camps (ids 1-3), for a reply without camp records.
+std::vector<msg::CampData> emptyCamps();
+
+// A war report: a camp-war broadcast with its parameters and arrival time.
+struct Report {
+    int id = 0;
+    std::vector<std::string> params;
+    long long serverTime = 0;
+};
+inline constexpr std::size_t kReportLimit = 50;
+// Adds a report stamped `now`, dropping the oldest beyond the limit; newest first.
+void addReport(std::vector<Report>& list, Report r, long long now);
+// The reports of a tab: 0 all, 1 broadcast 11, 2 broadcast 12, 3 the others.
+std::vector<Report> reportTab(const std::vector<Report>& list, int kind);
+
+// The map's panning bounds: map image W x H, side limit R, screen height h.
+struct MapBounds {
+    float W = 0, H = 0, R = 0, h = 0;
+};
+// The clamped map position; each axis tests its lower bound first.
+std::pair<float, float> clampMap(float cx, float cy, const MapBounds& b);
+inline constexpr float kDragThreshold = 5;
+inline constexpr float kPortTapRadius = 50;  // a war-map port takes a tap strictly within this
+inline constexpr float kSlotTapRadius = 40;  // a tournament slot takes a tap within this
+// True when a tap at distance (dx, dy) from a centre lies strictly within `radius`.
+inline bool withinTap(float dx, float dy, float radius) { return dx * dx + dy * dy < radius * radius; }
+// True when a drag of (dx, dy) pans the map.
+inline bool pans(float dx, float dy) { return dx >= kDragThreshold || dx <= -kDragThreshold || dy >= kDragThreshold || dy <= -kDragThreshold; }
+
+}  // namespace kh::campwar

@@ -1,0 +1,50 @@
+#pragma once
+// The ocean battle's map screen over the sea map: the player's card with the
+// room's coins, fuel, soldiers and attack bonus; the minimap with a marker
+// per port in its holder's colour and the visible frame; up to three of the
+// player's running actions with their time left; the room's chat strip; the
+// protection clock and then the room clock; the target-mode title; the
+// fleets, naval-base, reports, stratagem and diplomacy buttons, two quick
+// stratagems and the leave button (which first ends a target mode).
+
+#include <memory>
+#include <string>
+
+#include "app/base/SceneObject.h"
+
+namespace kh {
+
+class LayoutNode;
+
+class AtlanticeBattleUI : public SceneObject {
+public:
+    static constexpr const char* kLayout = "panel_AtlanticeBattleUI";
+    AtlanticeBattleUI();
+    ~AtlanticeBattleUI() override;
+    std::string className() const override { return "AtlanticeBattleUI"; }
+    void update() override;
+    void clear() override;
+
+    static AtlanticeBattleUI* current();
+    static bool IsOpen() { return current() != nullptr; }
+    // Refreshes the open screen (the scene after a touch, the replies after a change).
+    static void refresh();
+    // Back to the home port and the season screen, the hub first when the player came from it.
+    static void returnHome();
+    static void UpdateACPanel();
+    static void updateChat();
+    // Once a second: an own action that has run out asks for a map refresh.
+    static void tick();
+
+    // The leave button: ends the attack mode, else the transport mode, else leaves.
+    void pressClose();
+    // The quick stratagems of kind 1 (coins) and 2 (fuel).
+    void quickStratagem(int kind);
+    LayoutNode* root() const { return root_.get(); }
+
+private:
+    void drawMinimap();
+    std::shared_ptr<LayoutNode> root_, chat_;
+};
+
+}  // namespace kh

@@ -1,0 +1,178 @@
+#include "app/mapwars/screens/CampWarPanels.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+
+namespace kh {
+
+namespace {
+
+using warui::label;
+using warui::text;
+
+std::string panelNum(long long v) { return std::to_string(v); }
+
+template <class P>
+void closeOnOk(const std::shared_ptr<P>& p) {
+    warui::label(p->layout.get(), "btn_ok/txt_name", text("panel_campBattle_ok"));
+    warui::onTap(p->layout.get(), "btn_ok/btn_red", [] { P::close(); });
+}
+
+}  // namespace
+
+// ---- defeat notice
+
+std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    label(r, "txt_title", text("panel_campBattle_dead_title"));
+    label(r, "txt_desc", text("panel_campBattle_dead_desc", {opponent, static_cast<long long>(lost)}));
+    closeOnOk(p);
+    return p;
+}
+
+// ---- a fought battle
+
+std::shared_ptr<CampBattleOverPanel> CampBattleOverPanel::open(const msg::DseBattleStart& pkg) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    const bool won = pkg.star() > 0;
+    label(r, "txt_title", text(won ? "panel_campBattle_over_win" : "panel_campBattle_over_lose"));
+    label(r, "txt_enemy", pkg.deftac().name());
+    label(r, "txt_morale", text("panel_campBattle_over_morale", {static_cast<long long>(pkg.campbattle().morale())}));
+    label(r, "txt_target", text("panel_campBattle_over_targetMorale", {static_cast<long long>(pkg.campbattle().targetmorale())}));
+    closeOnOk(p);
+    return p;
+}
+
+// ---- end of the war
+
+std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampBattleResult& pkg) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    label(r, "txt_title", text("panel_campBattle_end_title"));
+    label(r, "txt_attack", text("panel_campBattle_end_attack", {static_cast<long long>(pkg.attacknum())}));
+    label(r, "txt_defend", text("panel_campBattle_end_defend", {static_cast<long long>(pkg.defendnum())}));
+    label(r, "txt_kill", text("panel_campBattle_end_kill", {static_cast<long long>(pkg.killnum())}));
+    label(r, "txt_occupy", text("panel_campBattle_end_occupy", {static_cast<long long>(pkg.occupynum())}));
+    label(r, "txt_rank", text("panel_campBattle_end_rank", {static_cast<long long>(pkg.rank())}));
+    closeOnOk(p);
+    return p;
+}
+
+// ---- ranking
+
+std::shared_ptr<CampBattleRankListPanel> CampBattleRankListPanel::open(int tab) {
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->tab = tab == 2 ? 2 : 1;
+    auto* r = p->layout.get();
+    label(r, "txt_title", text("ui_mainWorld_rank"));
+    label(r, "btn_tab1/txt_name", text("panel_campBattle_rank_tab1"));
+    label(r, "btn_tab2/txt_name", text("panel_campBattle_rank_tab2"));
+    if (fresh) {
+        std::weak_ptr<CampBattleRankListPanel> weak = p;
+        for (int t : {1, 2})
+            warui::onTap(r, "btn_tab" + panelNum(t) + "/btn", [weak, t] {
+                if (auto s = weak.lock()) {
+                    s->tab = t;
+                    s->redraw();
+                }
+            });
+        scenekit::send("GetRankList", [](SocketSender& s) { s.GetRankList(7, CampBattleSystem::ownCamp()); });
+    }
+    p->redraw();
+    return p;
+}
+
+void CampBattleRankListPanel::updateTime(const std::string& text_, long long left) {
+    auto p = panel();
+    if (!p) return;
+    const std::string line = left < 0 ? text("panel_campBattle_rank_noWar")
+                             : left == 0 ? text("panel_campBattle_rank_running")
+                                         : text("panel_campBattle_rank_startIn", {text_});
+    label(p->layout.get(), "txt_time", line);
+}
+
+void CampBattleRankListPanel::addItemToList(const msg::DseRankList& pkg) {
+    auto p = panel();
+    if (!p) return;
+    p->players.assign(pkg.data().list().begin(), pkg.data().list().end());
+    p->redraw();
+}
+
+void CampBattleRankListPanel::redraw() {
+    auto* r = layout.get();
+    auto* w = CampBattleSystem::find();
+    const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const std::string row = "row_" + panelNum(static_cast<long long>(i + 1));
+        std::string line;
+        if (tab == 1 && i < camps.size()) {
+            const auto& c = camps[i];
+            line = panelNum(static_cast<long long>(i + 1)) + ". " + text("ui_campBattle_campTitle" + panelNum(c.campid())) + "  " +
+                   text("ui_campBattle_resTitle") + " " + panelNum(c.resource()) + "  " + text("ui_campBattle_portTitle") + " " +
+                   panelNum(campwar::shownPortCount(c.portlist_size()));
+        } else if (tab == 2 && i < players.size()) {
+            const auto& pl = players[i];
+            line = panelNum(pl.rank()) + ". " + pl.name() + "  " + panelNum(pl.score());
+        }
+        label(r, row, line);
+    }
+}
+
+// ---- reports
+
+std::shared_ptr<CampBattleReportListPanel> CampBattleReportListPanel::open() {
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    label(r, "txt_title", text("ui_campBattle_zhanbao"));
+    if (fresh) {
+        std::weak_ptr<CampBattleReportListPanel> weak = p;
+        for (int k = 0; k < 4; ++k) {
+            label(r, "btn_tab" + panelNum(k) + "/txt_name", text("panel_campBattle_report_tab" + panelNum(k)));
+            warui::onTap(r, "btn_tab" + panelNum(k) + "/btn", [weak, k] {
+                if (auto s = weak.lock()) s->select(k);
+            });
+        }
+    }
+    p->select(p->kind);
+    return p;
+}
+
+void CampBattleReportListPanel::select(int k) {
+    kind = k;
+    auto* w = CampBattleSystem::find();
+    const auto list = w ? w->getBattleReportList(k) : std::vector<campwar::Report>{};
+    auto* r = layout.get();
+    for (std::size_t i = 0; i < kRows; ++i) {
+        std::string line;
+        if (i < list.size()) {
+            line = text("panel_campBattle_report_" + panelNum(list[i].id));
+            for (const auto& param : list[i].params) line += " " + param;
+        }
+        label(r, "row_" + panelNum(static_cast<long long>(i + 1)), line);
+    }
+    label(r, "txt_empty", list.empty() ? text("panel_campBattle_report_none") : "");
+}
+
+// ---- rules
+
+std::shared_ptr<CampBattleDescPanel> CampBattleDescPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    label(p->layout.get(), "txt_title", text("panel_oilfiled_txt_btn_1"));
+    label(p->layout.get(), "txt_1", text("panel_campBattle_desc"));
+    return p;
+}
+
+}  // namespace kh

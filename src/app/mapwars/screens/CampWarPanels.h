@@ -1,0 +1,75 @@
+#pragma once
+// The camp war's panels: the defeat notice, the result of a fought battle,
+// the end-of-war summary, the ranking (camp standings and the merit list,
+// with the countdown to the next war), the war reports and the rules.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <battle.pb.h>
+#include <mapwar.pb.h>
+#include <arena.pb.h>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class CampBattleDeadMsgPanel : public ReplyScreen<CampBattleDeadMsgPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDeadMsg";
+    std::string panelName() const override { return "CampBattleDeadMsgPanel"; }
+    static std::shared_ptr<CampBattleDeadMsgPanel> open(int lost, const std::string& opponent);
+};
+
+class CampBattleOverPanel : public ReplyScreen<CampBattleOverPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleOver";
+    std::string panelName() const override { return "CampBattleOverPanel"; }
+    static std::shared_ptr<CampBattleOverPanel> open(const msg::DseBattleStart& pkg);
+};
+
+class CampBattleEndPanel : public ReplyScreen<CampBattleEndPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleEnd";
+    std::string panelName() const override { return "CampBattleEndPanel"; }
+    static std::shared_ptr<CampBattleEndPanel> open(const msg::DseCampBattleResult& pkg);
+};
+
+class CampBattleRankListPanel : public ReplyScreen<CampBattleRankListPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleRankList";
+    static constexpr std::size_t kRows = 5;
+    std::string panelName() const override { return "CampBattleRankListPanel"; }
+    // Tab 1 the camp standings, tab 2 the merit ranking.
+    static std::shared_ptr<CampBattleRankListPanel> open(int tab);
+    // The countdown to the war: -1 no war today or already over, 0 running.
+    static void updateTime(const std::string& text, long long left);
+    static void addItemToList(const msg::DseRankList& pkg);
+    void onCloseBtnClicked() { close(); }
+
+    int tab = 1;
+    std::vector<msg::RankPlayer> players;
+
+private:
+    void redraw();
+};
+
+class CampBattleReportListPanel : public ReplyScreen<CampBattleReportListPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleReportList";
+    static constexpr std::size_t kRows = 6;
+    std::string panelName() const override { return "CampBattleReportListPanel"; }
+    static std::shared_ptr<CampBattleReportListPanel> open();
+    void select(int kind);
+    int kind = 0;
+};
+
+class CampBattleDescPanel : public ReplyScreen<CampBattleDescPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDesc";
+    std::string panelName() const override { return "CampBattleDescPanel"; }
+    static std::shared_ptr<CampBattleDescPanel> open();
+};
+
+}  // namespace kh

@@ -1,0 +1,344 @@
+#include "app/mapwars/screens/OceanPanels.h"
+
+#include <algorithm>
+
+#include "app/base/SceneKit.h"
+#include "app/game/library/OceanBattleTables.h"
+#include "app/game/models/ServerClock.h"
+#include "app/kit/LayoutRowList.h"
+#include "app/mapwars/AtlanticeBattleSystem.h"
+#include "app/mapwars/screens/AtlanticeBattleScene.h"
+#include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "engine/Button.h"
+
+namespace kh {
+
+namespace {
+
+AtlanticeBattleSystem* oceanSys() { return AtlanticeBattleSystem::find(); }
+
+std::string oceanText(const std::string& key, std::initializer_list<LangArg> args = {}) { return scenekit::text(key, args); }
+
+std::string oceanPortName(int id) {
+    auto row = oceanBattleMapDataLib::getDataById(id);
+    return row ? scenekit::text(row->name) : std::to_string(id);
+}
+
+long long oceanNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+
+int oceanFleetSoldiers(const msg::NOceanBattlePlayerFleet& f) {
+    int n = 0;
+    for (const auto& s : f.ships()) n += s.soldiernum();
+    return n;
+}
+
+// Enters a target mode for the fleets of `port`; an empty list leaves the map as it was.
+void oceanEnterMode(int port, bool attack) {
+    auto* s = oceanSys();
+    if (!s) return;
+    s->JianDuiPanelPortId = port;
+    if (attack) AtlanticeBattleScene::updateCanFightPortList();
+    else AtlanticeBattleScene::updateCanTransPortList();
+    const bool empty = attack ? AtlanticeBattleScene::getCanFightportList().empty()
+                              : AtlanticeBattleScene::getCanTransportList().empty();
+    if (empty) {
+        scenekit::toast(oceanText(attack ? "panel_AtlanticeJianDuiPanel_no_target" : "panel_AtlanticeJianDuiPanel_no_transport"));
+        return;
+    }
+    AtlanticeJianDuiPanel::close();
+    AtlanticeJianDuiAllPanel::close();
+    AtlanticeBattleUI::refresh();
+}
+
+std::vector<OceanLine> oceanFleetLines(int port, bool withModes) {
+    std::vector<OceanLine> out;
+    auto* s = oceanSys();
+    if (!s) return out;
+    for (const auto& f : s->data().fleets()) {
+        if (port != 0 && f.portid() != port) continue;
+        const int fleet = f.fleetid(), at = f.portid();
+        OceanLine line{oceanText("panel_AtlanticeJianDuiPanel_fleet", {fleet, oceanPortName(at), f.ships_size(), oceanFleetSoldiers(f)}), {}};
+        if (withModes) {
+            line.buttons.push_back({"panel_AtlanticeJianDuiPanel_btn_attack", [at] { oceanEnterMode(at, true); }});
+            line.buttons.push_back({"panel_AtlanticeJianDuiPanel_btn_fill", [at, fleet] {
+                                        if (auto* c = oceanSys()) c->OneKeyAddSolider(9, at, fleet);
+                                    }});
+        }
+        out.push_back(std::move(line));
+    }
+    if (withModes && port != 0)
+        out.push_back({oceanText("panel_AtlanticeJianDuiPanel_transport_line"),
+                       {{"panel_AtlanticeJianDuiPanel_btn_transport", [port] { oceanEnterMode(port, false); }},
+                        {"panel_AtlanticeJianDuiPanel_btn_unload", [port] {
+                             if (auto* c = oceanSys()) c->OneKeySubSolider(10, port);
+                         }}}});
+    return out;
+}
+
+}  // namespace
+
+std::string oceanPanelName(OceanPanel kind) {
+    static const char* names[] = {"AtlanticePanel",          "AtlanticeOverPanel",     "AtlanticeJianDuiPanel",
+                                  "AtlanticeJianDuiAllPanel", "AtlanticeChuZhengPanel", "AtlanticeYunShuPanel",
+                                  "AtlanticePortPanel",       "AtlanticeZhanBaoPanel",  "AtlanticeJiCePanel",
+                                  "AtlanticeWaiJiaoPanel",    "AtlanticeZhenChaPanel",  "AtlanticeRiZhiPanel",
+                                  "AtlanticeRankPanel",       "AtlanticePersonInfoPanel", "AtlanticeActionPanel",
+                                  "AtlanticeChatPanel",       "AtlanticeAwardPanel",    "AtlanticeJunGangPanel"};
+    return names[static_cast<int>(kind)];
+}
+
+std::string oceanPanelTitle(OceanPanel kind, int arg) {
+    const std::string key = "panel_" + oceanPanelName(kind) + "_title";
+    if (kind == OceanPanel::JianDui || kind == OceanPanel::ChuZheng || kind == OceanPanel::YunShu || kind == OceanPanel::Port)
+        return oceanText(key, {oceanPortName(arg)});
+    return oceanText(key);
+}
+
+std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
+    auto* s = oceanSys();
+    std::vector<OceanLine> out;
+    if (!s) return out;
+    const auto& d = s->data();
+    switch (kind) {
+        case OceanPanel::Season: {
+            out.push_back({oceanText("panel_AtlanticePanel_season", {d.seasonid(), d.battlelevel(), d.exp()}), {}});
+            out.push_back({oceanText("panel_AtlanticePanel_phase_" + s->getAltanticeBattleStep()), {}});
+            out.push_back({oceanText("panel_AtlanticePanel_room"),
+                           {{"panel_AtlanticePanel_btn_enter", [] {
+                                 if (auto* c = oceanSys()) c->EnterRoom();
+                             }}}});
+            out.push_back({oceanText("panel_AtlanticePanel_more"),
+                           {{"panel_AtlanticePanel_btn_rank", [] {
+                                 if (auto* c = oceanSys()) c->rank(31);
+                             }},
+                            {"panel_AtlanticePanel_btn_award", [] {
+                                 if (auto* c = oceanSys()) {
+                                     c->IsOpenAwardPanel = true;
+                                     c->JiangLi(105);
+                                 }
+                             }}}});
+            break;
+        }
+        case OceanPanel::Over:
+            out.push_back({oceanText("panel_AtlanticeOverPanel_line", {d.roomendemssage().name(), d.roomendemssage().exp()}), {}});
+            break;
+        case OceanPanel::JianDui: return oceanFleetLines(arg, true);
+        case OceanPanel::JianDuiAll: return oceanFleetLines(0, true);
+        case OceanPanel::ChuZheng: {
+            // The fleets that can reach the target, each with its sortie time.
+            for (const auto& f : d.fleets()) {
+                const int hops = s->A_StartFunc(f.portid(), arg, false);
+                if (hops == sea::kUnreachable) continue;
+                const int fleet = f.fleetid(), from = f.portid(), target = arg;
+                out.push_back({oceanText("panel_AtlanticeChuZhengPanel_fleet",
+                                 {fleet, oceanPortName(from), oceanFleetSoldiers(f), AtlanticeBattleSystem::ChuZhengTimeFunc(hops)}),
+                               {{"panel_AtlanticeChuZhengPanel_btn_go", [from, target, fleet] {
+                                     if (auto* c = oceanSys()) c->Fight(from, target, fleet);
+                                 }}}});
+            }
+            break;
+        }
+        case OceanPanel::YunShu: {
+            const int to = s->JianDuiPanelPortId, from = arg;
+            const auto* src = s->getPortData(from);
+            const int soldiers = src ? src->soldiernum() : 0;
+            const int hops = s->A_StartFunc(from, to, true);
+            out.push_back({oceanText("panel_AtlanticeYunShuPanel_line", {oceanPortName(from), oceanPortName(to), soldiers,
+                                                                  AtlanticeBattleSystem::YunShuTimeFunc(hops)}),
+                           {{"panel_AtlanticeYunShuPanel_btn_half", [from, to, soldiers] {
+                                 if (auto* c = oceanSys()) c->SoliderTransform(6, from, to, soldiers / 2);
+                             }},
+                            {"panel_AtlanticeYunShuPanel_btn_all", [from, to, soldiers] {
+                                 if (auto* c = oceanSys()) c->SoliderTransform(6, from, to, soldiers);
+                             }}}});
+            break;
+        }
+        case OceanPanel::Port: {
+            const auto* p = s->getPortData(arg);
+            out.push_back({oceanText("panel_AtlanticePortPanel_garrison", {p ? p->soldiernum() : 0, p ? p->fleetsnum() : 0}), {}});
+            if (p)
+                for (const auto& b : p->builds()) {
+                    const int port = arg, type = b.buildtype();
+                    out.push_back({oceanText("panel_AtlanticePortPanel_build", {type, b.level()}),
+                                   {{"panel_AtlanticePortPanel_btn_upgrade", [port, type] {
+                                         if (auto* c = oceanSys()) c->UpgrandeBuild(19, port, type);
+                                     }}}});
+                }
+            break;
+        }
+        case OceanPanel::ZhanBao:
+            for (const auto& r : d.battleinfosummary()) {
+                const std::string id = r.battleinfoid();
+                const int port = r.portid();
+                out.push_back({oceanText(r.win() ? "panel_AtlanticeZhanBaoPanel_win" : "panel_AtlanticeZhanBaoPanel_lose",
+                                 {oceanPortName(port), r.name(), r.theirdeadsoldiernum(), r.minedeadsoldiernum()}),
+                               {{"panel_AtlanticeZhanBaoPanel_btn_replay", [id, port] {
+                                     if (auto* c = oceanSys()) {
+                                         c->BattleFightPortID = port;
+                                         c->FightPortIDForPos = port;
+                                         c->BattlePanelType = 1;
+                                         c->watchPortBattle(id);
+                                     }
+                                 }}}});
+            }
+            break;
+        case OceanPanel::JiCe:
+            for (const auto& p : d.plans()) {
+                auto row = oceanBattleJiCeDataLib::getDataById(p.plantype());
+                out.push_back({oceanText("panel_AtlanticeJiCePanel_line", {row ? oceanText(row->name) : std::to_string(p.plantype()), p.num()}), {}});
+            }
+            break;
+        case OceanPanel::WaiJiao:
+            for (const auto& a : d.playersally()) out.push_back({a.name(), {}});
+            for (const auto& r : d.requestlist()) {
+                const int serial = r.serialid();
+                out.push_back({oceanText("panel_AtlanticeWaiJiaoPanel_request", {r.uid()}),
+                               {{"panel_AtlanticeWaiJiaoPanel_btn_agree", [serial] {
+                                     if (auto* c = oceanSys()) c->TongYiTongMeng(16, serial);
+                                 }}}});
+            }
+            for (const auto& p : d.players())
+                if (p.uid() != AtlanticeBattleSystem::selfUid() && !p.ally()) {
+                    const std::string uid = p.uid();
+                    out.push_back({p.name(), {{"panel_AtlanticeWaiJiaoPanel_btn_ask", [uid] {
+                                                   if (auto* c = oceanSys()) c->ShenQingTongMeng(15, uid);
+                                               }}}});
+                }
+            break;
+        case OceanPanel::ZhenCha:
+            for (const auto& f : d.scoutdata().fleets())
+                out.push_back({oceanText("panel_AtlanticeJianDuiPanel_fleet", {f.fleetid(), oceanPortName(f.portid()), f.ships_size(),
+                                                                       oceanFleetSoldiers(f)}),
+                               {}});
+            break;
+        case OceanPanel::RiZhi:
+            for (const auto& l : d.battlelogs()) out.push_back({oceanText("panel_AtlanticeRiZhiPanel_line", {l.name(), l.exp()}), {}});
+            break;
+        case OceanPanel::Rank:
+            for (const auto& r : d.ranks()) out.push_back({oceanText("panel_AtlanticeRankPanel_line", {r.rank(), r.name(), r.score()}), {}});
+            break;
+        case OceanPanel::PersonInfo:
+            out.push_back({oceanText("panel_AtlanticeRankPanel_line", {d.mydata().rank(), d.mydata().name(), d.mydata().score()}), {}});
+            break;
+        case OceanPanel::Action:
+            for (const auto& a : AtlanticeBattleScene::getSelfActionPortList())
+                out.push_back({oceanPortName(a.protid) + "  " + sea::clockText(a.data.starttime() + a.data.duration() - oceanNow()), {}});
+            break;
+        case OceanPanel::Chat:
+            for (const auto& e : s->getworldChatList())
+                out.push_back({e.ChatType == 2 ? e.name + "\xEF\xBC\x9A" + e.message : oceanText("panel_newchat_comment_1"), {}});
+            break;
+        case OceanPanel::Award:
+            for (const auto& st : d.stagerewarddata()) {
+                const int level = st.lvl();
+                OceanLine line{oceanText("panel_AtlanticeAwardPanel_stage", {st.nstage(), level}), {}};
+                if (!st.hasbeenget())
+                    line.buttons.push_back({"panel_AtlanticeAwardPanel_btn_get", [level] {
+                                                if (auto* c = oceanSys()) c->GetJiangLi(103, level);
+                                            }});
+                out.push_back(std::move(line));
+            }
+            break;
+        case OceanPanel::JunGang:
+            for (const auto& p : s->getSelfPortData())
+                out.push_back({oceanText("panel_AtlanticePortPanel_garrison", {p->soldiernum(), p->fleetsnum()}), {}});
+            break;
+    }
+    return out;
+}
+
+template <OceanPanel Kind>
+std::shared_ptr<AtlanticeListPanel<Kind>> AtlanticeListPanel<Kind>::open(int arg) {
+    auto p = Base::build(kLayout);
+    if (!p) return nullptr;
+    p->arg = arg;
+    if (!p->list_) {
+        std::weak_ptr<AtlanticeListPanel> weak = p;
+        p->list_ = layoutRowList(
+            p->layout.get(), "list", kRow, 900, 64,
+            [weak] {
+                auto self = weak.lock();
+                return self ? static_cast<int>(self->lines.size()) : 0;
+            },
+            [weak](LayoutNode& row, int i) {
+                auto self = weak.lock();
+                if (!self || i < 1 || i > static_cast<int>(self->lines.size())) return;
+                const auto& line = self->lines[static_cast<std::size_t>(i - 1)];
+                screen::label(&row, "txt_line", line.text);
+                for (std::size_t b = 0; b < 2; ++b) {
+                    const std::string name = "btn_" + std::to_string(b + 1);
+                    auto group = row.findPath(name);
+                    if (group) group->setVisible(b < line.buttons.size());
+                    if (b >= line.buttons.size()) continue;
+                    screen::label(&row, name + "/txt_name", screen::text(line.buttons[b].first));
+                    auto btn = std::dynamic_pointer_cast<engine::Button>(row.findPath(name + "/btn"));
+                    if (!btn) continue;
+                    btn->removeAllEventListeners();
+                    btn->addEventListener([weak, i, b](engine::Button&, engine::Button::Event e) {
+                        if (auto s = weak.lock(); s && e == engine::Button::Event::Click)
+                            s->press(static_cast<std::size_t>(i), b + 1);
+                    });
+                }
+            });
+    }
+    p->redraw();
+    return p;
+}
+
+template <OceanPanel Kind>
+void AtlanticeListPanel<Kind>::redraw() {
+    lines = oceanLines(Kind, arg);
+    screen::label(this->layout.get(), "txt_title", oceanPanelTitle(Kind, arg));
+    screen::label(this->layout.get(), "txt_empty", lines.empty() ? screen::text("panel_AtlanticeListPanel_empty") : "");
+    if (list_) list_->reset();
+}
+
+template <OceanPanel Kind>
+bool AtlanticeListPanel<Kind>::press(std::size_t line, std::size_t button) {
+    if (line < 1 || line > lines.size()) return false;
+    const auto& buttons = lines[line - 1].buttons;
+    if (button < 1 || button > buttons.size()) return false;
+    auto fn = buttons[button - 1].second;  // the press may redraw the panel
+    fn();
+    return true;
+}
+
+template class AtlanticeListPanel<OceanPanel::Season>;
+template class AtlanticeListPanel<OceanPanel::Over>;
+template class AtlanticeListPanel<OceanPanel::JianDui>;
+template class AtlanticeListPanel<OceanPanel::JianDuiAll>;
+template class AtlanticeListPanel<OceanPanel::ChuZheng>;
+template class AtlanticeListPanel<OceanPanel::YunShu>;
+template class AtlanticeListPanel<OceanPanel::Port>;
+template class AtlanticeListPanel<OceanPanel::ZhanBao>;
+template class AtlanticeListPanel<OceanPanel::JiCe>;
+template class AtlanticeListPanel<OceanPanel::WaiJiao>;
+template class AtlanticeListPanel<OceanPanel::ZhenCha>;
+template class AtlanticeListPanel<OceanPanel::RiZhi>;
+template class AtlanticeListPanel<OceanPanel::Rank>;
+template class AtlanticeListPanel<OceanPanel::PersonInfo>;
+template class AtlanticeListPanel<OceanPanel::Action>;
+template class AtlanticeListPanel<OceanPanel::Chat>;
+template class AtlanticeListPanel<OceanPanel::Award>;
+template class AtlanticeListPanel<OceanPanel::JunGang>;
+
+void oceanscreens::closeAll() {
+    AtlanticePortPanel::close();
+    AtlanticeJianDuiAllPanel::close();
+    AtlanticeJunGangPanel::close();
+    AtlanticeZhanBaoPanel::close();
+    AtlanticeJiCePanel::close();
+    AtlanticeRiZhiPanel::close();
+    AtlanticeJianDuiPanel::close();
+    AtlanticePersonInfoPanel::close();
+    AtlanticeWaiJiaoPanel::close();
+    AtlanticeActionPanel::close();
+    AtlanticeChatPanel::close();
+    AtlanticeYunShuPanel::close();
+    AtlanticeChuZhengPanel::close();
+    AtlanticeAwardPanel::close();
+    AtlanticeRankPanel::close();
+    AtlanticeZhenChaPanel::close();
+}
+
+}  // namespace kh

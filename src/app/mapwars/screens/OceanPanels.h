@@ -1,0 +1,91 @@
+#pragma once
+// The ocean battle's panels: the season screen (the room entry), the room-over
+// screen, and the panels of one port and of the room, each a list of lines
+// with their buttons on one layout: the port's fleets (attack, transport,
+// fill), the sortie (a fleet to send), the transport (soldiers to move), the
+// port's buildings, the battle reports (replay), and the room lists the
+// answers fill (all fleets, stratagems, diplomacy, scouting, journal, ranking,
+// the player's record, the running actions, the room chat, the rewards, the
+// naval base). Each is opened by the answer or the control the controller
+// names, refreshes itself while open and does nothing while closed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/base/ReplyScreen.h"
+#include "app/kit/List.h"
+
+namespace kh {
+
+// One line of a panel and its buttons (caption key, action).
+struct OceanLine {
+    std::string text;
+    std::vector<std::pair<std::string, std::function<void()>>> buttons;
+};
+
+enum class OceanPanel {
+    Season, Over, JianDui, JianDuiAll, ChuZheng, YunShu, Port, ZhanBao, JiCe, WaiJiao, ZhenCha, RiZhi, Rank,
+    PersonInfo, Action, Chat, Award, JunGang
+};
+
+// The lines, title and caption of each panel (the port or target it was opened for in `arg`).
+std::vector<OceanLine> oceanLines(OceanPanel kind, int arg);
+std::string oceanPanelName(OceanPanel kind);
+std::string oceanPanelTitle(OceanPanel kind, int arg);
+
+template <OceanPanel Kind>
+class AtlanticeListPanel : public ReplyScreen<AtlanticeListPanel<Kind>> {
+    using Base = ReplyScreen<AtlanticeListPanel<Kind>>;
+
+public:
+    static constexpr const char* kLayout = "panel_AtlanticeListPanel";
+    static constexpr const char* kRow = "atlantice_line_item";
+    static std::shared_ptr<AtlanticeListPanel> open(int arg = 0);
+    // Redraws the open panel from the controller; nothing while it is closed.
+    static void update() { Base::redrawOpen(); }
+    static void UpdatePanelByType() { update(); }
+    static bool isopen() { return Base::isOpen(); }
+    void redraw();
+    std::string panelName() const override { return oceanPanelName(Kind); }
+    int arg = 0;
+    std::vector<OceanLine> lines;
+    // Presses button `button` (1-based) of line `line` (1-based).
+    bool press(std::size_t line, std::size_t button);
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+using AtlanticePanel = AtlanticeListPanel<OceanPanel::Season>;
+using AtlanticeOverPanel = AtlanticeListPanel<OceanPanel::Over>;
+using AtlanticeJianDuiPanel = AtlanticeListPanel<OceanPanel::JianDui>;
+using AtlanticeJianDuiAllPanel = AtlanticeListPanel<OceanPanel::JianDuiAll>;
+using AtlanticeChuZhengPanel = AtlanticeListPanel<OceanPanel::ChuZheng>;
+using AtlanticeYunShuPanel = AtlanticeListPanel<OceanPanel::YunShu>;
+using AtlanticePortPanel = AtlanticeListPanel<OceanPanel::Port>;
+using AtlanticeZhanBaoPanel = AtlanticeListPanel<OceanPanel::ZhanBao>;
+using AtlanticeJiCePanel = AtlanticeListPanel<OceanPanel::JiCe>;
+using AtlanticeWaiJiaoPanel = AtlanticeListPanel<OceanPanel::WaiJiao>;
+using AtlanticeZhenChaPanel = AtlanticeListPanel<OceanPanel::ZhenCha>;
+using AtlanticeRiZhiPanel = AtlanticeListPanel<OceanPanel::RiZhi>;
+using AtlanticeRankPanel = AtlanticeListPanel<OceanPanel::Rank>;
+using AtlanticePersonInfoPanel = AtlanticeListPanel<OceanPanel::PersonInfo>;
+using AtlanticeActionPanel = AtlanticeListPanel<OceanPanel::Action>;
+using AtlanticeChatPanel = AtlanticeListPanel<OceanPanel::Chat>;
+using AtlanticeAwardPanel = AtlanticeListPanel<OceanPanel::Award>;
+using AtlanticeJunGangPanel = AtlanticeListPanel<OceanPanel::JunGang>;
+
+// The port-info panel is not built: it is never open, so map taps always count.
+struct AtlanticePortInFoPanel {
+    static bool isopen() { return false; }
+};
+
+namespace oceanscreens {
+// Closes every ocean-battle panel but the season screen.
+void closeAll();
+}  // namespace oceanscreens
+
+}  // namespace kh

@@ -1,0 +1,60 @@
+#include "app/mapwars/screens/WarScreenKit.h"
+
+#include "app/game/core/Config.h"
+#include "app/kit/LayoutLoader.h"
+#include "engine/Button.h"
+#include "engine/CompositeActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "platform/Log.h"
+
+namespace kh::warui {
+
+engine::Node* find(LayoutNode* root, const std::string& path) {
+    if (root == nullptr) return nullptr;
+    auto n = root->findPath(path);
+    return n.get();
+}
+
+void label(LayoutNode* root, const std::string& path, const std::string& text) {
+    if (auto* l = dynamic_cast<engine::Label*>(find(root, path))) l->setString(text);
+}
+
+void colour(LayoutNode* root, const std::string& path, engine::Color3B c) {
+    if (auto* n = find(root, path)) n->setColor(c);
+}
+
+void onTap(LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    auto* b = dynamic_cast<engine::Button*>(find(root, path));
+    if (b == nullptr) return;
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) fn();
+    });
+}
+
+void show(LayoutNode* root, const std::string& path, bool visible) {
+    if (auto* n = find(root, path)) n->setVisible(visible);
+}
+
+bool shown(LayoutNode* root, const std::string& path) {
+    auto* n = find(root, path);
+    return n != nullptr && n->isVisible();
+}
+
+std::string text(std::string_view key, std::initializer_list<LangArg> args) {
+    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : std::string(key);
+}
+
+void blink(engine::Node* node) {
+    if (node == nullptr) return;
+    node->runAction(engine::Sequence::create({engine::FadeOut::create(0.25f), engine::FadeIn::create(0.25f)}));
+}
+
+std::shared_ptr<LayoutNode> loadLayout(const std::string& name) {
+    if (!LayoutLoader::exists()) return nullptr;
+    auto root = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + name);
+    if (!root) platform::logError("the layout " + name + " is missing");
+    return root;
+}
+
+}  // namespace kh::warui

@@ -1,0 +1,124 @@
+// The devserver's championship and peak-challenge rules, called as the server
+// calls them on the standard world's starting state: each request answered in
+// its own form, and what the player did shown by the next answer.
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/text_format.h>
+
+#include "GameServer.h"
+#include "Rules.h"
+#include "crossserver.pb.h"
+
+namespace kh::test {
+namespace {
+
+using devserver::world::Exchange;
+using nlohmann::json;
+
+class ContestRules : public ::testing::Test {
+protected:
+    ContestRules() : state(devserver::standardWorld()["state"]) {}
+
+    template <class M>
+    static M req(const std::string& text = "") {
+        M q;
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &q)) << text;
+        return q;
+    }
+    // Every message a request is answered with, in order (pushes included).
+    std::vector<std::shared_ptr<google::protobuf::Message>> answers(const google::protobuf::Message& q) {
+        const auto* rule = devserver::world::standardRules()->find(q.GetDescriptor()->name());
+        EXPECT_NE(rule, nullptr) << q.GetDescriptor()->name();
+        Exchange ex(q, state, "30001", 1800000000);
+        if (rule) (*rule)(ex);
+        std::vector<std::shared_ptr<google::protobuf::Message>> out;
+        for (auto& o : ex.out()) out.push_back(o.message);
+        return out;
+    }
+    template <class R>
+    R answer(const google::protobuf::Message& q, std::size_t at = 0) {
+        auto all = answers(q);
+        R r;
+        EXPECT_LT(at, all.size()) << q.GetDescriptor()->name();
+        if (at < all.size()) r.CopyFrom(*all[at]);
+        return r;
+    }
+
+    json state;
+};
+
+TEST_F(ContestRules, TheChampionshipAnswersByKindAndStep) {
+    // No contest: the last contest's complete bracket, server 7 its champion.
+    auto s = answer<msg::DseGroupArenaData>(req<msg::DceGroupArenaData>("type: 1"));
+    EXPECT_EQ(s.type(), 1);
+    EXPECT_EQ(s.step(), 0);
+    ASSERT_EQ(s.final().round_list_size(), 5);
+    EXPECT_EQ(s.final().round_list(4).group_vs(0).attack_region() == 7 || s.final().round_list(4).group_vs(0).defend_region() == 7, true);
+    // A test sets the server's step: the group stage's match, or a round still being computed.
+    state["championship"]["step"] = 3;
+    s = answer<msg::DseGroupArenaData>(req<msg::DceGroupArenaData>("type: 1"));
+    EXPECT_EQ(s.audition().region_list_size(), 2);
+    EXPECT_EQ(s.audition().group_vs().battleinfo().rounds_size(), 4);
+    state["championship"]["auditionState"] = 2;
+    s = answer<msg::DseGroupArenaData>(req<msg::DceGroupArenaData>("type: 1"));
+    EXPECT_EQ(s.auditionstate(), 2);
+    EXPECT_FALSE(s.has_audition());
+    // Records come in two replies; a replay carries the asked match; the hall of fame one champion's players by index.
+    EXPECT_EQ(answers(req<msg::DceGroupArenaData>("type: 2")).size(), 2u);
+    EXPECT_EQ(answer<msg::DseGroupArenaData>(req<msg::DceGroupArenaData>("type: 3 vsid: 10031")).audition().group_vs().vsid(), 10031);
+    EXPECT_EQ(answer<msg::DseGroupArenaData>(req<msg::DceGroupArenaData>("type: 4")).honor_list_size(), 3);
+    const auto members = answer<msg::DseGroupArenaData>(req<msg::DceGroupArenaData>("type: 4 honor_index: 2"));
+    ASSERT_EQ(members.honor_list_size(), 1);
+    EXPECT_EQ(members.honor_list(0).region(), 3);
+    EXPECT_EQ(members.honor_list(0).player_list_size(), 5);
+    // A cheer is remembered in the next bracket.
+    EXPECT_EQ(answer<msg::DseGroupArenaOpt>(req<msg::DceGroupArenaOpt>("type: 2 encourage_server: 21")).encourage_server(), 21);
+    state["championship"]["step"] = 4;
+    EXPECT_EQ(answer<msg::DseGroupArenaData>(req<msg::DceGroupArenaData>("type: 1")).encourage_server(), 21);
+}
+
+TEST_F(ContestRules, APeakTeamIsFormedReadiedAndMatchedIntoABattle) {
+    auto op = [&](const std::string& text) { return answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>(text)); };
+    EXPECT_EQ(op("opetype: 7").leader(), "0");
+    EXPECT_EQ(op("opetype: 8").result(), 1) << "no team to match";
+    auto made = op("opetype: 1");
+    EXPECT_EQ(made.result(), 0);
+    EXPECT_EQ(made.leader(), "30001");
+    EXPECT_EQ(made.memlist_size(), 3);
+    EXPECT_EQ(op("opetype: 1").result(), 1) << "already in a team";
+    EXPECT_EQ(op("opetype: 8").result(), 2) << "not ready";
+    EXPECT_TRUE(op("opetype: 5").memlist(0).isready());
+    // The match is fought at once: the reply, then the battle in its three parts.
+    const auto all = answers(req<msg::DceTeamOperation>("opetype: 8"));
+    ASSERT_EQ(all.size(), 4u);
+    std::vector<int> states;
+    for (std::size_t i = 1; i < all.size(); ++i) states.push_back(dynamic_cast<msg::DseTeamBattleData&>(*all[i]).state());
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(op("opetype: 7").battle_score(), 30);
+    const auto records = answer<msg::DseTeamBattleRecord>(req<msg::DceTeamBattleRecord>("type: 0"));
+    EXPECT_EQ(records.records_size(), 1);
+    EXPECT_EQ(answer<msg::DseTeamBattleRecord>(req<msg::DceTeamBattleRecord>("type: 1 id: \"t1\"")).battles_size(), 3);
+    EXPECT_EQ(op("opetype: 4").leader(), "0");
+}
+
+TEST_F(ContestRules, PeakLockWorshipAndRewardTimes) {
+    EXPECT_EQ(answer<msg::DseTeamLock>(req<msg::DceTeamLock>("lock: true")).result(), 1) << "no team";
+    answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 1"));
+    EXPECT_EQ(answer<msg::DseTeamLock>(req<msg::DceTeamLock>("lock: true")).result(), 0);
+    EXPECT_TRUE(answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 7")).islock());
+    EXPECT_EQ(answer<msg::DseTeamRankWorship>(req<msg::DceTeamRankWorship>("type: 1")).result(), 0);
+    EXPECT_EQ(answer<msg::DseTeamRankWorship>(req<msg::DceTeamRankWorship>("type: 2")).result(), 1);
+    struct Case {
+        int result, rewardcount, buycount;
+    } cases[] = {{0, 4, 1}, {0, 5, 2}, {2, 0, 0}};
+    for (const auto& c : cases) {
+        const auto b = answer<msg::DseTeamBuyRewardCount>(req<msg::DceTeamBuyRewardCount>());
+        EXPECT_EQ(b.result(), c.result);
+        EXPECT_EQ(b.rewardcount(), c.rewardcount);
+        EXPECT_EQ(b.buycount(), c.buycount);
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

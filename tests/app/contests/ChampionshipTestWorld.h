@@ -1,0 +1,60 @@
+#pragma once
+// The world of the championship tests: the shared feature world (engine, kit,
+// the models, the reply table of the production families, a Transport
+// without a socket) with the shipped tables and texts and the championship
+// modules of the production adder.
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include "FeatureWorld.h"
+#include "app/contests/AllServerZBSystem.h"
+#include "app/contests/ContestModules.h"
+#include "crossserver.pb.h"
+
+namespace kh::test {
+
+template <class M>
+M zbMessage(const std::string& text) {
+    M m;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+    return m;
+}
+
+class ChampionshipTestWorld : public FeatureWorld {
+public:
+    explicit ChampionshipTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {}
+
+    using FeatureWorld::deliver;
+    template <class M>
+    void deliver(const std::string& text) {
+        deliver(zbMessage<M>(text));
+    }
+    AllServerZBSystem& zb() { return AllServerZBSystem::instance(); }
+    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
+    bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
+
+private:
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.tmpResFirst = false;
+        o.shippedTables = true;
+        o.storeAndBridge = true;
+        o.uid = "30001";
+        o.features = [](ModuleSet& set) {
+            addChampionshipModules(set);
+            std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
+            for (std::string line; std::getline(texts, line);)
+                if (const auto tab = line.find('\t'); tab != std::string::npos)
+                    Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+        };
+        return o;
+    }
+};
+
+}  // namespace kh::test

@@ -1,0 +1,261 @@
+// The peak challenge: its weekly window and gates read on the server's wall
+// clock (under zones east and west of UTC), the state record that operation
+// replies replace, the refusals' toasts, the records and the team battle's
+// duel chain handed to the battle replay.
+
+#include <ctime>
+
+#include "ChampionshipTestWorld.h"
+#include "ScopedTimeZone.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/DianFengScreens.h"
+
+namespace kh::test {
+namespace {
+
+using P = DianFengTiaoZhanSystem;
+
+dftz::Schedule peakSchedule() {
+    dftz::Schedule s;
+    s.reqLevel = 45;
+    s.beginDay = 7;
+    s.openDay = {5, 6, 0};
+    s.startHour = 20;
+    s.endHour = 22;
+    return s;
+}
+
+TEST(PeakChallenge, TheWeeklyWindowWorshipAndFightHours) {
+    struct Case {
+        int weekday, hour;
+        bool first, mobai, fight;
+    } cases[] = {
+        {5, 19, false, false, false}, {5, 20, true, true, true},  {6, 3, true, true, false},  {6, 21, true, true, true},
+        {0, 21, true, true, true},    {0, 22, false, false, false}, {3, 21, false, true, true}, {1, 10, false, true, false},
+    };
+    const auto s = peakSchedule();
+    for (const auto& c : cases) {
+        const dftz::WallClock w{c.weekday, c.hour, 30, 0};
+        EXPECT_EQ(dftz::firstBattle(s, w, false), c.first) << c.weekday << " " << c.hour;
+        EXPECT_TRUE(dftz::firstBattle(s, w, true)) << "results out";
+        EXPECT_EQ(dftz::moBaiCheck(s, w), c.mobai) << c.weekday << " " << c.hour;
+        EXPECT_EQ(dftz::timeCanFight(s, w), c.fight) << c.weekday << " " << c.hour;
+    }
+    // One open weekday other than Friday and Sunday is open at any hour.
+    auto one = s;
+    one.openDay = {3};
+    EXPECT_TRUE(dftz::firstBattle(one, {3, 2, 0, 0}, false));
+}
+
+TEST(PeakChallenge, TheWallClockAndTheServerAgeUnderSeveralZones) {
+    for (const char* zone : {"UTC0", "JST-9", "EST5"}) {
+        ScopedTimeZone tz(zone);
+        std::tm tm{};
+        tm.tm_year = 2027 - 1900;
+        tm.tm_mon = 2;
+        tm.tm_mday = 12;  // a Friday
+        tm.tm_hour = 20;
+        tm.tm_min = 0;
+        tm.tm_isdst = -1;
+        const long long t = std::mktime(&tm);
+        const auto w = dftz::wallClock(t);
+        EXPECT_EQ(w.weekday, 5) << zone;
+        EXPECT_EQ(w.hour, 20) << zone;
+        EXPECT_TRUE(dftz::firstBattle(peakSchedule(), w, false)) << zone;
+        // Whole 24-hour periods from the opening instant, not calendar days.
+        EXPECT_EQ(dftz::serverDays(t, t - 6 * 86400 - 23 * 3600), 6) << zone;
+        EXPECT_EQ(dftz::serverDays(t, t - 7 * 86400), 7) << zone;
+    }
+}
+
+TEST(PeakChallenge, TheOutcomeOfARecordedTeamBattle) {
+    struct Case {
+        bool left;
+        int attacker, defender;
+        bool win, want;
+    } cases[] = {
+        {true, 0, 9, true, true},   {true, 0, 8, true, false},  {true, 3, 2, false, true}, {true, 4, 2, false, false},
+        {false, 0, 8, true, true},  {false, 0, 9, true, false}, {false, 4, 0, false, true}, {false, 3, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        msg::TeamBattleRecord r;
+        r.set_teamid(501);
+        for (int i = 0; i < 10; ++i) r.add_memlist()->set_teamid((i < 5) == c.left ? 501 : 777);
+        auto* u = r.add_units();
+        u->set_attcker(c.attacker);
+        u->set_defender(c.defender);
+        u->set_iswin(c.win);
+        EXPECT_EQ(dftz::recordWon(r), c.want) << c.left << " " << c.attacker << " " << c.defender << " " << c.win;
+    }
+}
+
+// A Friday at 20:30 in UTC, the server open for a year, the player at level 60.
+struct PeakWorld : ChampionshipTestWorld {
+    ScopedTimeZone tz{"UTC0"};
+    PeakWorld() {
+        clockAt(1804883400, 365);  // Friday 2027-03-12 20:30
+        level(60);
+    }
+    P& peak() { return P::instance(); }
+};
+
+TEST(PeakChallenge, OperationRepliesReplaceTheStateOnlyOnSuccess) {
+    struct Case {
+        std::string reply;
+        std::string wantLeader;  // the record's leader afterwards
+        std::string toastKey;    // "" none
+    } cases[] = {
+        {"opetype: 1 result: 0 leader: \"30001\" teamid: 9", "30001", ""},
+        {"opetype: 1 result: 2 leader: \"x\"", "40001", "panel_dftz_wind_wd_2"},
+        {"opetype: 2 result: 5 leader: \"x\"", "40001", "panel_dftz_wind_wd_22"},
+        {"opetype: 6 result: 0 leader: \"x\"", "40001", "panel_dftz_pipei_comment_13"},
+        {"opetype: 9 result: 7 leader: \"x\"", "40001", "panel_dftz_windwd_1"},
+        // an operation this client does not know: replaced on success only, and silently
+        {"opetype: 13 result: 0 leader: \"30001\"", "30001", ""},
+        {"opetype: 13 result: 3 leader: \"x\"", "40001", ""},
+    };
+    for (const auto& c : cases) {
+        PeakWorld w;
+        w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 leader: \"40001\" memlist { uid: \"40001\" } battle_score: 5");
+        const auto before = w.toasts().size();
+        w.deliver<msg::DseTeamOperation>(c.reply);
+        ASSERT_TRUE(w.peak().DianFengTiaoZhanSystem_pkgData.has());
+        EXPECT_EQ(w.peak().DianFengTiaoZhanSystem_pkgData->leader(), c.wantLeader) << c.reply;
+        if (c.toastKey.empty()) EXPECT_EQ(w.toasts().size(), before) << c.reply;
+        else {
+            ASSERT_EQ(w.toasts().size(), before + 1) << c.reply;
+            EXPECT_EQ(w.toasts().back().substr(0, 6), w.text(c.toastKey).substr(0, 6)) << c.reply;
+        }
+        EXPECT_FALSE(w.framed());
+    }
+}
+
+TEST(PeakChallenge, TheStateRecordIsACopyOfTheReply) {
+    PeakWorld w;
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 leader: \"40001\" memlist { uid: \"40001\" } memlist { uid: \"30001\" }");
+    // The next arrival of the same message overwrites the registry's shared object.
+    w.deliver<msg::DseTeamOperation>("opetype: 2 result: 3 leader: \"77\"");
+    EXPECT_EQ(w.peak().DianFengTiaoZhanSystem_pkgData->memlist_size(), 2);
+    EXPECT_EQ(w.peak().DianFengTiaoZhanSystem_pkgData->leader(), "40001");
+    EXPECT_EQ(w.peak().GetPanelType(), 2);
+}
+
+TEST(PeakChallenge, OpeningInsideAndOutsideTheWindow) {
+    {
+        PeakWorld w;
+        w.peak().SocketOpen();
+        EXPECT_TRUE(w.framed());
+        EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 7);
+        w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 leader: \"0\"");
+        EXPECT_FALSE(w.framed());
+        EXPECT_TRUE(DianFengTiaozhanPanel::isOpen());
+        EXPECT_EQ(w.peak().GetPanelType(), 1);
+    }
+    {
+        PeakWorld w;
+        w.clockAt(1804883400 - 86400 * 3, 365);  // the Tuesday before
+        w.peak().SocketOpen();
+        w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 leader: \"0\"");
+        EXPECT_FALSE(DianFengTiaozhanPanel::isOpen());
+        EXPECT_FALSE(w.peak().isopen);
+        EXPECT_EQ(w.toasts().back(), w.text("panel_dftz_error_2"));
+        // The results are out: the main screen opens on the results page.
+        w.peak().SocketOpen();
+        w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 leader: \"0\" rankdata { uid: \"1\" } rankdata { uid: \"2\" }");
+        EXPECT_TRUE(DianFengTiaozhanPanel::isOpen());
+        EXPECT_EQ(w.peak().GetPanelType(), 3);
+    }
+    {
+        // A refused login fetch shows nothing.
+        PeakWorld w;
+        w.peak().LoginDataSocket();
+        EXPECT_TRUE(w.peak().IsLoginSocket);
+        const auto before = w.toasts().size();
+        w.deliver<msg::DseTeamOperation>("opetype: 7 result: 4");
+        EXPECT_EQ(w.toasts().size(), before);
+        EXPECT_FALSE(w.peak().IsLoginSocket);
+    }
+}
+
+TEST(PeakChallenge, ARefusedRecordListKeepsTheRecordsShown) {
+    PeakWorld w;
+    w.deliver<msg::DseTeamBattleRecord>("type: 0 res: 0 records { teamid: 5 rds_battle_id: \"a\" } records { teamid: 5 rds_battle_id: \"b\" }");
+    EXPECT_TRUE(DianFengTiaozhanBattleInfoPanel::isOpen());
+    DianFengTiaozhanBattleInfoPanel::close();
+    const auto before = w.toasts().size();
+    w.deliver<msg::DseTeamBattleRecord>("type: 0 res: 3");
+    EXPECT_EQ(w.peak().BattleDataForRecord.size(), 2u);
+    EXPECT_TRUE(w.peak().BattleInfoData.has());
+    EXPECT_EQ(w.peak().BattleInfoData->records_size(), 2);
+    EXPECT_FALSE(DianFengTiaozhanBattleInfoPanel::isOpen());
+    EXPECT_EQ(w.toasts().size(), before + 1);
+    // A refused replay of one record.
+    w.deliver<msg::DseTeamBattleRecord>("type: 1 res: 2");
+    EXPECT_EQ(w.toasts().back(), w.text("panel_dftz_wind_wd_23"));
+}
+
+TEST(PeakChallenge, ABattleJustFoughtShowsItsResultAndRefreshesTheRecordsSilently) {
+    PeakWorld w;
+    w.peak().SocketOpen();
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 leader: \"30001\" memlist { uid: \"30001\" }");
+    ASSERT_TRUE(DianFengTiaozhanPanel::isOpen());
+    w.clearSent();
+    w.deliver<msg::DseTeamBattleData>(
+        "state: 1 winteam: 501 tacticlist { uid: \"30001\" teamid: 501 } tacticlist { uid: \"9\" teamid: 7 }");
+    w.deliver<msg::DseTeamBattleData>("state: 2 battles { iswin: true } battles { iswin: false }");
+    EXPECT_EQ(w.peak().DianFengTiaoZhanBattleData.size(), 2u);
+    w.deliver<msg::DseTeamBattleData>("state: 3 battles { iswin: true }");
+    EXPECT_TRUE(w.peak().GetWin());
+    EXPECT_FALSE(w.peak().havOtherBattle());
+    EXPECT_TRUE(w.calls().has("BattleSystem.initDFTZBattleSkipInit"));
+    EXPECT_TRUE(w.calls().has("BattleSystem.endBattle"));
+    EXPECT_FALSE(w.calls().has("BattleSystem.initDFTZBattleInit"));
+    EXPECT_EQ(w.sentCount("DceTeamBattleRecord"), 1);
+    EXPECT_TRUE(w.peak().JustForData);
+    w.deliver<msg::DseTeamBattleRecord>("type: 0 res: 0 records { teamid: 501 }");
+    EXPECT_FALSE(DianFengTiaozhanBattleInfoPanel::isOpen());
+    EXPECT_FALSE(w.peak().JustForData);
+    // Replayed from the list, the duels play one by one.
+    w.peak().clearAll();
+    w.calls().clear();
+    w.peak().startBattle();
+    EXPECT_TRUE(w.calls().has("BattleSystem.initDFTZBattleInit"));
+    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
+    EXPECT_EQ(w.peak().DianFengTiaoZhanBattleType, 2);
+    EXPECT_TRUE(w.peak().havOtherBattle());
+}
+
+TEST(PeakChallenge, TheLockFlipsAndTheReadyReminderComesEveryThirtySeconds) {
+    PeakWorld w;
+    w.deliver<msg::DseTeamOperation>(
+        "opetype: 7 result: 0 leader: \"40001\" memlist { uid: \"40001\" isready: true } memlist { uid: \"30001\" isready: false }");
+    w.deliver<msg::DseTeamLock>("result: 0");
+    EXPECT_TRUE(w.peak().islock);
+    EXPECT_EQ(w.toasts().back(), w.text("panel_dftz_lock_wind_2"));
+    w.deliver<msg::DseTeamLock>("result: 0");
+    EXPECT_FALSE(w.peak().islock);
+    const auto before = w.toasts().size();
+    for (int i = 0; i < 30; ++i) w.peak().tick();
+    EXPECT_EQ(w.toasts().size(), before);
+    w.peak().tick();
+    ASSERT_EQ(w.toasts().size(), before + 1);
+    EXPECT_EQ(w.toasts().back(), w.text("panel_DianFengTiaozhan_wind_1"));
+}
+
+TEST(PeakChallenge, WorshipPurchasesAndTips) {
+    PeakWorld w;
+    w.deliver<msg::DseTeamBattleTips>("teamtips: true worshiptips: true rewardtips: true");
+    w.deliver<msg::DseTeamRankWorship>("result: 0");
+    EXPECT_TRUE(w.peak().isworship);
+    EXPECT_FALSE(w.peak().worshiptips);
+    EXPECT_TRUE(w.peak().rewardtips);
+    w.deliver<msg::DseTeamBuyRewardCount>("result: 0 rewardcount: 7 buycount: 2");
+    EXPECT_EQ(w.peak().reward_times, 7);
+    EXPECT_EQ(w.peak().BuyCount, 2);
+    w.deliver<msg::DseTeamBuyRewardCount>("result: 2 rewardcount: 9 buycount: 9");
+    EXPECT_EQ(w.peak().reward_times, 7);
+    EXPECT_EQ(w.toasts().back(), w.text("panel_dftz_wind_wd_14"));
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,97 @@
+#pragma once
+// The camp-war test world: the shared feature world on the shipped tables and
+// texts, with scene switching and the map-war modules added by their
+// production adder; answer() runs the devserver's rule for a request on this
+// world's account state and delivers its replies, as the server sends them.
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+
+#include "FeatureWorld.h"
+#include "GameServer.h"
+#include "Rules.h"
+#include "StateKit.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/MapWarModules.h"
+#include "engine/HeadlessBackend.h"
+#include "MessageTable.h"
+
+namespace kh::test {
+
+inline FeatureWorldOptions campWarOptions() {
+    FeatureWorldOptions o;
+    o.shippedTables = true;
+    o.tmpResFirst = false;
+    o.bindTables = true;
+    o.uid = "3000000001";
+    o.features = [](ModuleSet& set) {
+        set.add<CanUseSystem>();
+        set.add<SceneSystem>();
+        addCampWarModules(set);
+    };
+    return o;
+}
+
+class CampWarWorld : public FeatureWorld {
+public:
+    explicit CampWarWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), campWarOptions()) {
+        // The shipped texts: "key<TAB>text" lines below two header lines.
+        for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+            std::ifstream in(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
+            std::string line;
+            for (int n = 0; std::getline(in, line); ++n) {
+                const auto tab = line.find('\t');
+                if (n < 2 || tab == std::string::npos) continue;
+                Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+            }
+        }
+        SceneSystem::instance().initViewFrame(UiLayers::instance().root()->shared_from_this());
+        state = devserver::standardWorld()["state"];
+        clearSent();
+    }
+
+    // Runs the devserver's rule for `request` (its text form) at server time
+    // `now` and delivers its replies, the pushes it schedules included; the
+    // commander's record is left out (this world has no login road).
+    void answer(const std::string& request, const std::string& text = "", long long now = 0) {
+        const auto* rule = devserver::world::standardRules()->find(request);
+        ASSERT_NE(rule, nullptr) << request;
+        std::unique_ptr<google::protobuf::Message> q;
+        for (const auto& e : msg::messageTable())
+            if (request == e.name) q.reset(e.prototype().New());
+        ASSERT_NE(q, nullptr) << request;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, q.get())) << text;
+        devserver::world::Exchange ex(*q, state, "3000000001", now);
+        (*rule)(ex);
+        for (const auto& out : ex.out()) {
+            if (out.message->GetDescriptor()->name() == "DseUserData") continue;
+            std::string body;
+            out.message->SerializePartialToString(&body);
+            auto id = map->IdOf(out.message->GetDescriptor());
+            ASSERT_TRUE(id.has_value());
+            transport->receiveBytes(frames::incomingFrame(*id, body));
+        }
+    }
+
+    // The controller, and the state reply of a war entered at server time `now`.
+    CampBattleSystem& war() { return CampBattleSystem::instance(); }
+    void enterWar(const std::string& data = "portid: 1 morale: 100 moralelimit: 100 endtime: \"|23|59\"") {
+        war().needOpen = true;
+        msg::DseEnterCampBattle e;
+        e.set_res(0);
+        deliver(e);
+        msg::DseCampBattleData d;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(data, &d)) << data;
+        deliver(d);
+    }
+
+    nlohmann::json state;
+};
+
+}  // namespace kh::test

@@ -1,0 +1,33 @@
+// The camp-war map with its head-up screen, drawn with the placeholder art by
+// the SDL2 backend (offscreen driver) from the devserver's starting war,
+// compared with the committed reference in data/. KH_UPDATE_REFERENCE=1
+// rewrites it.
+
+#include "CampWarTestWorld.h"
+#include "ScreenshotCompare.h"
+#include "TestPaths.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/mapwars/CampBattleScene.h"
+
+namespace kh::test {
+namespace {
+
+TEST(WarMapScreenshot, TheStartingWarSeenFromTheHomePort) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    CampWarWorld w(std::move(backend));
+    w.clockAt(1700000000);
+    PlayerOptData::instance().setCamp(1);
+    PlayerOptData::instance().setLevel(25);
+    w.war().needOpen = true;
+    w.answer("DceEnterCampBattle", "", 1700000000);
+    ASSERT_NE(CampBattleScene::panel(), nullptr);
+    CampBattleScene::moveToCurrentPosition(true);
+    for (int i = 0; i < 3; ++i) w.frame();
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "camp_war_map.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/mapwars/data/camp_war_map.png");
+}
+
+}  // namespace
+}  // namespace kh::test

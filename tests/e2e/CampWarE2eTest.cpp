@@ -1,0 +1,103 @@
+// The camp battle end to end against the devserver's standard world, headless,
+// on a war day: the commander (level 25, camp 1) sees the home port's camp-war
+// button while the war runs, enters the war map, moves from the home port to
+// a neighbouring port of the own camp, attacks the next port of another camp
+// once the cooldown is over, sees the battle's result and is back on the map
+// with the port taken.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/base/SceneSystem.h"
+#include "app/home/BaseUI.h"
+#include "app/mapwars/CampBattleScene.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+
+namespace {
+
+// Tuesday 20:10 in the server's zone (8 hours east), inside the war of the
+// shipped settings (Tuesdays, Thursdays and Saturdays from 20:00 to 21:00).
+constexpr long long kWarTuesday = 1699963800;
+
+std::string warWorld(const std::filesystem::path& dir) {
+    auto world = devserver::standardWorld();
+    world["time"] = kWarTuesday;
+    world["state"]["player"]["level"] = 25;
+    const auto path = dir / "camp_war_world.json";
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
+// Taps the port's node through the engine's touch input.
+void tapPort(int id) {
+    auto* scene = CampBattleScene::panel();
+    ASSERT_NE(scene, nullptr);
+    const auto& n = scene->portNodes().at(id);
+    test::tapAt(n.node->convertToWorldSpace({0, 0}));
+}
+
+}  // namespace
+
+TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
+    test::AppWorld w(true);
+    test::DevServerProcess server({"--quiet", "--world", warWorld(w.dir.path())});
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // The war runs: the home port shows its camp-war button.
+    auto button = [] {
+        auto* ui = BaseUI::getInstance();
+        auto* n = ui ? ui->find("topLeft", "btn_pacific") : nullptr;
+        return n && n->isVisible() ? ui->find("topLeft", "btn_pacific/btn") : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return button() != nullptr; }, 20)) << w.status();
+    ASSERT_TRUE(test::press(button()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("CampBattleScene", "CampBattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto& war = CampBattleSystem::instance();
+    EXPECT_TRUE(war.isOpen);
+    EXPECT_EQ(war.getCurrentPortId(), 1);
+    const auto& ports = CampBattlePortOptData::instance();
+    EXPECT_EQ(ports.port(4)->camp, 1);
+    EXPECT_EQ(ports.port(5)->camp, 3);
+
+    // A move onto the own camp's port next door.
+    w.advance(1.0);  // the map has settled on the player's port
+    tapPort(4);
+    ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 4; }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceCampBattleMove").size(), 1u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // An attack on camp 3's port once the cooldown is over: the battle's result.
+    ASSERT_TRUE(w.runUntil([&] { return war.getCanOpt(); }, 30)) << w.status();
+    w.advance(0.6);  // the map has followed the fleet
+    tapPort(5);
+    ASSERT_TRUE(w.runUntil([] { return CampBattleOverPanel::isOpen(); }, 10)) << w.status();
+    auto over = CampBattleOverPanel::panel();
+    EXPECT_TRUE(test::shows(*over->layout, "Victory"));
+    w.advance(0.2);
+    ASSERT_TRUE(test::press(test::at(*over, "btn_ok/btn_red")));
+
+    // Back on the map: the port has changed hands and the fleet lies there.
+    ASSERT_TRUE(w.runUntil([&] { return !CampBattleOverPanel::isOpen() && war.getCurrentPortId() == 5; }, 10)) << w.status();
+    EXPECT_TRUE(test::sceneIs("CampBattleScene", "CampBattleUI"));
+    EXPECT_EQ(CampBattlePortOptData::instance().port(5)->camp, 1);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}

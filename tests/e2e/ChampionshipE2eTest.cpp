@@ -1,0 +1,147 @@
+// The all-server championship end to end against the devserver's standard
+// world, headless: from the home port's PvP button to the combat-mode hub and
+// its championship card, pressed through the engine's touch input; the state
+// reply opens the championship (the last contest's top four while no contest
+// runs, the front screen while one does), whose buttons lead on to the
+// knockout bracket and a replay of the final (or the server's records), with
+// no wait or touch lock left. The peak challenge's card likewise: with this
+// week's results out (the world's state), its main screen opens on the
+// results page whatever the weekday, and its ranking button brings the ranking.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/AllServerZBSystem.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/AllServerZBScreens.h"
+#include "app/contests/screens/DianFengScreens.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseUI.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+
+namespace {
+
+// A touch at the card's centre: the hub's card row takes it and taps the card under it.
+bool zbTapCard(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return false;
+    const engine::Rect r = node->getCascadeBoundingBox();
+    test::tapAt({r.getMidX(), r.getMidY()});
+    return true;
+}
+
+// No loading frame, cloud cover or touch lock is left up.
+bool zbSettled() { return test::settled() && !LoadingFrame::instance().cloudUp(); }
+
+struct ZbRun {
+    ZbRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    static std::string label(const BasePanel& p, const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
+        return l ? l->getString() : "<none>";
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(ChampionshipE2e, TheHubCardOpensTheChampionshipAndItsBracket) {
+    ZbRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    PlayerOptData::instance().setLevel(60);
+
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+
+    auto hub = ActiveGamePanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(zbTapCard(test::at(*hub, "cards/allserverzb/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return AllServerZBTopFourPanel::isOpen() || AllServerZBIntroPanel::isOpen(); }, 10))
+        << w.status();
+    EXPECT_FALSE(test::received(run.control, "DceGroupArenaData").empty());
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    w.advance(0.1);
+
+    if (AllServerZBTopFourPanel::isOpen()) {
+        // No contest runs: the last one's champion, the bracket behind it and the final's replay.
+        auto top = AllServerZBTopFourPanel::panel();
+        EXPECT_EQ(ZbRun::label(*top, "txt_champion"), "Server 7");
+        ASSERT_TRUE(test::press(test::at(*top, "btn_playoff")));
+        ASSERT_TRUE(w.runUntil([] { return AllServerZBPlayoffPanel::isOpen(); }, 10)) << w.status();
+        auto bracket = AllServerZBPlayoffPanel::panel();
+        EXPECT_EQ(ZbRun::label(*bracket, "m1_4_a"), "Server 7 *");
+        EXPECT_EQ(ZbRun::label(*bracket, "txt_champion"), "Server 7");
+        w.advance(0.1);
+        ASSERT_TRUE(test::press(test::at(*bracket, "btn_champion")));
+        ASSERT_TRUE(w.runUntil([] { return AllServerZBBattlePanel::isOpen(); }, 10)) << w.status();
+        EXPECT_TRUE(AllServerZBSystem::instance().ifPlayRecord);
+        EXPECT_EQ(AllServerZBSystem::instance().video.battleList.size(), 4u);
+    } else {
+        // A contest runs: the front screen's records arrive in their two replies.
+        auto intro = AllServerZBIntroPanel::panel();
+        ASSERT_TRUE(test::press(test::at(*intro, "btn_record")));
+        ASSERT_TRUE(w.runUntil([] { return AllServerZBRecordPanel::isOpen(); }, 10)) << w.status();
+        EXPECT_EQ(AllServerZBSystem::instance().historyData.size(), 8u);
+    }
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    PlayerOptData::instance().setLevel(60);
+    // This week's results are out and the commander leads a team.
+    auto state = nlohmann::json::parse(control.Get("/control/state?uid=" + IODefines::instance().uid)->body);
+    state["peak"]["results"] = true;
+    state["peak"]["team"] = true;
+    ASSERT_TRUE(control.Post("/control/state?uid=" + IODefines::instance().uid, state.dump(), "application/json"));
+
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    w.advance(0.1);
+    ASSERT_TRUE(zbTapCard(test::at(*ActiveGamePanel::panel(), "cards/dianfengtiaozhan/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(DianFengTiaoZhanSystem::instance().GetPanelType(), 3);
+    EXPECT_FALSE(test::received(control, "DceTeamOperation").empty());
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*DianFengTiaozhanPanel::panel(), "btn_rank")));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanRankPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(DianFengTiaoZhanSystem::instance().RankInfoData.has());
+    EXPECT_EQ(DianFengTiaoZhanSystem::instance().RankInfoData->rankdata_size(), 5);
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}

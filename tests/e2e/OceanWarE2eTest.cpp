@@ -1,0 +1,126 @@
+// The ocean battle end to end against the devserver's standard world,
+// headless, from the home port by real taps through the engine's touch
+// input: the versus hub's ocean-battle card opens the season screen, its
+// Enter button the room's map; a tap on the player's home port selects it,
+// its fleets button lists the fleets, Attack picks the targets, a tap on
+// Nassau opens the sortie and Sail sends the attack; the answer puts the
+// attack's arrow line on the map and its entry among the running actions;
+// nothing is left waiting or locked.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneKit.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseUI.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/mapwars/AtlanticeBattleSystem.h"
+#include "app/mapwars/screens/AtlanticeBattleScene.h"
+#include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/OceanPanels.h"
+#include "engine/Label.h"
+
+using namespace kh;
+
+namespace {
+
+struct OceanRun {
+    OceanRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        auto settings = test::directConnect(server);
+        settings["io"]["uid"] = "1000000001";  // a room player's uid
+        world.settings(settings);
+        world.packageTables();
+        world.boot();
+    }
+    bool tap(engine::Node* node) {
+        world.advance(0.1);
+        return test::press(node);
+    }
+    // The button `path` of the panel's line whose text is `text`, or nullptr.
+    static engine::Node* lineButton(engine::Node& root, const std::string& text, const std::string& path) {
+        if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
+            auto label = row->getChildAs<engine::Label>("txt_line");
+            if (label && label->getString() == text) return row->findPath(path).get();
+        }
+        for (const auto& c : root.getChildren())
+            if (auto* b = c ? lineButton(*c, text, path) : nullptr) return b;
+        return nullptr;
+    }
+    template <class Panel>
+    engine::Node* firstLineButton(const std::string& path) {
+        auto p = Panel::panel();
+        if (!p || p->lines.empty()) return nullptr;
+        world.advance(0.1);
+        return lineButton(*p->layout, p->lines.front().text, path);
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
+    OceanRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15));
+    PlayerOptData::instance().setLevel(140);
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+
+    // The versus hub and its ocean-battle card: the season screen.
+    ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    auto* card = test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card");
+    ASSERT_NE(card, nullptr);
+    w.advance(0.1);
+    PlayerOptData::instance().setLevel(140);  // the login burst's record may have come in since
+    const engine::Rect box = card->getCascadeBoundingBox();
+    test::tapAt({box.getMidX(), box.getMidY()});
+    ASSERT_TRUE(w.runUntil([] { return AtlanticePanel::isOpen(); }, 10)) << w.status();
+
+    // Enter: the room's map with the player at Port Royal.
+    const std::string enter = scenekit::text("panel_AtlanticePanel_room");
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticePanel::panel()->layout, enter, "btn_1/btn")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("AtlanticeBattleScene", "AtlanticeBattleUI"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    auto* map = AtlanticeBattleScene::current();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(AtlanticeBattleSystem::instance().isOwn(1));
+
+    // The home port's fleets, and the attack targets of its first fleet.
+    w.advance(0.1);
+    test::tapAt(map->portScreenPoint(1));
+    ASSERT_EQ(AtlanticeBattleScene::selectedPort(), 1);
+    w.advance(0.1);
+    auto* fleets = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_4");
+    ASSERT_TRUE(test::press(fleets));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeJianDuiPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeJianDuiPanel>("btn_1/btn")));
+    ASSERT_FALSE(AtlanticeBattleScene::getCanFightportList().empty());
+    EXPECT_FALSE(AtlanticeJianDuiPanel::isOpen());
+
+    // Nassau, the sortie, and the attack.
+    w.advance(0.1);
+    test::tapAt(map->portScreenPoint(3));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeChuZhengPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeChuZhengPanel>("btn_1/btn")));
+    ASSERT_TRUE(w.runUntil([] { return !AtlanticeChuZhengPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(AtlanticeBattleScene::getCanFightportList().empty());
+    ASSERT_TRUE(w.runUntil([map] { return map->lineCount() == 1; }, 5));
+    ASSERT_EQ(AtlanticeBattleScene::getSelfActionPortList().size(), 1u);
+    EXPECT_EQ(AtlanticeBattleScene::getSelfActionPortList()[0].protid, 3);
+    const auto sent = test::received(run.control, "DceOceanBattle");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.back().find("dstport: 3"), std::string::npos) << sent.back();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
