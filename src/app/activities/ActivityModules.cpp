@@ -1,8 +1,120 @@
+#include "app/activities/ActivityBar.h"
+#include "app/activities/ActivityHub.h"
+#include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityModules.h"
+#include "app/activities/screens/ActivityPanel.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Activities.h"
 
 namespace kh {
 
+namespace {
+
+ActivityHub* hub() { return ActivityHub::find(); }
+
+void bindActivityBarPorts(ports::Activities& a) {
+    a.YYActivityBar.getOpenList.bind([] {
+        return ActivityBar::exists() ? ActivityBar::instance().getOpenList() : std::vector<int>{};
+    });
+    a.YYActivityBar.getActivity.bind([](int id) -> std::optional<ports::ActivityButton> {
+        if (!ActivityBar::exists()) return std::nullopt;
+        const auto& list = ActivityBar::instance().getActivityList();
+        auto it = list.find(id);
+        if (it == list.end()) return std::nullopt;
+        const auto& e = it->second;
+        // The bar sets its flag before the opener runs, so the panel the
+        // opener pushes leaves the bar unfolded.
+        auto fun = e.fun;
+        auto time = e.time;
+        auto shown = [time]() -> std::array<int, 4> {
+            const Countdown c = time ? time() : Countdown{};
+            return {static_cast<int>(c.days), c.hours, c.minutes, c.seconds};
+        };
+        return ports::ActivityButton{e.name, e.normal, e.press, shown, [fun] {
+                                         if (ActivityBar::exists()) ActivityBar::instance().isOpenActivityPanel = true;
+                                         if (fun) fun();
+                                     }};
+    });
+    a.YYActivityBar.getTipList.bind([](int id) {
+        return ActivityBar::exists() && ActivityBar::instance().source().tip(id);
+    });
+    a.YYActivityBar.getActiveFlag.bind([] { return ActivityRedDots::exists() && ActivityRedDots::instance().getActiveFlag(); });
+}
+
+void bindActivityHubPorts(ports::Activities& a) {
+    a.ActivitySystem.openActivityPanel.bind([](const msg::DseActivityData& pkg) {
+        if (auto* h = hub()) h->openActivityPanel(pkg);
+    });
+    // 1: the normal view, 2: the rebate view (start activity), 3: the trainee view.
+    a.ActivitySystem.setActivityPanelFlag.bind([](long long mode) {
+        if (auto* h = hub())
+            h->setActivityPanelFlag(mode != 0, mode == 3   ? ActivityPanelView::Trainee
+                                               : mode == 2 ? ActivityPanelView::Rebate
+                                                           : ActivityPanelView::Normal);
+    });
+    a.ActivitySystem.setCursorLibaoOpen.bind([](long long flag) {
+        if (auto* h = hub()) h->setCursorLibaoOpen(flag != 0);
+    });
+    a.ActivityHubReplies.showXHFLPanel.bind([](const msg::DseAlloyActivityOpt& pkg) {
+        if (auto* h = hub()) h->showXHFLPanel(pkg);
+    });
+    a.ActivityHubReplies.ShowValentinesDayPanel.bind([](const msg::DseValentineDataRequest& pkg) {
+        if (auto* h = hub()) h->ShowValentinesDayPanel(pkg);
+    });
+    a.ActivityHubReplies.ShowRechargeEvery.bind([] {
+        if (auto* h = hub()) h->ShowRechargeEvery();
+    });
+    // The general activity window.
+    a.ActivityPanel.isopen.bind([] { return ActivityPanel::isOpen(); });
+    a.ActivityPanel.update.bind([] { ActivityPanel::redrawOpen(); });
+    a.ActivityPanel.frushYYHD.bind([] { ActivityPanel::redrawOpen(); });
+    a.ActivityPanelAnchors.showPanelByIndex.bind([](int index) { ActivityPanel::showPanelByIndex(index); });
+    a.ActivityPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
+        auto p = ActivityPanel::panel();
+        return p ? p->claimButton() : nullptr;
+    });
+    a.ActivityPanelAnchors.ChangeSuccess.bind([] { ActivityPanel::redrawOpen(); });
+}
+
+void bindActivityReplyPorts(ReplyPorts& r) {
+    r.ActivitySystem.SetRechargeEveryFlag.bind([&r](bool v) {
+        r.ActivitySystem.rechargeEveryFlag = v;
+        if (auto* h = hub()) h->SetRechargeEveryFlag(v);
+    });
+    r.ActivityJZDH.showJZSPPanel.bind([] {
+        if (auto* h = hub()) h->showJZSPPanel();
+    });
+}
+
+void bindActivityModelPorts(ModelPorts& m) {
+    m.ActivitySystem.getShereCDKey.bind([] {
+        if (auto* h = hub()) h->getShereCDKey();
+    });
+    m.ActivitySystem.setRefreshFlag.bind([](int code) {
+        if (auto* h = hub()) h->setRefreshFlag(code);
+    });
+    // No view of the window depends on the VIP level.
+    m.ActivityPanel.getYQPanel.bind([] { return false; });
+    // The senior blueprint count and a trainee pack's purchase redraw the open window.
+    m.ActivityPanel.setSRPieceNum.bind([] { ActivityPanel::redrawOpen(); });
+    m.ActivityPanel.TraineeSetData.bind([](int id, int n) {
+        if (auto* h = hub()) h->traineeBought[id] = n;
+        ActivityPanel::redrawOpen();
+    });
+}
+
+}  // namespace
+
 // The activity bar, its catalogue and the activity hub.
-void addActivityModules(ModuleSet& set) { (void)set; }
+void addActivityModules(ModuleSet& set) {
+    set.add<ActivityHub>().listenForClaims();
+    set.add<ActivityBar>();
+    bindActivityBarPorts(ports::activities());
+    bindActivityHubPorts(ports::activities());
+    if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());
+    if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());
+}
 
 }  // namespace kh

@@ -15,6 +15,7 @@
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 
@@ -142,12 +143,25 @@ void bindServicePorts(ports::Services& s) {
     });
 }
 
+// The limited-time bar reads the activity catalogue through its ports.
+void bindActivityBar(ActivityCatalogue& yy) {
+    yy.getOpenList = [] { return ports::activities().YYActivityBar.getOpenList(); };
+    yy.getActivity = [](int id) -> std::optional<ActivityEntry> {
+        auto b = ports::activities().YYActivityBar.getActivity(id);
+        if (!b) return std::nullopt;
+        return ActivityEntry{b->name, b->normal, b->press, b->time, b->fun};
+    };
+    yy.getTip = [](int id) { return ports::activities().YYActivityBar.getTipList(id); };
+    yy.getActiveFlag = [] { return ports::activities().YYActivityBar.getActiveFlag(); };
+}
+
 }  // namespace
 
 void addHomeModules(ModuleSet& set) {
     auto& baseUi = set.add<BaseUIState>();
     baseUi.militaryRank = militaryRankPictures;
     bindCrossServerList(baseUi.kf);
+    bindActivityBar(baseUi.yy);
     set.add<SupplySystem>();
     if (PanelStack::exists()) bindPanelStack(PanelStack::instance());
     if (SceneSystem::exists()) {

@@ -15,8 +15,16 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace kh::msg {
 class DseActivityData;
+class DseAlloyActivityOpt;
+class DseValentineDataRequest;
 class DseActivity;
 class DseHolidayPackOp;
 class DseLogOffRecoveryOp;
@@ -38,6 +46,14 @@ class Node;
 
 namespace kh::ports {
 
+// A button of the activity bar as the home port draws it.
+struct ActivityButton {
+    std::string name, normal, press;
+    // Days, hours, minutes and seconds left.
+    std::function<std::array<int, 4>()> time;
+    std::function<void()> fun;
+};
+
 class Activities : public Module<Activities> {
 public:
     struct {
@@ -57,11 +73,35 @@ public:
     } ActivitySystem;
     struct {
         Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};
+        // The spending-rebate screen, opened with the activity data.
+        Port<void(const msg::DseActivityData&)> new_{"ActivityXFFLPanel.new"};
     } ActivityXFFLPanel;
     struct {
         // Whether the new player's limited war is still open for this player.
         Port<bool()> getLimitWarFlag{"ActivitySystem.getLimitWarFlag", false};
     } ActivitySystemFlags;
+    // ---- the activity bar and hub: what the home port reads, the hub's
+    // replies and the welfare screens the hub opens ----
+    struct {
+        // The ids on the activity bar now, in display order.
+        Port<std::vector<int>()> getOpenList{"YYActivitySystem.getOpenList", std::vector<int>{}};
+        // The bar button of an id: name, images, countdown and opener.
+        Port<std::optional<ActivityButton>(int)> getActivity{"YYActivitySystem.getActivity", std::nullopt};
+        // The red dot of an activity, and whether any activity has one.
+        Port<bool(int)> getTipList{"YYActivitySystem.getTipList", false};
+        Port<bool()> getActiveFlag{"YYActivitySystem.getActiveFlag", false};
+    } YYActivityBar;
+    struct {
+        // Every alloy activity reply; the hub opens or refreshes its screen.
+        Port<void(const msg::DseAlloyActivityOpt&)> showXHFLPanel{"ActivitySystem.showXHFLPanel"};
+        // A Valentine's Day data reply with `res` 0.
+        Port<void(const msg::DseValentineDataRequest&)> ShowValentinesDayPanel{"ActivitySystem.ShowValentinesDayPanel"};
+        // The recharge-every-day data has been handed to its screen.
+        Port<void()> ShowRechargeEvery{"ActivitySystem.ShowRechargeEvery"};
+    } ActivityHubReplies;
+    struct {
+        Port<void()> new_{"ActivityXSPQPanel.new"};
+    } ActivityXSPQPanel;
     // ---- the activity models, flags and clock ----
     struct {
         // A login burst begins (relogin or reconnect): the account's activity

@@ -5,19 +5,55 @@
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
 
+#include <optional>
+#include <string>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
 namespace kh::msg {
+class DseActivityData;
+class DseAlloyActivityOpt;
 class DseGuildDonateRewardOp;
+class DseValentineDataRequest;
 class DseGuildPackOp;
 class DseRankList;
 }
 
 namespace kh::ports {
 
+// The face of an activity-bar entry that its event chooses.
+struct ActivityEventFace {
+    std::string name, normal, press;
+};
+
 class Events : public Module<Events> {
 public:
+    // ---- the activity bar's events whose controllers are not built yet ----
+    struct {
+        // A tap on the bar button of an activity whose event is not built.
+        Port<void(int)> open{"ActivityEventOpener.open"};
+        // The name and images of an entry that its event chooses (by its
+        // switch's parameter); none until the event is built.
+        Port<std::optional<ActivityEventFace>(int)> face{"ActivityEventOpener.face", std::nullopt};
+    } ActivityEventOpener;
+    struct {
+        Port<void()> requestNormalData{"ActivityRetrieveSystem.requestNormalData"};
+    } ActivityRetrieveSystem;
+    struct {
+        Port<void()> new_{"ActivityJZDHPanel.new"};
+    } ActivityJZDHPanelOpen;
+    // The screens the activity hub opens from its replies.
+    struct {
+        Port<void(const msg::DseAlloyActivityOpt&)> new_{"ActivityXHFLPanel.new"};
+        Port<void(const msg::DseAlloyActivityOpt&)> refresh{"ActivityXHFLPanel.refresh"};
+    } ActivityXHFLPanel;
+    struct {
+        Port<void(const msg::DseValentineDataRequest&)> new_{"ActivtyValentinesDayPanel.new"};
+    } ActivtyValentinesDayPanel;
+    struct {
+        Port<void(const msg::DseActivityData&)> refresh{"ActivityCursorLibaoPanel.refresh"};
+    } ActivityCursorLibaoRefresh;
     // The guild's donation reward (catalogue activity 89) and guild packs (91),
     // whose replies the guild activity replies hand over.
     struct {

@@ -28,6 +28,7 @@
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/game/events/EventDefines.h"
 #include "StateKit.h"
+#include "WorldRuleAnswer.h"
 #include "bag.pb.h"
 
 namespace kh::test {
@@ -46,20 +47,7 @@ public:
 
     // Runs the devserver's rule for `request` (its text form) and delivers its replies.
     void answer(const std::string& request, const std::string& text = "") {
-        const auto* rule = devserver::world::standardRules()->find(request);
-        ASSERT_NE(rule, nullptr) << request;
-        std::unique_ptr<google::protobuf::Message> q;
-        for (const auto& e : msg::messageTable())
-            if (request == e.name) q.reset(e.prototype().New());
-        ASSERT_NE(q, nullptr) << request;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, q.get())) << text;
-        devserver::world::Exchange ex(*q, state, "30001", 0);
-        (*rule)(ex);
-        for (const auto& out : ex.out()) {
-            std::string body;
-            out.message->SerializePartialToString(&body);
-            ASSERT_TRUE(transport->receiveBytes(frames::incomingFrame(map->IdOf(out.message->GetDescriptor()).value_or(0), body)));
-        }
+        answerWithWorldRule(*transport, *map, state, "30001", request, text);
     }
 
     // The bag button of the home port: arms the bag and asks for it.

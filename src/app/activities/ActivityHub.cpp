@@ -1,0 +1,242 @@
+#include "app/activities/ActivityHub.h"
+
+#include <algorithm>
+
+#include "app/activities/screens/ActivityPanel.h"
+#include "app/game/core/Channels.h"
+#include "app/game/events/EventDefines.h"
+#include "app/game/managers/EventManager.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ContestShopTables.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "arena.pb.h"
+#include "festival.pb.h"
+#include "platform/BuildSettings.h"
+#include "platform/HttpClient.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/UrlEncode.h"
+
+namespace kh {
+
+namespace {
+
+// The stored openid of the last login (the login screen keeps it under this key).
+constexpr const char* kHubOpenIdKey = "OpenIdKey";
+
+SocketSender* hubSender() { return SocketSender::find(); }
+
+std::string hubOpenId() {
+    auto* store = platform::KeyValueStore::find();
+    return store ? store->getStringForKey(kHubOpenIdKey) : std::string();
+}
+
+}  // namespace
+
+// ============================================================ general data
+
+ActivityHub::~ActivityHub() {
+    if (claimListener_ && EventManager::exists())
+        EventManager::instance().removeEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, claimListener_);
+}
+
+void ActivityHub::listenForClaims() {
+    if (claimListener_ || !EventManager::exists()) return;
+    claimListener_ = makeListener([](const EventData& d) {
+        const msg::DseActivity* pkg = nullptr;
+        if (const auto* v = std::any_cast<msg::DseActivity>(&d)) pkg = v;
+        if (const auto* p = std::any_cast<const msg::DseActivity*>(&d); p && *p) pkg = *p;
+        if (const auto* p = std::any_cast<msg::DseActivity*>(&d); p && *p) pkg = *p;
+        if (pkg) ActivityPanel::claimAnswered(pkg->id(), pkg->res());
+    });
+    EventManager::instance().addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, claimListener_);
+}
+
+void ActivityHub::setActivityPanelFlag(bool flag, ActivityPanelView view) {
+    general_.set(flag);
+    view_ = view;
+    if (!flag) return;
+    auto& e = ports::events();
+    e.ActivityRetrieveSystem.requestNormalData();
+    e.ActivityMRCZSystem.requestInfo();
+    e.ActivityJXDHSystem.requestInfo();
+}
+
+void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
+    auto& a = ports::activities();
+    if (xspq_.take()) a.ActivityXSPQPanel.new_();
+    if (general_.take()) ActivityPanel::new_(pkg, view_);
+    if (xffl_.take()) a.ActivityXFFLPanel.new_(pkg);
+    if (refreshCode_ != 0) {
+        ActivityPanel::refreshPanel(pkg, refreshCode_);
+        refreshCode_ = 0;
+    }
+    cjzjList_.assign(pkg.rechargelist_func().begin(), pkg.rechargelist_func().end());
+    cjzjCharge_ = pkg.rechargecount_func();
+    cjzjOpen_.take();
+    cjzjRefresh_.take();
+    // While the cursor gift is disabled its refresh request stays set.
+    if (ports::events().ActivityCursorLibaoPanel.ifOpen()) {
+        if (cursor_.take()) ports::events().ActivityCursorLibaoRefresh.refresh(pkg);
+    }
+}
+
+void ActivityHub::openActivityShowPanel(int id) {
+    if (!show_.take()) return;
+    ActivityPanel::showReward(id, showItemId_);
+}
+
+// ============================================================ open and show pairs
+
+void ActivityHub::openValentinesDayPanel() {
+    valentine_.set();
+    if (auto* s = hubSender()) s->GetValentineData();
+}
+
+void ActivityHub::ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg) {
+    if (!valentine_.take()) return;
+    valentineScore_ = pkg.score();
+    ports::events().ActivtyValentinesDayPanel.new_(pkg);
+}
+
+void ActivityHub::openActivitLipaoPanel() {
+    lipao_.set();
+    if (auto* s = hubSender()) s->GetSaluteData(SocketSender::SaluteType{true});
+}
+
+void ActivityHub::openQTDLPanel() {
+    qtdl_.set();
+    if (auto* s = hubSender()) s->SeizeBeachData();
+}
+
+void ActivityHub::openYXZGPanel() {
+    yxzg_.set();
+    if (auto* s = hubSender()) s->HeroPaeanData();
+}
+
+void ActivityHub::openJZDHPanel() {
+    jzdh_.set();
+    if (auto* s = hubSender()) {
+        s->DceCaptainList();
+        s->DceCaptainPieceList();
+        s->CaptainExchange(3);
+    }
+}
+
+void ActivityHub::showJZSPPanel() {
+    if (jzdh_.take()) ports::events().ActivityJZDHPanelOpen.new_();
+}
+
+void ActivityHub::openXHFLPanel() {
+    xhfl_.set();
+    if (auto* s = hubSender()) s->AlloyActivityOpt(0);
+}
+
+void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
+    // A failed reply, or the answer of an action, opens nothing: the request
+    // stays for the next state reply.
+    if (pkg.res() != 0) return;
+    auto& screen = ports::events().ActivityXHFLPanel;
+    if (pkg.cmd() == 0 && xhfl_.take())
+        screen.new_(pkg);
+    else
+        screen.refresh(pkg);
+}
+
+void ActivityHub::ShowRechargeEvery() {
+    if (rechargeEvery_.take()) ports::activities().ActivityRewardScreens.likeRechargeNew();
+}
+
+// ============================================================ event state
+
+void ActivityHub::setValentinesCurRankList(const msg::DseRankList& pkg) {
+    valentineRanks_.assign(pkg.data().list().begin(), pkg.data().list().end());
+    std::stable_sort(valentineRanks_.begin(), valentineRanks_.end(),
+                     [](const msg::RankPlayer& a, const msg::RankPlayer& b) { return a.rank() < b.rank(); });
+}
+
+const std::vector<msg::RankPlayer>& ActivityHub::getValentinesCurRankList() const { return valentineRanks_; }
+
+void ActivityHub::initCzddhData(int ownPoint, const std::map<int, int>& times) {
+    czddhPoints_ = ownPoint;
+    czddhTimes_ = times;
+}
+
+void ActivityHub::updateCzddhData(int id, int num) {
+    auto row = rechargeExchangeDataLib::getListDataById(id);
+    if (!row) return;
+    czddhPoints_ -= row->saleValue * num;
+    czddhTimes_[id] += num;
+}
+
+// ============================================================ web calls
+
+std::string ActivityHub::webHost(const std::string& host, bool release) {
+    if (host.empty()) return host;
+    const auto scheme = host.find("://");
+    if (scheme == std::string::npos) return "https://" + host;
+    if (release && host.compare(0, scheme, "http") == 0) return "https" + host.substr(scheme);
+    return host;
+}
+
+std::optional<std::string> ActivityHub::webAddress(const std::string& host, const std::string& path,
+                                                   const std::vector<std::pair<std::string, std::string>>& query) {
+    if (host.empty()) return std::nullopt;
+    std::string base = host;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    platform::QueryBuilder q;
+    for (const auto& [k, v] : query) q.add(k, v);
+    return q.appendTo(base + path);
+}
+
+void ActivityHub::sendWeb(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query,
+                          bool token) {
+    const bool release = platform::BuildSettings::exists() &&
+                         platform::BuildSettings::instance().getBool("platform/release", false);
+    const std::string host =
+        webHost(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
+    auto url = webAddress(host, path, query);
+    if (!url) return;
+    sentPaths_.push_back(path);
+    ActivityWebCall call{*url, token};
+    if (post) {
+        post(call);
+        return;
+    }
+    if (auto* http = platform::HttpClient::find()) http->post(call.url, "", [](const platform::HttpResponse&) {});
+}
+
+namespace {
+std::vector<std::pair<std::string, std::string>> hubIdentity(bool withOrigin) {
+    std::vector<std::pair<std::string, std::string>> q;
+    q.emplace_back("uid", IODefines::exists() ? IODefines::instance().uid : std::string());
+    q.emplace_back("channel", std::to_string(StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0));
+    q.emplace_back("openid", hubOpenId());
+    if (withOrigin)
+        q.emplace_back("origin", std::to_string(StartupGlobals::exists() ? StartupGlobals::instance().active : 0));
+    return q;
+}
+}  // namespace
+
+void ActivityHub::getShereCDKey() { sendWeb("/cdkey/origin", hubIdentity(true), false); }
+
+void ActivityHub::getTenPackage() {
+    if (!StartupGlobals::exists() || StartupGlobals::instance().LOGIN_CHANNEL != Channels::TENCETN_SERVER) return;
+    // The channel's flag and login token come from its SDK, which this
+    // desktop build does not have: without them nothing is sent.
+    const auto info = tenInfo ? tenInfo() : std::nullopt;
+    if (!info || info->first != "1") return;
+    auto q = hubIdentity(false);
+    q.emplace_back("token", info->second);
+    sendWeb("/myappuseraward", q, true);
+}
+
+void ActivityHub::getGiftInYYB() {
+    const auto id = hubIdentity(false);
+    sendWeb("/myappuseraward/userinfo/update", {id[2], id[0]}, false);
+}
+
+}  // namespace kh

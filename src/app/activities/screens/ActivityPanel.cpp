@@ -1,0 +1,243 @@
+#include "app/activities/screens/ActivityPanel.h"
+
+#include "app/base/ScreenRows.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/kit/LayoutRowList.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+
+namespace kh {
+
+namespace {
+
+constexpr float kActivityRowWidth = 804, kActivityRowHeight = 191;
+constexpr float kActivityMenuWidth = 182, kActivityMenuHeight = 88;
+constexpr int kStartDays = 7;
+
+std::string panelText(const std::string& key, std::initializer_list<LangArg> args = {}) {
+    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+}
+
+void panelShow(LayoutNode* root, const std::string& path, bool visible) {
+    if (!root) return;
+    if (auto n = root->findPath(path)) n->setVisible(visible);
+}
+
+// The label at `path` below the row shows `text`.
+void panelLabel(LayoutNode* root, const std::string& path, const std::string& text) {
+    if (auto l = root ? std::dynamic_pointer_cast<engine::Label>(root->findPath(path)) : nullptr) l->setString(text);
+}
+
+// A tap on the push button at `path` below the row runs fn (once per button).
+void panelTap(LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    auto b = root ? std::dynamic_pointer_cast<engine::Button>(root->findPath(path)) : nullptr;
+    if (!b) return;
+    b->removeAllEventListeners();
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) fn();
+    });
+}
+
+std::string pageName(ActivityPanel::Page page) {
+    switch (page) {
+        case ActivityPanel::Page::SignIn: return panelText("panel_activity_page_signin");
+        case ActivityPanel::Page::Oil: return panelText("panel_activity_page_oil");
+        case ActivityPanel::Page::Start: return panelText("panel_reward_txt_comment_title_7");
+        case ActivityPanel::Page::Trainee: return panelText("panel_activity_trainee_title");
+    }
+    return {};
+}
+
+}  // namespace
+
+int ActivityPanel::giftId(Page page) {
+    switch (page) {
+        case Page::SignIn: return 1;
+        case Page::Oil: return 2;
+        case Page::Start: return 3;
+        case Page::Trainee: return 6;
+    }
+    return 0;
+}
+
+std::vector<ActivityPanel::Page> ActivityPanel::pagesOf(const msg::DseActivityData& pkg, ActivityPanelView view) {
+    std::vector<Page> out{Page::SignIn, Page::Oil};
+    if (pkg.start_avalible_days() > 0 || view == ActivityPanelView::Rebate) out.push_back(Page::Start);
+    if (view == ActivityPanelView::Trainee) out.push_back(Page::Trainee);
+    return out;
+}
+
+std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseActivityData& pkg) {
+    std::vector<Row> out;
+    switch (page) {
+        case Page::SignIn: {
+            // The day to sign in for is the one after the days already signed.
+            const int day = pkg.signin() + (pkg.signin_received() ? 0 : 1);
+            out.push_back({panelText("panel_activity_signin_day", {static_cast<long long>(day)}),
+                           !pkg.signin_received(), pkg.signin_received(), 0});
+            break;
+        }
+        case Page::Oil: {
+            const std::pair<const char*, bool> meals[] = {{"panel_activity_oil_noon", pkg.oil_noon()},
+                                                         {"panel_activity_oil_evening", pkg.oil_evening()},
+                                                         {"panel_activity_oil_midnight", pkg.oil_midnight()}};
+            int type = 1;
+            // A meal's flag is set while its oil waits to be taken.
+            for (const auto& [key, open] : meals) out.push_back({panelText(key), open, false, type++});
+            break;
+        }
+        case Page::Start: {
+            for (int d = 1; d <= kStartDays; ++d) {
+                const bool done = d <= pkg.start_received_days();
+                const bool can = !done && d <= pkg.start_avalible_days();
+                out.push_back({panelText("panel_activity_start_day", {static_cast<long long>(d)}), can, done, d});
+            }
+            break;
+        }
+        case Page::Trainee: break;
+    }
+    return out;
+}
+
+std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& pkg, ActivityPanelView view) {
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->data.CopyFrom(pkg);
+    p->pages = pagesOf(pkg, view);
+    const Page first = view == ActivityPanelView::Rebate    ? Page::Start
+                       : view == ActivityPanelView::Trainee ? Page::Trainee
+                                                            : Page::SignIn;
+    auto* root = p->layout.get();
+    if (fresh) {
+        screen::label(root, "txt_title", panelText("panel_activity_title"));
+        std::weak_ptr<ActivityPanel> weak = p;
+        p->menu_ = screen::rowList(
+            root, "menu", kMenuRow, kActivityMenuWidth, kActivityMenuHeight,
+            [weak] {
+                auto self = weak.lock();
+                return self ? static_cast<int>(self->pages.size()) : 0;
+            },
+            [weak](LayoutNode& row, int i) {
+                auto self = weak.lock();
+                if (!self || i < 1 || i > static_cast<int>(self->pages.size())) return;
+                const Page pg = self->pages[static_cast<std::size_t>(i - 1)];
+                screen::label(&row, "item_name", pageName(pg));
+                panelShow(&row, "item/light_box", pg == self->page);
+                panelShow(&row, "item/icon", pg != self->page);
+                const auto rs = rowsOf(pg, self->data);
+                bool dot = false;
+                for (const auto& r : rs) dot = dot || r.claimable;
+                panelShow(&row, "flag", dot);
+            });
+        if (p->menu_)
+            p->menu_->setOnTapFunc([weak](ListRow&, int i, float, float) {
+                auto self = weak.lock();
+                if (self && i >= 1 && i <= static_cast<int>(self->pages.size()))
+                    self->showPage(self->pages[static_cast<std::size_t>(i - 1)]);
+            });
+        p->list_ = screen::rowList(
+            root, "list", kRow, kActivityRowWidth, kActivityRowHeight,
+            [weak] {
+                auto self = weak.lock();
+                return self ? static_cast<int>(self->rows.size()) : 0;
+            },
+            [weak](LayoutNode& row, int i) {
+                auto self = weak.lock();
+                if (!self || i < 1 || i > static_cast<int>(self->rows.size())) return;
+                const auto& r = self->rows[static_cast<std::size_t>(i - 1)];
+                screen::label(&row, "title", r.title);
+                for (int c = 1; c <= 4; ++c) panelShow(&row, "item_" + std::to_string(c), false);
+                panelShow(&row, "btn", !r.done);
+                panelShow(&row, "hav_flag", r.done);
+                panelLabel(&row, "btn/txt_name", panelText("panel_activity_claim"));
+                panelLabel(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
+                if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red")))
+                    b->setEnabled(r.claimable);
+                panelTap(&row, "btn/btn_red", [weak, i] {
+                    if (auto s = weak.lock()) s->claim(i);
+                });
+            });
+    }
+    p->showPage(first);
+    return p;
+}
+
+void ActivityPanel::refreshPanel(const msg::DseActivityData& pkg, int code) {
+    (void)code;
+    ifOpen([&pkg](ActivityPanel& p) {
+        p.data.CopyFrom(pkg);
+        p.redraw();
+    });
+}
+
+void ActivityPanel::showReward(int id, int item) {
+    (void)item;
+    if (Alerts::exists()) Alerts::instance().Wind_Words(panelText("panel_activity_claim_done", {static_cast<long long>(id)}));
+}
+
+void ActivityPanel::claimAnswered(int id, int res) {
+    ifOpen([id, res](ActivityPanel& p) {
+        const int row = p.pendingRow_;
+        p.pendingRow_ = 0;
+        if (res != 0 || id != giftId(p.page) || row < 1 || row > static_cast<int>(p.rows.size())) return;
+        auto& r = p.rows[static_cast<std::size_t>(row - 1)];
+        r.claimable = false;
+        r.done = true;
+        if (p.list_) p.list_->reset();
+    });
+}
+
+void ActivityPanel::resultToast(int res) {
+    if (Alerts::exists()) Alerts::instance().Wind_Words(panelText("panel_activity_result_" + std::to_string(res)));
+}
+
+void ActivityPanel::showPanelByIndex(int index) {
+    auto p = panel();
+    if (!p) {
+        // Not open: the window opens on that page with the next data.
+        if (ActivityHub::exists()) ActivityHub::instance().setActivityPanelFlag(true);
+        if (auto* s = SocketSender::find()) s->ActivityData();
+        return;
+    }
+    if (index >= 0 && index < static_cast<int>(p->pages.size())) p->showPage(p->pages[static_cast<std::size_t>(index)]);
+}
+
+void ActivityPanel::showPage(Page pg) {
+    page = pg;
+    redraw();
+}
+
+void ActivityPanel::redraw() {
+    rows = rowsOf(page, data);
+    screen::label(layout.get(), "txt_tip", pageName(page));
+    if (menu_) menu_->reset();
+    if (list_) list_->reset();
+}
+
+engine::Node* ActivityPanel::claimButton() const {
+    if (!list_) return nullptr;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (rows[static_cast<std::size_t>(i)].claimable)
+            if (auto row = std::dynamic_pointer_cast<LayoutRow>(list_->getItemAt(i + 1)))
+                return row->node().findPath("btn/btn_red").get();
+    return nullptr;
+}
+
+void ActivityPanel::claim(int row) {
+    if (row < 1 || row > static_cast<int>(rows.size())) return;
+    const auto& r = rows[static_cast<std::size_t>(row - 1)];
+    if (!r.claimable) return;
+    auto* sender = SocketSender::find();
+    if (!sender) return;
+    if (ActivityHub::exists()) ActivityHub::instance().setActivityShowPanelFlag(true);
+    pendingRow_ = row;
+    if (r.type != 0)
+        sender->getActivityGift(giftId(page), r.type);
+    else
+        sender->getActivityGift(giftId(page));
+}
+
+}  // namespace kh

@@ -1,0 +1,211 @@
+// The activity hub: the general activity data opens what its openers asked
+// for, in order; the alloy reply opens its screen only on a successful state
+// reply; the Valentine's state; the web calls' addresses; the general
+// activity window's claim against the devserver's rules.
+
+#include <gtest/gtest.h>
+
+#include "ActivityHubWorld.h"
+#include "app/game/core/Channels.h"
+#include "app/game/core/StartupGlobals.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "arena.pb.h"
+#include "festival.pb.h"
+#include "platform/BuildSettings.h"
+
+namespace kh::test {
+namespace {
+
+int callIndex(const PortCalls& calls, const std::string& prefix) {
+    const auto& all = calls.calls();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(ActivityHub, OneGeneralReplyOpensEveryScreenAskedForInOrder) {
+    ActivityHubWorld w;
+    auto& hub = ActivityHub::instance();
+    hub.setXSPQOpen(true);
+    hub.setActivityPanelFlag(true);
+    hub.setXFFLPanelOpen(true);
+    hub.setCJZJData(true, true);
+    w.clearSent();
+    w.answer("DceActivityData");
+    EXPECT_TRUE(ActivityPanel::isOpen());
+    const int xspq = callIndex(w.calls(), "ActivityXSPQPanel.new");
+    const int xffl = callIndex(w.calls(), "ActivityXFFLPanel.new");
+    EXPECT_GE(xspq, 0);
+    EXPECT_GT(xffl, xspq);
+    EXPECT_FALSE(hub.getXSPQOpen());
+    EXPECT_FALSE(hub.generalRequested());
+    EXPECT_FALSE(hub.getXFFLPanelOpen());
+    EXPECT_FALSE(hub.cjzjRequested());
+    // A second reply, with nothing asked for, opens nothing more.
+    w.clearSent();
+    w.answer("DceActivityData");
+    EXPECT_FALSE(w.calls().has("ActivityXSPQPanel.new"));
+    EXPECT_FALSE(w.calls().has("ActivityXFFLPanel.new"));
+}
+
+TEST(ActivityHub, TheCursorGiftsRequestWaitsWhileTheGiftIsOff) {
+    ActivityHubWorld w;
+    auto& hub = ActivityHub::instance();
+    hub.setCursorLibaoOpen(true);
+    w.answer("DceActivityData");
+    EXPECT_TRUE(hub.getCursorLibaoOpen());
+    ports::events().ActivityCursorLibaoPanel.ifOpen.bind([] { return true; });
+    w.answer("DceActivityData");
+    EXPECT_FALSE(hub.getCursorLibaoOpen());
+    EXPECT_TRUE(w.calls().has("ActivityCursorLibaoPanel.refresh"));
+}
+
+struct AlloyCase {
+    int cmd, res;
+    bool asked;
+    bool opens, refreshes;
+};
+
+TEST(ActivityHub, AnAlloyReplyOpensItsScreenOnlyOnSuccess) {
+    const std::vector<AlloyCase> cases = {
+        {0, 0, true, true, false},
+        {0, 0, false, false, true},
+        {0, 3, true, false, false},
+        {1, 0, true, false, true},
+        {1, 2, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ActivityHubWorld w;
+        auto& hub = ActivityHub::instance();
+        if (c.asked) hub.openXHFLPanel();
+        w.clearSent();
+        msg::DseAlloyActivityOpt pkg;
+        pkg.set_cmd(c.cmd);
+        pkg.set_res(c.res);
+        ports::activities().ActivityHubReplies.showXHFLPanel(pkg);
+        const std::string what = "cmd " + std::to_string(c.cmd) + " res " + std::to_string(c.res);
+        EXPECT_EQ(w.calls().has("ActivityXHFLPanel.new"), c.opens) << what;
+        EXPECT_EQ(w.calls().has("ActivityXHFLPanel.refresh"), c.refreshes) << what;
+    }
+    // A failed reply keeps the request for the next successful one.
+    ActivityHubWorld w;
+    ActivityHub::instance().openXHFLPanel();
+    msg::DseAlloyActivityOpt failed;
+    failed.set_res(1);
+    ActivityHub::instance().showXHFLPanel(failed);
+    msg::DseAlloyActivityOpt ok;
+    w.clearSent();
+    ActivityHub::instance().showXHFLPanel(ok);
+    EXPECT_TRUE(w.calls().has("ActivityXHFLPanel.new"));
+}
+
+TEST(ActivityHub, ValentinesDayOpensOnceAndKeepsItsRankingSorted) {
+    ActivityHubWorld w;
+    auto& hub = ActivityHub::instance();
+    msg::DseValentineDataRequest reply;
+    reply.set_score(40);
+    hub.ShowValentinesDayPanel(reply);
+    EXPECT_FALSE(w.calls().has("ActivtyValentinesDayPanel.new"));
+    EXPECT_EQ(hub.getValentinesCurScore(), 0);
+    hub.openValentinesDayPanel();
+    hub.openValentinesDayPanel();
+    ports::activities().ActivityHubReplies.ShowValentinesDayPanel(reply);
+    ports::activities().ActivityHubReplies.ShowValentinesDayPanel(reply);
+    EXPECT_EQ(w.calls().count("ActivtyValentinesDayPanel.new"), 1);
+    EXPECT_EQ(hub.getValentinesCurScore(), 40);
+
+    msg::DseRankList ranks;
+    for (int r : {3, 1, 2}) ranks.mutable_data()->add_list()->set_rank(r);
+    hub.setValentinesCurRankList(ranks);
+    std::vector<int> order;
+    for (const auto& p : hub.getValentinesCurRankList()) order.push_back(p.rank());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
+    struct HostCase {
+        const char* host;
+        bool release;
+        const char* scheme;
+    };
+    for (const auto& c : std::vector<HostCase>{{"http://web.test", false, "http://web.test"},
+                                               {"http://web.test", true, "https://web.test"},
+                                               {"web.test", false, "https://web.test"},
+                                               {"https://web.test/", true, "https://web.test/"},
+                                               {"", true, ""}})
+        EXPECT_EQ(ActivityHub::webHost(c.host, c.release), c.scheme) << c.host;
+    EXPECT_EQ(ActivityHub::webAddress("https://web.test/", "/cdkey/origin",
+                                      {{"uid", "1&admin=1"}, {"channel", "23"}, {"openid", "a b#c"}, {"origin", "7"}}),
+              "https://web.test/cdkey/origin?uid=1%26admin%3D1&channel=23&openid=a%20b%23c&origin=7");
+    EXPECT_EQ(ActivityHub::webAddress("", "/cdkey/origin", {{"uid", "1"}}), std::nullopt);
+
+    ActivityHubWorld w;
+    std::vector<ActivityWebCall> posted;
+    auto& hub = ActivityHub::instance();
+    hub.post = [&posted](const ActivityWebCall& c) { posted.push_back(c); };
+    hub.getGiftInYYB();
+    EXPECT_TRUE(posted.empty());  // no web host in this build
+    auto& build = w.modules->add<StartupGlobals>();
+    build.ActiveURL = "http://web.test";
+    build.LOGIN_CHANNEL = Channels::APPSTORE_SERVER;
+    // A development build keeps the host's plain scheme; a release never sends over it.
+    hub.getGiftInYYB();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].url, "http://web.test/myappuseraward/userinfo/update?openid=&uid=30001");
+    posted.clear();
+    w.modules->add<platform::BuildSettings>(platform::Json{{"platform", {{"release", true}}}});
+    hub.getGiftInYYB();
+    ModelPorts::instance().ActivitySystem.getShereCDKey();
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0].url, "https://web.test/myappuseraward/userinfo/update?openid=&uid=30001");
+    EXPECT_EQ(posted[1].url, "https://web.test/cdkey/origin?uid=30001&channel=23&openid=&origin=0");
+    // The token call needs the channel SDK's flag: nothing on the desktop.
+    build.LOGIN_CHANNEL = Channels::TENCETN_SERVER;
+    hub.getTenPackage();
+    EXPECT_EQ(posted.size(), 2u);
+    hub.tenInfo = [] { return std::optional<std::pair<std::string, std::string>>({"1", "tok en"}); };
+    hub.getTenPackage();
+    ASSERT_EQ(posted.size(), 3u);
+    EXPECT_TRUE(posted[2].carriesToken);
+    EXPECT_NE(posted[2].url.find("token=tok%20en"), std::string::npos);
+}
+
+TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNothing) {
+    ActivityHubWorld w;
+    ports::activities().YYActivityBar.getActivity(41)->fun();
+    w.answerSent();
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->page, ActivityPanel::Page::SignIn);
+    ASSERT_EQ(p->rows.size(), 1u);
+    EXPECT_TRUE(p->rows[0].claimable);
+    w.frame();
+    ASSERT_NE(p->claimButton(), nullptr);
+    p->claim(1);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceActivity"}));
+    w.answerSent();
+    EXPECT_TRUE(p->rows[0].done);
+    EXPECT_FALSE(p->rows[0].claimable);
+    EXPECT_EQ(p->claimButton(), nullptr);
+
+    // The noon oil waits; a refused answer leaves it waiting.
+    p->showPage(ActivityPanel::Page::Oil);
+    ASSERT_EQ(p->rows.size(), 3u);
+    EXPECT_TRUE(p->rows[0].claimable);
+    EXPECT_FALSE(p->rows[1].claimable);
+    p->claim(1);
+    const auto toasts = w.toasts().size();
+    msg::DseActivity refused;
+    refused.set_id(2);
+    refused.set_res(1);
+    w.deliver(refused);
+    EXPECT_TRUE(p->rows[0].claimable);
+    EXPECT_GT(w.toasts().size(), toasts);
+    ActivityPanel::close();
+    EXPECT_FALSE(ActivityPanel::isOpen());
+}
+
+}  // namespace
+}  // namespace kh::test

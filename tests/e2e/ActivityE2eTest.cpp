@@ -1,0 +1,96 @@
+// The activity bar and the general activity window end to end against the
+// devserver's standard world, headless, from the home port by real taps: the
+// account's schedule opens some activities and has closed one; the bar
+// button unfolds the bar with the open activities; the trainee welfare
+// entry opens the general activity window, whose sign-in the server takes;
+// the window closes and nothing is left waiting.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/activities/ActivityBar.h"
+#include "app/kit/BasePanel.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/home/BaseUI.h"
+#include "engine/Label.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+json activityRow(int id, long long end) {
+    return {{"id", id}, {"enable", true}, {"start", 0}, {"end", end}, {"para", ""}};
+}
+
+bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    // The account's schedule: the first-recharge gift and the gem gift run,
+    // the recharge rebate ended long ago; a commander in the third day.
+    auto world = devserver::standardWorld();
+    world["state"]["switches"]["rows"] =
+        json::array({activityRow(41, 2147483647), activityRow(7, 2147483647), activityRow(48, 1000)});
+    world["state"]["player"]["regdaycount"] = 3;
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
+
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+
+    // The bar button unfolds the bar with the open activities, in the bar's order.
+    w.advance(0.1);
+    auto* barButton = home->find("topLeft", "btn_limt_active/btn");
+    ASSERT_NE(barButton, nullptr);
+    ASSERT_TRUE(test::press(barButton)) << "visible " << barButton->isVisible() << " parent "
+                                        << barButton->getParent()->isVisible() << " panels "
+                                        << BasePanel::getPanelCount() << " " << w.status();
+    auto& st = BaseUIState::instance();
+    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 995); }, 10)) << w.status();
+    w.advance(1.1);
+    EXPECT_EQ(st.limitOpenList, ActivityBar::instance().getOpenList());
+    EXPECT_FALSE(listed(st.limitOpenList, 48)) << "the rebate's run has ended";
+    ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
+
+    // The trainee welfare entry: the general activity window, whose sign-in the server takes.
+    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 995) - st.limitOpenList.begin();
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+    ASSERT_NE(item, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(w.runUntil([] { return WelfarePanel::isOpen(); }, 10)) << w.status();
+    auto p = WelfarePanel::panel();
+    const int signed_ = p->data.monthsigntake();
+    ASSERT_TRUE(p->signButton() && p->signButton()->isVisible());
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->signButton()));
+    ASSERT_TRUE(w.runUntil([&p, signed_] { return p->data.monthsigntake() == signed_ + 1; }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceMonthSignTake").size(), 1u);
+    while (BasePanel::getPanelCount() > 1) {
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        // What the sign-in gave, shown over the window.
+        PanelStack::instance().Panel_Stack.back().instance->closePanel();
+    }
+
+    // Close: nothing is left waiting.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !WelfarePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
