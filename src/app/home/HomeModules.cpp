@@ -164,6 +164,8 @@ void addHomeModules(ModuleSet& set) {
     bindActivityBar(baseUi.yy);
     set.add<SupplySystem>();
     if (PanelStack::exists()) bindPanelStack(PanelStack::instance());
+    // A battle that leaves every screen behind closes them all first.
+    ports::home().BasePanel.CloseAllPanel.bind([] { BasePanel::CloseAllPanel(); });
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("BaseScene", [] { return std::make_shared<BaseScene>(); });

@@ -15,6 +15,8 @@
 #include "app/ports/MapWars.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
+#include "app/home/screens/ReHeadPanel.h"
+#include "app/home/screens/SetAlarmPanel.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -549,6 +551,25 @@ TEST_F(HomeScreen, ShopOpenerOrder) {
     EXPECT_EQ(w.calls(), (std::vector<std::string>{"SocketSender.DceCaptainData", "SocketSender.GetShopSpyData",
                                                    "SocketSender.getBagItemData", "ShopSystem.SetShopSystem_Open(1)",
                                                    "SocketSender.getShopItemData"}));
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// A battle that leaves every screen behind closes them through the home port's port.
+TEST_F(HomeScreen, TheCloseAllPortClosesEveryOpenScreen) {
+    build();
+    ASSERT_TRUE(SetAlarmPanel::open());
+    ASSERT_TRUE(ReHeadPanel::open());
+    ASSERT_EQ(BasePanel::getPanelCount(), 2);
+    ports::home().BasePanel.CloseAllPanel();
+    w.frame();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
+    EXPECT_FALSE(SetAlarmPanel::isOpen());
+    EXPECT_FALSE(ReHeadPanel::isOpen());
 }
 
 }  // namespace
