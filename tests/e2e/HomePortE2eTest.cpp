@@ -23,6 +23,7 @@
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
+#include "app/services/screens/SystemSetingPanel.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace kh;
@@ -89,6 +90,17 @@ TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     ASSERT_TRUE(WelfarePanel::isOpen()) << run.state();
     ASSERT_TRUE(run.tap(WelfarePanel::panel()->layout->findPath("btn_close").get()));
     EXPECT_FALSE(WelfarePanel::isOpen());
+
+    // The settings button opens the settings, whose music switch turns the music off.
+    ASSERT_TRUE(run.tap(home->find("bottomRight", "config_btn/btn")));
+    ASSERT_TRUE(w.runUntil([] { return SystemSetingPanel::isOpen(); }, 5)) << run.state();
+    ASSERT_TRUE(run.tap(SystemSetingPanel::panel()->layout->findPath("btn_music").get()));
+    EXPECT_FALSE(SystemSetingPanel::getbgVolume());
+    ASSERT_TRUE(run.tap(SystemSetingPanel::panel()->layout->findPath("btn_music").get()));
+    EXPECT_TRUE(SystemSetingPanel::getbgVolume());
+    ASSERT_TRUE(run.tap(SystemSetingPanel::panel()->layout->findPath("btn_close").get()));
+    EXPECT_FALSE(SystemSetingPanel::isOpen());
+    EXPECT_TRUE(run.settled()) << run.state();
 
     // The gold button opens the supply centre.
     ASSERT_TRUE(run.tap(home->find("topLeft", "gold_btn")));

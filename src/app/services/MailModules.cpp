@@ -7,10 +7,19 @@
 #include "app/services/ServicesModules.h"
 #include "app/services/ShareSystem.h"
 #include "app/services/ZhanBaoSystem.h"
+#include "app/services/screens/SystemSetingPanel.h"
+#include "app/kit/AudioManager.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
 void addMailModules(ModuleSet& set) {
+    // The settings: the home port's settings button, and the switches the audio reads.
+    ports::services().SystemSetingPanel.new_.bind([] { SystemSetingPanel::new_(); });
+    if (auto* audio = AudioManager::find()) {
+        audio->musicOn = &SystemSetingPanel::getbgVolume;
+        audio->effectsOn = &SystemSetingPanel::getEffectVolume;
+    }
     bindZhanBaoPorts(set.add<ZhanBaoSystem>());
     bindSharePorts(set.add<ShareSystem>());
     bindPlayerNamePorts(set.add<PlayerNameSystem>());

@@ -1,0 +1,67 @@
+#include "app/services/screens/SystemSetingPanel.h"
+
+#include "app/kit/AudioManager.h"
+#include "engine/AudioEngine.h"
+#include "engine/Engine.h"
+#include "platform/KeyValueStore.h"
+
+namespace kh {
+
+namespace {
+
+bool storedSwitch(const char* key) {
+    auto* store = platform::KeyValueStore::find();
+    return store == nullptr || store->getBoolForKey(key, true);
+}
+
+void storeSwitch(const char* key, bool on) {
+    if (auto* store = platform::KeyValueStore::find()) store->setBoolForKey(key, on);
+}
+
+}  // namespace
+
+std::shared_ptr<SystemSetingPanel> SystemSetingPanel::new_() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    std::weak_ptr<SystemSetingPanel> weak = p;
+    screen::onTap(p->layout.get(), "btn_music", [weak] {
+        setbgVolume(!getbgVolume());
+        if (auto self = weak.lock()) self->draw();
+    });
+    screen::onTap(p->layout.get(), "btn_effect", [weak] {
+        setEffectVolume(!getEffectVolume());
+        if (auto self = weak.lock()) self->draw();
+    });
+    p->draw();
+    return p;
+}
+
+bool SystemSetingPanel::getbgVolume() { return storedSwitch(kMusicKey); }
+
+bool SystemSetingPanel::getEffectVolume() { return storedSwitch(kEffectKey); }
+
+void SystemSetingPanel::setbgVolume(bool on) {
+    storeSwitch(kMusicKey, on);
+    if (on) {
+        AudioManager::playBaseMusic();
+    } else if (auto* e = engine::Engine::currentOrNull()) {
+        e->audio().stopMusic();
+    }
+}
+
+void SystemSetingPanel::setEffectVolume(bool on) {
+    storeSwitch(kEffectKey, on);
+    if (!on)
+        if (auto* e = engine::Engine::currentOrNull()) e->audio().stopAllEffects();
+}
+
+void SystemSetingPanel::draw() {
+    auto* root = layout.get();
+    screen::label(root, "txt_title", screen::text("panel_system_setting_title"));
+    screen::label(root, "txt_music", screen::text("panel_system_setting_music"));
+    screen::label(root, "txt_effect", screen::text("panel_system_setting_effect"));
+    screen::label(root, "btn_music_txt", screen::text(getbgVolume() ? "panel_set_alarm_on" : "panel_set_alarm_off"));
+    screen::label(root, "btn_effect_txt", screen::text(getEffectVolume() ? "panel_set_alarm_on" : "panel_set_alarm_off"));
+}
+
+}  // namespace kh
