@@ -39,8 +39,9 @@ inline FeatureWorldOptions campWarOptions() {
 
 class CampWarWorld : public FeatureWorld {
 public:
-    explicit CampWarWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), campWarOptions()) {
+    explicit CampWarWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>(),
+                          const FeatureWorldOptions& options = campWarOptions())
+        : FeatureWorld(std::move(backend), options) {
         // The shipped texts: "key<TAB>text" lines below two header lines.
         for (const char* file : {"localText.txt", "configLocalText.txt"}) {
             std::ifstream in(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
