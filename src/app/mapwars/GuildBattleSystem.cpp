@@ -15,6 +15,7 @@
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/kit/AudioManager.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
 
 namespace kh {
 
@@ -90,6 +91,7 @@ void GuildBattleSystem::processData(const msg::DseGuildBattleData& pkg) {
     if (pkg.islandid() != currentPortId_) {
         currentPortId_ = pkg.islandid();
         needPosition = true;
+        GuildBattleScene::goMove();
     }
     guildRank_ = pkg.rank();
     guildScore_ = pkg.points();

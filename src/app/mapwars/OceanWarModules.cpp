@@ -6,6 +6,7 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/ports/MapWars.h"
 
 namespace kh {
@@ -52,6 +53,8 @@ void addOceanWarModules(ModuleSet& set) {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("AtlanticeBattleScene", [] { return std::make_shared<AtlanticeBattleScene>(); });
         scenes.registerObject("AtlanticeBattleUI", [] { return std::make_shared<AtlanticeBattleUI>(); });
+        scenes.registerObject("GuildBattleScene", [] { return std::make_shared<GuildBattleScene>(); });
+        scenes.registerObject("GuildBattleUI", [] { return std::make_shared<GuildBattleUI>(); });
     }
 }
 

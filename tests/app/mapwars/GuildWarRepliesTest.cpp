@@ -12,6 +12,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
 
 namespace kh::test {
 namespace {
@@ -199,6 +200,40 @@ TEST_F(GuildWarReplies, DevserverMoveAndAttackReachTheController) {
     w.answer("DceGuildBattleMove", "target: 1", kGuildNow + 40);
     EXPECT_EQ(war().getCurrentPortId(), 1);
     EXPECT_EQ(w.state["guildWar"]["islandid"], 1);
+}
+
+// The fight running: entry, then the state reply, opens the island map; a tap
+// on a neighbouring island asks to go there, one on an island too far away
+// or on the centre island asks nothing.
+TEST_F(GuildWarReplies, EntryOpensTheIslandMapAndTapsAskForMoves) {
+    w.level(30);
+    w.state["guild"]["joined"] = "7001";
+    msg::DseGuildData guild;
+    guild.set_id("7001");
+    GuildOptData::instance().processData(guild);
+    war().needOpen = true;
+    war().clientAskData = true;
+    w.answer("DceGuildBattleEnter", "", kGuildNow);
+    ASSERT_TRUE(war().isOpen);
+    w.answer("DceGuildBattleData", "", kGuildNow);
+    w.frame();
+    ASSERT_TRUE(SceneSystem::instance().currentScene);
+    EXPECT_EQ(SceneSystem::instance().currentScene->className(), "GuildBattleScene");
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    auto* map = GuildBattleScene::panel();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->islandNodes().size(), 9u);
+    EXPECT_FALSE(war().clientAskData);
+    EXPECT_FALSE(war().getOwnIsland().empty()) << "island 1 is the guild's";
+    auto tapIsland = [&](int id) {
+        w.clearSent();
+        const auto at = map->islandNodes().at(id).node->convertToWorldSpace({0, 0});
+        map->touchBegan(at);
+        map->touchEnded(at);
+        return w.sentCount("DceGuildBattleMove");
+    };
+    EXPECT_EQ(tapIsland(9), 0) << "not a neighbour";
+    EXPECT_EQ(tapIsland(2), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/GuildBattleTables.h"
 #include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/ports/Pve.h"
 
 namespace kh::replies {
@@ -45,7 +46,8 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
     if (!w->needOpen) return;
     if (w->isOpen) {
         w->isOpenContributeRank = false;
-        if (guildWarScreenOpen() || !w->clientAskData) return;
+        if (guildWarScreenOpen()) return GuildBattleScene::updatePortList();
+        if (!w->clientAskData) return;
         const auto row = GuildBattleBaseDataLib::getData();
         const int reqLevel = row ? row->reqLevel : 0;
         if (scenekit::playerLevel() < reqLevel) {
