@@ -1,7 +1,7 @@
 // The standard world's part for the island guild battle: a small war on the
 // shipped island map (islands 1 to 9, the unheld centre island 8). The
 // player's guild holds island 1, where the player's fleet starts; the
-// "Iron Tide" guild holds islands 6 and 9, the rest are empty. A move onto an
+// "Storm Petrels" guild holds islands 6 and 9, the rest are empty. A move onto an
 // island of the own guild moves there; a move onto an empty or enemy island
 // is an attack that the player wins, and the island passes to the own guild.
 // The fight runs every day but Friday, the whole day, unless a test sets
@@ -68,7 +68,7 @@ std::string ownGuildIdOf(Exchange& ex) { return ex.state()["guild"].value("joine
 std::string guildNameOf(Exchange& ex, const std::string& id) {
     for (auto& g : ex.state()["guild"]["directory"])
         if (g.value("id", "") == id) return g.value("name", "");
-    return id == kRivalGuild ? "Iron Tide" : "";
+    return id == kRivalGuild ? "Storm Petrels" : "";
 }
 
 std::string holderIdOf(Exchange& ex, json& w, int island) {

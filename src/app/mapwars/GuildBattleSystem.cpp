@@ -15,6 +15,7 @@
 #include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/kit/AudioManager.h"
+#include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 
 namespace kh {
@@ -23,21 +24,9 @@ namespace {
 
 GuildBattlePortOptData* guildIslands() { return GuildBattlePortOptData::find(); }
 
-long long guildRawNow() {
-    const auto* c = ServerClock::find();
-    return c ? c->getOldServerTime() : 0;
-}
-
 long long guildZoneNow() {
     const auto* c = ServerClock::find();
     return c ? c->getServerTime() : 0;
-}
-
-long long guildZoneSecondsOfDay() {
-    const auto* c = ServerClock::find();
-    if (!c) return 0;
-    const auto w = c->serverWallClock();
-    return w.hour * 3600LL + w.minute * 60LL + w.second;
 }
 
 // The weekdays of a "|" joined server text, the first piece dropped.
@@ -85,7 +74,7 @@ void GuildBattleSystem::processData(const msg::DseGuildBattleData& pkg) {
     cdType_ = pkg.cdtype();
     // The server's cooldown is taken once per stay on the map; the own count
     // runs on after that, except in trustee mode, where the server plays.
-    if (!inited || isAutoBattle) cdTime_ = static_cast<int>(std::max(0LL, pkg.cd() - guildRawNow()));
+    if (!inited || isAutoBattle) cdTime_ = static_cast<int>(std::max(0LL, pkg.cd() - CampBattleSystem::rawNow()));
     canOpt_ = cdTime_ <= 0;
     if (auto* m = guildIslands()) m->processData(pkg.islandlist());
     if (pkg.islandid() != currentPortId_) {
@@ -276,7 +265,7 @@ void GuildBattleSystem::returnHome() {
     AudioManager::playBaseMusic();
 }
 
-void GuildBattleSystem::addReportList(campwar::Report report) { campwar::addReport(reportList_, std::move(report), guildRawNow()); }
+void GuildBattleSystem::addReportList(campwar::Report report) { campwar::addReport(reportList_, std::move(report), CampBattleSystem::rawNow()); }
 
 std::vector<campwar::Report> GuildBattleSystem::getBattleReportList(int kind) const {
     if (kind == 0) return reportList_;
@@ -322,7 +311,7 @@ void GuildBattleSystem::checkNeedUpdate() {
 
 void GuildBattleSystem::update() {
     const auto row = GuildBattleBaseDataLib::getData();
-    const long long ofDay = guildZoneSecondsOfDay();
+    const long long ofDay = CampBattleSystem::zoneSecondsOfDay();
     // 1. the start flag
     if (needUpdate_ && row && scenekit::playerLevel() >= row->reqLevel) {
         const auto start = campwar::dayTimeOf(row->battleStartTime), end = campwar::dayTimeOf(row->battleEndTime);
@@ -339,6 +328,7 @@ void GuildBattleSystem::update() {
         canOpt_ = cdTime_ <= 0;
         if (cdTime_ <= 0) cdTime_ = 0;
     }
+    if (auto* ui = GuildBattleUI::getInstance()) ui->update();
     // 3. the rest only inside the running war
     if (!isOpen || !needOpen) return;
     if (serverEndTime_ && campwar::secondsUntil(ofDay, *serverEndTime_) <= 0) {

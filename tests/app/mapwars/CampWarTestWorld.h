@@ -37,6 +37,18 @@ inline FeatureWorldOptions campWarOptions() {
     return o;
 }
 
+// The same world with the guild war's and the ocean battle's modules as well.
+inline FeatureWorldOptions guildWarOptions() {
+    auto o = campWarOptions();
+    o.features = [](ModuleSet& set) {
+        set.add<CanUseSystem>();
+        set.add<SceneSystem>();
+        addCampWarModules(set);
+        addOceanWarModules(set);
+    };
+    return o;
+}
+
 class CampWarWorld : public FeatureWorld {
 public:
     explicit CampWarWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>(),

@@ -19,17 +19,6 @@ namespace {
 
 constexpr long long kGuildNow = 1700000000;  // a Tuesday, 22:13 UTC
 
-FeatureWorldOptions guildWarOptions() {
-    auto o = campWarOptions();
-    o.features = [](ModuleSet& set) {
-        set.add<CanUseSystem>();
-        set.add<SceneSystem>();
-        addCampWarModules(set);
-        addOceanWarModules(set);
-    };
-    return o;
-}
-
 class GuildWarReplies : public ::testing::Test {
 protected:
     void SetUp() override {

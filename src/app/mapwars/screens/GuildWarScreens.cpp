@@ -109,6 +109,7 @@ campwar::MapBounds GuildBattleScene::bounds() const {
 
 void GuildBattleScene::updatePortList() {
     if (liveGuildScene) liveGuildScene->redraw();
+    if (liveGuildUI) liveGuildUI->update();
 }
 
 void GuildBattleScene::redraw() {
