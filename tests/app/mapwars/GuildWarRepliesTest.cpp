@@ -125,6 +125,38 @@ TEST_F(GuildWarReplies, OutsideTheFightTheStateReplyAsksForTheRankingOfThePhase)
     EXPECT_TRUE(w.sent().empty());
 }
 
+TEST_F(GuildWarReplies, OutsideTheWarEachPhaseAsksForItsOwnRanking) {
+    // Tuesday 22:13 on the server's clock.
+    struct Case {
+        const char* times;
+        int step;
+        const char* qualification;
+        int signUpLists, rankLists;
+        bool refused;
+    };
+    for (const Case& c : {
+             Case{R"(starttime: "|23|59" endtime: "|23|59")", 1, "isSign: false", 1, 0, false},
+             Case{R"(starttime: "|22|30" endtime: "|23|30")", 2, "isSign: false", 1, 0, false},
+             Case{R"(starttime: "|22|0" endtime: "|23|0")", 3, "isSign: true battlesignrank: 3", 1, 0, false},
+             Case{R"(starttime: "|22|0" endtime: "|23|0")", 3, "isSign: true battlesignrank: 21", 0, 0, true},
+             Case{R"(starttime: "|20|0" endtime: "|21|0")", 4, "isSign: true battlesignrank: 3", 0, 1, false},
+         }) {
+        w.clearSent();
+        const std::string refusal = Config_LocaleText::instance().lang("panel_guildBattle_contribute_1_2");
+        const auto refusals = [&] { return std::count(w.toasts().begin(), w.toasts().end(), refusal); };
+        const auto before = refusals();
+        war().needOpen = true;
+        war().isOpenContributeRank = true;
+        send<msg::DseGuildBattleEnter>("res: 1");
+        send<msg::DseGuildBattleData>(std::string(c.times) + " " + c.qualification +
+                                      R"( openday: "|2|6" signtimes: 86400 preparetimes: 3600)");
+        EXPECT_EQ(war().getStepAndTime().step, c.step) << c.times;
+        EXPECT_EQ(w.sentCount("DceGuildBattleSignUpList"), c.signUpLists) << c.times << " " << c.qualification;
+        EXPECT_EQ(w.sentCount("DceGuildBattleRankList"), c.rankLists) << c.times;
+        EXPECT_EQ(refusals() - before, c.refused ? 1 : 0) << c.qualification;
+    }
+}
+
 TEST_F(GuildWarReplies, BelowTheLevelTheMapStaysShutAndTheAskStands) {
     w.level(29);
     war().needOpen = true;
