@@ -476,8 +476,12 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
 
 void addOceanWarWorld(nlohmann::json& world) {
     world["state"][kOceanArea] = {{"season", 1}, {"level", 1}, {"exp", 0}, {"matches", 0}};
+    addGuildWarWorld(world);
 }
 
-void addOceanWarRules(Rules& rules) { rules.on<msg::DceOceanBattle>(onOceanBattle); }
+void addOceanWarRules(Rules& rules) {
+    rules.on<msg::DceOceanBattle>(onOceanBattle);
+    addGuildWarRules(rules);
+}
 
 }  // namespace kh::devserver::world

@@ -38,6 +38,7 @@ void addCrossServerWorld(nlohmann::json& world);
 void addChampionshipWorld(nlohmann::json& world);
 void addCampWarWorld(nlohmann::json& world);
 void addOceanWarWorld(nlohmann::json& world);
+void addGuildWarWorld(nlohmann::json& world);  // from addOceanWarWorld
 
 // The rules of the features (Rules.h), called by standardRules().
 // The login burst and the commander's record (StandardWorld.cpp).
@@ -65,5 +66,6 @@ void addCrossServerRules(Rules& rules);
 void addChampionshipRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);
+void addGuildWarRules(Rules& rules);  // from addOceanWarRules
 
 }  // namespace kh::devserver::world

@@ -12,6 +12,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
+#include "app/game/models/ports/ModelPorts.h"
 
 namespace kh {
 
@@ -36,6 +37,10 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
         // a previous login may show meanwhile.
         if (ports::Activities::exists()) ports::activities().YYActivitySystem.resetForLogin();
         sender.getAutherData();
+    });
+    // The guild war's silent refresh after login: its state reply opens nothing.
+    p.setGuildBattleJustGetData.bind([](bool value) {
+        if (ModelPorts::exists()) ModelPorts::instance().GuildBattleSystem.justGetData = value;
     });
     p.setWorldBattleServerIsHave.bind([](bool value) {
         if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;

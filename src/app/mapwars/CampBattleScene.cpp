@@ -10,6 +10,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/WarScreenKit.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/EaseActions.h"
@@ -328,12 +329,8 @@ void CampBattleScene::touchBegan(Vec2 p) {
 }
 
 void CampBattleScene::touchMoved(Vec2 p) {
-    const float dx = mapStartPoint_.x - p.x, dy = mapStartPoint_.y - p.y;
-    if (!campwar::pans(dx, dy)) return;
+    if (!warui::panMap(*container, mapStartPoint_, p, bounds())) return;
     mapMove = true;
-    const auto pos = container->getPosition();
-    auto [x, y] = campwar::clampMap(pos.x - dx, pos.y - dy, bounds());
-    container->setPosition(x, y);
     mapStartPoint_ = p;
 }
 
@@ -374,17 +371,7 @@ void CampBattleScene::centre(bool isNow) {
     if (!w) return;
     auto it = portList_.find(w->getCurrentPortId());
     if (it == portList_.end() || !container) return;
-    const Vec2 s = it->second.node->convertToWorldSpace({0, 0});
-    const auto* parent = container->getParent();
-    const Vec2 origin = parent ? parent->convertToWorldSpace({0, 0}) : Vec2{0, 0};
-    const float dx = s.x - origin.x, dy = s.y - origin.y;
-    if (!campwar::pans(dx, dy)) return;
-    mapMove = true;
-    const auto pos = container->getPosition();
-    auto [x, y] = campwar::clampMap(pos.x - dx, pos.y - dy, bounds());
-    container->stopAllActions();
-    if (isNow) container->setPosition(x, y);
-    else container->runAction(engine::EaseIn::create(engine::MoveTo::create(0.5f, {x, y}), 0.2f));
+    if (warui::centreMap(*container, *it->second.node, bounds(), isNow)) mapMove = true;
 }
 
 }  // namespace kh

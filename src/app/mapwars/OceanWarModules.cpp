@@ -2,19 +2,59 @@
 
 #include "app/base/SceneSystem.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
+#include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
+#include "app/ports/MapWars.h"
 
 namespace kh {
 
+namespace {
+
+GuildBattleSystem* guildModuleWar() { return GuildBattleSystem::find(); }
+
+void bindGuildWarPorts(ports::MapWars& wars) {
+    auto& g = wars.GuildBattleSystem;
+    g.checkNeedUpdate.bind([] {
+        if (auto* w = guildModuleWar()) w->checkNeedUpdate();
+    });
+    g.clientAskData.bind([](long long on) {
+        if (auto* w = guildModuleWar()) w->clientAskData = on != 0;
+    });
+    g.isStart.bind([] { return guildModuleWar() && guildModuleWar()->isStart; });
+    g.needOpen.bind([](long long on) {
+        if (auto* w = guildModuleWar()) w->needOpen = on != 0;
+    });
+    g.setIsOpenContributeRank.bind([](long long on) {
+        if (auto* w = guildModuleWar()) w->isOpenContributeRank = on != 0;
+    });
+    g.showBattleOver.bind([] {
+        if (auto* w = guildModuleWar()) w->showBattleOver();
+        return 0LL;
+    });
+    g.update.bind([] {
+        if (auto* w = guildModuleWar()) w->update();
+    });
+    wars.RankList.GuildBattleSystem.bind([](const msg::DseRankList& pkg) {
+        if (auto* w = guildModuleWar()) w->processPersonData(pkg);
+    });
+}
+
+}  // namespace
+
 // The island guild battle and the ocean battle.
 void addOceanWarModules(ModuleSet& set) {
+    set.add<GuildBattleSystem>();
+    if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("AtlanticeBattleScene", [] { return std::make_shared<AtlanticeBattleScene>(); });
         scenes.registerObject("AtlanticeBattleUI", [] { return std::make_shared<AtlanticeBattleUI>(); });
+        scenes.registerObject("GuildBattleScene", [] { return std::make_shared<GuildBattleScene>(); });
+        scenes.registerObject("GuildBattleUI", [] { return std::make_shared<GuildBattleUI>(); });
     }
 }
 

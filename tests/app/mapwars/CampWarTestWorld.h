@@ -37,10 +37,23 @@ inline FeatureWorldOptions campWarOptions() {
     return o;
 }
 
+// The same world with the guild war's and the ocean battle's modules as well.
+inline FeatureWorldOptions guildWarOptions() {
+    auto o = campWarOptions();
+    o.features = [](ModuleSet& set) {
+        set.add<CanUseSystem>();
+        set.add<SceneSystem>();
+        addCampWarModules(set);
+        addOceanWarModules(set);
+    };
+    return o;
+}
+
 class CampWarWorld : public FeatureWorld {
 public:
-    explicit CampWarWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), campWarOptions()) {
+    explicit CampWarWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>(),
+                          const FeatureWorldOptions& options = campWarOptions())
+        : FeatureWorld(std::move(backend), options) {
         // The shipped texts: "key<TAB>text" lines below two header lines.
         for (const char* file : {"localText.txt", "configLocalText.txt"}) {
             std::ifstream in(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);

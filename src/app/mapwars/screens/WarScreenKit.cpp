@@ -1,5 +1,8 @@
 #include "app/mapwars/screens/WarScreenKit.h"
 
+#include "engine/EaseActions.h"
+#include "engine/IntervalActions.h"
+
 #include "app/game/core/Config.h"
 #include "app/kit/LayoutLoader.h"
 #include "engine/Button.h"
@@ -55,6 +58,29 @@ std::shared_ptr<LayoutNode> loadLayout(const std::string& name) {
     auto root = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + name);
     if (!root) platform::logError("the layout " + name + " is missing");
     return root;
+}
+
+bool panMap(engine::Node& map, engine::Vec2 from, engine::Vec2 to, const campwar::MapBounds& b) {
+    const float dx = from.x - to.x, dy = from.y - to.y;
+    if (!campwar::pans(dx, dy)) return false;
+    const auto pos = map.getPosition();
+    auto [x, y] = campwar::clampMap(pos.x - dx, pos.y - dy, b);
+    map.setPosition(x, y);
+    return true;
+}
+
+bool centreMap(engine::Node& map, const engine::Node& target, const campwar::MapBounds& b, bool isNow) {
+    const engine::Vec2 s = target.convertToWorldSpace({0, 0});
+    const auto* parent = map.getParent();
+    const engine::Vec2 origin = parent ? parent->convertToWorldSpace({0, 0}) : engine::Vec2{0, 0};
+    const float dx = s.x - origin.x, dy = s.y - origin.y;
+    if (!campwar::pans(dx, dy)) return false;
+    const auto pos = map.getPosition();
+    auto [x, y] = campwar::clampMap(pos.x - dx, pos.y - dy, b);
+    map.stopAllActions();
+    if (isNow) map.setPosition(x, y);
+    else map.runAction(engine::EaseIn::create(engine::MoveTo::create(0.5f, {x, y}), 0.2f));
+    return true;
 }
 
 }  // namespace kh::warui

@@ -28,3 +28,16 @@ void blink(engine::Node* node);
 std::shared_ptr<LayoutNode> loadLayout(const std::string& name);
 
 }  // namespace kh::warui
+
+#include "app/mapwars/CampWarRules.h"
+
+namespace kh::warui {
+
+// Pans the map layer by a drag from `from` to `to`, held within the bounds;
+// false (and nothing moved) while the drag stays under the threshold.
+bool panMap(engine::Node& map, engine::Vec2 from, engine::Vec2 to, const campwar::MapBounds& b);
+// Brings `target` to the origin of the map's parent, at once or in half a
+// second; false when it is already there.
+bool centreMap(engine::Node& map, const engine::Node& target, const campwar::MapBounds& b, bool isNow);
+
+}  // namespace kh::warui

@@ -1,0 +1,319 @@
+// The standard world's part for the island guild battle: a small war on the
+// shipped island map (islands 1 to 9, the unheld centre island 8). The
+// player's guild holds island 1, where the player's fleet starts; the
+// "Storm Petrels" guild holds islands 6 and 9, the rest are empty. A move onto an
+// island of the own guild moves there; a move onto an empty or enemy island
+// is an attack that the player wins, and the island passes to the own guild.
+// The fight runs every day but Friday, the whole day, unless a test sets
+// another schedule in state["guildWar"]["schedule"]; state pushes follow each
+// action, and the costs are fixed: repairs 50 gems plus 25 a purchase for
+// three charges, a won attack 10 morale, clearing a cooldown 20 gems.
+
+#include <algorithm>
+#include <string>
+
+#include "StateKit.h"
+#include "WorldParts.h"
+#include "arena.pb.h"
+#include "mapwar.pb.h"
+
+namespace kh::devserver::world {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kGuildWarArea = "guildWar";
+constexpr int kIslandMoveCD = 15, kIslandBattleCD = 30, kIslandDeadCD = 60;
+constexpr int kIslandBloodTimes = 3, kIslandBloodCost = 50, kIslandBloodCostPlus = 25, kIslandBloodCostMorale = 20;
+constexpr int kIslandAttackMorale = 10, kIslandClearCost = 20;
+constexpr const char* kRivalGuild = "7101";
+constexpr double kIslandPushDelay = 0.5;
+
+// The islands and their neighbours (the shipped island map).
+const std::map<int, std::vector<int>>& islandMap() {
+    static const std::map<int, std::vector<int>> m = {{1, {2, 3}},          {2, {1, 4, 8}}, {3, {1, 5, 8}},
+                                                      {4, {2, 6, 8}},       {5, {3, 7, 8}}, {6, {4, 9}},
+                                                      {7, {5, 9, 8}},       {8, {2, 3, 4, 5, 7}}, {9, {6, 7}}};
+    return m;
+}
+
+json startingGuildWar() {
+    return {{"schedule", {{"openday", "|0|1|2|3|4|6"}, {"starttime", "|0|0"}, {"endtime", "|23|59"}}},
+            {"zone", 8},
+            {"morale", 100},
+            {"moralelimit", 100},
+            {"score", 0},
+            {"points", 0},
+            {"cd", 0},
+            {"bloodtimes", 0},
+            {"bloodbuytimes", 0},
+            {"islandid", 1},
+            {"signed", true},
+            {"prepared", false},
+            {"auto", false},
+            // island id -> holder: "own" for the player's guild, a guild id, or absent
+            {"holders", {{"1", "own"}, {"6", kRivalGuild}, {"9", kRivalGuild}}}};
+}
+
+json& guildWar(Exchange& ex) {
+    auto& w = ex.state()[kGuildWarArea];
+    if (!w.is_object()) w = startingGuildWar();
+    return w;
+}
+
+// The player's guild id and name, or empty outside a guild.
+std::string ownGuildIdOf(Exchange& ex) { return ex.state()["guild"].value("joined", ""); }
+
+std::string guildNameOf(Exchange& ex, const std::string& id) {
+    for (auto& g : ex.state()["guild"]["directory"])
+        if (g.value("id", "") == id) return g.value("name", "");
+    return id == kRivalGuild ? "Storm Petrels" : "";
+}
+
+std::string holderIdOf(Exchange& ex, json& w, int island) {
+    const std::string h = w["holders"].value(std::to_string(island), "");
+    return h == "own" ? ownGuildIdOf(ex) : h;
+}
+
+std::pair<long long, int> islandZoneClock(Exchange& ex) {
+    const long long t = ex.now() + jsonInt(guildWar(ex)["zone"], 8) * 3600;
+    const long long day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+    return {t - day * 86400, static_cast<int>(((day % 7) + 11) % 7)};  // 1970-01-01 was a Thursday
+}
+
+// The "|" pieces of a server text, the first dropped.
+std::vector<long long> barPieces(const std::string& text) {
+    std::vector<long long> out;
+    std::string cur;
+    bool first = true;
+    for (char c : text + "|") {
+        if (c != '|') {
+            cur.push_back(c);
+            continue;
+        }
+        if (!first && !cur.empty()) out.push_back(std::atoll(cur.c_str()));
+        first = false;
+        cur.clear();
+    }
+    return out;
+}
+
+long long islandDayTime(const std::string& text) {
+    const auto p = barPieces(text);
+    return p.size() < 2 ? 0 : p[0] * 3600 + p[1] * 60;
+}
+
+bool guildWarRunning(Exchange& ex) {
+    auto& s = guildWar(ex)["schedule"];
+    const auto [ofDay, weekday] = islandZoneClock(ex);
+    const auto days = barPieces(s.value("openday", ""));
+    const bool today = std::count(days.begin(), days.end(), weekday) > 0;
+    return today && ofDay >= islandDayTime(s.value("starttime", "|0|0")) &&
+           ofDay < islandDayTime(s.value("endtime", "|23|59"));
+}
+
+msg::DseGuildBattleData guildWarState(Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseGuildBattleData d;
+    d.set_morale(static_cast<int>(jsonInt(w["morale"])));
+    d.set_moralelimit(static_cast<int>(jsonInt(w["moralelimit"])));
+    d.set_score(static_cast<int>(jsonInt(w["score"])));
+    d.set_cd(static_cast<int>(jsonInt(w["cd"])));
+    const int here = static_cast<int>(jsonInt(w["islandid"], 1));
+    d.set_islandid(here);
+    for (const auto& [id, near] : islandMap()) {
+        auto* island = d.add_islandlist();
+        island->set_islandid(id);
+        const std::string holder = holderIdOf(ex, w, id);
+        if (holder.empty() || id == 8) continue;
+        auto* g = island->add_guildlist();
+        g->set_guildid(holder);
+        g->set_guildname(guildNameOf(ex, holder));
+        g->set_medal(1);
+        g->set_playernum(id == here ? 3 : 2);
+        g->set_deadnum(0);
+    }
+    const auto& s = w["schedule"];
+    d.set_starttime(s.value("starttime", "|0|0"));
+    d.set_endtime(s.value("endtime", "|23|59"));
+    d.set_openday(s.value("openday", ""));
+    d.set_signtimes(86400);
+    d.set_preparetimes(3600);
+    d.set_bloodtimes(static_cast<int>(jsonInt(w["bloodtimes"])));
+    d.set_bloodbuytimes(static_cast<int>(jsonInt(w["bloodbuytimes"])));
+    d.set_rank(1);
+    d.set_points(static_cast<int>(jsonInt(w["points"])));
+    d.set_cdtype(jsonInt(w["cd"]) > ex.now() ? 1 : 0);
+    d.set_issign(w.value("signed", false));
+    d.set_battlesignrank(1);
+    d.set_isprepare(w.value("prepared", false));
+    return d;
+}
+
+void onGuildWarEnter(const msg::DceGuildBattleEnter&, Exchange& ex) {
+    msg::DseGuildBattleEnter r;
+    r.set_res(guildWarRunning(ex) && !ownGuildIdOf(ex).empty() ? 0 : 1);
+    r.set_battlestat(guildWar(ex).value("auto", false) ? 1 : 0);
+    ex.reply(r);
+}
+
+void onGuildWarData(const msg::DceGuildBattleData&, Exchange& ex) { ex.reply(guildWarState(ex)); }
+
+void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseGuildBattleMove r;
+    const int from = static_cast<int>(jsonInt(w["islandid"], 1)), to = q.target();
+    auto near = islandMap().find(from);
+    const bool adjacent = near != islandMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
+    if (!guildWarRunning(ex)) r.set_res(2);
+    else if (!adjacent || to == 8) r.set_res(1);
+    else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
+    else if (jsonInt(w["cd"]) > ex.now()) r.set_res(4);
+    if (r.res() != 0) return ex.reply(r);
+    const bool own = w["holders"].value(std::to_string(to), "") == "own";
+    if (own) {
+        r.set_actiontype(0);
+        w["islandid"] = to;
+        w["cd"] = ex.now() + kIslandMoveCD;
+        ex.reply(r);
+        ex.later(kIslandPushDelay, guildWarState(ex));
+        return;
+    }
+    r.set_actiontype(2);
+    ex.reply(r);
+    const std::string loser = holderIdOf(ex, w, to);
+    w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kIslandAttackMorale);
+    w["score"] = jsonInt(w["score"]) + 50;
+    w["points"] = jsonInt(w["points"]) + 10;
+    w["cd"] = ex.now() + kIslandBattleCD;
+    w["holders"][std::to_string(to)] = "own";
+    w["islandid"] = to;
+    msg::DseGuildBattleMsg note;
+    note.set_id(1);
+    const std::string foe = loser.empty() ? std::string("Island garrison") : guildNameOf(ex, loser);
+    for (const std::string& p : {foe, std::string("won"), std::to_string(jsonInt(w["morale"])), std::string("0")})
+        note.add_param(p);
+    ex.later(kIslandPushDelay, note);
+    ex.later(kIslandPushDelay, guildWarState(ex));
+}
+
+void onGuildWarBuy(const msg::DceGuildBattleBuy&, Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseGuildBattleBuy r;
+    const long long price = jsonInt(w["bloodbuytimes"]) * kIslandBloodCostPlus + kIslandBloodCost;
+    if (jsonInt(w["bloodtimes"]) > 0) r.set_res(5);
+    else if (playerFigure(ex.state(), "cash") < price) r.set_res(3);
+    else if (jsonInt(w["morale"]) <= kIslandBloodCostMorale) r.set_res(4);
+    else {
+        addToPlayer(ex.state(), "cash", -price);
+        w["bloodtimes"] = kIslandBloodTimes;
+        w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
+    }
+    ex.reply(r);
+    if (r.res() == 0) pushPlayer(ex);
+}
+
+void onGuildWarAuto(const msg::DceGuildBattleAuto& q, Exchange& ex) {
+    guildWar(ex)["auto"] = q.aim() == 1;
+    msg::DseGuildBattleAuto r;
+    r.set_res(0);
+    r.set_req(q.aim());
+    ex.reply(r);
+}
+
+void onGuildWarClearCD(const msg::DceClearGuildBattleCD& q, Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseClearGuildBattleCD r;
+    if (jsonInt(w["cd"]) <= ex.now()) r.set_res(2);
+    else if (q.type() == 2 && playerFigure(ex.state(), "cash") < kIslandClearCost) r.set_res(1);
+    else {
+        if (q.type() == 2) addToPlayer(ex.state(), "cash", -kIslandClearCost);
+        w["cd"] = 0;
+    }
+    ex.reply(r);
+    if (r.res() == 0 && q.type() == 2) pushPlayer(ex);
+}
+
+void onGuildWarSignUp(const msg::DceGuildBattleSignUp&, Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseGuildBattleSignUp r;
+    if (ownGuildIdOf(ex).empty()) r.set_res(1);
+    else if (w.value("signed", false)) r.set_res(3);
+    else w["signed"] = true;
+    ex.reply(r);
+}
+
+void onGuildWarPrepare(const msg::DceGuildBattlePrepare&, Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseGuildBattlePrepare r;
+    if (stateInt(ex.state(), "/player/level", 1) < 20) r.set_res(6);
+    else if (w.value("prepared", false)) r.set_res(2);
+    else w["prepared"] = true;
+    ex.reply(r);
+}
+
+void fillGuildRow(msg::GuildBattleData* row, int index, const std::string& id, const std::string& name, int points) {
+    row->set_index(index);
+    row->set_guildid(id);
+    row->set_name(name);
+    row->set_level(name.empty() ? 0 : 3);
+    row->set_contribute(name.empty() ? 0 : 1000 - index * 100);
+    row->set_points(points);
+    row->set_medal(1);
+}
+
+void onGuildWarSignUpList(const msg::DceGuildBattleSignUpList&, Exchange& ex) {
+    msg::DseGuildBattleSignUpList r;
+    const std::string own = ownGuildIdOf(ex);
+    r.set_issign(guildWar(ex).value("signed", false));
+    r.set_rank(1);
+    if (!own.empty()) fillGuildRow(r.add_signuplist(), 1, own, guildNameOf(ex, own), 0);
+    fillGuildRow(r.add_signuplist(), 2, kRivalGuild, guildNameOf(ex, kRivalGuild), 0);
+    ex.reply(r);
+}
+
+void onGuildWarRankList(const msg::DceGuildBattleRankList&, Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseGuildBattleRankList r;
+    const std::string own = ownGuildIdOf(ex);
+    r.set_rank(1);
+    r.set_points(static_cast<int>(jsonInt(w["points"])));
+    if (!own.empty()) fillGuildRow(r.add_guildlist(), 1, own, guildNameOf(ex, own), static_cast<int>(jsonInt(w["points"])));
+    fillGuildRow(r.add_guildlist(), 2, kRivalGuild, guildNameOf(ex, kRivalGuild), 0);
+    fillGuildRow(r.add_guildlist(), 0, "", "", 0);  // a vacant place
+    ex.reply(r);
+}
+
+void onGuildWarResult(const msg::DceGuildBattleResult&, Exchange& ex) {
+    auto& w = guildWar(ex);
+    msg::DseGuildBattleResult r;
+    const std::string own = ownGuildIdOf(ex);
+    r.set_guildname(guildNameOf(ex, own));
+    r.set_guildrank(1);
+    r.set_guildpoint(static_cast<int>(jsonInt(w["points"])));
+    r.set_username(ex.state()["player"].value("name", ""));
+    r.set_userrank(1);
+    r.set_userscore(static_cast<int>(jsonInt(w["score"])));
+    ex.reply(r);
+}
+
+}  // namespace
+
+void addGuildWarWorld(nlohmann::json& world) { world["state"][kGuildWarArea] = startingGuildWar(); }
+
+void addGuildWarRules(Rules& rules) {
+    rules.on<msg::DceGuildBattleEnter>(onGuildWarEnter);
+    rules.on<msg::DceGuildBattleData>(onGuildWarData);
+    rules.on<msg::DceGuildBattleMove>(onGuildWarMove);
+    rules.on<msg::DceGuildBattleBuy>(onGuildWarBuy);
+    rules.on<msg::DceGuildBattleAuto>(onGuildWarAuto);
+    rules.on<msg::DceClearGuildBattleCD>(onGuildWarClearCD);
+    rules.on<msg::DceGuildBattleSignUp>(onGuildWarSignUp);
+    rules.on<msg::DceGuildBattlePrepare>(onGuildWarPrepare);
+    rules.on<msg::DceGuildBattleSignUpList>(onGuildWarSignUpList);
+    rules.on<msg::DceGuildBattleRankList>(onGuildWarRankList);
+    rules.on<msg::DceGuildBattleResult>(onGuildWarResult);
+}
+
+}  // namespace kh::devserver::world

@@ -1,0 +1,34 @@
+-- ui_guildBattle: the island guild war's head-up screen (GuildBattleUI): morale, score, cooldown, time left, the guild's islands and the commands.
+-- names: topLeft topLeft/txt_morale topLeft/txt_score topLeft/txt_islands topRight topRight/txt_cd topRight/txt_left bottomRight bottomRight/btn_blood bottomRight/btn_blood/btn bottomRight/btn_blood/txt_name bottomRight/btn_auto bottomRight/btn_auto/btn bottomRight/btn_auto/txt_name bottomRight/btn_clear bottomRight/btn_clear/btn bottomRight/btn_clear/txt_name bottomRight/btn_return bottomRight/btn_return/btn bottomRight/btn_return/txt_name
+local layout = {
+  children = {
+    { name = "topLeft", type = "node", x = 0, y = 0, children = {
+      { name = "txt_morale", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 20, y = -30, width = 320, height = 28 },
+      { name = "txt_score", type = "label", text = "", size = 20, align = "left", color = 0xFFD200FF, shadow = 1, x = 20, y = -62, width = 320, height = 28 },
+      { name = "txt_islands", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 20, y = -110, width = 420, height = 56 }
+    } },
+    { name = "topRight", type = "node", x = 0, y = 0, children = {
+      { name = "txt_cd", type = "label", text = "", size = 20, align = "left", color = 0xFFEB0FFF, shadow = 1, x = -240, y = -30, width = 200, height = 28 },
+      { name = "txt_left", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -240, y = -62, width = 200, height = 28 }
+    } },
+    { name = "bottomRight", type = "node", x = 0, y = 0, children = {
+      { name = "btn_blood", type = "node", x = -320, y = 110, children = {
+        { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+        { name = "txt_name", type = "label", text = "Repair", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+      } },
+      { name = "btn_auto", type = "node", x = -170, y = 110, children = {
+        { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+        { name = "txt_name", type = "label", text = "Trustee", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+      } },
+      { name = "btn_clear", type = "node", x = -320, y = 50, children = {
+        { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+        { name = "txt_name", type = "label", text = "Clear", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+      } },
+      { name = "btn_return", type = "node", x = -170, y = 50, children = {
+        { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+        { name = "txt_name", type = "label", text = "Home", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+      } }
+    } }
+  },
+}
+return layout

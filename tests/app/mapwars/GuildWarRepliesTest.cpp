@@ -1,0 +1,261 @@
+// The island guild battle through its replies, on the production adders and
+// the shipped tables (reqLevel 30, moveCD 10, battleCD 30, deadCD 60): the
+// state reply and its routing, cooldowns, the rankings, the holder memory
+// across wars, and a move answered by the devserver's world.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "CampWarTestWorld.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
+
+namespace kh::test {
+namespace {
+
+constexpr long long kGuildNow = 1700000000;  // a Tuesday, 22:13 UTC
+
+class GuildWarReplies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.clockAt(kGuildNow);
+        w.clearSent();
+    }
+    template <class M>
+    void send(const std::string& text) {
+        M m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        w.deliver(m);
+    }
+    bool toasted(const std::string& key) const {
+        const std::string t = Config_LocaleText::instance().lang(key);
+        for (const auto& s : w.toasts())
+            if (s == t) return true;
+        return false;
+    }
+    GuildBattleSystem& war() { return GuildBattleSystem::instance(); }
+    GuildBattlePortOptData& islands() { return GuildBattlePortOptData::instance(); }
+    CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
+};
+
+TEST_F(GuildWarReplies, QualificationNeedsSignUpAndPlaceTwentyOrBetter) {
+    struct Case {
+        const char* data;
+        bool qualified;
+    };
+    for (const Case& c : {Case{"isSign: true battlesignrank: 20", true}, Case{"isSign: true battlesignrank: 21", false},
+                          Case{"isSign: false battlesignrank: 1", false}, Case{"isSign: true battlesignrank: 1", true}}) {
+        send<msg::DseGuildBattleData>(c.data);
+        EXPECT_EQ(war().getIsQualifications(), c.qualified) << c.data;
+    }
+}
+
+TEST_F(GuildWarReplies, ServerCooldownIsTakenOnceUnlessTrusteeModeIsOn) {
+    for (bool trustee : {false, true}) {
+        war().inited = false;
+        war().isAutoBattle = trustee;
+        send<msg::DseGuildBattleData>("cd: " + std::to_string(kGuildNow + 25));
+        EXPECT_EQ(war().getCdTime(), 25);
+        EXPECT_FALSE(war().getCanOpt());
+        send<msg::DseGuildBattleData>("cd: " + std::to_string(kGuildNow + 90));
+        EXPECT_EQ(war().getCdTime(), trustee ? 90 : 25) << "trustee " << trustee;
+    }
+}
+
+TEST_F(GuildWarReplies, MoveReplyStartsTheCooldownOfItsKind) {
+    struct Case {
+        int actiontype, startCd, cd, cdType;
+    };
+    for (const Case& c : {Case{0, 0, 11, 1}, Case{1, 0, 11, 1}, Case{2, 0, 31, 1}, Case{2, 40, 40, 1}, Case{7, 5, 5, 0}}) {
+        war().inited = false;
+        send<msg::DseGuildBattleData>(c.startCd ? "cd: " + std::to_string(kGuildNow + c.startCd) : std::string("cd: 0"));
+        send<msg::DseGuildBattleMove>("res: 0 actiontype: " + std::to_string(c.actiontype));
+        EXPECT_EQ(war().getCdTime(), c.cd) << c.actiontype;
+        EXPECT_EQ(war().getCdType(), c.cdType) << c.actiontype;
+    }
+    send<msg::DseGuildBattleMove>("res: 3");
+    EXPECT_TRUE(toasted("ui_campBattle_optError3"));
+}
+
+TEST_F(GuildWarReplies, DefeatNoticeStartsTheDefeatCooldownWithoutTheMap) {
+    send<msg::DseGuildBattleMsg>(R"(id: 1 param: "Iron Tide" param: "lost" param: "0" param: "3")");
+    EXPECT_EQ(war().getCdTime(), 60);
+    EXPECT_EQ(war().getCdType(), 2);
+    EXPECT_FALSE(war().getCanOpt());
+    send<msg::DseClearGuildBattleCD>("res: 1");
+    EXPECT_TRUE(toasted("panel_guildBattle_clearCDError1"));
+    EXPECT_EQ(war().getCdTime(), 60);
+    send<msg::DseClearGuildBattleCD>("res: 0");
+    EXPECT_EQ(war().getCdTime(), 0);
+    EXPECT_EQ(war().getCdType(), 0);
+    EXPECT_TRUE(war().getCanOpt());
+}
+
+TEST_F(GuildWarReplies, SilentRefreshOpensNothingAndTakesItsFlag) {
+    ModelPorts::instance().GuildBattleSystem.justGetData = true;
+    war().needOpen = true;
+    war().isOpen = true;
+    send<msg::DseGuildBattleData>("morale: 70 islandid: 3");
+    EXPECT_FALSE(ModelPorts::instance().GuildBattleSystem.justGetData);
+    EXPECT_EQ(war().getMorale(), 70);
+    EXPECT_EQ(war().getCurrentPortId(), 3);
+    EXPECT_TRUE(war().needPosition);
+    EXPECT_FALSE(SceneSystem::instance().currentScene && SceneSystem::instance().currentScene->className() == "GuildBattleScene");
+}
+
+TEST_F(GuildWarReplies, OutsideTheFightTheStateReplyAsksForTheRankingOfThePhase) {
+    // Tuesday 22:13: the day's fight (20:00 - 21:00) is over and Saturday's is
+    // more than a day away, so the week is closed.
+    war().needOpen = true;
+    war().isOpenContributeRank = true;
+    send<msg::DseGuildBattleEnter>("res: 1");
+    send<msg::DseGuildBattleData>(
+        R"(starttime: "|20|0" endtime: "|21|0" openday: "|2|6" signtimes: 86400 preparetimes: 3600)");
+    EXPECT_EQ(war().getStepAndTime().step, 4);
+    EXPECT_FALSE(war().needOpen);
+    EXPECT_EQ(w.sentCount("DceGuildBattleRankList"), 1);
+    EXPECT_EQ(w.sentCount("DceRankList"), 1);
+    // A later reply with the flags gone asks for nothing.
+    w.clearSent();
+    send<msg::DseGuildBattleData>("morale: 5");
+    EXPECT_TRUE(w.sent().empty());
+}
+
+TEST_F(GuildWarReplies, OutsideTheWarEachPhaseAsksForItsOwnRanking) {
+    // Tuesday 22:13 on the server's clock.
+    struct Case {
+        const char* times;
+        int step;
+        const char* qualification;
+        int signUpLists, rankLists;
+        bool refused;
+    };
+    for (const Case& c : {
+             Case{R"(starttime: "|23|59" endtime: "|23|59")", 1, "isSign: false", 1, 0, false},
+             Case{R"(starttime: "|22|30" endtime: "|23|30")", 2, "isSign: false", 1, 0, false},
+             Case{R"(starttime: "|22|0" endtime: "|23|0")", 3, "isSign: true battlesignrank: 3", 1, 0, false},
+             Case{R"(starttime: "|22|0" endtime: "|23|0")", 3, "isSign: true battlesignrank: 21", 0, 0, true},
+             Case{R"(starttime: "|20|0" endtime: "|21|0")", 4, "isSign: true battlesignrank: 3", 0, 1, false},
+         }) {
+        w.clearSent();
+        const std::string refusal = Config_LocaleText::instance().lang("panel_guildBattle_contribute_1_2");
+        const auto refusals = [&] { return std::count(w.toasts().begin(), w.toasts().end(), refusal); };
+        const auto before = refusals();
+        war().needOpen = true;
+        war().isOpenContributeRank = true;
+        send<msg::DseGuildBattleEnter>("res: 1");
+        send<msg::DseGuildBattleData>(std::string(c.times) + " " + c.qualification +
+                                      R"( openday: "|2|6" signtimes: 86400 preparetimes: 3600)");
+        EXPECT_EQ(war().getStepAndTime().step, c.step) << c.times;
+        EXPECT_EQ(w.sentCount("DceGuildBattleSignUpList"), c.signUpLists) << c.times << " " << c.qualification;
+        EXPECT_EQ(w.sentCount("DceGuildBattleRankList"), c.rankLists) << c.times;
+        EXPECT_EQ(refusals() - before, c.refused ? 1 : 0) << c.qualification;
+    }
+}
+
+TEST_F(GuildWarReplies, BelowTheLevelTheMapStaysShutAndTheAskStands) {
+    w.level(29);
+    war().needOpen = true;
+    war().clientAskData = true;
+    send<msg::DseGuildBattleEnter>("res: 0");
+    send<msg::DseGuildBattleData>("islandid: 1");
+    std::string expected = Config_LocaleText::instance().lang("panel_guildBattle_contribute_28");
+    expected.replace(expected.find("#0#"), 3, "30");
+    EXPECT_NE(std::find(w.toasts().begin(), w.toasts().end(), expected), w.toasts().end()) << expected;
+    EXPECT_TRUE(war().clientAskData);
+}
+
+TEST_F(GuildWarReplies, VacantRankingRowsShowAsNobody) {
+    send<msg::DseGuildBattleRankList>(
+        R"(rank: 2 points: 40 guildlist { index: 1 name: "Sea Dogs" points: 90 level: 4 } guildlist { index: 9 points: 7 level: 3 })");
+    ASSERT_EQ(war().getGuildRankList().size(), 2u);
+    const auto& vacant = war().getGuildRankList()[1];
+    EXPECT_EQ(vacant.name(), Config_LocaleText::instance().lang("panel_guild_isNil"));
+    EXPECT_EQ(vacant.points(), 0);
+    EXPECT_EQ(vacant.index(), 2);
+    EXPECT_EQ(vacant.level(), 0);
+    EXPECT_EQ(war().getGuildRankList()[0].name(), "Sea Dogs");
+    EXPECT_EQ(war().getGuildRank(), 2);
+    EXPECT_EQ(war().getGuildScore(), 40);
+}
+
+TEST_F(GuildWarReplies, IslandEightIsRefusedWithoutAsking) {
+    EXPECT_FALSE(war().checkCanOpt(GuildBattlePortOptData::kUnheldIsland));
+    EXPECT_TRUE(toasted("panel_guildBattle_contribute_27"));
+    EXPECT_TRUE(w.sent().empty());
+}
+
+// The holders of one war must not mark islands as taken in the next.
+TEST_F(GuildWarReplies, EndOfTheWarForgetsWhoHeldTheIslands) {
+    const std::string heldBy5 = R"(islandlist { } islandlist { guildlist { guildid: "5" } })";
+    const std::string heldBy6 = R"(islandlist { } islandlist { guildlist { guildid: "6" } })";
+    for (bool warEnded : {false, true}) {
+        islands().clearHolderMemory();
+        send<msg::DseGuildBattleData>(heldBy5);
+        ASSERT_FALSE(islands().island(2)->isChange);
+        if (warEnded) send<msg::DseGuildBattleResult>(R"(guildname: "Sea Dogs" guildrank: 1)");
+        send<msg::DseGuildBattleData>(heldBy6);
+        EXPECT_EQ(islands().island(2)->isChange, !warEnded) << "war ended " << warEnded;
+    }
+    EXPECT_FALSE(war().isOpen);
+}
+
+TEST_F(GuildWarReplies, DevserverMoveAndAttackReachTheController) {
+    w.state["guild"]["joined"] = "7001";
+    war().needOpen = true;
+    w.answer("DceGuildBattleData", "", kGuildNow);
+    ASSERT_EQ(war().getCurrentPortId(), 1);
+    // Island 2 is empty: an attack, won, and the state push puts the fleet there.
+    w.answer("DceGuildBattleMove", "target: 2", kGuildNow);
+    EXPECT_EQ(war().getCurrentPortId(), 2);
+    EXPECT_EQ(war().getMorale(), 90);
+    EXPECT_EQ(war().getCdType(), 1);
+    EXPECT_EQ(war().getCdTime(), 31);
+    ASSERT_NE(islands().island(2)->holder(), nullptr);
+    EXPECT_EQ(islands().island(2)->holder()->guildid(), "7001");
+    // Back onto the own island 1 is a move; island 8 is refused by the server too.
+    w.answer("DceGuildBattleMove", "target: 1", kGuildNow + 40);
+    EXPECT_EQ(war().getCurrentPortId(), 1);
+    EXPECT_EQ(w.state["guildWar"]["islandid"], 1);
+}
+
+// The fight running: entry, then the state reply, opens the island map; a tap
+// on a neighbouring island asks to go there, one on an island too far away
+// or on the centre island asks nothing.
+TEST_F(GuildWarReplies, EntryOpensTheIslandMapAndTapsAskForMoves) {
+    w.level(30);
+    w.state["guild"]["joined"] = "7001";
+    msg::DseGuildData guild;
+    guild.set_id("7001");
+    GuildOptData::instance().processData(guild);
+    war().needOpen = true;
+    war().clientAskData = true;
+    w.answer("DceGuildBattleEnter", "", kGuildNow);
+    ASSERT_TRUE(war().isOpen);
+    w.answer("DceGuildBattleData", "", kGuildNow);
+    w.frame();
+    ASSERT_TRUE(SceneSystem::instance().currentScene);
+    EXPECT_EQ(SceneSystem::instance().currentScene->className(), "GuildBattleScene");
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    auto* map = GuildBattleScene::panel();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->islandNodes().size(), 9u);
+    EXPECT_FALSE(war().clientAskData);
+    EXPECT_FALSE(war().getOwnIsland().empty()) << "island 1 is the guild's";
+    auto tapIsland = [&](int id) {
+        w.clearSent();
+        const auto at = map->islandNodes().at(id).node->convertToWorldSpace({0, 0});
+        map->touchBegan(at);
+        map->touchEnded(at);
+        return w.sentCount("DceGuildBattleMove");
+    };
+    EXPECT_EQ(tapIsland(9), 0) << "not a neighbour";
+    EXPECT_EQ(tapIsland(2), 1);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,80 @@
+// The island guild war end to end against the devserver's standard world,
+// headless, on a fight evening: a guild member of level 30 sees the home
+// port's guild-war button while the fight runs, enters the island map and
+// attacks the empty island next to the guild's own; the state push puts the
+// fleet on the island, now the guild's.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/base/SceneSystem.h"
+#include "app/home/BaseUI.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
+#include "engine/Engine.h"
+
+using namespace kh;
+
+namespace {
+
+// Tuesday 20:10 in the server's zone (8 hours east), inside the fight of the
+// shipped settings (Tuesdays and Saturdays from 20:00 to 21:00).
+constexpr long long kFightTuesday = 1699963800;
+
+std::string guildWarWorld(const std::filesystem::path& dir) {
+    auto world = devserver::standardWorld();
+    world["time"] = kFightTuesday;
+    world["state"]["player"]["level"] = 30;
+    world["state"]["player"]["haveGuild"] = true;
+    world["state"]["guild"]["joined"] = "7001";
+    const auto path = dir / "guild_war_world.json";
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
+}  // namespace
+
+TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
+    test::AppWorld w(true);
+    test::DevServerProcess server({"--quiet", "--world", guildWarWorld(w.dir.path())});
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    auto button = [] {
+        auto* ui = BaseUI::getInstance();
+        auto* n = ui ? ui->find("topLeft", "btn_guildBattle") : nullptr;
+        return n && n->isVisible() ? ui->find("topLeft", "btn_guildBattle/btn") : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return button() != nullptr; }, 20)) << w.status();
+    ASSERT_TRUE(test::press(button()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto& war = GuildBattleSystem::instance();
+    EXPECT_TRUE(war.isOpen);
+    EXPECT_EQ(war.getCurrentPortId(), 1);
+
+    w.advance(1.0);
+    auto* map = GuildBattleScene::panel();
+    ASSERT_NE(map, nullptr);
+    test::tapAt(map->islandNodes().at(2).node->convertToWorldSpace({0, 0}));
+    ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 2; }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceGuildBattleMove").size(), 1u);
+    const auto* island = GuildBattlePortOptData::instance().island(2);
+    ASSERT_NE(island, nullptr);
+    ASSERT_NE(island->holder(), nullptr);
+    EXPECT_EQ(island->holder()->guildid(), "7001");
+    EXPECT_EQ(war.getCdType(), 1);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
