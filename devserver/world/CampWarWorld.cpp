@@ -89,13 +89,6 @@ void takePort(json& w, int port, int camp) {
     w["camps"][std::to_string(camp)]["ports"].push_back(port);
 }
 
-// Seconds since midnight in the server's zone, and the weekday (0 Sunday).
-std::pair<long long, int> zoneClock(Exchange& ex) {
-    const long long t = ex.now() + jsonInt(war(ex)["zone"], 8) * 3600;
-    const long long day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
-    return {t - day * 86400, static_cast<int>(((day % 7) + 11) % 7)};  // 1970-01-01 was a Thursday
-}
-
 long long dayTime(const std::string& text) {
     std::vector<std::string> parts;
     std::string cur;
@@ -111,13 +104,29 @@ long long dayTime(const std::string& text) {
     return std::atoll(parts[1].c_str()) * 3600 + std::atoll(parts[2].c_str()) * 60;
 }
 
-bool running(Exchange& ex) {
-    auto& s = war(ex)["schedule"];
-    const auto [ofDay, weekday] = zoneClock(ex);
+bool running(Exchange& ex);
+
+}  // namespace
+
+// The war's schedule test, shared with the cross-server war: seconds since
+// midnight in the war's zone and the weekday (0 Sunday) against its days and hours.
+bool campWarRunning(json& w, long long now) {
+    const long long t = now + jsonInt(w["zone"], 8) * 3600;
+    const long long day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+    const long long ofDay = t - day * 86400;
+    const int weekday = static_cast<int>(((day % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    auto& s = w["schedule"];
     bool today = false;
     for (auto& d : s["days"]) today = today || jsonInt(d) == weekday;
     return today && ofDay >= dayTime(s.value("starttime", "|0|0")) && ofDay < dayTime(s.value("endtime", "|23|59"));
 }
+const std::map<int, std::vector<int>>& campWarMap() { return campMap(); }
+int campWarHolder(json& w, int port) { return holderOf(w, port); }
+void campWarTakePort(json& w, int port, int camp) { takePort(w, port, camp); }
+
+namespace {
+
+bool running(Exchange& ex) { return campWarRunning(war(ex), ex.now()); }
 
 msg::DseCampBattleData stateReply(Exchange& ex) {
     auto& w = war(ex);
@@ -283,9 +292,16 @@ void onClearCD(const msg::DceClearCampBattleCD&, Exchange& ex) {
 
 }  // namespace
 
-void addCampWarWorld(nlohmann::json& world) { world["state"]["campWar"] = startingWar(); }
+void addGlobalCampWarWorld(nlohmann::json& world);  // GlobalCampWarWorld.cpp
+void addGlobalCampWarRules(Rules& rules);
+
+void addCampWarWorld(nlohmann::json& world) {
+    world["state"]["campWar"] = startingWar();
+    addGlobalCampWarWorld(world);
+}
 
 void addCampWarRules(Rules& rules) {
+    addGlobalCampWarRules(rules);
     rules.on<msg::DceEnterCampBattle>(onEnter);
     rules.on<msg::DceCampBattleData>(onData);
     rules.on<msg::DceCampBattleMove>(onMove);

@@ -263,16 +263,29 @@ std::vector<msg::CampData> CampBattleSystem::generalCampRankList() {
 
 void CampBattleSystem::addReportList(campwar::Report report) { campwar::addReport(reportList_, std::move(report), rawNow()); }
 
+long long CampBattleSystem::serverOpenTime() {
+    return ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime
+               ? *ReplyPorts::instance().ActivitySystem.serverStartTime
+               : 0;
+}
+
+std::optional<bool> CampBattleSystem::warDayAt(int beginDay, bool (*listed)(const void*, int), const void* row) {
+    const auto* clock = ServerClock::find();
+    if (!clock) return std::nullopt;
+    return campwar::warDay(clock->getServerTime(), serverOpenTime(), beginDay, listed(row, clock->serverWallClock().weekday));
+}
+
+void CampBattleSystem::tickCooldown(int& cd, bool& canOpt) {
+    if (cd <= 0) return;
+    --cd;
+    if (cd <= 0) cd = 0;
+    canOpt = cd <= 0;
+}
+
 void CampBattleSystem::checkNeedUpdate() {
     const auto row = CampBattleBaseDataLib::getData();
-    const auto* clock = ServerClock::find();
-    if (!row || !clock) return;
-    const long long open = ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime
-                               ? *ReplyPorts::instance().ActivitySystem.serverStartTime
-                               : 0;
-    if (auto day = campwar::warDay(clock->getServerTime(), open, row->beginDay,
-                                   row->checkIsOpen(clock->serverWallClock().weekday)))
-        needUpdate_ = *day;
+    if (!row) return;
+    if (auto day = warDayOf(*row)) needUpdate_ = *day;
 }
 
 void CampBattleSystem::update() {
@@ -300,13 +313,7 @@ void CampBattleSystem::update() {
     }
     // 3. the cooldown
     if (cdTime_ > 0) {
-        --cdTime_;
-        if (cdTime_ <= 0) {
-            cdTime_ = 0;
-            canOpt_ = true;
-        } else {
-            canOpt_ = false;
-        }
+        tickCooldown(cdTime_, canOpt_);
         if (auto* c = currentCountdowns()) c->updateCDTime(cdTime_);
     }
     // 4. scouting
