@@ -121,6 +121,28 @@ bool campWarRunning(json& w, long long now) {
     return today && ofDay >= dayTime(s.value("starttime", "|0|0")) && ofDay < dayTime(s.value("endtime", "|23|59"));
 }
 const std::map<int, std::vector<int>>& campWarMap() { return campMap(); }
+
+// A purchase of either war (1 scouting, 2 repairs) at the fixed prices: the
+// result code, and on 0 the charge and the war's state changed.
+int campWarBuy(json& w, Exchange& ex, int type) {
+    const long long cash = playerFigure(ex.state(), "cash");
+    if (type == 1) {
+        if (jsonInt(w["detecttime"]) > ex.now()) return 5;
+        if (cash < kDetectCost) return 3;
+        addToPlayer(ex.state(), "cash", -kDetectCost);
+        w["detecttime"] = ex.now() + kDetectTime;
+        return 0;
+    }
+    if (type != 2) return 1;
+    const long long price = jsonInt(w["bloodbuytimes"]) * kBloodCostPlus + kBloodCost;
+    if (jsonInt(w["bloodtimes"]) > 0) return 5;
+    if (cash < price) return 3;
+    if (jsonInt(w["morale"]) <= kBloodCostMorale) return 4;
+    addToPlayer(ex.state(), "cash", -price);
+    w["bloodtimes"] = kBloodTimes;
+    w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
+    return 0;
+}
 int campWarHolder(json& w, int port) { return holderOf(w, port); }
 void campWarTakePort(json& w, int port, int camp) { takePort(w, port, camp); }
 
@@ -236,30 +258,9 @@ void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
 }
 
 void onBuy(const msg::DceCampBattleBuy& q, Exchange& ex) {
-    auto& w = war(ex);
     msg::DseCampBattleBuy r;
     r.set_type(q.type());
-    const long long cash = playerFigure(ex.state(), "cash");
-    if (q.type() == 1) {
-        if (jsonInt(w["detecttime"]) > ex.now()) r.set_res(5);
-        else if (cash < kDetectCost) r.set_res(3);
-        else {
-            addToPlayer(ex.state(), "cash", -kDetectCost);
-            w["detecttime"] = ex.now() + kDetectTime;
-        }
-    } else if (q.type() == 2) {
-        const long long price = jsonInt(w["bloodbuytimes"]) * kBloodCostPlus + kBloodCost;
-        if (jsonInt(w["bloodtimes"]) > 0) r.set_res(5);
-        else if (cash < price) r.set_res(3);
-        else if (jsonInt(w["morale"]) <= kBloodCostMorale) r.set_res(4);
-        else {
-            addToPlayer(ex.state(), "cash", -price);
-            w["bloodtimes"] = kBloodTimes;
-            w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
-        }
-    } else {
-        r.set_res(1);
-    }
+    r.set_res(campWarBuy(war(ex), ex, q.type()));
     ex.reply(r);
     if (r.res() == 0) pushPlayer(ex);
 }

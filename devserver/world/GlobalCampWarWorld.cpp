@@ -29,12 +29,11 @@ bool campWarRunning(json& w, long long now);
 const std::map<int, std::vector<int>>& campWarMap();
 int campWarHolder(json& w, int port);
 void campWarTakePort(json& w, int port, int camp);
+int campWarBuy(json& w, Exchange& ex, int type);
 
 namespace {
 
 constexpr int kGlobalMoveCD = 15, kGlobalBattleCD = 30;
-constexpr int kGlobalDetectTime = 300, kGlobalDetectCost = 20;
-constexpr int kGlobalBloodTimes = 3, kGlobalBloodCost = 50, kGlobalBloodCostPlus = 25, kGlobalBloodCostMorale = 20;
 constexpr int kGlobalClearCost = 10;
 constexpr int kGlobalAttackMorale = 10;
 constexpr int kGlobalCentre = 101, kGlobalCamp = 2;
@@ -173,30 +172,9 @@ void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
 }
 
 void onGlobalBuy(const msg::DceCenterCampBattleBuy& q, Exchange& ex) {
-    auto& w = globalWar(ex);
     msg::DseCenterCampBattleBuy r;
     r.set_type(q.type());
-    const long long cash = playerFigure(ex.state(), "cash");
-    if (q.type() == 1) {
-        if (jsonInt(w["detecttime"]) > ex.now()) r.set_res(5);
-        else if (cash < kGlobalDetectCost) r.set_res(3);
-        else {
-            addToPlayer(ex.state(), "cash", -kGlobalDetectCost);
-            w["detecttime"] = ex.now() + kGlobalDetectTime;
-        }
-    } else if (q.type() == 2) {
-        const long long price = jsonInt(w["bloodbuytimes"]) * kGlobalBloodCostPlus + kGlobalBloodCost;
-        if (jsonInt(w["bloodtimes"]) > 0) r.set_res(5);
-        else if (cash < price) r.set_res(3);
-        else if (jsonInt(w["morale"]) <= kGlobalBloodCostMorale) r.set_res(4);
-        else {
-            addToPlayer(ex.state(), "cash", -price);
-            w["bloodtimes"] = kGlobalBloodTimes;
-            w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
-        }
-    } else {
-        r.set_res(1);
-    }
+    r.set_res(campWarBuy(globalWar(ex), ex, q.type()));
     ex.reply(r);
     if (r.res() == 0) pushPlayer(ex);
 }

@@ -90,17 +90,7 @@ void CampBattleSystem::processData(const msg::DseCampBattleData& pkg) {
     canOpt_ = cdTime_ <= 0;
     if (pkg.portid() != currentPortId_) needPosition = true;
     currentPortId_ = pkg.portid();
-    serverCampList_.clear();
-    campRankList_.clear();
-    if (pkg.camplist_size() > 0) {
-        for (const auto& c : pkg.camplist()) {
-            if (models) models->processData(c.portlist(), c.campid());
-            serverCampList_[c.campid()] = c;
-        }
-    } else {
-        for (const auto& c : campwar::emptyCamps()) serverCampList_[c.campid()] = c;
-    }
-    for (const auto& [id, c] : serverCampList_) campRankList_.push_back(c);
+    campwar::takeCamps(pkg.camplist(), models, serverCampList_, campRankList_);
     buffList_.assign(pkg.bufflist().begin(), pkg.bufflist().end());
     bossList_.emplace(pkg.bosslist().begin(), pkg.bosslist().end());
     inited = true;

@@ -4,6 +4,7 @@
 // ranking, the war-report list, and the map's panning bounds and tap radii.
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,24 @@ inline constexpr int kTiePort = 31;
 void sortCamps(std::vector<msg::CampData>& camps, int tieHolder);
 // Three empty camps (ids 1-3), for a reply without camp records.
 std::vector<msg::CampData> emptyCamps();
+
+// The camps of a state reply (either war's): each camp's ports go to the
+// port models, the records into `camps` (three empty ones for an empty
+// list) and, in camp order, into `ranking`.
+template <class Models, class CampList>
+void takeCamps(const CampList& list, Models* models, std::map<int, msg::CampData>& camps, std::vector<msg::CampData>& ranking) {
+    camps.clear();
+    ranking.clear();
+    if (list.size() > 0) {
+        for (const auto& c : list) {
+            if (models) models->processData(c.portlist(), c.campid());
+            camps[c.campid()] = c;
+        }
+    } else {
+        for (const auto& c : emptyCamps()) camps[c.campid()] = c;
+    }
+    for (const auto& [id, c] : camps) ranking.push_back(c);
+}
 
 // A war report: a camp-war broadcast with its parameters and arrival time.
 struct Report {

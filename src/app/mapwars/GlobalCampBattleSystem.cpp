@@ -65,17 +65,7 @@ void GlobalCampBattleSystem::processData(const msg::DseCenterCampBattleData& pkg
     canOpt_ = cdTime_ <= 0;
     if (pkg.portid() != currentPortId_) needPosition = true;
     currentPortId_ = pkg.portid();
-    serverCampList_.clear();
-    campRankList_.clear();
-    if (pkg.camplist_size() > 0) {
-        for (const auto& c : pkg.camplist()) {
-            if (models) models->processData(c.portlist(), c.campid());
-            serverCampList_[c.campid()] = c;
-        }
-    } else {
-        for (const auto& c : campwar::emptyCamps()) serverCampList_[c.campid()] = c;
-    }
-    for (const auto& [id, c] : serverCampList_) campRankList_.push_back(c);
+    campwar::takeCamps(pkg.camplist(), models, serverCampList_, campRankList_);
     buffList_.assign(pkg.bufflist().begin(), pkg.bufflist().end());
     inited = true;
 }
@@ -164,12 +154,8 @@ void GlobalCampBattleSystem::showBattleOver(const msg::DseBattleStart& pkg) {
 }
 
 void GlobalCampBattleSystem::setOtherCampRankList(const msg::DseCenterCampBattleCampRank& pkg) {
-    otherCampRankList_.clear();
-    if (pkg.camplist_size() > 0) {
-        for (const auto& c : pkg.camplist()) otherCampRankList_[c.campid()] = c;
-    } else {
-        for (const auto& c : campwar::emptyCamps()) otherCampRankList_[c.campid()] = c;
-    }
+    std::vector<msg::CampData> unused;
+    campwar::takeCamps(pkg.camplist(), static_cast<CampPortList*>(nullptr), otherCampRankList_, unused);
 }
 
 namespace {

@@ -85,11 +85,23 @@ TEST_F(GlobalCampWar, EntryTakesTheAssignedCampCentreAndTrustee) {
 }
 
 TEST_F(GlobalCampWar, AnAbsentCentreIsTheOneOfThePlayersLevelBand) {
-    send<msg::DseEnterCenterCampBattle>("res: 0 centerid: 0");
-    long long expected = 0;
-    if (auto found = GlobalCampBattleLevelDataLib::getCurrentLevel(PlayerOptData::instance().getLevel()))
-        if (found->band && !found->band->serverid.empty()) expected = library::toint(found->band->serverid.front());
-    EXPECT_EQ(war().getCenterId(), expected);
+    // The shipped level bands of server type 1: levels 1-59 in centres 101 and
+    // 102, 60 and above in 103.
+    struct Case {
+        int level;
+        std::string entry;
+        long long centre;
+    } cases[] = {
+        {30, "res: 0 centerid: 0", 101},
+        {80, "res: 0", 103},
+        {80, "res: 0 centerid: 12", 12},
+    };
+    PlayerOptData::instance().setChannel(1);
+    for (const auto& c : cases) {
+        PlayerOptData::instance().setLevel(c.level);
+        send<msg::DseEnterCenterCampBattle>(c.entry);
+        EXPECT_EQ(war().getCenterId(), c.centre) << c.entry << " at level " << c.level;
+    }
 }
 
 TEST_F(GlobalCampWar, TheStateReplyTakesTheCampRankAndDefeatsAndNoBosses) {
