@@ -141,7 +141,6 @@ void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
     if (!campWarRunning(w, ex.now())) r.set_res(2);
     else if (!adjacent) r.set_res(1);
     else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
-    else if (jsonInt(w["cd"]) > ex.now()) r.set_res(4);
     if (r.res() != 0) return ex.reply(r);
     const int own = assignedCamp(ex), holder = campWarHolder(w, to);
     const bool attack = holder != 0 && holder != own;
