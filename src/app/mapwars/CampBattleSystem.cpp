@@ -217,18 +217,15 @@ long long playerCash() { return PlayerOptData::exists() ? PlayerOptData::instanc
 
 void CampBattleSystem::buyDetect() {
     const auto row = CampBattleBaseDataLib::getData();
-    if (detectTime_ > 0) return reply::toast("ui_campbattle_detectTimeUse");
-    if (row && playerCash() < row->detectCost) return reply::toast("ui_campBattle_buyError3");
+    if (const char* refused = campwar::detectRefusal(row.get(), detectTime_, playerCash())) return reply::toast(refused);
     scenekit::loadingFrame(1);
     scenekit::send("buyDetect", [](SocketSender& s) { s.buyDetect(1); });
 }
 
 void CampBattleSystem::buyBlood() {
     const auto row = CampBattleBaseDataLib::getData();
-    if (bloodTimes_ > 0) return reply::toast("ui_campbattle_bloodTimeUse");
-    if (row && playerCash() < campwar::repairPrice(bloodUseTimes_, row->bloodCostPlus, row->bloodCost))
-        return reply::toast("ui_campBattle_buyError3");
-    if (row && morale_ <= row->bloodCostMorale) return reply::toast("ui_campBattle_buyError4");
+    if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, playerCash(), morale_))
+        return reply::toast(refused);
     scenekit::loadingFrame(1);
     scenekit::send("buyDetect", [](SocketSender& s) { s.buyDetect(2); });
 }

@@ -48,6 +48,22 @@ std::string endTimeLabel(const std::string& hms);
 
 // The n-th repair (n counted from 0) costs n x plus + base.
 inline long long repairPrice(int bought, int plus, int base) { return static_cast<long long>(bought) * plus + base; }
+// The toast that refuses a scouting or repair purchase before it is sent,
+// or nullptr (either war's settings row; no row checks only the charges).
+template <class Row>
+const char* detectRefusal(const Row* row, int detectTime, long long cash) {
+    if (detectTime > 0) return "ui_campbattle_detectTimeUse";
+    if (row && cash < row->detectCost) return "ui_campBattle_buyError3";
+    return nullptr;
+}
+template <class Row>
+const char* bloodRefusal(const Row* row, int bloodTimes, int bought, long long cash, int morale) {
+    if (bloodTimes > 0) return "ui_campbattle_bloodTimeUse";
+    if (row && cash < repairPrice(bought, row->bloodCostPlus, row->bloodCost)) return "ui_campBattle_buyError3";
+    if (row && morale <= row->bloodCostMorale) return "ui_campBattle_buyError4";
+    return nullptr;
+}
+
 // The camp table's port count: the home port is not counted.
 inline int shownPortCount(int listed) { return listed > 0 ? listed - 1 : 0; }
 // The count a port shows: below 0 shows 0.

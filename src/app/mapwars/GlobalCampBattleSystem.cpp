@@ -202,18 +202,15 @@ void GlobalCampBattleSystem::moveAndAtkPort(const CampPort* port) {
 
 void GlobalCampBattleSystem::buyDetect() {
     const auto row = GlobalCampBattleBaseDataLib::getData();
-    if (detectTime_ > 0) return reply::toast("ui_campbattle_detectTimeUse");
-    if (row && globalCash() < row->detectCost) return reply::toast("ui_campBattle_buyError3");
+    if (const char* refused = campwar::detectRefusal(row.get(), detectTime_, globalCash())) return reply::toast(refused);
     scenekit::loadingFrame(1);
     scenekit::send("globalBuyDetect", [](SocketSender& s) { s.globalBuyDetect(1); });
 }
 
 void GlobalCampBattleSystem::buyBlood() {
     const auto row = GlobalCampBattleBaseDataLib::getData();
-    if (bloodTimes_ > 0) return reply::toast("ui_campbattle_bloodTimeUse");
-    if (row && globalCash() < campwar::repairPrice(bloodUseTimes_, row->bloodCostPlus, row->bloodCost))
-        return reply::toast("ui_campBattle_buyError3");
-    if (row && morale_ <= row->bloodCostMorale) return reply::toast("ui_campBattle_buyError4");
+    if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, globalCash(), morale_))
+        return reply::toast(refused);
     scenekit::loadingFrame(1);
     scenekit::send("globalBuyDetect", [](SocketSender& s) { s.globalBuyDetect(2); });
 }
