@@ -108,6 +108,12 @@ bool running(Exchange& ex);
 
 }  // namespace
 
+struct CampWarStep {
+    int res = 0;
+    bool attack = false;
+    int holder = 0;
+};
+
 // The war's schedule test, shared with the cross-server war: seconds since
 // midnight in the war's zone and the weekday (0 Sunday) against its days and hours.
 bool campWarRunning(json& w, long long now) {
@@ -120,7 +126,39 @@ bool campWarRunning(json& w, long long now) {
     for (auto& d : s["days"]) today = today || jsonInt(d) == weekday;
     return today && ofDay >= dayTime(s.value("starttime", "|0|0")) && ofDay < dayTime(s.value("endtime", "|23|59"));
 }
-const std::map<int, std::vector<int>>& campWarMap() { return campMap(); }
+
+// A move or an attack of either war from port `from` to `to` for camp `own`:
+// checks it (2 the war is not running, 1 not a neighbour, 3 no morale) and
+// on 0 changes the war's state: a move goes there; an attack, which the
+// commander wins, costs morale, scores and takes the port (home ports never
+// change hands).
+CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own) {
+    CampWarStep step;
+    auto near = campMap().find(from);
+    const bool adjacent = near != campMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
+    if (!campWarRunning(w, ex.now())) step.res = 2;
+    else if (!adjacent) step.res = 1;
+    else if (jsonInt(w["morale"]) <= 0) step.res = 3;
+    if (step.res != 0) return step;
+    step.holder = holderOf(w, to);
+    step.attack = step.holder != 0 && step.holder != own;
+    if (!step.attack) {
+        w["portid"] = to;
+        w["cd"] = ex.now() + kMoveCD;
+        return step;
+    }
+    w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kAttackMorale);
+    w["score"] = jsonInt(w["score"]) + 50;
+    w["campbattlescore"] = jsonInt(w["campbattlescore"]) + 5;
+    w["attacks"] = jsonInt(w["attacks"]) + 1;
+    w["cd"] = ex.now() + kBattleCD;
+    if (to > 3) {
+        takePort(w, to, own);
+        w["occupied"] = jsonInt(w["occupied"]) + 1;
+        w["portid"] = to;
+    }
+    return step;
+}
 
 // A purchase of either war (1 scouting, 2 repairs) at the fixed prices: the
 // result code, and on 0 the charge and the war's state changed.
@@ -143,8 +181,6 @@ int campWarBuy(json& w, Exchange& ex, int type) {
     w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
     return 0;
 }
-int campWarHolder(json& w, int port) { return holderOf(w, port); }
-void campWarTakePort(json& w, int port, int camp) { takePort(w, port, camp); }
 
 namespace {
 
@@ -212,28 +248,15 @@ msg::TacticInfo fleetOf(const std::string& uid, const std::string& name, int cam
 void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
     auto& w = war(ex);
     msg::DseCampBattleMove r;
-    const int from = portOf(ex), to = q.target();
-    auto near = campMap().find(from);
-    const bool adjacent = near != campMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
-    if (!running(ex)) r.set_res(2);
-    else if (!adjacent) r.set_res(1);
-    else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
+    const int to = q.target(), own = playerCamp(ex);
+    const auto step = campWarStep(w, ex, portOf(ex), to, own);
+    r.set_res(step.res);
     if (r.res() != 0) return ex.reply(r);
-    const int own = playerCamp(ex), holder = holderOf(w, to);
-    const bool attack = holder != 0 && holder != own;
+    const int holder = step.holder;
+    const bool attack = step.attack;
     r.set_actiontype(attack ? 1 : 0);
     ex.reply(r);
     if (attack) {
-        w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kAttackMorale);
-        w["score"] = jsonInt(w["score"]) + 50;
-        w["campbattlescore"] = jsonInt(w["campbattlescore"]) + 5;
-        w["attacks"] = jsonInt(w["attacks"]) + 1;
-        w["cd"] = ex.now() + kBattleCD;
-        if (to > 3) {  // the home ports never change hands
-            takePort(w, to, own);
-            w["occupied"] = jsonInt(w["occupied"]) + 1;
-            w["portid"] = to;
-        }
         msg::DseBattleStart b;
         b.set_type(10);
         b.set_result(0);
@@ -250,9 +273,6 @@ void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
                                      std::string("0")})
             note.add_param(p);
         ex.later(kPushDelay, note);
-    } else {
-        w["portid"] = to;
-        w["cd"] = ex.now() + kMoveCD;
     }
     ex.later(kPushDelay, stateReply(ex));
 }

@@ -26,16 +26,17 @@ using nlohmann::json;
 
 // From CampWarWorld.cpp: the schedule test and the map's holders.
 bool campWarRunning(json& w, long long now);
-const std::map<int, std::vector<int>>& campWarMap();
-int campWarHolder(json& w, int port);
-void campWarTakePort(json& w, int port, int camp);
 int campWarBuy(json& w, Exchange& ex, int type);
+struct CampWarStep {
+    int res = 0;
+    bool attack = false;
+    int holder = 0;
+};
+CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own);
 
 namespace {
 
-constexpr int kGlobalMoveCD = 15, kGlobalBattleCD = 30;
 constexpr int kGlobalClearCost = 10;
-constexpr int kGlobalAttackMorale = 10;
 constexpr int kGlobalCentre = 101, kGlobalCamp = 2;
 constexpr double kGlobalPushDelay = 0.5;
 
@@ -135,37 +136,18 @@ void onGlobalData(const msg::DceCenterCampBattleData&, Exchange& ex) { ex.reply(
 void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
     auto& w = globalWar(ex);
     msg::DseCenterCampBattleMove r;
-    const int from = globalPortOf(ex), to = q.target();
-    auto near = campWarMap().find(from);
-    const bool adjacent = near != campWarMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
-    if (!campWarRunning(w, ex.now())) r.set_res(2);
-    else if (!adjacent) r.set_res(1);
-    else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
+    const auto step = campWarStep(w, ex, globalPortOf(ex), q.target(), assignedCamp(ex));
+    r.set_res(step.res);
     if (r.res() != 0) return ex.reply(r);
-    const int own = assignedCamp(ex), holder = campWarHolder(w, to);
-    const bool attack = holder != 0 && holder != own;
-    r.set_actiontype(attack ? 1 : 0);
+    r.set_actiontype(step.attack ? 1 : 0);
     ex.reply(r);
-    if (attack) {
-        w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kGlobalAttackMorale);
-        w["score"] = jsonInt(w["score"]) + 50;
-        w["campbattlescore"] = jsonInt(w["campbattlescore"]) + 5;
-        w["attacks"] = jsonInt(w["attacks"]) + 1;
-        w["cd"] = ex.now() + kGlobalBattleCD;
-        if (to > 3) {  // the home ports never change hands
-            campWarTakePort(w, to, own);
-            w["occupied"] = jsonInt(w["occupied"]) + 1;
-            w["portid"] = to;
-        }
+    if (step.attack) {
         msg::DseCenterCampBattleMsg note;
         note.set_id(1);
-        for (const std::string& p : {"Garrison of camp " + std::to_string(holder), std::string("won"),
+        for (const std::string& p : {"Garrison of camp " + std::to_string(step.holder), std::string("won"),
                                      std::to_string(jsonInt(w["morale"])), std::string("0"), std::string("0")})
             note.add_param(p);
         ex.later(kGlobalPushDelay, note);
-    } else {
-        w["portid"] = to;
-        w["cd"] = ex.now() + kGlobalMoveCD;
     }
     ex.later(kGlobalPushDelay, globalStateReply(ex));
 }
