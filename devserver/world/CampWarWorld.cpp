@@ -89,13 +89,6 @@ void takePort(json& w, int port, int camp) {
     w["camps"][std::to_string(camp)]["ports"].push_back(port);
 }
 
-// Seconds since midnight in the server's zone, and the weekday (0 Sunday).
-std::pair<long long, int> zoneClock(Exchange& ex) {
-    const long long t = ex.now() + jsonInt(war(ex)["zone"], 8) * 3600;
-    const long long day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
-    return {t - day * 86400, static_cast<int>(((day % 7) + 11) % 7)};  // 1970-01-01 was a Thursday
-}
-
 long long dayTime(const std::string& text) {
     std::vector<std::string> parts;
     std::string cur;
@@ -111,13 +104,87 @@ long long dayTime(const std::string& text) {
     return std::atoll(parts[1].c_str()) * 3600 + std::atoll(parts[2].c_str()) * 60;
 }
 
-bool running(Exchange& ex) {
-    auto& s = war(ex)["schedule"];
-    const auto [ofDay, weekday] = zoneClock(ex);
+bool running(Exchange& ex);
+
+}  // namespace
+
+struct CampWarStep {
+    int res = 0;
+    bool attack = false;
+    int holder = 0;
+};
+
+// The war's schedule test, shared with the cross-server war: seconds since
+// midnight in the war's zone and the weekday (0 Sunday) against its days and hours.
+bool campWarRunning(json& w, long long now) {
+    const long long t = now + jsonInt(w["zone"], 8) * 3600;
+    const long long day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+    const long long ofDay = t - day * 86400;
+    const int weekday = static_cast<int>(((day % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    auto& s = w["schedule"];
     bool today = false;
     for (auto& d : s["days"]) today = today || jsonInt(d) == weekday;
     return today && ofDay >= dayTime(s.value("starttime", "|0|0")) && ofDay < dayTime(s.value("endtime", "|23|59"));
 }
+
+// A move or an attack of either war from port `from` to `to` for camp `own`:
+// checks it (2 the war is not running, 1 not a neighbour, 3 no morale) and
+// on 0 changes the war's state: a move goes there; an attack, which the
+// commander wins, costs morale, scores and takes the port (home ports never
+// change hands).
+CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own) {
+    CampWarStep step;
+    auto near = campMap().find(from);
+    const bool adjacent = near != campMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
+    if (!campWarRunning(w, ex.now())) step.res = 2;
+    else if (!adjacent) step.res = 1;
+    else if (jsonInt(w["morale"]) <= 0) step.res = 3;
+    if (step.res != 0) return step;
+    step.holder = holderOf(w, to);
+    step.attack = step.holder != 0 && step.holder != own;
+    if (!step.attack) {
+        w["portid"] = to;
+        w["cd"] = ex.now() + kMoveCD;
+        return step;
+    }
+    w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kAttackMorale);
+    w["score"] = jsonInt(w["score"]) + 50;
+    w["campbattlescore"] = jsonInt(w["campbattlescore"]) + 5;
+    w["attacks"] = jsonInt(w["attacks"]) + 1;
+    w["cd"] = ex.now() + kBattleCD;
+    if (to > 3) {
+        takePort(w, to, own);
+        w["occupied"] = jsonInt(w["occupied"]) + 1;
+        w["portid"] = to;
+    }
+    return step;
+}
+
+// A purchase of either war (1 scouting, 2 repairs) at the fixed prices: the
+// result code, and on 0 the charge and the war's state changed.
+int campWarBuy(json& w, Exchange& ex, int type) {
+    const long long cash = playerFigure(ex.state(), "cash");
+    if (type == 1) {
+        if (jsonInt(w["detecttime"]) > ex.now()) return 5;
+        if (cash < kDetectCost) return 3;
+        addToPlayer(ex.state(), "cash", -kDetectCost);
+        w["detecttime"] = ex.now() + kDetectTime;
+        return 0;
+    }
+    if (type != 2) return 1;
+    const long long price = jsonInt(w["bloodbuytimes"]) * kBloodCostPlus + kBloodCost;
+    if (jsonInt(w["bloodtimes"]) > 0) return 5;
+    if (cash < price) return 3;
+    if (jsonInt(w["morale"]) <= kBloodCostMorale) return 4;
+    addToPlayer(ex.state(), "cash", -price);
+    w["bloodtimes"] = kBloodTimes;
+    w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
+    return 0;
+}
+
+namespace {
+
+bool running(Exchange& ex) { return campWarRunning(war(ex), ex.now()); }
 
 msg::DseCampBattleData stateReply(Exchange& ex) {
     auto& w = war(ex);
@@ -181,28 +248,15 @@ msg::TacticInfo fleetOf(const std::string& uid, const std::string& name, int cam
 void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
     auto& w = war(ex);
     msg::DseCampBattleMove r;
-    const int from = portOf(ex), to = q.target();
-    auto near = campMap().find(from);
-    const bool adjacent = near != campMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
-    if (!running(ex)) r.set_res(2);
-    else if (!adjacent) r.set_res(1);
-    else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
+    const int to = q.target(), own = playerCamp(ex);
+    const auto step = campWarStep(w, ex, portOf(ex), to, own);
+    r.set_res(step.res);
     if (r.res() != 0) return ex.reply(r);
-    const int own = playerCamp(ex), holder = holderOf(w, to);
-    const bool attack = holder != 0 && holder != own;
+    const int holder = step.holder;
+    const bool attack = step.attack;
     r.set_actiontype(attack ? 1 : 0);
     ex.reply(r);
     if (attack) {
-        w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kAttackMorale);
-        w["score"] = jsonInt(w["score"]) + 50;
-        w["campbattlescore"] = jsonInt(w["campbattlescore"]) + 5;
-        w["attacks"] = jsonInt(w["attacks"]) + 1;
-        w["cd"] = ex.now() + kBattleCD;
-        if (to > 3) {  // the home ports never change hands
-            takePort(w, to, own);
-            w["occupied"] = jsonInt(w["occupied"]) + 1;
-            w["portid"] = to;
-        }
         msg::DseBattleStart b;
         b.set_type(10);
         b.set_result(0);
@@ -219,38 +273,14 @@ void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
                                      std::string("0")})
             note.add_param(p);
         ex.later(kPushDelay, note);
-    } else {
-        w["portid"] = to;
-        w["cd"] = ex.now() + kMoveCD;
     }
     ex.later(kPushDelay, stateReply(ex));
 }
 
 void onBuy(const msg::DceCampBattleBuy& q, Exchange& ex) {
-    auto& w = war(ex);
     msg::DseCampBattleBuy r;
     r.set_type(q.type());
-    const long long cash = playerFigure(ex.state(), "cash");
-    if (q.type() == 1) {
-        if (jsonInt(w["detecttime"]) > ex.now()) r.set_res(5);
-        else if (cash < kDetectCost) r.set_res(3);
-        else {
-            addToPlayer(ex.state(), "cash", -kDetectCost);
-            w["detecttime"] = ex.now() + kDetectTime;
-        }
-    } else if (q.type() == 2) {
-        const long long price = jsonInt(w["bloodbuytimes"]) * kBloodCostPlus + kBloodCost;
-        if (jsonInt(w["bloodtimes"]) > 0) r.set_res(5);
-        else if (cash < price) r.set_res(3);
-        else if (jsonInt(w["morale"]) <= kBloodCostMorale) r.set_res(4);
-        else {
-            addToPlayer(ex.state(), "cash", -price);
-            w["bloodtimes"] = kBloodTimes;
-            w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
-        }
-    } else {
-        r.set_res(1);
-    }
+    r.set_res(campWarBuy(war(ex), ex, q.type()));
     ex.reply(r);
     if (r.res() == 0) pushPlayer(ex);
 }
@@ -283,9 +313,16 @@ void onClearCD(const msg::DceClearCampBattleCD&, Exchange& ex) {
 
 }  // namespace
 
-void addCampWarWorld(nlohmann::json& world) { world["state"]["campWar"] = startingWar(); }
+void addGlobalCampWarWorld(nlohmann::json& world);  // GlobalCampWarWorld.cpp
+void addGlobalCampWarRules(Rules& rules);
+
+void addCampWarWorld(nlohmann::json& world) {
+    world["state"]["campWar"] = startingWar();
+    addGlobalCampWarWorld(world);
+}
 
 void addCampWarRules(Rules& rules) {
+    addGlobalCampWarRules(rules);
     rules.on<msg::DceEnterCampBattle>(onEnter);
     rules.on<msg::DceCampBattleData>(onData);
     rules.on<msg::DceCampBattleMove>(onMove);

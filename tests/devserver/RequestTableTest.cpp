@@ -37,6 +37,7 @@ const std::map<std::string, std::string> kRepliedBy = {
     {"DceUpdateElectric", "DseUserData"},  // the electricity credited
     {"DceSaveTrain", "DseUpdateShip"},     // the ship with the training kept or dropped
     {"DceSaveForge", "DseUpdateSeiko"},    // the piece with the forging kept or dropped
+    {"DceCenterCampBattleRankList", "DseRankList"},  // the cross-server war ranking, a rank list of type 8
 };
 
 // The fields that name a request's operation.

@@ -90,17 +90,7 @@ void CampBattleSystem::processData(const msg::DseCampBattleData& pkg) {
     canOpt_ = cdTime_ <= 0;
     if (pkg.portid() != currentPortId_) needPosition = true;
     currentPortId_ = pkg.portid();
-    serverCampList_.clear();
-    campRankList_.clear();
-    if (pkg.camplist_size() > 0) {
-        for (const auto& c : pkg.camplist()) {
-            if (models) models->processData(c.portlist(), c.campid());
-            serverCampList_[c.campid()] = c;
-        }
-    } else {
-        for (const auto& c : campwar::emptyCamps()) serverCampList_[c.campid()] = c;
-    }
-    for (const auto& [id, c] : serverCampList_) campRankList_.push_back(c);
+    campwar::takeCamps(pkg.camplist(), models, serverCampList_, campRankList_);
     buffList_.assign(pkg.bufflist().begin(), pkg.bufflist().end());
     bossList_.emplace(pkg.bosslist().begin(), pkg.bosslist().end());
     inited = true;
@@ -227,18 +217,15 @@ long long playerCash() { return PlayerOptData::exists() ? PlayerOptData::instanc
 
 void CampBattleSystem::buyDetect() {
     const auto row = CampBattleBaseDataLib::getData();
-    if (detectTime_ > 0) return reply::toast("ui_campbattle_detectTimeUse");
-    if (row && playerCash() < row->detectCost) return reply::toast("ui_campBattle_buyError3");
+    if (const char* refused = campwar::detectRefusal(row.get(), detectTime_, playerCash())) return reply::toast(refused);
     scenekit::loadingFrame(1);
     scenekit::send("buyDetect", [](SocketSender& s) { s.buyDetect(1); });
 }
 
 void CampBattleSystem::buyBlood() {
     const auto row = CampBattleBaseDataLib::getData();
-    if (bloodTimes_ > 0) return reply::toast("ui_campbattle_bloodTimeUse");
-    if (row && playerCash() < campwar::repairPrice(bloodUseTimes_, row->bloodCostPlus, row->bloodCost))
-        return reply::toast("ui_campBattle_buyError3");
-    if (row && morale_ <= row->bloodCostMorale) return reply::toast("ui_campBattle_buyError4");
+    if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, playerCash(), morale_))
+        return reply::toast(refused);
     scenekit::loadingFrame(1);
     scenekit::send("buyDetect", [](SocketSender& s) { s.buyDetect(2); });
 }
@@ -263,16 +250,29 @@ std::vector<msg::CampData> CampBattleSystem::generalCampRankList() {
 
 void CampBattleSystem::addReportList(campwar::Report report) { campwar::addReport(reportList_, std::move(report), rawNow()); }
 
+long long CampBattleSystem::serverOpenTime() {
+    return ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime
+               ? *ReplyPorts::instance().ActivitySystem.serverStartTime
+               : 0;
+}
+
+std::optional<bool> CampBattleSystem::warDayAt(int beginDay, bool (*listed)(const void*, int), const void* row) {
+    const auto* clock = ServerClock::find();
+    if (!clock) return std::nullopt;
+    return campwar::warDay(clock->getServerTime(), serverOpenTime(), beginDay, listed(row, clock->serverWallClock().weekday));
+}
+
+void CampBattleSystem::tickCooldown(int& cd, bool& canOpt) {
+    if (cd <= 0) return;
+    --cd;
+    if (cd <= 0) cd = 0;
+    canOpt = cd <= 0;
+}
+
 void CampBattleSystem::checkNeedUpdate() {
     const auto row = CampBattleBaseDataLib::getData();
-    const auto* clock = ServerClock::find();
-    if (!row || !clock) return;
-    const long long open = ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime
-                               ? *ReplyPorts::instance().ActivitySystem.serverStartTime
-                               : 0;
-    if (auto day = campwar::warDay(clock->getServerTime(), open, row->beginDay,
-                                   row->checkIsOpen(clock->serverWallClock().weekday)))
-        needUpdate_ = *day;
+    if (!row) return;
+    if (auto day = warDayOf(*row)) needUpdate_ = *day;
 }
 
 void CampBattleSystem::update() {
@@ -300,13 +300,7 @@ void CampBattleSystem::update() {
     }
     // 3. the cooldown
     if (cdTime_ > 0) {
-        --cdTime_;
-        if (cdTime_ <= 0) {
-            cdTime_ = 0;
-            canOpt_ = true;
-        } else {
-            canOpt_ = false;
-        }
+        tickCooldown(cdTime_, canOpt_);
         if (auto* c = currentCountdowns()) c->updateCDTime(cdTime_);
     }
     // 4. scouting

@@ -93,8 +93,16 @@ public:
     // The raw and the server-zone clocks.
     static long long rawNow();
     static long long zoneSecondsOfDay();
+    // When the server opened (the activity record), 0 before it is known.
+    static long long serverOpenTime();
+    // The war-day decision of the settings row for today, when today decides it.
+    template <class Row>
+    static std::optional<bool> warDayOf(const Row& row);
+    // The one-second cooldown step: counts `cd` down, allows actions at 0.
+    static void tickCooldown(int& cd, bool& canOpt);
 
 private:
+    static std::optional<bool> warDayAt(int beginDay, bool (*listed)(const void*, int), const void* row);
     const msg::CampBuffData* buffAt(std::size_t i) const { return i < buffList_.size() ? &buffList_[i] : nullptr; }
     void redrawPorts();
     void voidRepair();
@@ -115,5 +123,10 @@ private:
     bool needUpdate_ = false;
     int synTimeLeft_ = SYNTIME;
 };
+
+template <class Row>
+std::optional<bool> CampBattleSystem::warDayOf(const Row& row) {
+    return warDayAt(row.beginDay, [](const void* r, int week) { return static_cast<const Row*>(r)->checkIsOpen(week); }, &row);
+}
 
 }  // namespace kh

@@ -50,6 +50,8 @@ void bindCampWarPorts(ports::MapWars& wars) {
 
 }  // namespace
 
+void addGlobalCampWarModules(ModuleSet& set);  // GlobalCampWarModules.cpp
+
 // The camp battle, the cross-server camp battle, the port models and their map scenes.
 void addCampWarModules(ModuleSet& set) {
     registerCampWarScenes();
@@ -57,6 +59,7 @@ void addCampWarModules(ModuleSet& set) {
     set.add<GlobalCampBattlePortOptData>();
     set.add<GuildBattlePortOptData>();
     set.add<CampBattleSystem>();
+    addGlobalCampWarModules(set);
     if (ports::MapWars::exists()) bindCampWarPorts(ports::mapWars());
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
 }

@@ -4,6 +4,7 @@
 // ranking, the war-report list, and the map's panning bounds and tap radii.
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,6 +48,22 @@ std::string endTimeLabel(const std::string& hms);
 
 // The n-th repair (n counted from 0) costs n x plus + base.
 inline long long repairPrice(int bought, int plus, int base) { return static_cast<long long>(bought) * plus + base; }
+// The toast that refuses a scouting or repair purchase before it is sent,
+// or nullptr (either war's settings row; no row checks only the charges).
+template <class Row>
+const char* detectRefusal(const Row* row, int detectTime, long long cash) {
+    if (detectTime > 0) return "ui_campbattle_detectTimeUse";
+    if (row && cash < row->detectCost) return "ui_campBattle_buyError3";
+    return nullptr;
+}
+template <class Row>
+const char* bloodRefusal(const Row* row, int bloodTimes, int bought, long long cash, int morale) {
+    if (bloodTimes > 0) return "ui_campbattle_bloodTimeUse";
+    if (row && cash < repairPrice(bought, row->bloodCostPlus, row->bloodCost)) return "ui_campBattle_buyError3";
+    if (row && morale <= row->bloodCostMorale) return "ui_campBattle_buyError4";
+    return nullptr;
+}
+
 // The camp table's port count: the home port is not counted.
 inline int shownPortCount(int listed) { return listed > 0 ? listed - 1 : 0; }
 // The count a port shows: below 0 shows 0.
@@ -62,6 +79,24 @@ inline constexpr int kTiePort = 31;
 void sortCamps(std::vector<msg::CampData>& camps, int tieHolder);
 // Three empty camps (ids 1-3), for a reply without camp records.
 std::vector<msg::CampData> emptyCamps();
+
+// The camps of a state reply (either war's): each camp's ports go to the
+// port models, the records into `camps` (three empty ones for an empty
+// list) and, in camp order, into `ranking`.
+template <class Models, class CampList>
+void takeCamps(const CampList& list, Models* models, std::map<int, msg::CampData>& camps, std::vector<msg::CampData>& ranking) {
+    camps.clear();
+    ranking.clear();
+    if (list.size() > 0) {
+        for (const auto& c : list) {
+            if (models) models->processData(c.portlist(), c.campid());
+            camps[c.campid()] = c;
+        }
+    } else {
+        for (const auto& c : emptyCamps()) camps[c.campid()] = c;
+    }
+    for (const auto& [id, c] : camps) ranking.push_back(c);
+}
 
 // A war report: a camp-war broadcast with its parameters and arrival time.
 struct Report {

@@ -30,7 +30,8 @@ public:
     struct {
         Port<void()> checkNeedUpdate{"GlobalCampBattleSystem.checkNeedUpdate"};
         Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};
-        Port<long long()> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
+        // The battle replay hands over the start of a cross-server camp-war battle (battle type 11).
+        Port<void(const msg::DseBattleStart&)> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
         Port<void()> update{"GlobalCampBattleSystem.update"};
     } GlobalCampBattleSystem;
     struct {

@@ -73,7 +73,10 @@ void onCampBattleResult(msg::DseCampBattleResult& pkg) {
 
 }  // namespace
 
+void registerGlobalCampBattle(BasicWatcher& t);  // BasicWatcherGlobalCampBattle.cpp
+
 void registerCampBattle(BasicWatcher& t) {
+    registerGlobalCampBattle(t);
     t.on<msg::DseEnterCampBattle>(onEnterCampBattle);
     t.on<msg::DseCampBattleData>(onCampBattleData);
     t.on<msg::DseCampBattleMove>(onCampBattleMove);

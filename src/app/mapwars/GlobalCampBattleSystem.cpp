@@ -1,0 +1,270 @@
+#include "app/mapwars/GlobalCampBattleSystem.h"
+
+#include <algorithm>
+
+#include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/CampBattleTables.h"
+#include "app/game/library/GlobalCampBattleTables.h"
+#include "app/game/library/TableEngine.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/mapwars/CampBattleSystem.h"
+
+namespace kh {
+
+namespace {
+
+GlobalCampBattlePortOptData* globalPorts() { return GlobalCampBattlePortOptData::find(); }
+long long globalNow() { return CampBattleSystem::rawNow(); }
+int globalToInt(const std::string& s) { return static_cast<int>(library::toint(s)); }
+long long globalCash() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+
+}  // namespace
+
+void GlobalCampBattleSystem::setCenterId(long long id) {
+    if (id == 0) {
+        // The centre of the player's level band: the band's first listed centre.
+        if (auto found = GlobalCampBattleLevelDataLib::getCurrentLevel(scenekit::playerLevel()))
+            if (found->band && !found->band->serverid.empty()) id = library::toint(found->band->serverid.front());
+    }
+    centerid_ = id;
+}
+
+const CampPort* GlobalCampBattleSystem::getCurrentPositionData() const {
+    auto* m = globalPorts();
+    return m ? m->port(currentPortId_) : nullptr;
+}
+
+// ---- state from the server
+
+void GlobalCampBattleSystem::processData(const msg::DseCenterCampBattleData& pkg) {
+    morale_ = pkg.morale();
+    moraleLmt_ = pkg.moralelimit();
+    score_ = pkg.score();
+    campbattlescore_ = pkg.campbattlescore();
+    currentCamp_ = pkg.camp();
+    topRank_ = pkg.rank();
+    deathnum_ = pkg.deathnum();
+    serverStartTime_ = campwar::splitDayTime(pkg.starttime());
+    serverEndTime_ = campwar::splitDayTime(pkg.endtime());
+    serverRewardTime_ = campwar::splitDayTime(pkg.rewardtime());
+    const long long now = globalNow();
+    detectTime_ = pkg.detecttime() - now > 0 ? static_cast<int>(pkg.detecttime() - now) : 0;
+    bloodUseTimes_ = pkg.bloodbuytimes();
+    bloodTimes_ = pkg.bloodtimes();
+    auto* models = globalPorts();
+    if (!inited) {
+        cdTime_ = static_cast<int>(std::max(0LL, pkg.cd() - now));
+    } else if (models) {
+        models->resetPortList();
+    }
+    // The server plays the fleet in trustee mode: no cooldown holds it back.
+    if (isTrusee_) cdTime_ = 0;
+    canOpt_ = cdTime_ <= 0;
+    if (pkg.portid() != currentPortId_) needPosition = true;
+    currentPortId_ = pkg.portid();
+    campwar::takeCamps(pkg.camplist(), models, serverCampList_, campRankList_);
+    buffList_.assign(pkg.bufflist().begin(), pkg.bufflist().end());
+    inited = true;
+}
+
+void GlobalCampBattleSystem::processOptData(const msg::DseCenterCampBattleMove& pkg) {
+    reply::endWait(reply::Wait::NoImage);
+    if (pkg.res() != 0) {
+        reply::toastCode("ui_campBattle_optError", pkg.res());
+        return;
+    }
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    const int moveCD = row ? row->moveCD : 0, battleCD = row ? row->battleCD : 0;
+    if (pkg.actiontype() == portwar::OPT_MOV) {
+        cdTime_ = moveCD + 1;
+        cdType_ = CD_MOVE;
+    } else if (pkg.actiontype() == portwar::OPT_ATK && cdTime_ < battleCD) {
+        cdTime_ = battleCD + 1;
+        cdType_ = CD_ATTACK;
+    }
+    canOpt_ = false;
+}
+
+void GlobalCampBattleSystem::voidRepair() {
+    if (bloodTimes_ > 0) {
+        bloodTimes_ = 0;
+        reply::toast("ui_campbattle_bloodTimeFail");
+    }
+}
+
+void GlobalCampBattleSystem::setDeadCDTime(bool keepInTrustee) {
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    cdTime_ = (isTrusee_ && !keepInTrustee) || !row ? 0 : row->deadCD;
+    cdType_ = CD_DEFEAT;
+    canOpt_ = false;
+}
+
+void GlobalCampBattleSystem::showBattleMsg(const msg::DseCenterCampBattleMsg& pkg) {
+    if (pkg.id() != 1) return;
+    auto param = [&pkg](int i) { return i <= pkg.param_size() ? pkg.param(i - 1) : std::string(); };
+    if (globalToInt(param(3)) <= 0) {
+        // A defeat counts whether or not the war screen is open.
+        setDeadCDTime(false);
+        if (isOpen) voidRepair();
+        return;
+    }
+    if (isOpen) morale_ = globalToInt(param(3));
+}
+
+void GlobalCampBattleSystem::processDetectAndBlood(const msg::DseCenterCampBattleBuy& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    if (pkg.res() > 0) {
+        reply::toastCode("ui_campBattle_buyError", pkg.res());
+        return;
+    }
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    if (!row) return;
+    if (pkg.type() == 1) {
+        detectTime_ = row->detectTime;
+        reply::toast("ui_campbattle_detectTimeSucc", {static_cast<long long>(row->detectTime)});
+    } else if (pkg.type() == 2) {
+        bloodTimes_ = row->bloodTimes;
+        reply::toast("ui_campbattle_bloodTimeSucc", {static_cast<long long>(row->bloodCostMorale)});
+    }
+}
+
+void GlobalCampBattleSystem::processClearCD(const msg::DseClearCenterCampBattleCD& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    if (pkg.res() == 3) return reply::toast("panel_oil_txt_windword_2");
+    if (pkg.res() != 0) return reply::toastCode("ui_globalCampBattle_clearCDError", pkg.res());
+    canOpt_ = true;
+    cdTime_ = 0;
+    cdType_ = CD_NONE;
+}
+
+void GlobalCampBattleSystem::showBattleEnd(const msg::DseCenterCampBattleResult&) {
+    reply::endWait(reply::Wait::Framed);
+    isOpen = false;
+}
+
+void GlobalCampBattleSystem::showBattleOver(const msg::DseBattleStart& pkg) {
+    if (morale_ - pkg.campbattle().morale() <= 0) {
+        // The battle's defeat holds the fleet even in trustee mode.
+        setDeadCDTime(true);
+        voidRepair();
+    }
+}
+
+void GlobalCampBattleSystem::setOtherCampRankList(const msg::DseCenterCampBattleCampRank& pkg) {
+    std::vector<msg::CampData> unused;
+    campwar::takeCamps(pkg.camplist(), static_cast<CampPortList*>(nullptr), otherCampRankList_, unused);
+}
+
+namespace {
+int globalTieHolder() {
+    if (auto* m = globalPorts())
+        if (const CampPort* p = m->port(campwar::kTiePort)) return p->camp;
+    return 0;
+}
+}  // namespace
+
+std::vector<msg::CampData> GlobalCampBattleSystem::generalOtherCampRankList() {
+    std::vector<msg::CampData> list;
+    for (const auto& [id, c] : otherCampRankList_) list.push_back(c);
+    campwar::sortCamps(list, globalTieHolder());
+    return list;
+}
+
+std::vector<msg::CampData> GlobalCampBattleSystem::generalCampRankList() {
+    campwar::sortCamps(campRankList_, globalTieHolder());
+    return campRankList_;
+}
+
+// ---- actions
+
+bool GlobalCampBattleSystem::checkCanOpt(int portId) const {
+    const CampPort* cur = getCurrentPositionData();
+    return cur != nullptr && cur->baseData.isNear(portId);
+}
+
+void GlobalCampBattleSystem::moveAndAtkPort(const CampPort* port) {
+    if (port == nullptr) return;
+    if (!canOpt_) {
+        const bool attack = port->camp != currentCamp_;
+        reply::toast(attack ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
+        return;
+    }
+    if (LoadingFrame::exists()) {
+        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    }
+    const int target = port->id();
+    scenekit::send("globalCampBattleMove", [target](SocketSender& s) { s.globalCampBattleMove(target); });
+}
+
+void GlobalCampBattleSystem::buyDetect() {
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    if (const char* refused = campwar::detectRefusal(row.get(), detectTime_, globalCash())) return reply::toast(refused);
+    scenekit::loadingFrame(1);
+    scenekit::send("globalBuyDetect", [](SocketSender& s) { s.globalBuyDetect(1); });
+}
+
+void GlobalCampBattleSystem::buyBlood() {
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, globalCash(), morale_))
+        return reply::toast(refused);
+    scenekit::loadingFrame(1);
+    scenekit::send("globalBuyDetect", [](SocketSender& s) { s.globalBuyDetect(2); });
+}
+
+void GlobalCampBattleSystem::clearCD() {
+    if (getCDTime() <= 0) return reply::toast("ui_globalCampBattle_clearCDError");
+    scenekit::loadingFrame(1);
+    scenekit::send("globalCampBattleClearCD", [](SocketSender& s) { s.globalCampBattleClearCD(); });
+}
+
+void GlobalCampBattleSystem::returnHome() {
+    synTimeLeft_ = SYNTIME;
+    inited = false;
+    if (auto* m = globalPorts()) m->clearData();
+}
+
+void GlobalCampBattleSystem::addReportList(campwar::Report report) {
+    campwar::addReport(reportList_, std::move(report), globalNow());
+}
+
+void GlobalCampBattleSystem::checkNeedUpdate() {
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    if (!row) return;
+    if (auto day = CampBattleSystem::warDayOf(*row)) needUpdate_ = *day;
+}
+
+void GlobalCampBattleSystem::update() {
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    const long long ofDay = CampBattleSystem::zoneSecondsOfDay();
+    // 1. the start flag
+    if (needUpdate_ && row && scenekit::playerLevel() >= row->reqLevel) {
+        const auto start = campwar::dayTimeOf(row->startTime), end = campwar::dayTimeOf(row->endTime);
+        if (start && end) {
+            auto [started, watch] = campwar::startFlag(isStart, needUpdate_, campwar::secondsUntil(ofDay, *start),
+                                                       campwar::secondsUntil(ofDay, *end));
+            isStart = started;
+            needUpdate_ = watch;
+        }
+    }
+    // 2. the cooldown and scouting
+    CampBattleSystem::tickCooldown(cdTime_, canOpt_);
+    if (detectTime_ > 0 && --detectTime_ <= 0)
+        reply::toast("ui_campbattle_detectTimeEnd", {static_cast<long long>(detectTime_)});
+    // 3. the rest only inside the war
+    if (!isOpen) return;
+    if (serverEndTime_ && std::max(0LL, campwar::secondsUntil(ofDay, *serverEndTime_)) == 0) {
+        scenekit::loadingFrame(1);
+        scenekit::send("globalCampBattleEnd", [](SocketSender& s) { s.globalCampBattleEnd(); });
+        return;
+    }
+    if (--synTimeLeft_ <= 0) {
+        synTimeLeft_ = SYNTIME;
+        scenekit::send("getGlobalCampBattleData", [](SocketSender& s) { s.getGlobalCampBattleData(); });
+    }
+}
+
+}  // namespace kh

@@ -1,0 +1,104 @@
+// The replies of the cross-server camp battle: entry (the camp, the centre
+// and trustee mode), the war state, moves and attacks, battle notices,
+// purchases, trustee mode, the paid cooldown clear, the camps of a centre and
+// the end-of-war summary.
+
+#include <mapwar.pb.h>
+
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/ports/Pve.h"
+
+namespace kh::replies {
+
+namespace {
+
+GlobalCampBattleSystem* globalReplyWar() { return GlobalCampBattleSystem::find(); }
+
+void onEnterCenterCampBattle(msg::DseEnterCenterCampBattle& pkg) {
+    auto* w = globalReplyWar();
+    if (!w) return reply::endWait(reply::Wait::Framed);
+    if (pkg.res() == 0) {
+        ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+        w->isError = false;
+        w->isOpen = true;
+        w->isFirstEnter = pkg.camp() > 0;
+    } else if (pkg.res() == -1) {
+        w->isOpen = false;
+        reply::endWait(reply::Wait::Framed);
+        w->isError = true;
+        reply::toast("ui_globalCampBattle_openError");
+    } else {
+        w->isOpen = false;
+        w->isError = false;
+    }
+    w->setCenterId(pkg.centerid());
+    w->setTrusee(pkg.trusee());
+}
+
+void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
+    auto* w = globalReplyWar();
+    if (!w || w->isError) return;
+    w->processData(pkg);
+    const bool rankTab2 = std::exchange(w->ifOpenRank, false);
+    (void)rankTab2;
+    // The war map and the ranking are the cross-server war screens'; the
+    // state is kept and the wait ends here.
+    reply::endWait(reply::Wait::Framed);
+    if (w->isOpen) ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+}
+
+void onCenterCampBattleMove(msg::DseCenterCampBattleMove& pkg) {
+    if (auto* w = globalReplyWar()) w->processOptData(pkg);
+    else reply::endWait(reply::Wait::NoImage);
+}
+
+void onCenterCampBattleMsg(msg::DseCenterCampBattleMsg& pkg) {
+    if (auto* w = globalReplyWar()) w->showBattleMsg(pkg);
+}
+
+void onCenterCampBattleBuy(msg::DseCenterCampBattleBuy& pkg) {
+    if (auto* w = globalReplyWar()) w->processDetectAndBlood(pkg);
+    else reply::endWait(reply::Wait::Framed);
+}
+
+void onCenterCampBattleSetTrustee(msg::DseCenterCampBattleSetTrustee& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    auto* w = globalReplyWar();
+    if (!w || pkg.issucess() != 0) return;
+    w->setTrusee(pkg.setorcancel());
+    reply::toast(pkg.setorcancel() ? "ui_globalCampBattle_RankPanel_tg_10" : "ui_globalCampBattle_RankPanel_tg_11");
+}
+
+void onClearCenterCampBattleCD(msg::DseClearCenterCampBattleCD& pkg) {
+    if (auto* w = globalReplyWar()) w->processClearCD(pkg);
+    else reply::endWait(reply::Wait::Framed);
+}
+
+void onCenterCampBattleCampRank(msg::DseCenterCampBattleCampRank& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    if (auto* w = globalReplyWar()) w->setOtherCampRankList(pkg);
+}
+
+void onCenterCampBattleResult(msg::DseCenterCampBattleResult& pkg) {
+    if (auto* w = globalReplyWar()) w->showBattleEnd(pkg);
+    else reply::endWait(reply::Wait::Framed);
+}
+
+}  // namespace
+
+void registerGlobalCampBattle(BasicWatcher& t) {
+    t.on<msg::DseEnterCenterCampBattle>(onEnterCenterCampBattle);
+    t.on<msg::DseCenterCampBattleData>(onCenterCampBattleData);
+    t.on<msg::DseCenterCampBattleMove>(onCenterCampBattleMove);
+    t.on<msg::DseCenterCampBattleMsg>(onCenterCampBattleMsg);
+    t.on<msg::DseCenterCampBattleBuy>(onCenterCampBattleBuy);
+    t.on<msg::DseCenterCampBattleSetTrustee>(onCenterCampBattleSetTrustee);
+    t.on<msg::DseClearCenterCampBattleCD>(onClearCenterCampBattleCD);
+    t.on<msg::DseCenterCampBattleCampRank>(onCenterCampBattleCampRank);
+    t.on<msg::DseCenterCampBattleResult>(onCenterCampBattleResult);
+}
+
+}  // namespace kh::replies

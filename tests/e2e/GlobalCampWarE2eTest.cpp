@@ -1,0 +1,63 @@
+// The cross-server camp battle end to end against the devserver's standard
+// world, headless, on a war day of the shipped settings (Wednesdays and
+// Saturdays from 20:30 to 21:30): the commander (level 25) presses the home
+// port's cross-server war button, enters the war of centre 101 in the camp
+// the server assigns, and no loading frame or touch lock is left up.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/base/SceneSystem.h"
+#include "app/home/BaseUI.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/PortModels.h"
+
+using namespace kh;
+
+namespace {
+
+// Wednesday 20:40 in the server's zone (8 hours east).
+constexpr long long kGlobalWarWednesday = 1699963800 + 86400 + 1800;
+
+std::string globalWarWorld(const std::filesystem::path& dir) {
+    auto world = devserver::standardWorld();
+    world["time"] = kGlobalWarWednesday;
+    world["state"]["player"]["level"] = 25;
+    const auto path = dir / "global_camp_war_world.json";
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
+}  // namespace
+
+TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarInTheAssignedCamp) {
+    test::AppWorld w(true);
+    test::DevServerProcess server({"--quiet", "--world", globalWarWorld(w.dir.path())});
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    auto button = [] {
+        auto* ui = BaseUI::getInstance();
+        auto* n = ui ? ui->find("topLeft", "btn_global_pacific") : nullptr;
+        return n && n->isVisible() ? ui->find("topLeft", "btn_global_pacific/btn") : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return button() != nullptr; }, 20)) << w.status();
+    ASSERT_TRUE(test::press(button()));
+    auto& war = GlobalCampBattleSystem::instance();
+    ASSERT_TRUE(w.runUntil([&] { return war.inited; }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_TRUE(war.isOpen);
+    EXPECT_TRUE(war.isFirstEnter);
+    EXPECT_EQ(war.getCenterId(), 101);
+    EXPECT_EQ(war.getCurrentCamp(), 2);
+    EXPECT_EQ(war.getCurrentPortId(), 2);
+    EXPECT_EQ(GlobalCampBattlePortOptData::instance().port(6)->camp, 2);
+}
