@@ -215,4 +215,7 @@ TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
     ASSERT_NE(choose, nullptr);
     ASSERT_TRUE(press(choose));
     EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
+    // With the ship set the tutorial closes the fleet, back to the home port.
+    EXPECT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && !ShipChangePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(TutorialManager::instance().step, 27);
 }
