@@ -5,7 +5,8 @@
 // left waiting. At 27 the campaign phase (the campaign button after its line,
 // the first campaign's icon, the stage's fight button, the battle to its
 // result and back); at 19 the shipyard phase (the shipyard building, the
-// build button).
+// build button); at 23 the lineup phase (the fleet button, the third
+// position's cell, the lineup list's first ship).
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/ports/Fleet.h"
@@ -55,6 +58,32 @@ struct TutorialRun {
     std::string lastShown() {
         auto& shown = TutorialSystem::instance().shown;
         return shown.empty() ? "" : shown.back();
+    }
+    // The home port up with the phase's first step shown and its line read,
+    // so that the step's control is pointed at.
+    testing::AssertionResult pointingAtHome(const std::string& step) {
+        if (!world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+            return testing::AssertionFailure() << "no home port: " << world.status();
+        if (!world.runUntil([&] { return lastShown() == step; }, 5))
+            return testing::AssertionFailure() << step << " not shown: " << world.status();
+        auto* overlay = TutorialSystem::instance().current();
+        if (!overlay) return testing::AssertionFailure() << "no overlay";
+        tapAt({10, 10});  // its line
+        if (overlay->phase() != TutorialOverlay::Phase::Pointing) return testing::AssertionFailure() << "still talking";
+        return testing::AssertionSuccess();
+    }
+    // The action went out inside the combined request in place of its own
+    // request, and the server stored the step, with nothing left waiting.
+    testing::AssertionResult storedAsCheckpoint(const std::string& plain, int step) {
+        if (!world.runUntil([&] { return !received("DceCombineProto").empty(); }, 10))
+            return testing::AssertionFailure() << "no combined request: " << world.status();
+        if (!received(plain).empty()) return testing::AssertionFailure() << "an ordinary " << plain;
+        if (!world.runUntil([] { return !TutorialManager::instance().isSocket; }, 10))
+            return testing::AssertionFailure() << "no answer: " << world.status();
+        if (PlayerOptData::instance().getGuidestep() != step)
+            return testing::AssertionFailure() << "stored " << PlayerOptData::instance().getGuidestep();
+        if (!world.runUntil([] { return test::settled(); }, 10)) return testing::AssertionFailure() << world.status();
+        return testing::AssertionSuccess();
     }
     void tapAt(engine::Vec2 at) {
         auto& touch = engine::Engine::current().touch();
@@ -132,12 +161,8 @@ TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
 TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
     TutorialRun run(19);
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep20"; }, 5)) << w.status();
+    ASSERT_TRUE(run.pointingAtHome("onStep20"));
     auto* overlay = TutorialSystem::instance().current();
-    ASSERT_NE(overlay, nullptr);
-    run.tapAt({10, 10});  // its line
-    ASSERT_EQ(overlay->phase(), TutorialOverlay::Phase::Pointing);
 
     // The shipyard building, touched inside the window where its picture takes the press.
     auto* scene = BaseScene::current();
@@ -164,9 +189,33 @@ TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
     ASSERT_NE(build, nullptr);
     const auto box = build->getCascadeBoundingBox();
     run.tapAt({box.getMidX(), box.getMidY()});
-    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceCombineProto").empty(); }, 10)) << w.status();
-    EXPECT_TRUE(run.received("DceCreateShip").empty()) << "no ordinary build request";
-    ASSERT_TRUE(w.runUntil([] { return !TutorialManager::instance().isSocket; }, 10)) << w.status();
-    EXPECT_EQ(PlayerOptData::instance().getGuidestep(), 23);
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_TRUE(run.storedAsCheckpoint("DceCreateShip", 23));
+}
+
+TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
+    TutorialRun run(23);
+    auto& w = run.world;
+    ASSERT_TRUE(run.pointingAtHome("onStep24"));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(press(home->find("bottomRight", "btn_marine/btn_marine")));
+
+    // The fleet opens on its positions: the third cell, whose button opens the lineup list.
+    ASSERT_TRUE(w.runUntil([&] { return MarinePanel::isOpen() && run.lastShown() == "onStep25"; }, 10)) << w.status();
+    w.advance(0.1);
+    auto* cell = ports::fleet().MarinePanelAnchors.getTutorial_3();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getParent(), nullptr);
+    ASSERT_TRUE(press(cell->getParent()->getChildByName("btn_change")));
+
+    // The lineup list's first ship is next; setting it is the checkpoint.
+    ASSERT_TRUE(w.runUntil([&] { return ShipChangePanel::isOpen() && run.lastShown() == "onStep26"; }, 10)) << w.status();
+    w.advance(0.1);
+    auto* choose = ports::fleet().ShipChangePanel.getGuidestep();
+    ASSERT_NE(choose, nullptr);
+    ASSERT_TRUE(press(choose));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
+    // With the ship set the tutorial closes the fleet, back to the home port.
+    EXPECT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && !ShipChangePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(TutorialManager::instance().step, 27);
 }

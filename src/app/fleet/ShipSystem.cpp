@@ -105,6 +105,11 @@ void ShipSystem::SetTactic(const std::vector<std::string>& shipids) {
 }
 
 void ShipSystem::UpgradeShipByid(const std::string& id, bool all) {
+    // The tutorial's ship-upgrade phase stores its step with the upgrade.
+    if (fleet::tutorialRunning() && fleet::guideStep() < 41) {
+        fleetPorts().TutorialManager.SetGuideStep41(id, all, 41);
+        return;
+    }
     if (auto* s = fleet::sender()) s->UpgradeShipByid(id, all);
 }
 
@@ -125,6 +130,11 @@ void ShipSystem::TrainShipByid(const std::string& id, int type) {
 }
 
 void ShipSystem::SetSolider(const std::string& id, int pos) {
+    // The tutorial's lineup phase stores its step with the lineup.
+    if (fleet::tutorialRunning() && fleet::guideStep() < 27) {
+        fleetPorts().TutorialManager.SetGuideStep27(id, pos, 27);
+        return;
+    }
     if (auto* s = fleet::sender()) s->setSolider(id, pos);
 }
 

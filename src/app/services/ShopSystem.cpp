@@ -124,6 +124,8 @@ void bindShopPorts() {
     // The per-second draw display of the shop screen; nothing while it is closed.
     s.ShopSystem.resveSpyShow.bind([] { ShopPanel::revelSpyShow(); });
     s.ShopPanel.update.bind([] { ShopPanel::refresh(); });
+    // The tutorial closes the shop after its scouting draw.
+    s.ShopPanelClose.onCloseBtnClicked.bind([] { ShopPanel::close(); });
 }
 
 }  // namespace kh

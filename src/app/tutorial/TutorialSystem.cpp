@@ -77,6 +77,12 @@ void TutorialSystem::bindPorts() {
         t.SetGuideStep58.bind([cp](const std::string& id, int pos, int step) {
             if (auto* c = cp()) c->SetGuideStep58(id, pos, step);
         });
+        t.SetGuideStep27.bind([cp](const std::string& id, int pos, int step) {
+            if (auto* c = cp()) c->SetGuideStep27(id, pos, step);
+        });
+        t.SetGuideStep41.bind([cp](const std::string& id, bool all, int step) {
+            if (auto* c = cp()) c->SetGuideStep41(id, all, step);
+        });
     }
     if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.bind([this] { return isRun(); });
     // What the first-start demo asks of the machinery: its first stage as
@@ -120,6 +126,8 @@ void TutorialSystem::unbindPorts() {
         t.SetGuideStep65_66_71.unbind();
         t.SetGuideStep82.unbind();
         t.SetGuideStep58.unbind();
+        t.SetGuideStep27.unbind();
+        t.SetGuideStep41.unbind();
     }
     if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.unbind();
     if (ports::Tutorial::exists()) {

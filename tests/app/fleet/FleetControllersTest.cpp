@@ -157,6 +157,11 @@ TEST(TutorialCheckpoints, ActionsAtOrBelowTheirStepGoAsCheckpoints) {
         {"remouldPart", 79, true, "", "DceRemouldParts"},
         {"equipPart", 48, true, "TutorialManager.SetGuideStep58(\"p-1\", 2, 58)", "DceEquipParts"},
         {"equipPart", 49, true, "", "DceEquipParts"},
+        {"lineup", 23, true, "TutorialManager.SetGuideStep27(\"s-1\", 2, 27)", "DceSetSoldier"},
+        {"lineup", 27, true, "", "DceSetSoldier"},
+        {"lineup", 10, false, "", "DceSetSoldier"},
+        {"upgradeShip", 34, true, "TutorialManager.SetGuideStep41(\"s-1\", false, 41)", "DceUpgradeShip"},
+        {"upgradeShip", 41, true, "", "DceUpgradeShip"},
     };
     for (const auto& c : cases) {
         FleetWorld w;
@@ -169,6 +174,8 @@ TEST(TutorialCheckpoints, ActionsAtOrBelowTheirStepGoAsCheckpoints) {
         if (a == "skill") ShipSystem::instance().SkillUpgrade("s-1", 7);
         if (a == "remouldPart") PartsSystem::instance().TransformParts("p-1", false);
         if (a == "equipPart") PartsSystem::instance().EquipParts("p-1", 2);
+        if (a == "lineup") ShipSystem::instance().SetSolider("s-1", 2);
+        if (a == "upgradeShip") ShipSystem::instance().UpgradeShipByid("s-1", false);
         if (c.checkpoint.empty()) {
             EXPECT_EQ(w.sentCount(c.plain), 1) << c.action << " " << c.step;
         } else {

@@ -61,7 +61,8 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         // An automatic upgrade that failed shows its text and no result dialog.
         {"DseUpgradeSkill", "res: 2 byauto: true", {"TutorialManager.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {"The skill is at its highest level"}, true},
         {"DseGetTactic", "tactic { captionid: 's-1' }", {"ZonghengSystem.setFightShipData(DseGetTactic)"}, {}, false},
-        {"DseSetSoldier", "res: 0", {}, {}, false},
+        // A set ship asks whether the tutorial runs, whose next step closes the fleet.
+        {"DseSetSoldier", "res: 0", {"TutorialManager.isRun"}, {}, false},
         // The placing's result is never read by the described behaviour; a failure shows its text.
         {"DseSetSoldier", "res: 2", {}, {"This position is not open yet"}, false},
         {"DseAssistShip", "ret: 1", {}, {"The ship cannot take this position"}, true},

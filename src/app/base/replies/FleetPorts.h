@@ -172,6 +172,8 @@ public:
         Port<void(const std::string&, int, bool, int)> SetGuideStep65_66_71{"TutorialManager.SetGuideStep65_66_71"};
         Port<void(const std::string&, bool, int)> SetGuideStep82{"TutorialManager.SetGuideStep82"};
         Port<void(const std::string&, int, int)> SetGuideStep58{"TutorialManager.SetGuideStep58"};
+        Port<void(const std::string&, int, int)> SetGuideStep27{"TutorialManager.SetGuideStep27"};
+        Port<void(const std::string&, bool, int)> SetGuideStep41{"TutorialManager.SetGuideStep41"};
     } TutorialManager;
 
     // ---- the campaign, for the blueprint source screens (bound by the campaign) ----
@@ -190,5 +192,11 @@ public:
 
 // The live ports; the fleet's handlers and controllers need them in the set.
 inline FleetPorts& fleetPorts() { return FleetPorts::instance(); }
+
+// A screen whose control the guided tutorial pointed at moves it on to its
+// next step once the player has used it; nothing while the tutorial is off.
+inline void nextTutorialStep() {
+    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) FleetPorts::instance().TutorialManager.RunStep();
+}
 
 }  // namespace kh

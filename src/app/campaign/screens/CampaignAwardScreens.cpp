@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/base/replies/FleetPorts.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/CampaignTables.h"
@@ -107,8 +108,15 @@ std::shared_ptr<Self> StageRewardScreen<Self, Normal>::open(int area) {
             pvescreen::onTap(&row, "btn_get/btn_red", [a] {
                 if (a.state == 0) return scenekit::toast(numText("panel_stage_reward_get_error_1"));
                 scenekit::send("enterCampaign", [a](SocketSender& s) { s.enterCampaign(Normal ? 5 : 6, a.stageId); });
+                if constexpr (Normal) nextTutorialStep();
             });
         });
+        if constexpr (Normal) {
+            // The tutorial's reward steps: the claim once the box is up, then
+            // its close button, then the chapter's return home once it is shut.
+            pvescreen::onTap(p->layout.get(), "btn_close", [] { nextTutorialStep(); });
+            nextTutorialStep();
+        }
     }
     p->area = area;
     p->redraw();

@@ -1,5 +1,6 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 
+#include "app/base/replies/FleetPorts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ProgressRewardTables.h"
 #include "app/base/SceneKit.h"
@@ -22,6 +23,8 @@ std::shared_ptr<LimitWarPanel> LimitWarPanel::open() {
     if (!p) return nullptr;
     setText(p->layout.get(), "txt_title", numText("panel_limit_war_title"));
     p->redraw();
+    // The tutorial's limited-war step points at the first claim once the list is up.
+    nextTutorialStep();
     return p;
 }
 

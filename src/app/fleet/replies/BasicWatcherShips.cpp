@@ -14,6 +14,7 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/FleetReplies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -198,6 +199,8 @@ void failureText(std::string_view what, std::string_view prefix, long long code)
 void onSetSoldier(msg::DseSetSoldier& pkg) {
     ShipChangePanel::CloseWindow();
     failureText("DseSetSoldier", "panel_marine_set_soldier_res_", pkg.res());
+    // The ship is in the lineup: the tutorial's next step closes the fleet.
+    if (pkg.res() == 0) nextTutorialStep();
 }
 
 void onAssistShip(msg::DseAssistShip& pkg) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/base/replies/FleetPorts.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/game/events/EventDefines.h"
@@ -77,6 +78,8 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_parts_change_title"));
     p->follow({EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_MARINE_REFRESH});
     p->fill();
+    // The tutorial's parts step points at the part to fit once the list is up.
+    nextTutorialStep();
     return p;
 }
 

@@ -29,6 +29,8 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     screen::onTap(p->layout.get(), "btn_rune", [pos] { fleetPorts().FuWenPanel.new_(MarineSystem::shipAt(pos)); });
     MarinePanel::wireMedalButtons(p->layout.get(), pos);
     p->fill();
+    // The tutorial's lineup step points at the ship to set once the list is up.
+    nextTutorialStep();
     return p;
 }
 

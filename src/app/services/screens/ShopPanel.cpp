@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/events/EventDefines.h"
@@ -84,6 +85,9 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
         p->follow({EventDefines::EVENT_REFRESH_ITEM});
     }
     p->fill();
+    // The tutorial's shop steps point into the screen once it is up (a
+    // second open only redraws it).
+    if (fresh) nextTutorialStep();
     return p;
 }
 

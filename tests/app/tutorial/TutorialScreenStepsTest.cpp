@@ -1,0 +1,105 @@
+// The screens whose controls the guided tutorial points at move it on once
+// the player has used them: the lineup and parts lists, the shop, the
+// limited-war list and the chapter's stage reward box, each through the
+// tutorial's port into the production dispatcher. With the tutorial over
+// they leave it alone. The shop's close, which a tutorial step calls, shuts
+// the open shop.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TutorialTestWorld.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/campaign/screens/CampaignAwardScreens.h"
+#include "app/campaign/screens/LimitWarPanel.h"
+#include "app/fleet/screens/PartScreens.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/services/ShopSystem.h"
+#include "app/services/screens/ShopPanel.h"
+
+using namespace kh;
+using kh::test::TutorialTestWorld;
+
+namespace {
+
+struct ScreenCase {
+    const char* screen;
+    std::function<void(TutorialTestWorld&)> use;  // what the player does on it
+    int steps;                                    // RunStep calls it makes while the tutorial runs
+};
+
+engine::Node* rewardClose() {
+    auto p = NormalStageRewardPanel::panel();
+    return p && p->layout ? p->layout->findPath("btn_close").get() : nullptr;
+}
+
+const std::vector<ScreenCase>& screenCases() {
+    static const std::vector<ScreenCase> cases = {
+        {"lineup list opens", [](TutorialTestWorld&) { ASSERT_NE(ShipChangePanel::open(1), nullptr); }, 1},
+        {"parts list opens", [](TutorialTestWorld&) { ASSERT_NE(PartsChangePanel::open(1), nullptr); }, 1},
+        {"shop opens", [](TutorialTestWorld&) { ASSERT_NE(ShopPanel::open(), nullptr); }, 1},
+        {"shop opened twice only redraws",
+         [](TutorialTestWorld&) {
+             ASSERT_NE(ShopPanel::open(), nullptr);
+             ASSERT_NE(ShopPanel::open(), nullptr);
+         },
+         1},
+        {"limited-war list opens", [](TutorialTestWorld&) { ASSERT_NE(LimitWarPanel::open(), nullptr); }, 1},
+        {"stage reward box opens", [](TutorialTestWorld&) { ASSERT_NE(NormalStageRewardPanel::open(1), nullptr); }, 1},
+        {"stage reward box opens and is closed",
+         [](TutorialTestWorld&) {
+             ASSERT_NE(NormalStageRewardPanel::open(1), nullptr);
+             auto* close = rewardClose();
+             ASSERT_NE(close, nullptr);
+             TutorialTestWorld::click(close);
+             EXPECT_FALSE(NormalStageRewardPanel::isOpen());
+         },
+         2},
+        {"elite reward box is not a tutorial screen",
+         [](TutorialTestWorld&) { ASSERT_NE(SpecialStageRewardPanel::open(1), nullptr); }, 0},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST(TutorialScreenSteps, AUsedControlMovesTheRunningTutorialOn) {
+    for (const auto& c : screenCases()) {
+        SCOPED_TRACE(c.screen);
+        TutorialTestWorld w;
+        w.home(5, 41);  // resumes at the second campaign: the tutorial runs
+        ASSERT_TRUE(w.tutorial().isRun());
+        const int before = w.state().step;
+        c.use(w);
+        EXPECT_EQ(w.state().step, before + c.steps);
+    }
+}
+
+TEST(TutorialScreenSteps, WithTheTutorialOverTheScreensLeaveItAlone) {
+    for (const auto& c : screenCases()) {
+        SCOPED_TRACE(c.screen);
+        TutorialTestWorld w;
+        w.home(30, 150);
+        ASSERT_FALSE(w.tutorial().isRun());
+        // The dispatcher would ignore a stray call: count the calls themselves.
+        int calls = 0;
+        fleetPorts().TutorialManager.RunStep.bind([&calls] { ++calls; });
+        c.use(w);
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(w.tutorial().shown.empty());
+    }
+}
+
+TEST(TutorialScreenSteps, TheStepAfterTheScoutingDrawClosesTheShop) {
+    TutorialTestWorld w;
+    bindShopPorts();
+    w.home(5, 15);
+    ASSERT_EQ(w.lastShown(), "onStep16");
+    ASSERT_NE(ShopPanel::open(), nullptr);  // the shop button's step moves on into the shop
+    EXPECT_EQ(w.state().step, 17);
+    w.state().step = 18;
+    w.tutorial().RunStep();
+    EXPECT_EQ(w.state().step, 19);
+    EXPECT_FALSE(ShopPanel::isOpen());
+}
