@@ -87,13 +87,16 @@ TEST(ArenaRules, AWonFightTakesTheRankAboveUntilTheChallengesAreUsed) {
 
 TEST(ArenaRules, TheTournamentCountsFightsPurchasesSignUpAndWorship) {
     ArenaRuleRun r;
-    auto fight = ArenaRuleRun::find<msg::DseChallengeAction>(r.ask("DceChallengeAction", "enemyuid: \"50000101\""));
+    const auto fightReplies = r.ask("DceChallengeAction", "enemyuid: \"50000101\"");
+    auto fight = ArenaRuleRun::find<msg::DseChallengeAction>(fightReplies);
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->result(), 0);
     EXPECT_EQ(fight->challengetime(), 4);
     EXPECT_EQ(fight->score(), 10);
     EXPECT_TRUE(fight->has_info());
-    auto buy = ArenaRuleRun::find<msg::DseChallengeBuy>(r.ask("DceChallengeBuy"));
+    const auto buyReplies = r.ask("DceChallengeBuy");
+    auto buy = ArenaRuleRun::find<msg::DseChallengeBuy>(buyReplies);
+    ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->challengetime(), 9);
     r.ask("DceChallengeBuy");
     EXPECT_EQ(ArenaRuleRun::find<msg::DseChallengeBuy>(r.ask("DceChallengeBuy"))->result(), 2) << "two purchases";
@@ -101,11 +104,15 @@ TEST(ArenaRules, TheTournamentCountsFightsPurchasesSignUpAndWorship) {
     EXPECT_EQ(ArenaRuleRun::find<msg::DseChallengeSignUp>(r.ask("DceChallengeSignUp"))->result(), 1);
     EXPECT_EQ(ArenaRuleRun::find<msg::DseChallengeWorship>(r.ask("DceChallengeWorship", "gear: 1"))->result(), 0);
     EXPECT_EQ(ArenaRuleRun::find<msg::DseChallengeWorship>(r.ask("DceChallengeWorship", "gear: 1"))->result(), 1);
-    auto data = ArenaRuleRun::find<msg::DseChallengeDataRequest>(r.ask("DceChallengeDataRequest"));
+    const auto dataReplies = r.ask("DceChallengeDataRequest");
+    auto data = ArenaRuleRun::find<msg::DseChallengeDataRequest>(dataReplies);
+    ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->sign());
     EXPECT_FALSE(data->worship());
     EXPECT_EQ(data->list_size(), 4);
-    auto revenge = ArenaRuleRun::find<msg::DseChallengeRevenge>(r.ask("DceChallengeRevenge", "uid: \"50000201\" selfuid: \"30001\""));
+    const auto revengeReplies = r.ask("DceChallengeRevenge", "uid: \"50000201\" selfuid: \"30001\"");
+    auto revenge = ArenaRuleRun::find<msg::DseChallengeRevenge>(revengeReplies);
+    ASSERT_NE(revenge, nullptr);
     EXPECT_EQ(revenge->list().list_size(), 0) << "the foe taken revenge on leaves the list";
 }
 
