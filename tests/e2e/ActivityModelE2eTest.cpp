@@ -76,10 +76,14 @@ TEST(ActivityModelE2e, TheAccountsScheduleOpensItsActivitiesAtTheHomePort) {
     ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
     ASSERT_TRUE(control.Get("/control/reset"));
     ASSERT_TRUE(control.Get("/control/drop"));
-    // The new login's list has arrived once 41, cleared at the login, is on again.
+    // The new login's list has arrived once 41, cleared at the login, is on
+    // again and the shop discount of the first login is gone (the new burst's
+    // rows may come a few frames after its request: the wait lasts until they
+    // did, or fails).
     ASSERT_TRUE(world.runUntil(
         [&] {
-            return !test::received(control, "DceUserData").empty() && flags.storedFlag(41) && settledHere();
+            return !test::received(control, "DceUserData").empty() && flags.storedFlag(41) && !flags.isOpen(35) &&
+                   settledHere();
         },
         30))
         << world.status();

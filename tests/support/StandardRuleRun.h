@@ -12,8 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "GameServer.h"
-#include "MessageTable.h"
-#include "Rules.h"
+#include "WorldRuleCall.h"
 
 namespace kh::test {
 
@@ -21,23 +20,15 @@ struct StandardRuleRun {
     nlohmann::json state = devserver::standardWorld()["state"];
     // The replies of one request, as "Name{text}" in order.
     std::vector<std::string> ask(const std::string& request, const std::string& text = "") {
-        const auto* rule = devserver::world::standardRules()->find(request);
-        EXPECT_NE(rule, nullptr) << request;
-        std::unique_ptr<google::protobuf::Message> q;
-        for (const auto& e : msg::messageTable())
-            if (request == e.name) q.reset(e.prototype().New());
-        if (!rule || !q) return {};
-        google::protobuf::TextFormat::ParseFromString(text, q.get());
-        devserver::world::Exchange ex(*q, state, "30001", 1000);
-        (*rule)(ex);
+        const auto call = callWorldRule(state, "30001", request, text, 1000);
         std::vector<std::string> out;
-        for (const auto& o : ex.out()) {
+        for (const auto& m : call.replies()) {
             std::string body;
             google::protobuf::TextFormat::Printer p;
             p.SetSingleLineMode(true);
-            p.PrintToString(*o.message, &body);
+            p.PrintToString(*m, &body);
             while (!body.empty() && body.back() == ' ') body.pop_back();
-            out.push_back(o.message->GetDescriptor()->name() + "{" + body + "}");
+            out.push_back(m->GetDescriptor()->name() + "{" + body + "}");
         }
         return out;
     }

@@ -10,6 +10,7 @@
 #include "MessageTable.h"
 #include "Rules.h"
 #include "StateKit.h"
+#include "WorldRuleCall.h"
 #include "arena.pb.h"
 #include "battle.pb.h"
 
@@ -22,18 +23,7 @@ using nlohmann::json;
 struct ArenaRuleRun {
     json state = devserver::standardWorld()["state"];
     std::vector<std::shared_ptr<google::protobuf::Message>> ask(const std::string& request, const std::string& text = "") {
-        const auto* rule = devserver::world::standardRules()->find(request);
-        EXPECT_NE(rule, nullptr) << request;
-        std::unique_ptr<google::protobuf::Message> q;
-        for (const auto& e : msg::messageTable())
-            if (request == e.name) q.reset(e.prototype().New());
-        if (!rule || !q) return {};
-        google::protobuf::TextFormat::ParseFromString(text, q.get());
-        Exchange ex(*q, state, "30001", 1000);
-        (*rule)(ex);
-        std::vector<std::shared_ptr<google::protobuf::Message>> out;
-        for (const auto& o : ex.out()) out.push_back(o.message);
-        return out;
+        return callWorldRule(state, "30001", request, text, 1000).replies();
     }
     template <class M>
     static const M* find(const std::vector<std::shared_ptr<google::protobuf::Message>>& out) {

@@ -14,6 +14,7 @@
 #include "GameServer.h"
 #include "Rules.h"
 #include "StateKit.h"
+#include "WorldRuleCall.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
@@ -73,22 +74,10 @@ public:
     // `now` and delivers its replies, the pushes it schedules included; the
     // commander's record is left out (this world has no login road).
     void answer(const std::string& request, const std::string& text = "", long long now = 0) {
-        const auto* rule = devserver::world::standardRules()->find(request);
-        ASSERT_NE(rule, nullptr) << request;
-        std::unique_ptr<google::protobuf::Message> q;
-        for (const auto& e : msg::messageTable())
-            if (request == e.name) q.reset(e.prototype().New());
-        ASSERT_NE(q, nullptr) << request;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, q.get())) << text;
-        devserver::world::Exchange ex(*q, state, "3000000001", now);
-        (*rule)(ex);
-        for (const auto& out : ex.out()) {
-            if (out.message->GetDescriptor()->name() == "DseUserData") continue;
-            std::string body;
-            out.message->SerializePartialToString(&body);
-            auto id = map->IdOf(out.message->GetDescriptor());
-            ASSERT_TRUE(id.has_value());
-            transport->receiveBytes(frames::incomingFrame(*id, body));
+        const auto call = callWorldRule(state, "3000000001", request, text, now);
+        for (const auto& m : call.replies()) {
+            if (m->GetDescriptor()->name() == "DseUserData") continue;
+            ASSERT_TRUE(deliverServerMessage(*transport, *map, *m));
         }
     }
 
