@@ -96,6 +96,8 @@ void joinGuild(Exchange& ex, json& guild, int pos) {
                                            pos, static_cast<int>(stateInt(ex.state(), "/player/power", 15800)), 0));
     guildState(ex)["joined"] = guild.value("id", "");
     guildState(ex)["applied"] = json::array();
+    // The commander's record says so too: a record pushed later keeps the membership.
+    ex.state()["player"]["haveGuild"] = true;
 }
 
 void leaveGuild(Exchange& ex, json& guild) {
@@ -107,6 +109,7 @@ void leaveGuild(Exchange& ex, json& guild) {
         }
     guildState(ex)["joined"] = "";
     guildState(ex)["quittime"] = ex.now();
+    ex.state()["player"]["haveGuild"] = false;
 }
 
 // ---- the records

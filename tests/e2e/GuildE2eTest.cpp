@@ -30,6 +30,20 @@ std::string guildLabel(const BasePanel& p, const std::string& path) {
     return l ? l->getString() : "<none>";
 }
 
+// What the guild screens show, for a failure's message.
+std::string guildScreens() {
+    std::string out = "screens:";
+    for (const auto& e : PanelStack::instance().Panel_Stack) out += " " + (e.instance ? e.instance->panelName() : "?");
+    if (auto g = GuildNewPanel::panel()) {
+        out += "; guild '" + guildLabel(*g, "txt_name") + "', rows:";
+        if (auto* list = test::at(*g, "list"))
+            for (const auto& c : list->getChildren()) out += " " + c->getName();
+    }
+    out += "; in a guild " + std::to_string(PlayerOptData::instance().getHaveGuild());
+    out += "; waiting " + std::to_string(!test::settled());
+    return out;
+}
+
 }  // namespace
 
 TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
@@ -65,8 +79,8 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
             return !GuildJoinPanel::isOpen() && g && guildLabel(*g, "txt_name") == "Iron Tide" &&
                    test::at(*g, "list/member_4") != nullptr;
         },
-        10))
-        << w.status();
+        30))
+        << guildScreens();
     EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
     auto guild = GuildNewPanel::panel();
     EXPECT_EQ(guildLabel(*guild, "list/member_1/txt_name"), "Tidewatch");

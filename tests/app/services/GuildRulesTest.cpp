@@ -73,11 +73,14 @@ TEST_F(GuildRules, TheDirectoryListsTheGuildsAndAnApplicationWaitsOrJoins) {
     auto members = answer<msg::DseGuildMemberList>(req<msg::DceGuildMemberList>("page: 1"));
     ASSERT_EQ(members.memberlist_size(), 4);
     EXPECT_EQ(members.memberlist(3).uid(), "30001");
+    // A commander's record pushed after the admission (the oil's refresh) keeps the membership.
+    EXPECT_TRUE(answer<msg::DseUserData>(req<msg::DceUpdateOil>()).haveguild());
     EXPECT_EQ(answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7003\"")).res(), 3) << "in a guild already";
     // An ordinary member may neither answer applications nor expel.
     EXPECT_EQ(answer<msg::DseGuildApproval>(req<msg::DceGuildApproval>("uid: \"40011\" type: 0")).res(), 6);
     EXPECT_EQ(answer<msg::DseGuildExpel>(req<msg::DceGuildExpel>("uid: \"40003\"")).res(), 6);
     EXPECT_EQ(answer<msg::DseGuildQuit>(req<msg::DceGuildQuit>()).res(), 0);
+    EXPECT_FALSE(answer<msg::DseUserData>(req<msg::DceUpdateOil>()).haveguild()) << "and the record follows a quit";
     EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).id(), "");
     EXPECT_EQ(answer<msg::DseGuildList>(req<msg::DceGuildList>("page: 1")).quittime(), 1800000000);
 }
