@@ -47,6 +47,14 @@ nlohmann::json standardWorld() {
     world::addChampionshipWorld(world);
     world::addCampWarWorld(world);
     world::addOceanWarWorld(world);
+    world::addEventShopWorld(world);
+    world::addEventRechargeWorld(world);
+    world::addEventBoardWorld(world);
+    world::addEventGoodsWorld(world);
+    world::addEventCardWorld(world);
+    world::addEventDrawWorld(world);
+    world::addEventGuildWorld(world);
+    world::addEventGiftWorld(world);
     world["rules"] = "standard";
     return world;
 }
@@ -73,6 +81,14 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addChampionshipRules(*r);
         addCampWarRules(*r);
         addOceanWarRules(*r);
+        addEventShopRules(*r);
+        addEventRechargeRules(*r);
+        addEventBoardRules(*r);
+        addEventGoodsRules(*r);
+        addEventCardRules(*r);
+        addEventDrawRules(*r);
+        addEventGuildRules(*r);
+        addEventGiftRules(*r);
         return r;
     }();
     return rules;

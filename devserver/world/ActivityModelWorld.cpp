@@ -101,3 +101,13 @@ void world::addActivityModelRules(Rules& rules) {
 }
 
 }  // namespace kh::devserver
+
+namespace kh::devserver {
+
+void world::addEventSwitch(nlohmann::json& world, int id, const std::string& para) {
+    auto& rows = world["state"]["switches"]["rows"];
+    if (!rows.is_array()) rows = nlohmann::json::array();
+    rows.push_back(switchRow(id, para));
+}
+
+}  // namespace kh::devserver

@@ -39,6 +39,17 @@ void addChampionshipWorld(nlohmann::json& world);
 void addCampWarWorld(nlohmann::json& world);
 void addOceanWarWorld(nlohmann::json& world);
 void addGuildWarWorld(nlohmann::json& world);  // from addOceanWarWorld
+// The limited-time events, one part per area.
+void addEventShopWorld(nlohmann::json& world);
+void addEventRechargeWorld(nlohmann::json& world);
+void addEventBoardWorld(nlohmann::json& world);
+void addEventGoodsWorld(nlohmann::json& world);
+void addEventCardWorld(nlohmann::json& world);
+void addEventDrawWorld(nlohmann::json& world);
+void addEventGuildWorld(nlohmann::json& world);
+void addEventGiftWorld(nlohmann::json& world);
+// Adds a switch row (a feature or activity model) to the login burst, open over the whole clock.
+void addEventSwitch(nlohmann::json& world, int id, const std::string& para = "");
 
 // The rules of the features (Rules.h), called by standardRules().
 // The login burst and the commander's record (StandardWorld.cpp).
@@ -67,5 +78,13 @@ void addChampionshipRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);
 void addGuildWarRules(Rules& rules);  // from addOceanWarRules
+void addEventShopRules(Rules& rules);
+void addEventRechargeRules(Rules& rules);
+void addEventBoardRules(Rules& rules);
+void addEventGoodsRules(Rules& rules);
+void addEventCardRules(Rules& rules);
+void addEventDrawRules(Rules& rules);
+void addEventGuildRules(Rules& rules);
+void addEventGiftRules(Rules& rules);
 
 }  // namespace kh::devserver::world

@@ -23,7 +23,7 @@ target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR}/devserver/wor
 
 # Tests of the tutorial and of the player services (controllers, replies and
 # screens, headless, with screenshots of their main screens).
-foreach(area tutorial services activities contests mapwars)
+foreach(area tutorial services activities contests mapwars events)
   file(GLOB APP_AREA_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${area}/*.cpp)
   if(APP_AREA_TESTS)
     kh_test(${area}_tests SOURCES ${APP_AREA_TESTS} ${CMAKE_CURRENT_LIST_DIR}/shell/AppWorld.cpp

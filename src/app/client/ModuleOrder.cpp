@@ -28,6 +28,7 @@
 #include "app/activities/ActivityModules.h"
 #include "app/contests/ContestModules.h"
 #include "app/mapwars/MapWarModules.h"
+#include "app/events/EventModules.h"
 #include "app/login/LoginScene.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
@@ -423,6 +424,18 @@ ModuleOrder ModuleOrder::standard() {
             auto m = model(IosCommentSystem::kRatingModel);
             return m && m->enabled;
         };
+    });
+    // The limited-time events, after the activity bar whose entries open them.
+    order.add(900, "TTXFActivitySystem", [](ModuleSet& set) {
+        addEventCatalogueModules(set);
+        addEventShopModules(set);
+        addEventRechargeModules(set);
+        addEventBoardModules(set);
+        addEventGoodsModules(set);
+        addEventCardModules(set);
+        addEventDrawModules(set);
+        addEventGuildModules(set);
+        addEventGiftModules(set);
     });
     order.add(905, "PaySystem", [](ModuleSet& set) {
         // The catalogue's price is a number; the roads take its shortest

@@ -66,15 +66,25 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"oceanBattle", replies::registerOceanBattle},
         //
-        {"draw", nullptr},
-        //
-        {"militaryGoods", nullptr},
-        //
         {"festival", replies::registerFestival},
         //
-        {"limitedEvents", nullptr},
-        //
         {"minigames", replies::registerMinigames},
+        //
+        {"eventShops", replies::registerEventShops},
+        //
+        {"eventRecharge", replies::registerEventRecharge},
+        //
+        {"eventBoards", replies::registerEventBoards},
+        //
+        {"eventGoods", replies::registerEventGoods},
+        //
+        {"eventCards", replies::registerEventCards},
+        //
+        {"eventDraws", replies::registerEventDraws},
+        //
+        {"eventGuild", replies::registerEventGuild},
+        //
+        {"eventGifts", replies::registerEventGifts},
     };
     return list;
 }

@@ -49,6 +49,7 @@ const Row kRows[] = {
     {"app/activities/", "kh_activities"},
     {"app/contests/", "kh_contests"},
     {"app/mapwars/", "kh_mapwars"},
+    {"app/events/", "kh_events"},
     {"app/client/", "kh_client"},
 };
 
@@ -79,9 +80,10 @@ const std::map<std::string, std::vector<std::string>> kLinks = {
     {"kh_activities", {"kh_base"}},
     {"kh_contests", {"kh_base"}},
     {"kh_mapwars", {"kh_base"}},
+    {"kh_events", {"kh_base"}},
     // The composition root knows every feature.
     {"kh_client", {"kh_login", "kh_home", "kh_battle", "kh_fleet", "kh_campaign", "kh_tutorial", "kh_services",
-                   "kh_activities", "kh_contests", "kh_mapwars", "kh_base"}},
+                   "kh_activities", "kh_contests", "kh_mapwars", "kh_events", "kh_base"}},
 };
 
 std::string libraryOf(const std::string& relative) {

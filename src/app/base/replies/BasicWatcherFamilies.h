@@ -40,11 +40,16 @@ void registerCampBattle(BasicWatcher& table);       // camp battle, cross-server
 void registerGuildPort(BasicWatcher& table);        // guild port battle
 void registerGuildTournament(BasicWatcher& table);  // guild tournament
 void registerOceanBattle(BasicWatcher& table);      // ocean battle
-void registerDraw(BasicWatcher& table);             // draw, recruitment
-void registerMilitaryGoods(BasicWatcher& table);    // military goods, supply, rush hour
-void registerFestival(BasicWatcher& table);         // festival events
-void registerLimitedEvents(BasicWatcher& table);    // limited-time events
-void registerMinigames(BasicWatcher& table);        // minigames
+void registerFestival(BasicWatcher& table);         // festival quiz
+void registerMinigames(BasicWatcher& table);        // fleet guess
+void registerEventShops(BasicWatcher& table);       // event shops: alloy smelting, plane goods, black market, discount shop
+void registerEventRecharge(BasicWatcher& table);    // recharge gifts, daily picks, armament, exchanges
+void registerEventBoards(BasicWatcher& table);      // march gacha, lucky robbery, dice board, Riraru
+void registerEventGoods(BasicWatcher& table);       // military goods, power contest, urgent events, navy supply
+void registerEventCards(BasicWatcher& table);       // card flips, coastal storm, thunder bombing, review
+void registerEventDraws(BasicWatcher& table);       // legendary draws, lucky goddess, token explorations
+void registerEventGuild(BasicWatcher& table);       // flower giving, captain exchange, guild events
+void registerEventGifts(BasicWatcher& table);       // login gifts, slot machine, lucky cat, wheel, supply
 
 }  // namespace replies
 }  // namespace kh

@@ -1,0 +1,20 @@
+#pragma once
+// The modules of the limited-time events, one adder per area, each called by
+// the composition root at its place in the module order; each binds the
+// ports it owns and puts its catalogue entries in the event catalogue.
+
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+void addEventCatalogueModules(ModuleSet& set);  // the event catalogue behind the activity bar's event entries
+void addEventShopModules(ModuleSet& set);  // alloy smelting, plane military goods, the global black market, the limited discount shop, the limited blueprint draw
+void addEventRechargeModules(ModuleSet& set);  // recharge gift events, daily picks, armament exchange and daily recharge, exchanges and spend rewards
+void addEventBoardModules(ModuleSet& set);  // march gacha, lucky robbery and retrieval, the dice board, Riraru chapter stages
+void addEventGoodsModules(ModuleSet& set);  // military goods, the power contest, urgent recruit and dispatch, navy supply
+void addEventCardModules(ModuleSet& set);  // card flips, coastal storm and thunder bombing, the anniversary review
+void addEventDrawModules(ModuleSet& set);  // legendary captain and warship draws, the lucky goddess, token exploration draws with rank lists
+void addEventGuildModules(ModuleSet& set);  // flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup
+void addEventGiftModules(ModuleSet& set);  // login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double
+
+}  // namespace kh
