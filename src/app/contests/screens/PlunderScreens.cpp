@@ -328,6 +328,7 @@ std::shared_ptr<PlunderTokenAlert> PlunderTokenAlert::open(Mode mode) {
     if (fresh) {
         auto* root = p->layout.get();
         std::weak_ptr<PlunderTokenAlert> weak = p;
+        onTap(root, "close", [] { close(); });
         onTap(root, "btn_blue/btn_blue", [] { close(); });
         onTap(root, "btn_red/btn_red", [weak] {
             auto s = weak.lock();
