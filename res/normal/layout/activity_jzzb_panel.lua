@@ -9,22 +9,22 @@ local layout = {
     { name = "txt_info", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -350, y = 240, width = 700, height = 40 },
     { name = "tab_1", type = "node", x = -450, y = 170, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "img_on", type = "sprite", img = "ui_common/common_btn_orange.png", x = 0, y = 0 },
+      { name = "img_on", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 150, height = 56 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "tab_2", type = "node", x = -450, y = 80, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "img_on", type = "sprite", img = "ui_common/common_btn_orange.png", x = 0, y = 0 },
+      { name = "img_on", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 150, height = 56 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "tab_3", type = "node", x = -450, y = -10, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "img_on", type = "sprite", img = "ui_common/common_btn_orange.png", x = 0, y = 0 },
+      { name = "img_on", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 150, height = 56 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "tab_4", type = "node", x = -450, y = -100, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "img_on", type = "sprite", img = "ui_common/common_btn_orange.png", x = 0, y = 0 },
+      { name = "img_on", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 150, height = 56 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "list", type = "list", x = 90, y = -10, width = 720, height = 420 },

@@ -104,6 +104,15 @@ void draw(LayoutNode* root, std::shared_ptr<List>& list, const std::string& titl
         });
 }
 
+engine::Node* rowButton(const std::shared_ptr<List>& list, int index) {
+    if (!list) return nullptr;
+    for (const auto& d : list->getDisplayItems()) {
+        auto* row = dynamic_cast<LayoutRow*>(d.item.get());
+        if (row && row->getIndex() == index) return row->node().findPath("btn/btn_red").get();
+    }
+    return nullptr;
+}
+
 void tapTab(LayoutNode* root, int n, std::function<void()> fn) {
     goodsTap(root, "tab_" + std::to_string(n) + "/btn", std::move(fn));
 }

@@ -33,6 +33,8 @@ void draw(LayoutNode* root, std::shared_ptr<List>& list, const std::string& titl
 // A tap on the tab `n` (1-4) or the action button runs fn.
 void tapTab(LayoutNode* root, int n, std::function<void()> fn);
 void tapAction(LayoutNode* root, const std::string& text, bool visible, std::function<void()> fn);
+// The button of a shown row (index from 1); nullptr when that row is not shown.
+engine::Node* rowButton(const std::shared_ptr<List>& list, int index);
 // The rows of a military goods page from the twin's tables and its data reply.
 std::vector<GoodsScreenRow> militaryGoodsRows(MilitaryGoodsSystem& sys, int page);
 }  // namespace goodsscreen
@@ -53,6 +55,8 @@ public:
     int page() const { return page_; }
     std::vector<GoodsScreenRow> rows() const { return goodsscreen::militaryGoodsRows(Self::system(), page_); }
     void redraw();
+    // The button of the shown row `index` (from 1), for the guided taps and the tests.
+    engine::Node* rowButton(int index) const { return goodsscreen::rowButton(list_, index); }
 
 protected:
     int page_ = 1;
