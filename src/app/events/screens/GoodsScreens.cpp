@@ -272,6 +272,7 @@ void ActivityPowerContestPanel::redraw() {
                       reply::text("panel_goods_power_info",
                                   {static_cast<long long>(reward.max_power()), static_cast<long long>(rank.rank())}),
                       {}, 0, rows());
+    goodsscreen::tapAction(layout.get(), "", false, {});
 }
 
 // ---- urgent recruit and dispatch ----
@@ -451,6 +452,7 @@ void ActivityHJTGShopPanel::redraw() {
     const int score = ActivityHJTGSystem::exists() ? ActivityHJTGSystem::instance().score : 0;
     goodsscreen::draw(layout.get(), list_, reply::text("panel_goods_shop"),
                       reply::text("panel_goods_score", {static_cast<long long>(score)}), {}, 0, rows());
+    goodsscreen::tapAction(layout.get(), "", false, {});
 }
 
 void ActivityHJTGAwardPanel::open(const std::vector<msg::DropData>& drops, int) {

@@ -79,7 +79,7 @@ public:
 // grades with their claim buttons.
 class ActivityPowerContestPanel : public ReplyScreen<ActivityPowerContestPanel> {
 public:
-    static constexpr const char* kLayout = "activity_power_contest_panel";
+    static constexpr const char* kLayout = "activity_goods_panel";
     static std::shared_ptr<ActivityPowerContestPanel> open(const msg::DseRankList& rank, const msg::DsePowerRaceOp& reward);
     static void refreshPage();
     static void refreshTime();
@@ -98,7 +98,7 @@ private:
 template <class Self>
 class UrgentEventPanel : public ReplyScreen<Self> {
 public:
-    static constexpr const char* kLayout = "activity_urgent_panel";
+    static constexpr const char* kLayout = "activity_goods_panel";
     static std::shared_ptr<Self> open();
     static void onCloseBtnClicked() { Self::close(); }
     static void refreshBuyEffect() {
@@ -129,7 +129,7 @@ public:
 // The navy supply: the recharge packs with their awards, and the way to the score shop.
 class ActivityHJTGPanel : public ReplyScreen<ActivityHJTGPanel> {
 public:
-    static constexpr const char* kLayout = "activity_hjtg_panel";
+    static constexpr const char* kLayout = "activity_goods_panel";
     static std::shared_ptr<ActivityHJTGPanel> open();
     static void onCloseBtnClicked() { close(); }
     static void refreshLabel();
@@ -145,7 +145,7 @@ private:
 // The navy supply's score shop.
 class ActivityHJTGShopPanel : public ReplyScreen<ActivityHJTGShopPanel> {
 public:
-    static constexpr const char* kLayout = "activity_hjtg_shop_panel";
+    static constexpr const char* kLayout = "activity_goods_panel";
     static std::shared_ptr<ActivityHJTGShopPanel> open();
     static void showBuyItem(int shopItemId);
     static void refreshLabel();

@@ -1,10 +1,10 @@
--- activity_power_contest_panel: the power contest (ActivityPowerContestPanel): the power grades with their claim buttons, then the ranking (rows activity_goods_row, 700 x 90, in "list"), and the player's power and place.
+-- activity_goods_panel: the list screens of the goods events: the power contest (ActivityPowerContestPanel: grades with their claim buttons, then the ranking), urgent recruit and dispatch (ActivityFDJJHPanel, ActivityQXGJPanel: the tasks and the package or item button), the navy supply (ActivityHJTGPanel: the packs and the way to the shop) and its score shop (ActivityHJTGShopPanel); rows activity_goods_row, 700 x 90, in "list"; the screen names its title and info line.
 -- Atlas: ui_common.
 -- names: background txt_title btn_close txt_info list btn_action btn_action/btn_red btn_action/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "Power contest", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "txt_info", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -350, y = 240, width = 700, height = 40 },
     { name = "list", type = "list", x = 0, y = -10, width = 720, height = 420 },
