@@ -224,7 +224,7 @@ TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
     struct Case {
         int page, type;
     };
-    for (const Case c : {Case{1, 0}, Case{3, 2}, Case{4, 3}}) {
+    for (const Case c : {Case{1, 0}, Case{3, 2}}) {
         p->showPage(c.page);
         const auto rows = p->rows();
         ASSERT_FALSE(rows.empty());
@@ -234,6 +234,32 @@ TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
         EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().actiontype(), c.type);
         EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().id(), 1);
     }
+}
+
+// The exchange asks for a quantity first: up to what the tokens (5 and 6 at
+// one each) and the row's limit of 10 allow.
+TEST_F(EventGoodsMilitary, TheExchangeDialogStepsWithinTheTokensHeld) {
+    EventCatalogue::instance().open(77);
+    w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
+    auto p = ActivityJZZBPanel::panel();
+    p->showPage(4);
+    w.clearSent();
+    p->rows()[0].tap();
+    EXPECT_EQ(w.sentCount("DceMilitaryGoodsAction"), 0);
+    auto alert = ActivityJZZBExchangeAlert::panel();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->maxCount(), 5);
+    alert->step(10);
+    EXPECT_EQ(alert->quantity, 5);
+    alert->step(-1);
+    alert->step(-10);
+    EXPECT_EQ(alert->quantity, 1);
+    alert->step(2);
+    alert->exchange();
+    EXPECT_FALSE(ActivityJZZBExchangeAlert::isOpen());
+    ASSERT_EQ(w.sentCount("DceMilitaryGoodsAction"), 1);
+    EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().actiontype(), 3);
+    EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().times(), 3);
 }
 
 }  // namespace

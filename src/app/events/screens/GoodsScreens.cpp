@@ -162,7 +162,7 @@ std::vector<GoodsScreenRow> militaryGoodsRows(MilitaryGoodsSystem& sys, int page
                             "  " + goodsNum(done) + "/" + goodsNum(r.limit);
                 row.button = reply::text("panel_goods_exchange");
                 row.live = r.limit <= 0 || done < r.limit;
-                row.tap = [s, id] { s->GetGift(3, id, 1); };
+                row.tap = [s, id] { ActivityJZZBExchangeAlert::open(*s, id); };
                 out.push_back(std::move(row));
                 break;
             }
@@ -215,6 +215,78 @@ MilitaryGoodsSystem& ActivityRiraruJZZBPanel::system() { return RiraruJZZBSystem
 
 template class MilitaryGoodsPanel<ActivityJZZBPanel>;
 template class MilitaryGoodsPanel<ActivityRiraruJZZBPanel>;
+
+// ---- the exchange dialog ----
+
+namespace {
+std::optional<MilitaryGoodsRow> jzzbExchangeRowOf(MilitaryGoodsSystem& sys, int id) {
+    for (const auto& r : sys.rows(4))
+        if (r.id == id) return r;
+    return std::nullopt;
+}
+}  // namespace
+
+std::shared_ptr<ActivityJZZBExchangeAlert> ActivityJZZBExchangeAlert::open(MilitaryGoodsSystem& sys, int id) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout, PANELTYPE_LVL_3);
+        if (!p) return nullptr;
+        std::weak_ptr<ActivityJZZBExchangeAlert> weak = p;
+        const auto stepper = [&](const std::string& path, int delta) {
+            goodsTap(p->layout.get(), path, [weak, delta] {
+                if (auto self = weak.lock()) self->step(delta);
+            });
+        };
+        stepper("middle/middle/btn_sub_10/btn_buy_blue", -10);
+        stepper("middle/middle/btn_sub_1/btn_buy_blue", -1);
+        stepper("middle/middle/btn_add_1/btn_buy_red", 1);
+        stepper("middle/middle/btn_add_10/btn_buy_red", 10);
+        goodsTap(p->layout.get(), "btn_cancel/btn_blue", [] { close(); });
+        goodsTap(p->layout.get(), "btn_buy/btn_red", [weak] {
+            if (auto self = weak.lock()) self->exchange();
+        });
+        goodsLabel(p->layout.get(), "middle/txt_title", reply::text("panel_goods_exchange"));
+        goodsLabel(p->layout.get(), "middle/txt_price_comment", reply::text("panel_goods_exchange_cost"));
+        goodsLabel(p->layout.get(), "btn_cancel/txt_name", reply::text("panel_goods_cancel"));
+        goodsLabel(p->layout.get(), "btn_buy/txt_name", reply::text("panel_goods_exchange"));
+    }
+    p->sys_ = &sys;
+    p->rowId = id;
+    p->quantity = 1;
+    p->redraw();
+    return p;
+}
+
+int ActivityJZZBExchangeAlert::maxCount() const {
+    if (!sys_) return 1;
+    const auto row = jzzbExchangeRowOf(*sys_, rowId);
+    const auto* d = sys_->pkgData();
+    if (!row || !d) return 1;
+    int most = 9999;
+    if (row->need > 0) most = std::min(most, d->itmenum1() / row->need);
+    if (row->need2 > 0) most = std::min(most, d->itmenum2() / row->need2);
+    if (row->limit > 0) most = std::min(most, row->limit - goodsCount(d->exchangedata(), rowId).value_or(0));
+    return std::max(1, most);
+}
+
+void ActivityJZZBExchangeAlert::step(int delta) {
+    quantity = std::clamp(quantity + delta, 1, maxCount());
+    redraw();
+}
+
+void ActivityJZZBExchangeAlert::exchange() {
+    if (sys_) sys_->GetGift(3, rowId, quantity);
+    close();
+}
+
+void ActivityJZZBExchangeAlert::redraw() {
+    const auto row = sys_ ? jzzbExchangeRowOf(*sys_, rowId) : std::nullopt;
+    const std::string name = row ? (row->text.empty() ? goodsNum(row->gift) : row->text) : std::string();
+    goodsLabel(layout.get(), "middle/txt_introduce", reply::text("panel_goods_exchange_what", {name}));
+    goodsLabel(layout.get(), "middle/middle/txt_quantity", goodsNum(quantity));
+    goodsLabel(layout.get(), "middle/count_1", "X" + goodsNum(row ? row->need * quantity : 0));
+    goodsLabel(layout.get(), "middle/count_2", "X" + goodsNum(row ? row->need2 * quantity : 0));
+}
 
 // ---- power contest ----
 

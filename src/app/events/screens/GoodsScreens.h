@@ -75,6 +75,25 @@ public:
     std::string panelName() const override { return "ActivityRiraruJZZBPanel"; }
 };
 
+// The exchange of one exchange row: a quantity stepper (1 up to what the
+// tokens and the row's limit allow) and the two token costs.
+class ActivityJZZBExchangeAlert : public ReplyScreen<ActivityJZZBExchangeAlert> {
+public:
+    static constexpr const char* kLayout = "alert_shop_buy_jzzb";
+    static std::shared_ptr<ActivityJZZBExchangeAlert> open(MilitaryGoodsSystem& sys, int rowId);
+    // The most that can be exchanged now (at least 1: the server has the last word).
+    int maxCount() const;
+    void step(int delta);
+    void exchange();
+    int quantity = 1;
+    int rowId = 0;
+    std::string panelName() const override { return "ActivityJZZBExchangeAlert"; }
+
+private:
+    void redraw();
+    MilitaryGoodsSystem* sys_ = nullptr;
+};
+
 // The power contest: the ranking with each place's reward, and the power
 // grades with their claim buttons.
 class ActivityPowerContestPanel : public ReplyScreen<ActivityPowerContestPanel> {
