@@ -36,8 +36,13 @@ struct GoodsRun {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
-    // Unfolds the activity bar and taps the military goods entry.
-    bool openMilitaryGoods() {
+    // From the home port: unfolds the activity bar and taps the military
+    // goods entry; the event screen once it is up and nothing waits.
+    std::shared_ptr<ActivityJZZBPanel> openMilitaryGoods() {
+        if (!atHome() || !enterMilitaryGoods()) return nullptr;
+        return ActivityJZZBPanel::panel();
+    }
+    bool enterMilitaryGoods() {
         auto* home = BaseUIState::instance().screen;
         world.advance(0.1);
         if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
@@ -70,10 +75,8 @@ struct GoodsRun {
 TEST(EventGoodsE2e, TheBarEntryOpensMilitaryGoodsAndTheReadyRewardIsClaimed) {
     GoodsRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.openMilitaryGoods()) << w.status();
-    auto panel = ActivityJZZBPanel::panel();
-    ASSERT_TRUE(panel);
+    auto panel = run.openMilitaryGoods();
+    ASSERT_TRUE(panel) << w.status();
     ASSERT_FALSE(panel->rows().empty());
     ASSERT_TRUE(panel->rows()[0].live) << "the first recharge reward is ready";
 
@@ -86,17 +89,17 @@ TEST(EventGoodsE2e, TheBarEntryOpensMilitaryGoodsAndTheReadyRewardIsClaimed) {
     EXPECT_EQ(goods["rechargedata"][0].value("state", 0), 2);
     EXPECT_EQ(test::received(run.control, "DceMilitaryGoodsAction").size(), 1u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    ActivityShowPanel::close();
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*ActivityShowPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityShowPanel::isOpen(); }, 5));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
 TEST(EventGoodsE2e, ARefusedPurchaseShowsItsTextAndChangesNothing) {
     GoodsRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.openMilitaryGoods()) << w.status();
-    auto panel = ActivityJZZBPanel::panel();
-    ASSERT_TRUE(panel);
+    auto panel = run.openMilitaryGoods();
+    ASSERT_TRUE(panel) << w.status();
     w.advance(0.1);
     ASSERT_TRUE(press(test::at(*panel, "tab_3/btn")));
     ASSERT_EQ(panel->page(), 3);
