@@ -91,6 +91,10 @@ TEST_F(EventGoodsPowerContest, ClaimsMarkTheGradeInFlight) {
     w.deliverText<msg::DsePowerRaceOp>("op_type: 1 res: 3");
     EXPECT_FALSE(pc().CheckIfAlreadyGetReward(1000));
     EXPECT_FALSE(pc().lastGetRewardPower().has_value());
+    // The next opening's list request carries grade 0, not the last claim's grade.
+    pc().SendOpenPanelRequest();
+    EXPECT_EQ(w.last<msg::DcePowerRaceOp>().op_type(), 0);
+    EXPECT_EQ(w.last<msg::DcePowerRaceOp>().power_grade(), 0);
 }
 
 // The held grades reply used to be the shared message object, so a claim's
