@@ -97,7 +97,7 @@ TEST(BasicWatcher, AThrowingHandlerIsLoggedAndTheNextFrameOfTheSameStepIsHandled
 
 TEST(BasicWatcher, TheDroppedTypesGetNoHandlerAndTheirArrivalChangesNothing) {
     ReplyWorld w;
-    ASSERT_EQ(BasicWatcher::droppedTypes().size(), 23u);
+    ASSERT_EQ(BasicWatcher::droppedTypes().size(), 20u);
     std::set<std::string_view> dropped(BasicWatcher::droppedTypes().begin(), BasicWatcher::droppedTypes().end());
     int found = 0;
     for (const auto& e : msg::messageTable()) {
