@@ -1,4 +1,5 @@
 #include "app/events/EventCatalogue.h"
+#include "app/events/EventDrawSupport.h"
 #include "app/events/EventModules.h"
 #include "app/events/LegendaryDrawSystems.h"
 #include "app/events/LuckGirlSystem.h"
@@ -23,6 +24,7 @@ void addEventDrawModules(ModuleSet& set) {
     catalogue.add(ActivityCQJZSystem::kEntry, {[&captain] { captain.openFromCatalogue(); }, {}});
     catalogue.add(ActivityCQZJSystem::kEntry, {[&ship] { ship.openFromCatalogue(); }, {}});
     catalogue.add(LuckGirlSystem::kModel, {[&goddess] {
+                                               drawevent::askBagOnce();
                                                goddess.Open = true;
                                                goddess.GetlData();
                                            },

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
@@ -52,6 +53,11 @@ int bagCount(int itemId) {
     if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(itemId);
     return e ? e->serverData.count() : 0;
+}
+
+void askBagOnce() {
+    if (WarehouseOptData::exists() && WarehouseOptData::instance().getflag()) return;
+    if (SocketSender::exists()) SocketSender::instance().getBagItemData();
 }
 
 int gems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }

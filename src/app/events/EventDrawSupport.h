@@ -18,6 +18,9 @@ void wait(int flag, bool withImage = false);
 // The bag count of an item (0 when it is not in the bag).
 int bagCount(int itemId);
 int gems();
+// Asks for the bag list when none has arrived yet: the token stock the draws
+// check is read from the bag, which the login does not bring.
+void askBagOnce();
 int playerLevel();
 long long rawServerTime();
 

@@ -151,32 +151,29 @@ void LuckGirlSystem::onFreeDraw(const msg::DseLuckyGoddessForFree& pkg) {
     OnceSuccese();
 }
 
-void LuckGirlSystem::OnceSuccese() {
+void LuckGirlSystem::OnceSuccese() { finish(false); }
+void LuckGirlSystem::TenSuccese() { finish(true); }
+
+// With one more asked for, the result goes straight to the reward window;
+// otherwise the wheel turns and shows it.
+void LuckGirlSystem::finish(bool ten) {
     if (oneMoreTime) {
         luckGirlHide();
         LuckGirlPanel::SetTenBtnTouch(true);
         LuckGirlPanel::SetOnceBtnTouch(true);
         if (auto p = LuckGirlPanel::panel()) p->isCanFresh = true;
         RefreshCash();
-        CashFresh();
-        std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());
-        if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 1);
+        if (ten) {
+            if (ReplyPorts::exists()) ReplyPorts::instance().DayMissionScreens.bagTenOpen(reallist, 1);
+        } else {
+            CashFresh();
+            std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());
+            if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 1);
+        }
+    } else if (ten) {
+        LuckGirlPanel::OpenTenStart();
     } else {
         LuckGirlPanel::MoveToStart();
-    }
-    oneMoreTime = false;
-}
-
-void LuckGirlSystem::TenSuccese() {
-    if (oneMoreTime) {
-        luckGirlHide();
-        LuckGirlPanel::SetTenBtnTouch(true);
-        LuckGirlPanel::SetOnceBtnTouch(true);
-        if (auto p = LuckGirlPanel::panel()) p->isCanFresh = true;
-        RefreshCash();
-        if (ReplyPorts::exists()) ReplyPorts::instance().DayMissionScreens.bagTenOpen(reallist, 1);
-    } else {
-        LuckGirlPanel::OpenTenStart();
     }
     oneMoreTime = false;
 }

@@ -69,6 +69,7 @@ public:
     void setPkgData(const msg::DseLuckyGoddessData& pkg) { data_.keep(pkg); }
 
 private:
+    void finish(bool ten);
     void luckyGodBuyItemResult(const msg::DseLuckyGodBuyItem& pkg);
     reply::Kept<msg::DseLuckyGoddessData> data_;
 };

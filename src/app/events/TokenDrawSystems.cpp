@@ -82,6 +82,7 @@ void JinPaiLingXiuSystem::openFromCatalogue(int model) {
         reply::toast("panel_jinpailingxiu_comment_26");
         return;
     }
+    drawevent::askBagOnce();
     Open = true;
     JinPaiLingXiuPanel::setModel(model);
     tokenSend([model](SocketSender& s) {

@@ -78,7 +78,8 @@ TEST(EventDrawLuckGirl, TheDataReplyOpensTheScreenOnlyWhenArmed) {
     EXPECT_FALSE(LuckGirlPanel::isOpen()) << "nobody asked";
     w.clearSent();
     w.tapEntry(16);
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLuckyGoddessData"});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePropList", "DceLuckyGoddessData"}))
+        << "the token stock is read from the bag, asked for while none has come";
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseLuckyGoddessData>("poolnum: 1200 data { name: \"Tidewatch\" }");
     EXPECT_FALSE(w.waiting());
@@ -88,6 +89,12 @@ TEST(EventDrawLuckGirl, TheDataReplyOpensTheScreenOnlyWhenArmed) {
     w.deliverText<msg::DseLuckyGoddessData>("poolnum: 1300 data { name: \"Greywake\" } data { name: \"Saltmarsh\" }");
     EXPECT_EQ(LuckGirlPanel::panel()->pool, 1300);
     EXPECT_EQ(LuckGirlPanel::panel()->winners.size(), 2u);
+    // With the bag known, the tap asks for the data alone.
+    w.bag({{2101, 1}});
+    LuckGirlPanel::close();
+    w.clearSent();
+    w.tapEntry(16);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLuckyGoddessData"});
 }
 
 TEST(EventDrawLuckGirl, ADrawTakesItsFinishByTheDropCount) {
@@ -182,7 +189,7 @@ TEST(EventDrawLuckGirl, ThePointRewardsOpenTheirScreenAndClaimTheFirstOpenOne) {
     EXPECT_EQ(w.goddess().rewardlist, std::vector<int>{1});
     w.clearSent();
     w.frame();
-    ASSERT_TRUE(drawPress(LuckgirlRewardPanel::panel()->node("btn_one/btn_red")));
+    ASSERT_TRUE(press(LuckgirlRewardPanel::panel()->node("btn_one/btn_red")));
     EXPECT_EQ(w.sentCount("DceGoddessReward"), 1);
     EXPECT_EQ(w.last<msg::DceGoddessReward>().index(), 2);
     w.deliverText<msg::DseGoddessReward>("res: 1");

@@ -3,7 +3,8 @@
 // switch registry and the draw events added by their production adders
 // (the event catalogue first, as the module order has it). The switches and
 // the bag are set as their messages set them; the reward windows of other
-// features are recorded port calls.
+// features are recorded port calls. Buttons are pressed as the end-to-end
+// cases press them.
 
 #include <memory>
 #include <string>
@@ -11,29 +12,15 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "../../e2e/E2eKit.h"
 #include "FeatureWorld.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/game/models/WarehouseOptData.h"
-#include "engine/Button.h"
-#include "engine/TouchDispatcher.h"
 #include "login.pb.h"
 
 namespace kh::test {
-
-// Presses a button at its centre through the engine's touch input; false
-// when the node is no button or something above it took the touch.
-inline bool drawPress(engine::Node* node) {
-    auto* b = dynamic_cast<engine::Button*>(node);
-    if (!b) return false;
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    auto& touch = engine::Engine::current().touch();
-    touch.touchBegan(p);
-    const bool got = b->isHighlighted();
-    touch.touchEnded(p);
-    return got;
-}
 
 class EventDrawTestWorld : public FeatureWorld {
 public:

@@ -74,6 +74,14 @@ Sys* drawSys() {
     return Sys::exists() ? &Sys::instance() : nullptr;
 }
 
+// A tap that runs an operation of the controller, when it is there.
+template <class Sys, class... Args>
+std::function<void()> drawCall(void (Sys::*fn)(Args...), Args... args) {
+    return [fn, args...] {
+        if (auto* s = drawSys<Sys>()) (s->*fn)(args...);
+    };
+}
+
 }  // namespace
 
 // ---- legendary captain and legendary warship draws ----
@@ -95,23 +103,13 @@ struct LegendaryDrawFace<ActivityCQZJPanel> {
 
 template <class Self, class Reply>
 std::shared_ptr<Self> LegendaryDrawPanel<Self, Reply>::open() {
-    using Face = LegendaryDrawFace<Self>;
-    if (auto p = Self::panel()) {
-        p->redraw();
-        return p;
-    }
-    auto p = Self::buildDraw(Face::kTitle);
-    if (!p) return nullptr;
-    auto drawOp = [](int op) {
-        return [op] {
-            if (auto* s = drawSys<typename Face::System>()) s->draw(op);
-        };
-    };
-    p->button("btn_one", "panel_event_draw_one", drawOp(Face::System::kOne));
-    p->button("btn_ten", "panel_event_draw_ten", drawOp(Face::System::kTen));
-    p->button("btn_free", "panel_event_draw_free", drawOp(Face::System::kFree));
-    p->redraw();
-    return p;
+    using System = typename LegendaryDrawFace<Self>::System;
+    return Self::openDraw(LegendaryDrawFace<Self>::kTitle,
+                          {
+                              {"btn_one", "panel_event_draw_one", drawCall(&System::draw, int{System::kOne})},
+                              {"btn_ten", "panel_event_draw_ten", drawCall(&System::draw, int{System::kTen})},
+                              {"btn_free", "panel_event_draw_free", drawCall(&System::draw, int{System::kFree})},
+                          });
 }
 
 template <class Self, class Reply>
@@ -150,34 +148,31 @@ template class LegendaryDrawPanel<ActivityCQZJPanel, msg::DseLegendaryShipOp>;
 
 // ---- the lucky goddess ----
 
+namespace {
+std::vector<std::string> luckGirlWinnerLines(const std::vector<msg::LuckyGoddnessData>& list) {
+    std::vector<std::string> out;
+    for (const auto& w : list)
+        out.push_back(w.has_drop() ? reply::text("panel_luckgirl_winner", {w.name(), drawscreen::dropLine(w.drop())})
+                                   : reply::text("panel_luckgirl_txt_comment_29", {w.name()}));
+    return out;
+}
+}  // namespace
+
 std::shared_ptr<LuckGirlPanel> LuckGirlPanel::open() {
-    if (auto p = panel()) {
-        p->redraw();
-        return p;
-    }
-    auto p = buildDraw("panel_yy_activite_title_8");
-    if (!p) return nullptr;
-    p->button("btn_one", "panel_luckgirl_draw_one", [] {
-        if (auto* s = drawSys<LuckGirlSystem>()) s->CostTen(1);
-    });
-    p->button("btn_ten", "panel_luckgirl_draw_ten", [] {
-        if (auto* s = drawSys<LuckGirlSystem>()) s->CostTen(10);
-    });
-    p->button("btn_free", "panel_luckgirl_free_token", [] {
-        if (auto* s = drawSys<LuckGirlSystem>()) s->getFreeLing();
-    });
-    p->button("btn_fifty", "panel_luckgirl_buy_one", [] {
-        if (auto* s = drawSys<LuckGirlSystem>()) s->buyLuckGirlItem(1);
-    });
-    p->button("btn_extra", "panel_luckgirl_points", [] {
-        if (auto* s = drawSys<LuckGirlSystem>()) s->requestRewardData();
-    });
-    if (const auto* s = drawSys<LuckGirlSystem>(); s && s->getPkgData()) {
-        p->pool = s->getPkgData()->poolnum();
-        addToList({s->getPkgData()->data().begin(), s->getPkgData()->data().end()});
-    }
-    p->redraw();
-    return p;
+    return openDraw("panel_yy_activite_title_8",
+                    {
+                                {"btn_one", "panel_luckgirl_draw_one", drawCall(&LuckGirlSystem::CostTen, 1)},
+                                {"btn_ten", "panel_luckgirl_draw_ten", drawCall(&LuckGirlSystem::CostTen, 10)},
+                                {"btn_free", "panel_luckgirl_free_token", drawCall(&LuckGirlSystem::getFreeLing)},
+                                {"btn_fifty", "panel_luckgirl_buy_one", drawCall(&LuckGirlSystem::buyLuckGirlItem, 1)},
+                                {"btn_extra", "panel_luckgirl_points", drawCall(&LuckGirlSystem::requestRewardData)},
+                    },
+                    [](LuckGirlPanel& p) {
+                        const auto* s = drawSys<LuckGirlSystem>();
+                        if (!s || !s->getPkgData()) return;
+                        p.pool = s->getPkgData()->poolnum();
+                        p.winners = luckGirlWinnerLines({s->getPkgData()->data().begin(), s->getPkgData()->data().end()});
+                    });
 }
 
 void LuckGirlPanel::redraw() {
@@ -203,10 +198,7 @@ void LuckGirlPanel::RefreshCash(int pool) {
 
 void LuckGirlPanel::addToList(const std::vector<msg::LuckyGoddnessData>& list) {
     ifOpen([&list](LuckGirlPanel& p) {
-        p.winners.clear();
-        for (const auto& w : list)
-            p.winners.push_back(reply::text("panel_luckgirl_txt_comment_29", {w.name()}) +
-                                (w.has_drop() ? " " + drawscreen::dropLine(w.drop()) : std::string()));
+        p.winners = luckGirlWinnerLines(list);
         p.redraw();
     });
 }
@@ -262,22 +254,15 @@ void LuckGirlPanel::Wind_Words(int code, int count, const std::string& value) {
 void LuckGirlPanel::SecondFresh() { updateCount(); }
 
 std::shared_ptr<LuckgirlRewardPanel> LuckgirlRewardPanel::open() {
-    if (auto p = panel()) {
-        p->redraw();
-        return p;
-    }
-    auto p = buildDraw("panel_luckgirl_points");
-    if (!p) return nullptr;
-    p->button("btn_one", "panel_luckgirl_claim", [] {
-        auto* s = drawSys<LuckGirlSystem>();
-        if (!s) return;
-        for (int i = 1; i <= kRewards; ++i)
-            if (std::find(s->rewardlist.begin(), s->rewardlist.end(), i) == s->rewardlist.end())
-                return s->requestReward(i);
-        reply::toast("panel_luckgirl_wind_1005");
-    });
-    p->redraw();
-    return p;
+    return openDraw("panel_luckgirl_points", {{"btn_one", "panel_luckgirl_claim", [] {
+                                                   auto* s = drawSys<LuckGirlSystem>();
+                                                   if (!s) return;
+                                                   for (int i = 1; i <= kRewards; ++i)
+                                                       if (std::find(s->rewardlist.begin(), s->rewardlist.end(), i) ==
+                                                           s->rewardlist.end())
+                                                           return s->requestReward(i);
+                                                   reply::toast("panel_luckgirl_wind_1005");
+                                               }}});
 }
 
 void LuckgirlRewardPanel::update() {
@@ -302,30 +287,19 @@ void LuckgirlRewardPanel::wind(int res) {
 // ---- the ghost-ship treasure ----
 
 std::shared_ptr<TanbaoPanel> TanbaoPanel::open() {
-    if (auto p = panel()) {
-        p->redraw();
-        return p;
-    }
-    auto p = buildDraw("panel_yy_activite_title_4");
-    if (!p) return nullptr;
-    p->button("btn_one", "panel_tanbao_one", [] {
-        if (auto* s = drawSys<TanbaoSystem>()) s->OnceTanbao();
-    });
-    p->button("btn_ten", "panel_tanbao_ten", [] {
-        if (auto* s = drawSys<TanbaoSystem>()) s->TenTanbao();
-    });
-    p->button("btn_fifty", "panel_tanbao_fifty", [] {
-        if (auto* s = drawSys<TanbaoSystem>()) s->FiftyTanbao();
-    });
-    p->button("btn_free", "panel_tanbao_free", [] {
-        if (auto* s = drawSys<TanbaoSystem>()) s->GetFreeTanbao();
-    });
-    if (const auto* s = drawSys<TanbaoSystem>()) {
-        p->canfree = s->canfree;
-        p->tokens = s->tokens;
-    }
-    p->redraw();
-    return p;
+    return openDraw("panel_yy_activite_title_4",
+                    {
+                                {"btn_one", "panel_tanbao_one", drawCall(&TanbaoSystem::OnceTanbao)},
+                                {"btn_ten", "panel_tanbao_ten", drawCall(&TanbaoSystem::TenTanbao)},
+                                {"btn_fifty", "panel_tanbao_fifty", drawCall(&TanbaoSystem::FiftyTanbao)},
+                                {"btn_free", "panel_tanbao_free", drawCall(&TanbaoSystem::GetFreeTanbao)},
+                    },
+                    [](TanbaoPanel& p) {
+                        if (const auto* s = drawSys<TanbaoSystem>()) {
+                            p.canfree = s->canfree;
+                            p.tokens = s->tokens;
+                        }
+                    });
 }
 
 void TanbaoPanel::redraw() {
@@ -395,30 +369,19 @@ void TanbaoPanel::wind_word_for_buy(const msg::DseBuyGhostShip& pkg) {
 // ---- the gold leader ----
 
 std::shared_ptr<JinPaiLingXiuPanel> JinPaiLingXiuPanel::open() {
-    if (auto p = panel()) {
-        p->redraw();
-        return p;
-    }
-    auto p = buildDraw("btn_jinpailingxiu");
-    if (!p) return nullptr;
-    p->button("btn_one", "panel_jinpailingxiu_one", [] {
-        if (auto* s = drawSys<JinPaiLingXiuSystem>()) s->OnceTanbao();
-    });
-    p->button("btn_ten", "panel_jinpailingxiu_ten", [] {
-        if (auto* s = drawSys<JinPaiLingXiuSystem>()) s->TenTanbao();
-    });
-    p->button("btn_fifty", "panel_jinpailingxiu_fifty", [] {
-        if (auto* s = drawSys<JinPaiLingXiuSystem>()) s->FiftyTanbao();
-    });
-    p->button("btn_free", "panel_jinpailingxiu_free", [] {
-        if (auto* s = drawSys<JinPaiLingXiuSystem>()) s->GetFreeTanbao();
-    });
-    if (const auto* s = drawSys<JinPaiLingXiuSystem>(); s && s->PkgData()) {
-        p->lasttime = s->PkgData()->lasttime();
-        p->point = s->PkgData()->point();
-    }
-    p->redraw();
-    return p;
+    return openDraw("btn_jinpailingxiu",
+                    {
+                                {"btn_one", "panel_jinpailingxiu_one", drawCall(&JinPaiLingXiuSystem::OnceTanbao)},
+                                {"btn_ten", "panel_jinpailingxiu_ten", drawCall(&JinPaiLingXiuSystem::TenTanbao)},
+                                {"btn_fifty", "panel_jinpailingxiu_fifty", drawCall(&JinPaiLingXiuSystem::FiftyTanbao)},
+                                {"btn_free", "panel_jinpailingxiu_free", drawCall(&JinPaiLingXiuSystem::GetFreeTanbao)},
+                    },
+                    [](JinPaiLingXiuPanel& p) {
+                        if (const auto* s = drawSys<JinPaiLingXiuSystem>(); s && s->PkgData()) {
+                            p.lasttime = s->PkgData()->lasttime();
+                            p.point = s->PkgData()->point();
+                        }
+                    });
 }
 
 void JinPaiLingXiuPanel::setModel(int id) {
@@ -461,29 +424,20 @@ void JinPaiLingXiuPanel::OpenTen(const msg::DseGoldLeaderExplore& pkg) {
 // ---- the limited warship ----
 
 std::shared_ptr<XianshizhanjianPanel> XianshizhanjianPanel::open() {
-    if (auto p = panel()) {
-        p->redraw();
-        return p;
-    }
-    auto p = buildDraw("panel_yy_activite_title_5");
-    if (!p) return nullptr;
-    p->button("btn_one", "panel_xianshi_blue", [] {
-        if (auto* s = drawSys<XianshizhanjianSystem>()) s->blueClicked();
-    });
-    p->button("btn_ten", "panel_xianshi_red", [] {
-        if (auto* s = drawSys<XianshizhanjianSystem>()) s->redClicked();
-    });
-    p->button("btn_free", "panel_xianshi_auto", [] {
-        if (auto* s = drawSys<XianshizhanjianSystem>()) s->AutoChouJiang();
-    });
-    if (const auto* s = drawSys<XianshizhanjianSystem>()) {
-        p->rank = s->rank;
-        p->totalscore = s->totalscore;
-        p->freetimes = s->freetimes;
-        p->lastfreetime = s->lastfreetime;
-    }
-    p->redraw();
-    return p;
+    return openDraw("panel_yy_activite_title_5",
+                    {
+                                {"btn_one", "panel_xianshi_blue", drawCall(&XianshizhanjianSystem::blueClicked)},
+                                {"btn_ten", "panel_xianshi_red", drawCall(&XianshizhanjianSystem::redClicked)},
+                                {"btn_free", "panel_xianshi_auto", drawCall(&XianshizhanjianSystem::AutoChouJiang)},
+                    },
+                    [](XianshizhanjianPanel& p) {
+                        if (const auto* s = drawSys<XianshizhanjianSystem>()) {
+                            p.rank = s->rank;
+                            p.totalscore = s->totalscore;
+                            p.freetimes = s->freetimes;
+                            p.lastfreetime = s->lastfreetime;
+                        }
+                    });
 }
 
 void XianshizhanjianPanel::setValue(int rank, int totalscore, int freetimes, int lastfreetime) {

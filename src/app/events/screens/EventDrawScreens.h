@@ -42,7 +42,29 @@ public:
     }
     std::string lineText(int i) const;
 
+    // An action button of the screen: its node, its caption's key, its tap.
+    struct Action {
+        const char* button;
+        const char* captionKey;
+        std::function<void()> tap;
+    };
+
 protected:
+    // The open screen redrawn, or a new one with its actions, `fill` run on
+    // it before its first redraw.
+    static std::shared_ptr<Self> openDraw(const std::string& titleKey, const std::vector<Action>& actions,
+                                          const std::function<void(Self&)>& fill = {}) {
+        if (auto p = Self::panel()) {
+            p->redraw();
+            return p;
+        }
+        auto p = buildDraw(titleKey);
+        if (!p) return nullptr;
+        for (const auto& a : actions) p->button(a.button, a.captionKey, a.tap);
+        if (fill) fill(*p);
+        p->redraw();
+        return p;
+    }
     static std::shared_ptr<Self> buildDraw(const std::string& titleKey) {
         auto p = ReplyScreen<Self>::build(drawscreen::kPanelLayout);
         if (!p) return nullptr;
@@ -88,6 +110,9 @@ public:
         for (const auto& d : drops.droplist()) lines.push_back(drawscreen::dropLine(d));
         return show(titleKey, lines);
     }
+    engine::Node* node(const std::string& path) const {
+        return this->layout ? this->layout->findPath(path).get() : nullptr;
+    }
     std::vector<std::string> lines;
 };
 
@@ -108,7 +133,6 @@ public:
     static void ShowTeXiao(const msg::DropList& drops);
     int effects = 0;  // how often the effect played (the tests read it)
 
-protected:
     void redraw();
 };
 
@@ -152,7 +176,6 @@ public:
     std::vector<std::string> winners;
     std::string panelName() const override { return "LuckGirlPanel"; }
 
-private:
     void redraw();
 };
 
@@ -164,7 +187,6 @@ public:
     static void wind(int res);
     std::string panelName() const override { return "LuckgirlRewardPanel"; }
 
-private:
     void redraw();
 };
 
@@ -188,7 +210,6 @@ public:
     int tokens = 0;
     std::string panelName() const override { return "TanbaoPanel"; }
 
-private:
     void redraw();
 };
 
@@ -215,7 +236,6 @@ public:
     int lasttime = 0, point = 0;
     std::string panelName() const override { return "JinPaiLingXiuPanel"; }
 
-private:
     void redraw();
 };
 
@@ -229,7 +249,6 @@ public:
     int rank = 0, totalscore = 0, freetimes = 0, lastfreetime = 0;
     std::string panelName() const override { return "XianshizhanjianPanel"; }
 
-private:
     void redraw();
 };
 
