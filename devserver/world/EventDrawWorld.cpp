@@ -7,7 +7,7 @@
 // takes the ids as blueprints), starting where the last draw stopped
 // (state["events"]["drawScriptAt"]) and wrapping round; a test that posts
 // its own list through /control/state chooses what the next draws give.
-// Tokens and orders are bag items (state["bag"]["items"]); a change of them
+// Tokens and orders are bag items (state["bag"]["items"], none at the start); a change of them
 // or of the gems is pushed as the bag list and the commander's record.
 //   state["events"]["luckgirl"]:  pool, points, claimed point rewards, free token taken, winners
 //   state["events"]["ghostship"]: tokens, free exploration taken, score
@@ -517,12 +517,7 @@ void addEventDrawWorld(nlohmann::json& world) {
     events["limitship"] = {{"score", 0}, {"freetimes", 1}, {"lastfreetime", 0}};
     events["legendary_captain"] = {{"score", 0}, {"free", 1}};
     events["legendary_ship"] = {{"score", 0}, {"free", 1}};
-    // Tokens for a first draw: two free goddess tokens, one paid; five gold orders.
-    auto& items = world["state"]["bag"]["items"];
-    if (!items.is_array()) items = json::array();
-    items.push_back({{"id", kDrawFreeToken}, {"count", 2}});
-    items.push_back({{"id", kDrawPaidToken}, {"count", 1}});
-    items.push_back({{"id", kDrawOrder}, {"count", 5}});
+    // No tokens or orders in the bag at the start: the free claims give the first.
 
     // The goddess's prices (1, 2), the toasts' values (9, 10) and token items (11, 12).
     addEventSwitch(world, kDrawGoddess,

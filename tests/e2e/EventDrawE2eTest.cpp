@@ -1,8 +1,8 @@
 // The lucky goddess end to end against the devserver's standard world,
 // headless, from the home port by real taps: the activity bar's lucky
-// goddess entry opens the draw screen with the server's prize pool; a single
-// draw spends a goddess token and shows the prize the world's scripted list
-// gives; nothing is left waiting: no loading frame, no touch lock.
+// goddess entry opens the draw screen with the server's prize pool and the
+// bag's goddess tokens; a single draw spends a token and shows the prize the
+// world's scripted list gives; nothing is left waiting: no loading frame, no touch lock.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,9 @@ TEST(EventDrawE2e, TheLuckyGoddessEntryOpensTheDrawAndADrawShowsTheScriptedPrize
     ASSERT_EQ(rows.size(), 1u) << "the world lists the lucky goddess";
     world["state"]["switches"]["rows"] = rows;
     world["state"]["events"]["drawScript"] = json::array({{{"type", 3}, {"id", 0}, {"count", 7777}}});
+    // Two free goddess tokens and a paid one in the bag.
+    world["state"]["bag"]["items"].push_back({{"id", 2101}, {"count", 2}});
+    world["state"]["bag"]["items"].push_back({{"id", 2102}, {"count", 1}});
     ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
 
     test::AppWorld w(true);
