@@ -274,3 +274,24 @@ TEST(EventDrawLimitedShip, TheRankListOpensTheScreenAndTheDrawGoesToItsResultScr
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// Replies that find less than they read: a free order before any info, a
+// single blueprint without its piece, the ghost ship's values before its
+// screen. Each is shown as far as it goes.
+TEST(EventDrawTokens, RepliesMissingWhatTheyReadStillShowWhatTheyHave) {
+    EventDrawTestWorld w;
+    w.deliverText<msg::DseGoldLeaderGetOrder>("sucess: 0 funcid: 39");
+    EXPECT_TRUE(w.toasted("panel_jinpailingxiu_comment_30"));
+    EXPECT_EQ(JinPaiLingXiuSystem::instance().PkgData(), nullptr);
+
+    w.deliverText<msg::DseLimitShip>("res: 0 mode: 1 paperlist: 501 score: 10");
+    ASSERT_TRUE(XianshizhanjianShipGet::isOpen());
+    EXPECT_EQ(XianshizhanjianShipGet::panel()->paperId, 501);
+    EXPECT_EQ(XianshizhanjianShipGet::panel()->pieceId, 0);
+}
+
+}  // namespace
+}  // namespace kh::test
