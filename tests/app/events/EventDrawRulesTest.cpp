@@ -6,32 +6,22 @@
 #include <gtest/gtest.h>
 
 #include "GameServer.h"
-#include "Rules.h"
+#include "WorldRuleCall.h"
 #include "bag.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::test {
 namespace {
 
-using devserver::world::Exchange;
-
 nlohmann::json eventDrawStart() { return devserver::standardWorld()["state"]; }
 
-template <class Request>
-std::vector<std::shared_ptr<google::protobuf::Message>> eventDrawAsk(nlohmann::json& state, const Request& q) {
-    const auto* rule = devserver::world::standardRules()->find(Request::descriptor()->name());
-    EXPECT_NE(rule, nullptr) << Request::descriptor()->name();
-    Exchange ex(q, state, "10001", 1700000000);
-    if (rule) (*rule)(ex);
-    std::vector<std::shared_ptr<google::protobuf::Message>> out;
-    for (auto& o : ex.out()) out.push_back(o.message);
-    return out;
-}
-
-template <class M, class Request>
-M eventDrawFirst(nlohmann::json& state, const Request& q) {
-    auto out = eventDrawAsk(state, q);
-    for (auto& m : out)
+// The first reply of type M that the rule of `q` gives.
+template <class M>
+M eventDrawFirst(nlohmann::json& state, const google::protobuf::Message& q) {
+    std::string text;
+    google::protobuf::TextFormat::PrintToString(q, &text);
+    const auto call = callWorldRule(state, "10001", q.GetDescriptor()->name(), text, 1700000000);
+    for (const auto& m : call.replies())
         if (auto* r = dynamic_cast<const M*>(m.get())) return *r;
     ADD_FAILURE() << "no " << M::descriptor()->name();
     return M();
