@@ -9,7 +9,7 @@
 // its own list through /control/state chooses what the next draws give.
 // Tokens and orders are bag items (state["bag"]["items"], none at the start); a change of them
 // or of the gems is pushed as the bag list and the commander's record.
-//   state["events"]["luckgirl"]:  pool, points, claimed point rewards, free token taken, winners
+//   state["events"]["luckgirl"]:  pool, points, claimed point rewards, free token taken, last free draw, winners
 //   state["events"]["ghostship"]: tokens, free exploration taken, score
 //   state["events"]["goldleader"]: points, free order ready (lasttime)
 //   state["events"]["limitship"]: rank, score, free draws, last free time
@@ -42,6 +42,7 @@ constexpr long long kDrawOrderOne = 20, kDrawOrderTen = 180;
 constexpr long long kDrawLimitedBlue = 100, kDrawLimitedRed = 900;
 constexpr long long kDrawLegendOne = 100, kDrawLegendTen = 900;
 constexpr int kDrawGoddessRewards = 4, kDrawGoddessRewardStep = 50;
+constexpr long long kDrawGoddessFreeEvery = 21600;  // seconds between the goddess's free draws
 
 json drawScriptDefault() {
     return json::array({{{"type", 1}, {"id", 1004}, {"count", 2}},
@@ -235,10 +236,9 @@ void goddessDraw(const msg::DceLuckyGoddnessForCharge& q, Exchange& ex) {
 void goddessFree(Exchange& ex) {
     auto& area = drawArea(ex, "luckgirl");
     msg::DseLuckyGoddessForFree r;
-    if (jsonInt(area["freedraw"], 0) != 0) {
+    if (ex.now() - jsonInt(area["lastfreetime"], 0) < kDrawGoddessFreeEvery) {
         r.set_res(3);
     } else {
-        area["freedraw"] = 1;
         area["lastfreetime"] = ex.now();
         const auto drops = drawNext(ex, 1);
         drawFill(*r.mutable_droplist(), drops);
@@ -510,7 +510,7 @@ void addEventDrawWorld(nlohmann::json& world) {
     auto& events = world["state"]["events"];
     events["drawScript"] = drawScriptDefault();
     events["drawScriptAt"] = 0;
-    events["luckgirl"] = {{"pool", 12000}, {"points", 0}, {"claimed", json::array()}, {"freetoken", 0}, {"freedraw", 0},
+    events["luckgirl"] = {{"pool", 12000}, {"points", 0}, {"claimed", json::array()}, {"freetoken", 0}, {"lastfreetime", 0},
                           {"winners", json::array({{{"uid", "30002"}, {"name", "Tidewatch"}, {"time", 0}, {"type", 4}, {"id", 0}, {"count", 500}}})}};
     events["ghostship"] = {{"tokens", 3}, {"freeused", 0}, {"score", 0}};
     events["goldleader"] = {{"points", 0}, {"lasttime", 1}};

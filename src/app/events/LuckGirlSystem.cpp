@@ -73,6 +73,23 @@ void LuckGirlSystem::TenMoreLuck() {
 
 void LuckGirlSystem::getFreeLing() { buyItem(1, 1); }
 
+bool LuckGirlSystem::freeDrawReady() const {
+    const auto* pkg = getPkgData();
+    return pkg && drawevent::rawServerTime() - pkg->lastfreetime() >= kFreeTime;
+}
+
+void LuckGirlSystem::freeDraw() {
+    drawevent::wait(kLuckGirlWaitFlag);
+    luckGirlSend([](SocketSender& s) { s.DceLuckyGoddessForFree(); });
+}
+
+void LuckGirlSystem::freeButton() {
+    if (freeDrawReady())
+        freeDraw();
+    else
+        getFreeLing();
+}
+
 void LuckGirlSystem::buyItem(int id, int mode) {
     drawevent::wait(kLuckGirlWaitFlag);
     luckGirlSend([id, mode](SocketSender& s) { s.DceLuckyGodBuyItem(id, mode); });

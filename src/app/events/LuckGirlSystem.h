@@ -36,6 +36,11 @@ public:
     void OneMoreLuck();
     void TenMoreLuck();
     void getFreeLing();
+    // The screen's free draw, once `Time` has passed since the last one.
+    bool freeDrawReady() const;
+    void freeDraw();
+    // The screen's free button: the free draw when it is ready, else the free token.
+    void freeButton();
     void buyItem(int id, int mode);
     void buyLuckGirlItem(int times);
     void requestRewardData();  // `DceGoddessRewardData`

@@ -215,6 +215,10 @@ void XianshizhanjianSystem::setValue(int rank_, int totalscore_, int freetimes_,
     lastfreetime = lastfreetime_;
 }
 
+void XianshizhanjianSystem::setOpenTenValue() {
+    ShopSpyHavTenForXianshiPanel::ifOpen([this](ShopSpyHavTenForXianshiPanel& p) { p.setValue(rank, totalscore); });
+}
+
 void XianshizhanjianSystem::onRankList(const msg::DseRankList& pkg) {
     tokenHide();
     setRankData(pkg.data());
@@ -251,6 +255,7 @@ void XianshizhanjianSystem::onDraw(const msg::DseLimitShip& pkg) {
     if (!p) return;
     p->ids.assign(pkg.paperlist().begin(), pkg.paperlist().end());
     p->pieceIds.assign(pkg.paperpiecelist().begin(), pkg.paperpiecelist().end());
+    setOpenTenValue();
     if (wasOpen) ShopSpyHavTenForXianshiPanel::RefreshPanel();
 }
 

@@ -92,6 +92,8 @@ public:
     int freeDraws() const;
     void BuyZJL(int id, int mode);
     void setValue(int rank, int totalscore, int freetimes, int lastfreetime);
+    // Hands the rank and the score to the open ten-fold result screen.
+    void setOpenTenValue();
 
     void onRankList(const msg::DseRankList& pkg);
     void onData(const msg::DseLimitShipData& pkg);

@@ -198,3 +198,30 @@ TEST(EventDrawLuckGirl, ThePointRewardsOpenTheirScreenAndClaimTheFirstOpenOne) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST(EventDrawLuckGirl, TheFreeButtonDrawsOnceTheWaitHasPassedElseClaimsTheToken) {
+    struct Case {
+        long long since;  // seconds since the last free draw
+        const char* sent;
+    };
+    for (const Case& c : std::vector<Case>{{21600, "DceLuckyGoddessForFree"}, {21599, "DceLuckyGodBuyItem"}}) {
+        SCOPED_TRACE(c.since);
+        EventDrawTestWorld w;
+        w.clockAt(1'000'000);
+        const long long now = ServerClock::instance().getOldServerTime();
+        LuckGirlSystem::instance().Open = true;
+        w.deliverText<msg::DseLuckyGoddessData>("lastfreetime: " + std::to_string(now - c.since));
+        ASSERT_TRUE(LuckGirlPanel::isOpen());
+        w.clearSent();
+        w.frame();
+        ASSERT_TRUE(press(LuckGirlPanel::panel()->node("btn_free/btn_red")));
+        EXPECT_EQ(w.sent(), std::vector<std::string>{c.sent});
+        EXPECT_TRUE(w.waiting());
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

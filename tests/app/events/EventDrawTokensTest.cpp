@@ -265,6 +265,7 @@ TEST(EventDrawLimitedShip, TheRankListOpensTheScreenAndTheDrawGoesToItsResultScr
     w.deliverText<msg::DseLimitShip>("res: 0 mode: 2 paperlist: 501 paperlist: 502 paperpiecelist: 601 score: 90");
     ASSERT_TRUE(ShopSpyHavTenForXianshiPanel::isOpen());
     EXPECT_EQ(ShopSpyHavTenForXianshiPanel::panel()->ids, (std::vector<int>{501, 502}));
+    EXPECT_EQ(ShopSpyHavTenForXianshiPanel::panel()->totalscore, 70);
     EXPECT_EQ(XianshizhanjianSystem::instance().mode, 2);
 
     w.deliverText<msg::DseLimitShip>("res: 1 mode: 1");

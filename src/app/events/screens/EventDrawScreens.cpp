@@ -163,7 +163,7 @@ std::shared_ptr<LuckGirlPanel> LuckGirlPanel::open() {
                     {
                                 {"btn_one", "panel_luckgirl_draw_one", drawCall(&LuckGirlSystem::CostTen, 1)},
                                 {"btn_ten", "panel_luckgirl_draw_ten", drawCall(&LuckGirlSystem::CostTen, 10)},
-                                {"btn_free", "panel_luckgirl_free_token", drawCall(&LuckGirlSystem::getFreeLing)},
+                                {"btn_free", "panel_luckgirl_free_token", drawCall(&LuckGirlSystem::freeButton)},
                                 {"btn_fifty", "panel_luckgirl_buy_one", drawCall(&LuckGirlSystem::buyLuckGirlItem, 1)},
                                 {"btn_extra", "panel_luckgirl_points", drawCall(&LuckGirlSystem::requestRewardData)},
                     },
@@ -183,6 +183,8 @@ void LuckGirlPanel::redraw() {
                 ? reply::text("panel_luckgirl_last_draw", {drawscreen::dropLine(s->reallist.droplist(0))})
                 : std::string());
     line(4, reply::text("panel_luckgirl_price", {LuckGirlSystem::getOneGem(), LuckGirlSystem::getTenGem()}));
+    drawscreen::setLine(layout.get(), "btn_free/txt_name",
+                        reply::text(s && s->freeDrawReady() ? "panel_luckgirl_free_draw" : "panel_luckgirl_free_token"));
     drawscreen::setLine(layout.get(), "txt_rank_title", reply::text("panel_luckgirl_winners"));
     for (int i = 1; i <= drawscreen::kRankRows; ++i)
         drawscreen::setLine(layout.get(), "txt_rank_" + std::to_string(i),

@@ -269,7 +269,13 @@ public:
     static std::shared_ptr<ShopSpyHavTenForXianshiPanel> open(const msg::DseLimitShip& pkg);
     static void RefreshPanel();
     static void RefreshItemCount();
+    // The ranking and score shown beside the blueprints.
+    void setValue(int rank_, int totalscore_) {
+        rank = rank_;
+        totalscore = totalscore_;
+    }
     std::vector<int> ids, pieceIds;
+    int rank = 0, totalscore = 0;
     std::string panelName() const override { return "ShopSpyHavTenForXianshiPanel"; }
 };
 
