@@ -52,6 +52,11 @@ struct FlowerRun {
         return world.runUntil([] { return ActivityGHSYPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
+    // From the home port to the open flower screen; nullptr when a step fails.
+    std::shared_ptr<ActivityGHSYPanel> openedFromHome() {
+        if (!atHome() || !openFlowers()) return nullptr;
+        return ActivityGHSYPanel::panel();
+    }
     long long serverScore() {
         auto r = control.Get("/control/state?uid=10001");
         const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
@@ -68,10 +73,8 @@ struct FlowerRun {
 TEST(EventGuildE2e, TheFlowerEntryOpensTheFlowersAndAGivingScores) {
     FlowerRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.openFlowers()) << w.status();
-    auto panel = ActivityGHSYPanel::panel();
-    ASSERT_TRUE(panel);
+    auto panel = run.openedFromHome();
+    ASSERT_TRUE(panel) << w.status();
     EXPECT_EQ(ActivityGHSYSystem::instance().freeTimes, 3);
     EXPECT_EQ(panel->shown().rows.size(), 3u) << "the ranking";
 
@@ -93,10 +96,8 @@ TEST(EventGuildE2e, TheFlowerEntryOpensTheFlowersAndAGivingScores) {
 TEST(EventGuildE2e, ARefusedGivingShowsItsTextAndScoresNothing) {
     FlowerRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.openFlowers()) << w.status();
-    auto panel = ActivityGHSYPanel::panel();
-    ASSERT_TRUE(panel);
+    auto panel = run.openedFromHome();
+    ASSERT_TRUE(panel) << w.status();
     ASSERT_TRUE(run.control.Get("/control/result?request=DceShineTimesAction&code=2"));
     w.advance(0.1);
     ASSERT_TRUE(test::press(panel->actionButton(2))) << "give ten";

@@ -18,7 +18,8 @@ TEST(EventGuildAid, ClaimsComeFromFullTwentyPointSteps) {
     struct Case {
         int score, rewarded, claims;
     };
-    const Case cases[] = {{39, 20, 0}, {40, 20, 1}, {0, 0, 0}, {65, 0, 3}};
+    // A field not loaded yet (-1) has no claims.
+    const Case cases[] = {{39, 20, 0}, {40, 20, 1}, {0, 0, 0}, {65, 0, 3}, {-1, 0, 0}};
     for (const auto& c : cases) {
         EventGuildWorld w;
         auto& a = ActivityZDYZSystem::instance();

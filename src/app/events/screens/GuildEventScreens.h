@@ -44,7 +44,7 @@ inline constexpr const char* kRow = "guild_event_row";
 inline constexpr int kActions = 3;
 // The row list of a built screen, bound to the rows of the view it shows.
 std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventView*()> view);
-// Draws a view on a built screen.
+// Draws a view on a built screen; without a list, only its title, lines and actions.
 void render(LayoutNode* root, const GuildEventView& view, List* list);
 // The action button n (1..3) of a built screen.
 engine::Node* actionButton(const LayoutNode* root, int n);
@@ -71,6 +71,11 @@ public:
     void redraw() {
         view_ = static_cast<Self*>(this)->view();
         guildscreen::render(this->layout.get(), view_, list_.get());
+    }
+    // Redraws the figures and buttons but keeps the list where it is scrolled.
+    void redrawFigures() {
+        view_ = static_cast<Self*>(this)->view();
+        guildscreen::render(this->layout.get(), view_, nullptr);
     }
     const GuildEventView& shown() const { return view_; }
     engine::Node* actionButton(int n) const { return guildscreen::actionButton(this->layout.get(), n); }
@@ -123,8 +128,10 @@ public:
     GuildEventView view() const;
     static void update() { refresh(); }
     static void Show() { refresh(); }
-    // The countdown to the challenge's end, once a second.
-    static void tick() { refresh(); }
+    // The once-a-second refresh of its figures (the list keeps its place).
+    static void tick() {
+        ifOpen([](ActivityJXTZPanel& p) { p.redrawFigures(); });
+    }
 };
 
 // Plane fly: the recharge needed, whether it is met and the plane received.
