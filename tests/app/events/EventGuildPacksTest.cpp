@@ -80,6 +80,11 @@ TEST(EventGuildLimitChallenge, ErrorCodesShowTheirTextsAndAFailedInfoLeavesTheSc
         w.deliver<msg::DseLimitChallenge>("opcode: 3 ErrorCode: " + std::to_string(c.code));
         EXPECT_TRUE(w.toasted(c.key)) << c.code;
     }
+    {
+        EventGuildWorld w;
+        w.deliver<msg::DseLimitChallenge>("opcode: 9 ErrorCode: 3");
+        EXPECT_TRUE(w.toasts().empty()) << "an unknown opcode shows nothing";
+    }
     EventGuildWorld w;
     w.text("panel_ActivityAtlanticeBattle_wind_100", "Failed (#0#)");
     ActivityJXTZSystem::instance().open();

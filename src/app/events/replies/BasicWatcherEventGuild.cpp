@@ -14,7 +14,7 @@
 #include "app/events/ActivityTXZZSystem.h"
 #include "app/events/ActivityZDYZSystem.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/kit/AlertFrame.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 #include "common.pb.h"
 #include "festival.pb.h"
@@ -55,16 +55,17 @@ void onLimitChallenge(msg::DseLimitChallenge& pkg) {
     WaitCloser wait(Wait::Framed);
     auto* c = ActivityJXTZSystem::find();
     if (!c) return;
+    const int op = pkg.opcode();
+    if (op < 1 || op > 5) return;
     // A failed info reply leaves the screen asked for: the next good one opens it.
     if (pkg.errorcode() != 0) return c->ErrorMsgShow(pkg.errorcode());
-    const int op = pkg.opcode();
     if (op == 1) {
         c->SetPkgData(pkg);
         if (c->isOpenPanel.take()) {
             ActivityJXTZPanel::new_();
             c->markSeenToday();
         }
-    } else if (op >= 2 && op <= 5) {
+    } else {
         c->SetPkgData(pkg);
         ActivityJXTZPanel::update();
         ActivityJXTZPanel::Show();
@@ -98,7 +99,7 @@ const char* aidFailure(int op, int res) {
 }
 
 void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
-    WaitCloser wait(Wait::Framed);
+    WaitCloser wait(Wait::NoImage);
     auto* c = ActivityZDYZSystem::find();
     if (!c) return;
     c->SetPkgData(pkg);
@@ -108,7 +109,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
         if (!key.empty()) toast(key);
         if (op == 1 && pkg.res() == 3) {
             // Out of gems: the recharge screen instead of the event.
-            AlertFrame::open(reply::text("panel_ActivityZDYZ_error3_pay"), "", "", [c] {
+            GlobalSystem::alertNormal(reply::text("panel_ActivityZDYZ_error3_pay"), [c] {
                 c->closePanel();
                 if (ports::Services::exists()) ports::services().VipPayPanel.new_();
             });
@@ -136,7 +137,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
 }
 
 void onLanternFestival(msg::DseLanternFestivalOp& pkg) {
-    WaitCloser wait(Wait::Framed);
+    WaitCloser wait(Wait::NoImage);
     auto* c = ActivityTXZZSystem::find();
     if (!c) return;
     c->SetPkgData(pkg);
