@@ -140,8 +140,33 @@ void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
         out->set_daynum(std::stoi(key));
         out->set_has_login(true);
         out->set_hasbeengetloginreward(d.value("claim2_0", false));
-        out->set_recharge_num(static_cast<int>(jsonInt(d["recharge"])));
+        out->set_recharge_num(static_cast<int>(jsonInt(d.value("recharge", json()))));
         out->set_versionid(1);
+        const auto claimed = [&d](int opcode, const std::string& id) {
+            return d.value("claim" + std::to_string(opcode) + "_" + id, false);
+        };
+        if (d.contains("tasks")) {
+            auto* group = out->add_day_taskdata();
+            group->set_type(1);
+            group->set_progress(1);
+            for (const auto& id : d["tasks"]) {
+                auto* t = group->add_taskdata();
+                t->set_id(static_cast<int>(jsonInt(id)));
+                t->set_hasbeenget(claimed(3, std::to_string(t->id())));
+            }
+        }
+        if (d.contains("offers"))
+            for (const auto& [id, times] : d["offers"].items()) {
+                auto* o = out->add_specialofferdata();
+                o->set_itemid(std::stoi(id));
+                o->set_times(claimed(4, id) ? 0 : static_cast<int>(jsonInt(times)));
+            }
+        if (d.contains("recharges"))
+            for (const auto& id : d["recharges"]) {
+                auto* r2 = out->add_daily_recharge_data();
+                r2->set_reward_id(static_cast<int>(jsonInt(id)));
+                r2->set_hasbeenget(claimed(5, std::to_string(r2->reward_id())));
+            }
     }
     ex.reply(r);
 }
@@ -285,7 +310,8 @@ void onWorldCup(const msg::DceWorldCup& q, Exchange& ex) {
     for (auto& m : s["matches"]) {
         if (jsonInt(m["match_id"]) != q.param()) continue;
         if (q.opcode() == 1 && jsonInt(m["cheer_team"]) == 0) m["cheer_team"] = q.num() == 2 ? 2 : 1;
-        if (q.opcode() == 3 && jsonInt(m["cheer_team"]) != 0) m["cheer_reward_hasbeenget"] = true;
+        if (q.opcode() == 3 && jsonInt(m["cheer_team"]) != 0 && jsonInt(m["win_team"]) != 0)
+            m["cheer_reward_hasbeenget"] = true;
     }
     auto* data = r.mutable_world_cup_data();
     data->set_score(static_cast<int>(jsonInt(s["score"])));
@@ -294,9 +320,15 @@ void onWorldCup(const msg::DceWorldCup& q, Exchange& ex) {
     ex.reply(r);
 }
 
-json guildMatch(int id, const char* home, const char* visitors) {
-    return {{"match_id", id}, {"home_team", home}, {"visiting_team", visitors}, {"cheer_team", 0},
-            {"home_team_score", 0}, {"visiting_team_score", 0}};
+// A match; a decided one (won by side 1 or 2) ends 2 : 1 for its winner.
+json guildMatch(int id, const char* home, const char* visitors, int winner = 0) {
+    return {{"match_id", id},
+            {"home_team", home},
+            {"visiting_team", visitors},
+            {"cheer_team", 0},
+            {"win_team", winner},
+            {"home_team_score", winner == 0 ? 0 : winner == 1 ? 2 : 1},
+            {"visiting_team_score", winner == 0 ? 0 : winner == 1 ? 1 : 2}};
 }
 
 }  // namespace
@@ -314,7 +346,10 @@ void world::addEventGuildWorld(nlohmann::json& world) {
     auto& e = world["state"]["events"];
     e["flowers"] = {{"freetimes", 3}, {"score", 0}, {"seniorcaptain", 2}};
     e["guildPack"] = {{"buy", json::array({1, 2, 3})}, {"claimed", json::array({1})}};
-    e["limitChallenge"] = {{"days", {{"1", {{"claim2_0", true}, {"recharge", 60}}}, {"2", {{"recharge", 0}}}}}};
+    e["limitChallenge"] = {
+        {"days",
+         {{"1", {{"claim2_0", true}, {"recharge", 60}, {"tasks", json::array({101})}, {"recharges", json::array({501})}}},
+          {"2", {{"recharge", 0}, {"offers", {{"3001", 1}}}}}}}};
     e["planeFly"] = {{"recharge", true}, {"award", false}};
     e["battlefieldAid"] = {{"score", json::array({15, 40, 0})}, {"rewarded", json::array({0, 20, 0})},
                            {"free", json::array({3, 1, 0})}};
@@ -322,7 +357,7 @@ void world::addEventGuildWorld(nlohmann::json& world) {
                      {"gifts", json::array()}, {"tasks", {{"1", 100}, {"2", 50}}}};
     e["donationReward"] = {{"today", 300}, {"rewarded", 0}};
     e["worldCup"] = {{"score", 50},
-                     {"matches", json::array({guildMatch(1, "Brazil", "France"), guildMatch(2, "Spain", "Japan"),
+                     {"matches", json::array({guildMatch(1, "Brazil", "France", 1), guildMatch(2, "Spain", "Japan"),
                                               guildMatch(3, "Germany", "Mexico"), guildMatch(4, "England", "Chile")})}};
 }
 

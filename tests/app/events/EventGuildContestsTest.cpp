@@ -107,6 +107,11 @@ TEST(EventGuildAid, OutOfGemsOffersTheRechargeScreen) {
     const auto dialogs = Alerts::instance().dialogs().size();
     w.deliver<msg::DseBattlefieldAidOp>("op_type: 1 res: 3");
     ASSERT_EQ(Alerts::instance().dialogs().size(), dialogs + 1);
+    EXPECT_TRUE(w.toasted("panel_ActivityZDYZ_error3"));
+    w.calls().clear();
+    Alerts::instance().pressOk();
+    EXPECT_FALSE(ZhanDiYuanZhuPanel::isOpen()) << "the event gives way to the recharge screen";
+    EXPECT_TRUE(w.calls().has("VipPayPanel.new"));
 }
 
 TEST(EventGuildLanterns, TheTaskScreenTakesTheMainScreensPlace) {
@@ -192,6 +197,17 @@ TEST(EventGuildWorldCup, AnyReplyOpensTheClosedScreenAndFourMatchesAreKept) {
     EXPECT_EQ(w.last<msg::DceWorldCup>().opcode(), 1);
     w.answerSent();
     EXPECT_EQ(c.matchData[1]->cheer_team(), 1);
+    // The first match is decided: its cheer's reward.
+    ASSERT_EQ(WorldCupPanel::panel()->shown().rows[0].action, w.text("panel_ActivitrSJB_take"));
+    WorldCupPanel::panel()->shown().rows[0].tap();
+    EXPECT_EQ(w.last<msg::DceWorldCup>().opcode(), 3);
+    w.answerSent();
+    EXPECT_TRUE(c.matchData[1]->cheer_reward_hasbeenget());
+    EXPECT_TRUE(WorldCupPanel::panel()->shown().rows[0].action.empty());
+    // The undecided second match has nothing to take after its cheer.
+    WorldCupPanel::panel()->shown().rows[1].tap();
+    w.answerSent();
+    EXPECT_TRUE(WorldCupPanel::panel()->shown().rows[1].action.empty());
     EXPECT_FALSE(w.framed());
 }
 

@@ -58,15 +58,39 @@ TEST(EventGuildLimitChallenge, TheEntryOpensTheDaysAndMarksTodaySeen) {
     ASSERT_TRUE(p);
     EXPECT_EQ(ActivityJXTZSystem::instance().pkgData.size(), 2u);
     EXPECT_FALSE(platform::KeyValueStore::instance().getStringForKey(key).empty()) << "today is seen";
-    // Day 2's login reward is still to take.
-    ASSERT_EQ(p->shown().rows.size(), 2u);
-    ASSERT_FALSE(p->shown().rows[1].action.empty());
-    p->shown().rows[1].tap();
-    EXPECT_EQ(w.last<msg::DceLimitChallenge>().opcode(), 2);
-    EXPECT_EQ(w.last<msg::DceLimitChallenge>().daynum(), 2);
+    // Day 1: its login (taken), a task and a recharge reward; day 2: its login and an offer.
+    ASSERT_EQ(p->shown().rows.size(), 5u);
+    const auto claimOf = [&p](std::size_t row) {
+        EXPECT_FALSE(p->shown().rows[row].action.empty()) << row;
+        if (!p->shown().rows[row].action.empty()) p->shown().rows[row].tap();
+    };
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "day 1's login reward is taken";
+    struct Case {
+        std::size_t row;
+        int opcode, day, id;
+    };
+    const Case cases[] = {{3, 2, 2, 0}, {1, 3, 1, 101}, {4, 4, 2, 3001}, {2, 5, 1, 501}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opcode);
+        claimOf(c.row);
+        const auto& q = w.last<msg::DceLimitChallenge>();
+        EXPECT_EQ(q.opcode(), c.opcode);
+        EXPECT_EQ(q.daynum(), c.day);
+        EXPECT_EQ(q.reward_task_id(), c.id);
+        w.answerSent();
+        EXPECT_TRUE(p->shown().rows[c.row].action.empty()) << "taken: no button left";
+    }
+    const auto& days = ActivityJXTZSystem::instance().pkgData;
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_TRUE(days[1].hasbeengetloginreward());
+    EXPECT_TRUE(days[0].day_taskdata(0).taskdata(0).hasbeenget());
+    EXPECT_EQ(days[1].specialofferdata(0).times(), 0);
+    EXPECT_TRUE(days[0].daily_recharge_data(0).hasbeenget());
+
+    // A second claim of a taken reward: the server's code 3 and its text.
+    ActivityJXTZSystem::instance().getAward(3, 1, 101);
     w.answerSent();
-    EXPECT_TRUE(ActivityJXTZSystem::instance().pkgData[1].hasbeengetloginreward());
-    EXPECT_TRUE(p->shown().rows[1].action.empty());
+    EXPECT_TRUE(w.toasted("ActivityJXTZPanel_wind_3"));
 }
 
 TEST(EventGuildLimitChallenge, ErrorCodesShowTheirTextsAndAFailedInfoLeavesTheScreenAsked) {

@@ -198,22 +198,39 @@ GuildEventView ActivityJTLBPanel::view() const {
 
 // ---- limit challenge
 
+// Per day: its login reward (claim 2), the finished tasks (claim 3 with the
+// task), the special offers (claim 4 with the item) and the daily recharge
+// rewards (claim 5 with the reward).
 GuildEventView ActivityJXTZPanel::view() const {
     GuildEventView v;
     v.title = text("ActivityJXTZPanel_name");
     auto* c = ActivityJXTZSystem::find();
     if (!c) return v;
+    const auto claim = [c](int opcode, int day, int id) { return [c, opcode, day, id] { c->getAward(opcode, day, id); }; };
     for (const auto& d : c->pkgData) {
         const int day = d.daynum();
-        GuildEventRow row{text("ActivityJXTZPanel_day") + " " + guildNum(day),
-                          text("ActivityJXTZPanel_recharge") + " " + guildNum(d.recharge_num()), "", nullptr};
-        if (d.has_login() && !d.hasbeengetloginreward()) {
-            row.action = text("ActivityJXTZPanel_claim");
-            row.tap = [c, day] { c->getAward(2, day, 0); };
-        } else if (d.hasbeengetloginreward()) {
-            row.state += "  " + text("ActivityJXTZPanel_claimed");
+        const std::string dayName = text("ActivityJXTZPanel_day") + " " + guildNum(day);
+        GuildEventRow login{dayName, text("ActivityJXTZPanel_recharge") + " " + guildNum(d.recharge_num()), "", nullptr};
+        if (d.hasbeengetloginreward()) {
+            login.state += "  " + text("ActivityJXTZPanel_claimed");
+        } else if (d.has_login()) {
+            login.action = text("ActivityJXTZPanel_claim");
+            login.tap = claim(2, day, 0);
         }
-        v.rows.push_back(std::move(row));
+        v.rows.push_back(std::move(login));
+        for (const auto& group : d.day_taskdata())
+            for (const auto& t : group.taskdata())
+                v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_task") + " " + guildNum(t.id()),
+                                  t.hasbeenget() ? text("ActivityJXTZPanel_claimed") : guildNum(group.progress()),
+                                  t.hasbeenget() ? "" : text("ActivityJXTZPanel_claim"), claim(3, day, t.id())});
+        for (const auto& o : d.specialofferdata())
+            v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_offer") + " " + guildNum(o.itemid()),
+                              guildNum(o.times()), o.times() > 0 ? text("ActivityJXTZPanel_buy") : "",
+                              claim(4, day, o.itemid())});
+        for (const auto& r : d.daily_recharge_data())
+            v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_daily") + " " + guildNum(r.reward_id()),
+                              r.hasbeenget() ? text("ActivityJXTZPanel_claimed") : "",
+                              r.hasbeenget() ? "" : text("ActivityJXTZPanel_claim"), claim(5, day, r.reward_id())});
     }
     return v;
 }
@@ -329,7 +346,7 @@ GuildEventView ActivityTXZZTaskPanel::view() const {
     v.lines = {text("panel_ActivityTXZZ_score") + " " + guildNum(c->score), award};
     for (const auto& [id, t] : c->scoreList) {
         const auto row = lanternfestivalDataLib::getItemById(id);
-        v.rows.push_back({row ? text(row->desc) : guildNum(id),
+        v.rows.push_back({row ? row->desc : guildNum(id),
                           guildNum(t.score) + " / " + guildNum(row ? row->scoremax : 0), "", nullptr});
     }
     for (const auto& [id, a] : c->awardList) {
@@ -368,6 +385,8 @@ GuildEventView ActivityZZCCPanel::view() const {
 
 // ---- world cup
 
+// Per match: the score and a cheer for the home side while none is given,
+// or the cheer's reward once the match is decided.
 GuildEventView WorldCupPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivitrSJB_title");
@@ -379,11 +398,18 @@ GuildEventView WorldCupPanel::view() const {
         const auto& m = c->matchData[static_cast<std::size_t>(i)];
         if (!m) continue;
         const int match = m->match_id();
-        v.rows.push_back({m->home_team() + " - " + m->visiting_team(),
-                          guildNum(m->home_team_score()) + " : " + guildNum(m->visiting_team_score()),
-                          m->cheer_team() == 0 ? text("panel_ActivitrSJB_cheer") : "",
-                          [c, match] { c->send(1, match, 1); }});
+        GuildEventRow row{m->home_team() + " - " + m->visiting_team(),
+                          guildNum(m->home_team_score()) + " : " + guildNum(m->visiting_team_score()), "", nullptr};
+        if (m->cheer_team() == 0) {
+            row.action = text("panel_ActivitrSJB_cheer");
+            row.tap = [c, match] { c->send(1, match, 1); };
+        } else if (m->win_team() != 0 && !m->cheer_reward_hasbeenget()) {
+            row.action = text("panel_ActivitrSJB_take");
+            row.tap = [c, match] { c->send(3, match); };
+        }
+        v.rows.push_back(std::move(row));
     }
+    v.actions = {{"", "", text("panel_ActivitrSJB_reward"), [] { WorldCuP_RewardPanel::new_(); }}};
     return v;
 }
 
