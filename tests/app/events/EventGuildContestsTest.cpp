@@ -72,6 +72,23 @@ TEST(EventGuildAid, TheEntryOpensTheFieldsAndAnotherInfoSwitchesTheField) {
     EXPECT_EQ(a.receivedAwards[2], 40);
     EXPECT_EQ(a.dropList.droplist_size(), 1);
     EXPECT_EQ(a.getAwardTimes(2), 0);
+
+    // Fifty aids on the field shown: 50 points, two full steps, the gold of aid kind 2.
+    w.text("panel_ActivityZDYZ_rank_getGold", "Gold #0#");
+    ASSERT_TRUE(w.tap(p->actionButton(3)));
+    EXPECT_EQ(w.last<msg::DceBattlefieldAidOp>().type(), 2);
+    w.answerSent();
+    EXPECT_EQ(a.yuanzhuProgress[3], 50);
+    EXPECT_TRUE(a.fullFlag);
+    EXPECT_EQ(w.toasts().back(), "Gold 5000");
+    EXPECT_EQ(p->effect, 3);
+    // The ranking of the field shown.
+    p->shown().rows.back().tap();
+    w.answerSent();
+    auto rank = ZhanDiYuanZhuRankPanel::panel();
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->field, 3);
+    EXPECT_EQ(rank->shown().rows.size(), 2u);
 }
 
 TEST(EventGuildAid, FailuresShowTheTextOfTheirOperation) {

@@ -277,17 +277,27 @@ GuildEventView ZhanDiYuanZhuPanel::view() const {
     v.lines = {text("panel_ActivityZDYZ_free") + " " + guildNum(c->freeTimes1) + " / " + guildNum(c->freeTimes10) +
                    " / " + guildNum(c->freeTimes50),
                text("panel_ActivityZDYZ_field") + " " + guildNum(shown + 1) + ": " + ActivityZDYZSystem::getFieldTypeName(shown + 1)};
+    // A field's row claims what its score allows, or else switches to it.
     for (int f = 1; f <= ActivityZDYZSystem::kFields; ++f) {
         const int times = c->getAwardTimes(f);
-        v.rows.push_back({ActivityZDYZSystem::getFieldTypeName(f),
+        GuildEventRow row{ActivityZDYZSystem::getFieldTypeName(f),
                           text("panel_ActivityZDYZ_score") + " " + guildNum(std::max(c->yuanzhuProgress[f], 0)) + "  " +
                               text("panel_ActivityZDYZ_rank") + " " + guildNum(c->rank[f]),
-                          times > 0 ? text("panel_ActivityZDYZ_claim") + " x" + guildNum(times) : "",
-                          [c, f] { c->requestAward(f - 1); }});
+                          "", nullptr};
+        if (times > 0) {
+            row.action = text("panel_ActivityZDYZ_claim") + " x" + guildNum(times);
+            row.tap = [c, f] { c->requestAward(f - 1); };
+        } else if (f - 1 != shown) {
+            row.action = text("panel_ActivityZDYZ_select");
+            row.tap = [c, f] { c->selectField(f - 1); };
+        }
+        v.rows.push_back(std::move(row));
     }
+    v.rows.push_back({text("panel_ActivityZDYZ_ranklist"), ActivityZDYZSystem::getFieldTypeName(shown + 1),
+                      text("panel_ActivityZDYZ_ranklist"), [c, shown] { c->requestRankList(shown); }});
     v.actions = {{"", "", text("panel_ActivityZDYZ_aid_1"), [c, shown] { c->sendAid(shown, 0); }},
                  {"", "", text("panel_ActivityZDYZ_aid_2"), [c, shown] { c->sendAid(shown, 1); }},
-                 {"", "", text("panel_ActivityZDYZ_ranklist"), [c, shown] { c->requestRankList(shown); }}};
+                 {"", "", text("panel_ActivityZDYZ_aid_3"), [c, shown] { c->sendAid(shown, 2); }}};
     return v;
 }
 
