@@ -12,6 +12,7 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreens.h"
+#include "app/game/library/FestivalTables.h"
 #include "festival.pb.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
@@ -151,6 +152,7 @@ TEST(EventGiftLoginCards, TheRepliesOpenTheScreenAndShowTheFlipAndTheFinalClaim)
 TEST(EventGiftChristmas, TheDataReplyOpensStoresAndAnAwardNeedsTheEventOnline) {
     test::EventGiftWorld w;
     w.table("XmasSpecialGift.txt", "1\t100\t0\t1\t2\t0\t50\n2\t200\t1\t1\t1\t0\t51\n");
+    w.clockAt(1767225600);
     giftSwitch(108, "");
     EventCatalogue::instance().open(108);
     EXPECT_EQ(w.last<msg::DceXmasSpecialGift>().opcode(), 1);
@@ -169,7 +171,7 @@ TEST(EventGiftChristmas, TheDataReplyOpensStoresAndAnAwardNeedsTheEventOnline) {
     w.deliverText<msg::DseXmasSpecialGift>("ret: 7 opcode: 1");
     EXPECT_TRUE(w.toasted("panel_ShipsDetailpanelB_lock_fail"));
     // Switched off: the award is not shown.
-    giftSwitch(108, "", 1);
+    giftSwitch(108, "", 1000);
     w.calls().clear();
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 2 reward { droplist { type: 3 id: 0 count: 9 } }");
     EXPECT_FALSE(w.calls().has("BagChestOpenPanel.open"));

@@ -8,6 +8,7 @@
 #include "app/events/CJBJSystem.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/screens/SuperSupplyScreens.h"
+#include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
 #include "engine/Label.h"
 #include "festival.pb.h"
@@ -120,8 +121,11 @@ TEST_F(EventGiftSupply, DayCellsFollowTodayAndTheClaims) {
     w.frame();
     auto list = ActivityCJBJPanel::panel()->list();
     ASSERT_TRUE(list);
-    auto* row1 = &static_cast<LayoutRow&>(*list->getItemAt(1)).node();
-    auto* row2 = &static_cast<LayoutRow&>(*list->getItemAt(2)).node();
+    auto r1 = std::dynamic_pointer_cast<LayoutRow>(list->getItemAt(1));
+    auto r2 = std::dynamic_pointer_cast<LayoutRow>(list->getItemAt(2));
+    ASSERT_TRUE(r1 && r2);
+    auto* row1 = &r1->node();
+    auto* row2 = &r2->node();
     auto vis = [](LayoutNode* row, int j, const char* what) {
         return row->findPath("item_" + std::to_string(j) + "/" + what)->isVisible();
     };
@@ -217,7 +221,9 @@ TEST_F(EventGiftSupply, TheContentsListEveryDaySixToARowAndItsDay20OnlyViews) {
     auto d = ActivityCJBJdescPanel::open();
     ASSERT_TRUE(d && d->list());
     w.frame();
-    EXPECT_EQ(d->list()->count(), 4);
+    auto first = std::dynamic_pointer_cast<LayoutRow>(d->list()->getItemAt(1));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->node().findPath("mid/item_6")->isVisible()) << "six days to a row";
     d->showPack(1);
     EXPECT_EQ(d->ShowType, 1);
     auto jiangli = std::dynamic_pointer_cast<engine::Label>(d->layout->findPath("txt_jiangli"));
