@@ -33,7 +33,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       } },
       { name = "item_2", type = "node", x = 0, y = -60, children = {
         { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
@@ -42,7 +42,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       } },
       { name = "item_3", type = "node", x = 200, y = -60, children = {
         { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
@@ -51,7 +51,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       } },
       { name = "btn_desc", type = "node", x = -150, y = -180, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },

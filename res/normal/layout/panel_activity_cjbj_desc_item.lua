@@ -11,7 +11,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_2", type = "node", x = -212.4, y = -10, children = {
@@ -21,7 +21,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_3", type = "node", x = -70.80000000000001, y = -10, children = {
@@ -31,7 +31,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_4", type = "node", x = 70.79999999999995, y = -10, children = {
@@ -41,7 +41,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_5", type = "node", x = 212.39999999999998, y = -10, children = {
@@ -51,7 +51,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_6", type = "node", x = 354.0, y = -10, children = {
@@ -61,7 +61,7 @@ local layout = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
-        { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+        { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
     } },

@@ -4,7 +4,7 @@
 local layout = {
   children = {
     { name = "item_1", type = "node", x = -243, y = 0, children = {
-      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
+      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
         { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
@@ -17,10 +17,10 @@ local layout = {
       { name = "txt_bq", type = "label", text = "Make up", size = 16, align = "center", color = 0xFF4040FF, x = -75, y = 10, width = 70, height = 24 },
       { name = "bq_img", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_bq.png", x = -45, y = 25 },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 0, y = 5 },
-      { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+      { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
     } },
     { name = "item_2", type = "node", x = -81, y = 0, children = {
-      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
+      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
         { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
@@ -33,10 +33,10 @@ local layout = {
       { name = "txt_bq", type = "label", text = "Make up", size = 16, align = "center", color = 0xFF4040FF, x = -75, y = 10, width = 70, height = 24 },
       { name = "bq_img", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_bq.png", x = -45, y = 25 },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 0, y = 5 },
-      { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+      { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
     } },
     { name = "item_3", type = "node", x = 81, y = 0, children = {
-      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
+      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
         { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
@@ -49,10 +49,10 @@ local layout = {
       { name = "txt_bq", type = "label", text = "Make up", size = 16, align = "center", color = 0xFF4040FF, x = -75, y = 10, width = 70, height = 24 },
       { name = "bq_img", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_bq.png", x = -45, y = 25 },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 0, y = 5 },
-      { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+      { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
     } },
     { name = "item_4", type = "node", x = 243, y = 0, children = {
-      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
+      { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
         { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
@@ -65,7 +65,7 @@ local layout = {
       { name = "txt_bq", type = "label", text = "Make up", size = 16, align = "center", color = 0xFF4040FF, x = -75, y = 10, width = 70, height = 24 },
       { name = "bq_img", type = "sprite", img = "panel_activity_cjbj/panel_activity_cjbj_bq.png", x = -45, y = 25 },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 0, y = 5 },
-      { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+      { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
     } },
   },
 }

@@ -13,7 +13,7 @@ local layout = {
         { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
         { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
       } },
-      { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+      { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       { name = "select", type = "sprite", img = "ui_common/common_select.png", x = 40, y = 40 },
     } },
     { name = "item_2", type = "node", x = 0, y = 20, children = {
@@ -24,7 +24,7 @@ local layout = {
         { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
         { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
       } },
-      { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+      { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       { name = "select", type = "sprite", img = "ui_common/common_select.png", x = 40, y = 40 },
     } },
     { name = "item_3", type = "node", x = 200, y = 20, children = {
@@ -35,7 +35,7 @@ local layout = {
         { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
         { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
       } },
-      { name = "touch", type = "btn", img_normal = "ui_common/common_item_bg.png", img_down = "ui_common/common_item_bg_press.png", x = 0, y = 0 },
+      { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       { name = "select", type = "sprite", img = "ui_common/common_select.png", x = 40, y = 40 },
     } },
     { name = "txt_note", type = "label", text = "", size = 19, align = "center", color = 0xFFFFFFFF, x = -300, y = -80, width = 600, height = 26 },

@@ -21,28 +21,8 @@ using namespace kh;
 
 namespace {
 
-struct GiftTestModel : SwitchModel {
-    bool on = false;
-    bool isOnline() const override { return on; }
-    void online(bool v) override { on = v; }
-    void offline(bool v) override { on = v; }
-};
-
-// A switch in the switch list (the only one), open from 0 to `end` on the client's clock.
 void giftSwitch(int id, const std::string& para, long long end = 2000000000) {
-    auto& mm = ModelManager::instance();
-    if (!mm.getModelByID(id)) mm.registerModel(id, std::make_shared<GiftTestModel>());
-    msg::DseFuncSwich m;
-    m.add_index(id);
-    m.add_enable(true);
-    m.add_start_time(0);
-    m.add_end_time(static_cast<int>(end));
-    m.add_day("-1");
-    m.add_channel("-1");
-    m.add_nid("-1");
-    m.add_plat("-1");
-    m.add_para(para);
-    mm.updateOnline(&m);
+    test::EventGiftWorld::switchOn(id, para, end);
 }
 
 TEST(EventGiftTenSpins, FewerThanTenResultsShowTheTextOfTheFirst) {

@@ -49,6 +49,10 @@ inline void tap(const LayoutNode* root, const std::string& path, std::function<v
         if (e == engine::Button::Event::Click) fn();
     });
 }
+// The see-through button over a cell that takes its taps.
+inline void touchArea(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    tap(root, path, std::move(fn));
+}
 inline void enable(const LayoutNode* root, const std::string& path, bool on) {
     if (auto b = button(root, path)) b->setEnabled(on);
 }

@@ -92,7 +92,7 @@ void supplyDayCell(LayoutNode& row, const std::string& c, int day, int packType)
                      : got       ? "panel_activity_cjbj_SignIn_blue.png"
                                  : "panel_activity_cjbj_SignIn_able.png";
     if (auto s = std::dynamic_pointer_cast<engine::Sprite>(row.findPath(c + "/bg_1")))
-        s->setSpriteFrame(GlobalSystem::translatePicResType(bg, true));
+        s->setSpriteFrame(std::string(bg));
     if (auto img = row.findPath(c + "/item/item_img")) {
         img->stopAllActions();
         img->setScale(1);
@@ -100,7 +100,7 @@ void supplyDayCell(LayoutNode& row, const std::string& c, int day, int packType)
             img->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 {engine::ScaleTo::create(0.5f, 1.05f), engine::ScaleTo::create(0.5f, 0.95f)})));
     }
-    giftui::tap(&row, c + "/touch", [day] { ActivityCJBJPanel::tapDay(day); });
+    giftui::touchArea(&row, c + "/touch", [day] { ActivityCJBJPanel::tapDay(day); });
 }
 
 std::string supplyWindowText(long long w) {
@@ -306,7 +306,7 @@ std::shared_ptr<ActivityCJBJSelectPanel> ActivityCJBJSelectPanel::open(int packT
         giftui::show(root, c + "/select", false);
         giftui::show(root, c + "/frame", false);
         giftui::show(root, c + "/touch", choosing && !isLook);
-        giftui::tap(root, c + "/touch", [weak, i] { if (auto s = weak.lock()) s->choose(i); });
+        giftui::touchArea(root, c + "/touch", [weak, i] { if (auto s = weak.lock()) s->choose(i); });
     }
     const bool note = ActivityCJBJPanel::IsBQ();
     giftui::label(root, "txt_note",
@@ -403,7 +403,7 @@ void ActivityCJBJdescPanel::showPack(int type) {
                                    item->type != DROP_TYPE_JINGGONG_POINT;
                 giftui::show(&row, c + "/item_count", count);
                 giftui::label(&row, c + "/title", text("CJBJ_ac_desc_panel_comment_3", {static_cast<long long>(day)}));
-                giftui::tap(&row, c + "/touch", [day, pack] {
+                giftui::touchArea(&row, c + "/touch", [day, pack] {
                     if (day == CJBJSystem::kFinalDay) ActivityCJBJSelectPanel::open(pack, true);
                 });
             }
