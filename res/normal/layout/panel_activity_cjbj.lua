@@ -6,7 +6,7 @@ local layout = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "txt_title", type = "label", text = "Super supply", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 270, width = 400, height = 40 },
-    { name = "btn_shuoming", type = "btn", img_normal = "ui_common/common_btn_help.png", img_down = "ui_common/common_btn_help_press.png", x = 470, y = 285 },
+    { name = "btn_shuoming", type = "btn", img_normal = "ui_common/common_btn_help.png", img_down = "ui_common/common_btn_help_press.png", x = -480, y = 270 },
     { name = "btn_1", type = "node", x = -420, y = 170, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_tab.png", img_down = "ui_common/common_tab_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "98 pack", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
