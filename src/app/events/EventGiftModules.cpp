@@ -5,12 +5,15 @@
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/EventModules.h"
 #include "app/events/LaohujiSystem.h"
+#include "app/events/OldPlayerBackSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "login.pb.h"
 
 namespace kh {
 
@@ -25,6 +28,7 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<ActivityThreeYearsSystem>();
     set.add<AnnualDoubleSystem>();
     auto& rewardDouble = set.add<RewardDoubleSystem>();
+    auto& comeBack = set.add<OldPlayerBackSystem>();
 
     auto& catalogue = EventCatalogue::instance();
     catalogue.add(31, {[&slot] { slot.OpenPanel(); }, {}});
@@ -52,6 +56,11 @@ void addEventGiftModules(ModuleSet& set) {
     e.ZhuanpanPanel.secondFresh.bind([] { ZhuanpanPanel::secondFresh(); });
     e.AnnualDoubleSystem.ifFirstChapterRedPot.bind([] { return AnnualDoubleSystem::ifFirstChapterRedPot(); });
     e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
+    if (ReplyPorts::exists()) {
+        auto& back = ReplyPorts::instance().OldPlayerBackSystem;
+        back.oldPlayerData.bind([&comeBack](const msg::DseUserComeBack& pkg) { comeBack.oldPlayerData(pkg); });
+        back.oldPlayerReward.bind([&comeBack] { comeBack.oldPlayerReward(); });
+    }
     auto& screens = ports::activities().ActivityRewardScreens;
     screens.threeYearsWin.bind([] { ThreeYearsPanel::RunOverParticleToWin(); });
     screens.threeYearsRefresh.bind([] { ThreeYearsPanel::refresh(); });

@@ -15,6 +15,7 @@
 #include "app/game/library/FestivalTables.h"
 #include "festival.pb.h"
 #include "login.pb.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -215,6 +216,26 @@ TEST(EventGiftDescriptors, TheAnnualDoubleDotGoesForTheDayItsScreenIsOpened) {
     w.clockAt(1767225600 + 86400);
     EXPECT_TRUE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot()) << "a new day, the dot again";
     EXPECT_FALSE(ports::events().AnnualDoubleSystem.ifSecondChapterRedPot()) << "the arena double does not run";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventGiftComeBack, TheOfferOpensInIndexOrderAndNotDuringTheTutorial) {
+    for (bool tutorial : {false, true}) {
+        test::EventGiftWorld w;
+        w.table("giftData.txt", "2\t900\t1\t1005\t1\n1\t900\t1\t1004\t2\n");
+        ReplyPorts::instance().Tutorial.isRunning.bind([tutorial] { return tutorial; });
+        std::vector<int> order;
+        ReplyPorts::instance().OldPlayerBackSystem.openPanel.bind([&order](int, const std::vector<ReplyPorts::GiftRow>& rows) {
+            for (const auto& r : rows) order.push_back(r.index);
+        });
+        w.deliverText<msg::DseUserComeBack>("giftid: 900");
+        EXPECT_EQ(order, tutorial ? std::vector<int>{} : std::vector<int>({1, 2})) << tutorial;
+        w.deliverText<msg::DseUserComeBackReward>("sucess: false");
+        EXPECT_TRUE(w.toasted("panel_reward_txt_window_0")) << "the claim's reply is not read";
+    }
 }
 
 }  // namespace
