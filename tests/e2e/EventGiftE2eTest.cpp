@@ -102,38 +102,10 @@ TEST(EventGiftE2e, TheSuperSupplyEntryOpensTheDayListAndTodaysRewardIsClaimed) {
 }
 
 TEST(EventGiftE2e, TheSlotMachineEntryOpensTheMachineAndASpinShowsItsPrize) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    // The account's schedule: the slot machine alone runs.
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] =
-        json::array({json{{"id", 31}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}}});
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-
-    // The bar button unfolds the bar; the slot machine is on it.
-    w.advance(0.1);
-    auto* barButton = home->find("topLeft", "btn_limt_active/btn");
-    ASSERT_NE(barButton, nullptr);
-    ASSERT_TRUE(test::press(barButton)) << w.status();
-    auto& st = BaseUIState::instance();
-    auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 31) != st.limitOpenList.end(); };
-    ASSERT_TRUE(w.runUntil(listed, 10)) << w.status();
-    w.advance(1.1);
-    ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 31) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    GiftEventRun run(31, "");
+    auto& w = run.w;
+    auto& control = run.control;
+    ASSERT_TRUE(run.tapEntry(31));
     ASSERT_TRUE(w.runUntil([] { return LaohujiPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << "the machine's data leaves no frame up";
     auto panel = LaohujiPanel::panel();

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <variant>
 #include <string>
 
 #include <google/protobuf/text_format.h>
@@ -84,20 +83,6 @@ private:
             set.add<CanUseSystem>();
         };
         o.features = [](ModuleSet& set) {
-            // Reward cells show their items as the kit's drop lookup describes them.
-            library::DataTables::instance().itemByData = [](int type, int item, int count) {
-                library::DataTables::DisplayItem d;
-                d.type = type;
-                d.item = item;
-                d.count = count;
-                const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(type, item, count);
-                if (const auto* r = std::get_if<DropRecord>(&shown)) {
-                    d.name = r->name;
-                    d.icon = r->icon;
-                    d.quality = r->quality;
-                }
-                return d;
-            };
             addEventCatalogueModules(set);
             addEventGiftModules(set);
         };

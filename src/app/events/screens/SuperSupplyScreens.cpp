@@ -63,6 +63,34 @@ void supplyChoiceCells(const LayoutNode* root, const std::string& parent, int pa
     giftui::cells(root, parent, items, 3);
 }
 
+// The tab of the pack on show is the disabled (selected) one.
+void supplyTabs(const LayoutNode* root, int type) {
+    giftui::enable(root, "btn_1/btn", type != 0);
+    giftui::enable(root, "btn_2/btn", type != 1);
+}
+
+// Removing the list ends it and its timers.
+void supplyEndList(std::shared_ptr<List>& list) {
+    if (list) list->destory();
+    list.reset();
+}
+
+// A day's reward in a cell (`itemPath` holds item_name, item_img, item_count):
+// day 20 shows the pack's final badge; currencies and single items show no count.
+void supplyRewardCell(LayoutNode& row, const std::string& itemPath, int day, int packType, bool pointsNoCount) {
+    const bool final = day == CJBJSystem::kFinalDay;
+    const auto item = supplyFirstItem(day, packType);
+    giftui::cell(&row, itemPath, item ? &*item : nullptr, false);
+    giftui::show(&row, itemPath, true);
+    if (final) {
+        giftui::label(&row, itemPath + "/item_name", text(packType == 0 ? "CJBJ_ac_panel_comment_17" : "CJBJ_ac_panel_comment_18"));
+        giftui::icon(&row, itemPath + "/item_img", packType == 0 ? "VIP13.png" : "VIP14-15.png");
+    }
+    const bool count = item && !final && item->count > 1 && !supplyNoCountType(item->type, false) &&
+                       !(pointsNoCount && item->type == DROP_TYPE_JINGGONG_POINT);
+    giftui::show(&row, itemPath + "/item_count", count);
+}
+
 // A day cell of the list: the reward, its title, and its state against today (T).
 void supplyDayCell(LayoutNode& row, const std::string& c, int day, int packType) {
     const bool exists = day <= superSupplyDays();
@@ -71,16 +99,7 @@ void supplyDayCell(LayoutNode& row, const std::string& c, int day, int packType)
     const auto* p = supplyPack(packType);
     const int today = p ? p->today_reward_id() : 0;
     const bool got = supplyGot(p, day);
-    const bool final = day == CJBJSystem::kFinalDay;
-    const auto item = supplyFirstItem(day, packType);
-    giftui::cell(&row, c + "/item", item ? &*item : nullptr, false);
-    giftui::show(&row, c + "/item", true);
-    if (final) {
-        giftui::label(&row, c + "/item/item_name", text(packType == 0 ? "CJBJ_ac_panel_comment_17" : "CJBJ_ac_panel_comment_18"));
-        giftui::icon(&row, c + "/item/item_img", packType == 0 ? "VIP13.png" : "VIP14-15.png");
-    }
-    const bool count = item && !final && item->count > 1 && !supplyNoCountType(item->type, false);
-    giftui::show(&row, c + "/item/item_count", count);
+    supplyRewardCell(row, c + "/item", day, packType, false);
     giftui::label(&row, c + "/txt_title", text("CJBJ_ac_desc_panel_comment_3", {static_cast<long long>(day)}));
     giftui::label(&row, c + "/txt_bq", text("CJBJ_ac_panel_comment_13"));
     if (auto bq = row.findPath(c + "/txt_bq")) bq->setRotation(-20);
@@ -149,16 +168,14 @@ std::shared_ptr<ActivityCJBJPanel> ActivityCJBJPanel::open() {
 }
 
 void ActivityCJBJPanel::closePanel() {
-    if (list_) list_->destory();
-    list_.reset();
+    supplyEndList(list_);
     ReplyScreen<ActivityCJBJPanel>::closePanel();
 }
 
 void ActivityCJBJPanel::showPack(int type) {
     auto* root = layout.get();
     ShowType = type;
-    giftui::enable(root, "btn_1/btn", type != 0);
-    giftui::enable(root, "btn_2/btn", type != 1);
+    supplyTabs(root, type);
     const bool bought = supplyPack(type) != nullptr;
     giftui::show(root, "panel_buy", !bought);
     giftui::show(root, "huadong", bought);
@@ -365,16 +382,14 @@ std::shared_ptr<ActivityCJBJdescPanel> ActivityCJBJdescPanel::open() {
 }
 
 void ActivityCJBJdescPanel::closePanel() {
-    if (list_) list_->destory();
-    list_.reset();
+    supplyEndList(list_);
     ReplyScreen<ActivityCJBJdescPanel>::closePanel();
 }
 
 void ActivityCJBJdescPanel::showPack(int type) {
     auto* root = layout.get();
     ShowType = type;
-    giftui::enable(root, "btn_1/btn", type != 0);
-    giftui::enable(root, "btn_2/btn", type != 1);
+    supplyTabs(root, type);
     giftui::label(root, "txt_jiangli", text(type == 0 ? "CJBJ_ac_desc_panel_comment_1" : "CJBJ_ac_desc_panel_comment_2"));
     if (list_) {
         list_->reset();
@@ -391,17 +406,7 @@ void ActivityCJBJdescPanel::showPack(int type) {
                 const bool exists = day <= superSupplyDays();
                 giftui::show(&row, c, exists);
                 if (!exists) continue;
-                const bool final = day == CJBJSystem::kFinalDay;
-                const auto item = supplyFirstItem(day, pack);
-                giftui::cell(&row, c, item ? &*item : nullptr, false);
-                giftui::show(&row, c, true);
-                if (final) {
-                    giftui::label(&row, c + "/item_name", text(pack == 0 ? "CJBJ_ac_panel_comment_17" : "CJBJ_ac_panel_comment_18"));
-                    giftui::icon(&row, c + "/item_img", pack == 0 ? "VIP13.png" : "VIP14-15.png");
-                }
-                const bool count = item && !final && item->count > 1 && !supplyNoCountType(item->type, false) &&
-                                   item->type != DROP_TYPE_JINGGONG_POINT;
-                giftui::show(&row, c + "/item_count", count);
+                supplyRewardCell(row, c, day, pack, true);
                 giftui::label(&row, c + "/title", text("CJBJ_ac_desc_panel_comment_3", {static_cast<long long>(day)}));
                 giftui::touchArea(&row, c + "/touch", [day, pack] {
                     if (day == CJBJSystem::kFinalDay) ActivityCJBJSelectPanel::open(pack, true);
