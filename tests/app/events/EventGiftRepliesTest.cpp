@@ -239,3 +239,25 @@ TEST(EventGiftComeBack, TheOfferOpensInIndexOrderAndNotDuringTheTutorial) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventGiftChristmas, ANewDayAsksAgainOnlyWhileTheScreenIsOpenAndTheEventOnline) {
+    test::EventGiftWorld w;
+    w.clockAt(1767225600);
+    test::EventGiftWorld::switchOn(108, "");
+    auto& refresh = ports::events().ActivityXMasSpGiftSystem.RequestNewDayRefresh;
+    refresh();
+    EXPECT_TRUE(w.sent().empty()) << "the screen is closed";
+    w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 10");
+    ASSERT_TRUE(ChristmasSpecialGiftPanel::isOpen());
+    w.clearSent();
+    refresh();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceXmasSpecialGift"});
+    EXPECT_EQ(w.last<msg::DceXmasSpecialGift>().opcode(), 1);
+    EXPECT_FALSE(w.last<msg::DceXmasSpecialGift>().has_id());
+    w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 20");
+    EXPECT_EQ(ActivityXMasSpGiftSystem::instance().currScore, 20) << "the open screen refreshes, no second one";
+}
+
+}  // namespace

@@ -231,3 +231,32 @@ TEST_F(EventGiftSupply, TheContentsListEveryDaySixToARowAndItsDay20OnlyViews) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventGiftSupply, ThePurchaseWindowRunsOutOnceAndTheBuyButtonStaysGrey) {
+    w.clockAt(1767225600);
+    // A window of one hour from the switch's start, an hour ago less 2 s.
+    test::EventGiftWorld::switchOn(75, "1|0|1", 1767225600 + 10 * 86400);
+    ServerClock::instance().setServerTime(3600 - 2);
+    openScreen("");
+    auto* buy = root()->findPath("panel_buy/btn_buy/btn_red").get();
+    auto label = [this](const char* path) {
+        return std::dynamic_pointer_cast<engine::Label>(root()->findPath(path))->getString();
+    };
+    EXPECT_TRUE(static_cast<engine::Button*>(buy)->isEnabled());
+    EXPECT_TRUE(root()->findPath("panel_buy/comment_6")->isVisible());
+    EXPECT_EQ(label("txt_1"), Config_LocaleText::instance().lang("CJBJ_ac_panel_comment_9", {std::string("0") +
+              Config_LocaleText::instance().lang("panel_zhuanpan_comment_3") + "0" +
+              Config_LocaleText::instance().lang("panel_zhuanpan_comment_4") + "0" +
+              Config_LocaleText::instance().lang("panel_zhuanpan_comment_5")}))
+        << "nothing bought: the countdown runs to the window's end";
+    EXPECT_TRUE(root()->findPath("newyear")->isVisible()) << "para 3 is 1";
+    ServerClock::instance().setServerTime(3600 + 1);
+    ports::events().ActivityCJBJPanel.tick();
+    EXPECT_FALSE(static_cast<engine::Button*>(buy)->isEnabled());
+    EXPECT_FALSE(root()->findPath("panel_buy/comment_6")->isVisible());
+    EXPECT_EQ(label("panel_buy/comment_7"), Config_LocaleText::instance().lang("CJBJ_ac_panel_comment_12"));
+}
+
+}  // namespace
