@@ -140,7 +140,6 @@ void ZhaocaimaoPanel::updatelabel() {
         giftui::label(root, "txt_cash", text("panel_zhaocaimao_cash", {s->cash}));
         giftui::label(root, "txt_last", text("panel_zhaocaimao_last", {s->lastcash}));
         giftui::label(root, "txt_time", giftCountdown(20));
-        giftui::enable(root, "btn_zhaocai/btn_red", s->count > 0);
     });
 }
 
