@@ -4,6 +4,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/EventModules.h"
+#include "app/events/InvitationCodeSystem.h"
 #include "app/events/LaohujiSystem.h"
 #include "app/events/OldPlayerBackSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
@@ -29,6 +30,12 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<AnnualDoubleSystem>();
     auto& rewardDouble = set.add<RewardDoubleSystem>();
     auto& comeBack = set.add<OldPlayerBackSystem>();
+    set.add<InvitationCodeSystem>();
+    // Until the activity framework binds codes, a binding does not take.
+    ports::activities().ActivityInvitation.bindBrothersCode.standIn(
+        [](const std::string&, const std::function<void(bool)>& done) {
+            if (done) done(false);
+        });
 
     auto& catalogue = EventCatalogue::instance();
     catalogue.add(31, {[&slot] { slot.OpenPanel(); }, {}});

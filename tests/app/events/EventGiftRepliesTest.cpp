@@ -9,6 +9,8 @@
 #include "app/events/DenglufanpaiSystem.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
+#include "app/events/InvitationCodeSystem.h"
+#include "app/ports/Activities.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreens.h"
@@ -258,6 +260,45 @@ TEST(EventGiftChristmas, ANewDayAsksAgainOnlyWhileTheScreenIsOpenAndTheEventOnli
     EXPECT_FALSE(w.last<msg::DceXmasSpecialGift>().has_id());
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 20");
     EXPECT_EQ(ActivityXMasSpGiftSystem::instance().currScore, 20) << "the open screen refreshes, no second one";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventGiftInvitation, AnEmptyCodeIsRefusedAndAFailedBindingShowsTwoToastsInOrder) {
+    test::EventGiftWorld w;
+    auto& s = InvitationCodeSystem::instance();
+    w.level(9);
+    EXPECT_FALSE(InvitationCodeSystem::unlock());
+    w.level(10);
+    EXPECT_TRUE(InvitationCodeSystem::unlock());
+    s.openPanel();
+    ASSERT_TRUE(InvitationCodePanel::isOpen());
+    s.openPanel();
+    EXPECT_EQ(BasePanel::getPanelCount(), 1) << "one code screen at a time";
+    s.invitation("");
+    EXPECT_TRUE(w.toasted("InvitationCodePanel_btn_tips_1"));
+    EXPECT_FALSE(Alerts::instance().dialogOpen()) << "nothing is asked for an empty code";
+    InvitationCodePanel::panel()->setCode("AB12");
+    std::string bound;
+    ports::activities().ActivityInvitation.bindBrothersCode.bind(
+        [&bound](const std::string& code, const std::function<void(bool)>& done) {
+            bound = code;
+            done(false);
+        });
+    const auto before = w.toasts().size();
+    s.invitation(InvitationCodePanel::panel()->code());
+    ASSERT_TRUE(Alerts::instance().dialogOpen()) << "the code is confirmed first";
+    Alerts::instance().pressOk();
+    EXPECT_EQ(bound, "AB12");
+    EXPECT_EQ(s.lastCode(), "AB12");
+    ASSERT_EQ(w.toasts().size(), before + 2);
+    EXPECT_EQ(w.toasts()[before], Config_LocaleText::instance().lang("InvitationCodePanel_btn_tips_1"));
+    EXPECT_EQ(w.toasts()[before + 1], Config_LocaleText::instance().lang("InvitationCodePanel_btn_tips_2"));
+    InvitationCodePanel::close();
+    s.openPanel();
+    EXPECT_TRUE(InvitationCodePanel::isOpen()) << "closing frees the screen for the next entry";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/events/DenglufanpaiSystem.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/GiftEventKit.h"
+#include "app/events/InvitationCodeSystem.h"
 #include "app/events/LaohujiSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
@@ -15,6 +16,7 @@
 #include "app/game/library/FestivalTables.h"
 #include "app/game/library/LotteryTables.h"
 #include "app/kit/List.h"
+#include "engine/EditBox.h"
 
 namespace kh {
 
@@ -312,6 +314,52 @@ void ChristmasSpecialGiftPanel::refreshItems() {
         giftui::label(p.layout.get(), "txt_score", text("panel_ActivityXMasGift_score", {static_cast<long long>(score)}));
         if (p.list_) p.list_->reset();
     });
+}
+
+// ---- the invitation code ----
+
+namespace {
+std::shared_ptr<engine::EditBox> giftCodeEntry(const LayoutNode* root) {
+    auto anchor = root ? root->findPath("input") : nullptr;
+    if (!anchor || anchor->getChildren().empty()) return nullptr;
+    return std::dynamic_pointer_cast<engine::EditBox>(anchor->getChildren().front());
+}
+}  // namespace
+
+std::shared_ptr<InvitationCodePanel> InvitationCodePanel::open() {
+    if (auto p = panel()) return p;
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    if (auto anchor = root->findPath("input")) {
+        auto edit = engine::EditBox::create({360, 44}, "#transparent.png");
+        edit->setPlaceHolder(text("InvitationCodePanel_placeholder"));
+        edit->setMaxLength(32);
+        anchor->addChild(edit);
+    }
+    giftui::label(root, "txt_title", text("InvitationCodePanel_title"));
+    giftui::label(root, "txt_tips", text("InvitationCodePanel_tips"));
+    giftui::label(root, "btn_ok/txt_name", text("InvitationCodePanel_btn"));
+    std::weak_ptr<InvitationCodePanel> weak = p;
+    giftui::tap(root, "btn_ok/btn_red", [weak] {
+        auto s = weak.lock();
+        if (s && InvitationCodeSystem::exists()) InvitationCodeSystem::instance().invitation(s->code());
+    });
+    return p;
+}
+
+std::string InvitationCodePanel::code() const {
+    auto e = giftCodeEntry(layout.get());
+    return e ? e->getText() : std::string();
+}
+
+void InvitationCodePanel::setCode(const std::string& code) {
+    if (auto e = giftCodeEntry(layout.get())) e->setText(code);
+}
+
+void InvitationCodePanel::closePanel() {
+    if (auto* s = InvitationCodeSystem::find()) s->onClosePanel();
+    ReplyScreen<InvitationCodePanel>::closePanel();
 }
 
 // ---- the descriptor events' notices ----

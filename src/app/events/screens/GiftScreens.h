@@ -83,6 +83,18 @@ private:
     std::shared_ptr<List> list_;
 };
 
+// The invitation code: a code entry and its confirm button.
+class InvitationCodePanel : public ReplyScreen<InvitationCodePanel> {
+public:
+    static constexpr const char* kLayout = "panel_invitation_code";
+    static std::shared_ptr<InvitationCodePanel> open();
+    // The code in the entry.
+    std::string code() const;
+    void setCode(const std::string& code);
+    void closePanel() override;
+    std::string panelName() const override { return "InvitationCodePanel"; }
+};
+
 // The notice screens of the descriptor events share one layout.
 class RewardDoublePanel : public ReplyScreen<RewardDoublePanel> {
 public:
