@@ -16,7 +16,6 @@
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
-#include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 
 using namespace kh;
