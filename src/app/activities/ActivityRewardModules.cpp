@@ -35,8 +35,6 @@ void addActivityRewardModules(ModuleSet& set) {
     o.openCzddhPanel.bind([&w] { w.openCzddhPanel(); });
     o.openSuperDH.bind([&w](int kind) { w.openSuperDH(kind); });
     o.openRechargeEvery.bind([&w] { w.openRechargeEvery(); });
-    o.openDailySpend.bind([&w] { w.openDailySpend(); });
-    o.openSevenDayExchange.bind([&w] { w.openSevenDayExchange(); });
 }
 
 }  // namespace kh

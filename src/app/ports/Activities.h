@@ -107,6 +107,9 @@ public:
         // A login burst begins (relogin or reconnect): the account's activity
         // state (flags, red dots, open requests, kept replies) is cleared.
         Port<void()> resetForLogin{"YYActivitySystem.resetForLogin"};
+        // The daily spend's entry: whether it is switched on, and its red dot.
+        Port<bool()> getTTXFIsOpenFlag{"YYActivitySystem.getTTXFIsOpenFlag", false};
+        Port<void(bool)> TTXFFlag{"YYActivitySystem.TTXFFlag"};
     } YYActivitySystem;
     // ---- welfare, gifts, exchanges and recharge events: the openers the hub calls ----
     struct {

@@ -18,6 +18,8 @@ class DseGuildDonateRewardOp;
 class DseValentineDataRequest;
 class DseGuildPackOp;
 class DseRankList;
+class DseDailyConsume;
+class DseSevenDaysExchangeData;
 }
 
 namespace kh::ports {
@@ -220,7 +222,18 @@ public:
     struct {
         Port<void()> JustForData{"TTXFActivitySystem.JustForData"};
         Port<void()> XianShiACFlag{"TTXFActivitySystem.XianShiACFlag"};
+        // Every daily-spend reply (the handler has hidden the frame).
+        Port<void(const msg::DseDailyConsume&)> DealData{"TTXFActivitySystem.DealData"};
     } TTXFActivitySystem;
+    // ---- the recharge area: the seven-day exchange's rows, and the payment
+    // road its packs start (the pay controller comes after the events in
+    // the module order) ----
+    struct {
+        Port<void(const msg::DseSevenDaysExchangeData&)> processData{"SevendayOptData.processData"};
+    } SevenDaySystem;
+    struct {
+        Port<void(int)> Recharge{"PaySystem.Recharge"};
+    } PaySystem;
     struct {
         Port<void()> secondFresh{"XianshizhanjianPanel.secondFresh"};
     } XianshizhanjianPanel;
