@@ -6,7 +6,7 @@ local layout = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_item_half.png", x = 0, y = 0, width = 630, height = 144 },
     { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = 52, width = 400, height = 30 },
     { name = "item_1", type = "node", x = -220, y = -10, width = 110, height = 100, children = {
-      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = -55, width = 120, height = 30 },
+      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -55, y = -35, width = 110, height = 24 },
       { name = "item_img", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 90, height = 90 },
       { name = "item_count", type = "node", x = 30, y = -30, children = {
         { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
@@ -14,7 +14,7 @@ local layout = {
       } },
     } },
     { name = "item_2", type = "node", x = -100, y = -10, width = 110, height = 100, children = {
-      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = -55, width = 120, height = 30 },
+      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -55, y = -35, width = 110, height = 24 },
       { name = "item_img", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 90, height = 90 },
       { name = "item_count", type = "node", x = 30, y = -30, children = {
         { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
@@ -22,7 +22,7 @@ local layout = {
       } },
     } },
     { name = "item_3", type = "node", x = 20, y = -10, width = 110, height = 100, children = {
-      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = -55, width = 120, height = 30 },
+      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -55, y = -35, width = 110, height = 24 },
       { name = "item_img", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 90, height = 90 },
       { name = "item_count", type = "node", x = 30, y = -30, children = {
         { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },
@@ -30,7 +30,7 @@ local layout = {
       } },
     } },
     { name = "item_4", type = "node", x = 140, y = -10, width = 110, height = 100, children = {
-      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = -55, width = 120, height = 30 },
+      { name = "item_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -55, y = -35, width = 110, height = 24 },
       { name = "item_img", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 0, width = 90, height = 90 },
       { name = "item_count", type = "node", x = 30, y = -30, children = {
         { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_bg.png", x = 0, y = 0 },

@@ -4,9 +4,9 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
-    { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
+    { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 295, width = 400, height = 40 },
     { name = "closebtn", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
-    { name = "txt_des", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -500, y = 262, width = 1000, height = 34 },
+    { name = "txt_des", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -500, y = 252, width = 1000, height = 34 },
     { name = "tag_1", type = "node", x = -420, y = 212, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/new_common_yellow_small_btn.png", img_down = "ui_common/new_common_yellow_small_btn_a.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -55, y = 0, width = 110, height = 34 },

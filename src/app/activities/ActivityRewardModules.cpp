@@ -15,6 +15,8 @@ void addActivityRewardModules(ModuleSet& set) {
     auto& a = ports::activities();
     a.ActivitySystem.openActivityPanel.bind([&w](const msg::DseActivityData& pkg) { w.openActivityPanel(pkg); });
     a.ActivitySystem.setActivityPanelFlag.bind([&w](long long mode) { w.setActivityPanelFlag(mode); });
+    a.ActivitySystem.getCzddhNum.bind([&w] { return w.rechargePoints(); });
+    a.ActivitySystem.getCzddhData.bind([&w] { return w.rechargeExchangeTimes(); });
     a.ActivityPanel.isopen.bind([] { return WelfarePanel::isOpen(); });
     a.ActivityPanel.update.bind([] { WelfarePanel::refreshPanel(WelfarePanel::kSignPage); });
     if (ModelPorts::exists())

@@ -10,6 +10,7 @@
 #include "app/events/EventModules.h"
 #include "app/events/SevenDaySystem.h"
 #include "app/events/TTXFActivitySystem.h"
+#include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -37,6 +38,8 @@ void bindRechargeReplyPorts(ActivityAnnualRechargeSystem& annual, ActivityFestiv
     });
     s.czflNew.bind([] { CZFLPanel::open(); });
     s.czflWindWords.bind([](const msg::DseRechargeBackGift& pkg) { CZFLPanel::Wind_Words(pkg); });
+    s.czddhOpen.bind([] { ActivityCHDDHPanel::new_(); });
+    s.czddhRefresh.bind([](bool ret) { ActivityCHDDHPanel::refresh(ret); });
     s.ttxfNew.bind([] { ActivityTTXFPanel::open(); });
     s.ttxfFresh.bind([] { ActivityTTXFPanel::Fresh(); });
     s.ttxfGetNew.bind([] { ActivityTTXFGetPanel::open(); });

@@ -7,6 +7,7 @@
 // the call does its least behaviour.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,6 +71,9 @@ public:
         Port<void(const msg::DseActivityData&)> openActivityPanel{"ActivitySystem.openActivityPanel"};
         Port<void(long long)> setActivityPanelFlag{"ActivitySystem.setActivityPanelFlag"};
         Port<void(long long)> setCursorLibaoOpen{"ActivitySystem.setCursorLibaoOpen"};
+        // The recharge exchange's points owned and times exchanged by entry id.
+        Port<int()> getCzddhNum{"ActivitySystem.getCzddhNum", 0};
+        Port<std::map<int, int>()> getCzddhData{"ActivitySystem.getCzddhData", std::map<int, int>{}};
     } ActivitySystem;
     struct {
         Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};

@@ -5,8 +5,10 @@
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -234,6 +236,21 @@ public:
     struct {
         Port<void(int)> Recharge{"PaySystem.Recharge"};
     } PaySystem;
+    // The count dialog of an exchange by number: its title and comment, the
+    // most, the price of a count, the steps (new count, limit toast due), the
+    // points to pay with and what the confirm does.
+    struct CountAsk {
+        std::string title, comment;
+        int max = 1;
+        std::function<long long(int)> price;
+        std::function<std::pair<int, bool>(int)> plusOne, plusTen;
+        std::function<long long()> cash;
+        std::function<void(int)> confirm;
+        std::string limitToast, cashToast;
+    };
+    struct {
+        Port<void(const CountAsk&)> open{"AddCountNormalPanel.open"};
+    } AddCountNormalPanel;
     struct {
         Port<void()> secondFresh{"XianshizhanjianPanel.secondFresh"};
     } XianshizhanjianPanel;

@@ -17,7 +17,9 @@
 #include "app/events/BaoxiangDHSystem.h"
 #include "app/events/SevenDaySystem.h"
 #include "app/events/TTXFActivitySystem.h"
+#include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"
@@ -358,6 +360,74 @@ TEST(EventRechargeDailySpend, TheListingDayAndTheRedDot) {
     EXPECT_TRUE(t.firstlogin);
     EXPECT_EQ(w.sentCount("DceDailyConsume"), 1);
     EXPECT_EQ(w.last<msg::DceDailyConsume>().type(), 0);
+}
+
+// The recharge-points exchange: ids 1 to 6 (5 missing, 2 disabled), with
+// levels, limits and orders that sort, gate and sell out.
+void czddhTable(EventRechargeWorld& w) {
+    // id enable itemType itemId count name saleValue reqLevel countLimit order
+    w.table("rechargeExchange.txt",
+            "1\t1\t1\t1001\t5\tA\t10\t1\t1\t3\n"
+            "2\t0\t1\t1002\t1\tB\t10\t1\t-1\t1\n"
+            "3\t1\t1\t1003\t1\tC\t10\t1\t-1\t1\n"
+            "4\t1\t1\t1004\t1\tD\t10\t90\t5\t0\n"
+            "6\t1\t1\t1006\t1\tF\t10\t1\t0\t0\n");
+}
+
+TEST(EventRechargePointsExchange, TheEntriesTheirOrderAndTheirGates) {
+    EventRechargeWorld w;
+    czddhTable(w);
+    const auto entries = ActivityCHDDHPanel::listed(20);
+    ASSERT_EQ(entries.size(), 3u) << "to the first gap, enabled ones only";
+    EXPECT_EQ(entries[0].row->id, 3) << "allowed ones first, by order";
+    EXPECT_EQ(entries[1].row->id, 1);
+    EXPECT_EQ(entries[2].row->id, 4) << "locked ones after, by the level needed";
+    EXPECT_EQ(entries[2].canBuy, 90);
+    EXPECT_EQ(entries[0].most(), ActivityCHDDHPanel::kNoLimitMost);
+    struct Step {
+        int q, most;
+        std::pair<int, bool> one, ten;
+    };
+    for (const auto& c : std::vector<Step>{{1, 50, {2, false}, {10, false}},
+                                           {5, 50, {6, false}, {15, false}},
+                                           {50, 50, {50, true}, {50, true}},
+                                           {45, 50, {46, false}, {50, false}}}) {
+        EXPECT_EQ(ActivityCHDDHPanel::plusOne(c.q, c.most), c.one) << c.q;
+        EXPECT_EQ(ActivityCHDDHPanel::plusTen(c.q, c.most), c.ten) << c.q;
+    }
+}
+
+TEST(EventRechargePointsExchange, OneExchangeGoesAtOnceTheOthersAskTheCount) {
+    EventRechargeWorld w;
+    czddhTable(w);
+    PlayerOptData::instance().setLevel(20);
+    ports::activities().ActivityRewardOpeners.openCzddhPanel();
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 3 times: 2 }");
+    auto p = ActivityCHDDHPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->entries[0].serverNum, 2);
+    // Entry 1 allows one exchange: sent at once.
+    w.clearSent();
+    p->press(2);
+    ASSERT_EQ(w.sentCount("DceRechargeExchange"), 1);
+    EXPECT_EQ(w.last<msg::DceRechargeExchange>().id(), 1);
+    EXPECT_EQ(w.last<msg::DceRechargeExchange>().exchangenum(), 1);
+    // Entry 3 has no limit: the count dialog, up to 999.
+    w.clearSent();
+    p->press(1);
+    EXPECT_EQ(w.sentCount("DceRechargeExchange"), 0);
+    EXPECT_TRUE(w.calls().has("AddCountNormalPanel.open"));
+    // Sold out after the server's count: nothing happens.
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 1 times: 1 }");
+    EXPECT_TRUE(p->entries[1].soldOut());
+    w.clearSent();
+    p->press(2);
+    EXPECT_EQ(w.sentCount("DceRechargeExchange"), 0);
+    // Points short: the toast, nothing sent.
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 5");
+    p->press(1);
+    EXPECT_TRUE(w.toasted("panel_activity_czddh_show_txt_5"));
+    EXPECT_EQ(w.sentCount("DceRechargeExchange"), 0);
 }
 
 }  // namespace
