@@ -19,6 +19,7 @@
 #include "app/events/TTXFActivitySystem.h"
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
+#include "app/game/core/Alerts.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -133,6 +134,42 @@ TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen
     ports::events().ActivityAnnualRechargeSystem.RequestNewDayRefresh();
     EXPECT_TRUE(ActivityAnnualRechargePanel::ifSwitchToToday);
     EXPECT_EQ(w.sentCount("DceRechargeLoginOp"), 1);
+}
+
+TEST(EventRechargeAnnual, APastDaysGiftAsksFirstAndTheScreenClosesAfterTheLastDay) {
+    EventRechargeWorld w;
+    rechargeDays(w);
+    w.clockAt(kStart + 2 * kDay + 3600);
+    w.switches({{95, kStart + 100, kStart + 10 * kDay, ""}});
+    ports::events().ActivityEventOpener.open(95);
+    w.deliverText<msg::DseRechargeLoginOp>("op_type: 0 res: 0 day_list { day: 1 buy_list: 11 }");
+    auto p = ActivityAnnualRechargePanel::panel();
+    ASSERT_TRUE(p);
+    p->selectDay(1);
+    ASSERT_EQ(p->selectedDay, 1);
+    // Sorted: the login gift (a make-up), then the bought pack, then the lapsed one.
+    ASSERT_EQ(p->rows.size(), 3u);
+    EXPECT_EQ(p->rows[0].state, ActivityAnnualRechargeSystem::MakeUp);
+    EXPECT_EQ(p->rows[1].cashId, 11);
+    EXPECT_EQ(p->rows[2].state, ActivityAnnualRechargeSystem::Lapsed);
+    w.clearSent();
+    p->pressRow(1);
+    EXPECT_EQ(w.sentCount("DceRechargeLoginOp"), 0) << "asked first";
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    Alerts::instance().pressOk();
+    ASSERT_EQ(w.sentCount("DceRechargeLoginOp"), 1);
+    EXPECT_TRUE(w.last<msg::DceRechargeLoginOp>().is_mend());
+    EXPECT_EQ(w.last<msg::DceRechargeLoginOp>().day(), 1);
+    // A bought pack is claimed without the make-up flag.
+    w.clearSent();
+    p->pressRow(2);
+    ASSERT_EQ(w.sentCount("DceRechargeLoginOp"), 1);
+    EXPECT_EQ(w.last<msg::DceRechargeLoginOp>().type(), 11);
+    EXPECT_FALSE(w.last<msg::DceRechargeLoginOp>().has_is_mend());
+    // From day 6 on the screen closes itself.
+    w.clockAt(kStart + 5 * kDay + 3600);
+    ActivityAnnualRechargePanel::refreshPanel(true);
+    EXPECT_FALSE(ActivityAnnualRechargePanel::isOpen());
 }
 
 TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {
@@ -283,6 +320,9 @@ TEST(EventRechargeLuckBox, TheToastMultipliesTheHandedCountByTheReply) {
     EventRechargeWorld w;
     w.text("panel_DHtrade_wind_3", "Got #0#");
     auto& b = BaoxiangDHSystem::instance();
+    w.clearSent();
+    b.DceLuckBoxPointExchange(1001);
+    EXPECT_EQ(w.last<msg::DceLuckBoxPointExchange>().exchangenum(), 1) << "one exchange is asked for, never none";
     b.setWindWordData(1001, 5);
     w.deliverText<msg::DseLuckBoxPointExchange>("sucess: 0 num: 2");
     ASSERT_EQ(w.toasts().size(), 1u);
