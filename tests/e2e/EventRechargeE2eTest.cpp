@@ -53,26 +53,10 @@ TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsCla
     w.boot();
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+    ASSERT_NE(BaseUIState::instance().screen, nullptr);
 
     // The bar button unfolds the bar; the five-day recharge is on it.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn"))) << w.status();
-    auto& st = BaseUIState::instance();
-    auto listed = [&st] {
-        return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), ActivityAnnualRechargeSystem::kId) !=
-               st.limitOpenList.end();
-    };
-    ASSERT_TRUE(w.runUntil(listed, 10)) << w.status();
-    w.advance(1.1);
-    ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), ActivityAnnualRechargeSystem::kId) -
-                    st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(pressBarEntry(w, ActivityAnnualRechargeSystem::kId)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityAnnualRechargePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivityAnnualRechargePanel::panel();

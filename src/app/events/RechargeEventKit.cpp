@@ -7,6 +7,9 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/ServerClock.h"
 #include "app/game/utils/IntMath.h"
+#include "app/kit/LayoutLoader.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
 
 namespace kh::rechargekit {
 
@@ -78,6 +81,27 @@ msg::DropList giftDrops(int giftId, std::size_t most) {
 
 void showRewards(const msg::DropList& drops, int source) {
     if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, source);
+}
+
+void label(const LayoutNode* root, const std::string& path, const std::string& text) {
+    if (!root) return;
+    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
+}
+
+void show(const LayoutNode* root, const std::string& path, bool visible) {
+    if (!root) return;
+    if (auto n = root->findPath(path)) n->setVisible(visible);
+}
+
+void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    if (!root) return;
+    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
+    if (!b) return;
+    b->removeAllEventListeners();
+    if (!fn) return;
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) fn();
+    });
 }
 
 }  // namespace kh::rechargekit

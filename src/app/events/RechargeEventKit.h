@@ -4,6 +4,7 @@
 // the loading frame without image, and the reward window of a claim.
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace kh {
 class SocketSender;
+class LayoutNode;
 }
 
 namespace kh::rechargekit {
@@ -41,5 +43,11 @@ void noImageFrame(int flag);
 msg::DropList giftDrops(int giftId, std::size_t most = std::numeric_limits<std::size_t>::max());
 // The item-reward window with the drops and the source number of the event.
 void showRewards(const msg::DropList& drops, int source);
+
+// The label at `path` below `root` shows `text`; nothing when there is none.
+void label(const LayoutNode* root, const std::string& path, const std::string& text);
+void show(const LayoutNode* root, const std::string& path, bool visible);
+// The button at `path` runs fn on a click, its earlier listeners removed (rows are reused).
+void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
 
 }  // namespace kh::rechargekit

@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kCzddhId = 53;
 
-void czddhLabel(const LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
-
-void czddhShow(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
 int czddhPoints() { return ports::Activities::exists() ? ports::activities().ActivitySystem.getCzddhNum() : 0; }
 
 std::string czddhWindow() {
@@ -85,15 +75,15 @@ std::shared_ptr<ActivityCHDDHPanel> ActivityCHDDHPanel::new_() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    czddhLabel(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
+    rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     screen::onTap(static_cast<LayoutNode*>(root->findPath("chongzhi").get()), "btn", [] {
         close();
         if (ports::Services::exists()) ports::services().VipPayPanel.new_();
     });
-    czddhLabel(root, "comment_1", czddhWindow());
-    czddhLabel(root, "comment_3", reply::text("panel_activity_czddh_txt_2"));
-    czddhLabel(root, "comment_4", reply::text("panel_activity_czddh_txt_3"));
-    czddhLabel(root, "comment_5", reply::text("panel_activity_czddh_txt_4") + reply::text("panel_activity_czddh_txt_5"));
+    rechargekit::label(root, "comment_1", czddhWindow());
+    rechargekit::label(root, "comment_3", reply::text("panel_activity_czddh_txt_2"));
+    rechargekit::label(root, "comment_4", reply::text("panel_activity_czddh_txt_3"));
+    rechargekit::label(root, "comment_5", reply::text("panel_activity_czddh_txt_4") + reply::text("panel_activity_czddh_txt_5"));
     p->entries = listed(PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0);
     std::weak_ptr<ActivityCHDDHPanel> weak = p;
     p->list_ = screen::rowList(
@@ -110,24 +100,24 @@ std::shared_ptr<ActivityCHDDHPanel> ActivityCHDDHPanel::new_() {
                 const int index = (r - 1) * kCells + c;
                 const std::string cell = "item_" + std::to_string(c);
                 const bool has = index <= static_cast<int>(self->entries.size());
-                czddhShow(&row, cell, has);
+                rechargekit::show(&row, cell, has);
                 auto button = std::dynamic_pointer_cast<engine::Button>(row.findPath(cell + "/btn/btn"));
                 if (button) button->removeAllEventListeners();
                 if (!has) continue;
                 const auto& e = self->entries[static_cast<std::size_t>(index - 1)];
-                czddhLabel(&row, cell + "/item/item_name", e.row->name);
+                rechargekit::label(&row, cell + "/item/item_name", e.row->name);
                 const int amount = czddhShownAmount(*e.row);
-                czddhShow(&row, cell + "/item/item_count", amount != 1);
-                czddhLabel(&row, cell + "/item/item_count/txt_num", std::to_string(amount));
-                czddhShow(&row, cell + "/count", e.row->countLimit > 0 && !e.soldOut());
-                czddhLabel(&row, cell + "/count/commen",
+                rechargekit::show(&row, cell + "/item/item_count", amount != 1);
+                rechargekit::label(&row, cell + "/item/item_count/txt_num", std::to_string(amount));
+                rechargekit::show(&row, cell + "/count", e.row->countLimit > 0 && !e.soldOut());
+                rechargekit::label(&row, cell + "/count/commen",
                            reply::text("panel_activity_czddh_txt_8",
                                        {static_cast<long long>(e.row->countLimit - e.serverNum)}));
-                czddhShow(&row, cell + "/flag", e.soldOut());
-                czddhLabel(&row, cell + "/flag/txt", reply::text("panel_activity_czddh_txt_12"));
+                rechargekit::show(&row, cell + "/flag", e.soldOut());
+                rechargekit::label(&row, cell + "/flag/txt", reply::text("panel_activity_czddh_txt_12"));
                 const bool allowed = level >= e.row->reqLevel;
                 if (button) button->setEnabled(allowed);
-                czddhLabel(&row, cell + "/btn/name",
+                rechargekit::label(&row, cell + "/btn/name",
                            allowed ? reply::text("panel_activity_czddh_txt_6", {static_cast<long long>(e.row->saleValue)})
                                    : reply::text("panel_activity_czddh_txt_7", {static_cast<long long>(e.row->reqLevel)}));
                 if (button && allowed)
@@ -146,7 +136,7 @@ void ActivityCHDDHPanel::refresh(bool ret) {
 }
 
 void ActivityCHDDHPanel::redraw(bool ret) {
-    czddhLabel(layout.get(), "comment_2", reply::text("panel_activity_czddh_txt_1", {static_cast<long long>(czddhPoints())}));
+    rechargekit::label(layout.get(), "comment_2", reply::text("panel_activity_czddh_txt_1", {static_cast<long long>(czddhPoints())}));
     const auto times = ports::Activities::exists() ? ports::activities().ActivitySystem.getCzddhData() : std::map<int, int>{};
     for (auto& e : entries) {
         const auto it = times.find(e.row->id);

@@ -30,28 +30,6 @@ namespace kh {
 
 namespace {
 
-void rechargeLabel(const LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
-
-void rechargeShow(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-// Rebinds the button at `path` (rows are reused, so the previous listener goes).
-void rechargeTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
-    if (!root) return;
-    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
-    if (!b) return;
-    b->removeAllEventListeners();
-    if (!fn) return;
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
-}
-
 // The description held by the node `holder` of a row: a white label made once, then rewritten.
 void rechargeHeldText(LayoutNode& row, const std::string& holder, const std::string& text) {
     auto anchor = row.findPath(holder);
@@ -77,11 +55,11 @@ void rechargeCells(const LayoutNode* row, const std::vector<GiftItem>& items) {
     for (int i = 1; i <= 4; ++i) {
         const std::string cell = "item_" + std::to_string(i);
         const GiftItem* it = i <= static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(i - 1)] : nullptr;
-        rechargeShow(row, cell, it != nullptr);
+        rechargekit::show(row, cell, it != nullptr);
         if (!it) continue;
-        rechargeLabel(row, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
-        rechargeLabel(row, cell + "/item_count/txt_num", std::to_string(it->count));
-        rechargeShow(row, cell + "/item_count", !rechargeCountHidden(*it));
+        rechargekit::label(row, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
+        rechargekit::label(row, cell + "/item_count/txt_num", std::to_string(it->count));
+        rechargekit::show(row, cell + "/item_count", !rechargeCountHidden(*it));
     }
 }
 
@@ -140,15 +118,15 @@ std::shared_ptr<ActivityAnnualRechargePanel> ActivityAnnualRechargePanel::new_()
     p->today = events ? events->GetNowDayIndex() : 1;
     p->selectedDay = p->today;
     std::weak_ptr<ActivityAnnualRechargePanel> weak = p;
-    rechargeTap(p->layout.get(), "closebtn", [] { close(); });
+    rechargekit::tap(p->layout.get(), "closebtn", [] { close(); });
     for (int day = 1; day <= ActivityAnnualRechargeSystem::kDays; ++day) {
         const std::string tab = "tag_" + std::to_string(day);
-        rechargeLabel(p->layout.get(), tab + "/txt_name", reply::text("panel_activity_annual_recharge_day_" + std::to_string(day)));
-        rechargeTap(p->layout.get(), tab + "/btn", [weak, day] {
+        rechargekit::label(p->layout.get(), tab + "/txt_name", reply::text("panel_activity_annual_recharge_day_" + std::to_string(day)));
+        rechargekit::tap(p->layout.get(), tab + "/btn", [weak, day] {
             if (auto self = weak.lock()) self->selectDay(day);
         });
     }
-    rechargeLabel(p->layout.get(), "txt_des",
+    rechargekit::label(p->layout.get(), "txt_des",
                   reply::text("panel_tanbao_comment_1") + rechargeDateRange(ActivityAnnualRechargeSystem::kId));
     p->list_ = screen::rowList(
         p->layout.get(), "huadong", kRow, 848, 165, [weak] {
@@ -161,17 +139,17 @@ std::shared_ptr<ActivityAnnualRechargePanel> ActivityAnnualRechargePanel::new_()
             const auto& r = self->rows[static_cast<std::size_t>(i - 1)];
             rechargeHeldText(row, "txt_name", r.des);
             rechargeCells(&row, r.itemList);
-            rechargeLabel(&row, "txt_lingqu", reply::text("panel_activity_trainee_already"));
-            rechargeLabel(&row, "txt_guoqi", reply::text("panel_activity_like_recharge_txt_7"));
-            rechargeLabel(&row, "txt_count", "15");
+            rechargekit::label(&row, "txt_lingqu", reply::text("panel_activity_trainee_already"));
+            rechargekit::label(&row, "txt_guoqi", reply::text("panel_activity_like_recharge_txt_7"));
+            rechargekit::label(&row, "txt_count", "15");
             using S = ActivityAnnualRechargeSystem;
-            rechargeShow(&row, "btn_red", r.state >= S::ToBuy);
-            rechargeShow(&row, "lingqu", r.state == S::Claimed);
-            rechargeShow(&row, "txt_lingqu", r.state == S::Claimed);
-            rechargeShow(&row, "guoqi", r.state == S::Lapsed);
-            rechargeShow(&row, "txt_guoqi", r.state == S::Lapsed);
-            rechargeShow(&row, "gem", r.state == S::MakeUp);
-            rechargeShow(&row, "txt_count", r.state == S::MakeUp);
+            rechargekit::show(&row, "btn_red", r.state >= S::ToBuy);
+            rechargekit::show(&row, "lingqu", r.state == S::Claimed);
+            rechargekit::show(&row, "txt_lingqu", r.state == S::Claimed);
+            rechargekit::show(&row, "guoqi", r.state == S::Lapsed);
+            rechargekit::show(&row, "txt_guoqi", r.state == S::Lapsed);
+            rechargekit::show(&row, "gem", r.state == S::MakeUp);
+            rechargekit::show(&row, "txt_count", r.state == S::MakeUp);
             std::string label;
             if (r.state == S::ToBuy) {
                 label = rechargePrice(r.cashId, 0);
@@ -180,8 +158,8 @@ std::shared_ptr<ActivityAnnualRechargePanel> ActivityAnnualRechargePanel::new_()
             } else if (r.state == S::MakeUp) {
                 label = reply::text("panel_activity_annual_recharge_buy");
             }
-            rechargeLabel(&row, "btn_red/txt_name", label);
-            rechargeTap(&row, "btn_red/btn_red", [weak, i] {
+            rechargekit::label(&row, "btn_red/txt_name", label);
+            rechargekit::tap(&row, "btn_red/btn_red", [weak, i] {
                 if (auto s = weak.lock()) s->pressRow(i);
             });
         });
@@ -222,8 +200,8 @@ void ActivityAnnualRechargePanel::drawTabs() {
         const std::string tab = "tag_" + std::to_string(day);
         const bool reached = day <= today;
         if (auto b = std::dynamic_pointer_cast<engine::Button>(layout->findPath(tab + "/btn"))) b->setEnabled(day != selectedDay);
-        rechargeShow(layout.get(), tab + "/lock", !reached);
-        rechargeShow(layout.get(), tab + "/redpot", reached && events && events->GetIfShowRedPotByIndex(day));
+        rechargekit::show(layout.get(), tab + "/lock", !reached);
+        rechargekit::show(layout.get(), tab + "/redpot", reached && events && events->GetIfShowRedPotByIndex(day));
     }
 }
 
@@ -313,21 +291,21 @@ void RechargeRowList::setUp(const LayoutNode* layout) {
         [self](LayoutNode& row, int i) {
             if (i < 1 || i > static_cast<int>(self->rows_.size())) return;
             const auto& r = self->rows_[static_cast<std::size_t>(i - 1)];
-            rechargeLabel(&row, "txt_name", r.title);
+            rechargekit::label(&row, "txt_name", r.title);
             rechargeCells(&row, r.items);
-            rechargeShow(&row, "btn_red", !r.button.empty());
-            rechargeLabel(&row, "btn_red/txt_name", r.button);
-            rechargeShow(&row, "txt_stamp", !r.stamp.empty());
-            rechargeLabel(&row, "txt_stamp", r.stamp);
-            rechargeTap(&row, "btn_red/btn_red", r.press);
+            rechargekit::show(&row, "btn_red", !r.button.empty());
+            rechargekit::label(&row, "btn_red/txt_name", r.button);
+            rechargekit::show(&row, "txt_stamp", !r.stamp.empty());
+            rechargekit::label(&row, "txt_stamp", r.stamp);
+            rechargekit::tap(&row, "btn_red/btn_red", r.press);
         });
 }
 
 void RechargeRowList::show(const LayoutNode* layout, const std::string& title, const std::string& des,
                            std::vector<RechargeRow> rows) {
     rows_ = std::move(rows);
-    rechargeLabel(layout, "txt_title", title);
-    rechargeLabel(layout, "txt_des", des);
+    rechargekit::label(layout, "txt_title", title);
+    rechargekit::label(layout, "txt_des", des);
     if (list_) list_->reset();
 }
 
@@ -372,10 +350,10 @@ std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
 // ---- the centennial navy ----
 
 void ActivityCentennialNavy::opened() {
-    rechargeTap(layout.get(), "btn_preview/btn_red", [] {
+    rechargekit::tap(layout.get(), "btn_preview/btn_red", [] {
         if (auto* e = ActivityCentennialNavySystem::find()) e->RequestPreview();
     });
-    rechargeLabel(layout.get(), "btn_preview/txt_name", reply::text("panel_activity_centennial_navy_preview"));
+    rechargekit::label(layout.get(), "btn_preview/txt_name", reply::text("panel_activity_centennial_navy_preview"));
 }
 
 std::string ActivityCentennialNavy::title() const { return reply::text("panel_activity_centennial_navy_name"); }
@@ -422,10 +400,10 @@ std::vector<RechargeRow> ActivityCentennialNavyReward::rows() const {
 // ---- pick one of three ----
 
 void ActivityNXWSPanel::opened() {
-    rechargeTap(layout.get(), "btn_renew/btn_red", [] {
+    rechargekit::tap(layout.get(), "btn_renew/btn_red", [] {
         if (auto* e = ActivityNXWSSystem::find()) e->RequestRefresh();
     });
-    rechargeLabel(layout.get(), "btn_renew/txt_name", reply::text("panel_activity_nxws_renew"));
+    rechargekit::label(layout.get(), "btn_renew/txt_name", reply::text("panel_activity_nxws_renew"));
 }
 
 std::string ActivityNXWSPanel::title() const { return reply::text("panel_activity_nxws_title"); }
