@@ -33,7 +33,8 @@ TEST(EventRechargeScreenshot, TheFiveDayRechargeOnItsSecondDay) {
     }
     library::DataTables::instance().itemByData = [](int type, int item, int count) {
         const char* names[] = {"", "", "", "Gold", "Gems", "", "", "", "", "", "", "", "", "", "Oil"};
-        return library::DataTables::DisplayItem{type, item, count, type < 15 ? names[type] : "", "", 0};
+        const char* icons[] = {"", "", "", "gold", "gem", "", "", "", "", "", "", "", "", "", "oil"};
+        return library::DataTables::DisplayItem{type, item, count, type < 15 ? names[type] : "", type < 15 ? icons[type] : "", 0};
     };
     w.text("panel_mail_txt_porp", "Claim");
     w.text("panel_activity_trainee_already", "Claimed");

@@ -25,6 +25,7 @@
 #include "app/ports/Events.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 
 namespace kh {
 
@@ -45,6 +46,21 @@ void rechargeHeldText(LayoutNode& row, const std::string& holder, const std::str
     anchor->addChild(label);
 }
 
+// The reward's icon in its cell, an icon wider than 100 scaled down to 94.
+void rechargeIcon(const LayoutNode* row, const std::string& path, const std::string& name) {
+    auto anchor = row == nullptr ? nullptr : row->findPath(path);
+    if (!anchor) return;
+    if (auto* old = anchor->getChildByName("icon")) old->removeFromParent();
+    if (name.empty()) return;
+    const std::string frame = name.find('.') == std::string::npos ? name + ".png" : name;
+    auto sprite = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true));
+    if (!sprite) return;
+    const float width = sprite->getContentSize().width;
+    if (width > 100) sprite->setScale(94 / width);
+    sprite->setName("icon");
+    anchor->addChild(sprite);
+}
+
 bool rechargeCountHidden(const GiftItem& it) {
     return it.count <= 1 || it.type == DROP_TYPE_GOLD || it.type == DROP_TYPE_CASH || it.type == DROP_TYPE_SCIENCE ||
            it.type == DROP_TYPE_OIL || it.type == DROP_TYPE_JINGGONG_POINT;
@@ -60,6 +76,7 @@ void rechargeCells(const LayoutNode* row, const std::vector<GiftItem>& items) {
         rechargekit::label(row, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
         rechargekit::label(row, cell + "/item_count/txt_num", std::to_string(it->count));
         rechargekit::show(row, cell + "/item_count", !rechargeCountHidden(*it));
+        rechargeIcon(row, cell + "/item_img", it->icon);
     }
 }
 
