@@ -321,9 +321,13 @@ void RechargeRowList::setUp(const LayoutNode* layout) {
 void RechargeRowList::show(const LayoutNode* layout, const std::string& title, const std::string& des,
                            std::vector<RechargeRow> rows) {
     rows_ = std::move(rows);
+    showLines(layout, title, des);
+    if (list_) list_->reset();
+}
+
+void RechargeRowList::showLines(const LayoutNode* layout, const std::string& title, const std::string& des) {
     rechargekit::label(layout, "txt_title", title);
     rechargekit::label(layout, "txt_des", des);
-    if (list_) list_->reset();
 }
 
 engine::Node* RechargeRowList::button(int index) const { return rechargeListButton(list_, index); }
@@ -617,6 +621,9 @@ void CZFLPanel::Wind_Words(const msg::DseRechargeBackGift& pkg) {
     refresh();
 }
 
-void CZFLPanel::tick() { refresh(); }
+// Once a second: the recharged total follows the pushed data; the rows stay put.
+void CZFLPanel::tick() {
+    if (auto p = panel()) RechargeRowList::showLines(p->layout.get(), p->title(), p->des());
+}
 
 }  // namespace kh

@@ -68,6 +68,8 @@ public:
     void setUp(const LayoutNode* layout);
     // Shows the title, the line below it and the rows.
     void show(const LayoutNode* layout, const std::string& title, const std::string& des, std::vector<RechargeRow> rows);
+    // The title and the line below it only, the rows kept where they are.
+    static void showLines(const LayoutNode* layout, const std::string& title, const std::string& des);
     engine::Node* button(int index) const;
     const std::vector<RechargeRow>& rows() const { return rows_; }
 
