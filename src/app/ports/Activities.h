@@ -7,6 +7,7 @@
 // the call does its least behaviour.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,6 +71,9 @@ public:
         Port<void(const msg::DseActivityData&)> openActivityPanel{"ActivitySystem.openActivityPanel"};
         Port<void(long long)> setActivityPanelFlag{"ActivitySystem.setActivityPanelFlag"};
         Port<void(long long)> setCursorLibaoOpen{"ActivitySystem.setCursorLibaoOpen"};
+        // The recharge exchange's points owned and times exchanged by entry id.
+        Port<int()> getCzddhNum{"ActivitySystem.getCzddhNum", 0};
+        Port<std::map<int, int>()> getCzddhData{"ActivitySystem.getCzddhData", std::map<int, int>{}};
     } ActivitySystem;
     struct {
         Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};
@@ -107,6 +111,9 @@ public:
         // A login burst begins (relogin or reconnect): the account's activity
         // state (flags, red dots, open requests, kept replies) is cleared.
         Port<void()> resetForLogin{"YYActivitySystem.resetForLogin"};
+        // The daily spend's entry: whether it is switched on, and its red dot.
+        Port<bool()> getTTXFIsOpenFlag{"YYActivitySystem.getTTXFIsOpenFlag", false};
+        Port<void(bool)> TTXFFlag{"YYActivitySystem.TTXFFlag"};
     } YYActivitySystem;
     // ---- welfare, gifts, exchanges and recharge events: the openers the hub calls ----
     struct {
