@@ -1,7 +1,7 @@
 -- activity_card_flip: a card-flip event's board of nine cards (board/card_1 to card_9, face down until turned),
 -- the price and count labels, the own ranking and the best five, and the start, restart, blueprint and ranking buttons.
 -- Atlas: ui_common. The start and restart buttons take turns in one place.
--- names: background txt_title btn_close board board/card_1 board/card_1/btn board/card_1/txt_prize board/card_1/got board/card_2 board/card_2/btn board/card_2/txt_prize board/card_2/got board/card_3 board/card_3/btn board/card_3/txt_prize board/card_3/got board/card_4 board/card_4/btn board/card_4/txt_prize board/card_4/got board/card_5 board/card_5/btn board/card_5/txt_prize board/card_5/got board/card_6 board/card_6/btn board/card_6/txt_prize board/card_6/got board/card_7 board/card_7/btn board/card_7/txt_prize board/card_7/got board/card_8 board/card_8/btn board/card_8/txt_prize board/card_8/got board/card_9 board/card_9/btn board/card_9/txt_prize board/card_9/got txt_cost txt_count txt_next txt_rank rank rank/txt_rank_1 rank/txt_rank_2 rank/txt_rank_3 rank/txt_rank_4 rank/txt_rank_5 btn_start btn_start/btn btn_start/txt_name btn_restart btn_restart/btn btn_restart/txt_name btn_paper btn_paper/btn btn_paper/txt_name btn_rank btn_rank/btn btn_rank/txt_name
+-- names: background txt_title btn_close board board/card_1 board/card_1/btn board/card_1/txt_prize board/card_2 board/card_2/btn board/card_2/txt_prize board/card_3 board/card_3/btn board/card_3/txt_prize board/card_4 board/card_4/btn board/card_4/txt_prize board/card_5 board/card_5/btn board/card_5/txt_prize board/card_6 board/card_6/btn board/card_6/txt_prize board/card_7 board/card_7/btn board/card_7/txt_prize board/card_8 board/card_8/btn board/card_8/txt_prize board/card_9 board/card_9/btn board/card_9/txt_prize txt_cost txt_count txt_next txt_rank rank rank/txt_rank_1 rank/txt_rank_2 rank/txt_rank_3 rank/txt_rank_4 rank/txt_rank_5 btn_start btn_start/btn btn_start/txt_name btn_restart btn_restart/btn btn_restart/txt_name btn_paper btn_paper/btn btn_paper/txt_name btn_rank btn_rank/btn btn_rank/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -11,47 +11,38 @@ local layout = {
       { name = "card_1", type = "node", x = -330, y = 160, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_2", type = "node", x = -165, y = 160, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_3", type = "node", x = 0, y = 160, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_4", type = "node", x = -330, y = 10, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_5", type = "node", x = -165, y = 10, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_6", type = "node", x = 0, y = 10, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_7", type = "node", x = -330, y = -140, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_8", type = "node", x = -165, y = -140, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
       { name = "card_9", type = "node", x = 0, y = -140, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_prize", type = "label", text = "?", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-        { name = "got", type = "label", text = "OK", size = 16, align = "center", color = 0x7CFC00FF, x = -70, y = -40, width = 140, height = 24 },
       } },
     } },
     { name = "txt_cost", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, x = 120, y = 200, width = 400, height = 30 },

@@ -79,7 +79,7 @@ TEST(EventCardStorm, TheFirstInfoReplyOpensTheScreenOnceAndLaterRepliesRefreshIt
 
     // An attack result shows its drops on the open screen; a ranking opens its screen.
     w.deliverText<msg::DseCoastalStormOp>(
-        "opt: 2 res: 0 sub_type: 1 self_info { score: 250 gift_list: 1 } drop_list { droplist { type: 1 id: 1 count: 100 } }");
+        "opt: 2 res: 0 sub_type: 1 gift_score: 4 self_info { score: 250 gift_list: 1 } drop_list { droplist { type: 1 id: 1 count: 100 } }");
     EXPECT_EQ(ActivityHAFBPanel::panel()->result, "1 x100");
     EXPECT_TRUE(w.storm().FGWJFlagFunc());
     w.deliverText<msg::DseCoastalStormOp>(
@@ -146,13 +146,20 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
                                      [](const std::string& s) { return s.rfind("BagTenOpenPanel.new(", 0) == 0; });
         EXPECT_EQ(chest, std::string(c.window) == "BagChestOpenPanel.open") << ::testing::PrintToString(calls);
         EXPECT_EQ(ten, std::string(c.window) == "BagTenOpenPanel.new") << ::testing::PrintToString(calls);
-        if (chest) EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& s) {
-            return s.rfind("BagChestOpenPanel.open(", 0) == 0 && s.find("26)") != std::string::npos;
-        }));
-        if (ten) EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& s) {
-            return s.rfind("BagTenOpenPanel.new(", 0) == 0 && s.find("27)") != std::string::npos;
-        }));
-        if (!*c.window) EXPECT_EQ(ActivityLTHZPanel::panel()->result, "1 x100");
+        const auto source = [&calls](const char* window, const char* number) {
+            return std::any_of(calls.begin(), calls.end(), [&](const std::string& s) {
+                return s.rfind(window, 0) == 0 && s.find(number) != std::string::npos;
+            });
+        };
+        if (chest) {
+            EXPECT_TRUE(source("BagChestOpenPanel.open(", "26)"));
+        }
+        if (ten) {
+            EXPECT_TRUE(source("BagTenOpenPanel.new(", "27)"));
+        }
+        if (!*c.window) {
+            EXPECT_EQ(ActivityLTHZPanel::panel()->result, "1 x100");
+        }
         EXPECT_EQ(w.toasts(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
     }
 }

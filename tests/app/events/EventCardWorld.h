@@ -14,16 +14,22 @@
 #include "app/events/EventModules.h"
 #include "app/game/managers/ModelManager.h"
 #include "engine/Button.h"
+#include "engine/TouchDispatcher.h"
 #include "login.pb.h"
 
 namespace kh::test {
 
-// A click on a button, as its touch handling ends one; false when `n` is no button.
+// A tap on a button at its centre through the engine's touch input; false
+// when `n` is no button or something above it took the touch.
 inline bool cardTap(engine::Node* n) {
     auto* b = dynamic_cast<engine::Button*>(n);
     if (!b) return false;
-    b->fire(engine::Button::Event::Click);
-    return true;
+    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan(p);
+    const bool got = b->isHighlighted();
+    touch.touchEnded(p);
+    return got;
 }
 
 class EventCardWorld : public FeatureWorld {
@@ -33,8 +39,17 @@ public:
         text("alert_buy_success", "Bought for #0# gold.");
     }
 
+    // A switch model as the activity framework registers one, switched by the lists.
+    struct CardSwitch : SwitchModel {
+        bool on = false;
+        bool isOnline() const override { return on; }
+        void online(bool v) override { on = v; }
+        void offline(bool v) override { on = v; }
+    };
     // One switch, on, with its para, running until `end`.
     void switchOn(int id, const std::string& para, long long end = 2000000000) {
+        if (!ModelManager::instance().getModelByID(id))
+            ModelManager::instance().registerModel(id, std::make_shared<CardSwitch>());
         switches_.add_index(id);
         switches_.add_enable(true);
         switches_.add_start_time(0);

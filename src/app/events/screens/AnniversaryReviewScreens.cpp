@@ -3,32 +3,13 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/CardEventKit.h"
+#include "app/events/screens/CardScreenKit.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
 namespace kh {
 
 namespace {
-
-void sznhgLabel(const LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
-
-void sznhgShow(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-void sznhgTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
-    if (!root) return;
-    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
-    if (!b) return;
-    b->removeAllEventListeners();
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
-}
 
 std::string sznhgRow(int i) { return "row_" + std::to_string(i); }
 
@@ -52,18 +33,18 @@ std::shared_ptr<ActivitySZNHGPanel> ActivitySZNHGPanel::open() {
     const auto* root = p->layout.get();
     for (int k = 1; k <= 3; ++k) {
         const std::string stage = "stage_" + std::to_string(k);
-        sznhgTap(root, stage + "/btn_fight/btn", [k] {
+        cardscreen::tap(root, stage + "/btn_fight/btn", [k] {
             if (auto* sys = ActivitySZNHGSystem::find()) {
                 sys->EnemyType = k;
                 sys->FightByType(k);
             }
         });
-        sznhgLabel(root, stage + "/btn_fight/txt_name", reply::text("panel_ActivitySZNHG_fight"));
+        cardscreen::label(root, stage + "/btn_fight/txt_name", reply::text("panel_ActivitySZNHG_fight"));
     }
-    sznhgTap(root, "btn_buy/btn", [] { ActivitySZNHGBuyPanel::open(); });
-    sznhgTap(root, "btn_compose/btn", [] { ActivitySZNHGHCPanel::open(); });
-    sznhgLabel(root, "btn_buy/txt_name", reply::text("panel_ActivitySZNHG_buy"));
-    sznhgLabel(root, "btn_compose/txt_name", reply::text("panel_ActivitySZNHG_compose"));
+    cardscreen::tap(root, "btn_buy/btn", [] { ActivitySZNHGBuyPanel::open(); });
+    cardscreen::tap(root, "btn_compose/btn", [] { ActivitySZNHGHCPanel::open(); });
+    cardscreen::label(root, "btn_buy/txt_name", reply::text("panel_ActivitySZNHG_buy"));
+    cardscreen::label(root, "btn_compose/txt_name", reply::text("panel_ActivitySZNHG_compose"));
     p->redraw();
     return p;
 }
@@ -72,17 +53,17 @@ void ActivitySZNHGPanel::redraw() {
     auto* sys = ActivitySZNHGSystem::find();
     if (!sys) return;
     const auto* root = layout.get();
-    sznhgLabel(root, "txt_title", sys->GetActivityName());
+    cardscreen::label(root, "txt_title", sys->GetActivityName());
     const msg::AnniversaryChallenge books =
         sys->pkgData.has() ? sys->pkgData->act_info().challenge_books() : msg::AnniversaryChallenge();
     for (int k = 1; k <= 3; ++k) {
         const std::string stage = "stage_" + std::to_string(k);
         const auto row = sys->getThreeYearsBattleByType(k);
-        sznhgLabel(root, stage + "/txt_name", row ? row->name : "");
-        sznhgLabel(root, stage + "/txt_books",
+        cardscreen::label(root, stage + "/txt_name", row ? row->name : "");
+        cardscreen::label(root, stage + "/txt_books",
                    reply::text("panel_ActivitySZNHG_books", {sznhgBooks(books, k)}));
         const int item = sys->getActivityitemByType(k);
-        sznhgLabel(root, stage + "/txt_items",
+        cardscreen::label(root, stage + "/txt_items",
                    reply::text("panel_ActivitySZNHG_items", {static_cast<long long>(sys->getCountByID(item))}));
     }
 }
@@ -99,10 +80,10 @@ std::shared_ptr<ActivitySZNHGBuyPanel> ActivitySZNHGBuyPanel::open() {
     if (auto p = panel()) return p;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    sznhgLabel(p->layout.get(), "txt_title", reply::text("panel_ActivitySZNHG_buy"));
-    sznhgLabel(p->layout.get(), "txt_own", "");
+    cardscreen::label(p->layout.get(), "txt_title", reply::text("panel_ActivitySZNHG_buy"));
+    cardscreen::label(p->layout.get(), "txt_own", "");
     for (int k = 1; k <= 3; ++k)
-        sznhgTap(p->layout.get(), sznhgRow(k) + "/btn", [k] {
+        cardscreen::tap(p->layout.get(), sznhgRow(k) + "/btn", [k] {
             if (auto* sys = ActivitySZNHGSystem::find()) sys->BuyChallengeByType(k);
         });
     p->redraw();
@@ -117,10 +98,10 @@ void ActivitySZNHGBuyPanel::redraw() {
     const msg::AnniversaryChallenge books =
         sys->pkgData.has() ? sys->pkgData->act_info().challenge_books() : msg::AnniversaryChallenge();
     for (int i = 1; i <= kRows; ++i) {
-        sznhgShow(layout.get(), sznhgRow(i), i <= 3);
+        cardscreen::show(layout.get(), sznhgRow(i), i <= 3);
         if (i > 3) continue;
         const auto row = sys->getThreeYearsBattleByType(i);
-        sznhgLabel(layout.get(), sznhgRow(i) + "/txt",
+        cardscreen::label(layout.get(), sznhgRow(i) + "/txt",
                    (row ? row->name + "  " : std::string()) +
                        reply::text("panel_ActivitySZNHG_books", {sznhgBooks(books, i)}));
     }
@@ -132,7 +113,7 @@ std::shared_ptr<ActivitySZNHGHCPanel> ActivitySZNHGHCPanel::open() {
     if (auto p = panel()) return p;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    sznhgLabel(p->layout.get(), "txt_title", reply::text("panel_ActivitySZNHG_compose"));
+    cardscreen::label(p->layout.get(), "txt_title", reply::text("panel_ActivitySZNHG_compose"));
     p->redraw();
     return p;
 }
@@ -149,13 +130,13 @@ void ActivitySZNHGHCPanel::Show() {
 void ActivitySZNHGHCPanel::redraw() {
     auto* sys = ActivitySZNHGSystem::find();
     if (!sys) return;
-    sznhgLabel(layout.get(), "txt_own", shown ? reply::text("panel_ActivitySZNHG_composed") : "");
+    cardscreen::label(layout.get(), "txt_own", shown ? reply::text("panel_ActivitySZNHG_composed") : "");
     std::vector<threeYearsCompoundDataLib::Ptr> recipes;
     for (const auto& [id, row] : threeYearsCompoundDataLib::getRewardList())
         if (row->groupid == sys->GetActivityType()) recipes.push_back(row);
     for (int i = 1; i <= kRows; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
-        sznhgShow(layout.get(), sznhgRow(i), at < recipes.size());
+        cardscreen::show(layout.get(), sznhgRow(i), at < recipes.size());
         if (at >= recipes.size()) continue;
         const auto& r = *recipes[at];
         std::string text;
@@ -165,8 +146,8 @@ void ActivitySZNHGHCPanel::redraw() {
             if (item != 0)
                 text += (text.empty() ? "" : "  ") + std::to_string(item) + ": " +
                         std::to_string(sys->getCountByID(item)) + "/" + std::to_string(num);
-        sznhgLabel(layout.get(), sznhgRow(i) + "/txt", text);
-        sznhgTap(layout.get(), sznhgRow(i) + "/btn", [id = r.id] {
+        cardscreen::label(layout.get(), sznhgRow(i) + "/txt", text);
+        cardscreen::tap(layout.get(), sznhgRow(i) + "/btn", [id = r.id] {
             if (auto* s = ActivitySZNHGSystem::find()) s->ComposeFunc(id);
         });
     }
@@ -185,13 +166,13 @@ std::shared_ptr<ActivitySZNHGSweepResultPanel> ActivitySZNHGSweepResultPanel::op
             line += (line.empty() ? "" : ", ") + cardevent::prizeText(d);
         p->lines.push_back(line);
     }
-    sznhgLabel(p->layout.get(), "txt_title", reply::text("panel_ActivitySZNHG_sweep_result"));
-    sznhgLabel(p->layout.get(), "txt_own", "");
+    cardscreen::label(p->layout.get(), "txt_title", reply::text("panel_ActivitySZNHG_sweep_result"));
+    cardscreen::label(p->layout.get(), "txt_own", "");
     for (int i = 1; i <= kRows; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
-        sznhgShow(p->layout.get(), sznhgRow(i), at < p->lines.size());
-        sznhgShow(p->layout.get(), sznhgRow(i) + "/btn", false);
-        if (at < p->lines.size()) sznhgLabel(p->layout.get(), sznhgRow(i) + "/txt", p->lines[at]);
+        cardscreen::show(p->layout.get(), sznhgRow(i), at < p->lines.size());
+        cardscreen::show(p->layout.get(), sznhgRow(i) + "/btn", false);
+        if (at < p->lines.size()) cardscreen::label(p->layout.get(), sznhgRow(i) + "/txt", p->lines[at]);
     }
     return p;
 }

@@ -19,6 +19,13 @@ struct CardBoardView {
     static constexpr const char* kLayout = "activity_card_flip";
     // Shows each card face up with its prize or face down, and the start and restart buttons.
     static void draw(const LayoutNode* root, const CardDeal& deal);
+    static engine::Node* cardOf(const LayoutNode* root, int pos);
+    static engine::Node* buttonOf(const LayoutNode* root, const std::string& name);
+    void noteAnim(const std::string& name, int pos, bool critical) {
+        lastAnim = name;
+        lastOpened = pos;
+        lastCritical = critical;
+    }
     // What the last animation showed, for the player's eye and the tests.
     std::string lastAnim;
     int lastOpened = 0;
@@ -33,8 +40,8 @@ public:
     static void animStart();
     static void animOpen(int pos);
     static void animRestart();
-    engine::Node* card(int pos) const;
-    engine::Node* button(const std::string& name) const;
+    engine::Node* card(int pos) const { return cardOf(layout.get(), pos); }
+    engine::Node* button(const std::string& name) const { return buttonOf(layout.get(), name); }
     std::string panelName() const override { return "JinDaiGaiZhuangPanel"; }
 
     // Redraws from the controller's state.
@@ -52,8 +59,8 @@ public:
     static void animOpen(int pos, bool critical);
     static void animRestart();
     static void refreshRank();
-    engine::Node* card(int pos) const;
-    engine::Node* button(const std::string& name) const;
+    engine::Node* card(int pos) const { return cardOf(layout.get(), pos); }
+    engine::Node* button(const std::string& name) const { return buttonOf(layout.get(), name); }
     std::string panelName() const override { return "XingYunFanPaiPanel"; }
 
     // Redraws from the controller's state.

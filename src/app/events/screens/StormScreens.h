@@ -47,35 +47,42 @@ struct StormListView {
     static constexpr int kRows = 6;
 };
 
-class ActivityHAFBRewardPanel : public ReplyScreen<ActivityHAFBRewardPanel>, public StormListView {
-public:
-    static std::shared_ptr<ActivityHAFBRewardPanel> open();
-    static void refreshPanel();
-    std::string panelName() const override { return "ActivityHAFBRewardPanel"; }
+class ActivityHAFBSystem;
+class ActivityLTHZSystem;
 
-    // Redraws from the controller's state.
+// A score-reward screen of one event: its rows with their claim buttons.
+template <class Self, class System>
+class StormRewardScreen : public ReplyScreen<Self>, public StormListView {
+public:
+    static std::shared_ptr<Self> open();
+    static void refreshPanel() { ReplyScreen<Self>::redrawOpen(); }
     void redraw();
 };
 
-class ActivityHAFBRankPanel : public ReplyScreen<ActivityHAFBRankPanel>, public StormListView {
+// A ranking screen of one event, drawn from its controller's last ranking reply.
+template <class Self, class System>
+class StormRankScreen : public ReplyScreen<Self>, public StormListView {
 public:
-    static std::shared_ptr<ActivityHAFBRankPanel> open();
+    static std::shared_ptr<Self> open();
+};
+
+class ActivityHAFBRewardPanel : public StormRewardScreen<ActivityHAFBRewardPanel, ActivityHAFBSystem> {
+public:
+    std::string panelName() const override { return "ActivityHAFBRewardPanel"; }
+};
+
+class ActivityHAFBRankPanel : public StormRankScreen<ActivityHAFBRankPanel, ActivityHAFBSystem> {
+public:
     std::string panelName() const override { return "ActivityHAFBRankPanel"; }
 };
 
-class ActivityLTHZRewardPanel : public ReplyScreen<ActivityLTHZRewardPanel>, public StormListView {
+class ActivityLTHZRewardPanel : public StormRewardScreen<ActivityLTHZRewardPanel, ActivityLTHZSystem> {
 public:
-    static std::shared_ptr<ActivityLTHZRewardPanel> open();
-    static void refreshPanel();
     std::string panelName() const override { return "ActivityLTHZRewardPanel"; }
-
-    // Redraws from the controller's state.
-    void redraw();
 };
 
-class ActivityLTHZRankPanel : public ReplyScreen<ActivityLTHZRankPanel>, public StormListView {
+class ActivityLTHZRankPanel : public StormRankScreen<ActivityLTHZRankPanel, ActivityLTHZSystem> {
 public:
-    static std::shared_ptr<ActivityLTHZRankPanel> open();
     std::string panelName() const override { return "ActivityLTHZRankPanel"; }
 };
 
