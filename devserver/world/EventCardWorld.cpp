@@ -1,15 +1,15 @@
 // The world of card flips, coastal storm and thunder bombing, the anniversary review.
 // Costs are fixed; no balance rules.
 //
-// Card flips: a deal is the nine prizes of the event's "deck" (a fixed list a
-// test may replace through /control/state); the k-th card turned shows the
-// k-th prize, whatever board position the player chose. The refit flip has
+// Card flips: a deal is the nine prizes of the event's "deck" (1 to 9 small
+// gold packs; a test may replace the list through /control/state); the k-th
+// card turned shows the k-th prize, whatever board position the player chose. The refit flip has
 // three free turns, then a turn costs 10 gems and a new deal 100; the lucky
 // flip starts with five tickets, a turn takes one and a new deal costs 50
 // gems; its ranking puts the player first with a point per card turned.
 // Coastal storm and thunder bombing: three free fires and one free bomb; a
 // paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
-// shot and drops 100 gold per shot; any score reward can be claimed once.
+// shot and drops a small gold pack per shot; any score reward can be claimed once.
 // The anniversary review: one free low challenge, books at 20 gems; a fight
 // spends a book and wins the stage's event item; a combine spends one of
 // each item of edition one.
@@ -28,6 +28,8 @@ namespace {
 
 using nlohmann::json;
 
+// The prizes and drops: small gold packs.
+constexpr int kCardPrizeItem = 1001;
 constexpr long long kCardRefitTurnGems = 10;
 constexpr long long kCardRefitRestartGems = 100;
 constexpr long long kCardLuckyRestartGems = 50;
@@ -37,7 +39,7 @@ constexpr long long kCardBookGems = 20;
 
 json cardDeck() {
     json deck = json::array();
-    for (int k = 1; k <= 9; ++k) deck.push_back({{"type", 1}, {"id", 1}, {"count", k * 100}});
+    for (int k = 1; k <= 9; ++k) deck.push_back({{"type", 1}, {"id", kCardPrizeItem}, {"count", k}});
     return deck;
 }
 
@@ -249,8 +251,8 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
         for (int i = 0; i < shots; ++i) {
             auto* d = r.mutable_drop_list()->add_droplist();
             d->set_type(1);
-            d->set_id(1);
-            d->set_count(100);
+            d->set_id(kCardPrizeItem);
+            d->set_count(1);
         }
     }
     if (q.opt() == 3) {

@@ -60,12 +60,12 @@ TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
     w.advance(0.1);
     ASSERT_TRUE(test::press(board->card(5)));
     ASSERT_TRUE(w.runUntil([&lucky] { return lucky.deal.openedAwards.contains(5); }, 10)) << w.status();
-    EXPECT_EQ(lucky.deal.openedAwards.at(5).count(), 100) << "the world's first prize";
+    EXPECT_EQ(lucky.deal.openedAwards.at(5).count(), 1) << "the world's first prize";
     EXPECT_EQ(lucky.activityItemCount, 4);
     EXPECT_EQ(board->lastOpened, 5);
     auto prize = std::dynamic_pointer_cast<engine::Label>(board->layout->findPath("board/card_5/txt_prize"));
     ASSERT_TRUE(prize);
-    EXPECT_NE(prize->getString(), "?") << "the turned card shows its prize";
+    EXPECT_EQ(prize->getString(), "Small Gold Pack x1") << "the turned card shows its prize";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     // Close: nothing is left waiting.

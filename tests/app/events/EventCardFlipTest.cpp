@@ -71,6 +71,13 @@ TEST(EventCardFlip, TheRefitEntryAsksForTheBlueprintsThenTheInfoAndItsReplyOpens
     EXPECT_FALSE(JinDaiGaiZhuangPanel::isOpen());
     w.deliverText<msg::DseModernMod>(refitReply(1, ""));
     EXPECT_TRUE(JinDaiGaiZhuangPanel::isOpen());
+
+    // A board closed around the controller (a scene switch clears the screens)
+    // still counts as closed: the next info reply opens it again.
+    JinDaiGaiZhuangPanel::close();
+    ASSERT_TRUE(w.refit().OpenPanel);
+    w.deliverText<msg::DseModernMod>(refitReply(1, ""));
+    EXPECT_TRUE(JinDaiGaiZhuangPanel::isOpen());
 }
 
 TEST(EventCardFlip, TheLuckyEntryOpensOnlyOnTheRankingReply) {
