@@ -1,8 +1,11 @@
-// The lucky card flip end to end against the devserver's standard world,
-// headless: from the home port the activity bar's lucky-flip entry opens the
-// board (info, then ranking); the deal button deals nine cards, a tap on a
-// card turns it and shows the world's first prize there, and a ticket is
-// spent. Nothing waits afterwards: no loading frame, no touch lock.
+// The card flip and the coastal storm end to end against the devserver's
+// standard world, headless: from the home port the activity bar's lucky-flip
+// entry opens the board (info, then ranking); the deal button deals nine
+// cards, a tap on a card turns it and shows the world's first prize there,
+// and a ticket is spent; a turn the server refuses shows its text. The
+// coastal storm's entry opens its screen, whose first attack is paid by a
+// free fire and shows its drop. Nothing waits afterwards: no loading frame,
+// no touch lock.
 
 #include <algorithm>
 
@@ -15,36 +18,57 @@
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/CardFlipSystems.h"
+#include "app/events/StormSystems.h"
 #include "app/events/screens/CardFlipScreens.h"
+#include "app/events/screens/StormScreens.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
 
 using namespace kh;
 
-TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
-    test::DevServerProcess server({"--quiet"});
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+namespace {
 
-    // The bar button unfolds the bar; the lucky flip is among its entries.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn"))) << w.status();
-    auto& st = BaseUIState::instance();
-    const auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 109) != st.limitOpenList.end(); };
-    ASSERT_TRUE(w.runUntil(listed, 10)) << w.status();
-    w.advance(1.1);
-    ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 109) - st.limitOpenList.begin();
-    auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(entry, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(entry->findPath("btn").get()));
+struct CardRun {
+    CardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Unfolds the activity bar and taps the entry `id`; false when it is not listed.
+    bool tapEntry(int id) {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        auto& st = BaseUIState::instance();
+        const auto listed = [&st, id] {
+            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
+        };
+        if (!world.runUntil(listed, 10)) return false;
+        world.advance(1.1);
+        if (st.limitButtons.size() != st.limitOpenList.size()) return false;
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
+        auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        world.advance(0.1);
+        return entry && test::press(entry->findPath("btn").get());
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(109)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto board = XingYunFanPaiPanel::panel();
@@ -73,5 +97,54 @@ TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
     ASSERT_TRUE(test::press(test::at(*board, "btn_close")));
     ASSERT_TRUE(w.runUntil([] { return !XingYunFanPaiPanel::isOpen(); }, 5)) << w.status();
     EXPECT_FALSE(lucky.OpenPanel);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(109)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto board = XingYunFanPaiPanel::panel();
+    auto& lucky = ActivityXYFPSystem::instance();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(board->button("btn_start")));
+    ASSERT_TRUE(w.runUntil([&lucky] { return lucky.isStarted(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceCenterLuckyCard&code=5"));
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(board->card(2)));
+    const std::string refused = Config_LocaleText::instance().lang("panel_ActivityXYFP_error_1");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
+    EXPECT_FALSE(lucky.deal.openedAwards.contains(2));
+    EXPECT_EQ(lucky.activityItemCount, 5) << "no ticket spent";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(97)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityHAFBPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto screen = ActivityHAFBPanel::panel();
+    auto& storm = ActivityHAFBSystem::instance();
+    ASSERT_TRUE(storm.state.self_info);
+    EXPECT_EQ(storm.state.self_info->free_fire(), 3);
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen->button("btn_attack_1")));
+    ASSERT_TRUE(w.runUntil([&storm] { return storm.state.score() == 10; }, 10)) << w.status();
+    EXPECT_EQ(storm.state.self_info->free_fire(), 2) << "the free fire paid for it";
+    EXPECT_EQ(screen->result, "Small Gold Pack x1");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*screen, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
