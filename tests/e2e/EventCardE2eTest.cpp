@@ -57,6 +57,12 @@ struct CardRun {
         return entry && test::press(entry->findPath("btn").get());
     }
 
+    // From the home port, the lucky flip's board, settled.
+    bool openBoard() {
+        return atHome() && tapEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
+               world.runUntil([] { return test::settled(); }, 10);
+    }
+
     test::DevServerProcess server;
     test::AppWorld world;
     httplib::Client control;
@@ -67,10 +73,7 @@ struct CardRun {
 TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(109)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(run.openBoard()) << w.status();
     auto board = XingYunFanPaiPanel::panel();
     auto& lucky = ActivityXYFPSystem::instance();
     EXPECT_EQ(lucky.activityItemCount, 5);
@@ -103,10 +106,7 @@ TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
 TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(109)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(run.openBoard()) << w.status();
     auto board = XingYunFanPaiPanel::panel();
     auto& lucky = ActivityXYFPSystem::instance();
     w.advance(0.1);

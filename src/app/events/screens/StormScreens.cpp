@@ -53,6 +53,22 @@ void stormRankRows(const LayoutNode* root, const Players& players, int own, int 
     }
 }
 
+// The score, the free attacks and the last attack's result of a main screen.
+template <class State>
+void stormHead(const LayoutNode* root, const State& state, const std::string& result) {
+    const auto& self = state.self_info;
+    cardscreen::label(root, "txt_score", reply::text("panel_ActivityHAFB_score", {static_cast<long long>(state.score())}));
+    cardscreen::label(root, "txt_free",
+                      reply::text("panel_ActivityHAFB_free", {static_cast<long long>(self ? self->free_fire() : 0),
+                                                              static_cast<long long>(self ? self->free_bomb() : 0)}));
+    cardscreen::label(root, "txt_result", result);
+}
+
+void stormCaptions(const LayoutNode* root) {
+    cardscreen::label(root, "btn_reward/txt_name", reply::text("panel_ActivityHAFB_reward"));
+    cardscreen::label(root, "btn_rank/txt_name", reply::text("panel_ActivityJDGZ_rank"));
+}
+
 }  // namespace
 
 // ---- the coastal storm ----
@@ -74,8 +90,7 @@ std::shared_ptr<ActivityHAFBPanel> ActivityHAFBPanel::open() {
     for (int type = 1; type <= 3; ++type)
         cardscreen::label(root, "btn_attack_" + std::to_string(type) + "/txt_name",
                    reply::text("panel_ActivityHAFB_attack_" + std::to_string(type)));
-    cardscreen::label(root, "btn_reward/txt_name", reply::text("panel_ActivityHAFB_reward"));
-    cardscreen::label(root, "btn_rank/txt_name", reply::text("panel_ActivityJDGZ_rank"));
+    stormCaptions(root);
     p->redraw();
     return p;
 }
@@ -84,12 +99,7 @@ void ActivityHAFBPanel::redraw() {
     auto* sys = ActivityHAFBSystem::find();
     if (!sys) return;
     const auto* root = layout.get();
-    const auto& self = sys->state.self_info;
-    cardscreen::label(root, "txt_score", reply::text("panel_ActivityHAFB_score", {static_cast<long long>(sys->state.score())}));
-    cardscreen::label(root, "txt_free",
-               reply::text("panel_ActivityHAFB_free", {static_cast<long long>(self ? self->free_fire() : 0),
-                                                       static_cast<long long>(self ? self->free_bomb() : 0)}));
-    cardscreen::label(root, "txt_result", result);
+    stormHead(root, sys->state, result);
     cardscreen::show(root, "btn_reward/dot", sys->FGWJFlagFunc());
     for (int type = 1; type <= 3; ++type)
         cardscreen::label(root, "btn_attack_" + std::to_string(type) + "/txt_cost",
@@ -130,8 +140,7 @@ std::shared_ptr<ActivityLTHZPanel> ActivityLTHZPanel::open() {
     cardscreen::label(root, "txt_title", reply::text("Activity_LTHZ_title"));
     cardscreen::label(root, "btn_attack_1/txt_name", reply::text("Activity_LTHZ_one"));
     cardscreen::label(root, "btn_attack_2/txt_name", reply::text("Activity_LTHZ_ten"));
-    cardscreen::label(root, "btn_reward/txt_name", reply::text("panel_ActivityHAFB_reward"));
-    cardscreen::label(root, "btn_rank/txt_name", reply::text("panel_ActivityJDGZ_rank"));
+    stormCaptions(root);
     p->redraw();
     return p;
 }
@@ -140,12 +149,7 @@ void ActivityLTHZPanel::redraw() {
     auto* sys = ActivityLTHZSystem::find();
     if (!sys) return;
     const auto* root = layout.get();
-    const auto& self = sys->state.self_info;
-    cardscreen::label(root, "txt_score", reply::text("panel_ActivityHAFB_score", {static_cast<long long>(sys->state.score())}));
-    cardscreen::label(root, "txt_free",
-               reply::text("panel_ActivityHAFB_free", {static_cast<long long>(self ? self->free_fire() : 0),
-                                                       static_cast<long long>(self ? self->free_bomb() : 0)}));
-    cardscreen::label(root, "txt_result", result);
+    stormHead(root, sys->state, result);
     cardscreen::show(root, "btn_reward/dot", sys->canOpenNew().has_value());
     cardscreen::label(root, "btn_attack_1/txt_cost", reply::text("panel_ActivityHAFB_price", {sys->oneCost()}));
     cardscreen::label(root, "btn_attack_2/txt_cost", reply::text("panel_ActivityHAFB_price", {sys->tenCost()}));
