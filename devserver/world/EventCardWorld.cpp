@@ -11,13 +11,18 @@
 // paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
 // shot and drops a small gold pack per shot; any score reward can be claimed once.
 // The anniversary review: one free low challenge, books at 20 gems; a fight
-// spends a book and wins the stage's event item; a combine spends one of
-// each item of edition one.
+// spends a book, wins the stage's event item and plays the recorded battle
+// (a sweep sends its result instead); a combine spends one of each item of
+// edition one.
 
 #include <string>
 
+#include <google/protobuf/text_format.h>
+
+#include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "battle.pb.h"
 #include "festival.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
@@ -268,6 +273,23 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
 
 // ---- the anniversary review ----
 
+// A fight is the recorded battle of the review's battle type, won; a sweep
+// gives its result at once instead.
+void cardReviewBattle(const msg::DceAnniversaryReview& q, Exchange& ex) {
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    start.set_type(45);
+    start.mutable_atktac()->set_uid(ex.uid());
+    if (q.sweep() != 0) {
+        msg::DseBattleStartBySweep sweep;
+        *sweep.add_battlelist() = start;
+        ex.reply(sweep);
+        return;
+    }
+    ex.reply(start);
+    ex.reply("DseBattleInfo", kRecordedBattleInfo);
+}
+
 void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
     auto& e = cardEvent(ex, "anniversaryReview");
     if (!e.contains("books")) {
@@ -340,6 +362,7 @@ void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
     }
     for (const auto& w : e["wins"]) info->add_stage_win_list(static_cast<int>(jsonInt(w)));
     ex.reply(r);
+    if (result == 0 && q.opt() == 2) cardReviewBattle(q, ex);
     if (result == 0 && q.opt() == 4) pushPlayer(ex);
 }
 

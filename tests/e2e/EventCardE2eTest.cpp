@@ -4,7 +4,8 @@
 // cards, a tap on a card turns it and shows the world's first prize there,
 // and a ticket is spent; a turn the server refuses shows its text. The
 // coastal storm's entry opens its screen, whose first attack is paid by a
-// free fire and shows its drop. Nothing waits afterwards: no loading frame,
+// free fire and shows its drop; the anniversary review's sweep shows what
+// the swept battle gave. Nothing waits afterwards: no loading frame,
 // no touch lock.
 
 #include <algorithm>
@@ -18,7 +19,9 @@
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/CardFlipSystems.h"
+#include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/StormSystems.h"
+#include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/CardFlipScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/game/utils/Config_LocaleText.h"
@@ -147,4 +150,26 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     ASSERT_TRUE(test::press(test::at(*screen, "btn_close")));
     ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto& review = ActivitySZNHGSystem::instance();
+    ASSERT_TRUE(review.pkgData.has());
+    EXPECT_EQ(review.pkgData->act_info().challenge_books().free_low_challenge(), 1);
+
+    // The first stage's sweep spends the free challenge and shows the battle's drops.
+    auto screen = ActivitySZNHGPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen->button("stage_1/btn_sweep")));
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepResultPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(ActivitySZNHGSweepResultPanel::panel()->lines.size(), 1u);
+    EXPECT_EQ(review.getCountByID(17), 1) << "the stage's event item";
+    EXPECT_EQ(review.pkgData->act_info().challenge_books().free_low_challenge(), 0);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -112,6 +112,11 @@ void ActivitySZNHGSystem::FightByType(int k) {
     if (auto* s = sznhgSender()) s->DceAnniversaryReview(2, k);
 }
 
+void ActivitySZNHGSystem::SweepByType(int k) {
+    cardevent::noImageWait();
+    if (auto* s = sznhgSender()) s->DceAnniversaryReview(2, k, 1);
+}
+
 void ActivitySZNHGSystem::ComposeFunc(int composeid) {
     cardevent::noImageWait();
     if (auto* s = sznhgSender()) s->DceAnniversaryReview(3, std::nullopt, std::nullopt, composeid);

@@ -41,6 +41,8 @@ public:
     int getCountByID(int id) const;
     void BuyChallengeByType(int k);
     void FightByType(int k);
+    // A fight of stage kind k swept: the server answers with the sweep's result.
+    void SweepByType(int k);
     void ComposeFunc(int composeid);
     void openSweepResultPanel(const msg::DseBattleStartBySweep& pkg);
     // The catalogue's flag of the event is on and the switch has not ended.

@@ -39,7 +39,11 @@ std::shared_ptr<ActivitySZNHGPanel> ActivitySZNHGPanel::open() {
                 sys->FightByType(k);
             }
         });
+        cardscreen::tap(root, stage + "/btn_sweep/btn", [k] {
+            if (auto* sys = ActivitySZNHGSystem::find()) sys->SweepByType(k);
+        });
         cardscreen::label(root, stage + "/btn_fight/txt_name", reply::text("panel_ActivitySZNHG_fight"));
+        cardscreen::label(root, stage + "/btn_sweep/txt_name", reply::text("panel_ActivitySZNHG_sweep"));
     }
     cardscreen::tap(root, "btn_buy/btn", [] { ActivitySZNHGBuyPanel::open(); });
     cardscreen::tap(root, "btn_compose/btn", [] { ActivitySZNHGHCPanel::open(); });
