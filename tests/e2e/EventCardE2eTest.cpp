@@ -18,6 +18,9 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/events/CardFlipSystems.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/StormSystems.h"
@@ -172,4 +175,34 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
     EXPECT_EQ(review.getCountByID(17), 1) << "the stage's event item";
     EXPECT_EQ(review.pkgData->act_info().challenge_books().free_low_challenge(), 0);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    auto screen = ActivitySZNHGPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen->button("stage_1/btn_fight")));
+    EXPECT_EQ(ActivitySZNHGSystem::instance().EnemyType, 1);
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    EXPECT_FALSE(ActivitySZNHGPanel::isOpen()) << "the battle closes the event screen";
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));
+
+    // Back at the home port the running event opens again, with the fight counted.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && ActivitySZNHGPanel::isOpen(); }, 30))
+        << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
+    EXPECT_EQ(ActivitySZNHGSystem::instance().getCountByID(17), 1) << "the first stage's event item";
 }
