@@ -1,12 +1,393 @@
 // The world of card flips, coastal storm and thunder bombing, the anniversary review.
 // Costs are fixed; no balance rules.
+//
+// Card flips: a deal is the nine prizes of the event's "deck" (1 to 9 small
+// gold packs; a test may replace the list through /control/state); the k-th
+// card turned shows the k-th prize, whatever board position the player chose. The refit flip has
+// three free turns, then a turn costs 10 gems and a new deal 100; the lucky
+// flip starts with five tickets, a turn takes one and a new deal costs 50
+// gems; its ranking puts the player first with a point per card turned.
+// Coastal storm and thunder bombing: three free fires and one free bomb; a
+// paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
+// shot and drops a small gold pack per shot; any score reward can be claimed once.
+// The anniversary review: one free low challenge, books at 20 gems; a fight
+// spends a book, wins the stage's event item and plays the recorded battle
+// (a sweep sends its result instead); a combine spends one of each item of
+// edition one.
 
+#include <string>
+
+#include <google/protobuf/text_format.h>
+
+#include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "battle.pb.h"
+#include "festival.pb.h"
+#include "login.pb.h"
+#include "lottery.pb.h"
 
-namespace kh::devserver {
+namespace kh::devserver::world {
 
-void world::addEventCardWorld(nlohmann::json&) {}
+namespace {
 
-void world::addEventCardRules(Rules&) {}
+using nlohmann::json;
 
-}  // namespace kh::devserver
+// The prizes and drops: small gold packs.
+constexpr int kCardPrizeItem = 1001;
+constexpr long long kCardRefitTurnGems = 10;
+constexpr long long kCardRefitRestartGems = 100;
+constexpr long long kCardLuckyRestartGems = 50;
+constexpr long long kCardAttackGems = 50;
+constexpr long long kCardTenShotGems = 450;
+constexpr long long kCardBookGems = 20;
+
+json cardDeck() {
+    json deck = json::array();
+    for (int k = 1; k <= 9; ++k) deck.push_back({{"type", 1}, {"id", kCardPrizeItem}, {"count", k}});
+    return deck;
+}
+
+json& cardEvent(Exchange& ex, const char* name) { return ex.state()["events"][name]; }
+
+void cardDropList(const json& list, msg::DropList& out) {
+    out.Clear();
+    if (!list.is_array()) return;
+    for (const auto& d : list) {
+        auto* drop = out.add_droplist();
+        drop->set_type(static_cast<int>(jsonInt(d.value("type", json(0)))));
+        drop->set_id(static_cast<int>(jsonInt(d.value("id", json(0)))));
+        drop->set_count(static_cast<int>(jsonInt(d.value("count", json(0)))));
+    }
+}
+
+// The deal of an event: its cards, the positions turned and the prizes shown in turning order.
+struct CardTurns {
+    json cards = json::array(), opened = json::array(), rewards = json::array(), real = json::array();
+};
+
+CardTurns cardTurns(const json& e) {
+    CardTurns t;
+    if (e.contains("cards")) t.cards = e["cards"];
+    if (e.contains("opened")) t.opened = e["opened"];
+    if (e.contains("rewards")) t.rewards = e["rewards"];
+    if (e.contains("real")) t.real = e["real"];
+    return t;
+}
+
+void cardNewDeal(json& e) {
+    e["cards"] = e.contains("deck") ? e["deck"] : cardDeck();
+    e["opened"] = json::array();
+    e["rewards"] = json::array();
+    e["real"] = json::array();
+}
+
+// Turns position `pos`: 0 when it is turned, else the code of the refusal.
+int cardTurn(json& e, int pos) {
+    const auto t = cardTurns(e);
+    if (t.cards.empty() || pos < 1 || pos > 9) return 3;
+    for (const auto& p : t.opened)
+        if (jsonInt(p) == pos) return 3;
+    const std::size_t k = t.opened.size();
+    if (k >= t.cards.size()) return 5;
+    e["opened"].push_back(pos);
+    e["rewards"].push_back(t.cards[k]);
+    e["real"].push_back(static_cast<int>(k + 1));
+    return 0;
+}
+
+template <class Ints>
+void cardInts(const json& list, Ints* out) {
+    out->Clear();
+    for (const auto& v : list) out->Add(static_cast<int>(jsonInt(v)));
+}
+
+// ---- the refit card flip ----
+
+void cardRefitRule(const msg::DceModernMod& q, Exchange& ex) {
+    auto& e = cardEvent(ex, "refitFlip");
+    if (!e.contains("free")) e["free"] = 3;
+    int ret = 0;
+    switch (q.opcode()) {
+        case 2:
+            cardNewDeal(e);
+            e["paper"] = q.paperid();
+            break;
+        case 3: {
+            const bool free = jsonInt(e["free"]) > 0;
+            if (!free && playerFigure(ex.state(), "cash") < kCardRefitTurnGems) {
+                ret = 3;
+                break;
+            }
+            ret = cardTurn(e, q.pos());
+            if (ret != 0) break;
+            if (free)
+                e["free"] = jsonInt(e["free"]) - 1;
+            else
+                addToPlayer(ex.state(), "cash", -kCardRefitTurnGems);
+            break;
+        }
+        case 4:
+            if (playerFigure(ex.state(), "cash") < kCardRefitRestartGems) {
+                ret = 3;
+                break;
+            }
+            addToPlayer(ex.state(), "cash", -kCardRefitRestartGems);
+            cardNewDeal(e);
+            e["paper"] = 0;
+            break;
+        default: break;
+    }
+    msg::DseModernMod r;
+    r.set_ret(ret);
+    r.set_opcode(q.opcode());
+    r.set_opentimes(static_cast<int>(jsonInt(e["free"])));
+    const auto t = cardTurns(e);
+    auto* d = r.mutable_data();
+    d->set_paperid(static_cast<int>(jsonInt(e.value("paper", json(0)))));
+    cardDropList(t.cards, *d->mutable_cardlist());
+    cardInts(t.opened, d->mutable_openedpos());
+    cardInts(t.real, d->mutable_realopenedpos());
+    cardDropList(t.rewards, *d->mutable_openedreward());
+    ex.reply(r);
+    if (ret == 0 && (q.opcode() == 3 || q.opcode() == 4)) pushPlayer(ex);
+}
+
+// ---- the lucky card flip ----
+
+void cardLuckyRule(const msg::DceCenterLuckyCard& q, Exchange& ex) {
+    auto& e = cardEvent(ex, "luckyFlip");
+    if (!e.contains("tickets")) e["tickets"] = 5;
+    int ret = 0;
+    switch (q.opcode()) {
+        case 2: cardNewDeal(e); break;
+        case 3:
+            if (jsonInt(e["tickets"]) <= 0) {
+                ret = 5;
+                break;
+            }
+            ret = cardTurn(e, q.pos());
+            if (ret == 0) {
+                e["tickets"] = jsonInt(e["tickets"]) - 1;
+                e["score"] = jsonInt(e.value("score", json(0))) + 1;
+            }
+            break;
+        case 4:
+            if (playerFigure(ex.state(), "cash") < kCardLuckyRestartGems) {
+                ret = 5;
+                break;
+            }
+            addToPlayer(ex.state(), "cash", -kCardLuckyRestartGems);
+            cardNewDeal(e);
+            break;
+        default: break;
+    }
+    msg::DseCenterLuckyCard r;
+    r.set_ret(ret);
+    r.set_opcode(q.opcode());
+    r.set_ticketcount(static_cast<int>(jsonInt(e["tickets"])));
+    r.set_totalcash(static_cast<int>(jsonInt(e.value("charged", json(0)))));
+    const auto t = cardTurns(e);
+    cardDropList(t.cards, *r.mutable_cardlist());
+    cardInts(t.opened, r.mutable_openedpos());
+    cardInts(t.real, r.mutable_realopenedpos());
+    cardDropList(t.rewards, *r.mutable_openedreward());
+    if (q.opcode() == 5) {
+        auto* own = r.add_rankdata();
+        own->set_uid(ex.uid());
+        own->set_name(playerRecord(ex.state()).name());
+        own->set_rank(1);
+        own->set_score(static_cast<int>(jsonInt(e.value("score", json(0)))));
+        auto* other = r.add_rankdata();
+        other->set_uid("20002");
+        other->set_name("Harbour Master");
+        other->set_rank(2);
+        other->set_score(0);
+    }
+    ex.reply(r);
+    if (ret == 0 && q.opcode() == 4) pushPlayer(ex);
+}
+
+// ---- the coastal storm and the thunder bombing ----
+
+// One attack event's answer: the request's form, the player's score and counts,
+// the drops of an attack and the ranking.
+template <class Request, class Reply>
+void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunder) {
+    auto& e = cardEvent(ex, name);
+    if (!e.contains("free_fire")) {
+        e["free_fire"] = 3;
+        e["free_bomb"] = 1;
+        e["score"] = 0;
+        e["gifts"] = json::array();
+    }
+    int res = 0;
+    int shots = 0;
+    if (q.opt() == 1) {
+        for (const auto& g : e["gifts"])
+            if (jsonInt(g) == q.gift_score()) res = 4;
+        if (res == 0) e["gifts"].push_back(q.gift_score());
+    } else if (q.opt() == 2) {
+        // Thunder bombing: 2 one shot, 3 ten shots; coastal storm: types 1-3, one shot each.
+        shots = thunder && q.sub_type() == 3 ? 10 : 1;
+        const char* free = thunder || q.sub_type() == 2 ? "free_bomb" : "free_fire";
+        if (q.sub_type() != 3 && jsonInt(e[free]) > 0) {
+            e[free] = jsonInt(e[free]) - 1;
+        } else {
+            const long long price = shots == 10 ? kCardTenShotGems : kCardAttackGems;
+            if (playerFigure(ex.state(), "cash") < price)
+                res = 2;
+            else
+                addToPlayer(ex.state(), "cash", -price);
+        }
+        if (res == 0) e["score"] = jsonInt(e["score"]) + 10 * shots;
+    }
+    Reply r;
+    r.set_opt(q.opt());
+    r.set_sub_type(q.sub_type());
+    r.set_gift_score(q.gift_score());
+    r.set_res(res);
+    auto* self = r.mutable_self_info();
+    self->set_score(static_cast<int>(jsonInt(e["score"])));
+    self->set_free_fire(static_cast<int>(jsonInt(e["free_fire"])));
+    self->set_free_bomb(static_cast<int>(jsonInt(e["free_bomb"])));
+    for (const auto& g : e["gifts"]) self->add_gift_list(static_cast<int>(jsonInt(g)));
+    if (q.opt() == 2 && res == 0) {
+        for (int i = 0; i < shots; ++i) {
+            auto* d = r.mutable_drop_list()->add_droplist();
+            d->set_type(1);
+            d->set_id(kCardPrizeItem);
+            d->set_count(1);
+        }
+    }
+    if (q.opt() == 3) {
+        auto* own = r.add_rank_list();
+        own->set_uid(ex.uid());
+        own->set_name(playerRecord(ex.state()).name());
+        own->set_score(self->score());
+        r.set_rank(1);
+    }
+    ex.reply(r);
+    if (q.opt() == 2 && res == 0) pushPlayer(ex);
+}
+
+// ---- the anniversary review ----
+
+// A fight is the recorded battle of the review's battle type, won; a sweep
+// gives its result at once instead.
+void cardReviewBattle(const msg::DceAnniversaryReview& q, Exchange& ex) {
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    start.set_type(45);
+    start.mutable_atktac()->set_uid(ex.uid());
+    if (q.sweep() != 0) {
+        msg::DseBattleStartBySweep sweep;
+        *sweep.add_battlelist() = start;
+        ex.reply(sweep);
+        return;
+    }
+    ex.reply(start);
+    ex.reply("DseBattleInfo", kRecordedBattleInfo);
+}
+
+void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
+    auto& e = cardEvent(ex, "anniversaryReview");
+    if (!e.contains("books")) {
+        e["books"] = {{"free_low_challenge", 1}, {"low_buyed_no", 0}, {"mid_buyed_no", 0}, {"high_buyed_no", 0}};
+        e["items"] = json::object();
+        e["wins"] = json::array();
+    }
+    static const char* kBooks[] = {"low_buyed_no", "mid_buyed_no", "high_buyed_no"};
+    const int stage = q.stage() >= 1 && q.stage() <= 3 ? q.stage() : 0;
+    int result = 0;
+    switch (q.opt()) {
+        case 2: {
+            if (stage == 0) {
+                result = 5;
+                break;
+            }
+            auto& books = e["books"];
+            const char* bought = kBooks[stage - 1];
+            if (stage == 1 && jsonInt(books["free_low_challenge"]) > 0)
+                books["free_low_challenge"] = jsonInt(books["free_low_challenge"]) - 1;
+            else if (jsonInt(books[bought]) > 0)
+                books[bought] = jsonInt(books[bought]) - 1;
+            else {
+                result = 3;
+                break;
+            }
+            // Edition one's event items: 17, 18, 19 for the three stages.
+            const std::string item = std::to_string(16 + stage);
+            e["items"][item] = jsonInt(e["items"].value(item, json(0))) + 1;
+            e["wins"].push_back(stage);
+            break;
+        }
+        case 3: {
+            for (const char* item : {"17", "18", "19"})
+                if (jsonInt(e["items"].value(item, json(0))) <= 0) result = 4;
+            if (result != 0) break;
+            for (const char* item : {"17", "18", "19"}) e["items"][item] = jsonInt(e["items"][item]) - 1;
+            break;
+        }
+        case 4:
+            if (stage == 0) {
+                result = 5;
+                break;
+            }
+            if (playerFigure(ex.state(), "cash") < kCardBookGems) {
+                result = 2;
+                break;
+            }
+            addToPlayer(ex.state(), "cash", -kCardBookGems);
+            e["books"][kBooks[stage - 1]] = jsonInt(e["books"][kBooks[stage - 1]]) + 1;
+            break;
+        default: break;
+    }
+    msg::DseAnniversaryReview r;
+    r.set_opt(q.opt());
+    r.set_stage(q.stage());
+    r.set_sweep(q.sweep());
+    r.set_composeid(q.composeid());
+    r.set_result(result);
+    auto* info = r.mutable_act_info();
+    auto* books = info->mutable_challenge_books();
+    books->set_free_low_challenge(static_cast<int>(jsonInt(e["books"]["free_low_challenge"])));
+    books->set_low_buyed_no(static_cast<int>(jsonInt(e["books"]["low_buyed_no"])));
+    books->set_mid_buyed_no(static_cast<int>(jsonInt(e["books"]["mid_buyed_no"])));
+    books->set_high_buyed_no(static_cast<int>(jsonInt(e["books"]["high_buyed_no"])));
+    for (const auto& [id, num] : e["items"].items()) {
+        auto* item = info->add_itemlist();
+        item->set_id(std::stoi(id));
+        item->set_num(static_cast<int>(jsonInt(num)));
+    }
+    for (const auto& w : e["wins"]) info->add_stage_win_list(static_cast<int>(jsonInt(w)));
+    ex.reply(r);
+    if (result == 0 && q.opt() == 2) cardReviewBattle(q, ex);
+    if (result == 0 && q.opt() == 4) pushPlayer(ex);
+}
+
+}  // namespace
+
+void addEventCardWorld(nlohmann::json& world) {
+    addEventSwitch(world, 107, "100|0|0");             // restart price, no blueprint to put in
+    addEventSwitch(world, 109, "3000|500|0|50|0|1");   // recharge base and step, restart price, level 1
+    addEventSwitch(world, 97, "0|50|50|50");           // the gems of the three attack types
+    addEventSwitch(world, 127, "0|50|450|50|450|0|0|0|0");
+    addEventSwitch(world, 96, "1");                    // the first edition
+    world["state"]["events"]["luckyFlip"]["deck"] = cardDeck();
+    world["state"]["events"]["refitFlip"]["deck"] = cardDeck();
+}
+
+void addEventCardRules(Rules& rules) {
+    rules.on<msg::DceModernMod>(cardRefitRule);
+    rules.on<msg::DceCenterLuckyCard>(cardLuckyRule);
+    rules.on<msg::DceCoastalStormOp>([](const msg::DceCoastalStormOp& q, Exchange& ex) {
+        cardStormRule<msg::DceCoastalStormOp, msg::DseCoastalStormOp>(q, ex, "coastalStorm", false);
+    });
+    rules.on<msg::DceThunderBombingOp>([](const msg::DceThunderBombingOp& q, Exchange& ex) {
+        cardStormRule<msg::DceThunderBombingOp, msg::DseThunderBombingOp>(q, ex, "thunderBombing", true);
+    });
+    rules.on<msg::DceAnniversaryReview>(cardReviewRule);
+}
+
+}  // namespace kh::devserver::world

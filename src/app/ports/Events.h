@@ -284,6 +284,10 @@ public:
         Port<void(const msg::DseRankList&)> ActivityPowerContestSystem{"ActivityPowerContestSystem.OpenPanel"};
         Port<void(const msg::DseRankList&)> ActivityRiraruRankPanel{"ActivityRiraruRankPanel.new"};
     } RankList;
+    // ---- card flips: the battlefield-aid ranking the refit flip opens ----
+    struct {
+        Port<void(int fieldType)> open{"ZhanDiYuanZhuRankPanel.new"};
+    } ZhanDiYuanZhuRankPanel;
 };
 
 inline Events& events() { return Events::instance(); }

@@ -292,7 +292,7 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseRobberyOneKey", "res: 7", {"AlertAutoPlunderResultPanel.PkgFresh(DseRobberyOneKey)"}, {}, true},
         {"DseRobberyOneKey", "res: 3", {"AlertAutoPlunderResultPanel.close"}, {"panel_AlertAutoPlunderPanel_result_wind_3"}, true},
         {"DseRobberyOneKey", "res: 12", {"AlertAutoPlunderResultPanel.close"}, {"Auto plunder finished (12)."}, true},
-        {"DseCaptureOneKeyCompose", "res: 3", {}, {"panel_ActivitySZNHGBuyPanel_error_wind_3"}, true},
+        {"DseCaptureOneKeyCompose", "res: 3", {}, {"You have no challenge books left."}, true},
         {"DseCaptureOneKeyCompose", "res: 0", {"PlunderPanel.OneKeyComposeFinish(DseCaptureOneKeyCompose)"}, {}, true},
     });
 }

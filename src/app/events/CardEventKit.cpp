@@ -1,0 +1,77 @@
+#include "app/events/CardEventKit.h"
+
+#include <algorithm>
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/library/TableEngine.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+
+namespace kh::cardevent {
+
+long long para(int switchId, int n) {
+    if (n < 1 || !ModelManager::exists()) return 0;
+    const auto rec = ModelManager::instance().getModelDataByID(switchId);
+    if (!rec) return 0;
+    std::string text = rec->para;
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+    int pos = 1;
+    std::size_t from = 0;
+    while (pos < n) {
+        const auto bar = text.find('|', from);
+        if (bar == std::string::npos) return 0;
+        from = bar + 1;
+        ++pos;
+    }
+    const auto end = text.find('|', from);
+    return library::toint(std::string_view(text).substr(from, end == std::string::npos ? std::string::npos : end - from));
+}
+
+long long endTime(int switchId) {
+    if (!ModelManager::exists()) return 0;
+    const auto rec = ModelManager::instance().getModelDataByID(switchId);
+    return rec ? rec->endTime : 0;
+}
+
+bool online(int switchId) {
+    if (!ModelManager::exists()) return false;
+    const auto model = ModelManager::instance().getModelByID(switchId);
+    return model && model->isOnline();
+}
+
+void noImageWait() {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
+long long gems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+int level() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+
+void chestRewards(const msg::DropList& drops, int source) {
+    if (!ModelPorts::exists()) return;
+    ModelPorts::instance().BagChestOpenPanel.open({drops.droplist().begin(), drops.droplist().end()}, source);
+}
+
+void tenRewards(const msg::DropList& drops, int source) {
+    // The item-reward window, with the number of the event that shows it.
+    if (ReplyPorts::exists()) ReplyPorts::instance().DayMissionScreens.bagTenOpen(drops, source);
+}
+
+}  // namespace kh::cardevent
+
+#include "app/kit/GlobalSystem.h"
+
+namespace kh::cardevent {
+
+std::string prizeText(const msg::DropData& drop) {
+    std::string name;
+    const auto shown = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id(), drop.count());
+    if (const auto* rec = std::get_if<DropRecord>(&shown)) name = rec->name;
+    if (name.empty()) name = std::to_string(drop.id());
+    return name + " x" + std::to_string(drop.count());
+}
+
+}  // namespace kh::cardevent

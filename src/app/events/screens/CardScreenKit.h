@@ -1,0 +1,18 @@
+#pragma once
+// What the card-flip, storm and anniversary-review screens share: a label's
+// text, a node's visibility and a button's one tap, each by its path below
+// the screen's root (nothing when the path names no such node).
+
+#include <functional>
+#include <string>
+
+#include "app/kit/LayoutLoader.h"
+
+namespace kh::cardscreen {
+
+void label(const LayoutNode* root, const std::string& path, const std::string& text);
+void show(const LayoutNode* root, const std::string& path, bool visible);
+// Replaces the button's listeners (rows are redrawn, so a previous tap goes).
+void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
+
+}  // namespace kh::cardscreen

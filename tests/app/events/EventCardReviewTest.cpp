@@ -1,0 +1,117 @@
+// The anniversary review: the edition's face and enemy names, the reply that
+// builds the event screen once and refreshes it after, the combine screen's
+// showing, the end of the event after a battle, and the sweep result.
+
+#include <gtest/gtest.h>
+
+#include "EventCardWorld.h"
+#include "app/events/ActivitySZNHGSystem.h"
+#include "app/events/screens/AnniversaryReviewScreens.h"
+#include "app/game/models/ServerClock.h"
+#include "app/ports/Events.h"
+
+using namespace kh;
+
+namespace {
+
+ActivitySZNHGSystem& review() { return ActivitySZNHGSystem::instance(); }
+
+}  // namespace
+
+TEST(EventCardReview, EachEditionNamesItsEntryAndItsEnemies) {
+    struct Case {
+        const char* para;
+        const char* title;
+        const char* normal;
+        const char* press;
+        int item1;
+        int enemyType;
+        const char* enemy;
+    };
+    const Case cases[] = {
+        {"1", "ActivitySZNHG_desc_title", "w_activity_icon_three_year.png", "w_activity_icon_three_year_a.png", 17, 3,
+         "panel_ActivitySZNHG_enemy_name_3"},
+        {"2", "ActivitySZNHG_zqdzz_title", "w_activity_icon_mid_autumn.png", "w_activity_icon_mid_autumn_a.png", 26, 1,
+         "panel_ActivitySZNHG_enemy_name_4"},
+        {"3", "ActivitySZNHG_sddzz_title", "christmas_snata.png", "christmas_snata_active.png", 26, 1,
+         "panel_ActivitySZNHG_enemy_name_7"},
+        {"4", "ActivitySZNHG_hjjdzz_title", "navy_san_active.png", "navy_san_active.png", 26, 5,
+         "panel_ActivitySZNHG_enemy_name_12"},
+        {"9", "ActivitySZNHG_sddzz_title", "christmas_snata.png", "christmas_snata_active.png", 0, 1, ""},
+    };
+    for (const auto& c : cases) {
+        test::EventCardWorld w;
+        w.switchOn(96, c.para);
+        review().EnemyType = c.enemyType;
+        EXPECT_EQ(review().GetActivityName(), c.title) << c.para;
+        EXPECT_EQ(review().GetActivityNormalPic(), c.normal);
+        EXPECT_EQ(review().GetActivityPressPic(), c.press);
+        EXPECT_EQ(review().getActivityitemByType(1), c.item1);
+        EXPECT_EQ(review().enemyNameKey(), c.enemy);
+        const auto face = ports::events().ActivityEventOpener.face(96);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->normal, c.normal) << "the bar shows the edition's icons";
+    }
+}
+
+TEST(EventCardReview, TheInfoReplyBuildsTheScreenOnceAndRefreshesAfter) {
+    test::EventCardWorld w;
+    w.switchOn(96, "1");
+    w.table("threeYearsBattle.txt", "1\tFirst\t1\t1\ta\ta\t1\n2\tOther\t1\t1\ta\ta\t2\n3\tSecond\t1\t1\ta\ta\t1\n");
+    w.clearSent();
+    w.open(96);
+    EXPECT_TRUE(w.waiting());
+    EXPECT_EQ(w.last<msg::DceAnniversaryReview>().opt(), 1);
+    w.deliverText<msg::DseAnniversaryReview>(
+        "opt: 1 result: 0 act_info { challenge_books { free_low_challenge: 1 } itemlist { id: 17 num: 2 } }");
+    EXPECT_FALSE(w.waiting());
+    ASSERT_TRUE(ActivitySZNHGPanel::isOpen());
+    EXPECT_FALSE(review().OpenPanel);
+    EXPECT_EQ(review().getCountByID(17), 2);
+    EXPECT_EQ(review().getCountByID(18), 0) << "an item the reply does not list";
+    ASSERT_TRUE(review().getThreeYearsBattleByType(2));
+    EXPECT_EQ(review().getThreeYearsBattleByType(2)->name, "Second") << "the second stage of this edition";
+
+    // A fight names the enemy fleet first; a refused reply keeps the stored state.
+    auto screen = ActivitySZNHGPanel::panel();
+    w.clearSent();
+    ASSERT_TRUE(test::cardTap(screen->button("stage_2/btn_fight")));
+    EXPECT_EQ(review().EnemyType, 2);
+    EXPECT_EQ(w.last<msg::DceAnniversaryReview>().opt(), 2);
+    EXPECT_EQ(w.last<msg::DceAnniversaryReview>().stage(), 2);
+    w.deliverText<msg::DseAnniversaryReview>("opt: 2 result: 3");
+    EXPECT_TRUE(w.toasted("panel_ActivitySZNHGBuyPanel_error_wind_3"));
+    EXPECT_EQ(review().getCountByID(17), 2);
+
+    // A combine reply shows the combine screen only with a recipe.
+    ActivitySZNHGHCPanel::open();
+    w.deliverText<msg::DseAnniversaryReview>("opt: 3 composeid: 0 result: 0 act_info { itemlist { id: 17 num: 1 } }");
+    EXPECT_FALSE(ActivitySZNHGHCPanel::panel()->shown);
+    EXPECT_EQ(review().getCountByID(17), 1);
+    w.deliverText<msg::DseAnniversaryReview>("opt: 3 composeid: 4 result: 0");
+    EXPECT_TRUE(ActivitySZNHGHCPanel::panel()->shown);
+    EXPECT_EQ(BasePanel::getPanelCount(), 2) << "no second event screen";
+}
+
+TEST(EventCardReview, AFinishedBattleReopensTheEventOnlyWhileItRuns) {
+    test::EventCardWorld w;
+    w.clockAt(1000000);
+    w.switchOn(96, "1", 2000000);
+    auto& port = ports::events().ActivitySZNHGSystem;
+    EXPECT_TRUE(port.IsOpenFlag());
+    w.clockAt(2000001);
+    EXPECT_FALSE(port.IsOpenFlag()) << "past its end time";
+    w.clearSent();
+    port.OpenPanelFunc();
+    EXPECT_EQ(w.sentCount("DceAnniversaryReview"), 1);
+}
+
+TEST(EventCardReview, ASweepOfTheEventShowsWhatEachBattleGave) {
+    test::EventCardWorld w;
+    w.deliverText<msg::DseBattleStartBySweep>(
+        "battlelist { type: 45 droplist { droplist { type: 1 id: 1 count: 50 } } } "
+        "battlelist { type: 45 droplist { droplist { type: 1 id: 1 count: 70 } } }");
+    auto result = ActivitySZNHGSweepResultPanel::panel();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->lines, (std::vector<std::string>{"1 x50", "1 x70"}));
+}

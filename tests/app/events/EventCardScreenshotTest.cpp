@@ -1,0 +1,44 @@
+// The lucky card flip's board drawn with the placeholder art by the SDL2
+// backend (offscreen driver): a deal with two cards turned, the tickets, the
+// gems to the next ticket and the best two of the ranking, compared with the
+// committed reference in data/. KH_UPDATE_REFERENCE=1 rewrites it.
+
+#include "EventCardWorld.h"
+#include "ScreenshotCompare.h"
+#include "TestPaths.h"
+#include "app/events/screens/CardFlipScreens.h"
+
+namespace kh::test {
+namespace {
+
+TEST(EventCardScreenshot, TheLuckyFlipBoardWithTwoCardsTurned) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    EventCardWorld w(std::move(backend));
+    w.switchOn(109, "3000|500|0|50|0|1");
+    w.text("panel_ActivityXYFP_title", "Lucky Card Flip");
+    w.text("panel_ActivityJDGZ_restart", "New deal");
+    w.text("panel_ActivityJDGZ_rank", "Ranking");
+    w.text("panel_ActivityXYFP_tickets", "Tickets: #0#");
+    w.text("panel_ActivityJDGZ_left", "Cards left: #0#");
+    w.text("panel_ActivityXYFP_next", "#0# more gems to the next ticket");
+    w.text("panel_ActivityXYFP_own_rank", "Your place: #0#   Score: #1#");
+    w.open(109);
+    std::string deal = "cardlist {";
+    for (int k = 1; k <= 9; ++k) deal += " droplist { type: 1 id: 1 count: " + std::to_string(k * 100) + " }";
+    deal += " }";
+    w.deliverText<msg::DseCenterLuckyCard>("ret: 0 opcode: 1 ticketcount: 3 totalcash: 3200 " + deal +
+                                           " openedpos: 2 openedpos: 7 realopenedpos: 1 realopenedpos: 2 "
+                                           "openedreward { droplist { type: 1 id: 1 count: 100 } "
+                                           "droplist { type: 1 id: 1 count: 200 } }");
+    w.deliverText<msg::DseCenterLuckyCard>(
+        "ret: 0 opcode: 5 rankdata { rank: 4 name: 'Me' score: 12 } rankdata { rank: 1 name: 'Ace' score: 90 } "
+        "rankdata { rank: 2 name: 'Bo' score: 60 }");
+    ASSERT_TRUE(XingYunFanPaiPanel::isOpen());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "lucky_card_flip.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/events/data/lucky_card_flip.png");
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,216 @@
+// The coastal storm and the thunder bombing: the client's refusal of an
+// attack the player cannot pay, the opening on the first info reply, how a
+// shot's drops are shown, and the score-reward queries.
+
+#include <algorithm>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "EventCardWorld.h"
+#include "app/events/StormSystems.h"
+#include "app/events/screens/StormScreens.h"
+#include "app/game/models/PlayerOptData.h"
+
+using namespace kh;
+
+namespace {
+
+struct StormWorld : test::EventCardWorld {
+    StormWorld() {
+        switchOn(97, "0|50|100|200");
+        switchOn(127, "0|20|180|30|300|0|0|7|8");
+        table("coastalStormSocre.txt", "1\t100\t1\n2\t200\t1\n3\t300\t1\n");
+        table("thunderBombingSocre.txt", "1\t100\t1\n2\t200\t1\n3\t300\t1\n");
+        clearSent();
+    }
+    void gems(int n) { PlayerOptData::instance().setCash(n); }
+    ActivityHAFBSystem& storm() { return ActivityHAFBSystem::instance(); }
+    ActivityLTHZSystem& thunder() { return ActivityLTHZSystem::instance(); }
+};
+
+}  // namespace
+
+TEST(EventCardStorm, ACoastalAttackThePlayerCannotPayIsRefusedOnTheClient) {
+    struct Case {
+        int gems, freeFire, freeBomb, type;
+        bool sent;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 1, true},     // a free fire
+        {0, 0, 0, 1, false},
+        {50, 0, 0, 1, true},    // the price of type 1
+        {0, 0, 1, 2, true},     // a free bomb
+        {99, 0, 0, 2, false},
+        {199, 5, 5, 3, false},  // type 3 has no free attacks
+        {200, 0, 0, 3, true},
+    };
+    for (const auto& c : cases) {
+        StormWorld w;
+        w.gems(c.gems);
+        w.deliverText<msg::DseCoastalStormOp>("opt: 0 res: 0 self_info { free_fire: " + std::to_string(c.freeFire) +
+                                              " free_bomb: " + std::to_string(c.freeBomb) + " }");
+        w.clearSent();
+        w.storm().Attack(c.type, false);
+        EXPECT_EQ(w.sentCount("DceCoastalStormOp"), c.sent ? 1 : 0) << c.gems << " " << c.type;
+        EXPECT_EQ(w.toasted("GuildNewPortPanel_wind_7"), !c.sent);
+        EXPECT_EQ(w.waiting(), c.sent) << "a sent attack waits for its reply";
+        if (c.sent) {
+            EXPECT_EQ(w.last<msg::DceCoastalStormOp>().opt(), 2);
+            EXPECT_EQ(w.last<msg::DceCoastalStormOp>().sub_type(), c.type);
+            EXPECT_EQ(w.storm().FightType, c.type);
+            EXPECT_FALSE(w.storm().isShowTX);
+        }
+    }
+}
+
+TEST(EventCardStorm, TheFirstInfoReplyOpensTheScreenOnceAndLaterRepliesRefreshIt) {
+    StormWorld w;
+    w.open(97);
+    EXPECT_TRUE(w.waiting());
+    EXPECT_TRUE(w.storm().OpenPanel);
+    EXPECT_EQ(w.last<msg::DceCoastalStormOp>().opt(), 0);
+    w.deliverText<msg::DseCoastalStormOp>("opt: 0 res: 0 gift_score: 4 self_info { score: 150 gift_list: 1 }");
+    EXPECT_FALSE(w.waiting());
+    EXPECT_FALSE(w.storm().OpenPanel);
+    ASSERT_TRUE(ActivityHAFBPanel::isOpen());
+    EXPECT_EQ(w.storm().state.gift_score, 4);
+    EXPECT_FALSE(w.storm().FGWJFlagFunc()) << "the one reached reward is claimed";
+
+    // An attack result shows its drops on the open screen; a ranking opens its screen.
+    w.deliverText<msg::DseCoastalStormOp>(
+        "opt: 2 res: 0 sub_type: 1 gift_score: 4 self_info { score: 250 gift_list: 1 } drop_list { droplist { type: 1 id: 1 count: 100 } }");
+    EXPECT_EQ(ActivityHAFBPanel::panel()->result, "1 x100");
+    EXPECT_TRUE(w.storm().FGWJFlagFunc());
+    w.deliverText<msg::DseCoastalStormOp>(
+        "opt: 3 res: 0 gift_score: 9 rank: 2 rank_list { name: 'Ace' score: 900 } self_info { score: 250 }");
+    EXPECT_TRUE(ActivityHAFBRankPanel::isOpen());
+    EXPECT_EQ(w.storm().state.rank, 2);
+    EXPECT_EQ(w.storm().state.gift_score, 4) << "a ranking reply keeps the gift score";
+    EXPECT_EQ(BasePanel::getPanelCount(), 2);
+
+    // A claim refreshes and says so; a refusal shows the code's text.
+    w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 0 self_info { score: 250 gift_list: 1 gift_list: 2 }");
+    EXPECT_TRUE(w.toasted("ui_world_battle_get_suc"));
+    w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 3");
+    EXPECT_TRUE(w.toasted("panel_ActivityHAFBAwardPanel_wind_3"));
+    EXPECT_TRUE(w.storm().state.claimed(2)) << "a refusal stores nothing";
+}
+
+TEST(EventCardStorm, ARefusedInfoReplyOpensNothingLater) {
+    StormWorld w;
+    w.open(127);
+    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 2");
+    EXPECT_TRUE(w.toasted("Activity_LTHZ_wind_2"));
+    EXPECT_FALSE(ActivityLTHZPanel::isOpen());
+    EXPECT_FALSE(w.waiting());
+    // The day-change info reply that follows does not open the screen unasked.
+    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 0");
+    EXPECT_FALSE(ActivityLTHZPanel::isOpen());
+    w.open(127);
+    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 0");
+    EXPECT_TRUE(ActivityLTHZPanel::isOpen());
+}
+
+TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost) {
+    struct Case {
+        int times;
+        bool noAnim;
+        int freeBomb;
+        const char* window;  // the port call of the reward window, or "" with the effect
+        const char* toast;   // "" for none
+    };
+    const Case cases[] = {
+        {1, true, 1, "BagChestOpenPanel.open", ""},
+        {1, true, 0, "BagChestOpenPanel.open", "Bought for 30 gold."},
+        {10, true, 0, "BagTenOpenPanel.new", "Bought for 300 gold."},
+        {10, false, 2, "", ""},
+    };
+    for (const auto& c : cases) {
+        StormWorld w;
+        w.open(127);
+        w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 0 self_info { free_bomb: " + std::to_string(c.freeBomb) +
+                                                " }");
+        ASSERT_TRUE(ActivityLTHZPanel::isOpen());
+        w.clearSent();
+        w.thunder().sendShoot(c.times, c.noAnim);
+        EXPECT_EQ(w.last<msg::DceThunderBombingOp>().sub_type(), c.times == 1 ? 2 : 3);
+        EXPECT_EQ(w.thunder().isCostGem, c.freeBomb == 0);
+        w.deliverText<msg::DseThunderBombingOp>("opt: 2 res: 0 sub_type: " + std::to_string(c.times == 1 ? 2 : 3) +
+                                                " drop_list { droplist { type: 1 id: 1 count: 100 } }");
+        EXPECT_EQ(w.thunder().FightType, c.times);
+        const auto& calls = w.calls().calls();
+        const bool chest = std::any_of(calls.begin(), calls.end(),
+                                       [](const std::string& s) { return s.rfind("BagChestOpenPanel.open(", 0) == 0; });
+        const bool ten = std::any_of(calls.begin(), calls.end(),
+                                     [](const std::string& s) { return s.rfind("BagTenOpenPanel.new(", 0) == 0; });
+        EXPECT_EQ(chest, std::string(c.window) == "BagChestOpenPanel.open") << ::testing::PrintToString(calls);
+        EXPECT_EQ(ten, std::string(c.window) == "BagTenOpenPanel.new") << ::testing::PrintToString(calls);
+        const auto source = [&calls](const char* window, const char* number) {
+            return std::any_of(calls.begin(), calls.end(), [&](const std::string& s) {
+                return s.rfind(window, 0) == 0 && s.find(number) != std::string::npos;
+            });
+        };
+        if (chest) {
+            EXPECT_TRUE(source("BagChestOpenPanel.open(", "26)"));
+        }
+        if (ten) {
+            EXPECT_TRUE(source("BagTenOpenPanel.new(", "27)"));
+        }
+        if (!*c.window) {
+            EXPECT_EQ(ActivityLTHZPanel::panel()->result, "1 x100");
+        }
+        EXPECT_EQ(w.toasts(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    }
+}
+
+TEST(EventCardStorm, ScoreRewardQueries) {
+    struct Case {
+        const char* self;
+        std::optional<int> next;
+        bool all;
+        int last;
+    };
+    const Case cases[] = {
+        {"score: 0", std::nullopt, false, 1},          // nothing reached, nothing claimed
+        {"score: 250", 1, false, 1},
+        {"score: 250 gift_list: 1 gift_list: 2", std::nullopt, false, 2},  // every reached row claimed
+        {"score: 999 gift_list: 2", 1, false, 2},
+        {"score: 999 gift_list: 1 gift_list: 2 gift_list: 3", std::nullopt, true, 3},
+    };
+    for (const auto& c : cases) {
+        StormWorld w;
+        w.deliverText<msg::DseThunderBombingOp>(std::string("opt: 0 res: 0 self_info { ") + c.self + " }");
+        EXPECT_EQ(w.thunder().canOpenNew(), c.next) << c.self;
+        EXPECT_EQ(w.thunder().isAllReceived(), c.all) << c.self;
+        EXPECT_EQ(w.thunder().receivedLast(), c.last) << c.self;
+    }
+    StormWorld w;
+    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 0 self_info { score: 200 gift_list: 1 }");
+    EXPECT_TRUE(w.thunder().canOpenBox(2));
+    EXPECT_FALSE(w.thunder().canOpenBox(3));
+    EXPECT_TRUE(w.thunder().isOpened(1));
+    EXPECT_EQ(w.thunder().oneCost(), 20);
+    EXPECT_EQ(w.thunder().tenGold(), 300);
+    EXPECT_EQ(w.thunder().rechargeScore(), 8);
+    EXPECT_EQ(w.thunder().enterLevel(), 1);
+}
+
+TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
+    StormWorld w;
+    w.open(97);
+    w.deliverText<msg::DseCoastalStormOp>("opt: 0 res: 0 self_info { score: 150 }");
+    auto main = ActivityHAFBPanel::panel();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(test::cardTap(main->button("btn_reward")));
+    auto rewards = ActivityHAFBRewardPanel::panel();
+    ASSERT_TRUE(rewards);
+    EXPECT_TRUE(rewards->layout->findPath("row_1/btn")->isVisible());
+    EXPECT_FALSE(rewards->layout->findPath("row_2/btn")->isVisible()) << "200 points are not reached";
+    w.clearSent();
+    ASSERT_TRUE(test::cardTap(rewards->layout->findPath("row_1/btn").get()));
+    EXPECT_EQ(w.last<msg::DceCoastalStormOp>().opt(), 1);
+    EXPECT_EQ(w.last<msg::DceCoastalStormOp>().gift_score(), 1);
+    w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 0 self_info { score: 150 gift_list: 1 }");
+    EXPECT_FALSE(rewards->layout->findPath("row_1/btn")->isVisible()) << "claimed";
+}

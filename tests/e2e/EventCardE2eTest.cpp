@@ -1,0 +1,208 @@
+// The card flip and the coastal storm end to end against the devserver's
+// standard world, headless: from the home port the activity bar's lucky-flip
+// entry opens the board (info, then ranking); the deal button deals nine
+// cards, a tap on a card turns it and shows the world's first prize there,
+// and a ticket is spent; a turn the server refuses shows its text. The
+// coastal storm's entry opens its screen, whose first attack is paid by a
+// free fire and shows its drop; the anniversary review's sweep shows what
+// the swept battle gave. Nothing waits afterwards: no loading frame,
+// no touch lock.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/events/CardFlipSystems.h"
+#include "app/events/ActivitySZNHGSystem.h"
+#include "app/events/StormSystems.h"
+#include "app/events/screens/AnniversaryReviewScreens.h"
+#include "app/events/screens/CardFlipScreens.h"
+#include "app/events/screens/StormScreens.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/home/BaseUI.h"
+#include "engine/Label.h"
+
+using namespace kh;
+
+namespace {
+
+struct CardRun {
+    CardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Unfolds the activity bar and taps the entry `id`; false when it is not listed.
+    bool tapEntry(int id) {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        auto& st = BaseUIState::instance();
+        const auto listed = [&st, id] {
+            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
+        };
+        if (!world.runUntil(listed, 10)) return false;
+        world.advance(1.1);
+        if (st.limitButtons.size() != st.limitOpenList.size()) return false;
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
+        auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        world.advance(0.1);
+        return entry && test::press(entry->findPath("btn").get());
+    }
+
+    // From the home port, the lucky flip's board, settled.
+    bool openBoard() {
+        return atHome() && tapEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
+               world.runUntil([] { return test::settled(); }, 10);
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.openBoard()) << w.status();
+    auto board = XingYunFanPaiPanel::panel();
+    auto& lucky = ActivityXYFPSystem::instance();
+    EXPECT_EQ(lucky.activityItemCount, 5);
+    EXPECT_EQ(lucky.rank, 1) << "the ranking reply opened the board";
+
+    // Deal, then turn the fifth card.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(board->button("btn_start")));
+    ASSERT_TRUE(w.runUntil([&lucky] { return lucky.isStarted(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(board->card(5)));
+    ASSERT_TRUE(w.runUntil([&lucky] { return lucky.deal.openedAwards.contains(5); }, 10)) << w.status();
+    EXPECT_EQ(lucky.deal.openedAwards.at(5).count(), 1) << "the world's first prize";
+    EXPECT_EQ(lucky.activityItemCount, 4);
+    EXPECT_EQ(board->lastOpened, 5);
+    auto prize = std::dynamic_pointer_cast<engine::Label>(board->layout->findPath("board/card_5/txt_prize"));
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->getString(), "Small Gold Pack x1") << "the turned card shows its prize";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // Close: nothing is left waiting.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*board, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !XingYunFanPaiPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_FALSE(lucky.OpenPanel);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.openBoard()) << w.status();
+    auto board = XingYunFanPaiPanel::panel();
+    auto& lucky = ActivityXYFPSystem::instance();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(board->button("btn_start")));
+    ASSERT_TRUE(w.runUntil([&lucky] { return lucky.isStarted(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceCenterLuckyCard&code=5"));
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(board->card(2)));
+    const std::string refused = Config_LocaleText::instance().lang("panel_ActivityXYFP_error_1");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
+    EXPECT_FALSE(lucky.deal.openedAwards.contains(2));
+    EXPECT_EQ(lucky.activityItemCount, 5) << "no ticket spent";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(97)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityHAFBPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto screen = ActivityHAFBPanel::panel();
+    auto& storm = ActivityHAFBSystem::instance();
+    ASSERT_TRUE(storm.state.self_info);
+    EXPECT_EQ(storm.state.self_info->free_fire(), 3);
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen->button("btn_attack_1")));
+    ASSERT_TRUE(w.runUntil([&storm] { return storm.state.score() == 10; }, 10)) << w.status();
+    EXPECT_EQ(storm.state.self_info->free_fire(), 2) << "the free fire paid for it";
+    EXPECT_EQ(screen->result, "Small Gold Pack x1");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*screen, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto& review = ActivitySZNHGSystem::instance();
+    ASSERT_TRUE(review.pkgData.has());
+    EXPECT_EQ(review.pkgData->act_info().challenge_books().free_low_challenge(), 1);
+
+    // The first stage's sweep spends the free challenge and shows the battle's drops.
+    auto screen = ActivitySZNHGPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen->button("stage_1/btn_sweep")));
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepResultPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(ActivitySZNHGSweepResultPanel::panel()->lines.size(), 1u);
+    EXPECT_EQ(review.getCountByID(17), 1) << "the stage's event item";
+    EXPECT_EQ(review.pkgData->act_info().challenge_books().free_low_challenge(), 0);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
+    CardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    auto screen = ActivitySZNHGPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen->button("stage_1/btn_fight")));
+    EXPECT_EQ(ActivitySZNHGSystem::instance().EnemyType, 1);
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    EXPECT_FALSE(ActivitySZNHGPanel::isOpen()) << "the battle closes the event screen";
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));
+
+    // Back at the home port the running event opens again, with the fight counted.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && ActivitySZNHGPanel::isOpen(); }, 30))
+        << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
+    EXPECT_EQ(ActivitySZNHGSystem::instance().getCountByID(17), 1) << "the first stage's event item";
+}
