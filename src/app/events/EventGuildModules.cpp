@@ -51,6 +51,8 @@ void bindGuildActivityEvents(ActivityJTLBSystem& jtlb, ActivityZZCCSystem& zzcc)
 
 // The events of this area: flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup.
 void addEventGuildModules(ModuleSet& set) {
+    // The battlefield aid's ranking, which the refit card flip opens too.
+    ports::events().ZhanDiYuanZhuRankPanel.open.bind([](int field) { ZhanDiYuanZhuRankPanel::open(field); });
     auto& ghsy = set.add<ActivityGHSYSystem>();
     auto& jzdh = set.add<ActivityJZDHSystem>();
     auto& jtlb = set.add<ActivityJTLBSystem>();

@@ -4,6 +4,8 @@
 
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Events.h"
+#include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
@@ -31,6 +33,22 @@ void bindCampaignAwardScreens(ports::Campaign& c) {
     c.WorldCampaignAwardShowPanel.new_.bind([](int gift) { WorldCampaignAwardShowPanel::open(pve::giftItems(gift)); });
 
     c.AlertLueduolingBuy.new_.bind([](int kind) { AlertLueduolingBuy::open(kind); });
+    // The count dialog of the events' exchanges by number.
+    if (ports::Events::exists())
+        ports::events().AddCountNormalPanel.open.bind([](const ports::Events::CountAsk& ask) {
+            AddCountNormalPanel::Options o;
+            o.title = ask.title;
+            o.comment = ask.comment;
+            o.max = ask.max;
+            o.price = ask.price;
+            o.plusOne = ask.plusOne;
+            o.plusTen = ask.plusTen;
+            o.cash = ask.cash;
+            o.confirm = ask.confirm;
+            if (!ask.limitToast.empty()) o.limitToast = ask.limitToast;
+            if (!ask.cashToast.empty()) o.cashToast = ask.cashToast;
+            AddCountNormalPanel::open(std::move(o));
+        });
 
     if (ReplyPorts::exists()) {
         auto& r = ReplyPorts::instance();
