@@ -37,34 +37,9 @@ json& shopEvents(world::Exchange& ex) { return ex.state()["events"]; }
 
 long long shopCash(world::Exchange& ex) { return world::playerFigure(ex.state(), "cash"); }
 
-long long shopHeld(world::Exchange& ex, int id) {
-    for (const auto& e : ex.state()["bag"]["items"])
-        if (e.value("id", 0) == id) return e.value("count", 0LL);
-    return 0;
-}
-
-void shopAddItem(world::Exchange& ex, int id, long long by) {
-    auto& list = ex.state()["bag"]["items"];
-    if (!list.is_array()) list = json::array();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it).value("id", 0) != id) continue;
-        const long long now = (*it).value("count", 0LL) + by;
-        if (now <= 0) list.erase(it);
-        else (*it)["count"] = now;
-        return;
-    }
-    if (by > 0) list.push_back({{"id", id}, {"count", by}});
-}
-
-void shopPushBag(world::Exchange& ex) {
-    msg::DsePropList m;
-    for (const auto& e : ex.state()["bag"]["items"]) {
-        auto* p = m.add_proplist();
-        p->set_id(e.value("id", 0));
-        p->set_count(e.value("count", 0));
-    }
-    ex.reply(m);
-}
+long long shopHeld(world::Exchange& ex, int id) { return world::bagHeld(ex.state(), id); }
+void shopAddItem(world::Exchange& ex, int id, long long by) { world::addBagItem(ex.state(), id, by); }
+void shopPushBag(world::Exchange& ex) { ex.reply(world::bagList(ex.state())); }
 
 // ---- alloy smelting ----
 

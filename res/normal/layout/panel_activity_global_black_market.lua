@@ -10,7 +10,6 @@ local layout = {
     { name = "txt_refresh", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -150, y = 230, width = 300, height = 28 },
     { name = "txt_selected", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 180, y = 230, width = 320, height = 28 },
     { name = "goods_1", type = "node", x = -390, y = 60, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 40 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -30, width = 200, height = 26 },
       { name = "txt_cost", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -60, width = 200, height = 26 },
       { name = "bought", type = "label", text = "Bought", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -95, width = 200, height = 26 },
@@ -20,7 +19,6 @@ local layout = {
     } },
     } },
     { name = "goods_2", type = "node", x = -130, y = 60, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 40 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -30, width = 200, height = 26 },
       { name = "txt_cost", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -60, width = 200, height = 26 },
       { name = "bought", type = "label", text = "Bought", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -95, width = 200, height = 26 },
@@ -30,7 +28,6 @@ local layout = {
     } },
     } },
     { name = "goods_3", type = "node", x = 130, y = 60, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 40 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -30, width = 200, height = 26 },
       { name = "txt_cost", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -60, width = 200, height = 26 },
       { name = "bought", type = "label", text = "Bought", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -95, width = 200, height = 26 },
@@ -40,7 +37,6 @@ local layout = {
     } },
     } },
     { name = "goods_4", type = "node", x = 390, y = 60, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 40 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -30, width = 200, height = 26 },
       { name = "txt_cost", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -60, width = 200, height = 26 },
       { name = "bought", type = "label", text = "Bought", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -95, width = 200, height = 26 },

@@ -10,7 +10,6 @@ local layout = {
     { name = "txt_refreshes", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -150, y = 240, width = 300, height = 28 },
     { name = "lucky", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 180, y = 240, width = 320, height = 28 },
     { name = "goods_1", type = "node", x = -320, y = 20, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 60 },
       { name = "txt_discount", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = 130, width = 220, height = 26 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = -10, width = 220, height = 26 },
       { name = "txt_old", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = -40, width = 100, height = 26 },
@@ -22,7 +21,6 @@ local layout = {
     } },
     } },
     { name = "goods_2", type = "node", x = 0, y = 20, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 60 },
       { name = "txt_discount", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = 130, width = 220, height = 26 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = -10, width = 220, height = 26 },
       { name = "txt_old", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = -40, width = 100, height = 26 },
@@ -34,7 +32,6 @@ local layout = {
     } },
     } },
     { name = "goods_3", type = "node", x = 320, y = 20, children = {
-      { name = "bg", type = "sprite", img = "ui_common/common_bg_item.png", x = 0, y = 60 },
       { name = "txt_discount", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = 130, width = 220, height = 26 },
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = -10, width = 220, height = 26 },
       { name = "txt_old", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -110, y = -40, width = 100, height = 26 },
@@ -45,7 +42,7 @@ local layout = {
       { name = "txt_name", type = "label", text = "Buy", size = 20, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 32 },
     } },
     } },
-    { name = "reroll", type = "sprite", img = "ui_common/common_select_frame.png", x = 0, y = 20 },
+    { name = "reroll", type = "sprite", img = "ui_common/Indication-marks_03.png", x = 0, y = 20 },
     { name = "btn_refresh", type = "node", x = -150, y = -240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Re-roll", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 36 },

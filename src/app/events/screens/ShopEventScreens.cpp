@@ -141,6 +141,7 @@ void ActivityLimitDiscountShopPanel::new_() {
     if (!p) return;
     auto* root = p->layout.get();
     std::weak_ptr<ActivityLimitDiscountShopPanel> weak = p;
+    shopui::show(root, "reroll", false);
     shopui::setText(root, "txt_title", reply::text("activity_limit_discount_shop_1"));
     shopui::setText(root, "btn_refresh/txt_name", reply::text("activity_limit_discount_shop_refresh"));
     shopui::setText(root, "btn_quit/txt_name", reply::text("activity_limit_discount_shop_quit"));

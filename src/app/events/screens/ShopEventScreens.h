@@ -111,13 +111,13 @@ private:
 
 class ShopSpyHavOneForSPUP : public SpupResultWindow<ShopSpyHavOneForSPUP> {
 public:
-    static constexpr const char* kLayout = "panel_spup_result_one";
+    static constexpr const char* kLayout = "panel_spup_result";
     std::string panelName() const override { return "ShopSpyHavOneForSPUP"; }
 };
 
 class ShopSpyHavTenForSPUP : public SpupResultWindow<ShopSpyHavTenForSPUP> {
 public:
-    static constexpr const char* kLayout = "panel_spup_result_ten";
+    static constexpr const char* kLayout = "panel_spup_result";
     std::string panelName() const override { return "ShopSpyHavTenForSPUP"; }
 };
 

@@ -1,4 +1,4 @@
--- panel_spup_result_one: the limited blueprint draw's result window of one blueprint (ShopSpyHavOneForSPUP): the blueprints drawn.
+-- panel_spup_result: the limited blueprint draw's result windows (ShopSpyHavOneForSPUP, ShopSpyHavTenForSPUP): the blueprints drawn.
 -- Atlas: ui_common.
 -- names: background btn_close txt_title txt_ids
 local layout = {
