@@ -2,9 +2,9 @@
 // Costs are fixed; no balance rules. (The black market and the discount
 // shop are answered by the bag's part, which keeps their offers.)
 //
-// Alloy smelting: four furnaces (rows 101, 201, 301, 401 of
+// Alloy smelting: four furnaces (rows 101, 201, 301, 405 of
 // AlloySmeltData.txt, progress 100 a phase); a pour adds 10 a metal item
-// (item 1602) or costs 20 gems (180 for ten); a furnace is smelted out into
+// (item 1602, none in the starting bag) or costs 20 gems (180 for ten); a furnace is smelted out into
 // its advanced alloy, and the pours and smelt-outs count for the tasks of
 // kinds 1 and 2. Codes: 1 no such furnace, 2 too few gems, 3 smelted out
 // already, 4 no such task or not reached, 5 claimed already.
@@ -295,10 +295,6 @@ void world::addEventShopWorld(nlohmann::json& world) {
                             {"gifts", {{{"id", 1}, {"left", 3}}, {{"id", 2}, {"left", 1}}, {{"id", 3}, {"left", 0}}}},
                             {"exchanges", {{{"id", 1}, {"made", 0}}, {{"id", 2}, {"made", 0}}, {{"id", 3}, {"made", 0}}}}};
     events["spup"] = {{"free", true}, {"next", 0}, {"draws", 0}};
-    auto& items = world["state"]["bag"]["items"];
-    if (!items.is_array()) items = json::array();
-    items.push_back({{"id", kShopMetal}, {"count", 25}});
-    items.push_back({{"id", kShopCardItem}, {"count", 5}});
 }
 
 void world::addEventShopRules(Rules& rules) {

@@ -1,8 +1,8 @@
 // The event shops end to end against the devserver's standard world,
 // headless: from the home port the activity bar's entry opens the event;
 // the discount shop buys an offer, shows what it gave and marks the offer
-// bought; the alloy furnace takes a pour of metal and shows its new
-// progress. Nothing waits afterwards: no loading frame, no touch lock.
+// bought; the alloy furnace takes a pour, paid with gems while the bag
+// holds no metal, and shows its new progress. Nothing waits afterwards: no loading frame, no touch lock.
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
-TEST(EventShopE2e, TheAlloyFurnaceTakesAPourOfMetal) {
+TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ShopRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
@@ -101,7 +101,7 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourOfMetal) {
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*detail, "btn_1/btn_blue")));
     ASSERT_TRUE(w.runUntil([&alloy, before] { return (*alloy.params)[0].smeltprof == before + 10; }, 10)) << w.status();
-    EXPECT_FALSE(alloy.ifBuyMetal) << "the bag's metal paid";
+    EXPECT_TRUE(alloy.ifBuyMetal) << "no metal in the bag: gems paid";
     w.advance(1.5);
     auto* value = dynamic_cast<engine::Label*>(test::at(*detail, "left_value"));
     ASSERT_NE(value, nullptr);
