@@ -228,3 +228,45 @@ TEST_F(EventShopAlloy, TooFewGemsOffersTheRechargeAndSendsNothing) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+std::string alloyLabel(const std::string& path) {
+    auto p = ActivityAlloySmeltPanel::panel();
+    auto* l = p ? dynamic_cast<engine::Label*>(p->layout->findPath(path).get()) : nullptr;
+    return l ? l->getString() : "(none)";
+}
+
+bool alloyShown(const std::string& path) {
+    auto p = ActivityAlloySmeltPanel::panel();
+    auto n = p ? p->layout->findPath(path) : nullptr;
+    return n && n->isVisible();
+}
+
+TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampAfter) {
+    w.text("panel_activity_alloy_smelt_18", "#0#%");
+    for (const auto& [id, name] : {std::pair{101, "Steel 1"}, {105, "Steel 5"}, {203, "Gun 3"}})
+        w.text("Config_alloyData_1_" + std::to_string(id), name);
+    open();
+    EXPECT_EQ(alloyLabel("right/alloy_1/attr1"), "90% Steel 1");
+    EXPECT_EQ(alloyLabel("right/alloy_1/attr3"), "1% Steel 5");
+    EXPECT_EQ(alloyLabel("right/alloy_2/attr2"), "55% Gun 3") << "half full, no top alloy";
+    EXPECT_EQ(alloyLabel("right/alloy_2/attr3"), "") << "no third row";
+    EXPECT_TRUE(alloyShown("right/alloy_1/pro"));
+    EXPECT_FALSE(alloyShown("right/alloy_1/complete"));
+    alloy().requestAlloySmeltOut(101);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: 105 } alloy_list { id: 201 smeltprof: 50 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
+    EXPECT_TRUE(alloyShown("right/alloy_1/pro")) << "the furnace keeps its look while the animation runs";
+    EXPECT_TRUE(alloyShown("ten_dice_bg"));
+    w.frame(0.6f);
+    w.frame(0.6f);
+    EXPECT_FALSE(alloyShown("ten_dice_bg"));
+    EXPECT_FALSE(alloyShown("right/alloy_1/pro"));
+    EXPECT_TRUE(alloyShown("right/alloy_1/complete"));
+    EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), "panel_activity_alloy_smelt_3") << "the top alloy's stamp";
+}
+
+}  // namespace
+}  // namespace kh::test
