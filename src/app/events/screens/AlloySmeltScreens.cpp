@@ -62,6 +62,7 @@ void ActivityAlloySmeltPanel::new_() {
     if (!p) return;
     auto* root = p->layout.get();
     shopui::show(root, "ten_dice_bg", false);
+    shopui::show(root, "actionNode", false);
     std::weak_ptr<ActivityAlloySmeltPanel> weak = p;
     shopui::onTap(root, "close", [] { close(); });
     shopui::onTap(root, "left/mission_bg", [] {
@@ -172,6 +173,7 @@ void ActivityAlloySmeltDetailPanel::new_(int slot) {
     p->slot_ = slot;
     auto* root = p->layout.get();
     std::weak_ptr<ActivityAlloySmeltDetailPanel> weak = p;
+    for (const char* effect : {"down_effect", "start_1", "start_10", "btn_smelt/btn_effect"}) shopui::show(root, effect, false);
     shopui::onTap(root, "top", [] { close(); });
     shopui::onTap(root, "btn_smelt/btn", [weak] {
         if (auto self = weak.lock()) self->openSmeltOut();
