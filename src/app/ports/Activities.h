@@ -190,6 +190,11 @@ public:
         Port<void()> ttxfFresh{"ActivityTTXFPanel.Fresh"};
         Port<void()> ttxfGetNew{"ActivityTTXFGetPanel.new"};
     } ActivityRewardScreens;
+    // ---- events goods area: the catalogue dots the military goods twins set ----
+    struct {
+        Port<void(bool)> JZZBFlag{"YYActivitySystem.JZZBFlag"};
+        Port<void(bool)> RiraruJZZBFlag{"YYActivitySystem.RiraruJZZBFlag"};
+    } YYActivityGoodsDots;
     // ---- anchors of the guided tutorial ----
     struct {
         // Opens the activity screen on a page, or switches it there.
