@@ -9,6 +9,7 @@
 #include "app/events/screens/ShopScreenKit.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -19,6 +20,7 @@ namespace kh {
 namespace {
 
 constexpr int kAlloyDropType = 32;
+constexpr int kAlloyRulesId = 80;
 constexpr float kAlloyOutSeconds = 1.0f;
 constexpr float kAlloyToastSeconds = 0.8f;
 constexpr float kAlloyRedrawSeconds = 0.35f;
@@ -65,6 +67,7 @@ void ActivityAlloySmeltPanel::new_() {
     shopui::show(root, "actionNode", false);
     std::weak_ptr<ActivityAlloySmeltPanel> weak = p;
     shopui::onTap(root, "close", [] { close(); });
+    shopui::onTap(root, "left/btn_sm", [] { ports::events().ActivityYaoQingDescPanel.new_(kAlloyRulesId); });
     shopui::onTap(root, "left/mission_bg", [] {
         AudioManager::playSound(SOUND_BTN);
         if (auto* s = smelt()) s->openAlloySmeltReward();
