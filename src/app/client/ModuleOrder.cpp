@@ -29,6 +29,7 @@
 #include "app/contests/ContestModules.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/events/EventModules.h"
+#include "engine/Engine.h"
 #include "app/login/LoginScene.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
@@ -286,6 +287,8 @@ ModuleOrder ModuleOrder::standard() {
     order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
         auto& frame = set.add<LoadingFrame>();
         installLoadingFrameView(frame);
+        // The cloud cover goes at once (it has no fading of its own).
+        ports::home().LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay.bind([&frame] { frame.LoadingFrame_Cloud_Hide(); });
         frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
             if (Alerts::exists() && Config_LocaleText::exists())
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
@@ -317,6 +320,20 @@ ModuleOrder ModuleOrder::standard() {
         });
         g.hooks.postBeacon.bind([&env](const std::string& url) {
             if (env.post) env.post(url, [](int, const std::string&) {});
+        });
+        // The application's own restart and quit (the engine's restart path
+        // and the end of the director's loop); the scene layer's touch lock.
+        g.hooks.restart.bind([&env] {
+            if (env.hooks.restart)
+                env.hooks.restart();
+            else if (auto* e = engine::Engine::currentOrNull())
+                e->director().restart();
+        });
+        g.hooks.quitApplication.bind([&env] {
+            if (env.hooks.exit) env.hooks.exit();
+        });
+        g.hooks.setAllTouchEnable.bind([](bool on) {
+            if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
         });
     });
     order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
