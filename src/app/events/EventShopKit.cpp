@@ -5,10 +5,10 @@
 #include <ctime>
 
 #include "app/base/replies/FleetPorts.h"
+#include "app/events/EventDrawSupport.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
 
 namespace kh::shopkit {
@@ -30,16 +30,7 @@ std::vector<int> splitNumbers(const std::string& text) {
     return out;
 }
 
-int switchPara(int switchId, int n) {
-    auto* models = ModelManager::find();
-    if (!models || n < 1) return 0;
-    const auto rec = models->getModelDataByID(switchId);
-    if (!rec) return 0;
-    std::string p = rec->para;
-    std::erase_if(p, [](char c) { return c == '\n' || c == '\r'; });
-    const auto values = splitNumbers(p);
-    return n <= static_cast<int>(values.size()) ? values[static_cast<std::size_t>(n - 1)] : 0;
-}
+int switchPara(int switchId, int n) { return static_cast<int>(drawevent::para(switchId, n)); }
 
 std::string dateRange(int switchId) {
     auto* models = ModelManager::find();
@@ -56,26 +47,16 @@ std::string dateRange(int switchId) {
     return day(rec->startTime) + " - " + day(rec->endTime);
 }
 
-long long gems() {
-    auto* p = PlayerOptData::find();
-    return p ? p->getCash() : 0;
-}
+long long gems() { return drawevent::gems(); }
 
 int vipLevel() {
     auto* p = PlayerOptData::find();
     return p ? p->getViplevel() : 0;
 }
 
-int playerLevel() {
-    auto* p = PlayerOptData::find();
-    return p ? p->getLevel() : 0;
-}
+int playerLevel() { return drawevent::playerLevel(); }
 
-long long bagCount(int itemId) {
-    auto* bag = WarehouseOptData::find();
-    const auto* e = bag ? bag->getBagitemById(itemId) : nullptr;
-    return e ? e->serverData.count() : 0;
-}
+long long bagCount(int itemId) { return drawevent::bagCount(itemId); }
 
 void askBag() {
     if (auto* s = SocketSender::find()) s->getBagItemData();

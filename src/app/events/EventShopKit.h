@@ -1,6 +1,7 @@
 #pragma once
 // What the event shops share: the parameters of an event's switch, the
-// player's gems and bag counts, and the reward windows their replies open.
+// player's gems and bag counts (the draw events' helpers), and the reward
+// windows their replies open.
 
 #include <string>
 #include <vector>
