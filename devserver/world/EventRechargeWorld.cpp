@@ -1,12 +1,205 @@
 // The world of recharge gift events, daily picks, armament exchange and daily recharge, exchanges and spend rewards.
 // Costs are fixed; no balance rules.
+//
+// The five-day recharge starts today (day 1), its first pack of day 1
+// bought; the centennial navy is on its day 1 of seven; the pick-one offer
+// has three fixed rewards, its first renewal free; the lucky-box exchange
+// starts with 100 points, 10 points an exchange. State under
+// state["events"]["<event>"]. Result codes: a second claim answers 1, a
+// pick after a pick 2, an exchange without the points 1.
 
+#include <string>
+
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
+#include "festival.pb.h"
+#include "lottery.pb.h"
 
 namespace kh::devserver {
 
-void world::addEventRechargeWorld(nlohmann::json&) {}
+namespace {
 
-void world::addEventRechargeRules(Rules&) {}
+using nlohmann::json;
+using world::Exchange;
+using world::Rules;
+
+constexpr int kNavyDays = 7;
+constexpr int kNavyToday = 1;
+constexpr int kBoxCost = 10;
+
+json& rechargeEvent(Exchange& ex, const char* name) { return ex.state()["events"][name]; }
+
+bool rechargeListed(const json& list, long long v) {
+    if (!list.is_array()) return false;
+    for (const auto& e : list)
+        if (world::jsonInt(e) == v) return true;
+    return false;
+}
+
+// The five-day recharge's day records: login gifts taken, packs bought and claimed, by day.
+msg::DseRechargeLoginOp rechargeLoginDays(Exchange& ex) {
+    auto& s = rechargeEvent(ex, "annualRecharge");
+    msg::DseRechargeLoginOp r;
+    for (int day = 1; day <= 5; ++day) {
+        const std::string d = std::to_string(day);
+        auto* rec = r.add_day_list();
+        rec->set_day(day);
+        rec->set_got_login_reward(rechargeListed(s["login"], day));
+        for (const auto& id : s["bought"][d]) rec->add_buy_list(static_cast<int>(world::jsonInt(id)));
+        for (const auto& id : s["claimed"][d]) rec->add_reward_list(static_cast<int>(world::jsonInt(id)));
+    }
+    return r;
+}
+
+void addRechargeLoginRule(Rules& rules) {
+    rules.on<msg::DceRechargeLoginOp>([](const msg::DceRechargeLoginOp& q, Exchange& ex) {
+        auto& s = rechargeEvent(ex, "annualRecharge");
+        int res = 0;
+        if (q.op_type() == 1) {
+            const std::string d = std::to_string(q.day());
+            if (q.type() == 0) {
+                if (rechargeListed(s["login"], q.day()))
+                    res = 1;
+                else
+                    s["login"].push_back(q.day());
+            } else if (rechargeListed(s["claimed"][d], q.type())) {
+                res = 1;
+            } else if (!rechargeListed(s["bought"][d], q.type())) {
+                res = 2;
+            } else {
+                s["claimed"][d].push_back(q.type());
+            }
+        }
+        auto r = rechargeLoginDays(ex);
+        r.set_op_type(q.op_type());
+        r.set_res(res);
+        ex.reply(r);
+    });
+}
+
+void addNavyRule(Rules& rules) {
+    rules.on<msg::DceCentennialNavy>([](const msg::DceCentennialNavy& q, Exchange& ex) {
+        auto& s = rechargeEvent(ex, "centennialNavy");
+        msg::DseCentennialNavy r;
+        r.set_eventtype(q.eventtype());
+        r.set_res(0);
+        if (q.eventtype() == 3) {
+            if (q.day() != kNavyToday)
+                r.set_res(2);
+            else if (rechargeListed(s["claimed"], q.day()))
+                r.set_res(1);
+            else
+                s["claimed"].push_back(q.day());
+        }
+        r.set_day(kNavyToday);
+        r.set_flag(rechargeListed(s["claimed"], kNavyToday) ? 2 : 1);
+        for (int day = 1; day <= kNavyDays; ++day) {
+            r.add_days(day);
+            r.add_flags(rechargeListed(s["claimed"], day) ? 2 : day == kNavyToday ? 1 : 0);
+        }
+        ex.reply(r);
+    });
+}
+
+void addPickRule(Rules& rules) {
+    rules.on<msg::DceYouMe>([](const msg::DceYouMe& q, Exchange& ex) {
+        auto& s = rechargeEvent(ex, "pickOne");
+        msg::DseYouMe r;
+        r.set_type(q.type());
+        r.set_res(0);
+        if (q.type() == 2) {
+            s["renewals"] = world::jsonInt(s["renewals"], 0) + 1;
+            s["picked"] = 0;
+        } else if (q.type() == 3) {
+            if (world::jsonInt(s["picked"], 0) != 0)
+                r.set_res(2);
+            else
+                s["picked"] = q.id();
+        }
+        // Three fixed offers: gold, gems and oil.
+        const int kinds[3][2] = {{3, 5000}, {4, 50}, {14, 2000}};
+        for (int i = 0; i < 3; ++i) {
+            r.add_ids(i + 1);
+            auto* d = r.mutable_droplist()->add_droplist();
+            d->set_type(kinds[i][0]);
+            d->set_id(0);
+            d->set_count(kinds[i][1]);
+        }
+        r.set_ifset(static_cast<int>(world::jsonInt(s["picked"], 0)));
+        r.set_freeflag(world::jsonInt(s["renewals"], 0) == 0 ? 0 : 1);
+        ex.reply(r);
+    });
+}
+
+void addLuckBoxRules(Rules& rules) {
+    const auto open = [](Exchange& ex) {
+        auto& s = rechargeEvent(ex, "luckBox");
+        msg::DseLuckBoxPointExchangeOpen r;
+        r.set_ownpoint(static_cast<int>(world::jsonInt(s["points"], 100)));
+        for (int item : {1001, 1002}) {
+            auto* u = r.add_itemsinfo();
+            u->set_itemid(item);
+            u->set_times(static_cast<int>(world::jsonInt(s["times"][std::to_string(item)], 0)));
+        }
+        return r;
+    };
+    rules.on<msg::DceLuckBoxPointExchangeOpen>(
+        [open](const msg::DceLuckBoxPointExchangeOpen&, Exchange& ex) { ex.reply(open(ex)); });
+    rules.on<msg::DceLuckBoxPointExchange>([](const msg::DceLuckBoxPointExchange& q, Exchange& ex) {
+        auto& s = rechargeEvent(ex, "luckBox");
+        const long long n = q.exchangenum() > 0 ? q.exchangenum() : 1;
+        const long long points = world::jsonInt(s["points"], 100);
+        msg::DseLuckBoxPointExchange r;
+        r.set_itemid(q.itemid());
+        if (points < n * kBoxCost) {
+            r.set_sucess(1);
+            r.set_num(0);
+        } else {
+            s["points"] = points - n * kBoxCost;
+            auto& t = s["times"][std::to_string(q.itemid())];
+            t = world::jsonInt(t, 0) + n;
+            r.set_sucess(0);
+            r.set_num(static_cast<int>(n));
+        }
+        ex.reply(r);
+    });
+}
+
+}  // namespace
+
+void world::addEventRechargeWorld(nlohmann::json& world) {
+    addEventSwitch(world, 95);
+    addEventSwitch(world, 81, "1");
+    addEventSwitch(world, 82);
+    addEventSwitch(world, 80);
+    addEventSwitch(world, 10, "0");
+    addEventSwitch(world, 27);
+    // Threshold 100, reward gift 1, listed from the server's first day.
+    addEventSwitch(world, 61, "100|1|0");
+    addEventSwitch(world, 48);
+    addEventSwitch(world, 124);
+    // The ticket item 1001, at most 50 tickets a day.
+    addEventSwitch(world, 125, "0|1001|0|50");
+    world["state"]["events"]["annualRecharge"] = {{"bought", {{"1", json::array({1})}}}};
+}
+
+void world::addEventRechargeRules(Rules& rules) {
+    // The five-day recharge begins on the day of the login: today is its day 1.
+    const Rule* player = rules.find("DceUserData");
+    std::shared_ptr<const Rule> previous = player != nullptr ? std::make_shared<const Rule>(*player) : nullptr;
+    rules.on("DceUserData", [previous](Exchange& ex) {
+        auto& rows = ex.state()["switches"]["rows"];
+        if (rows.is_array())
+            for (auto& row : rows)
+                if (row.is_object() && world::jsonInt(row.value("id", json(0))) == 95 && world::jsonInt(row.value("start", json(0))) == 0)
+                    row["start"] = ex.now() - 60;
+        if (previous) (*previous)(ex);
+    });
+    addRechargeLoginRule(rules);
+    addNavyRule(rules);
+    addPickRule(rules);
+    addLuckBoxRules(rules);
+}
 
 }  // namespace kh::devserver

@@ -54,6 +54,10 @@ void bindActivityModelPorts() {
         if (auto* f = ActivityFlags::find()) f->resetForLogin();
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
     });
+    a.YYActivitySystem.getTTXFIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(61); });
+    a.YYActivitySystem.TTXFFlag.bind([](bool v) {
+        if (auto* d = ActivityRedDots::find()) d->TTXFFlag(v);
+    });
     a.YYActivityGoodsDots.JZZBFlag.bind([](bool v) {
         if (auto* d = ActivityRedDots::find()) d->JZZBFlag(v);
     });

@@ -15,6 +15,8 @@ void addActivityRewardModules(ModuleSet& set) {
     auto& a = ports::activities();
     a.ActivitySystem.openActivityPanel.bind([&w](const msg::DseActivityData& pkg) { w.openActivityPanel(pkg); });
     a.ActivitySystem.setActivityPanelFlag.bind([&w](long long mode) { w.setActivityPanelFlag(mode); });
+    a.ActivitySystem.getCzddhNum.bind([&w] { return w.rechargePoints(); });
+    a.ActivitySystem.getCzddhData.bind([&w] { return w.rechargeExchangeTimes(); });
     a.ActivityPanel.isopen.bind([] { return WelfarePanel::isOpen(); });
     a.ActivityPanel.update.bind([] { WelfarePanel::refreshPanel(WelfarePanel::kSignPage); });
     if (ModelPorts::exists())
@@ -35,8 +37,6 @@ void addActivityRewardModules(ModuleSet& set) {
     o.openCzddhPanel.bind([&w] { w.openCzddhPanel(); });
     o.openSuperDH.bind([&w](int kind) { w.openSuperDH(kind); });
     o.openRechargeEvery.bind([&w] { w.openRechargeEvery(); });
-    o.openDailySpend.bind([&w] { w.openDailySpend(); });
-    o.openSevenDayExchange.bind([&w] { w.openSevenDayExchange(); });
 }
 
 }  // namespace kh

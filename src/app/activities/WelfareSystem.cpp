@@ -165,48 +165,9 @@ void WelfareSystem::showCzddhPanel(const msg::DseRechargeExchangeOpen& pkg) {
         screens.czddhRefresh(true);
 }
 
-void WelfareSystem::setSevenDayList(const msg::DseSevenDaysExchangeData& pkg) {
-    sevenDays_.assign(pkg.recvlist().begin(), pkg.recvlist().end());
-}
-
-void WelfareSystem::openSevenDayExchange() {
-    if (ports::activities().ActivityRewardScreens.sevenDayIsOpen()) return;
-    if (auto* s = welfareSender()) s->DceSevenDaysExchangeData();
-}
-
 void WelfareSystem::openRechargeEvery() {
     rechargeEveryOpen_.set();
     if (auto* s = welfareSender()) s->GetReChargeEveryData();
-}
-
-void WelfareSystem::openDailySpend() {
-    spendOpen_.set();
-    if (auto* s = welfareSender()) s->DceDailyConsume(0);
-}
-
-void WelfareSystem::onDailyConsume(const msg::DseDailyConsume& pkg) {
-    if (spendSilent_.take()) {
-        if (pkg.err() == 0) {
-            consume_ = pkg.consume();
-            spendStatus_ = pkg.status();
-        }
-        return;
-    }
-    // A failure of either kind drops the open request: a later, unasked reply must not open the screen.
-    const bool wanted = pkg.type() == 0 && spendOpen_.take();
-    if (pkg.err() != 0) {
-        reply::toast(pkg.err() == 1 ? "panel_ac_ttxf_wind_1" : "panel_ac_ttxf_wind_2");
-        return;
-    }
-    consume_ = pkg.consume();
-    spendStatus_ = pkg.status();
-    auto& screens = ports::activities().ActivityRewardScreens;
-    if (pkg.type() == 0) {
-        if (wanted) screens.ttxfNew();
-        return;
-    }
-    screens.ttxfFresh();
-    screens.ttxfGetNew();
 }
 
 // The text of one reward of a recharge gift: currencies show their name,

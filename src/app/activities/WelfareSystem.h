@@ -1,9 +1,8 @@
 #pragma once
 // The welfare controller: the open-on-reply flags of the welfare window, the
 // general welfare event and the reward display; the login gift calendar's
-// day data and claimed day; the shared exchange screen's data, the recharge
-// exchange's points and counts and the seven-day exchange list; the daily
-// spend state. Every flag is a one-shot that its reply takes, success or not.
+// day data and claimed day; the shared exchange screen's data and the recharge
+// exchange's points and counts. Every flag is a one-shot that its reply takes, success or not.
 
 #include <map>
 #include <optional>
@@ -75,24 +74,13 @@ public:
     int rechargePoints() const { return ownPoint_; }
     const std::map<int, int>& rechargeExchangeTimes() const { return exchangeTimes_; }
 
-    void setSevenDayList(const msg::DseSevenDaysExchangeData& pkg);
-    const std::vector<msg::SevenDaysExchangeUnit>& sevenDayList() const { return sevenDays_; }
-    void openSevenDayExchange();
 
     // ---- recharge events ----
     void openRechargeEvery();
     bool takeRechargeEvery() { return rechargeEveryOpen_.take(); }
 
-    // The daily spend: `firstlogin` silences the next reply; `openPanel` opens its screen.
-    void openDailySpend();
-    void setDailySpendSilent() { spendSilent_.set(); }
-    void onDailyConsume(const msg::DseDailyConsume& pkg);
-    int consume() const { return consume_; }
-    bool spendTaken() const { return spendStatus_; }
-
 private:
-    reply::OneShot panelOpen_, showFlag_, qmflOpen_, loginOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_,
-        spendSilent_, spendOpen_;
+    reply::OneShot panelOpen_, showFlag_, qmflOpen_, loginOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_;
     long long panelMode_ = 0;
     std::optional<int> refreshPage_;
     int showItem_ = 0;
@@ -102,9 +90,6 @@ private:
     ExchangeData exchange_;
     int ownPoint_ = 0;
     std::map<int, int> exchangeTimes_;
-    std::vector<msg::SevenDaysExchangeUnit> sevenDays_;
-    int consume_ = 0;
-    bool spendStatus_ = false;
 };
 
 // The toast text of one reward of a recharge gift (drop kind, item, count):

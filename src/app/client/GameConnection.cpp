@@ -4,6 +4,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "engine/Engine.h"
@@ -44,6 +45,10 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     });
     p.setWorldBattleServerIsHave.bind([](bool value) {
         if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
+    });
+    // The daily spend's silent fetch, between the guild data and the soul pieces.
+    p.TTXFJustForData.bind([] {
+        if (ports::Events::exists()) ports::events().TTXFActivitySystem.JustForData();
     });
     p.ServerChooseRequest.bind([] {
         if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();

@@ -30,6 +30,7 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/events/EventModules.h"
 #include "engine/Engine.h"
+#include "platform/NativeBridge.h"
 #include "app/login/LoginScene.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
@@ -334,6 +335,18 @@ ModuleOrder ModuleOrder::standard() {
         });
         g.hooks.setAllTouchEnable.bind([](bool on) {
             if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
+        });
+        // The phone sides through the native bridge (on the desktop it answers "not available").
+        g.hooks.callAndroid.bind([](std::string cls, std::string method, std::string signature,
+                                    std::vector<std::string> args) {
+            if (!platform::NativeBridge::exists()) return;
+            platform::NativeBridge::instance().callAndroid(cls, method, platform::Json(args), signature);
+        });
+        g.hooks.callIos.bind([](std::string cls, std::string method, std::map<std::string, std::string> args) {
+            if (!platform::NativeBridge::exists()) return std::pair<bool, std::string>{false, ""};
+            const auto r = platform::NativeBridge::instance().callIos(cls, method, platform::Json(args));
+            std::string text = r.value.is_string() ? r.value.get<std::string>() : (r.value.is_null() ? "" : r.value.dump());
+            return std::pair<bool, std::string>{r.ok, r.ok ? text : r.error};
         });
     });
     order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });

@@ -1,8 +1,98 @@
+#include "app/events/ActivityAnnualRechargeSystem.h"
+#include "app/events/ActivityCentennialNavySystem.h"
+#include "app/events/ActivityFestivalGiftSystem.h"
+#include "app/events/ActivityJXDHSystem.h"
+#include "app/events/ActivityMRCZSystem.h"
+#include "app/events/ActivityNXWSSystem.h"
+#include "app/events/BaoxiangDHSystem.h"
+#include "app/events/CZFLSystem.h"
+#include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/SevenDaySystem.h"
+#include "app/events/TTXFActivitySystem.h"
+#include "app/events/screens/ActivityCHDDHPanel.h"
+#include "app/events/screens/RechargeEventScreens.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
+namespace {
+
+// The replies the activity framework's reply families hand over, and the
+// screens they open.
+void bindRechargeReplyPorts(ActivityAnnualRechargeSystem& annual, ActivityFestivalGiftSystem& festival,
+                            ActivityMRCZSystem& mrcz, ActivityJXDHSystem& jxdh, SevenDaySystem& seven,
+                            TTXFActivitySystem& ttxf, CZFLSystem& czfl) {
+    auto& s = ports::activities().ActivityRewardScreens;
+    s.annualRechargeDealData.bind([&annual](const msg::DseRechargeLoginOp& pkg) { annual.DealData(pkg); });
+    s.festivalDealData.bind([&festival](const msg::DseHolidayPackOp& pkg) { festival.DealData(pkg); });
+    s.mrczSetPkgData.bind([&mrcz](const msg::DseArmamentDailyRecharge& pkg) { mrcz.SetPkgData(pkg); });
+    s.jxdhSetPkgData.bind([&jxdh](const msg::DseArmamentExchange& pkg) { jxdh.SetPkgData(pkg); });
+    s.sevenDayIsOpen.bind([] { return SevenDayPanel::isOpen(); });
+    s.sevenDayNew.bind([](bool on) { SevenDayPanel::new_(on); });
+    s.sevenDayWindWord.bind([](int res) { SevenDayPanel::wind_word(res); });
+    s.czflSetData.bind([&czfl](const msg::DseRechargeBackGiftData& pkg) {
+        czfl.SetData(pkg);
+        CZFLPanel::refresh();
+    });
+    s.czflNew.bind([] { CZFLPanel::open(); });
+    s.czflWindWords.bind([](const msg::DseRechargeBackGift& pkg) { CZFLPanel::Wind_Words(pkg); });
+    s.czddhOpen.bind([] { ActivityCHDDHPanel::new_(); });
+    s.czddhRefresh.bind([](bool ret) { ActivityCHDDHPanel::refresh(ret); });
+    s.ttxfNew.bind([] { ActivityTTXFPanel::open(); });
+    s.ttxfFresh.bind([] { ActivityTTXFPanel::Fresh(); });
+    s.ttxfGetNew.bind([] { ActivityTTXFGetPanel::open(); });
+
+    auto& o = ports::activities().ActivityRewardOpeners;
+    o.openDailySpend.bind([&ttxf] { ttxf.OpenPanel(); });
+    o.openSevenDayExchange.bind([&seven] { seven.OpenPanel(); });
+
+    auto& e = ports::events();
+    e.SevenDaySystem.processData.bind([&seven](const msg::DseSevenDaysExchangeData& pkg) { seven.processData(pkg); });
+    e.TTXFActivitySystem.DealData.bind([&ttxf](const msg::DseDailyConsume& pkg) { ttxf.DealData(pkg); });
+}
+
+}  // namespace
+
 // The events of this area: recharge gift events, daily picks, armament exchange and daily recharge, exchanges and spend rewards.
-void addEventRechargeModules(ModuleSet&) {}
+void addEventRechargeModules(ModuleSet& set) {
+    auto& annual = set.add<ActivityAnnualRechargeSystem>();
+    auto& festival = set.add<ActivityFestivalGiftSystem>();
+    auto& navy = set.add<ActivityCentennialNavySystem>();
+    auto& nxws = set.add<ActivityNXWSSystem>();
+    auto& mrcz = set.add<ActivityMRCZSystem>();
+    auto& jxdh = set.add<ActivityJXDHSystem>();
+    auto& seven = set.add<SevenDaySystem>();
+    auto& box = set.add<BaoxiangDHSystem>();
+    auto& ttxf = set.add<TTXFActivitySystem>();
+    auto& czfl = set.add<CZFLSystem>();
+
+    auto& catalogue = EventCatalogue::instance();
+    catalogue.add(ActivityAnnualRechargeSystem::kId, {[&annual] { annual.RequestOpenPanel(); }, {}});
+    catalogue.add(ActivityFestivalGiftSystem::kId, {[&festival] { festival.OpenPanel(); }, {}});
+    catalogue.add(ActivityCentennialNavySystem::kId, {[&navy] { navy.OpenPanel(); }, {}});
+    catalogue.add(ActivityNXWSSystem::kId, {[&nxws] { nxws.OpenPanel(); }, {}});
+    catalogue.add(BaoxiangDHSystem::kId, {[&box] { box.OpenPanel(); }, {}});
+    catalogue.add(CZFLSystem::kId, {[&czfl] { czfl.OpenPanel(); }, {}});
+    catalogue.add(TTXFActivitySystem::kId, {[&ttxf] { ttxf.OpenPanel(); }, {}});
+    // The seven-day entry's title and images follow its variant.
+    catalogue.add(SevenDaySystem::kId, {[&seven] { seven.OpenPanel(); }, [&seven] {
+                                            return std::optional<ports::ActivityEventFace>(ports::ActivityEventFace{
+                                                seven.getTitleStr(), seven.getUIPushButtonPRESSEDIMG(),
+                                                seven.getUIPushButtonNORMALIMG()});
+                                        }});
+
+    auto& e = ports::events();
+    e.ActivityAnnualRechargeSystem.RequestNewDayRefresh.bind([&annual] { annual.RequestNewDayRefresh(); });
+    e.ActivityCentennialNavySystem.RequestNewDayRefresh.bind([&navy] { navy.RequestNewDayRefresh(); });
+    e.ActivityNXWSSystem.RequestNewDayRefresh.bind([&nxws] { nxws.RequestNewDayRefresh(); });
+    e.ActivityMRCZSystem.requestInfo.bind([&mrcz] { mrcz.requestInfo(); });
+    e.ActivityJXDHSystem.requestInfo.bind([&jxdh] { jxdh.requestInfo(); });
+    e.TTXFActivitySystem.JustForData.bind([&ttxf] { ttxf.JustForData(); });
+    e.TTXFActivitySystem.XianShiACFlag.bind([&ttxf] { ttxf.XianShiACFlag(); });
+    e.CZFLPanel.tick.bind([] { CZFLPanel::tick(); });
+    bindRechargeReplyPorts(annual, festival, mrcz, jxdh, seven, ttxf, czfl);
+}
 
 }  // namespace kh

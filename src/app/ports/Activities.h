@@ -7,6 +7,7 @@
 // the call does its least behaviour.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,6 +71,9 @@ public:
         Port<void(const msg::DseActivityData&)> openActivityPanel{"ActivitySystem.openActivityPanel"};
         Port<void(long long)> setActivityPanelFlag{"ActivitySystem.setActivityPanelFlag"};
         Port<void(long long)> setCursorLibaoOpen{"ActivitySystem.setCursorLibaoOpen"};
+        // The recharge exchange's points owned and times exchanged by entry id.
+        Port<int()> getCzddhNum{"ActivitySystem.getCzddhNum", 0};
+        Port<std::map<int, int>()> getCzddhData{"ActivitySystem.getCzddhData", std::map<int, int>{}};
     } ActivitySystem;
     struct {
         Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};
@@ -109,6 +113,9 @@ public:
         // A login burst begins (relogin or reconnect): the account's activity
         // state (flags, red dots, open requests, kept replies) is cleared.
         Port<void()> resetForLogin{"YYActivitySystem.resetForLogin"};
+        // The daily spend's entry: whether it is switched on, and its red dot.
+        Port<bool()> getTTXFIsOpenFlag{"YYActivitySystem.getTTXFIsOpenFlag", false};
+        Port<void(bool)> TTXFFlag{"YYActivitySystem.TTXFFlag"};
     } YYActivitySystem;
     // ---- welfare, gifts, exchanges and recharge events: the openers the hub calls ----
     struct {
@@ -129,6 +136,11 @@ public:
         // The seven-day exchange (not asked again while its screen is open).
         Port<void()> openSevenDayExchange{"SevenDayPanel.request"};
     } ActivityRewardOpeners;
+    // ---- what the gift events (events feature) ask of the activity framework ----
+    struct {
+        // Binds a friend's invitation code to the account; `done` is told whether it took.
+        Port<void(const std::string&, std::function<void(bool)>)> bindBrothersCode{"ActivitySystem.bindBrothersCode"};
+    } ActivityInvitation;
     // ---- welfare, gifts, exchanges and recharge events: their screens not built yet ----
     struct {
         // The reward display: activity id, gift id, count.

@@ -5,8 +5,10 @@
 // binds it when the composition root registers the owner, and until then the
 // call does its least behaviour.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -18,6 +20,8 @@ class DseGuildDonateRewardOp;
 class DseValentineDataRequest;
 class DseGuildPackOp;
 class DseRankList;
+class DseDailyConsume;
+class DseSevenDaysExchangeData;
 }
 
 namespace kh::ports {
@@ -220,7 +224,33 @@ public:
     struct {
         Port<void()> JustForData{"TTXFActivitySystem.JustForData"};
         Port<void()> XianShiACFlag{"TTXFActivitySystem.XianShiACFlag"};
+        // Every daily-spend reply (the handler has hidden the frame).
+        Port<void(const msg::DseDailyConsume&)> DealData{"TTXFActivitySystem.DealData"};
     } TTXFActivitySystem;
+    // ---- the recharge area: the seven-day exchange's rows, and the payment
+    // road its packs start (the pay controller comes after the events in
+    // the module order) ----
+    struct {
+        Port<void(const msg::DseSevenDaysExchangeData&)> processData{"SevendayOptData.processData"};
+    } SevenDaySystem;
+    struct {
+        Port<void(int)> Recharge{"PaySystem.Recharge"};
+    } PaySystem;
+    // The count dialog of an exchange by number: its title and comment, the
+    // most, the price of a count, the steps (new count, limit toast due), the
+    // points to pay with and what the confirm does.
+    struct CountAsk {
+        std::string title, comment;
+        int max = 1;
+        std::function<long long(int)> price;
+        std::function<std::pair<int, bool>(int)> plusOne, plusTen;
+        std::function<long long()> cash;
+        std::function<void(int)> confirm;
+        std::string limitToast, cashToast;
+    };
+    struct {
+        Port<void(const CountAsk&)> open{"AddCountNormalPanel.open"};
+    } AddCountNormalPanel;
     struct {
         Port<void()> secondFresh{"XianshizhanjianPanel.secondFresh"};
     } XianshizhanjianPanel;

@@ -1,7 +1,6 @@
 // The recharge event replies: the reward texts by drop kind, the recharge
 // gift's asked-for and unasked info, the rebate entry (opened only when the
-// server lets the player in), the daily recharge's open flag and the daily
-// spend's silent fetch, query and claim.
+// server lets the player in) and the daily recharge's open flag.
 
 #include <gtest/gtest.h>
 
@@ -99,50 +98,6 @@ TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
     EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
     EXPECT_FALSE(w.calls().has("ActivityLikeRecharge.setRechargeData"));
-}
-
-TEST(RechargeReplies, TheDailySpendBySilentFetchQueryAndClaim) {
-    struct Case {
-        const char* what;
-        bool silent, asked;
-        const char* reply;
-        int consume;  // the state afterwards
-        const char* call;
-        const char* toast;
-    };
-    const std::vector<Case> cases = {
-        {"the silent fetch", true, false, "type: 0 consume: 300 err: 0", 300, "", ""},
-        {"a silent failure keeps the state", true, false, "type: 0 consume: 300 err: 2", 0, "", ""},
-        {"the asked query", false, true, "type: 0 consume: 120 err: 0", 120, "ActivityTTXFPanel.new", ""},
-        {"an unasked query", false, false, "type: 0 consume: 120 err: 0", 120, "", ""},
-        {"a query refused", false, true, "type: 0 consume: 120 err: 1", 0, "", "panel_ac_ttxf_wind_1"},
-        {"the claim", false, false, "type: 1 consume: 120 status: true err: 0", 120, "ActivityTTXFGetPanel.new", ""},
-        {"a claim refused", false, false, "type: 1 err: 4", 0, "", "panel_ac_ttxf_wind_2"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WelfareWorld w;
-        auto& welfare = WelfareSystem::instance();
-        if (c.asked) ports::activities().ActivityRewardOpeners.openDailySpend();
-        if (c.silent) welfare.setDailySpendSilent();
-        w.clearSent();
-        w.deliverText<msg::DseDailyConsume>(c.reply);
-        EXPECT_EQ(welfare.consume(), c.consume);
-        if (*c.call) {
-            EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
-        } else {
-            EXPECT_FALSE(w.calls().has("ActivityTTXFPanel.new"));
-        }
-        if (*c.toast) {
-            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
-        } else {
-            EXPECT_TRUE(w.toasts().empty());
-        }
-        // The open request is spent by whatever query reply came.
-        w.clearSent();
-        w.deliverText<msg::DseDailyConsume>("type: 0 consume: 1 err: 0");
-        EXPECT_FALSE(w.calls().has("ActivityTTXFPanel.new"));
-    }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(ClientE2e, DirectConnectLogsInAndSendsTheLoginBurstEnciphered) {
         "DceEstablishKey",  "DceHeartbeat",      "DceUserData",      "DceMailList",
         "DceCaptainList",   "DceShipList",       "DceSoldierList",   "DceGuildMemberList",
         "DceGlobalGuildBattleData", "DceAchievementData", "DceChallengeTaskData", "DceDayDayOrange",
-        "DceShopData",      "DceGuildBattleData", "DceGuildData",    "DceSoulPieceList",
+        "DceShopData",      "DceGuildBattleData", "DceGuildData",    "DceDailyConsume",  "DceSoulPieceList",
         "DcePartPieceList"};
     json received;
     ASSERT_TRUE(world.runUntil(

@@ -15,6 +15,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "bag.pb.h"
 
 namespace kh::replies {
@@ -100,7 +101,7 @@ void registerExchange(BasicWatcher& t) {
         reply::toast("panel_activity_czddh_txt_13", {price.str()});
     });
     t.on<msg::DseSevenDaysExchangeData>([](msg::DseSevenDaysExchangeData& pkg) {
-        if (auto* w = exchangeWelfare()) w->setSevenDayList(pkg);
+        ports::events().SevenDaySystem.processData(pkg);
         exchangeScreens().sevenDayNew(true);
     });
     t.on<msg::DseSevenDaysExchange>([](msg::DseSevenDaysExchange& pkg) { exchangeScreens().sevenDayWindWord(pkg.res()); });

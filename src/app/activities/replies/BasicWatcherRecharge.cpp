@@ -17,6 +17,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "bag.pb.h"
 
 namespace kh::replies {
@@ -141,7 +142,7 @@ void registerRecharge(BasicWatcher& t) {
     });
     t.on<msg::DseDailyConsume>([](msg::DseDailyConsume& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* w = rechargeWelfare()) w->onDailyConsume(pkg);
+        ports::events().TTXFActivitySystem.DealData(pkg);
     });
 }
 

@@ -1,0 +1,17 @@
+-- panel_activity_nxws: the pick-one-of-three event: the three offers (item_event_recharge_row in "list"), the renewal button and its price.
+-- Atlas: ui_common.
+-- names: background txt_title btn_close txt_des list btn_renew btn_renew/btn_red btn_renew/txt_name
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
+    { name = "txt_des", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -300, y = 240, width = 600, height = 40 },
+    { name = "list", type = "list", x = 0, y = -20, width = 660, height = 460 },
+    { name = "btn_renew", type = "node", x = 400, y = 240, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_join.png", img_down = "ui_common/common_btn_join.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+  },
+}
+return layout

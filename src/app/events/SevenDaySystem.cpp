@@ -1,0 +1,63 @@
+#include "app/events/SevenDaySystem.h"
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/RechargeEventKit.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+void SevenDaySystem::OpenPanel() {
+    if (Open) return;
+    if (auto* s = rechargekit::sender()) s->DceSevenDaysExchangeData();
+}
+
+void SevenDaySystem::NormalGet(int id, int position) {
+    itemIndex = position;
+    if (auto* s = rechargekit::sender()) s->DceSevenDaysExchange(id, 1);
+}
+
+void SevenDaySystem::VipGet(int id, int position) {
+    itemIndex = position;
+    if (auto* s = rechargekit::sender()) s->DceSevenDaysExchange(id, 2);
+}
+
+bool SevenDaySystem::isHoliday() {
+    const auto p = rechargekit::params(kId);
+    return !p.empty() && !p.front().empty() && p.front() != "0";
+}
+
+std::string SevenDaySystem::getHolidayButtonImg() {
+    const auto p = rechargekit::params(kId);
+    return p.size() >= 2 ? p[1] : std::string();
+}
+
+std::string SevenDaySystem::getTitleStr() const {
+    if (isHoliday()) return "panel_yy_activite_title_3_5";
+    if (isZhouNian) return "panel_yy_activite_title_3_4";
+    return "panel_yy_activite_title_3_3";
+}
+
+std::string SevenDaySystem::getTitle_img() const {
+    if (isHoliday()) return "panel_seven_day_holiday-day7_03.png";
+    if (isZhouNian) return "panel_seven_day_for_zn_01.png";
+    return "panel_seven_day_New-Year's-day7_03.png";
+}
+
+// The entry's images: the "PRESSED" one is drawn in the normal state.
+std::string SevenDaySystem::getUIPushButtonPRESSEDIMG() const {
+    if (isHoliday()) return getHolidayButtonImg() + "-day7-butte-prees.png";
+    if (isZhouNian) return "main_zhou_icon.png";
+    return "New-Year's-day7-butte-prees.png";
+}
+
+std::string SevenDaySystem::getUIPushButtonNORMALIMG() const {
+    if (isHoliday()) return getHolidayButtonImg() + "-day7-butte_03.png";
+    if (isZhouNian) return "main_zhou_active_icon.png";
+    return "New-Year's-day7-butte_03.png";
+}
+
+void SevenDaySystem::processData(const msg::DseSevenDaysExchangeData& pkg) {
+    rows.assign(pkg.recvlist().begin(), pkg.recvlist().end());
+}
+
+}  // namespace kh

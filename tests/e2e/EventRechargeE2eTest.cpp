@@ -1,0 +1,120 @@
+// The five-day recharge end to end against the devserver's standard world,
+// headless, from the home port by real taps: the activity bar lists the
+// event; its entry opens the event on today, its first day; today's login
+// gift is claimed, the server remembers it and the row shows it claimed; the
+// screen closes and nothing is left waiting. Every other entry of the area
+// opens its screen from the bar as well.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/events/ActivityAnnualRechargeSystem.h"
+#include "app/events/screens/RechargeEventScreens.h"
+#include "app/home/BaseUI.h"
+#include "app/kit/BasePanel.h"
+
+using namespace kh;
+
+namespace {
+
+// Opens the bar and presses the entry of `id`; false when it is not listed.
+bool pressBarEntry(test::AppWorld& w, int id) {
+    auto* home = BaseUIState::instance().screen;
+    auto& st = BaseUIState::instance();
+    auto listed = [&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); };
+    if (!st.limitUnfolded) {
+        w.advance(0.1);
+        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        if (!w.runUntil(listed, 10)) return false;
+        w.advance(1.1);
+    }
+    if (st.limitButtons.size() != st.limitOpenList.size()) return false;
+    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+    if (item == nullptr) return false;
+    w.advance(0.1);
+    return test::press(item->findPath("btn").get());
+}
+
+}  // namespace
+
+TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsClaimed) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    ASSERT_NE(BaseUIState::instance().screen, nullptr);
+
+    // The bar button unfolds the bar; the five-day recharge is on it.
+    ASSERT_TRUE(pressBarEntry(w, ActivityAnnualRechargeSystem::kId)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityAnnualRechargePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityAnnualRechargePanel::panel();
+    EXPECT_EQ(p->selectedDay, 1) << "the event began today";
+    ASSERT_FALSE(p->rows.empty());
+    ASSERT_TRUE(p->rows[0].top);
+    EXPECT_EQ(p->rows[0].state, ActivityAnnualRechargeSystem::Claimable);
+
+    // Today's login gift: claimed at once, remembered by the server, shown claimed.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->rowButton(1)));
+    ASSERT_TRUE(w.runUntil([&p] { return p->rows[0].state == ActivityAnnualRechargeSystem::Claimed; }, 10))
+        << w.status();
+    const auto claims = test::received(control, "DceRechargeLoginOp");
+    ASSERT_FALSE(claims.empty());
+    EXPECT_NE(claims.back().find("op_type: 1"), std::string::npos) << claims.back();
+    while (PanelStack::instance().Panel_Stack.back().instance.get() != p.get()) {
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        // What the claim gave, shown over the screen.
+        PanelStack::instance().Panel_Stack.back().instance->closePanel();
+    }
+
+    // Close: nothing is left waiting.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "closebtn")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityAnnualRechargePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The bar entries of the area (the rebate, 48, waits for the server's sixth day).
+TEST(EventRechargeE2e, EveryEntryOfTheAreaOpensItsScreen) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    struct Entry {
+        int id;
+        std::function<bool()> open;
+        std::function<void()> close;
+    };
+    const std::vector<Entry> entries = {
+        {81, [] { return ActivityFestivalGiftPanel::isOpen(); }, [] { ActivityFestivalGiftPanel::close(); }},
+        {82, [] { return ActivityCentennialNavy::isOpen(); }, [] { ActivityCentennialNavy::close(); }},
+        {80, [] { return ActivityNXWSPanel::isOpen(); }, [] { ActivityNXWSPanel::close(); }},
+        {10, [] { return SevenDayPanel::isOpen(); }, [] { SevenDayPanel::close(); }},
+        {27, [] { return BaoxiangDHPanel::isOpen(); }, [] { BaoxiangDHPanel::close(); }},
+        {61, [] { return ActivityTTXFPanel::isOpen(); }, [] { ActivityTTXFPanel::close(); }},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.id);
+        ASSERT_TRUE(pressBarEntry(w, e.id)) << w.status();
+        ASSERT_TRUE(w.runUntil(e.open, 10)) << w.status();
+        EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        e.close();
+        ASSERT_TRUE(w.runUntil([&e] { return !e.open(); }, 5));
+    }
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
