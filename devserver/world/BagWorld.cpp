@@ -71,36 +71,13 @@ void addGold(Exchange& ex, long long by) { ex.state()["player"]["gold"] = std::t
 void addCash(Exchange& ex, long long by) { ex.state()["player"]["cash"] = std::max(0LL, cash(ex) + by); }
 void addOil(Exchange& ex, long long by) { ex.state()["player"]["oil"] = std::max(0LL, oil(ex) + by); }
 
-json& items(Exchange& ex) { return ex.state()["bag"]["items"]; }
 
-long long held(Exchange& ex, int id) {
-    for (const auto& e : items(ex))
-        if (e.value("id", 0) == id) return e.value("count", 0LL);
-    return 0;
-}
+long long held(Exchange& ex, int id) { return bagHeld(ex.state(), id); }
 
 // Adds (or with a negative count takes) items; a stack at 0 leaves the list.
-void addItem(Exchange& ex, int id, long long by) {
-    auto& list = items(ex);
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it).value("id", 0) != id) continue;
-        const long long now = (*it).value("count", 0LL) + by;
-        if (now <= 0) list.erase(it);
-        else (*it)["count"] = now;
-        return;
-    }
-    if (by > 0) list.push_back({{"id", id}, {"count", by}});
-}
+void addItem(Exchange& ex, int id, long long by) { addBagItem(ex.state(), id, by); }
 
-msg::DsePropList propList(Exchange& ex) {
-    msg::DsePropList m;
-    for (const auto& e : items(ex)) {
-        auto* p = m.add_proplist();
-        p->set_id(e.value("id", 0));
-        p->set_count(e.value("count", 0));
-    }
-    return m;
-}
+msg::DsePropList propList(Exchange& ex) { return bagList(ex.state()); }
 
 msg::DseShopData shopData(Exchange& ex) {
     msg::DseShopData m;

@@ -1,12 +1,307 @@
 // The world of alloy smelting, plane military goods, the global black market, the limited discount shop, the limited blueprint draw.
-// Costs are fixed; no balance rules.
+// Costs are fixed; no balance rules. (The black market and the discount
+// shop are answered by the bag's part, which keeps their offers.)
+//
+// Alloy smelting: four furnaces (rows 101, 201, 301, 405 of
+// AlloySmeltData.txt, progress 100 a phase); a pour adds 10 a metal item
+// (item 1602, none in the starting bag) or costs 20 gems (180 for ten); a furnace is smelted out into
+// its advanced alloy, and the pours and smelt-outs count for the tasks of
+// kinds 1 and 2. Codes: 1 no such furnace, 2 too few gems, 3 smelted out
+// already, 4 no such task or not reached, 5 claimed already.
+// Plane military goods: five login days (day 2 today), three gift packs
+// (30 gems), three exchanges of card item 1649. Codes: 1 nothing to claim,
+// 2 too few gems or none left, 3 too few cards, 4 no such row.
+// Limited blueprint draw: blueprints from a fixed list, one or ten, free
+// the first time. Codes: 1 too few gems.
 
+#include <algorithm>
+#include <string>
+
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
+#include "festival.pb.h"
+#include "lottery.pb.h"
 
 namespace kh::devserver {
 
-void world::addEventShopWorld(nlohmann::json&) {}
+namespace {
 
-void world::addEventShopRules(Rules&) {}
+using json = nlohmann::json;
+
+constexpr int kShopMetal = 1602, kShopMetalPerItem = 10, kShopPourOne = 20, kShopPourTen = 180;
+constexpr int kShopCardItem = 1649, kShopGiftPrice = 30, kShopSpyPrice = 100;
+const int kShopSpyPapers[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
+json& shopEvents(world::Exchange& ex) { return ex.state()["events"]; }
+
+long long shopCash(world::Exchange& ex) { return world::playerFigure(ex.state(), "cash"); }
+
+long long shopHeld(world::Exchange& ex, int id) { return world::bagHeld(ex.state(), id); }
+void shopAddItem(world::Exchange& ex, int id, long long by) { world::addBagItem(ex.state(), id, by); }
+void shopPushBag(world::Exchange& ex) { ex.reply(world::bagList(ex.state())); }
+
+// ---- alloy smelting ----
+
+void alloyFill(json& a, msg::DseAlloySmeltOpt& r) {
+    for (const auto& f : a["furnaces"]) {
+        auto* x = r.add_alloy_list();
+        x->set_id(f.value("id", 0));
+        x->set_alloypartsid(f.value("parts", 0));
+        x->set_smeltprof(f.value("prof", 0));
+    }
+}
+
+void alloyTasks(json& a, msg::DseAlloySmeltOpt& r) {
+    for (const auto& t : a["tasks"]) {
+        auto* x = r.add_task_list();
+        x->set_type(t.value("type", 0));
+        x->set_progress(t.value("progress", 0));
+        for (const auto& id : t["claimed"]) x->add_reward_id_list(id.get<int>());
+    }
+}
+
+void alloyCount(json& a, int type, int by) {
+    for (auto& t : a["tasks"])
+        if (t.value("type", 0) == type) t["progress"] = t.value("progress", 0) + by;
+}
+
+json* alloyFurnace(json& a, int id) {
+    for (auto& f : a["furnaces"])
+        if (f.value("id", 0) == id) return &f;
+    return nullptr;
+}
+
+// The furnace's progress needed at its phase: 100 a phase.
+int alloyNeed(int id) { return (id % 100) * 100; }
+
+void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
+    auto& a = shopEvents(ex)["alloysmelt"];
+    msg::DseAlloySmeltOpt r;
+    r.set_cmd(q.cmd());
+    bool paid = false;
+    switch (q.cmd()) {
+        case 1: alloyFill(a, r); break;
+        case 2: {
+            json* f = alloyFurnace(a, q.id());
+            r.set_ten(q.ten());
+            if (!f) {
+                r.set_res(1);
+                break;
+            }
+            if ((*f).value("parts", 0) != 0) {
+                r.set_res(3);
+                break;
+            }
+            const int items = q.ten() ? 10 : 1;
+            if (shopHeld(ex, kShopMetal) >= items) {
+                shopAddItem(ex, kShopMetal, -items);
+            } else {
+                const int price = q.ten() ? kShopPourTen : kShopPourOne;
+                if (shopCash(ex) < price) {
+                    r.set_res(2);
+                    break;
+                }
+                world::addToPlayer(ex.state(), "cash", -price);
+            }
+            paid = true;
+            int prof = (*f).value("prof", 0) + items * kShopMetalPerItem;
+            int id = (*f).value("id", 0);
+            // A full furnace goes on to its next phase, up to the fifth.
+            while (prof >= alloyNeed(id) && id % 100 < 5) {
+                prof -= alloyNeed(id);
+                ++id;
+            }
+            (*f)["id"] = id;
+            (*f)["prof"] = std::min(prof, alloyNeed(id));
+            alloyCount(a, 1, items);
+            alloyFill(a, r);
+            break;
+        }
+        case 3: {
+            json* f = alloyFurnace(a, q.id());
+            if (!f) r.set_res(1);
+            else if ((*f).value("parts", 0) != 0) r.set_res(3);
+            if (r.res() != 0) break;
+            // The advanced alloy of the furnace's type (type * 100 + 3).
+            (*f)["parts"] = (q.id() / 100) * 100 + 3;
+            alloyCount(a, 2, 1);
+            alloyFill(a, r);
+            break;
+        }
+        case 4: alloyTasks(a, r); break;
+        case 5: {
+            const int type = q.id() == 1 ? 1 : q.id() == 2 ? 2 : q.id() == 3 ? 4 : 0;
+            const int times = q.id() == 1 ? 5 : q.id() == 2 ? 3 : 2;
+            json* task = nullptr;
+            for (auto& t : a["tasks"])
+                if (t.value("type", -1) == type) task = &t;
+            if (!task || (*task).value("progress", 0) < times) {
+                r.set_res(4);
+                break;
+            }
+            auto& claimed = (*task)["claimed"];
+            if (std::find(claimed.begin(), claimed.end(), q.id()) != claimed.end()) {
+                r.set_res(5);
+                break;
+            }
+            claimed.push_back(q.id());
+            auto* d = r.mutable_drop_list()->add_droplist();
+            d->set_type(1);
+            d->set_id(1004);
+            d->set_count(1);
+            shopAddItem(ex, 1004, 1);
+            paid = true;
+            alloyTasks(a, r);
+            break;
+        }
+        default: r.set_res(1); break;
+    }
+    ex.reply(r);
+    if (paid) {
+        world::pushPlayer(ex);
+        shopPushBag(ex);
+    }
+}
+
+// ---- plane military goods ----
+
+json* planeRow(json& list, int id) {
+    for (auto& e : list)
+        if (e.value("id", 0) == id) return &e;
+    return nullptr;
+}
+
+void planeData(world::Exchange& ex) {
+    auto& p = shopEvents(ex)["planegoods"];
+    msg::DsePlaneMilitaryGoodsData r;
+    r.set_rechargetotal(p.value("rechargetotal", 0));
+    r.set_rechargegiftnum(p.value("rechargegiftnum", 0));
+    r.set_loginday(p.value("loginday", 1));
+    for (const auto& d : p["claimeddays"]) r.add_logingiftlist(d.get<int>());
+    for (const auto& g : p["gifts"]) {
+        auto* x = r.add_discountdata();
+        x->set_id(g.value("id", 0));
+        x->set_count(g.value("left", 0));
+    }
+    for (const auto& c : p["exchanges"]) {
+        auto* x = r.add_exchangedata();
+        x->set_id(c.value("id", 0));
+        x->set_count(c.value("made", 0));
+    }
+    ex.reply(r);
+}
+
+void planeAction(const msg::DcePlaneMilitaryGoodsAction& q, world::Exchange& ex) {
+    auto& p = shopEvents(ex)["planegoods"];
+    msg::DsePlaneMilitaryGoodsAction r;
+    r.set_actiontype(q.actiontype());
+    r.set_id(q.id());
+    r.set_times(q.times());
+    switch (q.actiontype()) {
+        case 0: {
+            const int owed = p.value("rechargetotal", 0) / 100 - p.value("rechargegiftnum", 0);
+            if (owed <= 0) r.set_result(1);
+            else p["rechargegiftnum"] = p.value("rechargegiftnum", 0) + owed;
+            break;
+        }
+        case 1: {
+            auto& days = p["claimeddays"];
+            if (q.id() < 1 || q.id() > p.value("loginday", 1) || std::find(days.begin(), days.end(), q.id()) != days.end()) {
+                r.set_result(1);
+                break;
+            }
+            days.push_back(q.id());
+            break;
+        }
+        case 2: {
+            json* g = planeRow(p["gifts"], q.id());
+            if (!g) r.set_result(4);
+            else if ((*g).value("left", 0) <= 0 || shopCash(ex) < kShopGiftPrice) r.set_result(2);
+            if (r.result() != 0) break;
+            world::addToPlayer(ex.state(), "cash", -kShopGiftPrice);
+            (*g)["left"] = (*g).value("left", 0) - 1;
+            r.set_count((*g).value("left", 0));
+            break;
+        }
+        case 3: {
+            json* c = planeRow(p["exchanges"], q.id());
+            const int times = std::max(1, q.times());
+            if (!c) r.set_result(4);
+            else if (shopHeld(ex, kShopCardItem) < times) r.set_result(3);
+            if (r.result() != 0) break;
+            shopAddItem(ex, kShopCardItem, -times);
+            (*c)["made"] = (*c).value("made", 0) + times;
+            r.set_count((*c).value("made", 0));
+            break;
+        }
+        default: r.set_result(4); break;
+    }
+    ex.reply(r);
+    if (r.result() == 0 && q.actiontype() >= 2) {
+        world::pushPlayer(ex);
+        shopPushBag(ex);
+    }
+}
+
+// ---- the limited blueprint draw ----
+
+void spupDraw(const msg::DceLimitSpecialSpy& q, world::Exchange& ex) {
+    auto& s = shopEvents(ex)["spup"];
+    msg::DseLimitSpecialSpy r;
+    r.set_type(q.type());
+    r.set_uppaperids("13|17");
+    r.set_uprands("20|35");
+    if (q.type() == 2) {
+        const int times = q.times() == 10 ? 10 : 1;
+        r.set_times(times);
+        const bool free = s.value("free", true) && times == 1;
+        const int price = times == 10 ? kShopSpyPrice * 9 : kShopSpyPrice;
+        if (!free && shopCash(ex) < price) {
+            r.set_res(1);
+        } else {
+            if (free) s["free"] = false;
+            else world::addToPlayer(ex.state(), "cash", -price);
+            int next = s.value("next", 0);
+            for (int i = 0; i < times; ++i) r.add_paperids(kShopSpyPapers[(next + i) % 10]);
+            s["next"] = (next + times) % 10;
+            s["draws"] = s.value("draws", 0) + times;
+        }
+    }
+    r.set_isfree(s.value("free", true));
+    ex.reply(r);
+    if (q.type() == 2 && r.res() == 0) world::pushPlayer(ex);
+}
+
+}  // namespace
+
+void world::addEventShopWorld(nlohmann::json& world) {
+    world::addEventSwitch(world, 115, "1|10|20|180|20|180");
+    world::addEventSwitch(world, 117, "100");
+    world::addEventSwitch(world, 85);
+    world::addEventSwitch(world, 102);
+    world::addEventSwitch(world, 106);
+    auto& events = world["state"]["events"];
+    events["alloysmelt"] = {
+        {"furnaces", {{{"id", 101}, {"prof", 0}, {"parts", 0}}, {{"id", 201}, {"prof", 50}, {"parts", 0}},
+                      {{"id", 301}, {"prof", 0}, {"parts", 0}}, {{"id", 405}, {"prof", 470}, {"parts", 0}}}},
+        {"tasks", {{{"type", 1}, {"progress", 0}, {"claimed", json::array()}},
+                   {{"type", 2}, {"progress", 0}, {"claimed", json::array()}},
+                   {{"type", 4}, {"progress", 0}, {"claimed", json::array()}}}}};
+    events["planegoods"] = {{"rechargetotal", 300},
+                            {"rechargegiftnum", 1},
+                            {"loginday", 2},
+                            {"claimeddays", json::array()},
+                            {"gifts", {{{"id", 1}, {"left", 3}}, {{"id", 2}, {"left", 1}}, {{"id", 3}, {"left", 0}}}},
+                            {"exchanges", {{{"id", 1}, {"made", 0}}, {{"id", 2}, {"made", 0}}, {{"id", 3}, {"made", 0}}}}};
+    events["spup"] = {{"free", true}, {"next", 0}, {"draws", 0}};
+}
+
+void world::addEventShopRules(Rules& rules) {
+    rules.on<msg::DceAlloySmeltOpt>(alloySmelt);
+    rules.on<msg::DcePlaneMilitaryGoodsData>([](const msg::DcePlaneMilitaryGoodsData&, Exchange& ex) { planeData(ex); });
+    rules.on<msg::DcePlaneMilitaryGoodsAction>(planeAction);
+    rules.on<msg::DceLimitSpecialSpy>(spupDraw);
+}
 
 }  // namespace kh::devserver

@@ -3,6 +3,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 
+#include "bag.pb.h"
 #include "login.pb.h"
 
 namespace kh::devserver::world {
@@ -168,6 +169,37 @@ void addToPlayer(nlohmann::json& state, const std::string& field, long long delt
 }
 
 void pushPlayer(Exchange& ex) { ex.reply(playerRecord(ex.state())); }
+
+long long bagHeld(const nlohmann::json& state, int id) {
+    if (!state.contains("bag") || !state["bag"].contains("items")) return 0;
+    for (const auto& e : state["bag"]["items"])
+        if (e.value("id", 0) == id) return e.value("count", 0LL);
+    return 0;
+}
+
+void addBagItem(nlohmann::json& state, int id, long long by) {
+    auto& list = state["bag"]["items"];
+    if (!list.is_array()) list = nlohmann::json::array();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it).value("id", 0) != id) continue;
+        const long long now = (*it).value("count", 0LL) + by;
+        if (now <= 0) list.erase(it);
+        else (*it)["count"] = now;
+        return;
+    }
+    if (by > 0) list.push_back({{"id", id}, {"count", by}});
+}
+
+msg::DsePropList bagList(const nlohmann::json& state) {
+    msg::DsePropList m;
+    if (!state.contains("bag") || !state["bag"].contains("items")) return m;
+    for (const auto& e : state["bag"]["items"]) {
+        auto* p = m.add_proplist();
+        p->set_id(e.value("id", 0));
+        p->set_count(e.value("count", 0));
+    }
+    return m;
+}
 
 void copyForm(const google::protobuf::Message& request, google::protobuf::Message& reply) {
     const auto* qd = request.GetDescriptor();

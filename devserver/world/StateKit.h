@@ -14,6 +14,7 @@
 
 namespace kh::msg {
 class DseUserData;
+class DsePropList;
 }
 
 namespace kh::devserver::world {
@@ -58,6 +59,13 @@ long long playerFigure(const nlohmann::json& state, const std::string& field);
 void addToPlayer(nlohmann::json& state, const std::string& field, long long delta);
 // The record pushed after a change of its figures, as the server announces them.
 void pushPlayer(Exchange& ex);
+
+// The bag of state["bag"]["items"] ({id, count} stacks): the count held, a
+// change (a negative one takes; a stack at 0 leaves the list), and the bag
+// list the server pushes after a change.
+long long bagHeld(const nlohmann::json& state, int id);
+void addBagItem(nlohmann::json& state, int id, long long by);
+msg::DsePropList bagList(const nlohmann::json& state);
 
 // A request answered with the kept message state[area][key] as it stands.
 template <class Request, class Kept>

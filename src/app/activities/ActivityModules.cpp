@@ -40,6 +40,9 @@ void bindActivityBarPorts(ports::Activities& a) {
     a.YYActivityBar.getTipList.bind([](int id) {
         return ActivityBar::exists() && ActivityBar::instance().source().tip(id);
     });
+    a.YYActivityBar.LimitDiscountShopFlag.bind([](bool on) {
+        if (auto* dots = ActivityRedDots::find()) dots->LimitDiscountShopFlag(on);
+    });
     a.YYActivityBar.getActiveFlag.bind([] { return ActivityRedDots::exists() && ActivityRedDots::instance().getActiveFlag(); });
 }
 

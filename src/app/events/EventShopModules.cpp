@@ -1,8 +1,57 @@
+#include "app/events/ActivityAlloySmeltSystem.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/events/ActivityGlobalBlackMarketSystem.h"
+#include "app/events/ActivityLimitDiscountShopSystem.h"
+#include "app/events/ActivitySPUPSystem.h"
+#include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/screens/ShopEventScreens.h"
 
 namespace kh {
 
 // The events of this area: alloy smelting, plane military goods, the global black market, the limited discount shop, the limited blueprint draw.
-void addEventShopModules(ModuleSet&) {}
+void addEventShopModules(ModuleSet& set) {
+    set.add<ActivityAlloySmeltSystem>();
+    set.add<ActivityCSYXSystem>();
+    set.add<ActivityGlobalBlackMarketSystem>();
+    set.add<ActivityLimitDiscountShopSystem>();
+    set.add<ActivitySPUPSystem>();
+
+    auto& catalogue = EventCatalogue::instance();
+    catalogue.add(ActivityAlloySmeltSystem::kSwitch, {[] {
+                      if (auto* s = ActivityAlloySmeltSystem::find()) s->requestDataAndOpenPanel();
+                  }, {}});
+    catalogue.add(ActivityCSYXSystem::kSwitch, {[] {
+                      if (auto* s = ActivityCSYXSystem::find()) s->openActivity();
+                  }, {}});
+    catalogue.add(ActivityGlobalBlackMarketSystem::kSwitch, {[] {
+                      if (auto* s = ActivityGlobalBlackMarketSystem::find()) s->OpenPanel();
+                  }, {}});
+    catalogue.add(ActivityLimitDiscountShopSystem::kSwitch, {[] {
+                      if (auto* s = ActivityLimitDiscountShopSystem::find()) s->RequestOpenData();
+                  }, {}});
+    catalogue.add(ActivitySPUPSystem::kSwitch, {[] {
+                      if (auto* s = ActivitySPUPSystem::find()) s->requestDataAndOpenPanel();
+                  }, {}});
+
+    auto& events = ports::events();
+    events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh.bind([] {
+        if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
+    });
+    events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh.bind([] {
+        if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
+    });
+    events.ActivityLimitDiscountShopPanel.refreshTimeCount.bind([] { ActivityLimitDiscountShopPanel::refreshTimeCount(); });
+    events.ActivityCSYXSystem.checkedActiveTips.bind([](bool recharge, bool receive) {
+        if (auto* c = ActivityCSYXSystem::find()) {
+            c->checkedActiveTipsRechargeFlag = recharge;
+            c->checkedActiveTipsReceiveFlag = receive;
+        }
+    });
+    events.ActivityCSYXSystem.checkedCurrLoginFlag.bind([] {
+        auto* c = ActivityCSYXSystem::find();
+        return c != nullptr && c->checkedCurrLoginFlag;
+    });
+}
 
 }  // namespace kh

@@ -94,6 +94,8 @@ public:
         // The red dot of an activity, and whether any activity has one.
         Port<bool(int)> getTipList{"YYActivitySystem.getTipList", false};
         Port<bool()> getActiveFlag{"YYActivitySystem.getActiveFlag", false};
+        // The red dot of the limited discount shop (entry 102), set by the shop.
+        Port<void(bool)> LimitDiscountShopFlag{"YYActivitySystem.LimitDiscountShopFlag"};
     } YYActivityBar;
     struct {
         // Every alloy activity reply; the hub opens or refreshes its screen.

@@ -1,6 +1,3 @@
-#include "app/ports/Events.h"
-#include "app/services/ActivityGlobalBlackMarketSystem.h"
-#include "app/services/ActivityLimitDiscountShopSystem.h"
 #include "app/services/BagShopPorts.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
@@ -14,17 +11,8 @@ void addBagModules(ModuleSet& set) {
     set.add<WarehouseSystem>();
     set.add<ShopSystem>();
     set.add<ShopDayDayData>();
-    set.add<ActivityGlobalBlackMarketSystem>();
-    set.add<ActivityLimitDiscountShopSystem>();
     bindWarehousePorts();
     bindShopPorts();
-    auto& events = ports::events();
-    events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh.bind([] {
-        if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
-    });
-    events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh.bind([] {
-        if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
-    });
 }
 
 }  // namespace kh

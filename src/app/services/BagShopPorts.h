@@ -50,7 +50,7 @@ public:
         Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
     } DianFengTiaozhanDHPanel;
 
-    // ---- the limited-time shop, the limited discount shop and the black market ----
+    // ---- the limited-time shop ----
     struct {
         Port<void(const msg::DseLimitTimeShopInfo&)> setRechargeData{"ActivityLimitShopPanel.setRechargeData"};
         Port<void()> new_{"ActivityLimitShopPanel.new"};
@@ -59,20 +59,6 @@ public:
         // (activity id, gift id, count)
         Port<void(int, int, int)> new_{"ActivityShowPanel.new"};
     } ActivityShowPanel;
-    struct {
-        Port<void()> new_{"ActivityLimitDiscountShopPanel.new"};
-        Port<void()> refresh{"ActivityLimitDiscountShopPanel.refresh"};
-        Port<void()> refreshAnimation{"ActivityLimitDiscountShopPanel.refreshAnimation"};
-    } ActivityLimitDiscountShopPanel;
-    struct {
-        Port<void()> new_{"ActivityGlobalBlackMarketPanel.new"};
-        Port<void()> refresh{"ActivityGlobalBlackMarketPanel.refresh"};
-        Port<void()> clearSelect{"ActivityGlobalBlackMarketPanel.clearSelect"};
-    } ActivityGlobalBlackMarketPanel;
-    struct {
-        // The activity bar's red dot of the limited discount shop.
-        Port<void(bool)> LimitDiscountShopFlag{"YYActivitySystem.LimitDiscountShopFlag"};
-    } YYActivitySystem;
 
     // ---- the march draw's discounts (0: none) ----
     struct {

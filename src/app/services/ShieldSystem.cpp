@@ -4,6 +4,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/io/SocketSender.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/models/ChatOptData.h"
 #include "app/services/screens/ChatNewPanel.h"

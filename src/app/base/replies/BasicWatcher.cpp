@@ -22,7 +22,6 @@ const std::vector<std::string_view>& BasicWatcher::droppedTypes() {
         "DseGuildDelMember",
         "DseGuildDismissCancel",
         "DseGuildInvite",
-        "DseLimitSpecialSpy",
         "DseMillionaireData",
         "DseNewGuildBattlePlayerBaseInfo",
         "DseSndWorldOpt",

@@ -13,8 +13,6 @@
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/ShopOptData.h"
 #include "app/ports/Services.h"
-#include "app/services/ActivityGlobalBlackMarketSystem.h"
-#include "app/services/ActivityLimitDiscountShopSystem.h"
 #include "app/services/BagShopPorts.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
@@ -102,16 +100,6 @@ void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     if (auto* p = shopPorts()) p->ActivityShowPanel.new_(kLimitShopActivity, row->giftid, pkg.num());
 }
 
-void onLimitDiscountShop(msg::DseLimitDiscountShop& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    if (auto* shop = ActivityLimitDiscountShopSystem::find()) shop->DealData(pkg);
-}
-
-void onUniversalBlackMarket(msg::DseUniversalBlackMarket& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    if (auto* market = ActivityGlobalBlackMarketSystem::find()) market->DealData(pkg);
-}
-
 ShopDayDayData* dayDay() { return ShopDayDayData::find(); }
 
 void onDayDayOpen(msg::DseDayDayOpen& pkg) {
@@ -164,8 +152,6 @@ void registerShop(BasicWatcher& t) {
     t.on<msg::DseMisteryShopRefresh>(onMisteryShopRefresh);
     t.on<msg::DseLimitTimeShopInfo>(onLimitTimeShopInfo);
     t.on<msg::DseLimitTimeShopBuy>(onLimitTimeShopBuy);
-    t.on<msg::DseLimitDiscountShop>(onLimitDiscountShop);
-    t.on<msg::DseUniversalBlackMarket>(onUniversalBlackMarket);
     t.on<msg::DseDayDayOpen>(onDayDayOpen);
     t.on<msg::DseDayDayDiscountRefresh>(onDayDayDiscountRefresh);
     t.on<msg::DseDayDayGoodsRefresh>(onDayDayGoodsRefresh);

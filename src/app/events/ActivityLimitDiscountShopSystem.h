@@ -1,9 +1,11 @@
 #pragma once
-// The limited discount shop: three discounted offers that can be bought
-// once each and refreshed. The state is the shop's mode, its end time, the
-// refreshes made today and the three slots; only successful replies change it.
+// The limited discount shop (activity 102): three discounted offers that can
+// be bought once each and re-rolled, and a lucky mode the player may leave.
+// The state is the shop's mode, its end time, the re-rolls made today and the
+// three slots; only successful info replies change it.
 
 #include <array>
+#include <optional>
 
 #include "app/base/replies/ReplyConventions.h"
 #include "bag.pb.h"
@@ -13,6 +15,7 @@ namespace kh {
 
 class ActivityLimitDiscountShopSystem : public Module<ActivityLimitDiscountShopSystem> {
 public:
+    static constexpr int kSwitch = 102;
     static constexpr int kSlots = 3;
     static constexpr int kRedDotRefreshes = 10;
     enum Op { State = 1, Buy = 2, Refresh = 3, QuitLucky = 4 };
@@ -35,11 +38,12 @@ public:
     };
     int mode = 0, endtime = 0, todayrefreshtimes = 0;
     std::array<Slot, kSlots> slots{};
+    bool hasData = false;
     reply::OneShot openFlag;
-    bool panelOpen = false;  // the shop screen is shown (the screen sets it)
-
-private:
-    int buyMode_ = 0, buySlot_ = 0;
+    std::optional<int> buyIndex, preBuyType;
+    // 2 or 3 while the outcome of a buy or a re-roll is shown: the info reply
+    // the outcome asks for clears it.
+    std::optional<int> preOptType;
 };
 
 }  // namespace kh

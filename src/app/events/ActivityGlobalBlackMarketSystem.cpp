@@ -1,9 +1,9 @@
-#include "app/services/ActivityGlobalBlackMarketSystem.h"
+#include "app/events/ActivityGlobalBlackMarketSystem.h"
 
 #include <algorithm>
 
 #include "app/game/models/ports/ModelPorts.h"
-#include "app/services/BagShopPorts.h"
+#include "app/events/screens/ShopEventScreens.h"
 
 namespace kh {
 
@@ -36,7 +36,7 @@ void ActivityGlobalBlackMarketSystem::OpenPanel() {
 void ActivityGlobalBlackMarketSystem::RequestRefresh() { marketSend(State); }
 
 void ActivityGlobalBlackMarketSystem::RequestNewDayRefresh() {
-    if (!panelOpen) return;
+    if (!ActivityGlobalBlackMarketPanel::checkIfOpen()) return;
     refreshCount = 0;
     marketSend(State);
 }
@@ -54,6 +54,7 @@ void ActivityGlobalBlackMarketSystem::RequestChoose(int offerId, const msg::Drop
 }
 
 void ActivityGlobalBlackMarketSystem::RecordData(const msg::DseUniversalBlackMarket& pkg) {
+    hasData = true;
     if (pkg.eventtype() == State) {
         refreshCount = pkg.refreshnum();
     } else {
@@ -84,16 +85,13 @@ void ActivityGlobalBlackMarketSystem::DealData(const msg::DseUniversalBlackMarke
         return;
     }
     RecordData(pkg);
-    auto* p = BagShopPorts::find();
-    if (!p) return;
-    auto& screen = p->ActivityGlobalBlackMarketPanel;
     switch (pkg.eventtype()) {
         case State:
-            if (openFlag.take()) screen.new_();
-            else screen.refresh();
+            if (openFlag.take()) ActivityGlobalBlackMarketPanel::new_();
+            else ActivityGlobalBlackMarketPanel::refreshPanel();
             break;
         case Sell: {
-            screen.clearSelect();
+            ActivityGlobalBlackMarketPanel::clearSelectPaper();
             askPapers();
             msg::DropData coins;
             coins.set_type(kMarketDropItem);
@@ -105,10 +103,10 @@ void ActivityGlobalBlackMarketSystem::DealData(const msg::DseUniversalBlackMarke
         }
         case Refresh:
             reply::toast("panel_activity_global_black_market_res_refresh");
-            screen.refresh();
+            ActivityGlobalBlackMarketPanel::refreshPanel();
             break;
         case Exchange:
-            screen.refresh();
+            ActivityGlobalBlackMarketPanel::refreshPanel();
             if (chosen_) showReward(*chosen_);
             askPapers();
             break;

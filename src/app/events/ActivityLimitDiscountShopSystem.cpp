@@ -1,8 +1,9 @@
-#include "app/services/ActivityLimitDiscountShopSystem.h"
+#include "app/events/ActivityLimitDiscountShopSystem.h"
 
-#include "app/base/replies/FleetPorts.h"
+#include "app/events/EventShopKit.h"
+#include "app/events/screens/ShopEventScreens.h"
 #include "app/game/core/io/SocketSender.h"
-#include "app/services/BagShopPorts.h"
+#include "app/ports/Activities.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kDiscountLastCode = 7;
 
 void discountSend(int op, std::optional<int> slot = std::nullopt) {
-    if (SocketSender::exists()) SocketSender::instance().DceLimitDiscountShop(op, slot);
+    if (auto* s = SocketSender::find()) s->DceLimitDiscountShop(op, slot);
 }
 
 }  // namespace
@@ -25,12 +26,12 @@ void ActivityLimitDiscountShopSystem::RequestOpenData() {
 void ActivityLimitDiscountShopSystem::RequestRefreshData() { discountSend(State); }
 
 void ActivityLimitDiscountShopSystem::RequestNewDayRefresh() {
-    if (panelOpen) discountSend(State);
+    if (ActivityLimitDiscountShopPanel::checkIfOpen()) discountSend(State);
 }
 
 void ActivityLimitDiscountShopSystem::RequestBuyGift(int slot) {
-    buyMode_ = mode;
-    buySlot_ = slot;
+    preBuyType = mode;
+    buyIndex = slot;
     discountSend(Buy, slot);
 }
 
@@ -39,15 +40,15 @@ void ActivityLimitDiscountShopSystem::RequestRefreshGift() { discountSend(Refres
 void ActivityLimitDiscountShopSystem::RequestQuitLucky() { discountSend(QuitLucky); }
 
 void ActivityLimitDiscountShopSystem::RecordShopData(const msg::LimitDiscountShop& data) {
-    if (buyMode_ == 1 && data.mode() == 2) reply::toast("activity_limit_discount_shop_19");
     mode = data.mode();
     endtime = data.endtime();
     todayrefreshtimes = data.todayrefreshtimes();
+    hasData = true;
     for (int i = 0; i < kSlots; ++i) slots[i] = Slot{i < data.itemids_size() ? data.itemids(i) : 0, false};
     for (int s : data.buyed())
         if (s >= 1 && s <= kSlots) slots[s - 1].bought = true;
-    if (todayrefreshtimes >= kRedDotRefreshes)
-        if (auto* p = BagShopPorts::find()) p->YYActivitySystem.LimitDiscountShopFlag(false);
+    if (todayrefreshtimes >= kRedDotRefreshes && ports::Activities::exists())
+        ports::activities().YYActivityBar.LimitDiscountShopFlag(false);
 }
 
 void ActivityLimitDiscountShopSystem::DealData(const msg::DseLimitDiscountShop& pkg) {
@@ -56,25 +57,32 @@ void ActivityLimitDiscountShopSystem::DealData(const msg::DseLimitDiscountShop& 
         else platform::logInfo("limited discount shop: result " + std::to_string(pkg.ret()));
         return;
     }
-    auto* p = BagShopPorts::find();
     switch (pkg.opcode()) {
         case State:
-            // Every state reply is kept, also after a purchase or a refresh,
-            // so the slots bought show as bought.
+            if (preBuyType == 1 && pkg.malldata().mode() == 2) reply::toast("activity_limit_discount_shop_19");
             RecordShopData(pkg.malldata());
-            if (!p) break;
-            if (openFlag.take()) p->ActivityLimitDiscountShopPanel.new_();
-            else p->ActivityLimitDiscountShopPanel.refresh();
+            if (openFlag.take()) {
+                ActivityLimitDiscountShopPanel::new_();
+            } else {
+                // After a buy or a re-roll the screen asks for this state once
+                // it has shown the outcome: the outcome is over, and every
+                // later reply (the day change's too) redraws the shop.
+                preOptType.reset();
+                ActivityLimitDiscountShopPanel::refreshPanel();
+            }
             break;
         case Buy:
-            if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(pkg.reward(), 0);
+            preOptType = Buy;
+            shopkit::showRewards(pkg.reward());
+            ActivityLimitDiscountShopPanel::outcomeShown();
             break;
         case Refresh:
-            if (p) p->ActivityLimitDiscountShopPanel.refreshAnimation();
+            preOptType = Refresh;
+            ActivityLimitDiscountShopPanel::startAction();
             break;
         case QuitLucky:
             reply::toast("activity_limit_discount_shop_13");
-            if (p) p->ActivityLimitDiscountShopPanel.refresh();
+            ActivityLimitDiscountShopPanel::refreshPanel();
             break;
         default: break;
     }

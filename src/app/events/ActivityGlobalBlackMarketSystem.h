@@ -1,8 +1,8 @@
 #pragma once
-// The black market: the player sells blueprints for market coins (item
-// 1465) and exchanges them for offers that can be refreshed. The state is
-// the number of refreshes made, the offer at each position and which
-// positions were exchanged; only successful replies change it.
+// The global black market (activity 85): the player sells blueprints for
+// market coins (item 1465) and exchanges them for offers that can be
+// renewed. The state is the renewals made today, the offer at each position
+// and which positions were exchanged; only successful replies change it.
 
 #include <optional>
 #include <vector>
@@ -16,13 +16,14 @@ namespace kh {
 
 class ActivityGlobalBlackMarketSystem : public Module<ActivityGlobalBlackMarketSystem> {
 public:
+    static constexpr int kSwitch = 85;
     static constexpr int kCoinItem = 1465;
     enum Op { State = 1, Sell = 2, Refresh = 3, Exchange = 4 };
 
     // The market's entry: asks for the blueprints, then the state, and opens on it.
     void OpenPanel();
     void RequestRefresh();
-    // At the day change while the market is open: the refresh count starts over.
+    // At the day change while the market is open: the renewal count starts over.
     void RequestNewDayRefresh();
     // Sells blueprints; `coins` is what the screen counted the sale is worth.
     void RequestSoldPaper(const std::vector<SocketSender::PaperCount>& papers, int coins);
@@ -36,8 +37,8 @@ public:
     int refreshCount = 0;
     std::vector<int> offers;
     std::vector<bool> exchanged;
+    bool hasData = false;
     reply::OneShot openFlag;
-    bool panelOpen = false;  // the market screen is shown (the screen sets it)
 
 private:
     int soldCoins_ = 0;

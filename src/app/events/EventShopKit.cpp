@@ -1,0 +1,85 @@
+#include "app/events/EventShopKit.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+
+#include "app/base/replies/FleetPorts.h"
+#include "app/events/EventDrawSupport.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ports/ModelPorts.h"
+
+namespace kh::shopkit {
+
+std::vector<int> splitNumbers(const std::string& text) {
+    std::vector<int> out;
+    if (text.empty()) return out;
+    std::size_t start = 0;
+    while (true) {
+        const auto bar = text.find('|', start);
+        const std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        int v = 0;
+        const auto first = part.find_first_not_of(' ');
+        if (first != std::string::npos) std::from_chars(part.data() + first, part.data() + part.size(), v);
+        out.push_back(v);
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return out;
+}
+
+int switchPara(int switchId, int n) { return static_cast<int>(drawevent::para(switchId, n)); }
+
+std::string dateRange(int switchId) {
+    auto* models = ModelManager::find();
+    const auto rec = models ? models->getModelDataByID(switchId) : std::nullopt;
+    if (!rec) return {};
+    auto day = [](long long t) {
+        const std::time_t tt = static_cast<std::time_t>(t);
+        std::tm tm{};
+        gmtime_r(&tt, &tm);
+        char buf[16];
+        std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+        return std::string(buf);
+    };
+    return day(rec->startTime) + " - " + day(rec->endTime);
+}
+
+long long gems() { return drawevent::gems(); }
+
+int vipLevel() {
+    auto* p = PlayerOptData::find();
+    return p ? p->getViplevel() : 0;
+}
+
+int playerLevel() { return drawevent::playerLevel(); }
+
+long long bagCount(int itemId) { return drawevent::bagCount(itemId); }
+
+void askBag() {
+    if (auto* s = SocketSender::find()) s->getBagItemData();
+}
+
+void askPapers() {
+    if (auto* s = SocketSender::find()) s->getPaperList();
+}
+
+void showRewards(const msg::DropList& drops) {
+    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, 0);
+}
+
+void showChest(const std::vector<msg::DropData>& drops) {
+    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 0);
+}
+
+msg::DropData drop(int type, int id, long long count) {
+    msg::DropData d;
+    d.set_type(type);
+    d.set_id(id);
+    d.set_count(static_cast<decltype(d.count())>(count));
+    return d;
+}
+
+}  // namespace kh::shopkit

@@ -1,0 +1,34 @@
+#pragma once
+// What the event shops share: the parameters of an event's switch, the
+// player's gems and bag counts (the draw events' helpers), and the reward
+// windows their replies open.
+
+#include <string>
+#include <vector>
+
+#include "common.pb.h"
+
+namespace kh::shopkit {
+
+// Position n (from 1) of the switch's parameter text (line breaks removed,
+// split on "|"); 0 when the switch, the position or a number is missing.
+int switchPara(int switchId, int n);
+// "start - end" of the switch's window (dates of the server clock); empty without the switch.
+std::string dateRange(int switchId);
+// The player's gems, VIP level and level; 0 without a player record.
+long long gems();
+int vipLevel();
+int playerLevel();
+// The count of a bag item; 0 when the bag holds none.
+long long bagCount(int itemId);
+// The bag list (no loading frame) and the blueprint list.
+void askBag();
+void askPapers();
+// The item-reward window with a drop list, and the chest window with records.
+void showRewards(const msg::DropList& drops);
+void showChest(const std::vector<msg::DropData>& drops);
+msg::DropData drop(int type, int id, long long count);
+// Splits "a|b|c" into whole numbers (a missing or bad part reads 0).
+std::vector<int> splitNumbers(const std::string& text);
+
+}  // namespace kh::shopkit

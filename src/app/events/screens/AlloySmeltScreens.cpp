@@ -1,0 +1,414 @@
+#include "app/events/screens/AlloySmeltScreens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/base/ScreenRows.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/EventShopKit.h"
+#include "app/events/screens/ShopScreenKit.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Events.h"
+#include "app/ports/Services.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+
+namespace kh {
+
+namespace {
+
+constexpr int kAlloyDropType = 32;
+constexpr int kAlloyRulesId = 80;
+constexpr float kAlloyOutSeconds = 1.0f;
+constexpr float kAlloyToastSeconds = 0.8f;
+constexpr float kAlloyRedrawSeconds = 0.35f;
+
+ActivityAlloySmeltSystem* smelt() { return ActivityAlloySmeltSystem::find(); }
+
+const ActivityAlloySmeltSystem::Furnace* smeltFurnace(int n) {
+    auto* s = smelt();
+    if (!s || !s->params || n < 1 || n > ActivityAlloySmeltSystem::kFurnaces) return nullptr;
+    return &(*s->params)[static_cast<std::size_t>(n - 1)];
+}
+
+long long smeltMetal() { return shopkit::bagCount(ActivityAlloySmeltSystem::kMetalItem); }
+int smeltPara(int n) { return shopkit::switchPara(ActivityAlloySmeltSystem::kSwitch, n); }
+
+// A chance row: the rate, then the candidate's name.
+std::string smeltChanceText(double rate, const AlloyDataLib::Ptr& alloy) {
+    return reply::text("panel_activity_alloy_smelt_18", {shopui::number(rate)}) + " " + (alloy ? alloy->alloyname : std::string());
+}
+
+void smeltAfter(LayoutNode* node, float seconds, std::function<void()> fn) {
+    using namespace engine;
+    if (!node) return fn();
+    node->runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(fn))}));
+}
+
+void smeltRechargeOffer() {
+    GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] {
+        BasePanel::CloseAllPanel();
+        ports::services().VipPayPanel.new_();
+    });
+}
+
+}  // namespace
+
+// ---- the furnace screen ----
+
+void ActivityAlloySmeltPanel::new_() {
+    if (isOpen()) return;
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return;
+    auto* root = p->layout.get();
+    shopui::show(root, "ten_dice_bg", false);
+    shopui::show(root, "actionNode", false);
+    std::weak_ptr<ActivityAlloySmeltPanel> weak = p;
+    shopui::onTap(root, "close", [] { close(); });
+    shopui::onTap(root, "left/btn_sm", [] { ports::events().ActivityYaoQingDescPanel.new_(kAlloyRulesId); });
+    shopui::onTap(root, "left/mission_bg", [] {
+        AudioManager::playSound(SOUND_BTN);
+        if (auto* s = smelt()) s->openAlloySmeltReward();
+    });
+    for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n)
+        shopui::onTap(root, "right/alloy_" + std::to_string(n) + "/bg", [weak, n] {
+            if (auto self = weak.lock()) self->tapSlot(n);
+        });
+    shopui::setText(root, "left/time", reply::text("panel_activity_zongheng_text_1") + shopkit::dateRange(ActivityAlloySmeltSystem::kSwitch));
+    shopui::setText(root, "right/alloy_title", reply::text("panel_activity_alloy_smelt_7"));
+    shopui::setText(root, "left/own", reply::text("panel_shop_spy_hav_txt_7"));
+    shopui::setText(root, "left/mission", reply::text("panel_activity_alloy_smelt_5"));
+    p->redraw();
+}
+
+void ActivityAlloySmeltPanel::refreshPanel() {
+    if (auto p = panel()) p->redraw();
+}
+
+void ActivityAlloySmeltPanel::redraw() {
+    auto* root = layout.get();
+    shopui::setText(root, "left/geml_count", std::to_string(shopkit::gems()));
+    shopui::setText(root, "left/metal_count", std::to_string(smeltMetal()));
+    for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n)
+        if (const auto* f = smeltFurnace(n)) drawSlot(n, *f);
+    auto* s = smelt();
+    shopui::show(root, "left/mission_redpot", s && s->getIfShowRedPot());
+}
+
+void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Furnace& f) {
+    auto* root = layout.get();
+    const std::string at = "right/alloy_" + std::to_string(n) + "/";
+    shopui::setText(root, at + "name", f.name);
+    shopui::setText(root, at + "phase", reply::text("panel_activity_alloy_smelt_16", {static_cast<long long>(f.phase)}));
+    const bool out = f.alloypartsid > 0;
+    for (const char* k : {"pro_bg", "pro_img", "pro", "attr1", "attr2", "attr3"}) shopui::show(root, at + k, !out);
+    for (const char* k : {"ok_pro_bg", "ok_pro_img", "ok_pro", "phase_complete", "complete"}) shopui::show(root, at + k, out);
+    const auto percent = reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f.percent()))});
+    if (!out) {
+        shopui::setText(root, at + "pro", percent);
+        shopui::setText(root, at + "attr1", smeltChanceText(f.rates.R1rate, f.R1Data));
+        shopui::setText(root, at + "attr2", smeltChanceText(f.rates.R2rate, f.R2Data));
+        shopui::setText(root, at + "attr3", f.R3Data ? smeltChanceText(f.rates.R3rate, f.R3Data) : std::string());
+        return;
+    }
+    static const char* kStamp[] = {"", "panel_activity_alloy_smelt_1", "panel_activity_alloy_smelt_2", "panel_activity_alloy_smelt_3"};
+    shopui::setText(root, at + "complete/txt", f.outResult >= 1 && f.outResult <= 3 ? reply::text(kStamp[f.outResult]) : "");
+    shopui::setText(root, at + "ok_pro", percent);
+    shopui::setText(root, at + "phase_complete",
+                    reply::text("panel_activity_alloy_smelt_16", {static_cast<long long>(f.phase)}) +
+                        reply::text("panel_activity_alloy_smelt_24"));
+}
+
+void ActivityAlloySmeltPanel::tapSlot(int n) {
+    AudioManager::playSound(SOUND_BTN);
+    const auto* f = smeltFurnace(n);
+    if (!f) return;
+    if (f->outResult > 0) return reply::toast("panel_activity_alloy_smelt_25");
+    ActivityAlloySmeltDetailPanel::new_(n);
+}
+
+void ActivityAlloySmeltPanel::playOutAction(int alloyPartsId, int outResult) {
+    auto p = panel();
+    if (!p) return;
+    shopui::show(p->layout.get(), "ten_dice_bg", true);
+    std::weak_ptr<ActivityAlloySmeltPanel> weak = p;
+    smeltAfter(p->layout.get(), kAlloyOutSeconds, [weak, alloyPartsId, outResult] {
+        auto self = weak.lock();
+        if (!self || !self->isOnStack()) return;
+        shopui::show(self->layout.get(), "ten_dice_bg", false);
+        (void)outResult;
+        shopkit::showChest({shopkit::drop(kAlloyDropType, alloyPartsId, 1)});
+        self->redraw();
+    });
+}
+
+// ---- the furnace detail ----
+
+ActivityAlloySmeltDetailPanel::Costs ActivityAlloySmeltDetailPanel::costs(const ActivityAlloySmeltSystem::Furnace& f,
+                                                                          long long metal, int perItem, int onePrice,
+                                                                          int tenPrice) {
+    Costs c;
+    if (metal >= 10) c = {1, false, 10, false, 0};
+    else if (metal >= 1) c = {1, false, tenPrice, true, 0};
+    else c = {onePrice, true, tenPrice, true, 0};
+    const int left = f.smeltExp() - f.smeltprof;
+    if (f.phase == ActivityAlloySmeltSystem::kLastPhase && perItem > 0 && left > 0 && left < 10 * perItem) {
+        // The items a full furnace still takes; a part of an item counts whole.
+        const int n = (left + perItem - 1) / perItem;
+        c.partial = n;
+        if (metal < n) {
+            c.tenCount = static_cast<long long>(std::ceil(n / 10.0 * tenPrice));
+            c.tenGems = true;
+        } else {
+            c.tenCount = n;
+            c.tenGems = false;
+        }
+    }
+    return c;
+}
+
+void ActivityAlloySmeltDetailPanel::new_(int slot) {
+    if (isOpen()) return;
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return;
+    p->slot_ = slot;
+    auto* root = p->layout.get();
+    std::weak_ptr<ActivityAlloySmeltDetailPanel> weak = p;
+    for (const char* effect : {"down_effect", "start_1", "start_10", "btn_smelt/btn_effect"}) shopui::show(root, effect, false);
+    shopui::onTap(root, "top", [] { close(); });
+    shopui::onTap(root, "btn_smelt/btn", [weak] {
+        if (auto self = weak.lock()) self->openSmeltOut();
+    });
+    shopui::onTap(root, "btn_1/btn_blue", [weak] {
+        if (auto self = weak.lock()) self->addOne();
+    });
+    shopui::onTap(root, "btn_10/btn_red", [weak] {
+        if (auto self = weak.lock()) self->addTen();
+    });
+    shopui::setText(root, "btn_1/txt_name", reply::text("panel_activity_alloy_smelt_12"));
+    shopui::setText(root, "title_txt", reply::text("panel_activity_alloy_smelt_8"));
+    shopui::setText(root, "right_title", reply::text("panel_activity_alloy_smelt_9"));
+    shopui::setText(root, "warn_txt", reply::text("panel_activity_alloy_smelt_11"));
+    shopui::setText(root, "own", reply::text("panel_shop_spy_hav_txt_7"));
+    refreshPanel();
+}
+
+const ActivityAlloySmeltSystem::Furnace* ActivityAlloySmeltDetailPanel::furnace() const { return smeltFurnace(slot_); }
+
+void ActivityAlloySmeltDetailPanel::refreshPanel() {
+    auto p = panel();
+    if (!p) return;
+    p->drawSlot();
+    p->drawCounts();
+}
+
+void ActivityAlloySmeltDetailPanel::drawSlot() {
+    const auto* f = furnace();
+    if (!f) return;
+    auto* root = layout.get();
+    shopui::setText(root, "left_title", f->name);
+    shopui::setText(root, "left_value", reply::text("panel_activity_alloy_smelt_19", {static_cast<long long>(f->smeltprof),
+                                                                                     static_cast<long long>(f->smeltExp())}));
+    shopui::setText(root, "ok_pro", reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f->percent()))}));
+    shopui::setText(root, "des_title", reply::text("panel_activity_alloy_smelt_20", {static_cast<long long>(f->phase)}));
+    shopui::setText(root, "label_1", smeltChanceText(f->rates.R1rate, f->R1Data));
+    shopui::setText(root, "label_2", smeltChanceText(f->rates.R2rate, f->R2Data));
+    shopui::show(root, "label_3", f->R3Data != nullptr);
+    shopui::setText(root, "label_3", f->R3Data ? smeltChanceText(f->rates.R3rate, f->R3Data) : std::string());
+}
+
+void ActivityAlloySmeltDetailPanel::drawCounts() {
+    const auto* f = furnace();
+    auto* root = layout.get();
+    const long long metal = smeltMetal();
+    shopui::setText(root, "geml_count", std::to_string(shopkit::gems()));
+    shopui::setText(root, "metal_count", std::to_string(metal));
+    if (!f) return;
+    const auto c = costs(*f, metal, smeltPara(2), smeltPara(3), smeltPara(4));
+    shopui::setText(root, "1_count", std::to_string(c.oneCount));
+    shopui::setText(root, "10_count", std::to_string(c.tenCount));
+    shopui::show(root, "icon_1_gem", c.oneGems);
+    shopui::show(root, "icon_1", !c.oneGems);
+    shopui::show(root, "icon_10_gem", c.tenGems);
+    shopui::show(root, "icon_10", !c.tenGems);
+    shopui::setText(root, "btn_10/txt_name", c.partial > 0 ? reply::text("panel_activity_alloy_smelt_23", {static_cast<long long>(c.partial)})
+                                                           : reply::text("panel_activity_alloy_smelt_13"));
+}
+
+void ActivityAlloySmeltDetailPanel::addOne() {
+    auto* s = smelt();
+    const auto* f = furnace();
+    if (!s || !f) return;
+    s->fullItemCount = 0;
+    if (f->phase == ActivityAlloySmeltSystem::kLastPhase && f->smeltExp() - f->smeltprof <= 0)
+        return reply::toast("panel_activity_alloy_smelt_26");
+    if (smeltMetal() >= 1) return s->requestAddMetal(false, false, f->id);
+    if (shopkit::gems() < smeltPara(3)) return smeltRechargeOffer();
+    s->requestAddMetal(true, false, f->id);
+}
+
+void ActivityAlloySmeltDetailPanel::addTen() {
+    auto* s = smelt();
+    const auto* f = furnace();
+    if (!s || !f) return;
+    s->fullItemCount = 0;
+    const long long metal = smeltMetal();
+    if (f->phase == ActivityAlloySmeltSystem::kLastPhase) {
+        if (f->smeltExp() - f->smeltprof <= 0) return reply::toast("panel_activity_alloy_smelt_26");
+        const auto c = costs(*f, metal, smeltPara(2), smeltPara(3), smeltPara(4));
+        if (c.partial > 0) {
+            if (c.tenGems && shopkit::gems() < c.tenCount) return smeltRechargeOffer();
+            s->fullItemCount = c.partial;
+            return s->requestAddMetal(c.tenGems, true, f->id);
+        }
+    }
+    if (metal >= 10) return s->requestAddMetal(false, true, f->id);
+    if (shopkit::gems() < smeltPara(4)) return smeltRechargeOffer();
+    s->requestAddMetal(true, true, f->id);
+}
+
+void ActivityAlloySmeltDetailPanel::openSmeltOut() {
+    const auto* f = furnace();
+    if (!f) return;
+    ActivityAlloySmeltOutPanel::new_(f->phase, std::to_string(static_cast<long long>(std::floor(f->percent()))), f->id);
+}
+
+void ActivityAlloySmeltDetailPanel::pourToasts(bool ten) {
+    auto* s = smelt();
+    if (!s) return;
+    const int perItem = smeltPara(2);
+    const int n = s->fullItemCount;
+    const long long added = n > 0 ? static_cast<long long>(perItem) * n : (ten ? perItem * 10LL : perItem);
+    reply::toast("panel_activity_alloy_smelt_21", {added});
+    if (s->ifBuyMetal) {
+        const double gems = !ten ? smeltPara(5) : (n > 0 ? smeltPara(6) * n / 10.0 : smeltPara(6));
+        reply::toast("panel_activity_alloy_smelt_22", {shopui::number(gems)});
+    }
+    s->fullItemCount = 0;
+}
+
+void ActivityAlloySmeltDetailPanel::refreshPanelWithAnim(bool ten) {
+    auto p = panel();
+    if (!p) return;
+    p->drawCounts();
+    std::weak_ptr<ActivityAlloySmeltDetailPanel> weak = p;
+    smeltAfter(p->layout.get(), kAlloyToastSeconds, [weak, ten] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->pourToasts(ten);
+        smeltAfter(self->layout.get(), kAlloyRedrawSeconds, [weak] {
+            if (auto again = weak.lock(); again && again->isOnStack()) again->drawSlot();
+        });
+    });
+}
+
+// ---- the smelt-out confirmation ----
+
+void ActivityAlloySmeltOutPanel::new_(int phase, const std::string& percent, int furnaceId) {
+    if (isOpen()) return;
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return;
+    p->furnaceId_ = furnaceId;
+    auto* root = p->layout.get();
+    std::weak_ptr<ActivityAlloySmeltOutPanel> weak = p;
+    shopui::setText(root, "comment_title", reply::text("alert_title"));
+    shopui::setText(root, "warn_txt", reply::text("panel_activity_alloy_smelt_15"));
+    shopui::setText(root, "des_txt", reply::text("panel_activity_alloy_smelt_14", {static_cast<long long>(phase), percent}));
+    shopui::setText(root, "btn_ok/txt_name", reply::text("alert_ok"));
+    shopui::setText(root, "btn_cancel/txt_name", reply::text("alert_cancel"));
+    shopui::onTap(root, "btn_ok/btn_red", [weak] {
+        if (auto self = weak.lock()) self->confirm();
+    });
+    shopui::onTap(root, "btn_cancel/btn_blue", [] { close(); });
+}
+
+void ActivityAlloySmeltOutPanel::confirm() {
+    const int id = furnaceId_;
+    close();
+    if (auto* s = smelt()) s->requestAlloySmeltOut(id);
+}
+
+// ---- the task screen ----
+
+void ActivityAlloySmeltRewardPanel::new_() {
+    if (isOpen()) return;
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return;
+    auto* root = p->layout.get();
+    shopui::onTap(root, "close", [] { close(); });
+    for (const char* tab : {"btn_2", "btn_3", "btn_4"}) shopui::show(root, tab, false);
+    shopui::show(root, "btn_1/flag", false);
+    shopui::enable(root, "btn_1/btn", false);
+    shopui::setText(root, "btn_1/txt_name", reply::text("panel_activity_alloy_smelt_5"));
+    shopui::setText(root, "txt_title", reply::text("panel_activity_alloy_smelt_5"));
+    shopui::setText(root, "txt_sm", reply::text("panel_activity_alloy_smelt_6"));
+    std::weak_ptr<ActivityAlloySmeltRewardPanel> weak = p;
+    p->list_ = screen::rowList(
+        root, "huadong", kRow, 876, 146, [weak] { return weak.lock() ? static_cast<int>(weak.lock()->order_.size()) : 0; },
+        [weak](LayoutNode& row, int i) {
+            auto self = weak.lock();
+            auto* s = smelt();
+            if (!self || !s || i < 1 || i > static_cast<int>(self->order_.size())) return;
+            const int id = self->order_[static_cast<std::size_t>(i - 1)];
+            const auto it = std::find_if(s->challengeData.begin(), s->challengeData.end(), [id](const auto& r) { return r.id == id; });
+            if (it == s->challengeData.end()) return;
+            const auto& r = *it;
+            shopui::setText(&row, "txt_title", r.des);
+            for (int k = 1; k <= 3; ++k) {
+                const auto* item = k <= static_cast<int>(r.itemList.size()) ? &r.itemList[static_cast<std::size_t>(k - 1)] : nullptr;
+                shopui::CellItem c;
+                if (item) c = {item->name.empty() ? std::to_string(item->item) : item->name, item->count};
+                shopui::cell(&row, "item_" + std::to_string(k), item ? &c : nullptr);
+            }
+            shopui::setText(&row, "txt_lingqu", reply::text("panel_rushhour_award_com_23"));
+            shopui::setText(&row, "btn_red/txt_name", reply::text("panel_rushhour_award_com_6"));
+            shopui::setText(&row, "btn_blue/txt_name", reply::text("panel_activity_zongheng_btn_text_1"));
+            const bool claimed = r.state == ActivityAlloySmeltSystem::Claimed;
+            shopui::show(&row, "btn_red", !claimed);
+            shopui::enable(&row, "btn_red/btn_red", r.state == ActivityAlloySmeltSystem::Claimable);
+            shopui::show(&row, "txt_lingqu", claimed);
+            shopui::show(&row, "bg_lingqu", claimed);
+            shopui::show(&row, "txt_pro", !claimed);
+            shopui::setText(&row, "txt_pro", std::to_string(r.count) + "/" + std::to_string(r.times));
+            shopui::show(&row, "btn_blue", r.state == ActivityAlloySmeltSystem::InProgress && r.type != 1);
+            const int taskId = r.id;
+            shopui::onTap(&row, "btn_red/btn_red", [taskId] {
+                if (auto* sys = smelt()) sys->requestGetReward(taskId);
+            });
+            shopui::onTap(&row, "btn_blue/btn_blue", [] { BasePanel::CloseAllPanel(); });
+        });
+    addItemToListForShipYard(true);
+    refreshRedPot();
+}
+
+void ActivityAlloySmeltRewardPanel::addItemToListForShipYard(bool reset) {
+    auto p = panel();
+    auto* s = smelt();
+    if (!p || !s) return;
+    if (reset) {
+        auto& rows = s->getChallengeData();
+        std::vector<const ActivityAlloySmeltSystem::ChallengeRow*> sorted;
+        for (const auto& r : rows) sorted.push_back(&r);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+            return a->state != b->state ? a->state < b->state : a->id < b->id;
+        });
+        p->order_.clear();
+        for (const auto* r : sorted) p->order_.push_back(r->id);
+    }
+    if (!p->list_) return;
+    if (reset) p->list_->reset();
+    else p->list_->updateCurrentItemsData();
+}
+
+void ActivityAlloySmeltRewardPanel::refreshRedPot() {
+    auto p = panel();
+    auto* s = smelt();
+    if (!p || !s) return;
+    shopui::show(p->layout.get(), "btn_1/flag", s->getIfShowRedPot());
+}
+
+std::vector<int> ActivityAlloySmeltRewardPanel::shownIds() const { return order_; }
+
+}  // namespace kh

@@ -1,0 +1,272 @@
+// Alloy smelting on recorded replies: the chances of a furnace, the opening
+// road (the bag, the task info, then the furnaces), the replies of each
+// command and the screens they drive, the task states, the pour costs of the
+// detail screen, and failures that change nothing.
+
+#include <gtest/gtest.h>
+
+#include "EventShopWorld.h"
+#include "app/events/ActivityAlloySmeltSystem.h"
+#include "app/events/screens/AlloySmeltScreens.h"
+
+namespace kh::test {
+namespace {
+
+using Alloy = ActivityAlloySmeltSystem;
+
+// Four furnaces: type 1 has a top alloy, type 2 none; 405 is at its last phase.
+const char* kFurnaceRows =
+    "101\t1\t100\t101\t103\t105\n201\t2\t100\t201\t203\t0\n301\t3\t100\t301\t303\t305\n405\t4\t500\t401\t403\t405\n";
+const char* kAlloyRows =
+    "101\tSteel 1\t1\t1\t0\t0\t0\t0\talloy_1\t1\t0\t0\t1\n103\tSteel 3\t2\t3\t0\t0\t0\t0\talloy_1\t1\t0\t0\t1\n"
+    "105\tSteel 5\t3\t5\t0\t0\t0\t0\talloy_1b\t1\t0\t0\t1\n201\tGun 1\t1\t1\t0\t0\t0\t0\talloy_2\t1\t0\t0\t2\n"
+    "203\tGun 3\t2\t3\t0\t0\t0\t0\talloy_2b\t1\t0\t0\t2\n";
+const char* kFurnacesReply =
+    "cmd: 1 res: 0 alloy_list { id: 101 smeltprof: 0 } alloy_list { id: 201 smeltprof: 50 } "
+    "alloy_list { id: 301 smeltprof: 0 } alloy_list { id: 405 smeltprof: 470 }";
+
+class EventShopAlloy : public ::testing::Test {
+protected:
+    EventShopAlloy() {
+        w.table("AlloySmeltData.txt", kFurnaceRows);
+        w.table("alloyData.txt", kAlloyRows);
+        w.table("AlloySmeltChallenge.txt", "1\t1\t5\t0\t\n2\t2\t3\t0\t\n3\t4\t2\t0\t\n");
+        w.switchOn(Alloy::kSwitch, "30|10|20|180|20|180");
+    }
+    Alloy& alloy() { return Alloy::instance(); }
+    void open() {
+        alloy().requestDataAndOpenPanel();
+        w.deliverText<msg::DseAlloySmeltOpt>(kFurnacesReply);
+    }
+    EventShopWorld w;
+};
+
+TEST(EventShopAlloyChances, FollowTheProgressAndTheTopAlloy) {
+    struct Case {
+        int prof, exp;
+        bool top;
+        double r1, r2, r3;
+    } cases[] = {
+        {0, 100, true, 90.0, 9.0, 1.0},
+        {0, 100, false, 91.0, 9.0, 0.0},
+        {50, 100, true, 45.0, 49.5, 5.5},
+        {50, 100, false, 45.0, 55.0, 0.0},
+        // A full furnace, as the double steps give it: the advanced chance
+        // floors to 89.9 and the top takes the rest.
+        {100, 100, true, 0.0, 89.9, 10.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.prof << "/" << c.exp << (c.top ? " top" : ""));
+        const auto r = Alloy::chances(c.prof, c.exp, c.top);
+        EXPECT_NEAR(r.R1rate, c.r1, 1e-9);
+        EXPECT_NEAR(r.R2rate, c.r2, 1e-9);
+        EXPECT_NEAR(r.R3rate, c.r3, 1e-9);
+        EXPECT_NEAR(r.R1rate + r.R2rate + r.R3rate, 100.0, 1e-9);
+    }
+}
+
+TEST_F(EventShopAlloy, TheEntryAsksForTheBagTheTasksAndTheFurnacesAndTheFurnaceReplyOpensTheScreen) {
+    alloy().requestDataAndOpenPanel();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePropList", "DceAlloySmeltOpt", "DceAlloySmeltOpt"}));
+    EXPECT_EQ(w.last<msg::DceAlloySmeltOpt>().cmd(), 1);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 4 res: 0 task_list { type: 1 progress: 5 }");
+    EXPECT_FALSE(ActivityAlloySmeltRewardPanel::isOpen()) << "the task info only fills the progress";
+    EXPECT_FALSE(ActivityAlloySmeltPanel::isOpen());
+    w.deliverText<msg::DseAlloySmeltOpt>(kFurnacesReply);
+    ASSERT_TRUE(ActivityAlloySmeltPanel::isOpen());
+    EXPECT_FALSE(alloy().ifOpenPanel);
+    ASSERT_TRUE(alloy().params);
+    const auto& f = *alloy().params;
+    EXPECT_EQ(f[0].phase, 1);
+    EXPECT_EQ(f[0].icon, "alloy_1b") << "the top alloy's icon";
+    EXPECT_EQ(f[1].icon, "alloy_2b") << "no top alloy: the advanced one's";
+    EXPECT_FALSE(f[1].R3Data);
+    EXPECT_EQ(f[3].phase, 5);
+    EXPECT_TRUE(alloy().getIfShowRedPot()) << "task 1 (kind 1, 5 times) is reached";
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST_F(EventShopAlloy, AFailedInfoShowsItsTextKeepsTheOpenFlagAndTheNextInfoOpens) {
+    alloy().requestDataAndOpenPanel();
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 1 res: 3");
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 1 res: 11");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"panel_activity_alloy_res_3"}) << "11 is past the known codes";
+    EXPECT_FALSE(ActivityAlloySmeltPanel::isOpen());
+    EXPECT_TRUE(alloy().ifOpenPanel);
+    w.deliverText<msg::DseAlloySmeltOpt>(kFurnacesReply);
+    EXPECT_TRUE(ActivityAlloySmeltPanel::isOpen());
+}
+
+TEST_F(EventShopAlloy, APourWithAnEmptyListKeepsTheFurnacesAndASmeltOutPlaysOnTheScreen) {
+    open();
+    ActivityAlloySmeltDetailPanel::new_(1);
+    ASSERT_TRUE(ActivityAlloySmeltDetailPanel::isOpen());
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 2 res: 0 ten: true");
+    EXPECT_EQ((*alloy().params)[0].id, 101) << "an empty list keeps the records";
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 2 res: 0 ten: false alloy_list { id: 101 smeltprof: 30 } alloy_list { id: 201 smeltprof: 50 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
+    EXPECT_EQ((*alloy().params)[0].smeltprof, 30);
+    alloy().requestAlloySmeltOut(101);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 smeltprof: 30 alloypartsid: 103 } alloy_list { id: 201 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
+    EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen()) << "the smelt-out closes the detail";
+    EXPECT_EQ((*alloy().params)[0].outResult, 2) << "the advanced alloy";
+    EXPECT_FALSE(w.called("BagChestOpenPanel.open")) << "the alloy shows when the animation ends";
+    w.frame(0.5f);
+    w.frame(0.6f);
+    EXPECT_TRUE(w.called("BagChestOpenPanel.open"));
+    // A smelted-out furnace opens no detail.
+    ActivityAlloySmeltPanel::panel()->tapSlot(1);
+    EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen());
+    EXPECT_TRUE(w.toasted("panel_activity_alloy_smelt_25"));
+}
+
+TEST_F(EventShopAlloy, TaskStatesFollowTheFirstRecordOfTheirKind) {
+    w.deliverText<msg::DseAlloySmeltOpt>(
+        "cmd: 4 res: 0 task_list { type: 1 progress: 2 reward_id_list: 1 } task_list { type: 2 progress: 3 } "
+        "task_list { type: 2 progress: 0 } task_list { type: -1 progress: 9 }");
+    struct Case {
+        int id, type, times, state, count;
+    } cases[] = {
+        {1, 1, 5, Alloy::Claimed, 2},     // claimed below its times
+        {2, 2, 3, Alloy::Claimable, 3},   // reached: the first record of its kind decides
+        {3, 4, 2, Alloy::InProgress, 0},  // no record of its kind
+        {4, 1, 1, Alloy::Claimable, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto s = alloy().getTaskState(c.id, c.type, c.times);
+        EXPECT_EQ(s.state, c.state);
+        EXPECT_EQ(s.count, c.count);
+    }
+    EXPECT_EQ(alloy().taskData->size(), 3u) << "a negative kind is dropped";
+}
+
+TEST_F(EventShopAlloy, AClaimMarksItsRowShowsTheRewardsAndTheTaskScreenListsByState) {
+    open();
+    alloy().openAlloySmeltReward();
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 4 res: 0 task_list { type: 1 progress: 0 } task_list { type: 2 progress: 3 }");
+    ASSERT_TRUE(ActivityAlloySmeltRewardPanel::isOpen());
+    EXPECT_EQ(ActivityAlloySmeltRewardPanel::panel()->shownIds(), (std::vector<int>{2, 1, 3})) << "claimable first, then by id";
+    alloy().requestGetReward(2);
+    EXPECT_EQ(w.last<msg::DceAlloySmeltOpt>().cmd(), 5);
+    w.deliverText<msg::DseAlloySmeltOpt>(
+        "cmd: 5 res: 0 drop_list { droplist { type: 1 id: 1004 count: 1 } } task_list { type: 2 progress: 3 reward_id_list: 2 }");
+    EXPECT_EQ(alloy().challengeData[1].state, Alloy::Claimed);
+    EXPECT_TRUE(w.called("BagTenOpenPanel.new"));
+    EXPECT_FALSE(alloy().getIfShowRedPot());
+    EXPECT_EQ(ActivityAlloySmeltRewardPanel::panel()->shownIds(), (std::vector<int>{2, 1, 3})) << "the order stays";
+    // A failed claim changes nothing.
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 5 res: 5");
+    EXPECT_TRUE(w.toasted("panel_activity_alloy_res_5"));
+}
+
+TEST_F(EventShopAlloy, ThePourButtonsCostMetalOrGemsAndTheLastPhaseCutsTheTen) {
+    open();
+    const auto& f = *alloy().params;
+    struct Case {
+        int furnace;
+        long long metal;
+        long long one;
+        bool oneGems;
+        long long ten;
+        bool tenGems;
+        int partial;
+    } cases[] = {
+        {0, 0, 20, true, 180, true, 0},
+        {0, 5, 1, false, 180, true, 0},
+        {0, 10, 1, false, 10, false, 0},
+        {3, 5, 1, false, 3, false, 3},     // 30 left at 10 an item: 3 items
+        {3, 2, 1, false, 54, true, 3},     // too little metal: 3 / 10 of the ten's price
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "furnace " << c.furnace << ", metal " << c.metal);
+        const auto r = ActivityAlloySmeltDetailPanel::costs(f[static_cast<std::size_t>(c.furnace)], c.metal, 10, 20, 180);
+        EXPECT_EQ(r.oneCount, c.one);
+        EXPECT_EQ(r.oneGems, c.oneGems);
+        EXPECT_EQ(r.tenCount, c.ten);
+        EXPECT_EQ(r.tenGems, c.tenGems);
+        EXPECT_EQ(r.partial, c.partial);
+    }
+}
+
+TEST_F(EventShopAlloy, APartialTenIsSentWithMetalAndItsToastCountsTheItemsPoured) {
+    open();
+    w.hold(Alloy::kMetalItem, 5);
+    ActivityAlloySmeltDetailPanel::new_(4);
+    w.clearSent();
+    ActivityAlloySmeltDetailPanel::panel()->addTen();
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceAlloySmeltOpt"});
+    EXPECT_TRUE(w.last<msg::DceAlloySmeltOpt>().ten());
+    EXPECT_FALSE(alloy().ifBuyMetal);
+    EXPECT_EQ(alloy().fullItemCount, 3);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 2 res: 0 ten: true alloy_list { id: 101 } alloy_list { id: 201 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 500 }");
+    w.frame(0.9f);
+    EXPECT_TRUE(w.toasted("panel_activity_alloy_smelt_21")) << "the progress added";
+    EXPECT_EQ(alloy().fullItemCount, 0);
+    // Full at the last phase: both buttons refuse.
+    w.clearSent();
+    ActivityAlloySmeltDetailPanel::panel()->addOne();
+    ActivityAlloySmeltDetailPanel::panel()->addTen();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_TRUE(w.toasted("panel_activity_alloy_smelt_26"));
+}
+
+TEST_F(EventShopAlloy, TooFewGemsOffersTheRechargeAndSendsNothing) {
+    open();
+    w.gems(5);
+    ActivityAlloySmeltDetailPanel::new_(1);
+    w.clearSent();
+    ActivityAlloySmeltDetailPanel::panel()->addOne();
+    EXPECT_TRUE(w.sent().empty());
+    w.gems(500);
+    ActivityAlloySmeltDetailPanel::panel()->addTen();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceAlloySmeltOpt"});
+    EXPECT_TRUE(alloy().ifBuyMetal) << "no metal: the ten is paid with gems";
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+std::string alloyLabel(const std::string& path) {
+    auto p = ActivityAlloySmeltPanel::panel();
+    auto* l = p ? dynamic_cast<engine::Label*>(p->layout->findPath(path).get()) : nullptr;
+    return l ? l->getString() : "(none)";
+}
+
+bool alloyShown(const std::string& path) {
+    auto p = ActivityAlloySmeltPanel::panel();
+    auto n = p ? p->layout->findPath(path) : nullptr;
+    return n && n->isVisible();
+}
+
+TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampAfter) {
+    w.text("panel_activity_alloy_smelt_18", "#0#%");
+    for (const auto& [id, name] : {std::pair{101, "Steel 1"}, {105, "Steel 5"}, {203, "Gun 3"}})
+        w.text("Config_alloyData_1_" + std::to_string(id), name);
+    open();
+    EXPECT_EQ(alloyLabel("right/alloy_1/attr1"), "90% Steel 1");
+    EXPECT_EQ(alloyLabel("right/alloy_1/attr3"), "1% Steel 5");
+    EXPECT_EQ(alloyLabel("right/alloy_2/attr2"), "55% Gun 3") << "half full, no top alloy";
+    EXPECT_EQ(alloyLabel("right/alloy_2/attr3"), "") << "no third row";
+    EXPECT_TRUE(alloyShown("right/alloy_1/pro"));
+    EXPECT_FALSE(alloyShown("right/alloy_1/complete"));
+    alloy().requestAlloySmeltOut(101);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: 105 } alloy_list { id: 201 smeltprof: 50 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
+    EXPECT_TRUE(alloyShown("right/alloy_1/pro")) << "the furnace keeps its look while the animation runs";
+    EXPECT_TRUE(alloyShown("ten_dice_bg"));
+    w.frame(0.6f);
+    w.frame(0.6f);
+    EXPECT_FALSE(alloyShown("ten_dice_bg"));
+    EXPECT_FALSE(alloyShown("right/alloy_1/pro"));
+    EXPECT_TRUE(alloyShown("right/alloy_1/complete"));
+    EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), "panel_activity_alloy_smelt_3") << "the top alloy's stamp";
+}
+
+}  // namespace
+}  // namespace kh::test

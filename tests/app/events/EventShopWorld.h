@@ -1,0 +1,81 @@
+#pragma once
+// The world of the event shop tests: the shared feature world with the
+// switch models and the event modules added by their production adders
+// (the catalogue, then the shops); replies are delivered through the reply
+// table. The reward windows and the screens of other features are recorded
+// port calls.
+
+#include <memory>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+
+#include "FeatureWorld.h"
+#include "app/events/EventModules.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/ports/Events.h"
+#include "engine/Label.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "login.pb.h"
+
+namespace kh::test {
+
+class EventShopWorld : public FeatureWorld {
+public:
+    explicit EventShopWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {
+        clearSent();
+    }
+
+    template <class M>
+    void deliverText(const std::string& text) {
+        M m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        deliver(m);
+    }
+    // A switch row with its parameter text, open over the whole clock.
+    void switchOn(int id, const std::string& para = "", int start = 0, int end = 2000000000) {
+        msg::DseFuncSwitchNew m;
+        auto* row = m.add_funcswitchnew();
+        row->set_id(id);
+        row->set_group(id);
+        row->set_enable(true);
+        row->set_start_time(start);
+        row->set_end_time(end);
+        row->set_para(para);
+        ModelManager::instance().NewupdateOnline(&m);
+    }
+    // The bag holds `count` of an item.
+    void hold(int id, int count) {
+        google::protobuf::RepeatedPtrField<msg::PropData> list;
+        for (const auto& e : WarehouseOptData::instance().getBagitemList())
+            if (e.serverData.id() != id) *list.Add() = e.serverData;
+        auto* p = list.Add();
+        p->set_id(id);
+        p->set_count(count);
+        WarehouseOptData::instance().processData(list);
+    }
+    void gems(int cash) { PlayerOptData::instance().setCash(cash); }
+    bool called(const std::string& call) const { return PortCalls::instance().has(call); }
+    bool toasted(const std::string& text) const {
+        for (const auto& t : toasts())
+            if (t == text) return true;
+        return false;
+    }
+    bool waiting() const { return LoadingFrame::instance().waiting(); }
+
+private:
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.bindTables = true;
+        o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
+        o.features = [](ModuleSet& set) {
+            addEventCatalogueModules(set);
+            addEventShopModules(set);
+        };
+        return o;
+    }
+};
+
+}  // namespace kh::test

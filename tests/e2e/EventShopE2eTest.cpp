@@ -1,0 +1,114 @@
+// The event shops end to end against the devserver's standard world,
+// headless: from the home port the activity bar's entry opens the event;
+// the discount shop buys an offer, shows what it gave and marks the offer
+// bought; the alloy furnace takes a pour, paid with gems while the bag
+// holds no metal, and shows its new progress. Nothing waits afterwards: no loading frame, no touch lock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/events/ActivityAlloySmeltSystem.h"
+#include "app/events/ActivityLimitDiscountShopSystem.h"
+#include "app/events/screens/AlloySmeltScreens.h"
+#include "app/events/screens/ShopEventScreens.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+namespace {
+
+struct ShopRun {
+    ShopRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Unfolds the activity bar and taps the entry of `id`.
+    ::testing::AssertionResult tapEntry(int id) {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return ::testing::AssertionFailure() << "no bar button";
+        auto& st = BaseUIState::instance();
+        if (!world.runUntil([&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); }, 10))
+            return ::testing::AssertionFailure() << "entry " << id << " is not on the bar";
+        world.advance(1.1);
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
+        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return ::testing::AssertionFailure() << "no button of " << id;
+        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        if (!item || !test::press(item->findPath("btn").get())) return ::testing::AssertionFailure() << "entry " << id << " takes no tap (" << at << " of " << st.limitOpenList.size() << " at " << (item ? item->convertToWorldSpace({0, 0}).x : 0) << "," << (item ? item->convertToWorldSpace({0, 0}).y : 0) << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
+    ShopRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(102)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityLimitDiscountShopPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto shop = ActivityLimitDiscountShopPanel::panel();
+    auto& d = ActivityLimitDiscountShopSystem::instance();
+    ASSERT_FALSE(d.slots[0].bought);
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*shop, "goods_1/btn_buy/btn_red")));
+    ASSERT_TRUE(w.runUntil([&d] { return d.slots[0].bought; }, 10)) << "the shop asks for its state after the reward";
+    EXPECT_EQ(test::received(run.control, "DceLimitDiscountShop").size(), 3u) << "the state, the buy, the state";
+    EXPECT_TRUE(w.runUntil([&shop] { return !test::at(*shop, "goods_1/btn_buy")->isVisible(); }, 5)) << "the offer shows bought";
+    EXPECT_FALSE(d.preOptType);
+    while (BasePanel::getPanelCount() > 1) {
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        PanelStack::instance().Panel_Stack.back().instance->closePanel();  // what the buy gave
+    }
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*shop, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityLimitDiscountShopPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
+    ShopRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto furnaces = ActivityAlloySmeltPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*furnaces, "right/alloy_1/bg")));
+    ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltDetailPanel::isOpen(); }, 5)) << w.status();
+    auto detail = ActivityAlloySmeltDetailPanel::panel();
+    auto& alloy = ActivityAlloySmeltSystem::instance();
+    const int before = (*alloy.params)[0].smeltprof;
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*detail, "btn_1/btn_blue")));
+    ASSERT_TRUE(w.runUntil([&alloy, before] { return (*alloy.params)[0].smeltprof == before + 10; }, 10)) << w.status();
+    EXPECT_TRUE(alloy.ifBuyMetal) << "no metal in the bag: gems paid";
+    w.advance(1.5);
+    auto* value = dynamic_cast<engine::Label*>(test::at(*detail, "left_value"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_NE(value->getString().find(std::to_string(before + 10)), std::string::npos) << value->getString();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*detail, "top")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 5));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
