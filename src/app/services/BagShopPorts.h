@@ -74,12 +74,6 @@ public:
         Port<void(bool)> LimitDiscountShopFlag{"YYActivitySystem.LimitDiscountShopFlag"};
     } YYActivitySystem;
 
-    // ---- the march draw's discounts (0: none) ----
-    struct {
-        Port<int()> onediscount{"MarchGachaSystem.onediscount", 0};
-        Port<int()> tendiscount{"MarchGachaSystem.tendiscount", 0};
-    } MarchGachaSystem;
-
     // ---- the daily discount shop's screens ----
     struct {
         Port<void()> new_{"ActivityTJPanel.new"};

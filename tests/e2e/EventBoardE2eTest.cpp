@@ -1,0 +1,114 @@
+// The dice board end to end against the devserver's standard world,
+// headless: from the home port the activity bar's dice-board entry opens the
+// board with the account's dice; a roll moves the marker by the world's
+// next die, takes one die and the board follows the server. A refused roll
+// (the server's code 2) shows its text and takes nothing. Nothing waits
+// afterwards: no loading frame, no touch lock.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/activities/ActivityBar.h"
+#include "app/base/SceneSystem.h"
+#include "app/events/ActivityMonopolySystem.h"
+#include "app/events/screens/BoardScreens.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct BoardRun {
+    BoardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Unfolds the activity bar and taps the dice board's entry.
+    bool openBoard() {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        auto& st = BaseUIState::instance();
+        auto listed = [&st] {
+            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), ActivityMonopolySystem::kSwitch) !=
+                   st.limitOpenList.end();
+        };
+        if (!world.runUntil(listed, 10)) return false;
+        world.advance(1.1);
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), ActivityMonopolySystem::kSwitch) -
+                        st.limitOpenList.begin();
+        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
+        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        world.advance(0.1);
+        if (!item || !press(item->findPath("btn").get())) return false;
+        return world.runUntil([] { return ActivityMonopolyPanel::isOpen(); }, 10) &&
+               world.runUntil([] { return test::settled(); }, 10);
+    }
+    long long serverBoard(const char* key) {
+        auto r = control.Get("/control/state?uid=10001");
+        const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        if (!s.is_object() || !s.contains("events") || !s["events"].contains("monopoly")) return -1;
+        return s["events"]["monopoly"].value(key, -1LL);
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openBoard()) << w.status();
+    auto& m = ActivityMonopolySystem::instance();
+    EXPECT_EQ(m.FreeTimes, 5);
+    EXPECT_EQ(m.currentPos, 0);
+    auto panel = ActivityMonopolyPanel::panel();
+    ASSERT_TRUE(panel);
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_roll")));
+    ASSERT_TRUE(w.runUntil([&m] { return m.FreeTimes == 4; }, 10)) << w.status();
+    EXPECT_EQ(m.Steps, std::vector<int>{3}) << "the world's first die";
+    EXPECT_EQ(m.currentPos, 3);
+    EXPECT_EQ(m.Rewards[3], 0) << "the marker on cell 3 is taken";
+    EXPECT_EQ(m.Already[3], 1);
+    EXPECT_FALSE(m.Gifts.empty()) << "what the cell gave";
+    EXPECT_EQ(run.serverBoard("count"), 4);
+    EXPECT_EQ(run.serverBoard("currpos"), 3);
+    EXPECT_NE(panel->lastRoll, "");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openBoard()) << w.status();
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceMillionaire&code=2"));
+    auto panel = ActivityMonopolyPanel::panel();
+    ASSERT_TRUE(panel);
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_roll")));
+    const std::string refused = Config_LocaleText::instance().lang("panel_activity_monopoly_error_2");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
+    EXPECT_EQ(ActivityMonopolySystem::instance().FreeTimes, 5);
+    EXPECT_EQ(run.serverBoard("count"), 5);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
