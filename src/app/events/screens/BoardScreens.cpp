@@ -388,7 +388,7 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
             const auto* st = r->stage(id);
             if (!st) return;
             auto data = CartoonstageDataLib::getDataById(id);
-            label(&row, "txt_name", data && !data->roundname.empty() ? text(data->roundname) : std::to_string(id));
+            label(&row, "txt_name", data && !data->roundname.empty() ? data->roundname : std::to_string(id));
             label(&row, "txt_wins", text("panel_activity_riraru_wins", {boardNum(st->serverData.winnum)}));
             const bool open = id <= r->MaxStageIndex + 1 || st->serverData.winnum > 0;
             show(&row, "btn_fight", open);
@@ -437,8 +437,8 @@ void ActivityRiraruPanel::redraw() {
 
 std::shared_ptr<ActivityRiraruComicPanel> ActivityRiraruComicPanel::open(int stage, bool) {
     auto data = CartoonstageDataLib::getDataById(stage);
-    auto p = notice(data && !data->roundname.empty() ? text(data->roundname) : std::to_string(stage),
-                                                   data && !data->remarks.empty() ? text(data->remarks) : "");
+    auto p = notice(data && !data->roundname.empty() ? data->roundname : std::to_string(stage),
+                                                   data && !data->remarks.empty() ? data->remarks : "");
     if (!p) return nullptr;
     p->stage = stage;
     // Seen once: the stage's comic mark for this player.
