@@ -30,7 +30,8 @@ TEST(EventBoardMonopoly, TheOpenReplyLaysOutMarkersTakenCellsAndPlaces) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMillionaire"});
     w.deliverText<msg::DseMillionaire>(boardOpen(0, pos + taken +
                                                       "data { list { name: 'Third' rank: 3 score: 40 } "
-                                                      "list { name: 'First' rank: 1 score: 90 } } "
+                                                      "list { name: 'First' rank: 1 score: 90 } "
+                                                      "list { name: 'Outside' rank: 11 score: 1 } list { name: 'None' rank: 0 } } "
                                                       "drop { droplist { type: 3 id: 0 count: 1 } droplist { type: 3 id: 0 count: 2 } "
                                                       "droplist { type: 3 id: 0 count: 3 } droplist { type: 3 id: 0 count: 4 } "
                                                       "droplist { type: 3 id: 0 count: 5 } }"));
@@ -52,6 +53,7 @@ TEST(EventBoardMonopoly, TheOpenReplyLaysOutMarkersTakenCellsAndPlaces) {
     EXPECT_TRUE(m.Ranks[1].ifEmpty);
     EXPECT_EQ(m.Ranks[1].rank, 2);
     EXPECT_EQ(m.Ranks[2].name, "Third") << "a place is its own rank, wherever it stands in the list";
+    for (const auto& place : m.Ranks) EXPECT_TRUE(place.name != "Outside" && place.name != "None") << "no place outside the ten";
     EXPECT_EQ(m.Gifts.size(), 4u);
     EXPECT_EQ(m.currentPos, 5);
     EXPECT_EQ(m.FreeTimes, 4);

@@ -73,9 +73,7 @@ TEST(EventBoardRiraru, FightsAddWinsAndASweepAddsItsWinThroughItsResult) {
     r.RequestSweep(101);
     w.deliverText<msg::DseSndWorldOpt>("opt: 3 result: 0 win: 1 sweep: 1 stage: 101");
     EXPECT_EQ(r.stage(101)->serverData.winnum, 1) << "the sweep's reply adds nothing";
-    msg::DseBattleStartBySweep sweep;
-    sweep.add_battlelist()->set_type(43);
-    ReplyPorts::instance().SweepScreens.riraruSweepResult(sweep);
+    w.deliverText<msg::DseBattleStartBySweep>("battlelist { type: 43 result: 0 }");
     EXPECT_EQ(r.stage(101)->serverData.winnum, 2);
     EXPECT_TRUE(RiraruSweepResultPanel::isOpen());
     ReplyPorts::instance().SweepScreens.riraruSweepResult(msg::DseBattleStartBySweep());

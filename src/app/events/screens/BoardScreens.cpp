@@ -134,28 +134,28 @@ void ActivityMonopolyPanel::ShowDouble() {
     });
 }
 
-void ActivityMonopolyPanel::StartDice() {
-    ifOpen([](ActivityMonopolyPanel& p) {
+// Shows the dice just rolled; a single die's walk moves the marker on the board.
+void ActivityMonopolyPanel::showRoll(const std::vector<int>& dice, bool walk) {
+    ifOpen([&dice, walk](ActivityMonopolyPanel& p) {
         auto& m = ActivityMonopolySystem::instance();
         std::string steps;
-        for (int s : m.Steps) steps += (steps.empty() ? "" : " ") + std::to_string(s);
-        // The marker walks the dice's steps from where it stood.
         int walked = 0;
-        for (int s : m.Steps) walked += s;
-        m.currentPos = (m.currentPos + walked) % ActivityMonopolySystem::kCells;
+        for (int s : dice) {
+            steps += (steps.empty() ? "" : " ") + std::to_string(s);
+            walked += s;
+        }
+        if (walk) m.currentPos = (m.currentPos + walked) % ActivityMonopolySystem::kCells;
         p.lastRoll = text("panel_activity_monopoly_rolled", {steps});
         p.redraw();
     });
 }
 
+void ActivityMonopolyPanel::StartDice() {
+    if (auto* m = ActivityMonopolySystem::find()) showRoll(m->Steps, true);
+}
+
 void ActivityMonopolyPanel::startEightDice() {
-    ifOpen([](ActivityMonopolyPanel& p) {
-        auto& m = ActivityMonopolySystem::instance();
-        std::string steps;
-        for (int s : m.MulDice) steps += (steps.empty() ? "" : " ") + std::to_string(s);
-        p.lastRoll = text("panel_activity_monopoly_rolled", {steps});
-        p.redraw();
-    });
+    if (auto* m = ActivityMonopolySystem::find()) showRoll(m->MulDice, false);
 }
 
 void ActivityMonopolyPanel::refreshTime() {

@@ -62,6 +62,7 @@ public:
     std::string panelName() const override { return "ActivityMonopolyPanel"; }
     void redraw();
     bool choosing = false;
+    static void showRoll(const std::vector<int>& dice, bool walk);
     // The text of the last roll ("" before any).
     std::string lastRoll;
 
