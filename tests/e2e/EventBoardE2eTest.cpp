@@ -1,11 +1,14 @@
-// The dice board end to end against the devserver's standard world,
+// The dice board and the march gacha end to end against the devserver's standard world,
 // headless: from the home port the activity bar's dice-board entry opens the
 // board with the account's dice; a roll moves the marker by the world's
 // next die, takes one die and the board follows the server. A refused roll
-// (the server's code 2) shows its text and takes nothing. Nothing waits
+// (the server's code 2) shows its text and takes nothing. The march gacha's
+// entry opens its screen with the march state; a march moves it on by the
+// world's next roll. Nothing waits
 // afterwards: no loading frame, no touch lock.
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "app/activities/ActivityBar.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityMonopolySystem.h"
+#include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/home/BaseUI.h"
 
@@ -37,25 +41,24 @@ struct BoardRun {
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
     // Unfolds the activity bar and taps the dice board's entry.
-    bool openBoard() {
+    bool openBoard() { return openEntry(ActivityMonopolySystem::kSwitch, [] { return ActivityMonopolyPanel::isOpen(); }); }
+    // Unfolds the activity bar and taps the entry `id`, until `open` holds.
+    bool openEntry(int id, const std::function<bool()>& open) {
         auto* home = BaseUIState::instance().screen;
         world.advance(0.1);
         if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
         auto& st = BaseUIState::instance();
-        auto listed = [&st] {
-            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), ActivityMonopolySystem::kSwitch) !=
-                   st.limitOpenList.end();
+        auto listed = [&st, id] {
+            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
         };
         if (!world.runUntil(listed, 10)) return false;
         world.advance(1.1);
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), ActivityMonopolySystem::kSwitch) -
-                        st.limitOpenList.begin();
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
         if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
         auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
         world.advance(0.1);
         if (!item || !press(item->findPath("btn").get())) return false;
-        return world.runUntil([] { return ActivityMonopolyPanel::isOpen(); }, 10) &&
-               world.runUntil([] { return test::settled(); }, 10);
+        return world.runUntil(open, 10) && world.runUntil([] { return test::settled(); }, 10);
     }
     long long serverBoard(const char* key) {
         auto r = control.Get("/control/state?uid=10001");
@@ -110,5 +113,23 @@ TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_EQ(ActivityMonopolySystem::instance().FreeTimes, 5);
     EXPECT_EQ(run.serverBoard("count"), 5);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openEntry(MarchGachaSystem::kSwitch, [] { return MarchGachaPanel::isOpen(); })) << w.status();
+    auto& m = MarchGachaSystem::instance();
+    EXPECT_EQ(m.tendiscount, 1) << "the world's ten-draw discount";
+    EXPECT_EQ(m.doubleleft, 3);
+    auto panel = MarchGachaPanel::panel();
+    ASSERT_TRUE(panel);
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_one")));
+    ASSERT_TRUE(w.runUntil([&m] { return m.cachePkg() != nullptr; }, 10)) << w.status();
+    EXPECT_EQ(m.cachePkg()->step(), 2) << "the world's first roll";
+    EXPECT_EQ(m.cachePkg()->doublenum(), 2);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

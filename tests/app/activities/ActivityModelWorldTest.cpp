@@ -32,7 +32,8 @@ TEST(ActivityModelWorld, TheStartingStateOpensTheFirstRechargeAndTheRechargeExch
     nlohmann::json state = devserver::standardWorld()["state"];
     const auto lists = burstOf<msg::DseFuncSwich>(state);
     ASSERT_EQ(lists.size(), 1u);
-    ASSERT_EQ(lists[0].index_size(), 2);
+    // The events' own switches follow the activities' two.
+    ASSERT_GE(lists[0].index_size(), 2);
     EXPECT_EQ(lists[0].index(0), 41);
     EXPECT_EQ(lists[0].index(1), 53);
     EXPECT_EQ(lists[0].para(1), "0|10");
