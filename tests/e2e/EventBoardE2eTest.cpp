@@ -4,7 +4,8 @@
 // next die, takes one die and the board follows the server. A refused roll
 // (the server's code 2) shows its text and takes nothing. The march gacha's
 // entry opens its screen with the march state; a march moves it on by the
-// world's next roll. Nothing waits
+// world's next roll, and its draw goes out as the shop's march draw.
+// Nothing waits
 // afterwards: no loading frame, no touch lock.
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 
 using namespace kh;
@@ -131,5 +133,15 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
     ASSERT_TRUE(w.runUntil([&m] { return m.cachePkg() != nullptr; }, 10)) << w.status();
     EXPECT_EQ(m.cachePkg()->step(), 2) << "the world's first roll";
     EXPECT_EQ(m.cachePkg()->doublenum(), 2);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // The draw goes through the shop's blueprint draw with the march mark.
+    PlayerOptData::instance().setCash(5000);
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_draw_one")));
+    ASSERT_TRUE(w.runUntil([&run] { return !test::received(run.control, "DceSpy").empty(); }, 10)) << w.status();
+    const auto spy = test::received(run.control, "DceSpy");
+    EXPECT_NE(spy.front().find("type: 1"), std::string::npos) << spy.front();
+    EXPECT_EQ(test::received(run.control, "DceBuySpyItem").size(), 1u) << "the draw item bought first";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -1,6 +1,6 @@
--- panel_activity_march_gacha: the march gacha (ActivityMarchGachaPanel): the event's countdown, the march position, the doubles left, the draw prices, the last march and its rewards, the single and ten march buttons.
+-- panel_activity_march_gacha: the march gacha (ActivityMarchGachaPanel): the event's countdown, the march position, the doubles left, the draw prices, the last march and its rewards, the single and ten march buttons and the single and ten draws at the march price.
 -- Atlas: ui_common.
--- names: background txt_title btn_close txt_time txt_position txt_double txt_price txt_result txt_drops btn_one txt_one btn_ten txt_ten
+-- names: background txt_title btn_close txt_time txt_position txt_double txt_price txt_result txt_drops btn_one txt_one btn_ten txt_ten btn_draw_one txt_draw_one btn_draw_ten txt_draw_ten
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -16,6 +16,10 @@ local layout = {
     { name = "txt_one", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -220, y = -200, width = 140, height = 40 },
     { name = "btn_ten", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 150, y = -200 },
     { name = "txt_ten", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 80, y = -200, width = 140, height = 40 },
+    { name = "btn_draw_one", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -150, y = -120 },
+    { name = "txt_draw_one", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -220, y = -120, width = 140, height = 40 },
+    { name = "btn_draw_ten", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 150, y = -120 },
+    { name = "txt_draw_ten", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 80, y = -120, width = 140, height = 40 },
   },
 }
 return layout

@@ -15,6 +15,7 @@
 #include "app/game/library/LuckyRobberyTables.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -59,6 +60,11 @@ std::shared_ptr<MarchGachaPanel> MarchGachaPanel::open() {
     label(root, "txt_ten", text("panel_activity_march_gacha_ten"));
     screenpath::onTap(root, "btn_one", [] { MarchGachaSystem::instance().RequestMarchData(false); });
     screenpath::onTap(root, "btn_ten", [] { MarchGachaSystem::instance().RequestMarchData(true); });
+    label(root, "txt_draw_one", text("panel_activity_march_gacha_draw_one"));
+    label(root, "txt_draw_ten", text("panel_activity_march_gacha_draw_ten"));
+    // The draws go through the shop's blueprint draw, which prices them by the discounts.
+    screenpath::onTap(root, "btn_draw_one", [] { ports::services().ShopSystem.marchDraw(false); });
+    screenpath::onTap(root, "btn_draw_ten", [] { ports::services().ShopSystem.marchDraw(true); });
     p->redraw();
     return p;
 }
