@@ -255,8 +255,8 @@ int ActivityLuckyRobberyPanel::getPageType() {
 
 int ActivityLuckyRobberyPanel::pageTypeId() const {
     auto* r = ActivityLuckyRobberySystem::find();
-    const auto& rec = page == 1 ? r->luckyParams : r->gemParams;
-    if (rec) return rec->index;
+    const auto* rec = !r ? nullptr : page == 1 ? &r->luckyParams : &r->gemParams;
+    if (rec && *rec) return (*rec)->index;
     return page;  // before the first reply: the type rows are numbered by page
 }
 
