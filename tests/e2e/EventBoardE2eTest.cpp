@@ -4,7 +4,9 @@
 // next die, takes one die and the board follows the server. A refused roll
 // (the server's code 2) shows its text and takes nothing. The march gacha's
 // entry opens its screen with the march state; a march moves it on by the
-// world's next roll, and its draw goes out as the shop's march draw.
+// world's next roll, and its draw goes out as the shop's march draw. A
+// Riraru stage's fight plays its battle and the battle's exit reopens the
+// stages with the win counted.
 // Nothing waits
 // afterwards: no loading frame, no touch lock.
 
@@ -22,6 +24,10 @@
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/MarchGachaSystem.h"
+#include "app/events/ActivityRiraruSystem.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/kit/LayoutRowList.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
@@ -143,5 +149,30 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
     const auto spy = test::received(run.control, "DceSpy");
     EXPECT_NE(spy.front().find("type: 1"), std::string::npos) << spy.front();
     EXPECT_EQ(test::received(run.control, "DceBuySpyItem").size(), 1u) << "the draw item bought first";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
+    auto panel = ActivityRiraruPanel::panel();
+    ASSERT_TRUE(panel && panel->list());
+    ASSERT_EQ(panel->stages.front(), 101);
+    auto row = std::dynamic_pointer_cast<LayoutRow>(panel->list()->getItemAt(1));
+    ASSERT_NE(row, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(press(row->node().findPath("btn_fight").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
+    EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_RIRARU);
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene") && ActivityRiraruPanel::isOpen(); }, 30)) << w.status();
+    const auto* stage = ActivityRiraruSystem::instance().stage(101);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->serverData.winnum, 1) << "the fresh info after the battle";
+    EXPECT_EQ(stage->serverData.state, 1) << "its reward can be claimed";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -126,6 +126,7 @@ public:
     std::string panelName() const override { return "ActivityRiraruPanel"; }
     void redraw();
     void showChapter(int c);
+    List* list() const { return list_.get(); }
     int chapter = 1;
     // The stage ids of the chapter shown.
     std::vector<int> stages;
