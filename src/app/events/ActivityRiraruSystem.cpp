@@ -161,6 +161,7 @@ void ActivityRiraruSystem::DealData(const msg::DseSndWorldOpt& pkg) {
         case 4:
             reply::toast("panel_mail_txt_wind_1");
             SetStageRewardGet(pkg.stage());
+            ActivityRiraruRewardPanel::refreshPanel(pkg.stage());
             ActivityRiraruStagePanel::StageFresh();
             ActivityRiraruPanel::refreshPanel();
             return;

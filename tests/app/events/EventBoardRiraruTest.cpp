@@ -140,8 +140,12 @@ TEST(EventBoardRiraru, ComicsBuffsAndRewardsFollowTheStages) {
     EXPECT_TRUE(r.GetIfShowRedPotByChapter(1));
     EXPECT_FALSE(r.GetIfShowRedPotByChapter(2));
 
+    auto rewards = ActivityRiraruRewardPanel::open(1);
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->stages.size(), 10u) << "the chapter's ten stages";
     w.deliverText<msg::DseSndWorldOpt>("opt: 4 result: 0 stage: 101");
     EXPECT_TRUE(w.toasted("panel_mail_txt_wind_1"));
+    EXPECT_TRUE(ActivityRiraruRewardPanel::isOpen()) << "the reward screen follows the claim";
     EXPECT_EQ(r.stage(101)->serverData.state, 2);
     EXPECT_FALSE(r.GetIfShowRedPotByChapter(1));
 

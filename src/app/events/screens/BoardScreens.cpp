@@ -12,6 +12,7 @@
 #include "app/game/core/io/IODefines.h"
 #include "app/game/library/CampaignTables.h"
 #include "app/game/library/EventGoodsTables.h"
+#include "app/game/library/GiftTables.h"
 #include "app/game/library/LuckyRobberyTables.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
@@ -407,7 +408,7 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
             label(&row, "txt_comic", r->GetCanShowComicByStageId(id) ? text("panel_activity_riraru_comic") : "");
             screenpath::onTap(&row, "btn_fight", [id] { ActivityRiraruSystem::instance().RequestChallenge(id); });
             screenpath::onTap(&row, "btn_sweep", [id] { ActivityRiraruSystem::instance().RequestSweep(id); });
-            screenpath::onTap(&row, "btn_reward", [id] { ActivityRiraruSystem::instance().RequestGetReward(id); });
+            screenpath::onTap(&row, "btn_reward", [id] { ActivityRiraruRewardPanel::open(id / 100); });
             screenpath::onTap(&row, "btn_comic", [id] { ActivityRiraruSystem::instance().RequestRiraruComic(id); });
         });
     auto* r = ActivityRiraruSystem::find();
@@ -439,6 +440,55 @@ void ActivityRiraruPanel::redraw() {
     const bool choose = r->GetIfChosenBuff() != 0;
     for (const char* n : {"btn_buff1", "txt_buff1", "btn_buff2", "txt_buff2"}) show(root, n, choose);
     if (list_) list_->reset();
+}
+
+std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int chapter) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->chapter = chapter;
+    p->stages.clear();
+    if (auto* r = ActivityRiraruSystem::find())
+        for (const auto& [id, s] : r->stageList)
+            if (s.chapter == chapter) p->stages.push_back(id);
+    auto* root = p->layout.get();
+    label(root, "txt_title", text("panel_activity_riraru_reward_title", {boardNum(chapter)}));
+    std::weak_ptr<ActivityRiraruRewardPanel> weak = p;
+    p->list_ = screen::rowList(
+        root, "huadong", kRow, 647, 202,
+        [weak] {
+            auto s = weak.lock();
+            return s ? static_cast<int>(s->stages.size()) : 0;
+        },
+        [weak](LayoutNode& row, int i) {
+            auto s = weak.lock();
+            auto* r = ActivityRiraruSystem::find();
+            if (!s || !r || i < 1 || i > static_cast<int>(s->stages.size())) return;
+            const int id = s->stages[static_cast<std::size_t>(i - 1)];
+            const auto* st = r->stage(id);
+            auto data = CartoonstageDataLib::getDataById(id);
+            if (!st || !data) return;
+            label(&row, "title", data->roundname.empty() ? std::to_string(id) : data->roundname);
+            const auto items = GiftDataLib::getItemListByGiftId(data->WinReward);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::string cell = "item_" + std::to_string(k + 1);
+                show(&row, cell, k < items.size());
+                if (k >= items.size()) continue;
+                label(&row, cell + "/item_name", items[k].name);
+                label(&row, cell + "/item_count/txt_num", std::to_string(items[k].count));
+            }
+            show(&row, "btn", st->serverData.state == 1);
+            show(&row, "hav_flag", st->serverData.state == 2);
+            label(&row, "btn/txt_name", text("panel_activity_riraru_reward"));
+            label(&row, "hav_flag/comment", text("panel_activity_riraru_reward_taken"));
+            screenpath::onTap(&row, "btn/btn_red", [id] { ActivityRiraruSystem::instance().RequestGetReward(id); });
+        });
+    return p;
+}
+
+void ActivityRiraruRewardPanel::refreshPanel(int) {
+    ifOpen([](ActivityRiraruRewardPanel& p) {
+        if (p.list_) p.list_->reset();
+    });
 }
 
 std::shared_ptr<ActivityRiraruComicPanel> ActivityRiraruComicPanel::open(int stage, bool) {

@@ -141,6 +141,24 @@ struct ActivityRiraruStagePanel {
     static void closePanel() { ActivityRiraruPanel::close(); }
 };
 
+// The stage rewards of a chapter: per stage its win reward and the claim
+// button (state 1) or the claimed stamp (state 2).
+class ActivityRiraruRewardPanel : public ReplyScreen<ActivityRiraruRewardPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_riraru_reward";
+    static constexpr const char* kRow = "item_activity_riraru_award_reward";
+    static std::shared_ptr<ActivityRiraruRewardPanel> open(int chapter);
+    // Redraws the rows after the reward of `stage` was claimed.
+    static void refreshPanel(int stage);
+    std::string panelName() const override { return "ActivityRiraruRewardPanel"; }
+    List* list() const { return list_.get(); }
+    int chapter = 1;
+    std::vector<int> stages;
+
+private:
+    std::shared_ptr<List> list_;
+};
+
 class ActivityRiraruComicPanel : public BoardNoticeScreen<ActivityRiraruComicPanel> {
 public:
     // Shows the stage's comic and marks it seen for this player.
