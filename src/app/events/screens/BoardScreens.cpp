@@ -367,6 +367,8 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
     auto* root = p->layout.get();
     label(root, "txt_title", text("panel_activity_riraru_title"));
     label(root, "txt_rank_btn", text("panel_activity_riraru_rank"));
+    label(root, "txt_prev", text("panel_activity_riraru_prev"));
+    label(root, "txt_next", text("panel_activity_riraru_next"));
     label(root, "txt_buff1", text("panel_activity_riraru_buff_choose_1"));
     label(root, "txt_buff2", text("panel_activity_riraru_buff_choose_2"));
     screenpath::onTap(root, "btn_rank", [] { ActivityRiraruSystem::instance().RequestRiraruRankList(); });
