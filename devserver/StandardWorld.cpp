@@ -45,6 +45,7 @@ nlohmann::json standardWorld() {
     world::addArenaWorld(world);
     world::addCrossServerWorld(world);
     world::addChampionshipWorld(world);
+    world::addPlunderWorld(world);
     world::addCampWarWorld(world);
     world::addOceanWarWorld(world);
     world::addEventShopWorld(world);
@@ -79,6 +80,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addArenaRules(*r);
         addCrossServerRules(*r);
         addChampionshipRules(*r);
+        addPlunderRules(*r);
         addCampWarRules(*r);
         addOceanWarRules(*r);
         addEventShopRules(*r);

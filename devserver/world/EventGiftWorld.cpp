@@ -1,12 +1,297 @@
 // The world of login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
-// Costs are fixed; no balance rules.
+// Costs are fixed; no balance rules. Spins and draws give from fixed lists
+// in turn, so tests know what comes next; the account's state remembers
+// spins, draws, flips and claims under state["events"]["<event>"].
 
+#include <algorithm>
+
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "festival.pb.h"
+#include "login.pb.h"
+#include "lottery.pb.h"
 
-namespace kh::devserver {
+namespace kh::devserver::world {
 
-void world::addEventGiftWorld(nlohmann::json&) {}
+namespace {
 
-void world::addEventGiftRules(Rules&) {}
+using nlohmann::json;
 
-}  // namespace kh::devserver
+constexpr int kGiftSpinPrice = 50;
+constexpr int kGiftPremiumPrice = 500;
+constexpr int kGiftFreeSpins = 3;
+
+json& giftEvent(Exchange& ex, const char* name) {
+    auto& e = ex.state()["events"][name];
+    if (!e.is_object()) e = json::object();
+    return e;
+}
+
+bool giftHas(const json& list, long long v) {
+    if (!list.is_array()) return false;
+    return std::any_of(list.begin(), list.end(), [v](const json& x) { return jsonInt(x) == v; });
+}
+
+// The fixed prizes, given in turn: gold, gems, an item.
+void giftPrize(msg::DropList& list, long long n) {
+    auto* d = list.add_droplist();
+    switch (n % 3) {
+        case 0: d->set_type(3), d->set_id(0), d->set_count(1000); break;
+        case 1: d->set_type(4), d->set_id(0), d->set_count(20); break;
+        default: d->set_type(1), d->set_id(1004), d->set_count(1); break;
+    }
+}
+
+// Charges gems; false (nothing spent) when the player has too few.
+bool giftSpend(Exchange& ex, int gems) {
+    if (gems <= 0) return true;
+    if (playerFigure(ex.state(), "cash") < gems) return false;
+    addToPlayer(ex.state(), "cash", -gems);
+    pushPlayer(ex);
+    return true;
+}
+
+msg::DseOnearmedBanditDataRequest banditData(Exchange& ex) {
+    auto& e = giftEvent(ex, "onearmedbandit");
+    msg::DseOnearmedBanditDataRequest r;
+    r.set_score(static_cast<int>(jsonInt(e["score"])));
+    r.set_cash(static_cast<int>(10000 + jsonInt(e["spins"]) * 10));
+    r.set_free(static_cast<int>(std::min<long long>(kGiftFreeSpins, jsonInt(e["freeUsed"]))));
+    r.set_isopen(true);
+    auto* me = r.mutable_data()->add_list();
+    me->set_uid(ex.uid());
+    me->set_name(playerRecord(ex.state()).name());
+    me->set_rank(1);
+    me->set_score(r.score());
+    return r;
+}
+
+// One spin of the bandit: free while free spins last (the single spin), else charged.
+bool banditSpin(Exchange& ex, int type, msg::DropList& drops, bool& free) {
+    auto& e = giftEvent(ex, "onearmedbandit");
+    const long long used = jsonInt(e["freeUsed"]);
+    free = type == 0 && used < kGiftFreeSpins;
+    if (!free && !giftSpend(ex, type == 0 ? kGiftSpinPrice : kGiftPremiumPrice)) return false;
+    if (free) e["freeUsed"] = used + 1;
+    const long long n = jsonInt(e["spins"]);
+    e["spins"] = n + 1;
+    e["score"] = jsonInt(e["score"]) + (type == 1 ? 10 : 1);
+    giftPrize(drops, n);
+    return true;
+}
+
+msg::LuckyCatData catData(Exchange& ex) {
+    auto& e = giftEvent(ex, "luckycat");
+    if (!e.contains("count")) e["count"] = 3;
+    msg::LuckyCatData d;
+    d.set_count(static_cast<int>(jsonInt(e["count"])));
+    d.set_cost(100);
+    d.set_cash(static_cast<int>(playerFigure(ex.state(), "cash")));
+    d.set_lastcash(static_cast<int>(jsonInt(e["lastcash"])));
+    return d;
+}
+
+msg::DseSuperSupplyOp supplyState(Exchange& ex) {
+    auto& e = giftEvent(ex, "supersupply");
+    if (!e.contains("packs")) e["packs"] = json::array({json{{"type", 0}, {"today", 5}, {"got", json::array({1, 3})}}});
+    msg::DseSuperSupplyOp r;
+    for (const auto& p : e["packs"]) {
+        auto* it = r.add_items();
+        it->set_type(static_cast<int>(jsonInt(p["type"])));
+        it->set_today_reward_id(static_cast<int>(jsonInt(p["today"])));
+        for (const auto& g : p["got"]) it->add_got_ids(static_cast<int>(jsonInt(g)));
+    }
+    return r;
+}
+
+msg::DseXmasSpecialGift xmasState(Exchange& ex, int opcode) {
+    auto& e = giftEvent(ex, "xmasspecialgift");
+    msg::DseXmasSpecialGift r;
+    r.set_opcode(opcode);
+    r.set_ret(0);
+    r.set_score(500);
+    r.add_rechargetypes(1);
+    if (e["taken"].is_object())
+        for (const auto& [id, times] : e["taken"].items()) {
+            auto* d = r.add_datas();
+            d->set_id(static_cast<int>(jsonInt(json(id))));
+            d->set_taketimes(static_cast<int>(jsonInt(times)));
+        }
+    return r;
+}
+
+}  // namespace
+
+void addEventGiftWorld(nlohmann::json& world) {
+    // The slot machine, the lucky cat, the lucky wheel, the login cards, the
+    // super supply (a purchase window that outlasts the clock) and the Christmas gift.
+    addEventSwitch(world, 31);
+    addEventSwitch(world, 20);
+    addEventSwitch(world, 14);
+    addEventSwitch(world, 26);
+    addEventSwitch(world, 75, "999999|0|0");
+    addEventSwitch(world, 108);
+}
+
+void addEventGiftRules(Rules& rules) {
+    rules.on<msg::DceOnearmedBanditDataRequest>(
+        [](const msg::DceOnearmedBanditDataRequest&, Exchange& ex) { ex.reply(banditData(ex)); });
+    rules.on<msg::DceOnearmedBanditRequest>([](const msg::DceOnearmedBanditRequest& q, Exchange& ex) {
+        msg::DseOnearmedBanditRequest r;
+        bool free = false;
+        r.set_result(banditSpin(ex, q.type() == 1 ? 1 : 0, *r.mutable_droplist(), free) ? 0 : 4);
+        r.set_isfree(free);
+        ex.reply(r);
+    });
+    rules.on<msg::DceOnearmedBanditTen>([](const msg::DceOnearmedBanditTen&, Exchange& ex) {
+        msg::DseOnearmedBanditTen r;
+        if (!giftSpend(ex, kGiftPremiumPrice)) {
+            r.add_result(4);
+            ex.reply(r);
+            return;
+        }
+        auto& e = giftEvent(ex, "onearmedbandit");
+        for (int i = 0; i < 10; ++i) {
+            const long long n = jsonInt(e["spins"]);
+            e["spins"] = n + 1;
+            r.add_result(0);
+            giftPrize(*r.add_droplist(), n);
+        }
+        e["score"] = jsonInt(e["score"]) + 10;
+        ex.reply(r);
+    });
+
+    rules.on<msg::DceLuckyCatDataRequest>([](const msg::DceLuckyCatDataRequest&, Exchange& ex) {
+        msg::DseLuckyCatDataRequest r;
+        *r.mutable_data() = catData(ex);
+        r.set_isopen(true);
+        ex.reply(r);
+    });
+    rules.on<msg::DceLuckyCatRequest>([](const msg::DceLuckyCatRequest&, Exchange& ex) {
+        auto& e = giftEvent(ex, "luckycat");
+        msg::DseLuckyCatRequest r;
+        const auto before = catData(ex);
+        if (before.count() <= 0) {
+            r.set_result(1);
+        } else if (!giftSpend(ex, before.cost())) {
+            r.set_result(2);
+        } else {
+            // Each spin returns twice its price.
+            addToPlayer(ex.state(), "cash", 2 * before.cost());
+            pushPlayer(ex);
+            e["count"] = before.count() - 1;
+            e["lastcash"] = 2 * before.cost();
+            r.set_result(0);
+        }
+        *r.mutable_data() = catData(ex);
+        ex.reply(r);
+    });
+
+    rules.on<msg::DceLuckyWheelActivityData>([](const msg::DceLuckyWheelActivityData&, Exchange& ex) {
+        auto& e = giftEvent(ex, "luckywheel");
+        msg::DseLuckyWheelActivityData r;
+        r.set_rechargecounttoday("100");
+        for (const auto& id : e["drawn"]) r.add_lotterylist(static_cast<int>(jsonInt(id)));
+        ex.reply(r);
+    });
+    rules.on<msg::DceLuckyWheelActivity>([](const msg::DceLuckyWheelActivity& q, Exchange& ex) {
+        auto& drawn = giftEvent(ex, "luckywheel")["drawn"];
+        if (!drawn.is_array()) drawn = json::array();
+        msg::DseLuckyWheelActivity r;
+        if (giftHas(drawn, q.type())) {
+            r.set_res(1);
+        } else {
+            drawn.push_back(q.type());
+            r.set_res(0);
+            giftPrize(*r.mutable_plist(), q.type());
+        }
+        ex.reply(r);
+    });
+
+    rules.on<msg::DceLoginPokerOpen>([](const msg::DceLoginPokerOpen&, Exchange& ex) {
+        auto& e = giftEvent(ex, "flippoker");
+        msg::DseLoginPokerOpen r;
+        for (const auto& n : e["nums"]) r.add_nums(static_cast<int>(jsonInt(n)));
+        // Today is the card after the turned ones, or the one turned today.
+        const int turned = e["nums"].is_array() ? static_cast<int>(e["nums"].size()) : 0;
+        r.set_today(std::max(1, turned + (e.value("flipped", false) ? 0 : 1)));
+        r.set_todayhaspoker(e.value("flipped", false));
+        r.set_cangetfinal(e["nums"].is_array() && e["nums"].size() >= 7);
+        r.set_hasgetfinal(e.value("final", false));
+        ex.reply(r);
+    });
+    rules.on<msg::DceLoginPokerAction>([](const msg::DceLoginPokerAction&, Exchange& ex) {
+        auto& e = giftEvent(ex, "flippoker");
+        msg::DseLoginPokerAction r;
+        if (e.value("flipped", false)) {
+            r.set_sucess(false);
+        } else {
+            auto& nums = e["nums"];
+            if (!nums.is_array()) nums = json::array();
+            const int num = static_cast<int>(nums.size() % 9) + 1;
+            nums.push_back(num);
+            e["flipped"] = true;
+            r.set_sucess(true);
+            r.set_num(num);
+            r.set_cash(num * 10);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceLoginPokerFinal>([](const msg::DceLoginPokerFinal&, Exchange& ex) {
+        auto& e = giftEvent(ex, "flippoker");
+        msg::DseLoginPokerFinal r;
+        const bool ready = e["nums"].is_array() && e["nums"].size() >= 7 && !e.value("final", false);
+        r.set_sucess(ready ? 0 : 1);
+        if (ready) {
+            e["final"] = true;
+            r.set_gold(5000);
+        }
+        ex.reply(r);
+    });
+
+    rules.on<msg::DceSuperSupplyOp>([](const msg::DceSuperSupplyOp& q, Exchange& ex) {
+        auto r = supplyState(ex);
+        r.set_op_type(q.op_type());
+        r.set_res(0);
+        if (q.op_type() != 0) {
+            auto& packs = giftEvent(ex, "supersupply")["packs"];
+            json* pack = nullptr;
+            for (auto& p : packs)
+                if (jsonInt(p["type"]) == q.type()) pack = &p;
+            const long long day = q.reward_id();
+            if (!pack) {
+                r.set_res(1);  // the pack is not bought
+            } else if (day < 1 || day > jsonInt((*pack)["today"])) {
+                r.set_res(2);  // the day has not come
+            } else if (giftHas((*pack)["got"], day)) {
+                r.set_res(3);  // claimed already
+            } else if (day == 20 && (q.param() < 1 || q.param() > 3)) {
+                r.set_res(4);  // the final day needs a choice
+            } else {
+                (*pack)["got"].push_back(day);
+            }
+            if (r.res() == 0) {
+                const auto after = supplyState(ex);
+                r.clear_items();
+                for (const auto& it : after.items()) *r.add_items() = it;
+            }
+        }
+        ex.reply(r);
+    });
+
+    rules.on<msg::DceXmasSpecialGift>([](const msg::DceXmasSpecialGift& q, Exchange& ex) {
+        if (q.opcode() == 2) {
+            auto& taken = giftEvent(ex, "xmasspecialgift")["taken"];
+            if (!taken.is_object()) taken = json::object();
+            const std::string id = std::to_string(q.id());
+            taken[id] = jsonInt(taken[id]) + 1;
+            auto r = xmasState(ex, 2);
+            giftPrize(*r.mutable_reward(), q.id());
+            ex.reply(r);
+            return;
+        }
+        ex.reply(xmasState(ex, q.opcode() == 3 ? 3 : 1));
+    });
+}
+
+}  // namespace kh::devserver::world

@@ -1,12 +1,251 @@
 // The world of military goods, the power contest, urgent recruit and dispatch, navy supply.
 // Costs are fixed; no balance rules.
+//
+// Military goods (both worlds): one recharge reward and one challenge reward
+// ready to claim, a discounted good with 3 left, an exchange paid with one of
+// each token per exchange. Result codes of an action: 2 (already claimed or
+// not reached), 3 (too few tokens), 4 (sold out). The power contest: the
+// commander's power is 5000; a claim of a grade already claimed gets 1. The
+// urgent events: the package costs nothing here; a second purchase gets 1,
+// a task not ready 2, the item before the package 3. The navy supply: one
+// pack with one award earned; a shop item costs 10 score; an award not earned
+// gets 1, a purchase beyond the score 2.
 
+#include <algorithm>
+#include <string>
+
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "festival.pb.h"
 
 namespace kh::devserver {
 
-void world::addEventGoodsWorld(nlohmann::json&) {}
+namespace {
 
-void world::addEventGoodsRules(Rules&) {}
+using nlohmann::json;
+using world::Exchange;
+
+constexpr int kGoodsTokenCost = 1;
+constexpr int kGoodsShopPrice = 10;
+
+template <class Data>
+void goodsMilitaryRules(world::Rules& rules, const char* key) {
+    using Action = std::conditional_t<std::is_same_v<Data, msg::DseMilitaryGoodsData>, msg::DseMilitaryGoodsAction,
+                                      msg::DseSndWorldMilitaryGoodsAction>;
+    using DataReq = std::conditional_t<std::is_same_v<Data, msg::DseMilitaryGoodsData>, msg::DceMilitaryGoodsData,
+                                       msg::DceSndWorldMilitaryGoodsData>;
+    using ActionReq = std::conditional_t<std::is_same_v<Data, msg::DseMilitaryGoodsData>, msg::DceMilitaryGoodsAction,
+                                         msg::DceSndWorldMilitaryGoodsAction>;
+    rules.on<DataReq>([key](const DataReq&, Exchange& ex) { ex.reply(world::kept<Data>(ex.state(), "events", key)); });
+    rules.on<ActionReq>([key](const ActionReq& q, Exchange& ex) {
+        auto d = world::kept<Data>(ex.state(), "events", key);
+        Action r;
+        r.set_actiontype(q.actiontype());
+        r.set_id(q.id());
+        r.set_times(q.times());
+        const int times = std::max(1, q.times());
+        int result = 0;
+        const auto claim = [&](auto* rows) {
+            for (auto& row : *rows)
+                if (row.id() == q.id() && row.state() == 1) {
+                    row.set_state(2);
+                    return 0;
+                }
+            return 2;
+        };
+        switch (q.actiontype()) {
+            case 0: result = claim(d.mutable_rechargedata()); break;
+            case 1: result = claim(d.mutable_challengedata()); break;
+            case 2: {
+                result = 4;
+                for (auto& row : *d.mutable_discountdata())
+                    if (row.id() == q.id() && row.count() >= times) {
+                        row.set_count(row.count() - times);
+                        r.set_count(row.count());
+                        result = 0;
+                    }
+                break;
+            }
+            case 3: {
+                const int cost = kGoodsTokenCost * times;
+                if (d.itmenum1() < cost || d.itmenum2() < cost) {
+                    result = 3;
+                    break;
+                }
+                d.set_itmenum1(d.itmenum1() - cost);
+                d.set_itmenum2(d.itmenum2() - cost);
+                bool found = false;
+                for (auto& row : *d.mutable_exchangedata())
+                    if (row.id() == q.id()) {
+                        row.set_count(row.count() + times);
+                        r.set_count(row.count());
+                        found = true;
+                    }
+                if (!found) {
+                    auto* row = d.add_exchangedata();
+                    row->set_id(q.id());
+                    row->set_count(times);
+                    r.set_count(times);
+                }
+                r.set_times(times);
+                break;
+            }
+            default: result = 1; break;
+        }
+        r.set_result(result);
+        r.set_itmeid1(d.itmeid1());
+        r.set_itmenum1(d.itmenum1());
+        r.set_itmeid2(d.itmeid2());
+        r.set_itmenum2(d.itmenum2());
+        if (result == 0) world::keep(ex.state(), "events", key, d);
+        ex.reply(r);
+    });
+}
+
+template <class Reply, class Request>
+void goodsUrgentRules(world::Rules& rules, const char* key) {
+    rules.on<Request>([key](const Request& q, Exchange& ex) {
+        auto d = world::kept<Reply>(ex.state(), "events", key);
+        d.set_op_type(q.op_type());
+        d.clear_challengeprizes();
+        int res = 0;
+        switch (q.op_type()) {
+            case 0: break;
+            case 1:
+                if (d.status() != 0)
+                    res = 1;
+                else
+                    d.set_status(1);
+                break;
+            case 2: {
+                res = 2;
+                for (auto& c : *d.mutable_challenge_list())
+                    if (c.challenge_id() == q.challenge_id() && c.status() == 1 && d.status() != 0) {
+                        c.set_status(2);
+                        auto* drop = d.mutable_challengeprizes()->add_droplist();
+                        drop->set_type(1);
+                        drop->set_id(1004);
+                        drop->set_count(2);
+                        res = 0;
+                    }
+                break;
+            }
+            case 3:
+                if (d.status() != 1)
+                    res = 3;
+                else
+                    d.set_status(2);
+                break;
+            default: res = 1; break;
+        }
+        d.set_res(res);
+        if (res == 0) world::keep(ex.state(), "events", key, d);
+        ex.reply(d);
+    });
+}
+
+void goodsPowerRules(world::Rules& rules) {
+    rules.on<msg::DcePowerRaceOp>([](const msg::DcePowerRaceOp& q, Exchange& ex) {
+        auto d = world::kept<msg::DsePowerRaceOp>(ex.state(), "events", "power_contest");
+        d.set_op_type(q.op_type());
+        d.set_res(0);
+        if (q.op_type() == 1) {
+            const auto& got = d.got_grades();
+            if (std::find(got.begin(), got.end(), q.power_grade()) != got.end() || q.power_grade() > d.max_power()) {
+                d.set_res(1);
+            } else {
+                d.add_got_grades(q.power_grade());
+                world::keep(ex.state(), "events", "power_contest", d);
+            }
+        }
+        ex.reply(d);
+    });
+}
+
+void goodsNavyRules(world::Rules& rules) {
+    rules.on<msg::DceNavySupply>([](const msg::DceNavySupply& q, Exchange& ex) {
+        auto d = world::kept<msg::DseNavySupply>(ex.state(), "events", "navy_supply");
+        d.set_opcode(q.opcode());
+        d.clear_droplist();
+        d.clear_id();
+        d.clear_shopitemid();
+        int ret = 0;
+        if (q.opcode() == 2) {
+            ret = 1;
+            for (auto& it : *d.mutable_items())
+                if (it.id() == q.id() && it.rechargetimes() > it.times()) {
+                    it.set_times(it.times() + 1);
+                    auto* drop = d.mutable_droplist()->add_droplist();
+                    drop->set_type(1);
+                    drop->set_id(1010);
+                    drop->set_count(3);
+                    ret = 0;
+                }
+            d.set_id(q.id());
+        } else if (q.opcode() == 3) {
+            d.set_shopitemid(q.shopitemid());
+            if (d.score() < kGoodsShopPrice) {
+                ret = 2;
+            } else {
+                d.set_score(d.score() - kGoodsShopPrice);
+                bool found = false;
+                for (auto& it : *d.mutable_shopitems())
+                    if (it.id() == q.shopitemid()) {
+                        it.set_times(it.times() + 1);
+                        found = true;
+                    }
+                if (!found) {
+                    auto* it = d.add_shopitems();
+                    it->set_id(q.shopitemid());
+                    it->set_times(1);
+                }
+            }
+        } else if (q.opcode() != 1) {
+            ret = 1;
+        }
+        d.set_ret(ret);
+        if (ret == 0) {
+            auto keptState = d;
+            keptState.clear_droplist();
+            world::keep(ex.state(), "events", "navy_supply", keptState);
+        }
+        ex.reply(d);
+    });
+}
+
+const char* const kGoodsMilitaryState =
+    "rechargetotal: 100 rechargedata { id: 1 state: 1 } commoncount: 3 elitecount: 1 arenacount: 2 treasurecount: 0 "
+    "challengedata { id: 1 state: 1 } discountdata { id: 1 count: 3 } itmeid1: 9001 itmenum1: 20 itmeid2: 9002 "
+    "itmenum2: 20 result: 0 probecount: 1 traincount: 1";
+
+}  // namespace
+
+void world::addEventGoodsWorld(nlohmann::json& world) {
+    auto& events = world["state"]["events"];
+    events["jzzb"] = textToJson<msg::DseMilitaryGoodsData>(kGoodsMilitaryState);
+    events["riraru_jzzb"] = textToJson<msg::DseSndWorldMilitaryGoodsData>(kGoodsMilitaryState);
+    events["power_contest"] = textToJson<msg::DsePowerRaceOp>("max_power: 5000");
+    const char* urgent = "status: 0 challenge_list { challenge_id: 1 progress: 1 status: 1 }";
+    events["urgent_recruit"] = textToJson<msg::DseUrgentRecruit>(urgent);
+    events["urgent_dispatch"] = textToJson<msg::DseUrgentDispatch>(urgent);
+    events["navy_supply"] =
+        textToJson<msg::DseNavySupply>("score: 100 recharge: 60 items { id: 1 times: 0 rechargetimes: 1 }");
+    // The switches: the military goods' edition 1; the urgent events open from level 1, 50 gems, item 1004.
+    addEventSwitch(world, 77, "1");
+    addEventSwitch(world, 98);
+    addEventSwitch(world, 69);
+    addEventSwitch(world, 121, "0|1|50|1004");
+    addEventSwitch(world, 122, "0|1|50|1004");
+    addEventSwitch(world, 114);
+}
+
+void world::addEventGoodsRules(Rules& rules) {
+    goodsMilitaryRules<msg::DseMilitaryGoodsData>(rules, "jzzb");
+    goodsMilitaryRules<msg::DseSndWorldMilitaryGoodsData>(rules, "riraru_jzzb");
+    goodsPowerRules(rules);
+    goodsUrgentRules<msg::DseUrgentRecruit, msg::DceUrgentRecruit>(rules, "urgent_recruit");
+    goodsUrgentRules<msg::DseUrgentDispatch, msg::DceUrgentDispatch>(rules, "urgent_dispatch");
+    goodsNavyRules(rules);
+}
 
 }  // namespace kh::devserver

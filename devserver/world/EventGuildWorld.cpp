@@ -1,12 +1,375 @@
 // The world of flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup.
 // Costs are fixed; no balance rules.
+//
+// What each event remembers lives under state["events"][<event>]: the
+// flower giving's free givings and score (a giving scores 10, ten 100, and
+// drops one fixed item), the guild packs bought and claimed, the limit
+// challenge's days and what was taken of them, the plane fly's recharge and
+// receipt, the battlefield aid's scores, claims and free aids per field (an
+// aid of kind 0, 1, 2 scores 1, 10, 50; every full 20 points is one claim),
+// the lantern team and claimed awards (award n needs a score of n x 100),
+// today's guild donation and its reward, and the world cup's four matches
+// and cheers. The captain exchange is the gear part's.
 
+#include <algorithm>
+#include <string>
+
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "festival.pb.h"
+#include "lottery.pb.h"
+#include "social.pb.h"
 
 namespace kh::devserver {
 
-void world::addEventGuildWorld(nlohmann::json&) {}
+namespace {
 
-void world::addEventGuildRules(Rules&) {}
+using nlohmann::json;
+using namespace world;
+
+// The switch parameters the client reads: the flower giving's level, prices
+// and gold (positions 1, 3, 4, 10, 11), the plane fly's recharge and gift,
+// the battlefield aid's gold per aid kind (5 to 7), the lanterns' level and items.
+constexpr const char* kFlowerPara = "1||20|180||||||500|5000";
+constexpr const char* kPlanePara = "300|1";
+constexpr const char* kAidPara = "||||100|1000|5000";
+constexpr const char* kLanternPara = "1|||2001|2002";
+
+constexpr int kFlowerScore = 10;
+constexpr int kFlowerDropItem = 2001;
+constexpr int kAidStep = 20;
+constexpr int kAidPoints[] = {1, 10, 50};
+constexpr int kLanternAwardStep = 100;
+constexpr int kDonationNeeded = 200;
+constexpr int kDropType = 3;  // an item
+
+json& guildEvent(Exchange& ex, const char* name) { return ex.state()["events"][name]; }
+
+void guildDrop(msg::DropList& out, int item, int count) {
+    auto* d = out.add_droplist();
+    d->set_type(kDropType);
+    d->set_id(item);
+    d->set_count(count);
+}
+
+std::string guildPlayerName(Exchange& ex) {
+    const std::string name = ex.state()["player"].value("name", "");
+    return name.empty() ? "Commander" : name;
+}
+
+// ---- flower giving
+
+void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "flowers");
+    msg::DseShineTimesAction r;
+    copyForm(q, r);
+    r.set_opt(q.opt());
+    if (q.opt() == 2) {
+        const int times = q.tengive() ? 10 : 1;
+        const int free = static_cast<int>(jsonInt(s["freetimes"]));
+        if (!q.tengive() && free > 0) s["freetimes"] = free - 1;
+        s["score"] = jsonInt(s["score"]) + kFlowerScore * times;
+        r.set_flower(q.flower());
+        r.set_tengive(q.tengive());
+        guildDrop(*r.mutable_droplist(), kFlowerDropItem, times);
+    }
+    const int score = static_cast<int>(jsonInt(s["score"]));
+    r.set_res(0);
+    r.set_freetimes(static_cast<int>(jsonInt(s["freetimes"])));
+    r.set_score(score);
+    r.set_seniorcaptain(static_cast<int>(jsonInt(s["seniorcaptain"])));
+    // Two rivals of fixed score; the player ranks among them.
+    struct Entry {
+        std::string uid, name;
+        int score;
+    };
+    std::vector<Entry> ranks{{"20001", "Admiral Vance", 300}, {"20002", "Captain Reyes", 120}, {ex.uid(), guildPlayerName(ex), score}};
+    std::ranges::stable_sort(ranks, [](const Entry& a, const Entry& b) { return a.score > b.score; });
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        auto* e = r.add_rankdata();
+        e->set_uid(ranks[i].uid);
+        e->set_name(ranks[i].name);
+        e->set_score(ranks[i].score);
+        if (ranks[i].uid == ex.uid()) r.set_rank(static_cast<int>(i + 1));
+    }
+    ex.reply(r);
+}
+
+// ---- guild pack
+
+void onGuildPack(const msg::DceGuildPackOp& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "guildPack");
+    msg::DseGuildPackOp r;
+    copyForm(q, r);
+    r.set_op_type(q.op_type());
+    r.set_res(0);
+    auto contains = [](const json& list, int id) {
+        return list.is_array() && std::ranges::find(list, json(id)) != list.end();
+    };
+    if (q.op_type() == 1) {
+        r.set_type(q.type());
+        if (!contains(s["buy"], q.type())) r.set_res(1);
+        else if (contains(s["claimed"], q.type())) r.set_res(2);
+        else s["claimed"].push_back(q.type());
+    }
+    for (const auto& id : s["buy"]) r.add_buy_list(static_cast<int>(jsonInt(id)));
+    for (const auto& id : s["claimed"]) r.add_reward_list(static_cast<int>(jsonInt(id)));
+    ex.reply(r);
+}
+
+// ---- limit challenge
+
+void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "limitChallenge");
+    msg::DseLimitChallenge r;
+    copyForm(q, r);
+    r.set_opcode(q.opcode());
+    r.set_errorcode(0);
+    const std::string day = std::to_string(q.daynum());
+    if (q.opcode() >= 2 && q.opcode() <= 5) {
+        const std::string claim = "claim" + std::to_string(q.opcode()) + "_" + std::to_string(q.reward_task_id());
+        auto& days = s["days"];
+        if (!days.is_object() || !days.contains(day) || !days[day].is_object()) r.set_errorcode(2);  // no such day yet
+        else if (days[day].value(claim, false)) r.set_errorcode(3);
+        else days[day][claim] = true;
+    }
+    if (!s["days"].is_object()) s["days"] = json::object();
+    for (const auto& [key, d] : s["days"].items()) {
+        if (!d.is_object()) continue;
+        auto* out = r.add_data();
+        out->set_daynum(std::stoi(key));
+        out->set_has_login(true);
+        out->set_hasbeengetloginreward(d.value("claim2_0", false));
+        out->set_recharge_num(static_cast<int>(jsonInt(d.value("recharge", json()))));
+        out->set_versionid(1);
+        const auto claimed = [&d](int opcode, const std::string& id) {
+            return d.value("claim" + std::to_string(opcode) + "_" + id, false);
+        };
+        if (d.contains("tasks")) {
+            auto* group = out->add_day_taskdata();
+            group->set_type(1);
+            group->set_progress(1);
+            for (const auto& id : d["tasks"]) {
+                auto* t = group->add_taskdata();
+                t->set_id(static_cast<int>(jsonInt(id)));
+                t->set_hasbeenget(claimed(3, std::to_string(t->id())));
+            }
+        }
+        if (d.contains("offers"))
+            for (const auto& [id, times] : d["offers"].items()) {
+                auto* o = out->add_specialofferdata();
+                o->set_itemid(std::stoi(id));
+                o->set_times(claimed(4, id) ? 0 : static_cast<int>(jsonInt(times)));
+            }
+        if (d.contains("recharges"))
+            for (const auto& id : d["recharges"]) {
+                auto* r2 = out->add_daily_recharge_data();
+                r2->set_reward_id(static_cast<int>(jsonInt(id)));
+                r2->set_hasbeenget(claimed(5, std::to_string(r2->reward_id())));
+            }
+    }
+    ex.reply(r);
+}
+
+// ---- plane fly
+
+void onAirPlaneFly(const msg::DceAirPlaneFly& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "planeFly");
+    msg::DseAirPlaneFly r;
+    copyForm(q, r);
+    r.set_op_type(q.op_type());
+    r.set_res(0);
+    if (q.op_type() == 1) {
+        if (!s.value("recharge", false)) r.set_res(1);
+        else if (s.value("award", false)) r.set_res(2);
+        else s["award"] = true;
+    }
+    r.set_recharge(s.value("recharge", false));
+    r.set_award(s.value("award", false));
+    ex.reply(r);
+}
+
+// ---- battlefield aid
+
+void onBattlefieldAid(const msg::DceBattlefieldAidOp& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "battlefieldAid");
+    msg::DseBattlefieldAidOp r;
+    copyForm(q, r);
+    r.set_op_type(q.op_type());
+    r.set_field(q.field());
+    r.set_type(q.type());
+    r.set_res(0);
+    const int field = q.field();
+    const auto score = [&s](int f) { return static_cast<int>(jsonInt(s["score"][f])); };
+    const auto rewarded = [&s](int f) { return static_cast<int>(jsonInt(s["rewarded"][f])); };
+    if (field < 0 || field > 2) {
+        r.set_res(1);
+    } else if (q.op_type() == 1) {
+        if (q.type() < 0 || q.type() > 2) {
+            r.set_res(1);
+        } else {
+            auto& free = s["free"][q.type()];
+            if (jsonInt(free) > 0) free = jsonInt(free) - 1;
+            s["score"][field] = score(field) + kAidPoints[q.type()];
+        }
+    } else if (q.op_type() == 2) {
+        const int claims = (score(field) - rewarded(field)) / kAidStep;
+        if (claims <= 0) {
+            r.set_res(4);
+        } else {
+            s["rewarded"][field] = rewarded(field) + claims * kAidStep;
+            guildDrop(*r.mutable_drop_list(), kFlowerDropItem, claims);
+        }
+    } else if (q.op_type() == 3) {
+        auto* rival = r.add_rank_list();
+        rival->set_uid("20001");
+        rival->set_name("Admiral Vance");
+        rival->set_score(200);
+        auto* me = r.add_rank_list();
+        me->set_uid(ex.uid());
+        me->set_name(guildPlayerName(ex));
+        me->set_score(score(field));
+    }
+    for (int f = 0; f < 3; ++f) {
+        r.add_score_list(score(f));
+        r.add_rewarded_score_list(rewarded(f));
+        r.add_my_rank_list(score(f) >= 200 ? 1 : 2);
+    }
+    r.set_free_one_count(static_cast<int>(jsonInt(s["free"][0])));
+    r.set_free_ten_count(static_cast<int>(jsonInt(s["free"][1])));
+    r.set_free_fifty_count(static_cast<int>(jsonInt(s["free"][2])));
+    ex.reply(r);
+}
+
+// ---- lantern teams
+
+void onLantern(const msg::DceLanternFestivalOp& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "lanterns");
+    msg::DseLanternFestivalOp r;
+    copyForm(q, r);
+    r.set_opt(q.opt());
+    r.set_res(0);
+    const int score = static_cast<int>(jsonInt(s["score"]));
+    if (q.opt() == 1) {
+        if (jsonInt(s["team"]) != 0) r.set_res(1);  // chosen already
+        else if (q.team() != 1 && q.team() != 2) r.set_res(2);
+        else s["team"] = q.team();
+        r.set_team(q.team());
+    } else if (q.opt() == 3) {
+        const int id = q.gift_index();
+        r.set_gift_index(id);
+        const auto& got = s["gifts"];
+        if (got.is_array() && std::ranges::find(got, json(id)) != got.end()) r.set_res(1);
+        else if (id < 1 || id * kLanternAwardStep > score) r.set_res(2);
+        else {
+            s["gifts"].push_back(id);
+            guildDrop(*r.mutable_drop_list(), kFlowerDropItem, id);
+        }
+    }
+    r.set_sweet(static_cast<int>(jsonInt(s["sweet"])));
+    r.set_salty(static_cast<int>(jsonInt(s["salty"])));
+    auto* self = r.mutable_self_info();
+    self->set_team(static_cast<int>(jsonInt(s["team"])));
+    self->set_score(score);
+    for (const auto& id : s["gifts"]) self->add_gift_list(static_cast<int>(jsonInt(id)));
+    for (const auto& [id, v] : s["tasks"].items()) {
+        auto* t = self->add_task_list();
+        t->set_id(std::stoi(id));
+        t->set_score(static_cast<int>(jsonInt(v)));
+    }
+    ex.reply(r);
+}
+
+// ---- guild donation reward
+
+void onDonateReward(const msg::DceGuildDonateRewardOp& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "donationReward");
+    msg::DseGuildDonateRewardOp r;
+    copyForm(q, r);
+    r.set_op_type(q.op_type());
+    r.set_res(0);
+    if (q.op_type() == 1) {
+        if (jsonInt(s["rewarded"]) != 0) r.set_res(2);
+        else if (jsonInt(s["today"]) < kDonationNeeded) r.set_res(3);
+        else s["rewarded"] = 1;
+    }
+    r.set_today_donate(static_cast<int>(jsonInt(s["today"])));
+    r.set_rewarded(static_cast<int>(jsonInt(s["rewarded"])));
+    ex.reply(r);
+}
+
+// ---- world cup
+
+void onWorldCup(const msg::DceWorldCup& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "worldCup");
+    msg::DseWorldCup r;
+    copyForm(q, r);
+    r.set_opcode(q.opcode());
+    r.set_param(q.param());
+    // 1: cheer for a team (param match, num 1 home or 2 visitors); 3: the cheer's reward.
+    for (auto& m : s["matches"]) {
+        if (jsonInt(m["match_id"]) != q.param()) continue;
+        if (q.opcode() == 1 && jsonInt(m["cheer_team"]) == 0) m["cheer_team"] = q.num() == 2 ? 2 : 1;
+        if (q.opcode() == 3 && jsonInt(m["cheer_team"]) != 0 && jsonInt(m["win_team"]) != 0)
+            m["cheer_reward_hasbeenget"] = true;
+    }
+    auto* data = r.mutable_world_cup_data();
+    data->set_score(static_cast<int>(jsonInt(s["score"])));
+    data->set_version(1);
+    for (const auto& m : s["matches"]) fromJson(m, *data->add_guessing_data());
+    ex.reply(r);
+}
+
+// A match; a decided one (won by side 1 or 2) ends 2 : 1 for its winner.
+json guildMatch(int id, const char* home, const char* visitors, int winner = 0) {
+    return {{"match_id", id},
+            {"home_team", home},
+            {"visiting_team", visitors},
+            {"cheer_team", 0},
+            {"win_team", winner},
+            {"home_team_score", winner == 0 ? 0 : winner == 1 ? 2 : 1},
+            {"visiting_team_score", winner == 0 ? 0 : winner == 1 ? 1 : 2}};
+}
+
+}  // namespace
+
+void world::addEventGuildWorld(nlohmann::json& world) {
+    addEventSwitch(world, 112, kFlowerPara);
+    addEventSwitch(world, 76);
+    addEventSwitch(world, 91);
+    addEventSwitch(world, 119);
+    addEventSwitch(world, 118, kPlanePara);
+    addEventSwitch(world, 104, kAidPara);
+    addEventSwitch(world, 113, kLanternPara);
+    addEventSwitch(world, 89);
+    addEventSwitch(world, 126);
+    auto& e = world["state"]["events"];
+    e["flowers"] = {{"freetimes", 3}, {"score", 0}, {"seniorcaptain", 2}};
+    e["guildPack"] = {{"buy", json::array({1, 2, 3})}, {"claimed", json::array({1})}};
+    e["limitChallenge"] = {
+        {"days",
+         {{"1", {{"claim2_0", true}, {"recharge", 60}, {"tasks", json::array({101})}, {"recharges", json::array({501})}}},
+          {"2", {{"recharge", 0}, {"offers", {{"3001", 1}}}}}}}};
+    e["planeFly"] = {{"recharge", true}, {"award", false}};
+    e["battlefieldAid"] = {{"score", json::array({15, 40, 0})}, {"rewarded", json::array({0, 20, 0})},
+                           {"free", json::array({3, 1, 0})}};
+    e["lanterns"] = {{"team", 0}, {"sweet", 1200}, {"salty", 1100}, {"score", 150},
+                     {"gifts", json::array()}, {"tasks", {{"1", 100}, {"2", 50}}}};
+    e["donationReward"] = {{"today", 300}, {"rewarded", 0}};
+    e["worldCup"] = {{"score", 50},
+                     {"matches", json::array({guildMatch(1, "Brazil", "France", 1), guildMatch(2, "Spain", "Japan"),
+                                              guildMatch(3, "Germany", "Mexico"), guildMatch(4, "England", "Chile")})}};
+}
+
+void world::addEventGuildRules(Rules& rules) {
+    rules.on<msg::DceShineTimesAction>(onShineTimes);
+    rules.on<msg::DceGuildPackOp>(onGuildPack);
+    rules.on<msg::DceLimitChallenge>(onLimitChallenge);
+    rules.on<msg::DceAirPlaneFly>(onAirPlaneFly);
+    rules.on<msg::DceBattlefieldAidOp>(onBattlefieldAid);
+    rules.on<msg::DceLanternFestivalOp>(onLantern);
+    rules.on<msg::DceGuildDonateRewardOp>(onDonateReward);
+    rules.on<msg::DceWorldCup>(onWorldCup);
+}
 
 }  // namespace kh::devserver

@@ -39,6 +39,7 @@ void addChampionshipWorld(nlohmann::json& world);
 void addCampWarWorld(nlohmann::json& world);
 void addOceanWarWorld(nlohmann::json& world);
 void addGuildWarWorld(nlohmann::json& world);  // from addOceanWarWorld
+void addPlunderWorld(nlohmann::json& world);
 // The limited-time events, one part per area.
 void addEventShopWorld(nlohmann::json& world);
 void addEventRechargeWorld(nlohmann::json& world);
@@ -78,6 +79,7 @@ void addChampionshipRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);
 void addGuildWarRules(Rules& rules);  // from addOceanWarRules
+void addPlunderRules(Rules& rules);
 void addEventShopRules(Rules& rules);
 void addEventRechargeRules(Rules& rules);
 void addEventBoardRules(Rules& rules);

@@ -35,24 +35,6 @@ struct ArenaRun {
         world.packageTables();
         world.boot();
     }
-    // A touch on the node's centre through the engine's touch input.
-    bool touch(engine::Node* node) {
-        if (node == nullptr || !node->isVisible()) return false;
-        const engine::Rect r = node->getCascadeBoundingBox();
-        test::tapAt({r.getMidX(), r.getMidY()});
-        return true;
-    }
-    // The standard commander is below the arena's level: his record in the
-    // account's state, so every later record the server pushes keeps it.
-    void playerAtLevel(int level) {
-        const std::string path = "/control/state?uid=" + IODefines::instance().uid;
-        auto got = control.Get(path.c_str());
-        ASSERT_TRUE(got && got->status == 200);
-        auto state = nlohmann::json::parse(got->body);
-        state["player"]["level"] = level;
-        control.Post(path.c_str(), state.dump(), "application/json");
-        PlayerOptData::instance().setLevel(level);
-    }
     test::DevServerProcess server;
     test::AppWorld world;
     httplib::Client control;
@@ -65,7 +47,7 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    run.playerAtLevel(20);
+    test::playerAtLevel(run.control, 20);
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
@@ -76,7 +58,7 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), 120);
 
     auto hub = ActiveGamePanel::panel();
-    ASSERT_TRUE(run.touch(test::at(*hub, "cards/arena/btn_card")));
+    ASSERT_TRUE(test::touchCentre(test::at(*hub, "cards/arena/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
     w.advance(0.6);
     auto arena = ArenaPanel::panel();

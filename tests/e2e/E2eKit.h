@@ -17,6 +17,8 @@
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/home/BaseScene.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -45,6 +47,27 @@ inline void tapAt(engine::Vec2 at) {
     auto& touch = engine::Engine::current().touch();
     touch.touchBegan(at);
     touch.touchEnded(at);
+}
+
+// A touch on a node's centre (its cascade bounding box) through the engine's
+// touch input, whatever the node is; false for no node or a hidden one.
+inline bool touchCentre(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return false;
+    const engine::Rect r = node->getCascadeBoundingBox();
+    tapAt({r.getMidX(), r.getMidY()});
+    return true;
+}
+
+// The commander's level in the account's state on the devserver (so every
+// record it pushes later keeps it) and in the client's model.
+inline void playerAtLevel(httplib::Client& control, int level) {
+    const std::string path = "/control/state?uid=" + IODefines::instance().uid;
+    auto got = control.Get(path.c_str());
+    ASSERT_TRUE(got && got->status == 200);
+    auto state = nlohmann::json::parse(got->body);
+    state["player"]["level"] = level;
+    control.Post(path.c_str(), state.dump(), "application/json");
+    PlayerOptData::instance().setLevel(level);
 }
 
 // A point of a home-port building's picture that the building takes, scanned over the picture.

@@ -31,7 +31,10 @@
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
+#include "app/tutorial/TutorialOverlay.h"
 #include "engine/Button.h"
+#include "engine/CheckBox.h"
+#include "engine/Pressable.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -127,6 +130,7 @@ private:
         std::size_t requests = 0;
         std::vector<std::string> toasts;
         bool dialog = false;
+        std::string look;
     };
 
     static bool isGuardFailure(const std::string& line) {
@@ -157,8 +161,26 @@ private:
         const auto all = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return all.is_array() && !all.empty() ? all.back().value("name", "?") : "?";
     }
+    // What the screen shows in words: the visible labels' texts and which
+    // nodes are visible, so a tab or a page turned on one screen counts.
+    static void lookOf(const engine::Node& n, std::string& out) {
+        if (!n.isVisible()) return;
+        out += n.getName();
+        if (auto* l = dynamic_cast<const engine::Label*>(&n)) out += "=" + l->getString();
+        if (auto* c = dynamic_cast<const engine::CheckBox*>(&n)) out += c->isSelected() ? "[x]" : "[ ]";
+        if (auto* b = dynamic_cast<const engine::Pressable*>(&n)) out += b->isEnabled() ? "" : "[off]";
+        out += '(';
+        for (const auto& c : n.getChildren()) lookOf(*c, out);
+        out += ')';
+    }
+    static std::string look() {
+        std::string out;
+        if (auto* scene = engine::Engine::current().director().getRunningScene()) lookOf(*scene, out);
+        return out;
+    }
     View view() {
-        return {sceneName(), panelNames(), requestCount(), Alerts::instance().toasts(), Alerts::instance().dialogOpen()};
+        return {sceneName(), panelNames(), requestCount(), Alerts::instance().toasts(), Alerts::instance().dialogOpen(),
+                look()};
     }
     std::string where() const {
         const auto panels = panelNames();
@@ -194,17 +216,36 @@ private:
     // A control is reachable when a touch at its centre, on the screen, is
     // offered to it before any other control. Listeners that are offered
     // every touch (an overlay's, a list's) decide for themselves and are
-    // passed over: the tap goes through them as a finger's would.
+    // passed over: the tap goes through them as a finger's would; but the
+    // top screen's touch blocker takes every touch that reaches it, so
+    // nothing below it is reachable.
+    // The guided tutorial's overlay on screen, if any: it lets a touch
+    // through only inside its touch window.
+    static const TutorialOverlay* guide(const engine::Node* n = nullptr) {
+        if (n == nullptr) n = engine::Engine::current().director().getRunningScene();
+        if (n == nullptr || !n->isVisible()) return nullptr;
+        if (auto* o = dynamic_cast<const TutorialOverlay*>(n)) return o;
+        for (const auto& c : n->getChildren())
+            if (auto* o = guide(c.get())) return o;
+        return nullptr;
+    }
     static bool reachable(const engine::Node& n) {
         const auto p = centreOf(n);
+        if (const auto* g = guide(); g != nullptr && !g->touchWindow().containsPoint(p)) return false;
         const auto size = engine::Engine::current().director().getVisibleSize();
         if (p.x < 0 || p.y < 0 || p.x > size.width || p.y > size.height) return false;
         if (n.getContentSize().width < 2 || n.getContentSize().height < 2) return false;
+        // A disabled control is not offered to a finger.
+        if (auto* b = dynamic_cast<const engine::Pressable*>(&n); b != nullptr && !b->isEnabled()) return false;
         auto& touch = engine::Engine::current().touch();
         std::set<const engine::Node*> controls;
         for (const auto& t : touch.targets()) controls.insert(t.get());
-        for (const auto& c : touch.candidatesAt(p))
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        const engine::Node* blocker = stack.empty() ? nullptr : stack.back().swallow.get();
+        for (const auto& c : touch.candidatesAt(p)) {
             if (controls.contains(c.get())) return c.get() == &n;
+            if (blocker != nullptr && c.get() == blocker) return false;
+        }
         return false;
     }
 
@@ -269,6 +310,7 @@ private:
         if (after.dialog && !before.dialog) return "dialog";
         if (after.requests > before.requests) return "request " + request;
         if (after.toasts != before.toasts) return "toast " + (after.toasts.empty() ? "" : after.toasts.back());
+        if (after.look != before.look) return "changed";
         return "nothing";
     }
 

@@ -32,14 +32,6 @@ struct HubRun {
         world.packageTables();
         world.boot();
     }
-    // A touch on the node's centre through the engine's touch input.
-    bool touch(engine::Node* node) {
-        if (node == nullptr || !node->isVisible()) return false;
-        const engine::Rect r = node->getCascadeBoundingBox();
-        world.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
-        world.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
-        return true;
-    }
     // Nothing waits on the screen and every touch reaches the game.
     static std::string leftUp() {
         std::string out;
@@ -67,7 +59,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(run.touch(home->find("bottomRight", "btn_challenge/btn")));
+    ASSERT_TRUE(test::touchCentre(home->find("bottomRight", "btn_challenge/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return HubRun::leftUp().empty(); }, 10)) << HubRun::leftUp();
 
@@ -79,7 +71,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
         EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode;
     ASSERT_EQ(modes.front(), "cruise");
 
-    ASSERT_TRUE(run.touch(test::at(*hub, "cards/cruise/btn_card")));
+    ASSERT_TRUE(test::touchCentre(test::at(*hub, "cards/cruise/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return OceanCruisePanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the mode";
     EXPECT_FALSE(test::received(run.control, "DceOceanCruisePortData").empty());

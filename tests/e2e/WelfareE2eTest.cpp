@@ -12,6 +12,7 @@
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"

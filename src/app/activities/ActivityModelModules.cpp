@@ -54,6 +54,12 @@ void bindActivityModelPorts() {
         if (auto* f = ActivityFlags::find()) f->resetForLogin();
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
     });
+    a.YYActivityGoodsDots.JZZBFlag.bind([](bool v) {
+        if (auto* d = ActivityRedDots::find()) d->JZZBFlag(v);
+    });
+    a.YYActivityGoodsDots.RiraruJZZBFlag.bind([](bool v) {
+        if (auto* d = ActivityRedDots::find()) d->RiraruJZZBFlag(v);
+    });
 
     // The spending rank's list (rank-list type 4) is kept, and opens its screen when asked for.
     ports::events().RankList.YYActivitySystem.bind([](const msg::DseRankList& pkg) {

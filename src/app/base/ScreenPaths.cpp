@@ -32,6 +32,10 @@ bool shown(const LayoutNode* root, const std::string& path) {
     return n && n->isVisible();
 }
 
+void enable(const LayoutNode* root, const std::string& path, bool on) {
+    if (auto b = std::dynamic_pointer_cast<engine::Button>(nodeAtPath(root, path))) b->setEnabled(on);
+}
+
 std::string text(const std::string& key, std::initializer_list<LangArg> args) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
 }

@@ -19,6 +19,8 @@ void onTap(const LayoutNode* root, const std::string& path, std::function<void()
 // Shows or hides the node at `path`.
 void show(const LayoutNode* root, const std::string& path, bool visible);
 bool shown(const LayoutNode* root, const std::string& path);
+// Enables or disables the button at `path`; nothing when there is no button.
+void enable(const LayoutNode* root, const std::string& path, bool on);
 // The localised text of a key with arguments (the key when the texts are not loaded).
 std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
 

@@ -29,6 +29,8 @@
 #include "app/contests/ContestModules.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/events/EventModules.h"
+#include "engine/Engine.h"
+#include "platform/NativeBridge.h"
 #include "app/login/LoginScene.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
@@ -286,6 +288,8 @@ ModuleOrder ModuleOrder::standard() {
     order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
         auto& frame = set.add<LoadingFrame>();
         installLoadingFrameView(frame);
+        // The cloud cover goes at once (it has no fading of its own).
+        ports::home().LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay.bind([&frame] { frame.LoadingFrame_Cloud_Hide(); });
         frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
             if (Alerts::exists() && Config_LocaleText::exists())
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
@@ -317,6 +321,32 @@ ModuleOrder ModuleOrder::standard() {
         });
         g.hooks.postBeacon.bind([&env](const std::string& url) {
             if (env.post) env.post(url, [](int, const std::string&) {});
+        });
+        // The application's own restart and quit (the engine's restart path
+        // and the end of the director's loop); the scene layer's touch lock.
+        g.hooks.restart.bind([&env] {
+            if (env.hooks.restart)
+                env.hooks.restart();
+            else if (auto* e = engine::Engine::currentOrNull())
+                e->director().restart();
+        });
+        g.hooks.quitApplication.bind([&env] {
+            if (env.hooks.exit) env.hooks.exit();
+        });
+        g.hooks.setAllTouchEnable.bind([](bool on) {
+            if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
+        });
+        // The phone sides through the native bridge (on the desktop it answers "not available").
+        g.hooks.callAndroid.bind([](std::string cls, std::string method, std::string signature,
+                                    std::vector<std::string> args) {
+            if (!platform::NativeBridge::exists()) return;
+            platform::NativeBridge::instance().callAndroid(cls, method, platform::Json(args), signature);
+        });
+        g.hooks.callIos.bind([](std::string cls, std::string method, std::map<std::string, std::string> args) {
+            if (!platform::NativeBridge::exists()) return std::pair<bool, std::string>{false, ""};
+            const auto r = platform::NativeBridge::instance().callIos(cls, method, platform::Json(args));
+            std::string text = r.value.is_string() ? r.value.get<std::string>() : (r.value.is_null() ? "" : r.value.dump());
+            return std::pair<bool, std::string>{r.ok, r.ok ? text : r.error};
         });
     });
     order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });

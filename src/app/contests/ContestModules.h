@@ -10,5 +10,6 @@ namespace kh {
 void addArenaModules(ModuleSet& set);  // the arena, its daily attempts, the weekly tournament
 void addCrossServerModules(ModuleSet& set);  // the cross-server activity list, the cross-server and global arenas, the rush-hour ladder, plunder
 void addChampionshipModules(ModuleSet& set);  // the championship and the peak challenge
+void addPlunderModules(ModuleSet& set);  // plunder (from addCrossServerModules)
 
 }  // namespace kh

@@ -95,6 +95,7 @@ void addCrossServerModules(ModuleSet& set) {
     bindGlobalArenaPorts();
     bindWorldBattlePorts();
     kfactivity::bindPorts();
+    addPlunderModules(set);
 }
 
 }  // namespace kh

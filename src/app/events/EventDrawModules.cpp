@@ -1,8 +1,47 @@
+#include "app/events/EventCatalogue.h"
+#include "app/events/EventDrawSupport.h"
 #include "app/events/EventModules.h"
+#include "app/events/LegendaryDrawSystems.h"
+#include "app/events/LuckGirlSystem.h"
+#include "app/events/TokenDrawSystems.h"
+#include "app/events/screens/EventDrawScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
-// The events of this area: legendary captain and warship draws, the lucky goddess, token exploration draws with rank lists.
-void addEventDrawModules(ModuleSet&) {}
+// The events of this area: legendary captain and warship draws, the lucky
+// goddess, token exploration draws with rank lists. The activity bar names
+// their entries; a tap reaches the controller through the event catalogue.
+void addEventDrawModules(ModuleSet& set) {
+    auto& captain = set.add<ActivityCQJZSystem>();
+    auto& ship = set.add<ActivityCQZJSystem>();
+    auto& goddess = set.add<LuckGirlSystem>();
+    auto& ghost = set.add<TanbaoSystem>();
+    auto& gold = set.add<JinPaiLingXiuSystem>();
+    auto& limited = set.add<XianshizhanjianSystem>();
+
+    auto& catalogue = EventCatalogue::instance();
+    catalogue.add(ActivityCQJZSystem::kEntry, {[&captain] { captain.openFromCatalogue(); }, {}});
+    catalogue.add(ActivityCQZJSystem::kEntry, {[&ship] { ship.openFromCatalogue(); }, {}});
+    catalogue.add(LuckGirlSystem::kModel, {[&goddess] {
+                                               drawevent::askBagOnce();
+                                               goddess.Open = true;
+                                               goddess.GetlData();
+                                           },
+                                           {}});
+    catalogue.add(TanbaoSystem::kEntry, {[&ghost] { ghost.openFromCatalogue(); }, {}});
+    catalogue.add(JinPaiLingXiuSystem::kEntry, {[&gold] { gold.openFromCatalogue(JinPaiLingXiuSystem::kEntry); }, {}});
+    catalogue.add(JinPaiLingXiuSystem::kSecondEntry,
+                  {[&gold] { gold.openFromCatalogue(JinPaiLingXiuSystem::kSecondEntry); }, {}});
+    catalogue.add(XianshizhanjianSystem::kEntry, {[&limited] { limited.openFromCatalogue(); }, {}});
+
+    auto& e = ports::events();
+    e.RankList.TanbaoSystem.bind([&ghost](const msg::DseRankList& pkg) { ghost.onRankList(pkg); });
+    e.RankList.XianshizhanjianSystem.bind([&limited](const msg::DseRankList& pkg) { limited.onRankList(pkg); });
+    e.ActivityCQJZPanel.tick.bind([] { ActivityCQJZPanel::tick(); });
+    e.ActivityCQZJPanel.tick.bind([] { ActivityCQZJPanel::tick(); });
+    e.LuckGirlPanel.SecondFresh.bind([] { LuckGirlPanel::SecondFresh(); });
+    e.XianshizhanjianPanel.secondFresh.bind([] { XianshizhanjianPanel::secondFresh(); });
+}
 
 }  // namespace kh

@@ -1,8 +1,76 @@
+#include "app/events/ActivityXMasSpGiftSystem.h"
+#include "app/events/CJBJSystem.h"
+#include "app/events/DenglufanpaiSystem.h"
+#include "app/events/EventCatalogue.h"
+#include "app/events/EventDescriptorSystems.h"
 #include "app/events/EventModules.h"
+#include "app/events/InvitationCodeSystem.h"
+#include "app/events/LaohujiSystem.h"
+#include "app/events/OldPlayerBackSystem.h"
+#include "app/events/ZhaocaimaoSystem.h"
+#include "app/events/ZhuanPanSystem.h"
+#include "app/events/screens/GiftScreens.h"
+#include "app/events/screens/SuperSupplyScreens.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "login.pb.h"
 
 namespace kh {
 
 // The events of this area: login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
-void addEventGiftModules(ModuleSet&) {}
+void addEventGiftModules(ModuleSet& set) {
+    auto& slot = set.add<LaohujiSystem>();
+    auto& cat = set.add<ZhaocaimaoSystem>();
+    auto& wheel = set.add<ZhuanPanSystem>();
+    auto& poker = set.add<DenglufanpaiSystem>();
+    auto& supply = set.add<CJBJSystem>();
+    auto& xmas = set.add<ActivityXMasSpGiftSystem>();
+    set.add<ActivityThreeYearsSystem>();
+    set.add<AnnualDoubleSystem>();
+    auto& rewardDouble = set.add<RewardDoubleSystem>();
+    auto& comeBack = set.add<OldPlayerBackSystem>();
+    set.add<InvitationCodeSystem>();
+    // Until the activity framework binds codes, a binding does not take.
+    ports::activities().ActivityInvitation.bindBrothersCode.standIn(
+        [](const std::string&, const std::function<void(bool)>& done) {
+            if (done) done(false);
+        });
+
+    auto& catalogue = EventCatalogue::instance();
+    catalogue.add(31, {[&slot] { slot.OpenPanel(); }, {}});
+    catalogue.add(20, {[&cat] { cat.OpenPanel(); }, {}});
+    catalogue.add(14, {[&wheel] { wheel.SendOpenSocket(); }, {}});
+    catalogue.add(26, {[&poker] { poker.OpenPanel(); }, {}});
+    catalogue.add(CJBJSystem::kEntry, {[&supply] { supply.open(); }, {}});
+    catalogue.add(ActivityXMasSpGiftSystem::kEntry, {[&xmas] { xmas.requestInfo(); }, {}});
+    catalogue.add(ActivityThreeYearsSystem::kEntry, {[] { ThreeYearsPanel::open(); }, [] { return ActivityThreeYearsSystem::face(); }});
+    catalogue.add(AnnualDoubleSystem::kArena, {[] { ActivityJJCDoublePanel::open(); }, [] { return AnnualDoubleSystem::arenaFace(); }});
+    catalogue.add(AnnualDoubleSystem::kAnnual, {[] { ActivityAnnualDoublePanel::open(); }, {}});
+    catalogue.add(RewardDoubleSystem::kEntry,
+                  {[&rewardDouble] { rewardDouble.openPanel(); },
+                   [] {
+                       return std::optional<ports::ActivityEventFace>(ports::ActivityEventFace{
+                           reply::text(RewardDoubleSystem::getLobbyTitleStr()), "reward_double.png", "reward_double_active.png"});
+                   }});
+
+    auto& e = ports::events();
+    e.ActivityCJBJPanel.tick.bind([] { ActivityCJBJPanel::tick(); });
+    e.CJBJSystem.holdsPack.bind([&supply] { return supply.holdsPack(); });
+    e.ActivityXMasSpGiftSystem.RequestNewDayRefresh.bind([&xmas] { xmas.RequestNewDayRefresh(); });
+    e.DenglufanpaiPanel.freshlabel.bind([] { DenglufanpaiPanel::freshlabel(); });
+    e.ZhaocaimaoPanel.updatelabel.bind([] { ZhaocaimaoPanel::updatelabel(); });
+    e.ZhuanpanPanel.secondFresh.bind([] { ZhuanpanPanel::secondFresh(); });
+    e.AnnualDoubleSystem.ifFirstChapterRedPot.bind([] { return AnnualDoubleSystem::ifFirstChapterRedPot(); });
+    e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
+    if (ReplyPorts::exists()) {
+        auto& back = ReplyPorts::instance().OldPlayerBackSystem;
+        back.oldPlayerData.bind([&comeBack](const msg::DseUserComeBack& pkg) { comeBack.oldPlayerData(pkg); });
+        back.oldPlayerReward.bind([&comeBack] { comeBack.oldPlayerReward(); });
+    }
+    auto& screens = ports::activities().ActivityRewardScreens;
+    screens.threeYearsWin.bind([] { ThreeYearsPanel::RunOverParticleToWin(); });
+    screens.threeYearsRefresh.bind([] { ThreeYearsPanel::refresh(); });
+}
 
 }  // namespace kh

@@ -1,8 +1,48 @@
+#include "app/base/replies/ReplyPorts.h"
+#include "app/events/ActivityFDJJHSystem.h"
+#include "app/events/ActivityHJTGSystem.h"
+#include "app/events/ActivityPowerContestSystem.h"
+#include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/JZZBSystem.h"
+#include "app/events/screens/GoodsScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
 // The events of this area: military goods, the power contest, urgent recruit and dispatch, navy supply.
-void addEventGoodsModules(ModuleSet&) {}
+void addEventGoodsModules(ModuleSet& set) {
+    auto& jzzb = set.add<JZZBSystem>();
+    auto& riraru = set.add<RiraruJZZBSystem>();
+    auto& power = set.add<ActivityPowerContestSystem>();
+    auto& fdjjh = set.add<ActivityFDJJHSystem>();
+    auto& qxgj = set.add<ActivityQXGJSystem>();
+    auto& hjtg = set.add<ActivityHJTGSystem>();
+
+    auto& e = ports::events();
+    e.JZZBSystem.UpdateRedFlag.bind([&jzzb] {
+        jzzb.UpdateRedFlag();
+        return 0LL;
+    });
+    e.RiraruJZZBSystem.UpdateRedFlag.bind([&riraru] { riraru.UpdateRedFlag(); });
+    e.RankList.ActivityPowerContestSystem.bind([&power](const msg::DseRankList& rank) { power.OpenPanel(rank); });
+    e.ActivityPowerContestPanel.refreshTime.bind([] { ActivityPowerContestPanel::refreshTime(); });
+    if (ReplyPorts::exists())
+        ReplyPorts::instance().ActivityHJTGSystem.recordLoginTime.bind([&hjtg] { hjtg.recordLoginTime(); });
+
+    if (!EventCatalogue::exists()) return;
+    auto& catalogue = EventCatalogue::instance();
+    // The normal world's entry takes its name and icons from the edition's switch row.
+    catalogue.add(77, {[&jzzb] { jzzb.openFromCatalogue(); },
+                       [&jzzb]() -> std::optional<ports::ActivityEventFace> {
+                           return ports::ActivityEventFace{jzzb.getTitleStr(), jzzb.getUIPushButtonNORMALIMG(),
+                                                           jzzb.getUIPushButtonPRESSEDIMG()};
+                       }});
+    catalogue.add(98, {[&riraru] { riraru.openFromCatalogue(); }, {}});
+    catalogue.add(ActivityPowerContestSystem::kEntry, {[&power] { power.SendOpenPanelRequest(); }, {}});
+    catalogue.add(122, {[&fdjjh] { fdjjh.requestInfo(); }, {}});
+    catalogue.add(121, {[&qxgj] { qxgj.requestInfo(); }, {}});
+    catalogue.add(ActivityHJTGSystem::kEntry, {[&hjtg] { hjtg.openFromCatalogue(); }, {}});
+}
 
 }  // namespace kh

@@ -6,6 +6,7 @@
 #include "app/game/library/ShipTables.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/game/models/ChatOptData.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
@@ -33,6 +34,10 @@ void bindReplyPorts(ReplyPorts& r) {
     r.BaseUI.ShowGuardCanUse.bind(BaseUI::ShowGuardCanUse);
     r.BaseUI.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
     r.BaseUI.ShowShopCanUse.bind(BaseUI::ShowShopCanUse);
+    r.BaseUI.refreshHeadAndCamp.bind([] {
+        BaseUI::UpdateHead();
+        BaseUI::UpdateCamp();
+    });
     r.BaseScene.showBuildFlag.bind(BaseScene::showBuildFlag);
 }
 
@@ -48,6 +53,17 @@ void bindModelPorts(ModelPorts& p) {
 }
 
 void bindHomePorts(ports::Home& h) {
+    // The scene layer and the player model, which load before the home port.
+    h.SceneSystem.rendUI.bind([] {
+        if (SceneSystem::exists()) SceneSystem::instance().rendUI();
+    });
+    h.PlayerOptData.addServerTime.bind([] {
+        if (PlayerOptData::exists()) PlayerOptData::instance().addServerTime();
+    });
+    h.PlayerOptData.getplayergiftid.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getplayergiftid() : 0; });
+    h.PlayerOptData.getplayerwealtime.bind([]() -> long long {
+        return PlayerOptData::exists() ? PlayerOptData::instance().getplayerwealtime() : 0;
+    });
     // The guided tutorial's anchors on the home port.
     h.BaseSceneAnchors.getBuildingList.bind([](int id) -> engine::Node* {
         const auto* list = BaseScene::getBuildingList();

@@ -129,6 +129,11 @@ public:
         // The seven-day exchange (not asked again while its screen is open).
         Port<void()> openSevenDayExchange{"SevenDayPanel.request"};
     } ActivityRewardOpeners;
+    // ---- what the gift events (events feature) ask of the activity framework ----
+    struct {
+        // Binds a friend's invitation code to the account; `done` is told whether it took.
+        Port<void(const std::string&, std::function<void(bool)>)> bindBrothersCode{"ActivitySystem.bindBrothersCode"};
+    } ActivityInvitation;
     // ---- welfare, gifts, exchanges and recharge events: their screens not built yet ----
     struct {
         // The reward display: activity id, gift id, count.
@@ -190,6 +195,11 @@ public:
         Port<void()> ttxfFresh{"ActivityTTXFPanel.Fresh"};
         Port<void()> ttxfGetNew{"ActivityTTXFGetPanel.new"};
     } ActivityRewardScreens;
+    // ---- events goods area: the catalogue dots the military goods twins set ----
+    struct {
+        Port<void(bool)> JZZBFlag{"YYActivitySystem.JZZBFlag"};
+        Port<void(bool)> RiraruJZZBFlag{"YYActivitySystem.RiraruJZZBFlag"};
+    } YYActivityGoodsDots;
     // ---- anchors of the guided tutorial ----
     struct {
         // Opens the activity screen on a page, or switches it there.

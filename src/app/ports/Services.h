@@ -55,7 +55,14 @@ public:
         Port<bool()> ifQiecuoReturnFriendsPanel{"FriendsSystem.ifQiecuoReturnFriendsPanel"};
         Port<void()> reopenFriends{"FriendsSystem.reopenFriends"};
         Port<void(long long)> setFriendsPanelFlag{"FriendsSystem.setFriendsPanelFlag"};
+        // The electricity gifts friends sent, and the draws of them left today.
+        Port<int()> getGetFriendsNum{"FriendsSystem.getGetFriendsNum", 0};
+        Port<int()> drawnum{"FriendsSystem.drawnum", 0};
     } FriendsSystem;
+    struct {
+        // Opens the friends screen on a view (2: the gifts).
+        Port<void(int)> new_{"FriendsPanel.new"};
+    } FriendsPanel;
     struct {
         Port<long long(long long)> new_{"GetGoodFromPanel.new"};
     } GetGoodFromPanel;

@@ -66,6 +66,12 @@ void bindSocialServicePorts(ports::Services& s) {
         return ReplyPorts::exists() && ReplyPorts::instance().FriendsSystem.ifQiecuoReturnFriendsPanel;
     });
     s.FriendsSystem.reopenFriends.bind([] { FriendsSystem::instance().reopenFriends(); });
+    s.FriendsSystem.getGetFriendsNum.bind([] { return FriendsSystem::instance().getGetFriendsNum(); });
+    s.FriendsSystem.drawnum.bind([] {
+        const auto& gifts = FriendsSystem::instance().getGetFriendsData();
+        return gifts ? static_cast<int>(gifts->drawnum()) : 0;
+    });
+    s.FriendsPanel.new_.bind([](int view) { FriendsPanel::open(view); });
     s.NewChatSystem.Init.bind([](long long kind) {
         engine::Node* parent = kind == 1 ? ports::home().BaseUI.chatNode() : nullptr;
         NewChatSystem::instance().Init(parent, static_cast<int>(kind));

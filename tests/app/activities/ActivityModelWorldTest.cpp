@@ -32,7 +32,7 @@ TEST(ActivityModelWorld, TheStartingStateOpensTheFirstRechargeAndTheRechargeExch
     nlohmann::json state = devserver::standardWorld()["state"];
     const auto lists = burstOf<msg::DseFuncSwich>(state);
     ASSERT_EQ(lists.size(), 1u);
-    // The events' own switches follow the activities' two.
+    // The two activities lead the list; the limited-time events' switches follow them.
     ASSERT_GE(lists[0].index_size(), 2);
     EXPECT_EQ(lists[0].index(0), 41);
     EXPECT_EQ(lists[0].index(1), 53);

@@ -117,16 +117,18 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
     // Open cards come first, each group by its sort number.
     g.oceanLevel = 15;
     for (const auto& c :
-         {Case{14, "global worldbattle arena* biwu* atlantice* gold* allserverzb* dianfengtiaozhan*"},
-          Case{36, "arena global worldbattle atlantice biwu* gold* allserverzb* dianfengtiaozhan*"},
-          Case{37, "arena global worldbattle atlantice gold biwu* allserverzb* dianfengtiaozhan*"},
-          Case{40, "arena global biwu worldbattle atlantice gold allserverzb* dianfengtiaozhan*"}}) {
+         {Case{14, "global worldbattle plunder* arena* biwu* atlantice* gold* allserverzb* dianfengtiaozhan*"},
+          Case{18, "arena global worldbattle atlantice plunder* biwu* gold* allserverzb* dianfengtiaozhan*"},
+          Case{36, "plunder arena global worldbattle atlantice biwu* gold* allserverzb* dianfengtiaozhan*"},
+          Case{37, "plunder arena global worldbattle atlantice gold biwu* allserverzb* dianfengtiaozhan*"},
+          Case{40, "plunder arena global biwu worldbattle atlantice gold allserverzb* dianfengtiaozhan*"}}) {
         g.level = c.level;
         auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 8u);
+        ASSERT_EQ(cards.size(), 9u);
         std::map<std::string, std::pair<std::string, int>> entries;
         for (const auto& card : cards) entries[card.mode] = {card.entry->name(), card.lockLevel};
+        EXPECT_EQ(entries["plunder"], std::make_pair(std::string("ActiveGamePanel.fun_NewAdd_1"), 19));
         EXPECT_EQ(entries["arena"], std::make_pair(std::string("ActiveGamePanel.fun_Arena"), 15));
         EXPECT_EQ(entries["biwu"], std::make_pair(std::string("BiwuSystem.openFromHub"), 40));
         EXPECT_EQ(entries["gold"], std::make_pair(std::string("GoldIslandSystem.enter"), 37));

@@ -133,7 +133,10 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
 std::vector<HubCard> pvpHubCards(const HubGates& g) {
     const int arena = ActiveGamePanel::kArenaLevel;
     constexpr int kBiwuLevel = 40;  // the weekly tournament's level
+    const int plunder = ActiveGamePanel::kPlunderLevel;
     std::vector<HubCard> out = {
+        {"plunder", "panel_active_game_newadd_title_1", "guard_new_add_2", &ports::pve().ActiveGamePanel.fun_NewAdd_1, 0,
+         g.level >= plunder, g.level < plunder, plunder},
         {"arena", "panel_arena_txt_title", "arena", &ports::pve().ActiveGamePanel.fun_Arena, 1, g.level >= arena,
          g.level < arena, arena},
         {"biwu", "panel_guard_biwu_title", "guard_biwu", &ports::contests().BiwuSystem.openFromHub, 5,

@@ -24,10 +24,6 @@ constexpr float kBiwuRowWidth = 880, kBiwuRowHeight = 148;
 BiwuSystem* biwu() { return BiwuSystem::find(); }
 long long biwuLl(long long v) { return v; }
 
-void biwuEnable(const LayoutNode* root, const std::string& path, bool on) {
-    if (auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path))) b->setEnabled(on);
-}
-
 }  // namespace
 
 std::shared_ptr<GuardBiwuPanel> GuardBiwuPanel::open(int tab) {
@@ -84,7 +80,7 @@ void GuardBiwuPanel::drawHeader() {
     label(root, "txt_rank", text("panel_guard_biwu_rank", {biwuLl(m ? m->rank() : 0)}));
     label(root, "txt_times", text("panel_guard_biwu_times", {biwuLl(m ? m->challengetime() : 0)}));
     label(root, "txt_state", text("panel_guard_biwu_state_" + std::to_string(m ? m->state() : 0)));
-    biwuEnable(root, "btn_sign/btn", m && m->state() == 0 && !m->sign());
+    screenpath::enable(root, "btn_sign/btn", m && m->state() == 0 && !m->sign());
     show(root, "btn_worship", m && m->worship() && m->champion().list_size() > 0);
 }
 
@@ -168,7 +164,7 @@ void GuardBiwuPanel::ShowRongYaoDT() {
     ifOpen([](GuardBiwuPanel& s) { s.showTab(kHonour); });
 }
 void GuardBiwuPanel::setSignBtnEnable(bool on) {
-    ifOpen([on](GuardBiwuPanel& s) { biwuEnable(s.layout.get(), "btn_sign/btn", on); });
+    ifOpen([on](GuardBiwuPanel& s) { screenpath::enable(s.layout.get(), "btn_sign/btn", on); });
 }
 void GuardBiwuPanel::refreshChallengeTiems(int n) {
     ifOpen([n](GuardBiwuPanel& s) { label(s.layout.get(), "txt_times", text("panel_guard_biwu_times", {biwuLl(n)})); });
@@ -227,8 +223,8 @@ void GuardBiwuMobaiPanel::refreshBtn() {
     ifOpen([](GuardBiwuMobaiPanel& s) {
         const auto* m = biwu() ? biwu()->getBiwuMainData() : nullptr;
         const bool can = m && m->worship();
-        biwuEnable(s.layout.get(), "1000Bt/btn_red", can);
-        biwuEnable(s.layout.get(), "100Bt/btn_red", can);
+        screenpath::enable(s.layout.get(), "1000Bt/btn_red", can);
+        screenpath::enable(s.layout.get(), "100Bt/btn_red", can);
     });
 }
 

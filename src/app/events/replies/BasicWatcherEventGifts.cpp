@@ -1,10 +1,119 @@
 // The replies of login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
+// The slot machine's data and single-spin replies end the wait their
+// requests raised, like every other reply here, so no frame is left up.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/ActivityXMasSpGiftSystem.h"
+#include "app/events/CJBJSystem.h"
+#include "app/events/DenglufanpaiSystem.h"
+#include "app/events/LaohujiSystem.h"
+#include "app/events/ZhaocaimaoSystem.h"
+#include "app/events/ZhuanPanSystem.h"
+#include "app/events/screens/GiftScreens.h"
+#include "festival.pb.h"
+#include "lottery.pb.h"
 
 namespace kh::replies {
 
-void registerEventGifts(BasicWatcher&) {}
+namespace {
+
+using reply::Wait;
+using reply::WaitCloser;
+
+void onOnearmedBanditData(msg::DseOnearmedBanditDataRequest& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = LaohujiSystem::find()) s->setData(pkg);
+    LaohujiPanel::open();
+    LaohujiPanel::TenFresh(false);
+}
+
+void onOnearmedBandit(msg::DseOnearmedBanditRequest& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = LaohujiSystem::find()) s->setRequestData(pkg);
+    LaohujiPanel::Refresh();
+}
+
+void onOnearmedBanditTen(msg::DseOnearmedBanditTen& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.result_size() != 10) {
+        const int first = pkg.result_size() > 0 ? pkg.result(0) : 0;
+        reply::toast(first == 4 ? "panel_laohuji_wind_1" : first == 5 ? "panel_laohuji_wind_2" : "panel_laohuji_wind_3");
+        return;
+    }
+    LaohujiPanel::TenFresh();
+    LaohujiTenOpenPanel::open(pkg);
+}
+
+void onLuckyCatData(msg::DseLuckyCatDataRequest& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = ZhaocaimaoSystem::find()) s->setValue(pkg.data());
+    ZhaocaimaoPanel::open();
+}
+
+void onLuckyCat(msg::DseLuckyCatRequest& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = ZhaocaimaoSystem::find()) s->setValue(pkg.data());
+    ZhaocaimaoPanel::setFreshNum(false);
+    ZhaocaimaoPanel::Wind_Words(pkg.result());
+}
+
+void onLuckyWheelData(msg::DseLuckyWheelActivityData& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = ZhuanPanSystem::find()) s->setValue(pkg);
+    ZhuanpanPanel::open();
+}
+
+void onLuckyWheel(msg::DseLuckyWheelActivity& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = ZhuanPanSystem::find()) s->onDrawn(pkg);
+    ZhuanpanPanel::wind_word(pkg);
+}
+
+void onLoginPokerOpen(msg::DseLoginPokerOpen& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = DenglufanpaiSystem::find()) s->setData(pkg);
+    DenglufanpaiPanel::open();
+}
+
+void onLoginPokerAction(msg::DseLoginPokerAction& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = DenglufanpaiSystem::find()) s->setPokerActionData(pkg);
+    DenglufanpaiPanel::LoginPokerAction();
+}
+
+void onLoginPokerFinal(msg::DseLoginPokerFinal& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = DenglufanpaiSystem::find()) s->setPokerGold(pkg.gold());
+    DenglufanpaiPanel::Wind_Words(pkg.sucess());
+}
+
+void onSuperSupply(msg::DseSuperSupplyOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = CJBJSystem::find()) s->onReply(pkg);
+}
+
+void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (auto* s = ActivityXMasSpGiftSystem::find()) s->onReply(pkg);
+}
+
+}  // namespace
+
+void registerEventGifts(BasicWatcher& t) {
+    t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
+    t.on<msg::DseOnearmedBanditRequest>(onOnearmedBandit);
+    t.on<msg::DseOnearmedBanditTen>(onOnearmedBanditTen);
+    t.on<msg::DseLuckyCatDataRequest>(onLuckyCatData);
+    t.on<msg::DseLuckyCatRequest>(onLuckyCat);
+    t.on<msg::DseLuckyWheelActivityData>(onLuckyWheelData);
+    t.on<msg::DseLuckyWheelActivity>(onLuckyWheel);
+    t.on<msg::DseLoginPokerOpen>(onLoginPokerOpen);
+    t.on<msg::DseLoginPokerAction>(onLoginPokerAction);
+    t.on<msg::DseLoginPokerFinal>(onLoginPokerFinal);
+    t.on<msg::DseSuperSupplyOp>(onSuperSupply);
+    t.on<msg::DseXmasSpecialGift>(onXmasSpecialGift);
+}
 
 }  // namespace kh::replies

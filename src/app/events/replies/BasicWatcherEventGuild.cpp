@@ -1,10 +1,196 @@
 // The replies of flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup.
+// The captain exchange's replies are the captain family's, the guild pack's
+// and donation reward's the guild activity family's; those handlers reach
+// these events through their ports.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/ActivityGHSYSystem.h"
+#include "app/events/ActivityJXTZSystem.h"
+#include "app/events/ActivityLYZZSystem.h"
+#include "app/events/ActivitySJBSystem.h"
+#include "app/events/ActivityTXZZSystem.h"
+#include "app/events/ActivityZDYZSystem.h"
+#include "app/events/screens/GuildEventScreens.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Services.h"
+#include "common.pb.h"
+#include "festival.pb.h"
+#include "lottery.pb.h"
 
 namespace kh::replies {
 
-void registerEventGuild(BasicWatcher&) {}
+namespace {
+
+using reply::toast;
+using reply::Wait;
+using reply::WaitCloser;
+
+// The battlefield aid's source number for the reward window.
+constexpr int kGuildAidRewardSource = 22;
+
+void onShineTimes(msg::DseShineTimesAction& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* c = ActivityGHSYSystem::find();
+    if (!c) return;
+    c->SetPkgData(pkg);
+    const int res = pkg.res();
+    if (pkg.opt() == 1) {
+        if (res != 0) return toast("panel_activity_recharge_gift_error_2");
+        if (c->OpenPanel()) {
+            ActivityGHSYPanel::refreshLabel();
+            ActivityGHSYPanel::refreshRank();
+        } else {
+            c->OpenPanelFunc();
+        }
+    } else if (pkg.opt() == 2) {
+        if (res == 1) toast("panel_activity_recharge_gift_error_2");
+        else if (res == 2) toast("panel_ActivityZDYZ_error3");
+    }
+}
+
+void onLimitChallenge(msg::DseLimitChallenge& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* c = ActivityJXTZSystem::find();
+    if (!c) return;
+    const int op = pkg.opcode();
+    if (op < 1 || op > 5) return;
+    // A failed info reply leaves the screen asked for: the next good one opens it.
+    if (pkg.errorcode() != 0) return c->ErrorMsgShow(pkg.errorcode());
+    if (op == 1) {
+        c->SetPkgData(pkg);
+        if (c->isOpenPanel.take()) {
+            ActivityJXTZPanel::new_();
+            c->markSeenToday();
+        }
+    } else {
+        c->SetPkgData(pkg);
+        ActivityJXTZPanel::update();
+        ActivityJXTZPanel::Show();
+    }
+}
+
+void onAirPlaneFly(msg::DseAirPlaneFly& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* c = ActivityLYZZSystem::find();
+    if (!c) return;
+    c->SetPkgData(pkg);
+    if (pkg.res() != 0) return toast("panel_plane_desc_err");
+    if (pkg.op_type() == 0) {
+        if (!c->OpenPanel()) c->OpenPanelFunc();
+        else ActivityLYZZPanel::refreshItems();
+    } else if (pkg.op_type() == 1 && pkg.award()) {
+        toast("panel_Activity_lyzz_desc_5");
+    }
+}
+
+// The failure texts of the battlefield aid by operation and code; "" shows nothing.
+const char* aidFailure(int op, int res) {
+    if (op < 1 || op > 3) return res != 0 && op == 0 ? "panel_ActivityZDYZ_error1" : "";
+    switch (res) {
+        case 1: return "panel_ActivityZDYZ_error2";
+        case 2: return "panel_ActivityZDYZ_error1";
+        case 3: return op == 1 ? "panel_ActivityZDYZ_error3" : "";
+        case 4: return op == 2 ? "panel_ActivityZDYZ_error4" : "";
+        default: return "";
+    }
+}
+
+void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* c = ActivityZDYZSystem::find();
+    if (!c) return;
+    c->SetPkgData(pkg);
+    const int op = pkg.op_type();
+    if (pkg.res() != 0) {
+        const std::string key = aidFailure(op, pkg.res());
+        if (!key.empty()) toast(key);
+        if (op == 1 && pkg.res() == 3) {
+            // Out of gems: the recharge screen instead of the event.
+            GlobalSystem::alertNormal(reply::text("panel_ActivityZDYZ_error3_pay"), [c] {
+                c->closePanel();
+                if (ports::Services::exists()) ports::services().VipPayPanel.new_();
+            });
+        }
+        return;
+    }
+    switch (op) {
+        case 0:
+            if (c->OpenPanel()) ZhanDiYuanZhuPanel::select(pkg.field());
+            else c->OpenPanelFunc();
+            break;
+        case 1:
+            toast("panel_ActivityZDYZ_rank_getGold", {c->aidGold(pkg.type())});
+            ZhanDiYuanZhuPanel::refreshYuanzhuItems();
+            ZhanDiYuanZhuPanel::playYuanZhuEffect(pkg.type() + 1);
+            ZhanDiYuanZhuPanel::refreshStatus();
+            break;
+        case 2:
+            if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(c->dropList, kGuildAidRewardSource);
+            ZhanDiYuanZhuPanel::refreshYuanZhuTypeItems();
+            break;
+        case 3: c->OpenRank(pkg.field() + 1); break;
+        default: break;
+    }
+}
+
+void onLanternFestival(msg::DseLanternFestivalOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* c = ActivityTXZZSystem::find();
+    if (!c) return;
+    c->SetPkgData(pkg);
+    const int res = pkg.res();
+    const auto failed = [res](bool ownText) {
+        toast(ownText && res == 1 ? "panel_activity_recharge_gift_error_2" : "panel_ShipsDetailpanelB_lock_fail");
+    };
+    switch (pkg.opt()) {
+        case 0:
+            if (res != 0) return failed(false);
+            c->OpenPanelFunc();
+            break;
+        case 1:
+            if (res != 0) return failed(true);
+            ActivityTXZZPanel::refreshBtns(true);
+            break;
+        case 2:
+            if (res != 0) return failed(false);
+            if (!c->OpenTaskPanel()) {
+                c->closePanel();
+                c->OpenTaskPanelFunc();
+            } else {
+                ActivityTXZZTaskPanel::refreshAwards();
+            }
+            break;
+        case 3:
+            if (res != 0) return failed(true);
+            ActivityTXZZTaskPanel::showAwards();
+            ActivityTXZZTaskPanel::refreshAwards();
+            break;
+        default: break;
+    }
+}
+
+void onWorldCup(msg::DseWorldCup& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    auto* c = ActivitySJBSystem::find();
+    if (!c) return;
+    c->SetPkgData(pkg);
+    if (pkg.opcode() == 3) WorldCuP_RewardPanel::refreshPanel();
+    if (c->OpenPanel()) WorldCupPanel::cheerSuccess();
+    else c->OpenPanelFunc();
+}
+
+}  // namespace
+
+void registerEventGuild(BasicWatcher& t) {
+    t.on<msg::DseShineTimesAction>(onShineTimes);
+    t.on<msg::DseLimitChallenge>(onLimitChallenge);
+    t.on<msg::DseAirPlaneFly>(onAirPlaneFly);
+    t.on<msg::DseBattlefieldAidOp>(onBattlefieldAid);
+    t.on<msg::DseLanternFestivalOp>(onLanternFestival);
+    t.on<msg::DseWorldCup>(onWorldCup);
+}
 
 }  // namespace kh::replies

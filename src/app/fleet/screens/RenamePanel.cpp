@@ -1,5 +1,6 @@
 #include "app/fleet/screens/RenamePanel.h"
 
+#include "app/base/SceneKit.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
@@ -46,7 +47,9 @@ void RenamePanel::attachEntry() {
 }
 
 void RenamePanel::confirm() {
-    if (name.empty() || !SocketSender::exists()) return;
+    if (!SocketSender::exists()) return;
+    // An empty name is not sent: the player is told what is missing.
+    if (name.empty()) return scenekit::toast(screen::text("panel_rename_desc"));
     if (!shipId.empty() && RenameSystem::exists()) {
         RenameSystem::instance().RenameShip(shipId, name);
         return;

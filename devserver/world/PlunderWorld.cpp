@@ -1,0 +1,177 @@
+// The world of plunder: the account's part and medal pieces, the targets
+// offered for a piece (two players and three pirates), plunder fights that
+// win the piece for one electricity each (ten in a row as far as the
+// electricity goes), and composing a set that is held in full (one of each
+// of its pieces is used). Kept under state["plunder"]. No balance rules.
+//
+// Result codes: composing a set with a piece missing answers 1.
+
+#include <algorithm>
+#include <string>
+
+#include "RecordedBattle.h"
+#include "StateKit.h"
+#include "WorldParts.h"
+#include "battle.pb.h"
+#include "equipment.pb.h"
+
+#include <google/protobuf/text_format.h>
+
+namespace kh::devserver::world {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kPlunderBattle = 8;
+constexpr int kPlunderFightsInARow = 10;
+
+json& plunderState(Exchange& ex) { return ex.state()["plunder"]; }
+
+// The pieces of one kind ("parts", "souls") as id -> count.
+json& plunderPieces(Exchange& ex, const char* kind) {
+    auto& p = plunderState(ex)[kind];
+    if (!p.is_object()) p = json::object();
+    return p;
+}
+
+void addPlunderPiece(Exchange& ex, const char* kind, int id, long long n) {
+    auto& p = plunderPieces(ex, kind);
+    const std::string key = std::to_string(id);
+    p[key] = jsonInt(p.value(key, json(0))) + n;
+}
+
+// A piece's set: its id without the last two digits.
+int plunderSetOf(int pieceId) { return pieceId / 100; }
+
+msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, int level, int power) {
+    msg::RankPlayer r;
+    r.set_uid(uid);
+    r.set_name(name);
+    r.set_level(level);
+    r.set_power(power);
+    r.set_camp(1);
+    r.add_modelid("500001");
+    return r;
+}
+
+msg::DseBattleStart plunderWin(Exchange& ex, const msg::DceBattleStart& q) {
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    start.set_type(kPlunderBattle);
+    start.set_result(0);
+    start.mutable_atktac()->set_uid(ex.uid());
+    start.set_targetid(q.targetid());
+    return start;
+}
+
+void plunderFight(const Rule& others, Exchange& ex) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    const char* kind = q.robberytype() == 2 ? "souls" : "parts";
+    const long long electric = playerFigure(ex.state(), "electric");
+    if (q.sweep() == 0) {
+        if (electric <= 0) {
+            msg::DseBattleStart refused;
+            refused.set_type(kPlunderBattle);
+            refused.set_result(2);
+            ex.reply(refused);
+            return;
+        }
+        // The battle world replays the recorded fight; the piece comes with the win.
+        if (others) others(ex);
+        addToPlayer(ex.state(), "electric", -1);
+        addPlunderPiece(ex, kind, q.partpieceid(), 1);
+        pushPlayer(ex);
+        return;
+    }
+    msg::DseBattleStartBySweep sweep;
+    const long long fights = std::min<long long>(kPlunderFightsInARow, electric);
+    for (long long i = 0; i < fights; ++i) *sweep.add_battlelist() = plunderWin(ex, q);
+    ex.reply(sweep);
+    addToPlayer(ex.state(), "electric", -fights);
+    addPlunderPiece(ex, kind, q.partpieceid(), fights);
+    pushPlayer(ex);
+}
+
+template <class Reply, class List>
+void plunderList(Exchange& ex, const char* kind, List* (Reply::*add)()) {
+    Reply r;
+    for (const auto& [id, count] : plunderPieces(ex, kind).items()) {
+        auto* p = (r.*add)();
+        p->set_id(std::stoi(id));
+        p->set_count(static_cast<int>(jsonInt(count)));
+    }
+    ex.reply(r);
+}
+
+// Composes the set of a piece when every piece of it is held: one of each is used.
+template <class Reply>
+void plunderCompose(Exchange& ex, const char* kind, int pieceId) {
+    Reply r;
+    auto& pieces = plunderPieces(ex, kind);
+    const int set = plunderSetOf(pieceId);
+    bool any = false, all = true;
+    for (const auto& [id, count] : pieces.items()) {
+        if (plunderSetOf(std::stoi(id)) != set) continue;
+        any = true;
+        if (jsonInt(count) <= 0) all = false;
+    }
+    if (!any || !all) {
+        r.set_res(1);
+        ex.reply(r);
+        return;
+    }
+    for (auto& [id, count] : pieces.items())
+        if (plunderSetOf(std::stoi(id)) == set) count = jsonInt(count) - 1;
+    auto& made = plunderState(ex)["composed"];
+    made.push_back(set);
+    r.set_res(0);
+    r.set_count(1);
+    ex.reply(r);
+}
+
+}  // namespace
+
+// The pieces the account starts with: three of the first part set's piece,
+// none of the second's, and one medal piece.
+void addPlunderWorld(json& world) {
+    world["state"]["plunder"] = {
+        {"parts", {{"1010101", 3}, {"1010102", 0}}},
+        {"souls", {{"2010101", 1}}},
+        {"composed", json::array()},
+    };
+}
+
+void addPlunderRules(Rules& rules) {
+    rules.on<msg::DcePartPieceList>([](const msg::DcePartPieceList&, Exchange& ex) {
+        plunderList<msg::DsePartPieceList>(ex, "parts", &msg::DsePartPieceList::add_partpiecelist);
+    });
+    rules.on<msg::DceSoulPieceList>([](const msg::DceSoulPieceList&, Exchange& ex) {
+        plunderList<msg::DseSoulPieceList>(ex, "souls", &msg::DseSoulPieceList::add_soulpiecelist);
+    });
+    rules.on<msg::DceRobberyList>([](const msg::DceRobberyList&, Exchange& ex) {
+        msg::DseRobberyList r;
+        *r.mutable_playerlist()->add_list() = plunderTarget("40000301", "Saltspray", 22, 14000);
+        *r.mutable_playerlist()->add_list() = plunderTarget("40000302", "Rivermouth", 20, 12500);
+        for (int i = 1; i <= 3; ++i) *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", 18 + i, 9000 + 500 * i);
+        ex.reply(r);
+    });
+    rules.on<msg::DceComposeParts>([](const msg::DceComposeParts& q, Exchange& ex) {
+        plunderCompose<msg::DseComposeParts>(ex, "parts", q.id());
+    });
+    rules.on<msg::DceComposeSouls>([](const msg::DceComposeSouls& q, Exchange& ex) {
+        plunderCompose<msg::DseComposeSouls>(ex, "souls", q.soulid());
+    });
+    // The battle starts of every other type stay with the rules before.
+    const Rule* battles = rules.find("DceBattleStart");
+    const Rule others = battles ? *battles : Rule{};
+    rules.on("DceBattleStart", [others](Exchange& ex) {
+        if (ex.request<msg::DceBattleStart>().type() != kPlunderBattle) {
+            if (others) others(ex);
+            return;
+        }
+        plunderFight(others, ex);
+    });
+}
+
+}  // namespace kh::devserver::world

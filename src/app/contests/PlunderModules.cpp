@@ -1,0 +1,74 @@
+#include "app/contests/ContestModules.h"
+
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/contests/PlunderSystem.h"
+#include "app/contests/screens/PlunderScreens.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Services.h"
+
+namespace kh {
+
+// Plunder: its controller, its screens and the ports the piece replies, the
+// battle flow, the hub and the weekly tournament call.
+void addPlunderModules(ModuleSet& set) {
+    auto& plunder = set.add<PlunderSystem>();
+    auto& h = plunder.hooks;
+    h.electric = [] { return PlayerOptData::exists() ? PlayerOptData::instance().getElectric() : 0; };
+    h.friendGifts = [] { return ports::Services::exists() ? ports::services().FriendsSystem.getGetFriendsNum() : 0; };
+    h.friendDraws = [] { return ports::Services::exists() ? ports::services().FriendsSystem.drawnum() : 0; };
+    h.tokens = [] {
+        if (!WarehouseOptData::exists()) return 0;
+        const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
+        return e ? static_cast<int>(e->serverData.count()) : 0;
+    };
+    h.tutorial = [] { return FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun(); };
+    h.openPlunderPanel = [] { PlunderPanel::open(); };
+    h.openFightPanel = [] { PlunderFightPanel::open(); };
+    h.refreshFightList = [] { PlunderFightPanel::RefreshRobbertyList(); };
+    h.openTenPanel = [](const msg::DseBattleStartBySweep& pkg) { PlunderOpenTen::open(pkg); };
+    h.openFriends = [](int view) {
+        if (ports::Services::exists()) ports::services().FriendsPanel.new_(view);
+    };
+    h.openUseTokens = [] { PlunderTokenAlert::open(PlunderTokenAlert::Use); };
+    h.openBuyTokens = [] { PlunderTokenAlert::open(PlunderTokenAlert::Buy); };
+
+    auto& c = ports::contests();
+    c.PlunderSystem.GetPlunderList.bind([&plunder] { plunder.GetPlunderList(); });
+    c.PlunderSystem.QuickFight.bind([&plunder] { return plunder.QuickFight() ? 1LL : 0LL; });
+    c.PlunderSystem.ShowBuyCount.bind([&plunder] { plunder.ShowBuyCount(); });
+    c.PlunderPanel.closePanelOnClick.bind([] { PlunderPanel::closePanelOnClick(); });
+    c.PlunderPanel.getPartType.bind([] { return static_cast<long long>(PlunderPanel::getPartType()); });
+    c.PlunderPanel.update.bind([] { PlunderPanel::update(); });
+    c.PlunderFightPanel.closePanelOnClick.bind([] { PlunderFightPanel::closePanelOnClick(); });
+    c.PlunderFightPanel.refreshchangeBtn.bind([] { PlunderFightPanel::refreshchangeBtn(); });
+    c.PlunderFightPanelAnchors.getGuidestep.bind([] { return PlunderFightPanel::getGuidestep(); });
+
+    if (FleetPorts::exists()) {
+        auto& f = FleetPorts::instance();
+        // Every part-piece list redraws an open plunder screen; the one it asked for opens it.
+        f.PlunderSystem.OpenPlunderPanel.bind([&plunder] {
+            if (plunder.openFlag())
+                plunder.OpenPlunderPanel();
+            else if (PlunderPanel::isOpen())
+                PlunderPanel::open();
+        });
+        f.PlunderSystem.SetRobberyList.bind([&plunder](const msg::DseRobberyList& pkg) { plunder.SetRobberyList(pkg); });
+        f.PlunderSystem.getRefreshRobbertyList.bind([&plunder] { plunder.getRefreshRobbertyList(); });
+        f.PlunderFightPanel.isOpen.bind([] { return PlunderFightPanel::isOpen(); });
+        f.PlunderPanel.ComposeFinishParts.bind(
+            [](const msg::DseComposeParts& pkg) { PlunderPanel::ComposeFinish(pkg.res(), pkg.count()); });
+        f.PlunderPanel.ComposeFinishSouls.bind(
+            [](const msg::DseComposeSouls& pkg) { PlunderPanel::ComposeFinish(pkg.res(), pkg.count()); });
+        f.PlunderPanel.OneKeyComposeFinish.bind([](const msg::DseCaptureOneKeyCompose&) { PlunderPanel::OpenTenValueSet(); });
+    }
+    if (ReplyPorts::exists()) {
+        auto& s = ReplyPorts::instance().SweepScreens;
+        s.OpenTenValueSet.bind([] { PlunderPanel::OpenTenValueSet(); });
+        s.openRobbertyTenPanel.bind([&plunder](const msg::DseBattleStartBySweep& pkg) { plunder.openRobbertyTenPanel(pkg); });
+    }
+}
+
+}  // namespace kh

@@ -1,0 +1,128 @@
+#include "app/contests/PlunderSystem.h"
+
+#include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+namespace {
+
+constexpr int kRobberyBattle = 8;
+
+void plunderSend(std::string_view name, const std::function<void(SocketSender&)>& fn) { scenekit::send(name, fn); }
+
+msg::RankPlayer tutorialTarget(const char* uid, std::initializer_list<const char*> models) {
+    msg::RankPlayer r;
+    r.set_uid(uid);
+    r.set_level(19);
+    r.set_power(10000);
+    r.set_camp(2);
+    for (const char* m : models) r.add_modelid(m);
+    return r;
+}
+
+}  // namespace
+
+std::vector<PlunderSystem::Target> PlunderSystem::tutorialTargets() {
+    // The NPCs' names come from their rows of the robbery NPC table.
+    return {
+        {tutorialTarget("100", {"500001", "500002", "500003", "500004", "500005", "500006"}), kNpcTarget},
+        {tutorialTarget("99", {"500253", "500313", "500284", "500090", "500373", "500209"}), kNpcTarget},
+        {tutorialTarget("98", {"500255", "500313", "500285", "500088", "500373", "500209"}), kNpcTarget},
+    };
+}
+
+void PlunderSystem::GetPlunderList() {
+    scenekit::loadingFrame(1);
+    open_ = true;
+    plunderSend("GetRecElectricList", [](SocketSender& s) { s.GetRecElectricList(); });
+    plunderSend("GetInviteList", [](SocketSender& s) { s.GetInviteList(); });
+    plunderSend("GetRecommandInviteList", [](SocketSender& s) { s.GetRecommandInviteList(); });
+    plunderSend("GetFriendList", [](SocketSender& s) { s.GetFriendList(); });
+    plunderSend("GetSoulPieceDataList", [](SocketSender& s) { s.GetSoulPieceDataList(); });
+    plunderSend("GetPlunderList", [](SocketSender& s) { s.GetPlunderList(); });
+    plunderSend("getBagItemData", [](SocketSender& s) { s.getBagItemData(); });
+}
+
+void PlunderSystem::OpenPlunderPanel() {
+    if (!open_) return;
+    open_ = false;
+    hooks.openPlunderPanel();
+}
+
+void PlunderSystem::GetRobberyList(int pieceId) {
+    scenekit::loadingFrame(1);
+    piece_ = pieceId;
+    plunderSend("GetRobberyList", [pieceId](SocketSender& s) { s.GetRobberyList(pieceId); });
+}
+
+void PlunderSystem::RefreshRobbertyList() { GetRobberyList(piece_); }
+
+void PlunderSystem::SetRobberyList(const msg::DseRobberyList& pkg) {
+    if (hooks.tutorial()) {
+        targets_ = tutorialTargets();
+    } else {
+        npcs_ = pkg.npclist();
+        players_ = pkg.playerlist();
+        targets_.clear();
+        for (const auto& p : players_.list()) targets_.push_back({p, kPlayerTarget});
+        for (const auto& n : npcs_.list()) targets_.push_back({n, kNpcTarget});
+    }
+    OpenRobberyPanel();
+}
+
+void PlunderSystem::OpenRobberyPanel() { hooks.openFightPanel(); }
+
+void PlunderSystem::getRefreshRobbertyList() {
+    refreshMark_ = 1;
+    hooks.refreshFightList();
+}
+
+bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
+    if (hooks.electric() > 0) {
+        scenekit::loadingFrame(1);
+        if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+        if (kind != Fight::Again) target_ = uid;
+        const std::string to = target_;
+        const int piece = piece_, partKind = kind_;
+        if (kind == Fight::Ten)
+            plunderSend("enterRobbertyTenBattle", [to, piece, partKind](SocketSender& s) {
+                s.enterRobbertyTenBattle(kRobberyBattle, to, piece, partKind);
+            });
+        else
+            plunderSend("enterRobbertyBattle", [to, piece, partKind](SocketSender& s) {
+                s.enterRobbertyBattle(kRobberyBattle, to, piece, partKind);
+            });
+        return true;
+    }
+    if (hooks.friendGifts() > 0 && hooks.friendDraws() > 0) {
+        hooks.openFriends(2);
+        return false;
+    }
+    ShowBuyCount();
+    return false;
+}
+
+bool PlunderSystem::RobbertyBattleStar(const std::string& uid) { return startFight(Fight::One, uid); }
+bool PlunderSystem::RobbertyTenBattleStar(const std::string& uid) { return startFight(Fight::Ten, uid); }
+bool PlunderSystem::QuickFight() { return startFight(Fight::Again, target_); }
+
+void PlunderSystem::ShowBuyCount() {
+    if (hooks.tokens() > 0)
+        hooks.openUseTokens();
+    else
+        hooks.openBuyTokens();
+}
+
+void PlunderSystem::ComposeParts(int pieceId, int mode) {
+    scenekit::loadingFrame(1);
+    plunderSend("DceComposeParts", [pieceId, mode](SocketSender& s) { s.DceComposeParts(pieceId, mode); });
+}
+
+void PlunderSystem::ComposeSouls(int pieceId, int mode) {
+    scenekit::loadingFrame(1);
+    plunderSend("DceComposeSouls", [pieceId, mode](SocketSender& s) { s.DceComposeSouls(pieceId, mode); });
+}
+
+}  // namespace kh

@@ -1,0 +1,111 @@
+#pragma once
+// Plunder: the player picks a part or medal piece it lacks, gets the targets
+// the server offers for it (players and NPCs) and fights one of them once or
+// ten times in a row on electricity; the server computes the fights and
+// hands out the pieces. The controller keeps the current piece, the target
+// list and the chosen target, sends the requests and opens the plunder
+// screens when the replies arrive. During the guided tutorial the target
+// list is three fixed NPC targets.
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common.pb.h"
+#include "equipment.pb.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class PlunderSystem : public Module<PlunderSystem> {
+public:
+    static constexpr int kTokenItem = 1132;  // the plunder-token pack
+    static constexpr int kMedalPiece = 5;    // the piece kind of a medal piece
+    static constexpr int kNpcTarget = 1, kPlayerTarget = 2;
+
+    struct Target {
+        msg::RankPlayer serverData;
+        int type = kNpcTarget;
+    };
+
+    // What the controller reads of other modules; the adder binds them, a test replaces them.
+    struct Hooks {
+        std::function<int()> electric = [] { return 0; };
+        std::function<int()> friendGifts = [] { return 0; };  // gifts of electricity friends sent
+        std::function<int()> friendDraws = [] { return 0; };  // draws of them left today
+        std::function<int()> tokens = [] { return 0; };       // plunder tokens in the bag
+        std::function<bool()> tutorial = [] { return false; };
+        std::function<void()> openPlunderPanel = [] {};
+        std::function<void()> openFightPanel = [] {};
+        std::function<void()> refreshFightList = [] {};
+        std::function<void(const msg::DseBattleStartBySweep&)> openTenPanel = [](const msg::DseBattleStartBySweep&) {};
+        std::function<void(int view)> openFriends = [](int) {};
+        std::function<void()> openUseTokens = [] {};
+        std::function<void()> openBuyTokens = [] {};
+    } hooks;
+
+    // Sets the open flag and asks for the lists the plunder screen shows; the
+    // part-piece list opens it.
+    void GetPlunderList();
+    void OpenPlunderPanel();
+    bool openFlag() const { return open_; }
+
+    void GetRobberyList(int pieceId);
+    void RefreshRobbertyList();
+    void SetRobberyList(const msg::DseRobberyList& pkg);
+    void OpenRobberyPanel();
+    const std::vector<Target>& getRobberyItemList() const { return targets_; }
+    void getRefreshRobbertyList();
+    int getrefreshchange_count() const { return refreshMark_; }
+    void setrefreshchange_count(int v) { refreshMark_ = v; }
+
+    // One fight, ten fights, or one more against the current target. False
+    // when nothing was sent (no electricity: the friends' gifts or the token
+    // dialog opened instead).
+    bool RobbertyBattleStar(const std::string& uid);
+    bool RobbertyTenBattleStar(const std::string& uid);
+    bool QuickFight();
+    void ShowBuyCount();
+
+    void ComposeParts(int pieceId, int mode);
+    void ComposeSouls(int pieceId, int mode);
+    void openRobbertyTenPanel(const msg::DseBattleStartBySweep& pkg) { hooks.openTenPanel(pkg); }
+
+    int getPiecesId() const { return piece_; }
+    const std::string& getPlunderUid() const { return target_; }
+    void setPlunderType(int kind) { kind_ = kind; }
+    int getPlunderType() const { return kind_; }
+    void setPlunderPos(int pos) { pos_ = pos; }
+    int getPlunderPos() const { return pos_; }
+    void setFrame_id(int id) { frame_ = id; }
+    int getFrame_id() const { return frame_; }
+    void set_value(const std::string& name, int power, int camp) { chosen_ = {name, power, camp}; }
+    const std::tuple<std::string, int, int>& get_value() const { return chosen_; }
+
+    // The three fixed NPC targets of the guided tutorial, in their order.
+    static std::vector<Target> tutorialTargets();
+
+    // Kept for the screens.
+    bool Refresh = false;
+    int AutoPlunderFlag = 0;
+    int AutoPlunderFrame_Id = 0;
+    bool AutoFriend = true;
+    bool AutoXunBao = true;
+
+private:
+    enum class Fight { One, Ten, Again };
+    bool startFight(Fight kind, const std::string& uid);
+
+    bool open_ = false;
+    std::vector<Target> targets_;
+    msg::RankPlayerList npcs_, players_;
+    int piece_ = 0;
+    int kind_ = 0;
+    std::string target_;
+    std::tuple<std::string, int, int> chosen_;
+    int pos_ = 0, frame_ = 0;
+    int refreshMark_ = 0;
+};
+
+}  // namespace kh

@@ -1,0 +1,33 @@
+#include "app/events/ActivityJTLBSystem.h"
+
+#include <algorithm>
+
+#include "app/events/GuildEventKit.h"
+#include "app/game/core/io/SocketSender.h"
+
+namespace kh {
+
+void ActivityJTLBSystem::open() {
+    isOpen.set();
+    OpenPanel();
+}
+
+void ActivityJTLBSystem::OpenPanel() {
+    guildevent::waitNoImage(1);
+    guildevent::send([](SocketSender& s) { s.DceGuildPackOp(0); });
+}
+
+void ActivityJTLBSystem::GetGift(int id) {
+    guildevent::waitNoImage(1);
+    guildevent::send([id](SocketSender& s) { s.DceGuildPackOp(1, id); });
+}
+
+bool ActivityJTLBSystem::isLingQu(int id) const {
+    return pkgData.has() && std::ranges::find(pkgData->reward_list(), id) != pkgData->reward_list().end();
+}
+
+bool ActivityJTLBSystem::isBuy(int id) const {
+    return pkgData.has() && std::ranges::find(pkgData->buy_list(), id) != pkgData->buy_list().end();
+}
+
+}  // namespace kh

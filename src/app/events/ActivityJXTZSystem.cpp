@@ -1,0 +1,63 @@
+#include "app/events/ActivityJXTZSystem.h"
+
+#include <cstdio>
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/events/GuildEventKit.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/ServerClock.h"
+#include "platform/KeyValueStore.h"
+
+namespace kh {
+
+void ActivityJXTZSystem::open() {
+    isOpenPanel.set();
+    OpenPanel();
+}
+
+void ActivityJXTZSystem::OpenPanel() {
+    guildevent::waitNoImage(3);
+    guildevent::send([](SocketSender& s) { s.DceLimitChallenge(1); });
+}
+
+void ActivityJXTZSystem::getAward(int opcode, int daynum, int reward_task_id) {
+    guildevent::waitNoImage(3);
+    guildevent::send([&](SocketSender& s) { s.DceLimitChallenge(opcode, daynum, reward_task_id); });
+}
+
+void ActivityJXTZSystem::ErrorMsgShow(int error_code) const {
+    if (error_code >= 1 && error_code <= kKnownCodes)
+        reply::toastCode("ActivityJXTZPanel_wind_", error_code);
+    else
+        reply::toast("panel_ActivityAtlanticeBattle_wind_100", {static_cast<long long>(error_code)});
+}
+
+void ActivityJXTZSystem::SetPkgData(const msg::DseLimitChallenge& pkg) {
+    pkgData.assign(pkg.data().begin(), pkg.data().end());
+}
+
+bool ActivityJXTZSystem::socketRedTip() const {
+    return ReplyPorts::exists() && ReplyPorts::instance().ActivityJXTZSystem.socketRedTip;
+}
+
+std::string ActivityJXTZSystem::dayKey() {
+    long long raw = 0;
+    int zone = 0;
+    if (const auto* c = ServerClock::find()) {
+        raw = c->getOldServerTime();
+        zone = c->getTimeZone();
+    }
+    const WallClock w = ServerClock::utcFields(raw + static_cast<long long>(zone) * 3600);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", w.year, w.month, w.day);
+    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    return uid + date + "JXTZ";
+}
+
+void ActivityJXTZSystem::markSeenToday() const {
+    if (auto* kv = platform::KeyValueStore::find()) kv->setStringForKey(dayKey(), "1");
+    if (ReplyPorts::exists()) ReplyPorts::instance().YYActivitySystem.JXTZlag(socketRedTip(), false);
+}
+
+}  // namespace kh

@@ -1,0 +1,67 @@
+#include "app/events/EventDrawSupport.h"
+
+#include <charconv>
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/game/models/WarehouseOptData.h"
+
+namespace kh::drawevent {
+
+std::string paraText(int switchId, int n) {
+    if (!ModelManager::exists() || n < 1) return {};
+    const auto rec = ModelManager::instance().getModelDataByID(switchId);
+    if (!rec) return {};
+    std::string text;
+    for (char c : rec->para)
+        if (c != '\n' && c != '\r') text += c;
+    int at = 1;
+    std::size_t from = 0;
+    while (at < n) {
+        const auto bar = text.find('|', from);
+        if (bar == std::string::npos) return {};
+        from = bar + 1;
+        ++at;
+    }
+    const auto end = text.find('|', from);
+    return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+long long para(int switchId, int n) {
+    const auto t = paraText(switchId, n);
+    long long v = 0;
+    const char* b = t.data();
+    while (b < t.data() + t.size() && *b == ' ') ++b;
+    std::from_chars(b, t.data() + t.size(), v);
+    return v;
+}
+
+void wait(int flag, bool withImage) {
+    if (!LoadingFrame::exists()) return;
+    auto& f = LoadingFrame::instance();
+    f.LoadingFrame_SetCallback_falg(flag);
+    if (withImage)
+        f.LoadingFrame_Show();
+    else
+        f.LoadingFrame_NoImg_Show();
+}
+
+int bagCount(int itemId) {
+    if (!WarehouseOptData::exists()) return 0;
+    const auto* e = WarehouseOptData::instance().getBagitemById(itemId);
+    return e ? e->serverData.count() : 0;
+}
+
+void askBagOnce() {
+    if (WarehouseOptData::exists() && WarehouseOptData::instance().getflag()) return;
+    if (SocketSender::exists()) SocketSender::instance().getBagItemData();
+}
+
+int gems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+long long rawServerTime() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+
+}  // namespace kh::drawevent

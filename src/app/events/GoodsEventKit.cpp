@@ -1,0 +1,71 @@
+#include "app/events/GoodsEventKit.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/game/core/LoadingFrame.h"
+#include "app/game/managers/ModelManager.h"
+#include "app/ports/Activities.h"
+
+namespace kh::goodsevent {
+
+std::vector<std::string> paraList(int modelId) {
+    std::vector<std::string> out;
+    if (!ModelManager::exists()) return out;
+    const auto rec = ModelManager::instance().getModelDataByID(modelId);
+    if (!rec) return out;
+    std::string text = rec->para;
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
+    if (text.empty()) return out;
+    std::size_t start = 0;
+    for (;;) {
+        const auto bar = text.find('|', start);
+        out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return out;
+}
+
+long long paraInt(int modelId, int n) {
+    const auto list = paraList(modelId);
+    if (n < 1 || n > static_cast<int>(list.size())) return 0;
+    const std::string& v = list[static_cast<std::size_t>(n - 1)];
+    if (v.empty()) return 0;
+    try {
+        std::size_t used = 0;
+        const long long out = std::stoll(v, &used);
+        return used == v.size() ? out : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool isOnline(int modelId) {
+    if (!ModelManager::exists()) return false;
+    const auto model = ModelManager::instance().getModelByID(modelId);
+    return model != nullptr && model->isOnline();
+}
+
+void setCatalogueDot(int entryId, bool on) {
+    if (!ports::Activities::exists()) return;
+    auto& dots = ports::activities().YYActivityGoodsDots;
+    if (entryId == 98)
+        dots.RiraruJZZBFlag(on);
+    else
+        dots.JZZBFlag(on);
+}
+
+bool catalogueDot(int entryId) {
+    return ports::Activities::exists() && ports::activities().YYActivityBar.getTipList(entryId);
+}
+
+void showNoImageFrame(int flag) {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
+SocketSender* sender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+
+}  // namespace kh::goodsevent

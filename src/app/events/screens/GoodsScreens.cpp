@@ -1,0 +1,534 @@
+#include "app/events/screens/GoodsScreens.h"
+
+#include <algorithm>
+
+#include "app/base/ScreenRows.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/ActivityFDJJHSystem.h"
+#include "app/events/ActivityHJTGSystem.h"
+#include "app/events/ActivityPowerContestSystem.h"
+#include "app/events/JZZBSystem.h"
+#include "app/game/library/ContestShopTables.h"
+#include "app/game/library/EventGoodsTables.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+
+namespace kh {
+
+namespace {
+
+void goodsLabel(const LayoutNode* root, const std::string& path, const std::string& text) {
+    if (!root) return;
+    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
+}
+
+void goodsShow(const LayoutNode* root, const std::string& path, bool visible) {
+    if (!root) return;
+    if (auto n = root->findPath(path)) n->setVisible(visible);
+}
+
+// Rebinds the button at `path` (rows are reused, so the previous listener goes).
+void goodsTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    if (!root) return;
+    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
+    if (!b) return;
+    b->removeAllEventListeners();
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click && fn) fn();
+    });
+}
+
+std::string goodsNum(long long n) { return std::to_string(n); }
+
+// The first item of a gift as a row's name.
+std::string goodsGiftName(int giftId) {
+    const auto items = GiftDataLib::getItemListByGiftId(giftId);
+    if (items.empty()) return reply::text("panel_goods_gift", {static_cast<long long>(giftId)});
+    const auto& it = items.front();
+    return (it.name.empty() ? goodsNum(it.item) : it.name) + " x" + goodsNum(it.count);
+}
+
+template <class Rows>
+int goodsState(const Rows& rows, int id) {
+    for (const auto& r : rows)
+        if (r.id() == id) return r.state();
+    return 0;
+}
+
+template <class Rows>
+std::optional<int> goodsCount(const Rows& rows, int id) {
+    for (const auto& r : rows)
+        if (r.id() == id) return r.count();
+    return std::nullopt;
+}
+
+GoodsScreenRow goodsClaimRow(std::string name, int state, std::function<void()> tap) {
+    GoodsScreenRow row;
+    row.name = std::move(name);
+    row.state = reply::text(state == 2 ? "panel_goods_claimed" : state == 1 ? "panel_goods_ready" : "panel_goods_locked");
+    row.button = reply::text("panel_goods_claim");
+    row.live = state == 1;
+    row.tap = std::move(tap);
+    return row;
+}
+
+}  // namespace
+
+namespace goodsscreen {
+
+void draw(LayoutNode* root, std::shared_ptr<List>& list, const std::string& title, const std::string& info,
+          const std::vector<std::string>& tabs, int page, const std::vector<GoodsScreenRow>& rows) {
+    if (!root) return;
+    goodsLabel(root, "txt_title", title);
+    goodsLabel(root, "txt_info", info);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string tab = "tab_" + std::to_string(i);
+        const bool has = i <= static_cast<int>(tabs.size());
+        goodsShow(root, tab, has);
+        if (has) goodsLabel(root, tab + "/txt_name", tabs[static_cast<std::size_t>(i - 1)]);
+        goodsShow(root, tab + "/img_on", i == page);
+    }
+    auto shared = std::make_shared<std::vector<GoodsScreenRow>>(rows);
+    list = screen::rowList(
+        root, "list", "activity_goods_row", 700, 90, [shared] { return static_cast<int>(shared->size()); },
+        [shared](LayoutNode& row, int i) {
+            if (i < 1 || i > static_cast<int>(shared->size())) return;
+            const auto& r = (*shared)[static_cast<std::size_t>(i - 1)];
+            goodsLabel(&row, "txt_name", r.name);
+            goodsLabel(&row, "txt_state", r.state);
+            goodsShow(&row, "btn", r.live);
+            goodsLabel(&row, "btn/txt_name", r.button);
+            goodsTap(&row, "btn/btn_red", r.tap);
+        });
+}
+
+engine::Node* rowButton(const std::shared_ptr<List>& list, int index) {
+    if (!list) return nullptr;
+    for (const auto& d : list->getDisplayItems()) {
+        auto* row = dynamic_cast<LayoutRow*>(d.item.get());
+        if (row && row->getIndex() == index) return row->node().findPath("btn/btn_red").get();
+    }
+    return nullptr;
+}
+
+void tapTab(LayoutNode* root, int n, std::function<void()> fn) {
+    goodsTap(root, "tab_" + std::to_string(n) + "/btn", std::move(fn));
+}
+
+void tapAction(LayoutNode* root, const std::string& text, bool visible, std::function<void()> fn) {
+    goodsShow(root, "btn_action", visible);
+    goodsLabel(root, "btn_action/txt_name", text);
+    goodsTap(root, "btn_action/btn_red", std::move(fn));
+}
+
+std::vector<GoodsScreenRow> militaryGoodsRows(MilitaryGoodsSystem& sys, int page) {
+    std::vector<GoodsScreenRow> out;
+    const auto* d = sys.pkgData();
+    MilitaryGoodsSystem* s = &sys;
+    for (const auto& r : sys.rows(page)) {
+        const int id = r.id;
+        switch (page) {
+            case 1: {
+                const int state = d ? goodsState(d->rechargedata(), id) : 0;
+                out.push_back(goodsClaimRow(reply::text("panel_goods_recharge", {static_cast<long long>(r.need)}) + "  " +
+                                                goodsGiftName(r.gift),
+                                            state, [s, id] { s->GetGift(0, id); }));
+                break;
+            }
+            case 2: {
+                const int state = d ? goodsState(d->challengedata(), id) : 0;
+                const std::string task = r.text.empty() ? reply::text("panel_goods_task", {static_cast<long long>(r.need)}) : r.text;
+                out.push_back(goodsClaimRow(task + "  " + goodsGiftName(r.gift), state, [s, id] { s->GetGift(1, id); }));
+                break;
+            }
+            case 3: {
+                const int left = d ? goodsCount(d->discountdata(), id).value_or(0) : 0;
+                GoodsScreenRow row;
+                row.name = goodsGiftName(r.gift) + "  " + reply::text("panel_goods_gems", {static_cast<long long>(r.need)});
+                row.state = reply::text("panel_goods_left", {static_cast<long long>(left)});
+                row.button = reply::text("panel_goods_buy");
+                row.live = left > 0;
+                row.tap = [s, id] { s->GetGift(2, id, 1); };
+                out.push_back(std::move(row));
+                break;
+            }
+            default: {
+                const int done = d ? goodsCount(d->exchangedata(), id).value_or(0) : 0;
+                GoodsScreenRow row;
+                row.name = (r.text.empty() ? goodsNum(r.gift) : r.text) + " x" + goodsNum(std::max(1, r.scale));
+                row.state = reply::text("panel_goods_cost", {static_cast<long long>(r.need), static_cast<long long>(r.need2)}) +
+                            "  " + goodsNum(done) + "/" + goodsNum(r.limit);
+                row.button = reply::text("panel_goods_exchange");
+                row.live = r.limit <= 0 || done < r.limit;
+                row.tap = [s, id] { ActivityJZZBExchangeAlert::open(*s, id); };
+                out.push_back(std::move(row));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace goodsscreen
+
+// ---- military goods ----
+
+template <class Self>
+std::shared_ptr<Self> MilitaryGoodsPanel<Self>::open() {
+    auto p = Self::panel();
+    if (!p) {
+        p = Self::build(kLayout);
+        if (!p) return nullptr;
+        std::weak_ptr<Self> weak = p;
+        for (int i = 1; i <= 4; ++i)
+            goodsscreen::tapTab(p->layout.get(), i, [weak, i] {
+                if (auto self = weak.lock()) self->showPage(i);
+            });
+    }
+    p->redraw();
+    return p;
+}
+
+template <class Self>
+void MilitaryGoodsPanel<Self>::redraw() {
+    auto& sys = Self::system();
+    const auto* d = sys.pkgData();
+    std::vector<std::string> tabs;
+    for (int i = 1; i <= 4; ++i) {
+        std::string t = sys.getBtnStrByid(i);
+        tabs.push_back(t.empty() ? reply::text("JZZB_ac_btn_" + std::to_string(i)) : t);
+    }
+    const std::string info =
+        d ? reply::text("panel_goods_jzzb_info", {static_cast<long long>(d->rechargetotal()),
+                                                  static_cast<long long>(d->itmenum1()), static_cast<long long>(d->itmenum2())})
+          : std::string();
+    std::string title = sys.getTitleStr();
+    if (title.empty()) title = reply::text("panel_goods_jzzb_title");
+    goodsscreen::draw(this->layout.get(), list_, title, info, tabs, page_, rows());
+    goodsscreen::tapAction(this->layout.get(), "", false, {});
+}
+
+MilitaryGoodsSystem& ActivityJZZBPanel::system() { return JZZBSystem::instance(); }
+MilitaryGoodsSystem& ActivityRiraruJZZBPanel::system() { return RiraruJZZBSystem::instance(); }
+
+template class MilitaryGoodsPanel<ActivityJZZBPanel>;
+template class MilitaryGoodsPanel<ActivityRiraruJZZBPanel>;
+
+// ---- the exchange dialog ----
+
+namespace {
+std::optional<MilitaryGoodsRow> jzzbExchangeRowOf(MilitaryGoodsSystem& sys, int id) {
+    for (const auto& r : sys.rows(4))
+        if (r.id == id) return r;
+    return std::nullopt;
+}
+}  // namespace
+
+std::shared_ptr<ActivityJZZBExchangeAlert> ActivityJZZBExchangeAlert::open(MilitaryGoodsSystem& sys, int id) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout, PANELTYPE_LVL_3);
+        if (!p) return nullptr;
+        std::weak_ptr<ActivityJZZBExchangeAlert> weak = p;
+        const auto stepper = [&](const std::string& path, int delta) {
+            goodsTap(p->layout.get(), path, [weak, delta] {
+                if (auto self = weak.lock()) self->step(delta);
+            });
+        };
+        stepper("middle/middle/btn_sub_10/btn_buy_blue", -10);
+        stepper("middle/middle/btn_sub_1/btn_buy_blue", -1);
+        stepper("middle/middle/btn_add_1/btn_buy_red", 1);
+        stepper("middle/middle/btn_add_10/btn_buy_red", 10);
+        goodsTap(p->layout.get(), "btn_cancel/btn_blue", [] { close(); });
+        goodsTap(p->layout.get(), "btn_buy/btn_red", [weak] {
+            if (auto self = weak.lock()) self->exchange();
+        });
+        goodsLabel(p->layout.get(), "middle/txt_title", reply::text("panel_goods_exchange"));
+        goodsLabel(p->layout.get(), "middle/txt_price_comment", reply::text("panel_goods_exchange_cost"));
+        goodsLabel(p->layout.get(), "btn_cancel/txt_name", reply::text("panel_goods_cancel"));
+        goodsLabel(p->layout.get(), "btn_buy/txt_name", reply::text("panel_goods_exchange"));
+    }
+    p->sys_ = &sys;
+    p->rowId = id;
+    p->quantity = 1;
+    p->redraw();
+    return p;
+}
+
+int ActivityJZZBExchangeAlert::maxCount() const {
+    if (!sys_) return 1;
+    const auto row = jzzbExchangeRowOf(*sys_, rowId);
+    const auto* d = sys_->pkgData();
+    if (!row || !d) return 1;
+    int most = 9999;
+    if (row->need > 0) most = std::min(most, d->itmenum1() / row->need);
+    if (row->need2 > 0) most = std::min(most, d->itmenum2() / row->need2);
+    if (row->limit > 0) most = std::min(most, row->limit - goodsCount(d->exchangedata(), rowId).value_or(0));
+    return std::max(1, most);
+}
+
+void ActivityJZZBExchangeAlert::step(int delta) {
+    quantity = std::clamp(quantity + delta, 1, maxCount());
+    redraw();
+}
+
+void ActivityJZZBExchangeAlert::exchange() {
+    if (sys_) sys_->GetGift(3, rowId, quantity);
+    close();
+}
+
+void ActivityJZZBExchangeAlert::redraw() {
+    const auto row = sys_ ? jzzbExchangeRowOf(*sys_, rowId) : std::nullopt;
+    const std::string name = row ? (row->text.empty() ? goodsNum(row->gift) : row->text) : std::string();
+    goodsLabel(layout.get(), "middle/txt_introduce", reply::text("panel_goods_exchange_what", {name}));
+    goodsLabel(layout.get(), "middle/middle/txt_quantity", goodsNum(quantity));
+    goodsLabel(layout.get(), "middle/count_1", "X" + goodsNum(row ? row->need * quantity : 0));
+    goodsLabel(layout.get(), "middle/count_2", "X" + goodsNum(row ? row->need2 * quantity : 0));
+}
+
+// ---- power contest ----
+
+std::shared_ptr<ActivityPowerContestPanel> ActivityPowerContestPanel::open(const msg::DseRankList& rankList,
+                                                                           const msg::DsePowerRaceOp& rewardPkg) {
+    auto p = panel();
+    if (!p) p = build(kLayout);
+    if (!p) return nullptr;
+    p->rank.CopyFrom(rankList);
+    p->reward.CopyFrom(rewardPkg);
+    p->redraw();
+    return p;
+}
+
+void ActivityPowerContestPanel::refreshPage() {
+    if (auto p = panel()) p->redraw();
+}
+
+void ActivityPowerContestPanel::refreshTime() {}
+
+void ActivityPowerContestPanel::closePanel() {
+    if (ActivityPowerContestSystem::exists()) ActivityPowerContestSystem::instance().setPanelOpen(false);
+    ReplyScreen::closePanel();
+}
+
+std::vector<GoodsScreenRow> ActivityPowerContestPanel::rows() const {
+    std::vector<GoodsScreenRow> out;
+    const int power = reward.max_power();
+    for (const auto& [key, row] : PowerRacePowerRewardDataLib::getData()) {
+        if (!row) continue;
+        const int grade = row->power;
+        const bool got = ActivityPowerContestSystem::exists() &&
+                         ActivityPowerContestSystem::instance().CheckIfAlreadyGetReward(grade);
+        GoodsScreenRow r;
+        r.name = reply::text("panel_goods_power_grade", {static_cast<long long>(grade)}) + "  " + goodsGiftName(row->gift_id);
+        r.state = reply::text(got ? "panel_goods_claimed" : power >= grade ? "panel_goods_ready" : "panel_goods_locked");
+        r.button = reply::text("panel_goods_claim");
+        r.live = !got && power >= grade;
+        r.tap = [grade] {
+            if (ActivityPowerContestSystem::exists()) ActivityPowerContestSystem::instance().getRewardRequest(grade);
+        };
+        out.push_back(std::move(r));
+    }
+    for (const auto& pl : rank.data().list()) {
+        GoodsScreenRow r;
+        r.name = goodsNum(pl.rank()) + ". " + pl.name();
+        r.state = reply::text("panel_goods_power", {static_cast<long long>(pl.power())});
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void ActivityPowerContestPanel::redraw() {
+    goodsscreen::draw(layout.get(), list_, reply::text("panel_activity_power_contest_title"),
+                      reply::text("panel_goods_power_info",
+                                  {static_cast<long long>(reward.max_power()), static_cast<long long>(rank.rank())}),
+                      {}, 0, rows());
+    goodsscreen::tapAction(layout.get(), "", false, {});
+}
+
+// ---- urgent recruit and dispatch ----
+
+namespace {
+UrgentEventSystem& urgentSystem(const ActivityFDJJHPanel*) { return ActivityFDJJHSystem::instance(); }
+UrgentEventSystem& urgentSystem(const ActivityQXGJPanel*) { return ActivityQXGJSystem::instance(); }
+
+template <class Self>
+std::string urgentDesc(int id);
+template <>
+std::string urgentDesc<ActivityFDJJHPanel>(int id) {
+    const auto row = UrgentRecruitChallengeDataLib::getDataById(id);
+    return row && !row->desc.empty() ? row->desc : reply::text("panel_goods_task", {static_cast<long long>(row ? row->times : 0)});
+}
+template <>
+std::string urgentDesc<ActivityQXGJPanel>(int id) {
+    const auto row = UrgentDispatchChallengeDataLib::getDataById(id);
+    return row && !row->desc.empty() ? row->desc : reply::text("panel_goods_task", {static_cast<long long>(row ? row->times : 0)});
+}
+}  // namespace
+
+template <class Self>
+std::shared_ptr<Self> UrgentEventPanel<Self>::open() {
+    auto p = Self::panel();
+    if (!p) p = Self::build(kLayout);
+    if (!p) return nullptr;
+    p->redraw();
+    return p;
+}
+
+template <class Self>
+void UrgentEventPanel<Self>::closePanel() {
+    auto& sys = urgentSystem(static_cast<const Self*>(this));
+    sys.screenClosed();
+    ReplyScreen<Self>::closePanel();
+}
+
+template <class Self>
+std::vector<GoodsScreenRow> UrgentEventPanel<Self>::rows() const {
+    auto* sys = &urgentSystem(static_cast<const Self*>(this));
+    std::vector<GoodsScreenRow> out;
+    for (const auto& t : sys->tasks) {
+        const int id = t.id;
+        const int state = t.status == 1 ? 1 : t.status == 0 ? 0 : 2;
+        auto r = goodsClaimRow(urgentDesc<Self>(id), state, [sys, id] { sys->requestChanllengeAward(id); });
+        r.state += "  " + reply::text("panel_goods_progress", {static_cast<long long>(t.progress)});
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+template <class Self>
+void UrgentEventPanel<Self>::redraw() {
+    auto* sys = &urgentSystem(static_cast<const Self*>(this));
+    const bool fdjjh = sys->entry() == 122;
+    goodsscreen::draw(this->layout.get(), list_, reply::text(fdjjh ? "panel_Activity_fdjjh_title" : "panel_Activity_qxgj_title"),
+                      reply::text("panel_goods_urgent_info", {static_cast<long long>(sys->getGem())}), {}, 0, rows());
+    const bool canBuy = sys->status == 0;
+    goodsscreen::tapAction(this->layout.get(), reply::text(canBuy ? "panel_goods_buy" : "panel_goods_take_item"), true,
+                           [sys, canBuy] {
+                               if (canBuy)
+                                   sys->requestBuy();
+                               else
+                                   sys->requestGetItem();
+                           });
+}
+
+template class UrgentEventPanel<ActivityFDJJHPanel>;
+template class UrgentEventPanel<ActivityQXGJPanel>;
+
+// ---- navy supply ----
+
+std::shared_ptr<ActivityHJTGPanel> ActivityHJTGPanel::open() {
+    auto p = panel();
+    if (!p) p = build(kLayout);
+    if (!p) return nullptr;
+    p->redraw();
+    return p;
+}
+
+void ActivityHJTGPanel::refreshLabel() {
+    if (auto p = panel()) p->redraw();
+}
+
+void ActivityHJTGPanel::closePanel() {
+    if (ActivityHJTGSystem::exists()) ActivityHJTGSystem::instance().screenClosed();
+    ReplyScreen::closePanel();
+}
+
+std::vector<GoodsScreenRow> ActivityHJTGPanel::rows() const {
+    std::vector<GoodsScreenRow> out;
+    if (!ActivityHJTGSystem::exists()) return out;
+    auto* sys = &ActivityHJTGSystem::instance();
+    for (const auto& [key, row] : seaShopDataLib::getItemList()) {
+        if (!row) continue;
+        const int id = row->id;
+        const auto it = sys->itemStatus.find(id);
+        const int times = it == sys->itemStatus.end() ? 0 : it->second.times;
+        GoodsScreenRow r;
+        r.name = (row->name.empty() ? goodsGiftName(row->giftID) : row->name);
+        r.state = sys->reachMax(id) ? reply::text("panel_goods_claimed")
+                                    : goodsNum(times) + "/" + goodsNum(row->time);
+        r.button = reply::text("panel_goods_claim");
+        r.live = sys->canReceive(id) && !sys->reachMax(id);
+        r.tap = [sys, id] { sys->receiveAward(id); };
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void ActivityHJTGPanel::redraw() {
+    const int score = ActivityHJTGSystem::exists() ? ActivityHJTGSystem::instance().score : 0;
+    const int recharge = ActivityHJTGSystem::exists() ? ActivityHJTGSystem::instance().recharge : 0;
+    goodsscreen::draw(layout.get(), list_, reply::text("panel_ActivityHJTG_title"),
+                      reply::text("panel_goods_hjtg_info", {static_cast<long long>(score), static_cast<long long>(recharge)}),
+                      {}, 0, rows());
+    goodsscreen::tapAction(layout.get(), reply::text("panel_goods_shop"), true, [] { ActivityHJTGShopPanel::open(); });
+}
+
+std::shared_ptr<ActivityHJTGShopPanel> ActivityHJTGShopPanel::open() {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout);
+        if (!p) return nullptr;
+        if (ActivityHJTGSystem::exists()) ActivityHJTGSystem::instance().OpenShopPanel = true;
+    }
+    p->redraw();
+    return p;
+}
+
+void ActivityHJTGShopPanel::showBuyItem(int shopItemId) {
+    if (!panel()) return;
+    const auto row = seashopscoreDataLib::getItemById(shopItemId);
+    if (!row) return;
+    const auto items = GiftDataLib::getItemListByGiftId(row->giftID);
+    std::vector<msg::DropData> drops;
+    for (const auto& it : items) {
+        msg::DropData d;
+        d.set_type(it.type);
+        d.set_id(it.item);
+        d.set_count(it.count);
+        drops.push_back(d);
+    }
+    if (!drops.empty() && ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 0);
+}
+
+void ActivityHJTGShopPanel::refreshLabel() {
+    if (auto p = panel()) p->redraw();
+}
+
+void ActivityHJTGShopPanel::closePanel() {
+    if (ActivityHJTGSystem::exists()) ActivityHJTGSystem::instance().OpenShopPanel = false;
+    ReplyScreen::closePanel();
+}
+
+std::vector<GoodsScreenRow> ActivityHJTGShopPanel::rows() const {
+    std::vector<GoodsScreenRow> out;
+    if (!ActivityHJTGSystem::exists()) return out;
+    auto* sys = &ActivityHJTGSystem::instance();
+    for (const auto& [key, row] : seashopscoreDataLib::getItemList()) {
+        if (!row) continue;
+        const int id = row->id;
+        const int left = sys->leftBuyTimes(id);
+        GoodsScreenRow r;
+        r.name = goodsGiftName(row->giftID) + "  " + reply::text("panel_goods_score", {static_cast<long long>(row->score)});
+        r.state = left < 0 ? reply::text("panel_goods_no_limit") : reply::text("panel_goods_left", {static_cast<long long>(left)});
+        r.button = reply::text("panel_goods_buy");
+        r.live = sys->canBuyById(id);
+        r.tap = [sys, id] { sys->buyItem(id); };
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void ActivityHJTGShopPanel::redraw() {
+    const int score = ActivityHJTGSystem::exists() ? ActivityHJTGSystem::instance().score : 0;
+    goodsscreen::draw(layout.get(), list_, reply::text("panel_goods_shop"),
+                      reply::text("panel_goods_score", {static_cast<long long>(score)}), {}, 0, rows());
+    goodsscreen::tapAction(layout.get(), "", false, {});
+}
+
+void ActivityHJTGAwardPanel::open(const std::vector<msg::DropData>& drops, int) {
+    if (!drops.empty() && ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 0);
+}
+
+}  // namespace kh

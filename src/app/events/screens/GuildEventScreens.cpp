@@ -1,0 +1,436 @@
+#include "app/events/screens/GuildEventScreens.h"
+
+#include <algorithm>
+
+#include "app/base/ScreenRows.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/ActivityGHSYSystem.h"
+#include "app/events/ActivityJTLBSystem.h"
+#include "app/events/ActivityJXTZSystem.h"
+#include "app/events/ActivityJZDHSystem.h"
+#include "app/events/ActivityLYZZSystem.h"
+#include "app/events/ActivitySJBSystem.h"
+#include "app/events/ActivityTXZZSystem.h"
+#include "app/events/ActivityZDYZSystem.h"
+#include "app/events/ActivityZZCCSystem.h"
+#include "app/game/library/FestivalTables.h"
+#include "app/game/library/TableEngine.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "fleet.pb.h"
+
+namespace kh {
+
+namespace {
+
+using reply::text;
+
+std::string guildNum(long long n) { return std::to_string(n); }
+
+void guildLabel(const LayoutNode* root, const std::string& path, const std::string& value) {
+    if (!root) return;
+    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(value);
+}
+
+void guildShow(const LayoutNode* root, const std::string& path, bool visible) {
+    if (!root) return;
+    if (auto n = root->findPath(path)) n->setVisible(visible);
+}
+
+// Rebinds a button (rows are reused, so the previous listener goes).
+void guildTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    if (!root) return;
+    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
+    if (!b) return;
+    b->removeAllEventListeners();
+    if (!fn) return;
+    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) fn();
+    });
+}
+
+// A button node ("btn_act1", "btn") with its text, hidden when the row has no action.
+void guildButton(const LayoutNode* root, const std::string& node, const GuildEventRow* row) {
+    const bool shown = row && !row->action.empty();
+    guildShow(root, node, shown);
+    guildTap(root, node + "/btn_red", shown ? row->tap : nullptr);
+    if (shown) guildLabel(root, node + "/txt_name", row->action);
+}
+
+// The drops of a reply as one line of "name x count".
+std::string guildDrops(const msg::DropList& drops) {
+    std::string out;
+    for (const auto& d : drops.droplist()) {
+        std::string name;
+        if (library::DataTables::exists()) name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
+        if (name.empty()) name = guildNum(d.id());
+        if (!out.empty()) out += ", ";
+        out += name + " x" + guildNum(d.count());
+    }
+    return out;
+}
+
+std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v ? yes : no); }
+
+}  // namespace
+
+namespace guildscreen {
+
+std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventView*()> view) {
+    return screen::rowList(
+        root, "list", kRow, 640, 64,
+        [view] {
+            const auto* v = view();
+            return v ? static_cast<int>(v->rows.size()) : 0;
+        },
+        [view](LayoutNode& row, int i) {
+            const auto* v = view();
+            if (!v || i < 1 || i > static_cast<int>(v->rows.size())) return;
+            const auto& r = v->rows[static_cast<std::size_t>(i - 1)];
+            guildLabel(&row, "txt_name", r.name);
+            guildLabel(&row, "txt_state", r.state);
+            guildButton(&row, "btn", &r);
+        });
+}
+
+void render(LayoutNode* root, const GuildEventView& view, List* list) {
+    guildLabel(root, "txt_title", view.title);
+    std::string lines;
+    for (const auto& l : view.lines) lines += (lines.empty() ? "" : "\n") + l;
+    guildLabel(root, "txt_info", lines);
+    for (int n = 1; n <= kActions; ++n)
+        guildButton(root, "btn_act" + std::to_string(n),
+                    n <= static_cast<int>(view.actions.size()) ? &view.actions[static_cast<std::size_t>(n - 1)] : nullptr);
+    if (list) list->reset();
+}
+
+engine::Node* actionButton(const LayoutNode* root, int n) {
+    return root ? root->findPath("btn_act" + std::to_string(n) + "/btn_red").get() : nullptr;
+}
+
+}  // namespace guildscreen
+
+// ---- flower giving
+
+void ActivityGHSYPanel::showAward(int flower, bool ten) {
+    ifOpen([&](ActivityGHSYPanel& p) {
+        const auto* c = ActivityGHSYSystem::find();
+        p.award = text("panel_ActivityGHSY_award") + " " + guildNum(flower) + (ten ? " x10: " : ": ") +
+                  (c ? guildDrops(c->dropList) : std::string());
+        p.redraw();
+    });
+}
+
+GuildEventView ActivityGHSYPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_ActivityGHSY_title");
+    auto* c = ActivityGHSYSystem::find();
+    if (!c) return v;
+    v.lines = {text("panel_ActivityGHSY_free") + " " + guildNum(c->freeTimes),
+               text("panel_ActivityGHSY_score") + " " + guildNum(c->score) + "   " + text("panel_ActivityGHSY_rank") +
+                   " " + guildNum(c->rank),
+               award};
+    for (const auto& r : c->rankList)
+        v.rows.push_back({r.name().empty() ? r.uid() : r.name(), guildNum(r.score()), "", nullptr});
+    v.actions = {{"", "", text("panel_ActivityGHSY_give_one") + " (" + guildNum(c->CostOneTime()) + ")",
+                  [c] { c->sendFlower(1, false); }},
+                 {"", "", text("panel_ActivityGHSY_give_ten") + " (" + guildNum(c->CostTenTimes()) + ")",
+                  [c] { c->sendFlower(1, true); }}};
+    return v;
+}
+
+// ---- captain exchange
+
+void ActivityJZDHPanel::showMMZMResult() {
+    ifOpen([](ActivityJZDHPanel& p) {
+        p.result = text("panel_ActivityJZDH_done");
+        p.redraw();
+    });
+}
+
+void ActivityJZDHPanel::CleanJGTab() {
+    ifOpen([](ActivityJZDHPanel& p) { p.picked.clear(); });
+}
+
+void ActivityJZDHPanel::showResult(const msg::DseCaptainExchange& pkg) {
+    ifOpen([&](ActivityJZDHPanel& p) {
+        p.result = text("panel_ActivityJZDH_done") + " " + guildNum(pkg.rightid());
+        p.redraw();
+    });
+}
+
+GuildEventView ActivityJZDHPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_shipyard_shipbuild_txt_new_name_12");
+    auto* c = ActivityJZDHSystem::find();
+    if (!c) return v;
+    v.lines = {text("panel_ActivityJZDH_free") + " " + guildNum(c->free_reset) + "   " +
+                   text("panel_ActivityJZDH_discount") + " " + guildNum(c->discount_count),
+               result};
+    for (int id : c->CaptainList)
+        v.rows.push_back({text("panel_ActivityJZDH_captain") + " " + guildNum(id), "",
+                          text("panel_ActivityJZDH_exchange"), [c, id] { c->MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
+    v.actions = {{"", "", text("panel_ActivityJZDH_refresh"), [c] { c->updateMMZM(); }},
+                 {"", "", text("panel_ActivityJZDH_pieces"), [c] { c->MMJGSocket({}, true); }}};
+    return v;
+}
+
+// ---- guild pack
+
+GuildEventView ActivityJTLBPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_jtlb_title");
+    auto* c = ActivityJTLBSystem::find();
+    if (!c || !c->pkgData.has()) return v;
+    std::vector<int> ids(c->pkgData->buy_list().begin(), c->pkgData->buy_list().end());
+    for (int id : c->pkgData->reward_list())
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    std::ranges::sort(ids);
+    v.lines = {text("panel_jtlb_desc")};
+    for (int id : ids) {
+        const bool claimed = c->isLingQu(id);
+        v.rows.push_back({text("panel_jtlb_pack") + " " + guildNum(id),
+                          claimed ? text("panel_jtlb_claimed") : text("panel_jtlb_bought"),
+                          claimed ? "" : text("panel_jtlb_claim"), [c, id] { c->GetGift(id); }});
+    }
+    return v;
+}
+
+// ---- limit challenge
+
+// Per day: its login reward (claim 2), the finished tasks (claim 3 with the
+// task), the special offers (claim 4 with the item) and the daily recharge
+// rewards (claim 5 with the reward).
+GuildEventView ActivityJXTZPanel::view() const {
+    GuildEventView v;
+    v.title = text("ActivityJXTZPanel_name");
+    auto* c = ActivityJXTZSystem::find();
+    if (!c) return v;
+    const auto claim = [c](int opcode, int day, int id) { return [c, opcode, day, id] { c->getAward(opcode, day, id); }; };
+    for (const auto& d : c->pkgData) {
+        const int day = d.daynum();
+        const std::string dayName = text("ActivityJXTZPanel_day") + " " + guildNum(day);
+        GuildEventRow login{dayName, text("ActivityJXTZPanel_recharge") + " " + guildNum(d.recharge_num()), "", nullptr};
+        if (d.hasbeengetloginreward()) {
+            login.state += "  " + text("ActivityJXTZPanel_claimed");
+        } else if (d.has_login()) {
+            login.action = text("ActivityJXTZPanel_claim");
+            login.tap = claim(2, day, 0);
+        }
+        v.rows.push_back(std::move(login));
+        for (const auto& group : d.day_taskdata())
+            for (const auto& t : group.taskdata())
+                v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_task") + " " + guildNum(t.id()),
+                                  t.hasbeenget() ? text("ActivityJXTZPanel_claimed") : guildNum(group.progress()),
+                                  t.hasbeenget() ? "" : text("ActivityJXTZPanel_claim"), claim(3, day, t.id())});
+        for (const auto& o : d.specialofferdata())
+            v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_offer") + " " + guildNum(o.itemid()),
+                              guildNum(o.times()), o.times() > 0 ? text("ActivityJXTZPanel_buy") : "",
+                              claim(4, day, o.itemid())});
+        for (const auto& r : d.daily_recharge_data())
+            v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_daily") + " " + guildNum(r.reward_id()),
+                              r.hasbeenget() ? text("ActivityJXTZPanel_claimed") : "",
+                              r.hasbeenget() ? "" : text("ActivityJXTZPanel_claim"), claim(5, day, r.reward_id())});
+    }
+    return v;
+}
+
+// ---- plane fly
+
+GuildEventView ActivityLYZZPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_Activity_lyzz_title");
+    auto* c = ActivityLYZZSystem::find();
+    if (!c) return v;
+    v.lines = {text("panel_Activity_lyzz_need") + " " + guildNum(c->getGem()),
+               text("panel_Activity_lyzz_plane") + " " + guildNum(c->getPlaneId()),
+               guildYesNo(c->isRecharged, "panel_Activity_lyzz_recharged", "panel_Activity_lyzz_not_recharged")};
+    if (c->isReceived)
+        v.lines.push_back(text("panel_Activity_lyzz_received"));
+    else if (c->isRecharged)
+        v.actions = {{"", "", text("panel_Activity_lyzz_receive"), [c] { c->requestReceive(); }}};
+    return v;
+}
+
+// ---- battlefield aid
+
+void ZhanDiYuanZhuPanel::select(int f) {
+    ifOpen([f](ZhanDiYuanZhuPanel& p) {
+        p.field = std::clamp(f, 0, ActivityZDYZSystem::kFields - 1);
+        p.redraw();
+    });
+}
+
+void ZhanDiYuanZhuPanel::playYuanZhuEffect(int kind) {
+    ifOpen([kind](ZhanDiYuanZhuPanel& p) {
+        p.effect = kind;
+        p.redraw();
+    });
+}
+
+GuildEventView ZhanDiYuanZhuPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_ActivityZDYZ_title");
+    auto* c = ActivityZDYZSystem::find();
+    if (!c) return v;
+    const int shown = field;
+    v.lines = {text("panel_ActivityZDYZ_free") + " " + guildNum(c->freeTimes1) + " / " + guildNum(c->freeTimes10) +
+                   " / " + guildNum(c->freeTimes50),
+               text("panel_ActivityZDYZ_field") + " " + guildNum(shown + 1) + ": " + ActivityZDYZSystem::getFieldTypeName(shown + 1)};
+    // A field's row claims what its score allows, or else switches to it.
+    for (int f = 1; f <= ActivityZDYZSystem::kFields; ++f) {
+        const int times = c->getAwardTimes(f);
+        GuildEventRow row{ActivityZDYZSystem::getFieldTypeName(f),
+                          text("panel_ActivityZDYZ_score") + " " + guildNum(std::max(c->yuanzhuProgress[f], 0)) + "  " +
+                              text("panel_ActivityZDYZ_rank") + " " + guildNum(c->rank[f]),
+                          "", nullptr};
+        if (times > 0) {
+            row.action = text("panel_ActivityZDYZ_claim") + " x" + guildNum(times);
+            row.tap = [c, f] { c->requestAward(f - 1); };
+        } else if (f - 1 != shown) {
+            row.action = text("panel_ActivityZDYZ_select");
+            row.tap = [c, f] { c->selectField(f - 1); };
+        }
+        v.rows.push_back(std::move(row));
+    }
+    v.rows.push_back({text("panel_ActivityZDYZ_ranklist"), ActivityZDYZSystem::getFieldTypeName(shown + 1),
+                      text("panel_ActivityZDYZ_ranklist"), [c, shown] { c->requestRankList(shown); }});
+    v.actions = {{"", "", text("panel_ActivityZDYZ_aid_1"), [c, shown] { c->sendAid(shown, 0); }},
+                 {"", "", text("panel_ActivityZDYZ_aid_2"), [c, shown] { c->sendAid(shown, 1); }},
+                 {"", "", text("panel_ActivityZDYZ_aid_3"), [c, shown] { c->sendAid(shown, 2); }}};
+    return v;
+}
+
+std::shared_ptr<ZhanDiYuanZhuRankPanel> ZhanDiYuanZhuRankPanel::open(int f) {
+    auto p = new_();
+    if (p) {
+        p->field = std::clamp(f, 1, ActivityZDYZSystem::kFields);
+        p->redraw();
+    }
+    return p;
+}
+
+GuildEventView ZhanDiYuanZhuRankPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_ActivityZDYZ_ranklist") + " " + ActivityZDYZSystem::getFieldTypeName(field);
+    auto* c = ActivityZDYZSystem::find();
+    if (!c) return v;
+    v.lines = {text("panel_ActivityZDYZ_rank") + " " + guildNum(c->rank[static_cast<std::size_t>(field)])};
+    int place = 0;
+    for (const auto& r : c->rankList[static_cast<std::size_t>(field)])
+        v.rows.push_back({guildNum(++place) + ". " + r.name(), guildNum(r.score()), "", nullptr});
+    return v;
+}
+
+// ---- lantern teams
+
+GuildEventView ActivityTXZZPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_ActivityTXZZ_title");
+    auto* c = ActivityTXZZSystem::find();
+    if (!c) return v;
+    v.lines = {text("panel_ActivityTXZZ_sweet") + " " + guildNum(c->scoreSweet) + "   " +
+                   text("panel_ActivityTXZZ_salty") + " " + guildNum(c->scoreSalty),
+               c->team == 0 ? text("panel_ActivityTXZZ_choose")
+                            : text(c->team == 1 ? "panel_ActivityTXZZ_sweet" : "panel_ActivityTXZZ_salty")};
+    if (c->team == 0)
+        v.actions = {{"", "", text("panel_ActivityTXZZ_sweet"), [c] { c->select(1); }},
+                     {"", "", text("panel_ActivityTXZZ_salty"), [c] { c->select(2); }}};
+    v.actions.push_back({"", "", text("panel_ActivityTXZZ_tasks"), [c] { c->getTaskInfo(); }});
+    return v;
+}
+
+void ActivityTXZZTaskPanel::showAwards() {
+    ifOpen([](ActivityTXZZTaskPanel& p) {
+        const auto* c = ActivityTXZZSystem::find();
+        p.award = c ? guildDrops(c->dropList) : std::string();
+        p.redraw();
+    });
+}
+
+GuildEventView ActivityTXZZTaskPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_ActivityTXZZ_tasks");
+    auto* c = ActivityTXZZSystem::find();
+    if (!c) return v;
+    v.lines = {text("panel_ActivityTXZZ_score") + " " + guildNum(c->score), award};
+    for (const auto& [id, t] : c->scoreList) {
+        const auto row = lanternfestivalDataLib::getItemById(id);
+        v.rows.push_back({row ? row->desc : guildNum(id),
+                          guildNum(t.score) + " / " + guildNum(row ? row->scoremax : 0), "", nullptr});
+    }
+    for (const auto& [id, a] : c->awardList) {
+        const auto row = lanternfestivalawardDataLib::getItemById(id);
+        const int need = row ? row->score : 0;
+        const bool ready = !a.received && c->score >= need;
+        v.rows.push_back({text("panel_ActivityTXZZ_award") + " " + guildNum(need),
+                          a.received ? text("panel_ActivityTXZZ_claimed") : "", ready ? text("panel_ActivityTXZZ_claim") : "",
+                          [c, id] { c->getAward(id); }});
+    }
+    return v;
+}
+
+// ---- guild donation reward
+
+void ActivityZZCCPanel::ShowItem() {
+    ifOpen([](ActivityZZCCPanel& p) {
+        p.shownItem = text("panel_zzcc_taken");
+        p.redraw();
+    });
+}
+
+GuildEventView ActivityZZCCPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_zzcc_title");
+    auto* c = ActivityZZCCSystem::find();
+    if (!c || !c->pkgData.has()) return v;
+    const auto& d = *c->pkgData;
+    v.lines = {text("panel_zzcc_today") + " " + guildNum(d.today_donate()), shownItem};
+    if (d.rewarded() == 0)
+        v.actions = {{"", "", text("panel_zzcc_claim"), [c] { c->GetGift(); }}};
+    else
+        v.lines.push_back(text("panel_zzcc_taken"));
+    return v;
+}
+
+// ---- world cup
+
+// Per match: the score and a cheer for the home side while none is given,
+// or the cheer's reward once the match is decided.
+GuildEventView WorldCupPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_ActivitrSJB_title");
+    auto* c = ActivitySJBSystem::find();
+    if (!c) return v;
+    if (c->all_data.has())
+        v.lines = {text("panel_ActivitrSJB_score") + " " + guildNum(c->all_data->world_cup_data().score())};
+    for (int i = 1; i <= ActivitySJBSystem::kMatches; ++i) {
+        const auto& m = c->matchData[static_cast<std::size_t>(i)];
+        if (!m) continue;
+        const int match = m->match_id();
+        GuildEventRow row{m->home_team() + " - " + m->visiting_team(),
+                          guildNum(m->home_team_score()) + " : " + guildNum(m->visiting_team_score()), "", nullptr};
+        if (m->cheer_team() == 0) {
+            row.action = text("panel_ActivitrSJB_cheer");
+            row.tap = [c, match] { c->send(1, match, 1); };
+        } else if (m->win_team() != 0 && !m->cheer_reward_hasbeenget()) {
+            row.action = text("panel_ActivitrSJB_take");
+            row.tap = [c, match] { c->send(3, match); };
+        }
+        v.rows.push_back(std::move(row));
+    }
+    v.actions = {{"", "", text("panel_ActivitrSJB_reward"), [] { WorldCuP_RewardPanel::new_(); }}};
+    return v;
+}
+
+GuildEventView WorldCuP_RewardPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_ActivitrSJB_reward");
+    auto* c = ActivitySJBSystem::find();
+    if (!c || !c->all_data.has()) return v;
+    for (const auto& it : c->all_data->world_cup_data().item_data())
+        v.rows.push_back({guildNum(it.id()), guildNum(it.buy_times()), "", nullptr});
+    return v;
+}
+
+}  // namespace kh

@@ -1,0 +1,266 @@
+// The military goods twins: the data reply is kept and opens the screen once
+// the catalogue asked for it, action replies patch the kept data, the four
+// red-dot flags follow the data, and the rewards and failure texts per
+// action. The Riraru twin runs the same logic on its own messages.
+
+#include <gtest/gtest.h>
+
+#include "EventGoodsWorld.h"
+
+namespace kh::test {
+namespace {
+
+const char* const kGoodsData =
+    "result: 0 rechargetotal: 100 rechargedata { id: 1 state: 1 } rechargedata { id: 2 state: 0 } "
+    "challengedata { id: 1 state: 0 } discountdata { id: 1 count: 2 } discountdata { id: 2 count: 0 } "
+    "exchangedata { id: 1 count: 0 } itmeid1: 9001 itmenum1: 5 itmeid2: 9002 itmenum2: 6";
+
+class EventGoodsMilitary : public ::testing::Test {
+protected:
+    void SetUp() override { w.switches({{77, "1"}, {98, ""}}); }
+    JZZBSystem& jzzb() { return JZZBSystem::instance(); }
+    EventGoodsWorld w;
+};
+
+TEST_F(EventGoodsMilitary, TheCatalogueTapAsksForTheDataAndTheReplyOpensTheScreen) {
+    ASSERT_TRUE(EventCatalogue::instance().open(77));
+    EXPECT_EQ(w.sentCount("DceMilitaryGoodsData"), 1);
+    EXPECT_TRUE(w.waiting());
+    w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
+    EXPECT_FALSE(w.waiting());
+    ASSERT_TRUE(ActivityJZZBPanel::isOpen());
+    ASSERT_NE(jzzb().pkgData(), nullptr);
+    EXPECT_EQ(jzzb().pkgData()->itmenum2(), 6);
+    // The first page lists the recharge rows with the claimable one live.
+    const auto rows = ActivityJZZBPanel::panel()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].live);
+    EXPECT_FALSE(rows[1].live);
+}
+
+TEST_F(EventGoodsMilitary, ADataReplyWithoutTheCatalogueTapOnlyKeepsTheData) {
+    w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
+    EXPECT_FALSE(ActivityJZZBPanel::isOpen());
+    EXPECT_NE(jzzb().pkgData(), nullptr);
+}
+
+TEST_F(EventGoodsMilitary, FailedRepliesShowTheirTextAndKeepTheData) {
+    struct Case {
+        bool action;
+        int result;
+        const char* text;
+    };
+    for (const Case c : {Case{false, 1, "JZZB_ac_wind_4"}, Case{false, 5, "JZZB_ac_wind_1"}, Case{true, 1, "JZZB_ac_wind_1"},
+                         Case{true, 3, "JZZB_ac_wind_3"}, Case{true, 4, "JZZB_ac_wind_4"}, Case{true, 9, "JZZB_ac_wind_1"}}) {
+        SCOPED_TRACE(c.text + std::string(" ") + std::to_string(c.result));
+        jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
+        const auto before = w.toasts().size();
+        w.clearSent();
+        if (c.action)
+            w.deliverText<msg::DseMilitaryGoodsAction>("actiontype: 0 id: 1 result: " + std::to_string(c.result));
+        else
+            w.deliverText<msg::DseMilitaryGoodsData>("result: " + std::to_string(c.result));
+        ASSERT_GT(w.toasts().size(), before);
+        EXPECT_EQ(w.toasts().back(), c.text);
+        EXPECT_EQ(jzzb().pkgData()->rechargedata(0).state(), 1);
+        EXPECT_EQ(jzzb().pkgData()->itmenum1(), 5);
+        EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
+    }
+}
+
+TEST_F(EventGoodsMilitary, AnActionReplyPatchesItsRowAndShowsItsReward) {
+    struct Case {
+        const char* reply;
+        std::function<void(const msg::DseMilitaryGoodsData&)> check;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"actiontype: 0 id: 1 itmenum1: 7 itmenum2: 8",
+         [](const msg::DseMilitaryGoodsData& d) {
+             EXPECT_EQ(d.rechargedata(0).state(), 2);
+             EXPECT_EQ(d.itmenum1(), 7);
+             EXPECT_EQ(d.itmenum2(), 8);
+         },
+         "ActivityShowPanel.new(335, 501, 1)"},
+        {"actiontype: 1 id: 1 itmenum1: 4 itmenum2: 4",
+         [](const msg::DseMilitaryGoodsData& d) { EXPECT_EQ(d.challengedata(0).state(), 2); },
+         "ActivityShowPanel.new(335, 511, 1)"},
+        {"actiontype: 2 id: 1 count: 1 itmenum1: 99",
+         [](const msg::DseMilitaryGoodsData& d) {
+             EXPECT_EQ(d.discountdata(0).count(), 1);
+             EXPECT_EQ(d.itmenum1(), 5);  // a purchase does not touch the tokens
+         },
+         "ActivityShowPanel.new(335, 521, 1)"},
+        // An id that matches no row changes no row, but the tokens are still taken.
+        {"actiontype: 0 id: 9 itmenum1: 1 itmenum2: 2",
+         [](const msg::DseMilitaryGoodsData& d) {
+             EXPECT_EQ(d.rechargedata(0).state(), 1);
+             EXPECT_EQ(d.itmenum1(), 1);
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
+        w.clearSent();
+        w.deliverText<msg::DseMilitaryGoodsAction>(std::string("result: 0 ") + c.reply);
+        c.check(*jzzb().pkgData());
+        if (c.shown)
+            EXPECT_TRUE(w.calls().has(c.shown)) << ::testing::PrintToString(w.calls().calls());
+        else
+            EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
+    }
+}
+
+// The exchange shows the row's item times the count the server exchanged, not the count asked for.
+TEST_F(EventGoodsMilitary, AnExchangeShowsTheRepliedTimes) {
+    jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
+    jzzb().GetGift(3, 1, 5);
+    EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().times(), 5);
+    w.clearSent();
+    w.deliverText<msg::DseMilitaryGoodsAction>("result: 0 actiontype: 3 id: 1 count: 3 times: 3 itmenum1: 2 itmenum2: 3");
+    EXPECT_EQ(jzzb().pkgData()->exchangedata(0).count(), 3);
+    EXPECT_EQ(jzzb().pkgData()->itmenum1(), 2);
+    ASSERT_EQ(w.calls().count("BagChestOpenPanel.open"), 1);
+}
+
+TEST_F(EventGoodsMilitary, ActionRepliesBeforeTheFirstDataChangeNothing) {
+    w.deliverText<msg::DseMilitaryGoodsAction>("result: 0 actiontype: 0 id: 1");
+    EXPECT_EQ(jzzb().pkgData(), nullptr);
+    EXPECT_TRUE(jzzb().flag_1 && jzzb().flag_2 && jzzb().flag_3 && jzzb().flag_4);
+}
+
+TEST_F(EventGoodsMilitary, TheFlagsFollowTheData) {
+    jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
+    EXPECT_TRUE(jzzb().flag_1);
+    EXPECT_FALSE(jzzb().flag_2);
+    EXPECT_TRUE(jzzb().flag_3);
+    // The last discounted good bought: the sale flag goes off.
+    jzzb().ResetData(w.parse<msg::DseMilitaryGoodsAction>("actiontype: 2 id: 1 count: 0"));
+    EXPECT_FALSE(jzzb().flag_3);
+    jzzb().ResetData(w.parse<msg::DseMilitaryGoodsAction>("actiontype: 0 id: 1"));
+    EXPECT_FALSE(jzzb().flag_1);
+}
+
+// A sell-out used to hide the sale flag for the rest of the process; a later
+// data reply with stock lights it again.
+TEST_F(EventGoodsMilitary, TheSaleFlagComesBackWhenLaterDataShowsStock) {
+    jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>("discountdata { id: 1 count: 0 }"));
+    EXPECT_FALSE(jzzb().flag_3);
+    jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>("discountdata { id: 1 count: 0 } discountdata { id: 2 count: 4 }"));
+    EXPECT_TRUE(jzzb().flag_3);
+}
+
+TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
+    struct Case {
+        bool open;
+        bool f1, f2, f3, f4;
+        bool dot;
+    };
+    for (const Case c : {Case{true, false, false, false, true, true}, Case{true, false, false, false, false, false},
+                         Case{true, true, false, false, false, true}, Case{false, true, true, true, true, false}}) {
+        w.models[77]->on = c.open;
+        jzzb().flag_1 = c.f1;
+        jzzb().flag_2 = c.f2;
+        jzzb().flag_3 = c.f3;
+        jzzb().flag_4 = c.f4;
+        w.clearSent();
+        ports::events().JZZBSystem.UpdateRedFlag();
+        EXPECT_TRUE(w.calls().has(std::string("YYActivitySystem.JZZBFlag(") + (c.dot ? "true" : "false") + ")"))
+            << ::testing::PrintToString(w.calls().calls());
+    }
+}
+
+TEST_F(EventGoodsMilitary, TheTipsReplyOnlyEverLightsTheDot) {
+    w.deliverText<msg::DseMilitaryGoodsTips>("rewardtips: false");
+    EXPECT_FALSE(w.calls().has("YYActivitySystem.JZZBFlag"));
+    w.deliverText<msg::DseMilitaryGoodsTips>("rewardtips: true");
+    EXPECT_TRUE(w.calls().has("YYActivitySystem.JZZBFlag(true)"));
+}
+
+TEST_F(EventGoodsMilitary, TheTwinsNameTheirEntriesAndPages) {
+    auto& r = RiraruJZZBSystem::instance();
+    // The switch row's localised columns (title, page labels) are texts by the row's keys.
+    w.text("Config_MilitarygoodsSwitch_8_1", "Spring goods");
+    w.text("Config_MilitarygoodsSwitch_10_1", "Challenge");
+    w.text("Config_MilitarygoodsSwitch_12_1", "Exchange");
+    EXPECT_EQ(jzzb().getTitleStr(), "Spring goods");
+    EXPECT_EQ(jzzb().getUIPushButtonNORMALIMG(), "jzzb_entry.png");
+    EXPECT_EQ(jzzb().getACPanelButtonPRESSEDIMG(), "tab_light.png");
+    EXPECT_EQ(jzzb().getBtnStrByid(2), "Challenge");
+    EXPECT_EQ(jzzb().getBtnStrByid(7), "Exchange");
+    EXPECT_EQ(r.getUIPushButtonNORMALIMG(), "legion_packs.png");
+    EXPECT_EQ(r.getBtnStrByid(1), "panel_activity_riraru_jzzb_btn_1");
+    EXPECT_EQ(r.getBtnStrByid(0), "JZZB_ac_btn_4");
+    // Without the edition's row the normal world's names are empty.
+    w.switches({{77, "7"}});
+    EXPECT_EQ(jzzb().getTitleStr(), "");
+    const auto face = ports::events().ActivityEventOpener.face(77);
+    ASSERT_TRUE(face.has_value());
+    EXPECT_EQ(face->name, "");
+}
+
+TEST_F(EventGoodsMilitary, TheRiraruTwinRunsOnItsOwnMessagesAndScreen) {
+    ASSERT_TRUE(EventCatalogue::instance().open(98));
+    EXPECT_EQ(w.sentCount("DceSndWorldMilitaryGoodsData"), 1);
+    w.deliverText<msg::DseSndWorldMilitaryGoodsData>(kGoodsData);
+    EXPECT_TRUE(ActivityRiraruJZZBPanel::isOpen());
+    EXPECT_FALSE(ActivityJZZBPanel::isOpen());
+    EXPECT_EQ(JZZBSystem::instance().pkgData(), nullptr);
+    w.clearSent();
+    w.deliverText<msg::DseSndWorldMilitaryGoodsAction>("result: 0 actiontype: 0 id: 1 itmenum1: 3");
+    EXPECT_EQ(RiraruJZZBSystem::instance().pkgData()->rechargedata(0).state(), 2);
+    // Its recharge row comes from its own table.
+    EXPECT_TRUE(w.calls().has("ActivityShowPanel.new(335, 601, 1)")) << ::testing::PrintToString(w.calls().calls());
+    w.deliverText<msg::DseSndWorldMilitaryGoodsTips>("rewardtips: true");
+    EXPECT_TRUE(w.calls().has("YYActivitySystem.RiraruJZZBFlag(true)"));
+}
+
+TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
+    EventCatalogue::instance().open(77);
+    w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
+    auto p = ActivityJZZBPanel::panel();
+    ASSERT_NE(p, nullptr);
+    struct Case {
+        int page, type;
+    };
+    for (const Case c : {Case{1, 0}, Case{3, 2}}) {
+        p->showPage(c.page);
+        const auto rows = p->rows();
+        ASSERT_FALSE(rows.empty());
+        w.clearSent();
+        rows[0].tap();
+        ASSERT_EQ(w.sentCount("DceMilitaryGoodsAction"), 1);
+        EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().actiontype(), c.type);
+        EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().id(), 1);
+    }
+}
+
+// The exchange asks for a quantity first: up to what the tokens (5 and 6 at
+// one each) and the row's limit of 10 allow.
+TEST_F(EventGoodsMilitary, TheExchangeDialogStepsWithinTheTokensHeld) {
+    EventCatalogue::instance().open(77);
+    w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
+    auto p = ActivityJZZBPanel::panel();
+    p->showPage(4);
+    w.clearSent();
+    p->rows()[0].tap();
+    EXPECT_EQ(w.sentCount("DceMilitaryGoodsAction"), 0);
+    auto alert = ActivityJZZBExchangeAlert::panel();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->maxCount(), 5);
+    alert->step(10);
+    EXPECT_EQ(alert->quantity, 5);
+    alert->step(-1);
+    alert->step(-10);
+    EXPECT_EQ(alert->quantity, 1);
+    alert->step(2);
+    alert->exchange();
+    EXPECT_FALSE(ActivityJZZBExchangeAlert::isOpen());
+    ASSERT_EQ(w.sentCount("DceMilitaryGoodsAction"), 1);
+    EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().actiontype(), 3);
+    EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().times(), 3);
+}
+
+}  // namespace
+}  // namespace kh::test

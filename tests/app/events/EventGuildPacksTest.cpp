@@ -1,0 +1,148 @@
+// The guild pack, the limit challenge and the plane fly, headless: each entry
+// asks for its info and the reply opens the screen once (the pack and the
+// challenge only when the entry asked); claims redraw and name their result;
+// failures show their texts and keep what was stored.
+
+#include "EventGuildWorld.h"
+#include "app/events/ActivityJTLBSystem.h"
+#include "app/events/ActivityJXTZSystem.h"
+#include "app/events/ActivityLYZZSystem.h"
+#include "app/ports/Events.h"
+#include "platform/KeyValueStore.h"
+
+namespace kh::test {
+namespace {
+
+TEST(EventGuildPack, TheEntryOpensThePacksAndAClaimComesBackTaken) {
+    EventGuildWorld w;
+    ports::events().ActivityEventOpener.open(ActivityJTLBSystem::kId);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildPackOp"});
+    EXPECT_TRUE(w.framed()) << "the pack's opener shows the frame itself";
+    w.answerSent();
+    EXPECT_FALSE(w.framed());
+    auto p = ActivityJTLBPanel::panel();
+    ASSERT_TRUE(p);
+    auto& c = ActivityJTLBSystem::instance();
+    EXPECT_TRUE(c.isBuy(2));
+    EXPECT_TRUE(c.isLingQu(1));
+    EXPECT_FALSE(c.isLingQu(2));
+    ASSERT_EQ(p->shown().rows.size(), 3u);
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "pack 1 is taken";
+    c.GetGift(2);
+    w.answerSent();
+    EXPECT_TRUE(c.isLingQu(2));
+    EXPECT_TRUE(w.toasted("panel_jtlb_com_5"));
+    EXPECT_TRUE(p->shown().rows[1].action.empty());
+}
+
+TEST(EventGuildPack, AnInfoReplyNotAskedForRefreshesAndAFailureKeepsThePacks) {
+    EventGuildWorld w;
+    w.deliver<msg::DseGuildPackOp>("op_type: 0 res: 0 buy_list: [4]");
+    EXPECT_FALSE(ActivityJTLBPanel::isOpen());
+    EXPECT_TRUE(ActivityJTLBSystem::instance().isBuy(4));
+    w.deliver<msg::DseGuildPackOp>("op_type: 1 res: 2 buy_list: [9]");
+    EXPECT_TRUE(ActivityJTLBSystem::instance().isBuy(4));
+    EXPECT_FALSE(ActivityJTLBSystem::instance().isBuy(9));
+    EXPECT_FALSE(w.toasted("panel_jtlb_com_5"));
+}
+
+TEST(EventGuildLimitChallenge, TheEntryOpensTheDaysAndMarksTodaySeen) {
+    EventGuildWorld w;
+    const std::string key = ActivityJXTZSystem::dayKey();
+    EXPECT_NE(key.find("30001"), std::string::npos);
+    EXPECT_EQ(key.substr(key.size() - 4), "JXTZ");
+    ports::events().ActivityEventOpener.open(ActivityJXTZSystem::kId);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLimitChallenge"});
+    w.answerSent();
+    auto p = ActivityJXTZPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(ActivityJXTZSystem::instance().pkgData.size(), 2u);
+    EXPECT_FALSE(platform::KeyValueStore::instance().getStringForKey(key).empty()) << "today is seen";
+    // Day 1: its login (taken), a task and a recharge reward; day 2: its login and an offer.
+    ASSERT_EQ(p->shown().rows.size(), 5u);
+    const auto claimOf = [&p](std::size_t row) {
+        EXPECT_FALSE(p->shown().rows[row].action.empty()) << row;
+        if (!p->shown().rows[row].action.empty()) p->shown().rows[row].tap();
+    };
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "day 1's login reward is taken";
+    struct Case {
+        std::size_t row;
+        int opcode, day, id;
+    };
+    const Case cases[] = {{3, 2, 2, 0}, {1, 3, 1, 101}, {4, 4, 2, 3001}, {2, 5, 1, 501}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opcode);
+        claimOf(c.row);
+        const auto& q = w.last<msg::DceLimitChallenge>();
+        EXPECT_EQ(q.opcode(), c.opcode);
+        EXPECT_EQ(q.daynum(), c.day);
+        EXPECT_EQ(q.reward_task_id(), c.id);
+        w.answerSent();
+        EXPECT_TRUE(p->shown().rows[c.row].action.empty()) << "taken: no button left";
+    }
+    const auto& days = ActivityJXTZSystem::instance().pkgData;
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_TRUE(days[1].hasbeengetloginreward());
+    EXPECT_TRUE(days[0].day_taskdata(0).taskdata(0).hasbeenget());
+    EXPECT_EQ(days[1].specialofferdata(0).times(), 0);
+    EXPECT_TRUE(days[0].daily_recharge_data(0).hasbeenget());
+
+    // A second claim of a taken reward: the server's code 3 and its text.
+    ActivityJXTZSystem::instance().getAward(3, 1, 101);
+    w.answerSent();
+    EXPECT_TRUE(w.toasted("ActivityJXTZPanel_wind_3"));
+}
+
+TEST(EventGuildLimitChallenge, ErrorCodesShowTheirTextsAndAFailedInfoLeavesTheScreenAsked) {
+    struct Case {
+        int code;
+        std::string key;
+    };
+    const Case cases[] = {{1, "ActivityJXTZPanel_wind_1"}, {5, "ActivityJXTZPanel_wind_5"}};
+    for (const auto& c : cases) {
+        EventGuildWorld w;
+        w.deliver<msg::DseLimitChallenge>("opcode: 3 ErrorCode: " + std::to_string(c.code));
+        EXPECT_TRUE(w.toasted(c.key)) << c.code;
+    }
+    {
+        EventGuildWorld w;
+        w.deliver<msg::DseLimitChallenge>("opcode: 9 ErrorCode: 3");
+        EXPECT_TRUE(w.toasts().empty()) << "an unknown opcode shows nothing";
+    }
+    EventGuildWorld w;
+    w.text("panel_ActivityAtlanticeBattle_wind_100", "Failed (#0#)");
+    ActivityJXTZSystem::instance().open();
+    w.deliver<msg::DseLimitChallenge>("opcode: 1 ErrorCode: 7");
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), "Failed (7)");
+    EXPECT_FALSE(ActivityJXTZPanel::isOpen());
+    w.deliver<msg::DseLimitChallenge>("opcode: 1 ErrorCode: 0 data { daynum: 1 }");
+    EXPECT_TRUE(ActivityJXTZPanel::isOpen()) << "the next good info reply opens the screen";
+}
+
+TEST(EventGuildPlaneFly, TheInfoOpensOnceAndTheReceiptIsNamedOnlyWhenGiven) {
+    EventGuildWorld w;
+    ports::events().ActivityEventOpener.open(ActivityLYZZSystem::kId);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceAirPlaneFly"});
+    w.answerSent();
+    ASSERT_TRUE(ActivityLYZZPanel::isOpen());
+    auto& c = ActivityLYZZSystem::instance();
+    EXPECT_TRUE(c.isRecharged);
+    EXPECT_EQ(c.getGem(), 300);
+    const auto panels = BasePanel::getPanelCount();
+    w.deliver<msg::DseAirPlaneFly>("op_type: 0 res: 0 recharge: false");
+    EXPECT_EQ(BasePanel::getPanelCount(), panels);
+    EXPECT_FALSE(c.isRecharged);
+
+    w.deliver<msg::DseAirPlaneFly>("op_type: 1 res: 0 recharge: true award: false");
+    EXPECT_FALSE(w.toasted("panel_Activity_lyzz_desc_5")) << "nothing received: no toast";
+    w.deliver<msg::DseAirPlaneFly>("op_type: 1 res: 0 recharge: true award: true");
+    EXPECT_TRUE(w.toasted("panel_Activity_lyzz_desc_5"));
+    EXPECT_TRUE(c.isReceived);
+    w.deliver<msg::DseAirPlaneFly>("op_type: 1 res: 2 award: false");
+    EXPECT_TRUE(w.toasted("panel_plane_desc_err"));
+    EXPECT_TRUE(c.isReceived) << "a failure keeps the state";
+}
+
+}  // namespace
+}  // namespace kh::test

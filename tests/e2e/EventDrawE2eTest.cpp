@@ -1,0 +1,91 @@
+// The lucky goddess end to end against the devserver's standard world,
+// headless, from the home port by real taps: the activity bar's lucky
+// goddess entry opens the draw screen with the server's prize pool and the
+// bag's goddess tokens; a single draw spends a token and shows the prize the
+// world's scripted list gives; nothing is left waiting: no loading frame, no touch lock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/activities/ActivityBar.h"
+#include "app/events/LuckGirlSystem.h"
+#include "app/events/screens/EventDrawScreens.h"
+#include "app/home/BaseUI.h"
+#include "app/kit/BasePanel.h"
+
+using namespace kh;
+using nlohmann::json;
+
+TEST(EventDrawE2e, TheLuckyGoddessEntryOpensTheDrawAndADrawShowsTheScriptedPrize) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    // The account's schedule: the lucky goddess alone, so its entry is on the
+    // bar's first page; the scripted list gives a gold prize first.
+    auto world = devserver::standardWorld();
+    json rows = json::array();
+    for (const auto& r : world["state"]["switches"]["rows"])
+        if (r.value("id", 0) == 16) rows.push_back(r);
+    ASSERT_EQ(rows.size(), 1u) << "the world lists the lucky goddess";
+    world["state"]["switches"]["rows"] = rows;
+    world["state"]["events"]["drawScript"] = json::array({{{"type", 3}, {"id", 0}, {"count", 7777}}});
+    // Two free goddess tokens and a paid one in the bag.
+    world["state"]["bag"]["items"].push_back({{"id", 2101}, {"count", 2}});
+    world["state"]["bag"]["items"].push_back({{"id", 2102}, {"count", 1}});
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
+
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+
+    // The bar button unfolds the bar; the lucky goddess entry opens its screen.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn"))) << w.status();
+    auto& st = BaseUIState::instance();
+    auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 16) != st.limitOpenList.end(); };
+    ASSERT_TRUE(w.runUntil(listed, 10)) << w.status();
+    w.advance(1.1);
+    ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
+    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 16) - st.limitOpenList.begin();
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+    ASSERT_NE(item, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(item->findPath("btn").get())) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return LuckGirlPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = LuckGirlPanel::panel();
+    EXPECT_EQ(p->pool, 12000);
+    ASSERT_TRUE(w.runUntil([] { return LuckGirlSystem::getNvShenLingCount() == 3; }, 10)) << "the bag's tokens arrived";
+
+    // A single draw: one token spent, the scripted prize shown.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->node("btn_one/btn_red"))) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return LuckGirlResultPanel::isOpen(); }, 10)) << w.status();
+    auto result = LuckGirlResultPanel::panel();
+    ASSERT_EQ(result->lines.size(), 1u);
+    EXPECT_NE(result->lines.front().find("7777"), std::string::npos) << result->lines.front();
+    EXPECT_EQ(test::received(control, "DceLuckyGoddnessForCharge").size(), 1u);
+    ASSERT_TRUE(w.runUntil([] { return LuckGirlSystem::getNvShenLingCount() == 2; }, 10)) << "the bag follows the draw";
+    ASSERT_TRUE(w.runUntil([&p] { return p->pool == 12010; }, 10)) << "the pool is asked for again";
+
+    // The result's OK, then the screen's close: nothing is left waiting.
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(result->node("btn_ok/btn_red"))) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !LuckGirlResultPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close"))) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !LuckGirlPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}

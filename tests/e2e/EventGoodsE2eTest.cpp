@@ -1,0 +1,114 @@
+// The military goods event end to end against the devserver's standard
+// world, headless: from the home port the activity bar lists the event; its
+// entry opens the event screen on the recharge rewards; the ready reward is
+// claimed, the server keeps the claim, the screen shows it claimed and what
+// it gave is shown. A refused purchase (the server's code 4) shows its text
+// and changes nothing. Nothing waits afterwards: no loading frame, no touch lock.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/base/SceneSystem.h"
+#include "app/events/JZZBSystem.h"
+#include "app/events/screens/GoodsScreens.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct GoodsRun {
+    GoodsRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // From the home port: unfolds the activity bar and taps the military
+    // goods entry; the event screen once it is up and nothing waits.
+    std::shared_ptr<ActivityJZZBPanel> openMilitaryGoods() {
+        if (!atHome() || !enterMilitaryGoods()) return nullptr;
+        return ActivityJZZBPanel::panel();
+    }
+    bool enterMilitaryGoods() {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        auto& st = BaseUIState::instance();
+        const auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 77) != st.limitOpenList.end(); };
+        if (!world.runUntil(listed, 10)) return false;
+        world.advance(1.1);
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 77) - st.limitOpenList.begin();
+        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
+        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        if (!item) return false;
+        world.advance(0.1);
+        if (!press(item->findPath("btn").get())) return false;
+        return world.runUntil([] { return ActivityJZZBPanel::isOpen(); }, 10) &&
+               world.runUntil([] { return test::settled(); }, 10);
+    }
+    nlohmann::json serverGoods() {
+        auto r = control.Get("/control/state?uid=10001");
+        const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        return s.is_object() && s.contains("events") && s["events"].contains("jzzb") ? s["events"]["jzzb"] : nlohmann::json();
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(EventGoodsE2e, TheBarEntryOpensMilitaryGoodsAndTheReadyRewardIsClaimed) {
+    GoodsRun run;
+    auto& w = run.world;
+    auto panel = run.openMilitaryGoods();
+    ASSERT_TRUE(panel) << w.status();
+    ASSERT_FALSE(panel->rows().empty());
+    ASSERT_TRUE(panel->rows()[0].live) << "the first recharge reward is ready";
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(panel->rowButton(1)));
+    ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << "the claim shows what it gave";
+    ASSERT_TRUE(w.runUntil([&] { return !panel->rows()[0].live; }, 10)) << "the screen shows the reward claimed";
+    const auto goods = run.serverGoods();
+    ASSERT_TRUE(goods.contains("rechargedata")) << goods.dump();
+    EXPECT_EQ(goods["rechargedata"][0].value("state", 0), 2);
+    EXPECT_EQ(test::received(run.control, "DceMilitaryGoodsAction").size(), 1u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*ActivityShowPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityShowPanel::isOpen(); }, 5));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventGoodsE2e, ARefusedPurchaseShowsItsTextAndChangesNothing) {
+    GoodsRun run;
+    auto& w = run.world;
+    auto panel = run.openMilitaryGoods();
+    ASSERT_TRUE(panel) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "tab_3/btn")));
+    ASSERT_EQ(panel->page(), 3);
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceMilitaryGoodsAction&code=4"));
+    w.advance(0.1);
+    ASSERT_TRUE(press(panel->rowButton(1)));
+    const std::string refused = Config_LocaleText::instance().lang("JZZB_ac_wind_4");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
+    EXPECT_FALSE(ActivityShowPanel::isOpen());
+    EXPECT_EQ(run.serverGoods()["discountdata"][0].value("count", 0), 3);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}

@@ -1,0 +1,109 @@
+// The flower giving end to end against the devserver's standard world,
+// headless: from the home port the activity bar's flower entry opens the
+// flower screen on the server's free givings and ranking; a giving scores,
+// names the gold it brought and shows its drops; a refused giving (the
+// server's code 2) shows its text and scores nothing. Nothing waits
+// afterwards: no loading frame, no touch lock.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/events/ActivityGHSYSystem.h"
+#include "app/events/screens/GuildEventScreens.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+namespace {
+
+struct FlowerRun {
+    FlowerRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Unfolds the activity bar and taps the flower giving's entry.
+    bool openFlowers() {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        auto& st = BaseUIState::instance();
+        const auto listed = [&st] {
+            return std::ranges::find(st.limitOpenList, ActivityGHSYSystem::kId) != st.limitOpenList.end();
+        };
+        if (!world.runUntil(listed, 10)) return false;
+        world.advance(1.1);
+        const auto at = std::ranges::find(st.limitOpenList, ActivityGHSYSystem::kId) - st.limitOpenList.begin();
+        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
+        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        world.advance(0.1);
+        if (!item || !test::press(item->findPath("btn").get())) return false;
+        return world.runUntil([] { return ActivityGHSYPanel::isOpen(); }, 10) &&
+               world.runUntil([] { return test::settled(); }, 10);
+    }
+    // From the home port to the open flower screen; nullptr when a step fails.
+    std::shared_ptr<ActivityGHSYPanel> openedFromHome() {
+        if (!atHome() || !openFlowers()) return nullptr;
+        return ActivityGHSYPanel::panel();
+    }
+    long long serverScore() {
+        auto r = control.Get("/control/state?uid=10001");
+        const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        return s.is_object() && s.contains("events") ? s["events"]["flowers"].value("score", -1LL) : -1;
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(EventGuildE2e, TheFlowerEntryOpensTheFlowersAndAGivingScores) {
+    FlowerRun run;
+    auto& w = run.world;
+    auto panel = run.openedFromHome();
+    ASSERT_TRUE(panel) << w.status();
+    EXPECT_EQ(ActivityGHSYSystem::instance().freeTimes, 3);
+    EXPECT_EQ(panel->shown().rows.size(), 3u) << "the ranking";
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(panel->actionButton(1))) << "give one";
+    ASSERT_TRUE(w.runUntil([] { return ActivityGHSYSystem::instance().score == 10; }, 10)) << w.status();
+    EXPECT_EQ(run.serverScore(), 10);
+    EXPECT_EQ(ActivityGHSYSystem::instance().freeTimes, 2);
+    EXPECT_TRUE(test::toasted(Config_LocaleText::instance().lang("panel_ActivityGHSY_getGold", {500LL})));
+    EXPECT_FALSE(panel->award.empty()) << "the drops of the giving";
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*panel, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityGHSYPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventGuildE2e, ARefusedGivingShowsItsTextAndScoresNothing) {
+    FlowerRun run;
+    auto& w = run.world;
+    auto panel = run.openedFromHome();
+    ASSERT_TRUE(panel) << w.status();
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceShineTimesAction&code=2"));
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(panel->actionButton(2))) << "give ten";
+    const std::string refused = Config_LocaleText::instance().lang("panel_ActivityZDYZ_error3");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
+    EXPECT_EQ(ActivityGHSYSystem::instance().score, 0);
+    EXPECT_EQ(run.serverScore(), 0);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}

@@ -1,0 +1,118 @@
+// Plunder end to end against the devserver's standard world, headless: from
+// the home port's PvP button to the combat-mode hub, its plunder card to the
+// piece list, a missing piece's targets, one fight replayed in the battle
+// scene and back on the piece list with the piece won, then ten fights in a
+// row and their result; nothing left waiting.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/PlunderSystem.h"
+#include "app/contests/screens/PlunderScreens.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseUI.h"
+#include "app/kit/LayoutRowList.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct PlunderRun {
+    PlunderRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    nlohmann::json state() {
+        auto got = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+        return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json();
+    }
+    long long held(const char* piece) {
+        auto s = state();
+        return s["plunder"]["parts"].value(piece, 0LL);
+    }
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+// The button at `path` of the list row shown for record `index` (0-based; rows count from 1).
+engine::Node* rowButton(List* list, int index, const std::string& path) {
+    if (list == nullptr) return nullptr;
+    for (const auto& d : list->getDisplayItems())
+        if (d.index == index + 1)
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath(path).get();
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
+    PlunderRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    test::playerAtLevel(run.control, 20);
+
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/plunder/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return PlunderPanel::isOpen(); }, 10)) << w.status();
+    w.advance(0.6);
+
+    auto pieces = PlunderPanel::panel();
+    int missing = -1;
+    for (std::size_t i = 0; i < pieces->rows().size(); ++i)
+        if (pieces->rows()[i].firstMissing == 1010102) missing = static_cast<int>(i);
+    ASSERT_GE(missing, 0) << "the second part set lacks its piece";
+    ASSERT_TRUE(press(rowButton(pieces->rowList(), missing, "btn_plunder/btn")));
+    ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
+    w.advance(0.6);
+    ASSERT_TRUE(press(rowButton(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn")));
+
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && PlunderPanel::isOpen(); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
+    EXPECT_EQ(run.held("1010102"), 1) << "the won fight brought the piece";
+
+    // Ten in a row against the same piece's targets.
+    pieces = PlunderPanel::panel();
+    w.advance(0.6);
+    missing = -1;
+    for (std::size_t i = 0; i < pieces->rows().size(); ++i)
+        if (pieces->rows()[i].setId == 10102) missing = static_cast<int>(i);
+    ASSERT_GE(missing, 0);
+    PlunderSystem::instance().GetRobberyList(1010102);
+    ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
+    w.advance(0.6);
+    ASSERT_TRUE(press(rowButton(PlunderFightPanel::panel()->rowList(), 1, "btn_ten/btn")));
+    ASSERT_TRUE(w.runUntil([] { return PlunderOpenTen::isOpen(); }, 15)) << w.status();
+    EXPECT_EQ(PlunderOpenTen::panel()->fights(), 10);
+    ASSERT_TRUE(press(PlunderOpenTen::panel()->layout->findPath("btn_ok/btn").get()));
+    ASSERT_TRUE(w.runUntil([] { return !PlunderOpenTen::isOpen(); }, 5));
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
+    EXPECT_EQ(run.held("1010102"), 11);
+}
