@@ -23,9 +23,6 @@ namespace kh {
 
 namespace {
 
-using screenpath::label;
-using screenpath::show;
-using screenpath::text;
 
 long long boardNum(int v) { return static_cast<long long>(v); }
 
@@ -45,7 +42,7 @@ std::string boardCountdown(int switchId) {
     auto rec = mm ? mm->getModelDataByID(switchId) : std::nullopt;
     long long left = rec ? rec->endTime - serverNow() : 0;
     if (left < 0) left = 0;
-    return text("panel_activity_board_time", {left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60});
+    return screenpath::text("panel_activity_board_time", {left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60});
 }
 
 }  // namespace
@@ -56,13 +53,13 @@ std::shared_ptr<MarchGachaPanel> MarchGachaPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    label(root, "txt_title", text("panel_activity_march_gacha"));
-    label(root, "txt_one", text("panel_activity_march_gacha_one"));
-    label(root, "txt_ten", text("panel_activity_march_gacha_ten"));
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_march_gacha"));
+    screenpath::label(root, "txt_one", screenpath::text("panel_activity_march_gacha_one"));
+    screenpath::label(root, "txt_ten", screenpath::text("panel_activity_march_gacha_ten"));
     screenpath::onTap(root, "btn_one", [] { MarchGachaSystem::instance().RequestMarchData(false); });
     screenpath::onTap(root, "btn_ten", [] { MarchGachaSystem::instance().RequestMarchData(true); });
-    label(root, "txt_draw_one", text("panel_activity_march_gacha_draw_one"));
-    label(root, "txt_draw_ten", text("panel_activity_march_gacha_draw_ten"));
+    screenpath::label(root, "txt_draw_one", screenpath::text("panel_activity_march_gacha_draw_one"));
+    screenpath::label(root, "txt_draw_ten", screenpath::text("panel_activity_march_gacha_draw_ten"));
     // The draws go through the shop's blueprint draw, which prices them by the discounts.
     screenpath::onTap(root, "btn_draw_one", [] { ports::services().ShopSystem.marchDraw(false); });
     screenpath::onTap(root, "btn_draw_ten", [] { ports::services().ShopSystem.marchDraw(true); });
@@ -76,18 +73,18 @@ void MarchGachaPanel::redraw() {
     auto* m = MarchGachaSystem::find();
     if (!m) return;
     auto* root = layout.get();
-    label(root, "txt_time", boardCountdown(MarchGachaSystem::kSwitch));
-    label(root, "txt_position", text("panel_activity_march_gacha_position", {boardNum(m->position)}));
-    label(root, "txt_double", text("panel_activity_march_gacha_double", {boardNum(m->doubleleft)}));
+    screenpath::label(root, "txt_time", boardCountdown(MarchGachaSystem::kSwitch));
+    screenpath::label(root, "txt_position", screenpath::text("panel_activity_march_gacha_position", {boardNum(m->position)}));
+    screenpath::label(root, "txt_double", screenpath::text("panel_activity_march_gacha_double", {boardNum(m->doubleleft)}));
     const auto one = board::paraInt(MarchGachaSystem::kSwitch, m->onediscount ? 3 : 1);
     const auto ten = board::paraInt(MarchGachaSystem::kSwitch, m->tendiscount ? 4 : 2);
-    label(root, "txt_price", text("panel_activity_march_gacha_price", {one, ten}));
+    screenpath::label(root, "txt_price", screenpath::text("panel_activity_march_gacha_price", {one, ten}));
     const auto* last = m->cachePkg();
-    if (!last) return label(root, "txt_result", "");
+    if (!last) return screenpath::label(root, "txt_result", "");
     std::vector<msg::DropData> drops(last->droplist().droplist().begin(), last->droplist().droplist().end());
-    label(root, "txt_result",
-          text("panel_activity_march_gacha_result", {boardNum(last->step()), boardNum(last->doublenum())}));
-    label(root, "txt_drops", boardDrops(drops));
+    screenpath::label(root, "txt_result",
+          screenpath::text("panel_activity_march_gacha_result", {boardNum(last->step()), boardNum(last->doublenum())}));
+    screenpath::label(root, "txt_drops", boardDrops(drops));
 }
 
 // ---- dice board ----
@@ -96,9 +93,9 @@ std::shared_ptr<ActivityMonopolyPanel> ActivityMonopolyPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    label(root, "txt_title", text("panel_activity_monopoly_title"));
-    label(root, "txt_roll", text("panel_activity_monopoly_roll"));
-    label(root, "txt_take", text("panel_activity_monopoly_take"));
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_monopoly_title"));
+    screenpath::label(root, "txt_roll", screenpath::text("panel_activity_monopoly_roll"));
+    screenpath::label(root, "txt_take", screenpath::text("panel_activity_monopoly_take"));
     screenpath::onTap(root, "btn_roll", [] {
         auto& m = ActivityMonopolySystem::instance();
         if (!m.IfHaveFreeTimes()) return reply::toast("panel_activity_monopoly_no_dice");
@@ -123,10 +120,10 @@ std::shared_ptr<ActivityMonopolyPanel> ActivityMonopolyPanel::open() {
             auto* m = ActivityMonopolySystem::find();
             if (!m || i < 1 || i > ActivityMonopolySystem::kPlaces) return;
             const auto& place = m->Ranks[static_cast<std::size_t>(i - 1)];
-            label(&row, "txt_position", std::to_string(i));
-            label(&row, "player_name", place.ifEmpty ? text("panel_activity_monopoly_empty") : place.name);
-            label(&row, "count", place.ifEmpty ? "" : std::to_string(place.score));
-            label(&row, "request", "");
+            screenpath::label(&row, "txt_position", std::to_string(i));
+            screenpath::label(&row, "player_name", place.ifEmpty ? screenpath::text("panel_activity_monopoly_empty") : place.name);
+            screenpath::label(&row, "count", place.ifEmpty ? "" : std::to_string(place.score));
+            screenpath::label(&row, "request", "");
         });
     p->redraw();
     return p;
@@ -152,7 +149,7 @@ void ActivityMonopolyPanel::showRoll(const std::vector<int>& dice, bool walk) {
             walked += s;
         }
         if (walk) m.currentPos = (m.currentPos + walked) % ActivityMonopolySystem::kCells;
-        p.lastRoll = text("panel_activity_monopoly_rolled", {steps});
+        p.lastRoll = screenpath::text("panel_activity_monopoly_rolled", {steps});
         p.redraw();
     });
 }
@@ -167,7 +164,7 @@ void ActivityMonopolyPanel::startEightDice() {
 
 void ActivityMonopolyPanel::refreshTime() {
     ifOpen([](ActivityMonopolyPanel& p) {
-        label(p.layout.get(), "txt_time", boardCountdown(ActivityMonopolySystem::kSwitch));
+        screenpath::label(p.layout.get(), "txt_time", boardCountdown(ActivityMonopolySystem::kSwitch));
     });
 }
 
@@ -175,11 +172,11 @@ void ActivityMonopolyPanel::redraw() {
     auto* m = ActivityMonopolySystem::find();
     if (!m) return;
     auto* root = layout.get();
-    label(root, "txt_time", boardCountdown(ActivityMonopolySystem::kSwitch));
-    label(root, "txt_score", text("panel_activity_monopoly_score", {boardNum(m->score), boardNum(m->rank)}));
-    label(root, "txt_circle", text("panel_activity_monopoly_circle", {boardNum(m->circle)}));
-    label(root, "txt_dice", text("panel_activity_monopoly_dice", {boardNum(m->FreeTimes)}));
-    label(root, "txt_steps", lastRoll);
+    screenpath::label(root, "txt_time", boardCountdown(ActivityMonopolySystem::kSwitch));
+    screenpath::label(root, "txt_score", screenpath::text("panel_activity_monopoly_score", {boardNum(m->score), boardNum(m->rank)}));
+    screenpath::label(root, "txt_circle", screenpath::text("panel_activity_monopoly_circle", {boardNum(m->circle)}));
+    screenpath::label(root, "txt_dice", screenpath::text("panel_activity_monopoly_dice", {boardNum(m->FreeTimes)}));
+    screenpath::label(root, "txt_steps", lastRoll);
     std::string gifts;
     for (const auto& g : m->Gifts) {
         msg::DropData d;
@@ -188,19 +185,19 @@ void ActivityMonopolyPanel::redraw() {
         d.set_count(g.count);
         gifts += (gifts.empty() ? "" : ", ") + boardDrops({d});
     }
-    label(root, "txt_gifts", gifts);
+    screenpath::label(root, "txt_gifts", gifts);
     for (int c = 0; c < ActivityMonopolySystem::kCells; ++c) {
         const auto idx = static_cast<std::size_t>(c);
         std::string cell = m->Already[idx] ? "-" : (m->Rewards[idx] ? std::to_string(m->Rewards[idx]) : ".");
         if (c == m->currentPos) cell = "[" + cell + "]";
-        label(root, "cell_" + std::to_string(c + 1), cell);
+        screenpath::label(root, "cell_" + std::to_string(c + 1), cell);
     }
     for (const char* n : {"btn_take", "txt_take", "btn_double1", "txt_double1", "btn_double2", "txt_double2"})
-        show(root, n, choosing);
+        screenpath::show(root, n, choosing);
     for (int k = 1; k <= 2; ++k) {
         const auto times = MonopolyeventDataLib::GetTimesAndCost(k);
-        label(root, "txt_double" + std::to_string(k),
-              text("panel_activity_monopoly_double", {times ? times->first : 1LL, times ? times->second : std::string("0")}));
+        screenpath::label(root, "txt_double" + std::to_string(k),
+              screenpath::text("panel_activity_monopoly_double", {times ? times->first : 1LL, times ? times->second : std::string("0")}));
     }
     if (ranks_) ranks_->reset();
 }
@@ -211,13 +208,13 @@ std::shared_ptr<ActivityLuckyRobberyPanel> ActivityLuckyRobberyPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    label(root, "txt_title", text("panel_activity_lucky_robbery"));
-    label(root, "txt_page1", text("panel_activity_lucky_robbery_page_1"));
-    label(root, "txt_page2", text("panel_activity_lucky_robbery_page_2"));
-    label(root, "txt_one", text("panel_activity_lucky_robbery_one"));
-    label(root, "txt_five", text("panel_activity_lucky_robbery_five"));
-    label(root, "txt_box", text("panel_activity_lucky_robbery_box"));
-    label(root, "txt_shop", text("panel_activity_lucky_robbery_shop"));
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_lucky_robbery"));
+    screenpath::label(root, "txt_page1", screenpath::text("panel_activity_lucky_robbery_page_1"));
+    screenpath::label(root, "txt_page2", screenpath::text("panel_activity_lucky_robbery_page_2"));
+    screenpath::label(root, "txt_one", screenpath::text("panel_activity_lucky_robbery_one"));
+    screenpath::label(root, "txt_five", screenpath::text("panel_activity_lucky_robbery_five"));
+    screenpath::label(root, "txt_box", screenpath::text("panel_activity_lucky_robbery_box"));
+    screenpath::label(root, "txt_shop", screenpath::text("panel_activity_lucky_robbery_shop"));
     screenpath::onTap(root, "btn_page1", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(1); }); });
     screenpath::onTap(root, "btn_page2", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(2); }); });
     auto draw = [](int times) {
@@ -271,7 +268,7 @@ void ActivityLuckyRobberyPanel::refreshPage() { ifOpen([](ActivityLuckyRobberyPa
 void ActivityLuckyRobberyPanel::startActionOne(int start, int cell, const std::vector<msg::DropData>& drops) {
     ifOpen([&](ActivityLuckyRobberyPanel& p) {
         p.lastStart = start;
-        p.lastDraw = text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + boardDrops(drops);
+        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + boardDrops(drops);
         p.redraw();
         if (ModelPorts::exists())
             ModelPorts::instance().BagChestOpenPanel.open(drops, p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
@@ -285,7 +282,7 @@ void ActivityLuckyRobberyPanel::startActionFive(int start, const std::vector<int
         p.lastStart = start;
         std::string stops;
         for (int c : cells) stops += (stops.empty() ? "" : " ") + std::to_string(c);
-        p.lastDraw = text("panel_activity_lucky_robbery_stop", {stops}) + " " + boardDrops(drops);
+        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {stops}) + " " + boardDrops(drops);
         p.redraw();
         std::vector<library::DataTables::DisplayItem> items;
         for (const auto& d : drops)
@@ -298,15 +295,15 @@ void ActivityLuckyRobberyPanel::redraw() {
     auto* r = ActivityLuckyRobberySystem::find();
     if (!r) return;
     auto* root = layout.get();
-    label(root, "txt_time", boardCountdown(ActivityLuckyRobberySystem::kSwitch));
-    label(root, "txt_tickets", text("panel_activity_lucky_robbery_tickets", {boardNum(r->params.ticketnum)}));
-    label(root, "txt_cash", text("panel_activity_lucky_robbery_cash", {boardNum(r->params.totalcash)}));
+    screenpath::label(root, "txt_time", boardCountdown(ActivityLuckyRobberySystem::kSwitch));
+    screenpath::label(root, "txt_tickets", screenpath::text("panel_activity_lucky_robbery_tickets", {boardNum(r->params.ticketnum)}));
+    screenpath::label(root, "txt_cash", screenpath::text("panel_activity_lucky_robbery_cash", {boardNum(r->params.totalcash)}));
     const auto& rec = page == 1 ? r->luckyParams : r->gemParams;
-    label(root, "txt_lucky",
-          text("panel_activity_lucky_robbery_lucky", {boardNum(rec ? rec->luckyvalue : 0), boardNum(rec ? rec->totaltimes : 0)}));
-    label(root, "txt_free",
-          text("panel_activity_lucky_robbery_free", {boardNum(rec ? rec->freetimes1 : 0), boardNum(rec ? rec->freetimes5 : 0)}));
-    label(root, "txt_result", lastDraw);
+    screenpath::label(root, "txt_lucky",
+          screenpath::text("panel_activity_lucky_robbery_lucky", {boardNum(rec ? rec->luckyvalue : 0), boardNum(rec ? rec->totaltimes : 0)}));
+    screenpath::label(root, "txt_free",
+          screenpath::text("panel_activity_lucky_robbery_free", {boardNum(rec ? rec->freetimes1 : 0), boardNum(rec ? rec->freetimes5 : 0)}));
+    screenpath::label(root, "txt_result", lastDraw);
 }
 
 std::shared_ptr<ActivityLuckyRobberyFivePanel> ActivityLuckyRobberyFivePanel::open(
@@ -315,7 +312,7 @@ std::shared_ptr<ActivityLuckyRobberyFivePanel> ActivityLuckyRobberyFivePanel::op
     for (const auto& i : items)
         body += (body.empty() ? "" : "\n") + (i.name.empty() ? std::to_string(i.item) : i.name) + " x" +
                 std::to_string(i.count);
-    auto p = notice(text("panel_activity_lucky_robbery_five"), body);
+    auto p = notice(screenpath::text("panel_activity_lucky_robbery_five"), body);
     if (p) p->items = items;
     return p;
 }
@@ -325,7 +322,7 @@ std::shared_ptr<ActivityLuckyRobberyExchangePanel> ActivityLuckyRobberyExchangeP
     if (!p) return nullptr;
     p->shop = shop == 2 ? 2 : 1;
     auto* root = p->layout.get();
-    label(root, "txt_title", text("panel_activity_lucky_robbery_shop"));
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_lucky_robbery_shop"));
     std::weak_ptr<ActivityLuckyRobberyExchangePanel> weak = p;
     auto offers = [weak] {
         auto s = weak.lock();
@@ -340,11 +337,11 @@ std::shared_ptr<ActivityLuckyRobberyExchangePanel> ActivityLuckyRobberyExchangeP
             const auto& r = ActivityLuckyRobberySystem::instance();
             std::string name;
             for (const auto& it : o.itemList) name += (name.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
-            label(&row, "txt_name", name);
-            label(&row, "txt_cost", text("panel_activity_lucky_robbery_cost", {boardNum(o.costValue)}));
-            label(&row, "txt_times", std::to_string(r.boughtTimes(o.index)) + "/" +
+            screenpath::label(&row, "txt_name", name);
+            screenpath::label(&row, "txt_cost", screenpath::text("panel_activity_lucky_robbery_cost", {boardNum(o.costValue)}));
+            screenpath::label(&row, "txt_times", std::to_string(r.boughtTimes(o.index)) + "/" +
                                          std::to_string(ActivityLuckyRobberySystem::getLimitCountByIndex(o.index)));
-            label(&row, "txt_buy", text("panel_activity_lucky_robbery_exchange"));
+            screenpath::label(&row, "txt_buy", screenpath::text("panel_activity_lucky_robbery_exchange"));
             const int index = o.index;
             screenpath::onTap(&row, "btn_buy", [index] { ActivityLuckyRobberySystem::instance().requestShopDataExchange(index, 1); });
         });
@@ -365,12 +362,12 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    label(root, "txt_title", text("panel_activity_riraru_title"));
-    label(root, "txt_rank_btn", text("panel_activity_riraru_rank"));
-    label(root, "txt_prev", text("panel_activity_riraru_prev"));
-    label(root, "txt_next", text("panel_activity_riraru_next"));
-    label(root, "txt_buff1", text("panel_activity_riraru_buff_choose_1"));
-    label(root, "txt_buff2", text("panel_activity_riraru_buff_choose_2"));
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_riraru_title"));
+    screenpath::label(root, "txt_rank_btn", screenpath::text("panel_activity_riraru_rank"));
+    screenpath::label(root, "txt_prev", screenpath::text("panel_activity_riraru_prev"));
+    screenpath::label(root, "txt_next", screenpath::text("panel_activity_riraru_next"));
+    screenpath::label(root, "txt_buff1", screenpath::text("panel_activity_riraru_buff_choose_1"));
+    screenpath::label(root, "txt_buff2", screenpath::text("panel_activity_riraru_buff_choose_2"));
     screenpath::onTap(root, "btn_rank", [] { ActivityRiraruSystem::instance().RequestRiraruRankList(); });
     screenpath::onTap(root, "btn_prev", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter - 1); }); });
     screenpath::onTap(root, "btn_next", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter + 1); }); });
@@ -397,17 +394,17 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
             const auto* st = r->stage(id);
             if (!st) return;
             auto data = CartoonstageDataLib::getDataById(id);
-            label(&row, "txt_name", data && !data->roundname.empty() ? data->roundname : std::to_string(id));
-            label(&row, "txt_wins", text("panel_activity_riraru_wins", {boardNum(st->serverData.winnum)}));
+            screenpath::label(&row, "txt_name", data && !data->roundname.empty() ? data->roundname : std::to_string(id));
+            screenpath::label(&row, "txt_wins", screenpath::text("panel_activity_riraru_wins", {boardNum(st->serverData.winnum)}));
             const bool open = id <= r->MaxStageIndex + 1 || st->serverData.winnum > 0;
-            show(&row, "btn_fight", open);
-            show(&row, "btn_sweep", st->serverData.winnum > 0);
-            show(&row, "btn_reward", st->serverData.state == 1);
-            show(&row, "btn_comic", r->GetCanShowComicByStageId(id));
-            label(&row, "txt_fight", open ? text("panel_activity_riraru_fight") : "");
-            label(&row, "txt_sweep", st->serverData.winnum > 0 ? text("panel_activity_riraru_sweep") : "");
-            label(&row, "txt_reward", st->serverData.state == 1 ? text("panel_activity_riraru_reward") : "");
-            label(&row, "txt_comic", r->GetCanShowComicByStageId(id) ? text("panel_activity_riraru_comic") : "");
+            screenpath::show(&row, "btn_fight", open);
+            screenpath::show(&row, "btn_sweep", st->serverData.winnum > 0);
+            screenpath::show(&row, "btn_reward", st->serverData.state == 1);
+            screenpath::show(&row, "btn_comic", r->GetCanShowComicByStageId(id));
+            screenpath::label(&row, "txt_fight", open ? screenpath::text("panel_activity_riraru_fight") : "");
+            screenpath::label(&row, "txt_sweep", st->serverData.winnum > 0 ? screenpath::text("panel_activity_riraru_sweep") : "");
+            screenpath::label(&row, "txt_reward", st->serverData.state == 1 ? screenpath::text("panel_activity_riraru_reward") : "");
+            screenpath::label(&row, "txt_comic", r->GetCanShowComicByStageId(id) ? screenpath::text("panel_activity_riraru_comic") : "");
             screenpath::onTap(&row, "btn_fight", [id] { ActivityRiraruSystem::instance().RequestChallenge(id); });
             screenpath::onTap(&row, "btn_sweep", [id] { ActivityRiraruSystem::instance().RequestSweep(id); });
             screenpath::onTap(&row, "btn_reward", [id] { ActivityRiraruRewardPanel::open(id / 100); });
@@ -434,13 +431,13 @@ void ActivityRiraruPanel::redraw() {
     for (const auto& [id, s] : r->stageList)
         if (s.chapter == chapter) stages.push_back(id);
     auto* root = layout.get();
-    label(root, "txt_time", boardCountdown(ActivityRiraruSystem::kSwitch));
-    label(root, "txt_chapter", text("panel_activity_riraru_chapter", {boardNum(chapter)}));
-    label(root, "txt_score", text("panel_activity_riraru_score", {boardNum(r->myScore), boardNum(r->myRank)}));
+    screenpath::label(root, "txt_time", boardCountdown(ActivityRiraruSystem::kSwitch));
+    screenpath::label(root, "txt_chapter", screenpath::text("panel_activity_riraru_chapter", {boardNum(chapter)}));
+    screenpath::label(root, "txt_score", screenpath::text("panel_activity_riraru_score", {boardNum(r->myScore), boardNum(r->myRank)}));
     const auto buffs = r->GetBuffTotal();
-    label(root, "txt_buff", text("panel_activity_riraru_buff_total", {buffs.first, buffs.second}));
+    screenpath::label(root, "txt_buff", screenpath::text("panel_activity_riraru_buff_total", {buffs.first, buffs.second}));
     const bool choose = r->GetIfChosenBuff() != 0;
-    for (const char* n : {"btn_buff1", "txt_buff1", "btn_buff2", "txt_buff2"}) show(root, n, choose);
+    for (const char* n : {"btn_buff1", "txt_buff1", "btn_buff2", "txt_buff2"}) screenpath::show(root, n, choose);
     if (list_) list_->reset();
 }
 
@@ -453,7 +450,7 @@ std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int c
         for (const auto& [id, s] : r->stageList)
             if (s.chapter == chapter) p->stages.push_back(id);
     auto* root = p->layout.get();
-    label(root, "txt_title", text("panel_activity_riraru_reward_title", {boardNum(chapter)}));
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_riraru_reward_title", {boardNum(chapter)}));
     std::weak_ptr<ActivityRiraruRewardPanel> weak = p;
     p->list_ = screen::rowList(
         root, "huadong", kRow, 647, 202,
@@ -469,19 +466,19 @@ std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int c
             const auto* st = r->stage(id);
             auto data = CartoonstageDataLib::getDataById(id);
             if (!st || !data) return;
-            label(&row, "title", data->roundname.empty() ? std::to_string(id) : data->roundname);
+            screenpath::label(&row, "title", data->roundname.empty() ? std::to_string(id) : data->roundname);
             const auto items = GiftDataLib::getItemListByGiftId(data->WinReward);
             for (std::size_t k = 0; k < 3; ++k) {
                 const std::string cell = "item_" + std::to_string(k + 1);
-                show(&row, cell, k < items.size());
+                screenpath::show(&row, cell, k < items.size());
                 if (k >= items.size()) continue;
-                label(&row, cell + "/item_name", items[k].name);
-                label(&row, cell + "/item_count/txt_num", std::to_string(items[k].count));
+                screenpath::label(&row, cell + "/item_name", items[k].name);
+                screenpath::label(&row, cell + "/item_count/txt_num", std::to_string(items[k].count));
             }
-            show(&row, "btn", st->serverData.state == 1);
-            show(&row, "hav_flag", st->serverData.state == 2);
-            label(&row, "btn/txt_name", text("panel_activity_riraru_reward"));
-            label(&row, "hav_flag/comment", text("panel_activity_riraru_reward_taken"));
+            screenpath::show(&row, "btn", st->serverData.state == 1);
+            screenpath::show(&row, "hav_flag", st->serverData.state == 2);
+            screenpath::label(&row, "btn/txt_name", screenpath::text("panel_activity_riraru_reward"));
+            screenpath::label(&row, "hav_flag/comment", screenpath::text("panel_activity_riraru_reward_taken"));
             screenpath::onTap(&row, "btn/btn_red", [id] { ActivityRiraruSystem::instance().RequestGetReward(id); });
         });
     return p;
@@ -508,8 +505,8 @@ std::shared_ptr<ActivityRiraruRankPanel> ActivityRiraruRankPanel::open(const msg
     std::string body;
     for (const auto& e : list.data().list())
         body += (body.empty() ? "" : "\n") + std::to_string(e.rank()) + ". " + e.name() + "  " + std::to_string(e.score());
-    if (body.empty()) body = text("panel_activity_monopoly_empty");
-    auto p = notice(text("panel_activity_riraru_rank"), body);
+    if (body.empty()) body = screenpath::text("panel_activity_monopoly_empty");
+    auto p = notice(screenpath::text("panel_activity_riraru_rank"), body);
     if (p) p->rows.assign(list.data().list().begin(), list.data().list().end());
     return p;
 }
@@ -519,9 +516,9 @@ std::shared_ptr<RiraruSweepResultPanel> RiraruSweepResultPanel::open(const msg::
     int n = 0;
     for (const auto& f : sweep.battlelist()) {
         std::vector<msg::DropData> drops(f.droplist().droplist().begin(), f.droplist().droplist().end());
-        body += (body.empty() ? "" : "\n") + text("panel_activity_riraru_sweep_fight", {boardNum(++n)}) + " " + boardDrops(drops);
+        body += (body.empty() ? "" : "\n") + screenpath::text("panel_activity_riraru_sweep_fight", {boardNum(++n)}) + " " + boardDrops(drops);
     }
-    auto p = notice(text("panel_activity_riraru_sweep"), body);
+    auto p = notice(screenpath::text("panel_activity_riraru_sweep"), body);
     if (p) p->fights.assign(sweep.battlelist().begin(), sweep.battlelist().end());
     return p;
 }
