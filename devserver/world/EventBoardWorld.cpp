@@ -1,12 +1,388 @@
 // The world of march gacha, lucky robbery and retrieval, the dice board, Riraru chapter stages.
 // Costs are fixed; no balance rules.
+//
+// Each event keeps its state under state["events"]: "march" (the march
+// state and the dice it rolls), "monopoly" (the board: dice left, marker,
+// the 18 reward markers, the cells taken, laps, score, the dice list it
+// rolls in turn and the top ten), "robbery" (tickets, the two draw types,
+// the cells its draws stop on in turn, the box thresholds, the exchange
+// counts) and "riraru" (the stages won, claimed and buffed, the comics seen).
+// A test scripts a draw by writing the lists with /control/state.
+//
+// Result codes: a dice board roll without dice 2; a robbery draw short of
+// tickets 2 or of gems 3, a box not reached 4 or claimed 5; a Riraru fight
+// short of oil 3, a sweep or buff before a win 11 or 8, a claim not ready 6,
+// a second buff 7.
 
+#include <algorithm>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+
+#include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "battle.pb.h"
+#include "lottery.pb.h"
+#include "world.pb.h"
 
 namespace kh::devserver {
 
-void world::addEventBoardWorld(nlohmann::json&) {}
+namespace {
 
-void world::addEventBoardRules(Rules&) {}
+using nlohmann::json;
+
+constexpr int kBoardCells = 30;
+constexpr int kBoardGold = 3;           // the drop type of gold
+constexpr int kRobberyGemPrice = 50;    // gems per gem-page draw
+constexpr int kRiraruOil = 10;          // oil per Riraru fight
+constexpr int kRiraruBattleType = 43;
+
+json& boardEvent(world::Exchange& ex, const char* name) { return ex.state()["events"][name]; }
+
+// The next value of a list the world rolls in turn (its "next" position kept beside it).
+int boardNext(json& area, const char* list, const char* at, int fallback) {
+    const auto& l = area[list];
+    if (!l.is_array() || l.empty()) return fallback;
+    const auto i = static_cast<std::size_t>(world::jsonInt(area[at], 0)) % l.size();
+    area[at] = static_cast<long long>(i + 1);
+    return static_cast<int>(world::jsonInt(l[i], fallback));
+}
+
+void boardGold(msg::DropList* d, int count) {
+    auto* g = d->add_droplist();
+    g->set_type(kBoardGold);
+    g->set_id(0);
+    g->set_count(count);
+}
+
+// ---- march gacha ----
+
+msg::DseMarchOpen marchOpen(json& m) {
+    msg::DseMarchOpen r;
+    r.set_position(static_cast<int>(world::jsonInt(m["position"])));
+    r.set_onediscount(static_cast<int>(world::jsonInt(m["onediscount"])));
+    r.set_tendiscount(static_cast<int>(world::jsonInt(m["tendiscount"])));
+    r.set_doubleleft(static_cast<int>(world::jsonInt(m["doubleleft"])));
+    return r;
+}
+
+// ---- dice board ----
+
+void monopolyFill(json& b, msg::DseMillionaire& r) {
+    r.set_count(static_cast<int>(world::jsonInt(b["count"])));
+    for (const auto& p : b["pos"]) r.add_pos(static_cast<int>(world::jsonInt(p, -1)));
+    for (const auto& p : b["taken"]) r.add_getrewardpos(static_cast<int>(world::jsonInt(p)));
+    r.set_score(static_cast<int>(world::jsonInt(b["score"])));
+    r.set_cash(static_cast<int>(world::jsonInt(b["cash"])));
+    r.set_currpos(static_cast<int>(world::jsonInt(b["currpos"])));
+    r.set_circle(static_cast<int>(world::jsonInt(b["circle"])));
+    r.set_leftcount(static_cast<int>(world::jsonInt(b["count"])));
+    int myrank = 0;
+    for (const auto& e : b["ranks"]) {
+        auto* p = r.mutable_data()->add_list();
+        p->set_name(e.value("name", std::string()));
+        p->set_rank(static_cast<int>(world::jsonInt(e["rank"])));
+        p->set_score(static_cast<int>(world::jsonInt(e["score"])));
+    }
+    for (const auto& e : b["ranks"])
+        if (world::jsonInt(e["score"]) > world::jsonInt(b["score"])) ++myrank;
+    r.set_myrank(myrank + 1);
+}
+
+// Moves the marker `steps` cells: laps, score, and the marker lying where it stops.
+void monopolyWalk(json& b, int steps, msg::DseMillionaire& r) {
+    long long pos = world::jsonInt(b["currpos"]) + steps;
+    while (pos >= kBoardCells) {
+        pos -= kBoardCells;
+        b["circle"] = world::jsonInt(b["circle"]) + 1;
+        r.set_addcircle(r.addcircle() + 1);
+    }
+    b["currpos"] = pos;
+    b["score"] = world::jsonInt(b["score"]) + steps * 10;
+    r.set_totalstep(r.totalstep() + steps);
+    auto& markers = b["pos"];
+    for (std::size_t i = 0; markers.is_array() && i < markers.size(); ++i)
+        if (world::jsonInt(markers[i], -1) == pos) {
+            markers[i] = -1;
+            b["taken"].push_back(pos);
+            boardGold(r.mutable_drop(), 100 * static_cast<int>(i % 6 + 1));
+        }
+}
+
+// ---- lucky robbery ----
+
+msg::DseLuckyRobbery robberyInfo(json& s) {
+    msg::DseLuckyRobbery r;
+    for (const auto& [key, t] : s["types"].items()) {
+        auto* d = r.add_typedata();
+        d->set_index(std::stoi(key));
+        d->set_luckyvalue(static_cast<int>(world::jsonInt(t["luckyvalue"])));
+        d->set_totaltimes(static_cast<int>(world::jsonInt(t["totaltimes"])));
+        d->set_freetimes1(static_cast<int>(world::jsonInt(t["freetimes1"])));
+        d->set_freetimes5(static_cast<int>(world::jsonInt(t["freetimes5"])));
+        d->set_prewrewardid(static_cast<int>(world::jsonInt(t["prewrewardid"])));
+        for (const auto& x : t["extrarewards"]) d->add_extrarewards(static_cast<int>(world::jsonInt(x)));
+    }
+    r.set_ticketnum(static_cast<int>(world::jsonInt(s["ticketnum"])));
+    r.set_totalcash(static_cast<int>(world::jsonInt(s["totalcash"])));
+    return r;
+}
+
+msg::DseLuckyRobberyShop robberyShop(json& s, int opcode) {
+    msg::DseLuckyRobberyShop r;
+    r.set_opcode(opcode);
+    for (const auto& [key, n] : s["bought"].items()) {
+        auto* d = r.add_data();
+        d->set_index(std::stoi(key));
+        d->set_buytimes(static_cast<int>(world::jsonInt(n)));
+    }
+    return r;
+}
+
+// ---- Riraru ----
+
+json& riraruStage(json& s, int stage) {
+    auto& st = s["stages"][std::to_string(stage)];
+    if (!st.is_object()) st = {{"winnum", 0}, {"boxaccepted", 0}, {"buffchose", 0}};
+    return st;
+}
+
+msg::SecondWolrdActivity riraruInfo(json& s) {
+    msg::SecondWolrdActivity a;
+    a.set_score(static_cast<int>(world::jsonInt(s["score"])));
+    a.set_rank(static_cast<int>(world::jsonInt(s["rank"], 1)));
+    std::vector<int> ids;
+    for (const auto& [key, st] : s["stages"].items()) ids.push_back(std::stoi(key));
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
+        const auto& st = s["stages"][std::to_string(id)];
+        auto* e = a.add_stagelist();
+        e->set_stageindex(id);
+        e->set_boxaccepted(static_cast<int>(world::jsonInt(st["boxaccepted"])));
+        e->set_buffchose(static_cast<int>(world::jsonInt(st["buffchose"])));
+        e->set_winnum(static_cast<int>(world::jsonInt(st["winnum"])));
+    }
+    for (const auto& c : s["cartoonplayed"]) a.add_cartoonplayed(static_cast<int>(world::jsonInt(c)));
+    return a;
+}
+
+msg::DseBattleStart riraruBattle() {
+    std::string text = world::kRecordedBattleStart;
+    const auto at = text.find("type: 1 ");
+    if (at != std::string::npos) text.replace(at, 8, "type: " + std::to_string(kRiraruBattleType) + " ");
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(text, &start);
+    return start;
+}
+
+}  // namespace
+
+void world::addEventBoardWorld(json& world) {
+    addEventSwitch(world, 74, "1");
+    addEventSwitch(world, 78, "100|900|80|720");
+    addEventSwitch(world, 92);
+    addEventSwitch(world, 110);
+    auto& events = world["state"]["events"];
+    events["march"] = {{"position", 0}, {"onediscount", 0}, {"tendiscount", 1}, {"doubleleft", 3},
+                       {"rolls", {2, 5, 3, 6, 1, 4}}};
+    events["monopoly"] = {{"count", 5},
+                          {"currpos", 0},
+                          {"circle", 0},
+                          {"score", 0},
+                          {"cash", 0},
+                          {"pos", {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 4, -1, -1}},
+                          {"taken", json::array()},
+                          {"dice", {3, 4, 2, 6, 1, 5}},
+                          {"ranks", {{{"name", "Admiral Hale"}, {"rank", 1}, {"score", 900}},
+                                     {{"name", "Captain Reyes"}, {"rank", 2}, {"score", 400}}}}};
+    events["robbery"] = {{"ticketnum", 10},
+                         {"totalcash", 0},
+                         {"types", {{"1", {{"totaltimes", 0}, {"luckyvalue", 0}, {"extrarewards", json::array()}}},
+                                    {"2", {{"totaltimes", 0}, {"luckyvalue", 0}, {"extrarewards", json::array()}}}}},
+                         {"cells", {3, 7, 1, 5, 9, 2, 8}},
+                         {"boxes", {1, 5, 10}},
+                         {"bought", json::object()}};
+    events["riraru"] = {{"score", 0}, {"rank", 1}, {"stages", json::object()}, {"cartoonplayed", json::array()}};
+}
+
+void world::addEventBoardRules(Rules& rules) {
+    rules.on<msg::DceMarchOpen>(
+        [](const msg::DceMarchOpen&, Exchange& ex) { ex.reply(marchOpen(boardEvent(ex, "march"))); });
+    rules.on<msg::DceMarch>([](const msg::DceMarch& q, Exchange& ex) {
+        auto& m = boardEvent(ex, "march");
+        msg::DseMarch r;
+        r.set_iften(q.iften());
+        r.set_res(0);
+        int step = 0;
+        for (int i = 0; i < (q.iften() == 1 ? 10 : 1); ++i) {
+            const int roll = boardNext(m, "rolls", "next", 1);
+            r.add_rolls(roll);
+            step += roll;
+            boardGold(r.mutable_droplist(), 50 * roll);
+        }
+        const bool doubled = world::jsonInt(m["doubleleft"]) > 0;
+        if (doubled) m["doubleleft"] = world::jsonInt(m["doubleleft"]) - 1;
+        r.set_doublenum(doubled ? 2 : 1);
+        r.set_step(step);
+        m["position"] = world::jsonInt(m["position"]) + step;
+        ex.reply(r);
+    });
+
+    auto monopolyOpen = [](Exchange& ex, msg::DseMillionaire& r) { monopolyFill(boardEvent(ex, "monopoly"), r); };
+    rules.on<msg::DceMillionaire>([monopolyOpen](const msg::DceMillionaire& q, Exchange& ex) {
+        auto& b = boardEvent(ex, "monopoly");
+        msg::DseMillionaire r;
+        r.set_cmd(q.cmd());
+        r.set_type(q.type());
+        r.set_res(0);
+        if (q.cmd() == 0) {
+            if (world::jsonInt(b["count"]) <= 0) {
+                r.set_res(2);
+                return ex.reply(r);
+            }
+            b["count"] = world::jsonInt(b["count"]) - 1;
+            const int dice = q.type() == 1 ? 8 : 1;
+            for (int i = 0; i < dice; ++i) {
+                const int die = boardNext(b, "dice", "next", 1);
+                (q.type() == 1 ? r.add_mulstep(die) : r.add_steplist(die));
+                monopolyWalk(b, die, r);
+            }
+        }
+        monopolyOpen(ex, r);
+        ex.reply(r);
+    });
+    rules.on<msg::DceMillionaireData>([](const msg::DceMillionaireData&, Exchange& ex) {
+        msg::DseMillionaire full;
+        monopolyFill(boardEvent(ex, "monopoly"), full);
+        msg::DseMillionaireData r;
+        r.set_res(0);
+        r.set_count(full.count());
+        *r.mutable_pos() = full.pos();
+        r.set_leftcount(full.leftcount());
+        r.set_score(full.score());
+        r.set_cash(full.cash());
+        *r.mutable_data() = full.data();
+        r.set_myrank(full.myrank());
+        r.set_currpos(full.currpos());
+        r.set_circle(full.circle());
+        ex.reply(r);
+    });
+
+    rules.on<msg::DceLuckyRobbery>([](const msg::DceLuckyRobbery& q, Exchange& ex) {
+        auto& s = boardEvent(ex, "robbery");
+        const std::string type = std::to_string(q.index());
+        auto reply = [&](int ret) {
+            auto r = robberyInfo(s);
+            r.set_opcode(q.opcode());
+            r.set_ret(ret);
+            r.set_index(q.index());
+            r.set_times(q.times());
+            r.set_extraindex(q.extraindex());
+            return r;
+        };
+        if (q.opcode() == 2) {
+            const int times = q.times() == 5 ? 5 : 1;
+            if (!s["types"].contains(type)) return ex.reply(reply(1));
+            if (q.index() == 1) {
+                if (world::jsonInt(s["ticketnum"]) < times) return ex.reply(reply(2));
+                s["ticketnum"] = world::jsonInt(s["ticketnum"]) - times;
+            } else {
+                if (playerFigure(ex.state(), "cash") < kRobberyGemPrice * times) return ex.reply(reply(3));
+                addToPlayer(ex.state(), "cash", -kRobberyGemPrice * times);
+                pushPlayer(ex);
+            }
+            auto& t = s["types"][type];
+            msg::DseLuckyRobbery r;
+            std::vector<int> cells;
+            for (int i = 0; i < times; ++i) cells.push_back(boardNext(s, "cells", "next", 1));
+            t["totaltimes"] = world::jsonInt(t["totaltimes"]) + times;
+            t["luckyvalue"] = world::jsonInt(t["luckyvalue"]) + 10 * times;
+            t["prewrewardid"] = cells.back();
+            auto out = reply(0);
+            for (int c : cells) {
+                out.add_rewardid(c);
+                boardGold(out.mutable_robreward(), 100 * c);
+            }
+            return ex.reply(out);
+        }
+        if (q.opcode() == 3) {
+            const auto& boxes = s["boxes"];
+            const auto k = static_cast<std::size_t>(q.extraindex());
+            if (!s["types"].contains(type) || k < 1 || !boxes.is_array() || k > boxes.size()) return ex.reply(reply(1));
+            auto& t = s["types"][type];
+            const long long threshold = world::jsonInt(boxes[k - 1]);
+            for (const auto& x : t["extrarewards"])
+                if (world::jsonInt(x) == threshold) return ex.reply(reply(5));
+            if (world::jsonInt(t["totaltimes"]) < threshold) return ex.reply(reply(4));
+            t["extrarewards"].push_back(threshold);
+            auto out = reply(0);
+            boardGold(out.mutable_robreward(), 500);
+            return ex.reply(out);
+        }
+        ex.reply(reply(0));
+    });
+    rules.on<msg::DceLuckyRobberyShop>([](const msg::DceLuckyRobberyShop& q, Exchange& ex) {
+        auto& s = boardEvent(ex, "robbery");
+        if (q.opcode() == 2) {
+            auto& n = s["bought"][std::to_string(q.index())];
+            n = world::jsonInt(n) + std::max(1, q.count());
+        }
+        auto r = robberyShop(s, q.opcode());
+        r.set_ret(0);
+        ex.reply(r);
+    });
+
+    rules.on<msg::DceSndWorldOpt>([](const msg::DceSndWorldOpt& q, Exchange& ex) {
+        auto& s = boardEvent(ex, "riraru");
+        msg::DseSndWorldOpt r;
+        r.set_opt(q.opt());
+        r.set_stage(q.stage());
+        r.set_sweep(q.sweep());
+        r.set_result(0);
+        auto refuse = [&](int code) {
+            r.set_result(code);
+            ex.reply(r);
+        };
+        switch (q.opt()) {
+            case 2: s["cartoonplayed"].push_back(q.stage()); break;
+            case 3: {
+                auto& st = riraruStage(s, q.stage());
+                if (q.sweep() == 1 && world::jsonInt(st["winnum"]) <= 0) return refuse(11);
+                if (playerFigure(ex.state(), "oil") < kRiraruOil) return refuse(3);
+                addToPlayer(ex.state(), "oil", -kRiraruOil);
+                st["winnum"] = world::jsonInt(st["winnum"]) + 1;
+                if (world::jsonInt(st["boxaccepted"]) == 0) st["boxaccepted"] = 1;
+                s["score"] = world::jsonInt(s["score"]) + 100;
+                r.set_win(1);
+                ex.reply(r);
+                pushPlayer(ex);
+                if (q.sweep() == 1) {
+                    msg::DseBattleStartBySweep sweep;
+                    *sweep.add_battlelist() = riraruBattle();
+                    return ex.reply(sweep);
+                }
+                ex.reply(riraruBattle());
+                return ex.reply("DseBattleInfo", world::kRecordedBattleInfo);
+            }
+            case 4: {
+                auto& st = riraruStage(s, q.stage());
+                if (world::jsonInt(st["boxaccepted"]) != 1) return refuse(6);
+                st["boxaccepted"] = 2;
+                break;
+            }
+            case 5: {
+                auto& st = riraruStage(s, q.stage());
+                if (world::jsonInt(st["winnum"]) <= 0) return refuse(8);
+                if (world::jsonInt(st["buffchose"]) != 0) return refuse(7);
+                st["buffchose"] = q.buff();
+                break;
+            }
+            default: break;
+        }
+        *r.mutable_sndworldinfo() = riraruInfo(s);
+        ex.reply(r);
+    });
+}
 
 }  // namespace kh::devserver

@@ -1,8 +1,47 @@
 #include "app/events/EventModules.h"
 
+#include "app/base/replies/ReplyPorts.h"
+#include "app/events/ActivityLuckyRobberySystem.h"
+#include "app/events/ActivityMonopolySystem.h"
+#include "app/events/ActivityRetrieveSystem.h"
+#include "app/events/ActivityRiraruSystem.h"
+#include "app/events/EventCatalogue.h"
+#include "app/events/MarchGachaSystem.h"
+#include "app/events/screens/BoardScreens.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+
 namespace kh {
 
 // The events of this area: march gacha, lucky robbery and retrieval, the dice board, Riraru chapter stages.
-void addEventBoardModules(ModuleSet&) {}
+void addEventBoardModules(ModuleSet& set) {
+    auto& march = set.add<MarchGachaSystem>();
+    auto& monopoly = set.add<ActivityMonopolySystem>();
+    auto& robbery = set.add<ActivityLuckyRobberySystem>();
+    auto& retrieve = set.add<ActivityRetrieveSystem>();
+    auto& riraru = set.add<ActivityRiraruSystem>();
+
+    auto& catalogue = EventCatalogue::instance();
+    catalogue.add(MarchGachaSystem::kSwitch, {[&march] { march.OpenPanel(); }, {}});
+    catalogue.add(ActivityMonopolySystem::kSwitch, {[&monopoly] { monopoly.SendRequestData(); }, {}});
+    catalogue.add(ActivityLuckyRobberySystem::kSwitch, {[&robbery] { robbery.requestDataAndOpenPanel(); }, {}});
+    catalogue.add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
+
+    auto& e = ports::events();
+    e.MarchGachaSystem.RequestNewDayRefresh.bind([&march] { march.RequestNewDayRefresh(); });
+    e.MarchGachaSystem.onediscount.bind([&march] { return march.onediscount; });
+    e.MarchGachaSystem.tendiscount.bind([&march] { return march.tendiscount; });
+    e.ActivityMonopolyPanel.refreshTime.bind([] { ActivityMonopolyPanel::refreshTime(); });
+    e.ActivityRetrieveSystem.requestNormalData.bind([&retrieve] { retrieve.requestNormalData(); });
+    e.ActivityRiraruSystem.OpenPanel.bind([&riraru] { riraru.OpenPanel(); });
+    e.ActivityRiraruSystem.RequestChallengeTwice.bind([&riraru] { return riraru.RequestChallengeTwice() ? 1LL : 0LL; });
+    e.ActivityRiraruPanel.close.bind([] { ActivityRiraruPanel::close(); });
+    e.ActivityRiraruStagePanel.closePanel.bind([] { ActivityRiraruStagePanel::closePanel(); });
+    e.RankList.ActivityRiraruRankPanel.bind([](const msg::DseRankList& list) { ActivityRiraruRankPanel::open(list); });
+    ports::activities().ActivityRewardScreens.retrieveDealData.bind(
+        [&retrieve](const msg::DseLogOffRecoveryOp& pkg) { retrieve.DealData(pkg); });
+    ReplyPorts::instance().SweepScreens.riraruSweepResult.bind(
+        [&riraru](const msg::DseBattleStartBySweep& sweep) { riraru.showSweepResult(sweep); });
+}
 
 }  // namespace kh

@@ -64,6 +64,8 @@ public:
         Port<void()> frushYYHD{"ActivityPanel.frushYYHD"};
         Port<bool()> isopen{"ActivityPanel.isopen"};
         Port<void()> update{"ActivityPanel.update"};
+        // The welfare window's retrieval page, redrawn after the retrieval list or a claim.
+        Port<void()> RetrieveRefresh{"ActivityPanel.RetrieveRefresh"};
     } ActivityPanel;
     struct {
         Port<bool()> getStartTime{"ActivitySystem.getStartTime"};

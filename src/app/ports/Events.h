@@ -210,6 +210,9 @@ public:
     } LuckGirlPanel;
     struct {
         Port<void()> RequestNewDayRefresh{"MarchGachaSystem.RequestNewDayRefresh"};
+        // The draw discounts of the last march state (0: none), read by the shop's march draw.
+        Port<int()> onediscount{"MarchGachaSystem.onediscount", 0};
+        Port<int()> tendiscount{"MarchGachaSystem.tendiscount", 0};
     } MarchGachaSystem;
     struct {
         Port<void()> new_{"MonthCardPanel.new"};

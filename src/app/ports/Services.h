@@ -112,6 +112,8 @@ public:
     struct {
         Port<void(long long)> SetShopSystem_Open{"ShopSystem.SetShopSystem_Open"};
         Port<void()> resveSpyShow{"ShopSystem.resveSpyShow"};
+        // The march gacha's blueprint draw, one or ten, at the march price.
+        Port<void(bool)> marchDraw{"ShopSystem.marchDraw"};
     } ShopSystem;
     struct {
         Port<void(long long)> new_{"ShowWebPanel.new"};

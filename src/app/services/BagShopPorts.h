@@ -60,12 +60,6 @@ public:
         Port<void(int, int, int)> new_{"ActivityShowPanel.new"};
     } ActivityShowPanel;
 
-    // ---- the march draw's discounts (0: none) ----
-    struct {
-        Port<int()> onediscount{"MarchGachaSystem.onediscount", 0};
-        Port<int()> tendiscount{"MarchGachaSystem.tendiscount", 0};
-    } MarchGachaSystem;
-
     // ---- the daily discount shop's screens ----
     struct {
         Port<void()> new_{"ActivityTJPanel.new"};

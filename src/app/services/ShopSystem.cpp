@@ -7,6 +7,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/SpyOptData.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
 #include "app/services/WarehouseSystem.h"
@@ -98,9 +99,9 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
     if (id == 1 || id == 4) return draw();
     if (id == 3 && ifMarch) {
         const auto prices = marchPrices();
-        auto* p = BagShopPorts::find();
-        const bool oneOff = p && p->MarchGachaSystem.onediscount() != 0;
-        const bool tenOff = p && p->MarchGachaSystem.tendiscount() != 0;
+        auto* e = ports::Events::find();
+        const bool oneOff = e && e->MarchGachaSystem.onediscount() != 0;
+        const bool tenOff = e && e->MarchGachaSystem.tendiscount() != 0;
         const int price = tencount ? (tenOff ? prices.tenDiscounted : prices.ten) : (oneOff ? prices.oneDiscounted : prices.one);
         return buyThenDraw(s, price, tencount ? 5 : 3, 3, [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount, 1); });
     }
@@ -123,6 +124,10 @@ void bindShopPorts() {
     });
     // The per-second draw display of the shop screen; nothing while it is closed.
     s.ShopSystem.resveSpyShow.bind([] { ShopPanel::revelSpyShow(); });
+    // The march gacha's draw buttons: blueprint draw 3 with the march mark.
+    s.ShopSystem.marchDraw.bind([](bool ten) {
+        if (auto* shop = ShopSystem::find()) shop->Spy2Ship(3, 1, ten, true, true);
+    });
     s.ShopPanel.update.bind([] { ShopPanel::refresh(); });
     // The tutorial closes the shop after its scouting draw.
     s.ShopPanelClose.onCloseBtnClicked.bind([] { ShopPanel::close(); });

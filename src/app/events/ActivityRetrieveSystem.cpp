@@ -1,0 +1,96 @@
+#include "app/events/ActivityRetrieveSystem.h"
+
+#include <string>
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/events/ActivityLuckyRobberySystem.h"
+#include "app/events/BoardKit.h"
+#include "app/events/screens/BoardScreens.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ShopTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+void ActivityRetrieveSystem::requestNormalData() {
+    board::send("DceLogOffRecoveryOp", [](SocketSender& s) { s.DceLogOffRecoveryOp(0); });
+}
+
+void ActivityRetrieveSystem::requestRetrieve(int opt, int id) {
+    retrieveID = id;
+    board::send("DceLogOffRecoveryOp", [opt, id](SocketSender& s) { s.DceLogOffRecoveryOp(opt, id); });
+}
+
+// The robbery's own operations, so the shop step it remembers reads the reply.
+void ActivityRetrieveSystem::requestRobberyOneTime(int type, int times) {
+    ActivityLuckyRobberySystem::requestRobberyOneTime(type, times);
+}
+void ActivityRetrieveSystem::requestRobberyExtraReward(int type, int extraIndex) {
+    ActivityLuckyRobberySystem::requestRobberyExtraReward(type, extraIndex);
+}
+void ActivityRetrieveSystem::requestShopData() {
+    if (auto* r = ActivityLuckyRobberySystem::find()) r->requestShopData();
+}
+void ActivityRetrieveSystem::requestShopDataExchange(int index, int count) {
+    if (auto* r = ActivityLuckyRobberySystem::find()) r->requestShopDataExchange(index, count);
+}
+int ActivityRetrieveSystem::getLimitCountByIndex(int index) {
+    return ActivityLuckyRobberySystem::getLimitCountByIndex(index);
+}
+
+void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
+    if (pkg.result() != 0) return ShowError(pkg.result());
+    if (pkg.opt() == 0) {
+        params.clear();
+        for (const auto& e : pkg.recovery_item_list()) {
+            if (e.droplist().droplist_size() == 0) continue;
+            Entry entry;
+            entry.state = e.state();
+            entry.id = e.id();
+            if (auto row = RecoveryDataLib::getDataById(e.id())) {
+                entry.name = row->name;
+                entry.level = static_cast<int>(row->level);
+                entry.costCoin = static_cast<int>(row->costCoin);
+                entry.costCash = static_cast<int>(row->costCash);
+            }
+            for (const auto& d : e.droplist().droplist()) entry.dataItem.push_back({d.type(), d.count(), d.id(), d.id()});
+            params.push_back(std::move(entry));
+        }
+        recallDays = pkg.recoveryday();
+        ActivityRetrievePage::RetrieveRefresh();
+        return;
+    }
+    if (pkg.opt() != 1 && pkg.opt() != 2) return;
+    for (auto& e : params)
+        if (e.id == retrieveID) {
+            e.state = pkg.opt();
+            break;
+        }
+    if (ReplyPorts::exists()) ReplyPorts::instance().DayMissionScreens.bagTenOpen(pkg.drop_list(), kRewardSource);
+    ActivityRetrievePage::RetrieveRefresh();
+}
+
+std::vector<ActivityRetrieveSystem::Entry> ActivityRetrieveSystem::getGiftList() const {
+    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    std::vector<Entry> out;
+    for (const auto& e : params)
+        if (e.level <= level) out.push_back(e);
+    return out;
+}
+
+bool ActivityRetrieveSystem::getIfRedPot() const {
+    for (const auto& e : getGiftList())
+        if (e.state != 2) return true;
+    return false;
+}
+
+void ActivityRetrieveSystem::ShowError(int code) {
+    if (code >= 1 && code <= kHighestCode)
+        reply::toastCode("panel_activity_retrieve_res_", code);
+    else
+        platform::logInfo("retrieval: result " + std::to_string(code));
+}
+
+}  // namespace kh

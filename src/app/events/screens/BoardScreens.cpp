@@ -1,0 +1,526 @@
+#include "app/events/screens/BoardScreens.h"
+
+#include <algorithm>
+
+#include "app/base/ScreenPaths.h"
+#include "app/base/ScreenRows.h"
+#include "app/events/ActivityLuckyRobberySystem.h"
+#include "app/events/ActivityMonopolySystem.h"
+#include "app/events/ActivityRiraruSystem.h"
+#include "app/events/BoardKit.h"
+#include "app/events/MarchGachaSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/library/CampaignTables.h"
+#include "app/game/library/EventGoodsTables.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/library/LuckyRobberyTables.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Services.h"
+#include "platform/KeyValueStore.h"
+
+namespace kh {
+
+namespace {
+
+
+long long boardNum(int v) { return static_cast<long long>(v); }
+
+std::string boardDrops(const std::vector<msg::DropData>& drops) {
+    std::string out;
+    for (const auto& d : drops) {
+        const auto item = board::displayItem(d.type(), d.id(), d.count());
+        if (!out.empty()) out += ", ";
+        out += (item.name.empty() ? std::to_string(d.id()) : item.name) + " x" + std::to_string(d.count());
+    }
+    return out;
+}
+
+// The countdown of a switch's window: days, hours, minutes, seconds left.
+std::string boardCountdown(int switchId) {
+    auto* mm = ModelManager::find();
+    auto rec = mm ? mm->getModelDataByID(switchId) : std::nullopt;
+    long long left = rec ? rec->endTime - serverNow() : 0;
+    if (left < 0) left = 0;
+    return screenpath::text("panel_activity_board_time", {left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60});
+}
+
+}  // namespace
+
+// ---- march gacha ----
+
+std::shared_ptr<MarchGachaPanel> MarchGachaPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_march_gacha"));
+    screenpath::label(root, "txt_one", screenpath::text("panel_activity_march_gacha_one"));
+    screenpath::label(root, "txt_ten", screenpath::text("panel_activity_march_gacha_ten"));
+    screenpath::onTap(root, "btn_one", [] { MarchGachaSystem::instance().RequestMarchData(false); });
+    screenpath::onTap(root, "btn_ten", [] { MarchGachaSystem::instance().RequestMarchData(true); });
+    screenpath::label(root, "txt_draw_one", screenpath::text("panel_activity_march_gacha_draw_one"));
+    screenpath::label(root, "txt_draw_ten", screenpath::text("panel_activity_march_gacha_draw_ten"));
+    // The draws go through the shop's blueprint draw, which prices them by the discounts.
+    screenpath::onTap(root, "btn_draw_one", [] { ports::services().ShopSystem.marchDraw(false); });
+    screenpath::onTap(root, "btn_draw_ten", [] { ports::services().ShopSystem.marchDraw(true); });
+    p->redraw();
+    return p;
+}
+
+void MarchGachaPanel::refreshPanel() { ifOpen([](MarchGachaPanel& p) { p.redraw(); }); }
+
+void MarchGachaPanel::redraw() {
+    auto* m = MarchGachaSystem::find();
+    if (!m) return;
+    auto* root = layout.get();
+    screenpath::label(root, "txt_time", boardCountdown(MarchGachaSystem::kSwitch));
+    screenpath::label(root, "txt_position", screenpath::text("panel_activity_march_gacha_position", {boardNum(m->position)}));
+    screenpath::label(root, "txt_double", screenpath::text("panel_activity_march_gacha_double", {boardNum(m->doubleleft)}));
+    const auto one = board::paraInt(MarchGachaSystem::kSwitch, m->onediscount ? 3 : 1);
+    const auto ten = board::paraInt(MarchGachaSystem::kSwitch, m->tendiscount ? 4 : 2);
+    screenpath::label(root, "txt_price", screenpath::text("panel_activity_march_gacha_price", {one, ten}));
+    const auto* last = m->cachePkg();
+    if (!last) return screenpath::label(root, "txt_result", "");
+    std::vector<msg::DropData> drops(last->droplist().droplist().begin(), last->droplist().droplist().end());
+    screenpath::label(root, "txt_result",
+          screenpath::text("panel_activity_march_gacha_result", {boardNum(last->step()), boardNum(last->doublenum())}));
+    screenpath::label(root, "txt_drops", boardDrops(drops));
+}
+
+// ---- dice board ----
+
+std::shared_ptr<ActivityMonopolyPanel> ActivityMonopolyPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_monopoly_title"));
+    screenpath::label(root, "txt_roll", screenpath::text("panel_activity_monopoly_roll"));
+    screenpath::label(root, "txt_take", screenpath::text("panel_activity_monopoly_take"));
+    screenpath::onTap(root, "btn_roll", [] {
+        auto& m = ActivityMonopolySystem::instance();
+        if (!m.IfHaveFreeTimes()) return reply::toast("panel_activity_monopoly_no_dice");
+        m.sendRequestDice();
+    });
+    auto take = [](int k) {
+        return [k] {
+            ifOpen([](ActivityMonopolyPanel& s) {
+                s.choosing = false;
+                s.redraw();
+            });
+            ActivityMonopolySystem::instance().sendRequestTimes(k);
+        };
+    };
+    screenpath::onTap(root, "btn_take", take(0));
+    screenpath::onTap(root, "btn_double1", take(1));
+    screenpath::onTap(root, "btn_double2", take(2));
+    std::weak_ptr<ActivityMonopolyPanel> weak = p;
+    p->ranks_ = screen::rowList(
+        root, "list_rank", kRankRow, 333, 37, [] { return ActivityMonopolySystem::kPlaces; },
+        [](LayoutNode& row, int i) {
+            auto* m = ActivityMonopolySystem::find();
+            if (!m || i < 1 || i > ActivityMonopolySystem::kPlaces) return;
+            const auto& place = m->Ranks[static_cast<std::size_t>(i - 1)];
+            screenpath::label(&row, "txt_position", std::to_string(i));
+            screenpath::label(&row, "player_name", place.ifEmpty ? screenpath::text("panel_activity_monopoly_empty") : place.name);
+            screenpath::label(&row, "count", place.ifEmpty ? "" : std::to_string(place.score));
+            screenpath::label(&row, "request", "");
+        });
+    p->redraw();
+    return p;
+}
+
+void ActivityMonopolyPanel::refresh() { ifOpen([](ActivityMonopolyPanel& p) { p.redraw(); }); }
+
+void ActivityMonopolyPanel::ShowDouble() {
+    ifOpen([](ActivityMonopolyPanel& p) {
+        p.choosing = true;
+        p.redraw();
+    });
+}
+
+// Shows the dice just rolled; a single die's walk moves the marker on the board.
+void ActivityMonopolyPanel::showRoll(const std::vector<int>& dice, bool walk) {
+    ifOpen([&dice, walk](ActivityMonopolyPanel& p) {
+        auto& m = ActivityMonopolySystem::instance();
+        std::string steps;
+        int walked = 0;
+        for (int s : dice) {
+            steps += (steps.empty() ? "" : " ") + std::to_string(s);
+            walked += s;
+        }
+        if (walk) m.currentPos = (m.currentPos + walked) % ActivityMonopolySystem::kCells;
+        p.lastRoll = screenpath::text("panel_activity_monopoly_rolled", {steps});
+        p.redraw();
+    });
+}
+
+void ActivityMonopolyPanel::StartDice() {
+    if (auto* m = ActivityMonopolySystem::find()) showRoll(m->Steps, true);
+}
+
+void ActivityMonopolyPanel::startEightDice() {
+    if (auto* m = ActivityMonopolySystem::find()) showRoll(m->MulDice, false);
+}
+
+void ActivityMonopolyPanel::refreshTime() {
+    ifOpen([](ActivityMonopolyPanel& p) {
+        screenpath::label(p.layout.get(), "txt_time", boardCountdown(ActivityMonopolySystem::kSwitch));
+    });
+}
+
+void ActivityMonopolyPanel::redraw() {
+    auto* m = ActivityMonopolySystem::find();
+    if (!m) return;
+    auto* root = layout.get();
+    screenpath::label(root, "txt_time", boardCountdown(ActivityMonopolySystem::kSwitch));
+    screenpath::label(root, "txt_score", screenpath::text("panel_activity_monopoly_score", {boardNum(m->score), boardNum(m->rank)}));
+    screenpath::label(root, "txt_circle", screenpath::text("panel_activity_monopoly_circle", {boardNum(m->circle)}));
+    screenpath::label(root, "txt_dice", screenpath::text("panel_activity_monopoly_dice", {boardNum(m->FreeTimes)}));
+    screenpath::label(root, "txt_steps", lastRoll);
+    std::string gifts;
+    for (const auto& g : m->Gifts) {
+        msg::DropData d;
+        d.set_type(g.type);
+        d.set_id(g.item);
+        d.set_count(g.count);
+        gifts += (gifts.empty() ? "" : ", ") + boardDrops({d});
+    }
+    screenpath::label(root, "txt_gifts", gifts);
+    for (int c = 0; c < ActivityMonopolySystem::kCells; ++c) {
+        const auto idx = static_cast<std::size_t>(c);
+        std::string cell = m->Already[idx] ? "-" : (m->Rewards[idx] ? std::to_string(m->Rewards[idx]) : ".");
+        if (c == m->currentPos) cell = "[" + cell + "]";
+        screenpath::label(root, "cell_" + std::to_string(c + 1), cell);
+    }
+    for (const char* n : {"btn_take", "txt_take", "btn_double1", "txt_double1", "btn_double2", "txt_double2"})
+        screenpath::show(root, n, choosing);
+    for (int k = 1; k <= 2; ++k) {
+        const auto times = MonopolyeventDataLib::GetTimesAndCost(k);
+        screenpath::label(root, "txt_double" + std::to_string(k),
+              screenpath::text("panel_activity_monopoly_double", {times ? times->first : 1LL, times ? times->second : std::string("0")}));
+    }
+    if (ranks_) ranks_->reset();
+}
+
+// ---- lucky robbery ----
+
+std::shared_ptr<ActivityLuckyRobberyPanel> ActivityLuckyRobberyPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_lucky_robbery"));
+    screenpath::label(root, "txt_page1", screenpath::text("panel_activity_lucky_robbery_page_1"));
+    screenpath::label(root, "txt_page2", screenpath::text("panel_activity_lucky_robbery_page_2"));
+    screenpath::label(root, "txt_one", screenpath::text("panel_activity_lucky_robbery_one"));
+    screenpath::label(root, "txt_five", screenpath::text("panel_activity_lucky_robbery_five"));
+    screenpath::label(root, "txt_box", screenpath::text("panel_activity_lucky_robbery_box"));
+    screenpath::label(root, "txt_shop", screenpath::text("panel_activity_lucky_robbery_shop"));
+    screenpath::onTap(root, "btn_page1", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(1); }); });
+    screenpath::onTap(root, "btn_page2", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(2); }); });
+    auto draw = [](int times) {
+        return [times] {
+            ifOpen([times](ActivityLuckyRobberyPanel& s) {
+                ActivityLuckyRobberySystem::requestRobberyOneTime(s.pageTypeId(), times);
+            });
+        };
+    };
+    screenpath::onTap(root, "btn_one", draw(1));
+    screenpath::onTap(root, "btn_five", draw(5));
+    screenpath::onTap(root, "btn_box", [] {
+        ifOpen([](ActivityLuckyRobberyPanel& s) {
+            const int type = s.pageTypeId();
+            auto row = LuckyRobberyTypeDataLib::getDataById(type);
+            auto& r = ActivityLuckyRobberySystem::instance();
+            for (std::size_t k = 1; row && k <= row->score.size(); ++k)
+                if (!r.ifGetBoxIndex(type, static_cast<int>(k)))
+                    return ActivityLuckyRobberySystem::requestRobberyExtraReward(type, static_cast<int>(k));
+            reply::toast("panel_activity_lucky_robbery_box_none");
+        });
+    });
+    screenpath::onTap(root, "btn_shop", [] {
+        auto& r = ActivityLuckyRobberySystem::instance();
+        r.openShopType = getPageType();
+        r.requestShopData();
+    });
+    p->redraw();
+    return p;
+}
+
+int ActivityLuckyRobberyPanel::getPageType() {
+    auto p = panel();
+    return p ? p->page : 1;
+}
+
+int ActivityLuckyRobberyPanel::pageTypeId() const {
+    auto* r = ActivityLuckyRobberySystem::find();
+    const auto* rec = !r ? nullptr : page == 1 ? &r->luckyParams : &r->gemParams;
+    if (rec && *rec) return (*rec)->index;
+    return page;  // before the first reply: the type rows are numbered by page
+}
+
+void ActivityLuckyRobberyPanel::showPage(int p) {
+    page = p == 2 ? 2 : 1;
+    redraw();
+}
+
+void ActivityLuckyRobberyPanel::refreshPage() { ifOpen([](ActivityLuckyRobberyPanel& p) { p.redraw(); }); }
+
+void ActivityLuckyRobberyPanel::startActionOne(int start, int cell, const std::vector<msg::DropData>& drops) {
+    ifOpen([&](ActivityLuckyRobberyPanel& p) {
+        p.lastStart = start;
+        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + boardDrops(drops);
+        p.redraw();
+        if (ModelPorts::exists())
+            ModelPorts::instance().BagChestOpenPanel.open(drops, p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
+                                                                             : ActivityLuckyRobberySystem::kPageTwoSource);
+    });
+}
+
+void ActivityLuckyRobberyPanel::startActionFive(int start, const std::vector<int>& cells,
+                                                const std::vector<msg::DropData>& drops) {
+    ifOpen([&](ActivityLuckyRobberyPanel& p) {
+        p.lastStart = start;
+        std::string stops;
+        for (int c : cells) stops += (stops.empty() ? "" : " ") + std::to_string(c);
+        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {stops}) + " " + boardDrops(drops);
+        p.redraw();
+        std::vector<library::DataTables::DisplayItem> items;
+        for (const auto& d : drops)
+            items.push_back(board::displayItem(d.type(), d.id(), d.count()));
+        ActivityLuckyRobberyFivePanel::open(items, p.page);
+    });
+}
+
+void ActivityLuckyRobberyPanel::redraw() {
+    auto* r = ActivityLuckyRobberySystem::find();
+    if (!r) return;
+    auto* root = layout.get();
+    screenpath::label(root, "txt_time", boardCountdown(ActivityLuckyRobberySystem::kSwitch));
+    screenpath::label(root, "txt_tickets", screenpath::text("panel_activity_lucky_robbery_tickets", {boardNum(r->params.ticketnum)}));
+    screenpath::label(root, "txt_cash", screenpath::text("panel_activity_lucky_robbery_cash", {boardNum(r->params.totalcash)}));
+    const auto& rec = page == 1 ? r->luckyParams : r->gemParams;
+    screenpath::label(root, "txt_lucky",
+          screenpath::text("panel_activity_lucky_robbery_lucky", {boardNum(rec ? rec->luckyvalue : 0), boardNum(rec ? rec->totaltimes : 0)}));
+    screenpath::label(root, "txt_free",
+          screenpath::text("panel_activity_lucky_robbery_free", {boardNum(rec ? rec->freetimes1 : 0), boardNum(rec ? rec->freetimes5 : 0)}));
+    screenpath::label(root, "txt_result", lastDraw);
+}
+
+std::shared_ptr<ActivityLuckyRobberyFivePanel> ActivityLuckyRobberyFivePanel::open(
+    const std::vector<library::DataTables::DisplayItem>& items, int) {
+    std::string body;
+    for (const auto& i : items)
+        body += (body.empty() ? "" : "\n") + (i.name.empty() ? std::to_string(i.item) : i.name) + " x" +
+                std::to_string(i.count);
+    auto p = notice(screenpath::text("panel_activity_lucky_robbery_five"), body);
+    if (p) p->items = items;
+    return p;
+}
+
+std::shared_ptr<ActivityLuckyRobberyExchangePanel> ActivityLuckyRobberyExchangePanel::open(int shop) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->shop = shop == 2 ? 2 : 1;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_lucky_robbery_shop"));
+    std::weak_ptr<ActivityLuckyRobberyExchangePanel> weak = p;
+    auto offers = [weak] {
+        auto s = weak.lock();
+        return s ? LuckyRobberyExchangeDataLib::getShopDataByType(s->shop) : std::vector<LuckyRobberyExchangeDataLib::Offer>{};
+    };
+    p->list_ = screen::rowList(
+        root, "huadong", kRow, 560, 70, [offers] { return static_cast<int>(offers().size()); },
+        [offers](LayoutNode& row, int i) {
+            const auto all = offers();
+            if (i < 1 || i > static_cast<int>(all.size())) return;
+            const auto& o = all[static_cast<std::size_t>(i - 1)];
+            const auto& r = ActivityLuckyRobberySystem::instance();
+            std::string name;
+            for (const auto& it : o.itemList) name += (name.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+            screenpath::label(&row, "txt_name", name);
+            screenpath::label(&row, "txt_cost", screenpath::text("panel_activity_lucky_robbery_cost", {boardNum(o.costValue)}));
+            screenpath::label(&row, "txt_times", std::to_string(r.boughtTimes(o.index)) + "/" +
+                                         std::to_string(ActivityLuckyRobberySystem::getLimitCountByIndex(o.index)));
+            screenpath::label(&row, "txt_buy", screenpath::text("panel_activity_lucky_robbery_exchange"));
+            const int index = o.index;
+            screenpath::onTap(&row, "btn_buy", [index] { ActivityLuckyRobberySystem::instance().requestShopDataExchange(index, 1); });
+        });
+    return p;
+}
+
+void ActivityLuckyRobberyExchangePanel::refresh() {
+    ifOpen([](ActivityLuckyRobberyExchangePanel& p) {
+        if (p.list_) p.list_->reset();
+    });
+}
+
+void ActivityRetrievePage::RetrieveRefresh() { ports::activities().ActivityPanel.RetrieveRefresh(); }
+
+// ---- Riraru ----
+
+std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_riraru_title"));
+    screenpath::label(root, "txt_rank_btn", screenpath::text("panel_activity_riraru_rank"));
+    screenpath::label(root, "txt_prev", screenpath::text("panel_activity_riraru_prev"));
+    screenpath::label(root, "txt_next", screenpath::text("panel_activity_riraru_next"));
+    screenpath::label(root, "txt_buff1", screenpath::text("panel_activity_riraru_buff_choose_1"));
+    screenpath::label(root, "txt_buff2", screenpath::text("panel_activity_riraru_buff_choose_2"));
+    screenpath::onTap(root, "btn_rank", [] { ActivityRiraruSystem::instance().RequestRiraruRankList(); });
+    screenpath::onTap(root, "btn_prev", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter - 1); }); });
+    screenpath::onTap(root, "btn_next", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter + 1); }); });
+    auto buff = [](int b) {
+        return [b] {
+            auto& r = ActivityRiraruSystem::instance();
+            if (const int stage = r.GetIfChosenBuff()) r.RequestChooseBuff(stage, b);
+        };
+    };
+    screenpath::onTap(root, "btn_buff1", buff(1));
+    screenpath::onTap(root, "btn_buff2", buff(2));
+    std::weak_ptr<ActivityRiraruPanel> weak = p;
+    p->list_ = screen::rowList(
+        root, "huadong", kRow, 620, 64,
+        [weak] {
+            auto s = weak.lock();
+            return s ? static_cast<int>(s->stages.size()) : 0;
+        },
+        [weak](LayoutNode& row, int i) {
+            auto s = weak.lock();
+            auto* r = ActivityRiraruSystem::find();
+            if (!s || !r || i < 1 || i > static_cast<int>(s->stages.size())) return;
+            const int id = s->stages[static_cast<std::size_t>(i - 1)];
+            const auto* st = r->stage(id);
+            if (!st) return;
+            auto data = CartoonstageDataLib::getDataById(id);
+            screenpath::label(&row, "txt_name", data && !data->roundname.empty() ? data->roundname : std::to_string(id));
+            screenpath::label(&row, "txt_wins", screenpath::text("panel_activity_riraru_wins", {boardNum(st->serverData.winnum)}));
+            const bool open = id <= r->MaxStageIndex + 1 || st->serverData.winnum > 0;
+            screenpath::show(&row, "btn_fight", open);
+            screenpath::show(&row, "btn_sweep", st->serverData.winnum > 0);
+            screenpath::show(&row, "btn_reward", st->serverData.state == 1);
+            screenpath::show(&row, "btn_comic", r->GetCanShowComicByStageId(id));
+            screenpath::label(&row, "txt_fight", open ? screenpath::text("panel_activity_riraru_fight") : "");
+            screenpath::label(&row, "txt_sweep", st->serverData.winnum > 0 ? screenpath::text("panel_activity_riraru_sweep") : "");
+            screenpath::label(&row, "txt_reward", st->serverData.state == 1 ? screenpath::text("panel_activity_riraru_reward") : "");
+            screenpath::label(&row, "txt_comic", r->GetCanShowComicByStageId(id) ? screenpath::text("panel_activity_riraru_comic") : "");
+            screenpath::onTap(&row, "btn_fight", [id] { ActivityRiraruSystem::instance().RequestChallenge(id); });
+            screenpath::onTap(&row, "btn_sweep", [id] { ActivityRiraruSystem::instance().RequestSweep(id); });
+            screenpath::onTap(&row, "btn_reward", [id] { ActivityRiraruRewardPanel::open(id / 100); });
+            screenpath::onTap(&row, "btn_comic", [id] { ActivityRiraruSystem::instance().RequestRiraruComic(id); });
+        });
+    auto* r = ActivityRiraruSystem::find();
+    p->showChapter(r ? r->MaxChapter : 1);
+    return p;
+}
+
+void ActivityRiraruPanel::refreshPanel() { ifOpen([](ActivityRiraruPanel& p) { p.redraw(); }); }
+
+void ActivityRiraruPanel::showChapter(int c) {
+    auto* r = ActivityRiraruSystem::find();
+    const int most = r ? r->MaxChapter : 1;
+    chapter = std::clamp(c, 1, std::max(1, most));
+    redraw();
+}
+
+void ActivityRiraruPanel::redraw() {
+    auto* r = ActivityRiraruSystem::find();
+    if (!r) return;
+    stages.clear();
+    for (const auto& [id, s] : r->stageList)
+        if (s.chapter == chapter) stages.push_back(id);
+    auto* root = layout.get();
+    screenpath::label(root, "txt_time", boardCountdown(ActivityRiraruSystem::kSwitch));
+    screenpath::label(root, "txt_chapter", screenpath::text("panel_activity_riraru_chapter", {boardNum(chapter)}));
+    screenpath::label(root, "txt_score", screenpath::text("panel_activity_riraru_score", {boardNum(r->myScore), boardNum(r->myRank)}));
+    const auto buffs = r->GetBuffTotal();
+    screenpath::label(root, "txt_buff", screenpath::text("panel_activity_riraru_buff_total", {buffs.first, buffs.second}));
+    const bool choose = r->GetIfChosenBuff() != 0;
+    for (const char* n : {"btn_buff1", "txt_buff1", "btn_buff2", "txt_buff2"}) screenpath::show(root, n, choose);
+    if (list_) list_->reset();
+}
+
+std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int chapter) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->chapter = chapter;
+    p->stages.clear();
+    if (auto* r = ActivityRiraruSystem::find())
+        for (const auto& [id, s] : r->stageList)
+            if (s.chapter == chapter) p->stages.push_back(id);
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_riraru_reward_title", {boardNum(chapter)}));
+    std::weak_ptr<ActivityRiraruRewardPanel> weak = p;
+    p->list_ = screen::rowList(
+        root, "huadong", kRow, 647, 202,
+        [weak] {
+            auto s = weak.lock();
+            return s ? static_cast<int>(s->stages.size()) : 0;
+        },
+        [weak](LayoutNode& row, int i) {
+            auto s = weak.lock();
+            auto* r = ActivityRiraruSystem::find();
+            if (!s || !r || i < 1 || i > static_cast<int>(s->stages.size())) return;
+            const int id = s->stages[static_cast<std::size_t>(i - 1)];
+            const auto* st = r->stage(id);
+            auto data = CartoonstageDataLib::getDataById(id);
+            if (!st || !data) return;
+            screenpath::label(&row, "title", data->roundname.empty() ? std::to_string(id) : data->roundname);
+            const auto items = GiftDataLib::getItemListByGiftId(data->WinReward);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::string cell = "item_" + std::to_string(k + 1);
+                screenpath::show(&row, cell, k < items.size());
+                if (k >= items.size()) continue;
+                screenpath::label(&row, cell + "/item_name", items[k].name);
+                screenpath::label(&row, cell + "/item_count/txt_num", std::to_string(items[k].count));
+            }
+            screenpath::show(&row, "btn", st->serverData.state == 1);
+            screenpath::show(&row, "hav_flag", st->serverData.state == 2);
+            screenpath::label(&row, "btn/txt_name", screenpath::text("panel_activity_riraru_reward"));
+            screenpath::label(&row, "hav_flag/comment", screenpath::text("panel_activity_riraru_reward_taken"));
+            screenpath::onTap(&row, "btn/btn_red", [id] { ActivityRiraruSystem::instance().RequestGetReward(id); });
+        });
+    return p;
+}
+
+void ActivityRiraruRewardPanel::refreshPanel(int) {
+    ifOpen([](ActivityRiraruRewardPanel& p) {
+        if (p.list_) p.list_->reset();
+    });
+}
+
+std::shared_ptr<ActivityRiraruComicPanel> ActivityRiraruComicPanel::open(int stage, bool) {
+    auto data = CartoonstageDataLib::getDataById(stage);
+    auto p = notice(data && !data->roundname.empty() ? data->roundname : std::to_string(stage),
+                                                   data && !data->remarks.empty() ? data->remarks : "");
+    if (!p) return nullptr;
+    p->stage = stage;
+    // Seen once: the stage's comic mark for this player.
+    if (auto* store = platform::KeyValueStore::find()) store->setStringForKey(ActivityRiraruSystem::comicKey(stage), "1");
+    return p;
+}
+
+std::shared_ptr<ActivityRiraruRankPanel> ActivityRiraruRankPanel::open(const msg::DseRankList& list) {
+    std::string body;
+    for (const auto& e : list.data().list())
+        body += (body.empty() ? "" : "\n") + std::to_string(e.rank()) + ". " + e.name() + "  " + std::to_string(e.score());
+    if (body.empty()) body = screenpath::text("panel_activity_monopoly_empty");
+    auto p = notice(screenpath::text("panel_activity_riraru_rank"), body);
+    if (p) p->rows.assign(list.data().list().begin(), list.data().list().end());
+    return p;
+}
+
+std::shared_ptr<RiraruSweepResultPanel> RiraruSweepResultPanel::open(const msg::DseBattleStartBySweep& sweep) {
+    std::string body;
+    int n = 0;
+    for (const auto& f : sweep.battlelist()) {
+        std::vector<msg::DropData> drops(f.droplist().droplist().begin(), f.droplist().droplist().end());
+        body += (body.empty() ? "" : "\n") + screenpath::text("panel_activity_riraru_sweep_fight", {boardNum(++n)}) + " " + boardDrops(drops);
+    }
+    auto p = notice(screenpath::text("panel_activity_riraru_sweep"), body);
+    if (p) p->fights.assign(sweep.battlelist().begin(), sweep.battlelist().end());
+    return p;
+}
+
+}  // namespace kh

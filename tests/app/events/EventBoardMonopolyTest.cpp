@@ -1,0 +1,126 @@
+// The dice board: the open reply lays out the 18 reward markers, the taken
+// cells and the ten ranking places and opens the board (with the pending
+// reward choice on code 5); rolls keep the dice and rewards of their kind;
+// results outside the known codes show nothing.
+
+#include "EventBoardWorld.h"
+#include "app/events/ActivityMonopolySystem.h"
+#include "app/events/screens/BoardScreens.h"
+#include "app/ports/Events.h"
+
+namespace kh::test {
+namespace {
+
+std::string boardOpen(int res, const std::string& extra = "") {
+    return "cmd: 2 type: 0 res: " + std::to_string(res) + " count: 4 score: 70 myrank: 3 currpos: 5 circle: 1 cash: 60 " +
+           extra;
+}
+
+TEST(EventBoardMonopoly, TheOpenReplyLaysOutMarkersTakenCellsAndPlaces) {
+    EventBoardWorld w;
+    // Markers 1-18: 6 on position 10, 7 on 11, 12 and 18 on 12 and 13, 13 gone,
+    // 2 and 3 both on position 20 (the later stays), 4 off the board.
+    std::string pos;
+    const int at[18] = {0, 20, 20, 45, 1, 10, 11, 2, 3, 4, 6, 12, -1, 7, 8, 9, 14, 13};
+    for (int p : at) pos += "pos: " + std::to_string(p) + " ";
+    std::string taken;
+    for (int i = 0; i < 17; ++i) taken += "getrewardpos: " + std::to_string(i) + " ";
+    w.clearSent();
+    ports::events().ActivityEventOpener.open(74);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMillionaire"});
+    w.deliverText<msg::DseMillionaire>(boardOpen(0, pos + taken +
+                                                      "data { list { name: 'Third' rank: 3 score: 40 } "
+                                                      "list { name: 'First' rank: 1 score: 90 } "
+                                                      "list { name: 'Outside' rank: 11 score: 1 } list { name: 'None' rank: 0 } } "
+                                                      "drop { droplist { type: 3 id: 0 count: 1 } droplist { type: 3 id: 0 count: 2 } "
+                                                      "droplist { type: 3 id: 0 count: 3 } droplist { type: 3 id: 0 count: 4 } "
+                                                      "droplist { type: 3 id: 0 count: 5 } }"));
+    ASSERT_TRUE(ActivityMonopolyPanel::isOpen());
+    EXPECT_FALSE(ActivityMonopolyPanel::panel()->choosing);
+    const auto& m = ActivityMonopolySystem::instance();
+    EXPECT_EQ(m.Rewards[10], 6) << "marker 6";
+    EXPECT_EQ(m.Rewards[11], 1) << "marker 7";
+    EXPECT_EQ(m.Rewards[12], 6) << "marker 12";
+    EXPECT_EQ(m.Rewards[13], 6) << "marker 18";
+    EXPECT_EQ(m.Rewards[20], 3) << "the later of two markers on one cell";
+    EXPECT_EQ(m.Rewards[5], 0);
+    int marked = 0;
+    for (int k : m.Rewards) marked += k != 0;
+    EXPECT_EQ(marked, 15) << "the gone marker and the one off the board leave no cell; two share one";
+    for (int c = 0; c < 30; ++c) EXPECT_EQ(m.Already[static_cast<std::size_t>(c)], c < 15 ? 1 : 0) << c;
+    EXPECT_FALSE(m.Ranks[0].ifEmpty);
+    EXPECT_EQ(m.Ranks[0].name, "First");
+    EXPECT_TRUE(m.Ranks[1].ifEmpty);
+    EXPECT_EQ(m.Ranks[1].rank, 2);
+    EXPECT_EQ(m.Ranks[2].name, "Third") << "a place is its own rank, wherever it stands in the list";
+    for (const auto& place : m.Ranks) EXPECT_TRUE(place.name != "Outside" && place.name != "None") << "no place outside the ten";
+    EXPECT_EQ(m.Gifts.size(), 4u);
+    EXPECT_EQ(m.currentPos, 5);
+    EXPECT_EQ(m.FreeTimes, 4);
+    EXPECT_EQ(m.cash, 60);
+}
+
+TEST(EventBoardMonopoly, AnOpenReplyWithAPendingChoiceOpensAndOffersIt) {
+    EventBoardWorld w;
+    w.deliverText<msg::DseMillionaire>(boardOpen(5));
+    ASSERT_TRUE(ActivityMonopolyPanel::isOpen());
+    EXPECT_TRUE(ActivityMonopolyPanel::panel()->choosing);
+    EXPECT_EQ(ActivityMonopolySystem::instance().score, 70);
+}
+
+TEST(EventBoardMonopoly, RollsKeepTheDiceAndRewardsOfTheirKind) {
+    EventBoardWorld w;
+    w.deliverText<msg::DseMillionaire>(boardOpen(0));
+    const std::string drops =
+        "drop { droplist { type: 3 count: 1 } droplist { type: 3 count: 2 } droplist { type: 3 count: 3 } "
+        "droplist { type: 3 count: 4 } droplist { type: 3 count: 5 } droplist { type: 3 count: 6 } } ";
+    auto& m = ActivityMonopolySystem::instance();
+    w.deliverText<msg::DseMillionaire>("cmd: 0 type: 0 res: 0 count: 3 score: 90 myrank: 2 circle: 1 currpos: 17 cash: 999 " +
+                                       drops + "steplist: 4 totalstep: 4 addcircle: 0");
+    EXPECT_EQ(m.Gifts.size(), 4u) << "a single roll keeps four rewards";
+    EXPECT_EQ(m.Steps, std::vector<int>{4});
+    EXPECT_EQ(m.FreeTimes, 3);
+    EXPECT_EQ(m.score, 90);
+    EXPECT_EQ(m.cash, 60) << "a roll keeps the recharge counted";
+    EXPECT_EQ(m.currentPos, 9) << "the single die's walk is the screen's: from 5 by 4";
+    EXPECT_EQ(ActivityMonopolyPanel::panel()->lastRoll, "panel_activity_monopoly_rolled");
+
+    w.deliverText<msg::DseMillionaire>("cmd: 0 type: 1 res: 0 count: 2 currpos: 22 " + drops +
+                                       "mulstep: 1 mulstep: 2 mulstep: 3 mulstep: 4 mulstep: 5 mulstep: 6 mulstep: 1 "
+                                       "mulstep: 2 mulstep: 3");
+    EXPECT_EQ(m.Gifts.size(), 6u) << "the eight dice keep every reward";
+    EXPECT_EQ(m.currentPos, 22);
+    EXPECT_EQ(m.MulDice.size(), 8u);
+
+    const auto before = m.FreeTimes;
+    w.deliverText<msg::DseMillionaire>("cmd: 0 type: 2 res: 0 count: 0");
+    EXPECT_EQ(m.FreeTimes, before) << "an unknown roll kind changes nothing";
+}
+
+TEST(EventBoardMonopoly, ResultsAndTakesShowTheirTexts) {
+    struct Case {
+        std::string reply;
+        std::string toast;  // empty: none
+    };
+    const Case cases[] = {
+        {"cmd: 2 res: 1", "panel_activity_monopoly_error_1"},
+        {"cmd: 0 res: 6", "panel_activity_monopoly_error_6"},
+        {"cmd: 1 res: 7", ""},
+        {"cmd: 1 type: 0 res: 0", "panel_activity_monopoly_get_reward"},
+        {"cmd: 1 type: 2 res: 0", "take x3"},
+        {"cmd: 1 type: 3 res: 0", ""},
+    };
+    for (const auto& c : cases) {
+        EventBoardWorld w;
+        w.text("panel_activity_monopoly_get_double_reward", "take x#0#");
+        w.deliverText<msg::DseMillionaire>(c.reply);
+        if (c.toast.empty())
+            EXPECT_TRUE(w.toasts().empty()) << c.reply;
+        else
+            EXPECT_TRUE(w.toasted(c.toast)) << c.reply;
+        EXPECT_FALSE(ActivityMonopolyPanel::isOpen()) << c.reply;
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

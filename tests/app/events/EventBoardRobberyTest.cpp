@@ -1,0 +1,162 @@
+// The lucky robbery and the retrieval of missed rewards: draws start their
+// board run where the page's last draw stopped and the gem page adds its
+// gold; a repeated draw shows its rewards at once; boxes and the exchange
+// counts follow each reply; the retrieval list shows the entries the player
+// may claim and its red dot goes out once each is claimed twice.
+
+#include "EventBoardWorld.h"
+#include "app/events/ActivityLuckyRobberySystem.h"
+#include "app/events/ActivityRetrieveSystem.h"
+#include "app/events/screens/BoardScreens.h"
+#include "app/ports/Events.h"
+
+namespace kh::test {
+namespace {
+
+const char* kRobberyInfo =
+    "opcode: 1 ret: 0 ticketnum: 7 totalcash: 30 "
+    "typedata { index: 1 luckyvalue: 10 totaltimes: 5 prewrewardid: 4 extrarewards: 5 } "
+    "typedata { index: 2 luckyvalue: 20 totaltimes: 2 prewrewardid: 9 }";
+
+struct RobberyRun {
+    RobberyRun() {
+        w.text("panel_activity_lucky_robbery_30", "gold #0#");
+        w.clearSent();
+        ports::events().ActivityEventOpener.open(110);
+        w.deliverText<msg::DseLuckyRobbery>(kRobberyInfo);
+    }
+    EventBoardWorld w;
+};
+
+TEST(EventBoardRobbery, TheOpenerAsksForTheBagAndTheInfoWhichOpensTheScreen) {
+    RobberyRun run;
+    EXPECT_EQ(run.w.sent(), (std::vector<std::string>{"DcePropList", "DceLuckyRobbery"}));
+    ASSERT_TRUE(ActivityLuckyRobberyPanel::isOpen());
+    auto& r = ActivityLuckyRobberySystem::instance();
+    EXPECT_FALSE(r.ifOpenPanel);
+    ASSERT_TRUE(r.luckyParams && r.gemParams);
+    EXPECT_EQ(r.luckyParams->prewrewardid, 4);
+    EXPECT_EQ(r.params.ticketnum, 7);
+    EXPECT_TRUE(r.ifGetBoxIndex(1, 2)) << "box 2 of type 1 stands at 5";
+    EXPECT_FALSE(r.ifGetBoxIndex(1, 1));
+    EXPECT_FALSE(r.ifGetBoxIndex(2, 1));
+    EXPECT_FALSE(r.ifGetBoxIndex(1, 9)) << "no such box";
+}
+
+TEST(EventBoardRobbery, DrawsStartAtTheirPagesLastStopAndTheGemPageAddsGold) {
+    struct Case {
+        int type, times;
+        int start;
+        const char* gold;  // nullptr: no gold toast
+    };
+    const Case cases[] = {{1, 1, 4, nullptr}, {1, 5, 4, nullptr}, {2, 1, 9, "gold 20"}, {2, 5, 9, "gold 100"}};
+    for (const auto& c : cases) {
+        RobberyRun run;
+        std::string reply = "opcode: 2 ret: 0 index: " + std::to_string(c.type) + " times: " + std::to_string(c.times) +
+                            " typedata { index: " + std::to_string(c.type) + " prewrewardid: 12 } ";
+        for (int i = 0; i < c.times; ++i) reply += "rewardid: " + std::to_string(10 + i) + " ";
+        reply += "robreward { droplist { type: 3 id: 0 count: 100 } }";
+        run.w.calls().clear();
+        run.w.deliverText<msg::DseLuckyRobbery>(reply);
+        auto p = ActivityLuckyRobberyPanel::panel();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->lastStart, c.start) << c.type << "x" << c.times;
+        if (c.gold)
+            EXPECT_TRUE(run.w.toasted(c.gold)) << c.type << "x" << c.times;
+        else
+            EXPECT_FALSE(run.w.toasted("gold 0")) << c.type << "x" << c.times;
+        const auto& r = ActivityLuckyRobberySystem::instance();
+        EXPECT_EQ((c.type == 1 ? r.luckyParams : r.gemParams)->prewrewardid, 12) << "the next run starts where this stopped";
+        EXPECT_EQ(ActivityLuckyRobberyFivePanel::isOpen(), c.times == 5);
+    }
+}
+
+TEST(EventBoardRobbery, ARepeatedDrawShowsItsRewardsAtOnceAndTheNextOneRunsAgain) {
+    RobberyRun run;
+    auto& r = ActivityLuckyRobberySystem::instance();
+    r.directShow = true;
+    run.w.calls().clear();
+    run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 0 index: 1 times: 1 rewardid: 3 robreward { droplist { type: 3 count: 5 } }");
+    EXPECT_FALSE(r.directShow);
+    EXPECT_EQ(run.w.calls().count("BagChestOpenPanel.open"), 1) << "the chest window, page 1";
+    EXPECT_EQ(ActivityLuckyRobberyPanel::panel()->lastDraw, "") << "no board run";
+    run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 0 index: 1 times: 1 rewardid: 6");
+    EXPECT_NE(ActivityLuckyRobberyPanel::panel()->lastDraw, "") << "the next draw runs the board";
+}
+
+TEST(EventBoardRobbery, BoxesShopsAndFailuresFollowTheReplies) {
+    RobberyRun run;
+    auto& r = ActivityLuckyRobberySystem::instance();
+    run.w.deliverText<msg::DseLuckyRobbery>("opcode: 3 ret: 0 index: 1 extraindex: 1 typedata { index: 1 extrarewards: 1 extrarewards: 5 }");
+    EXPECT_TRUE(run.w.toasted("ui_world_battle_get_suc"));
+    EXPECT_TRUE(r.ifGetBoxIndex(1, 1));
+
+    // A shop reply nobody asked for changes nothing.
+    run.w.deliverText<msg::DseLuckyRobberyShop>("opcode: 1 ret: 0 data { index: 1 buytimes: 2 }");
+    EXPECT_TRUE(r.shopData.empty());
+    r.openShopType = 1;
+    r.requestShopData();
+    run.w.deliverText<msg::DseLuckyRobberyShop>("opcode: 1 ret: 0 data { index: 1 buytimes: 2 } data { index: 2 buytimes: 1 }");
+    ASSERT_TRUE(ActivityLuckyRobberyExchangePanel::isOpen());
+    EXPECT_EQ(r.boughtTimes(2), 1);
+    r.requestShopDataExchange(1, 1);
+    run.w.deliverText<msg::DseLuckyRobberyShop>("opcode: 2 ret: 0 data { index: 1 buytimes: 3 }");
+    EXPECT_TRUE(run.w.toasted("panel_activity_czddh_show_txt_0"));
+    EXPECT_EQ(r.boughtTimes(1), 3);
+    EXPECT_EQ(r.boughtTimes(2), 0) << "a row missing from the reply counts as never bought";
+    EXPECT_EQ(ActivityLuckyRobberySystem::getLimitCountByIndex(1), 3);
+
+    const auto tickets = r.params.ticketnum;
+    run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 9 ticketnum: 0");
+    EXPECT_TRUE(run.w.toasted("panel_activity_lucky_robbery_res_9"));
+    EXPECT_EQ(r.params.ticketnum, tickets) << "a failure keeps the counts";
+    const auto before = run.w.toasts().size();
+    run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 10");
+    EXPECT_EQ(run.w.toasts().size(), before) << "code 10 shows nothing";
+
+    // A type row of an unknown cost type is logged and stored nowhere.
+    run.w.deliverText<msg::DseLuckyRobbery>("opcode: 1 ret: 0 typedata { index: 3 luckyvalue: 99 }");
+    EXPECT_NE(r.luckyParams->luckyvalue, 99);
+    EXPECT_NE(r.gemParams->luckyvalue, 99);
+}
+
+TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheClaims) {
+    EventBoardWorld w;
+    w.level(20);
+    auto& r = ActivityRetrieveSystem::instance();
+    w.clearSent();
+    ports::events().ActivityRetrieveSystem.requestNormalData();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLogOffRecoveryOp"});
+    w.deliverText<msg::DseLogOffRecoveryOp>(
+        "opt: 0 result: 0 recoveryday: 2 "
+        "recovery_item_list { id: 1 state: 0 droplist { droplist { type: 3 id: 0 count: 100 } } } "
+        "recovery_item_list { id: 2 state: 0 } "
+        "recovery_item_list { id: 3 state: 0 droplist { droplist { type: 3 id: 0 count: 50 } } }");
+    EXPECT_FALSE(w.waiting());
+    ASSERT_EQ(r.params.size(), 2u) << "an entry without drops is dropped";
+    EXPECT_EQ(r.recallDays, 2);
+    ASSERT_EQ(r.getGiftList().size(), 1u) << "entry 3 is for level 90";
+    EXPECT_EQ(r.getGiftList()[0].costCoin, 100);
+    EXPECT_TRUE(r.getIfRedPot());
+    EXPECT_TRUE(w.calls().has("ActivityPanel.RetrieveRefresh"));
+
+    r.requestRetrieve(1, 1);
+    w.calls().clear();
+    w.deliverText<msg::DseLogOffRecoveryOp>("opt: 1 result: 0 drop_list { droplist { type: 3 id: 0 count: 100 } }");
+    EXPECT_EQ(r.params[0].state, 1);
+    EXPECT_TRUE(r.getIfRedPot()) << "the gem claim is still open";
+    EXPECT_EQ(w.calls().count("BagTenOpenPanel.new"), 1);
+    r.requestRetrieve(2, 1);
+    w.deliverText<msg::DseLogOffRecoveryOp>("opt: 2 result: 0");
+    EXPECT_EQ(r.params[0].state, 2);
+    EXPECT_FALSE(r.getIfRedPot()) << "entry 3 is hidden, so nothing is left to claim";
+
+    w.deliverText<msg::DseLogOffRecoveryOp>("opt: 1 result: 10");
+    EXPECT_TRUE(w.toasted("panel_activity_retrieve_res_10"));
+    const auto before = w.toasts().size();
+    w.deliverText<msg::DseLogOffRecoveryOp>("opt: 1 result: 11");
+    EXPECT_EQ(w.toasts().size(), before) << "code 11 shows nothing";
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,89 @@
+#pragma once
+// The world of the board events' tests: the shared feature world with the
+// switch models, the key-value store and the event catalogue and board
+// modules added by their production adders. Small stage, draw-type, board
+// event and retrieval tables; the screens the board events open that other
+// features own are recorded port calls.
+
+#include <memory>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+
+#include "FeatureWorld.h"
+#include "login.pb.h"
+#include "app/base/CanUseSystem.h"
+#include "app/events/EventModules.h"
+#include "app/game/managers/ModelManager.h"
+
+namespace kh::test {
+
+class EventBoardWorld : public FeatureWorld {
+public:
+    explicit EventBoardWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {
+        tables();
+        clockAt(1'000'000);
+    }
+
+    template <class M>
+    void deliverText(const std::string& text) {
+        M m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        deliver(m);
+    }
+    // A switch running from `start` to `end` (raw server seconds) with its parameter text.
+    void switchOn(int id, const std::string& para = "", long long start = 0, long long end = 2147483647) {
+        struct On : SwitchModel {
+            bool on = true;
+            bool isOnline() const override { return on; }
+            void online(bool) override { on = true; }
+            void offline(bool) override { on = false; }
+        };
+        if (!ModelManager::instance().getModelByID(id)) ModelManager::instance().registerModel(id, std::make_shared<On>());
+        deliverText<msg::DseFuncSwich>("index: [" + std::to_string(id) + "] enable: [true] start_time: [" +
+                                       std::to_string(start) + "] end_time: [" + std::to_string(end) +
+                                       "] day: ['-1'] channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['" + para + "']");
+    }
+    bool toasted(const std::string& text) const {
+        for (const auto& t : toasts())
+            if (t == text) return true;
+        return false;
+    }
+    bool waiting() const { return LoadingFrame::instance().waiting(); }
+
+private:
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.bindTables = true;
+        o.storeAndBridge = true;
+        o.uid = "10001";
+        o.afterModels = [](ModuleSet& set) {
+            set.add<ModelManager>();
+            set.add<CanUseSystem>();
+        };
+        o.features = [](ModuleSet& set) {
+            addEventCatalogueModules(set);
+            addEventBoardModules(set);
+        };
+        return o;
+    }
+    void tables() {
+        // Three chapters of ten stages; stage x01 costs 10 oil; buffs (41, 5) and (42, 3).
+        std::string stages;
+        for (int c = 1; c <= 3; ++c)
+            for (int n = 1; n <= 10; ++n)
+                stages += std::to_string(c * 100 + n) + "\t" + std::to_string(c) +
+                          "\t\t0\t0\t0\t0\t0\t0\t0\t0\t10\t|41|5\t|42|3\t0\t0\t\t\t10\t0\t0\t0\t\t1\n";
+        table("CartoonstageData.txt", stages);
+        table("LuckyRobberyType.txt",
+              "1\t1\t1\t10\t100\t|0|0\t\t|1|5|10\t\n"
+              "2\t2\t50\t10\t100\t|20|100\t\t|2|6\t\n"
+              "3\t7\t1\t10\t100\t|0|0\t\t|1\t\n");
+        table("LuckyRobberyExchange.txt", "1\t0\t1577\t5\t3\t1\t0\n2\t0\t1577\t8\t1\t2\t0\n3\t0\t1578\t9\t2\t1\t0\n");
+        table("MonopolyeventData.txt", "1\t3\t0\t0\t|1|2\t|50|100\n");
+        table("Recovery.txt", "1\t\t1\ta\t1\t0\t100\t20\n2\t\t1\ta\t1\t0\t100\t20\n3\t\t1\ta\t90\t0\t100\t20\n");
+    }
+};
+
+}  // namespace kh::test

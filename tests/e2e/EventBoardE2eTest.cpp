@@ -1,0 +1,178 @@
+// The dice board and the march gacha end to end against the devserver's standard world,
+// headless: from the home port the activity bar's dice-board entry opens the
+// board with the account's dice; a roll moves the marker by the world's
+// next die, takes one die and the board follows the server. A refused roll
+// (the server's code 2) shows its text and takes nothing. The march gacha's
+// entry opens its screen with the march state; a march moves it on by the
+// world's next roll, and its draw goes out as the shop's march draw. A
+// Riraru stage's fight plays its battle and the battle's exit reopens the
+// stages with the win counted.
+// Nothing waits
+// afterwards: no loading frame, no touch lock.
+
+#include <algorithm>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/activities/ActivityBar.h"
+#include "app/base/SceneSystem.h"
+#include "app/events/ActivityMonopolySystem.h"
+#include "app/events/MarchGachaSystem.h"
+#include "app/events/ActivityRiraruSystem.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/kit/LayoutRowList.h"
+#include "app/events/screens/BoardScreens.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+struct BoardRun {
+    BoardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    bool atHome() {
+        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Unfolds the activity bar and taps the dice board's entry.
+    bool openBoard() { return openEntry(ActivityMonopolySystem::kSwitch, [] { return ActivityMonopolyPanel::isOpen(); }); }
+    // Unfolds the activity bar and taps the entry `id`, until `open` holds.
+    bool openEntry(int id, const std::function<bool()>& open) {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        auto& st = BaseUIState::instance();
+        auto listed = [&st, id] {
+            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
+        };
+        if (!world.runUntil(listed, 10)) return false;
+        world.advance(1.1);
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
+        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
+        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        world.advance(0.1);
+        if (!item || !press(item->findPath("btn").get())) return false;
+        return world.runUntil(open, 10) && world.runUntil([] { return test::settled(); }, 10);
+    }
+    long long serverBoard(const char* key) {
+        auto r = control.Get("/control/state?uid=10001");
+        const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        if (!s.is_object() || !s.contains("events") || !s["events"].contains("monopoly")) return -1;
+        return s["events"]["monopoly"].value(key, -1LL);
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace
+
+TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openBoard()) << w.status();
+    auto& m = ActivityMonopolySystem::instance();
+    EXPECT_EQ(m.FreeTimes, 5);
+    EXPECT_EQ(m.currentPos, 0);
+    auto panel = ActivityMonopolyPanel::panel();
+    ASSERT_TRUE(panel);
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_roll")));
+    ASSERT_TRUE(w.runUntil([&m] { return m.FreeTimes == 4; }, 10)) << w.status();
+    EXPECT_EQ(m.Steps, std::vector<int>{3}) << "the world's first die";
+    EXPECT_EQ(m.currentPos, 3);
+    EXPECT_EQ(m.Rewards[3], 0) << "the marker on cell 3 is taken";
+    EXPECT_EQ(m.Already[3], 1);
+    EXPECT_FALSE(m.Gifts.empty()) << "what the cell gave";
+    EXPECT_EQ(run.serverBoard("count"), 4);
+    EXPECT_EQ(run.serverBoard("currpos"), 3);
+    EXPECT_NE(panel->lastRoll, "");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openBoard()) << w.status();
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceMillionaire&code=2"));
+    auto panel = ActivityMonopolyPanel::panel();
+    ASSERT_TRUE(panel);
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_roll")));
+    const std::string refused = Config_LocaleText::instance().lang("panel_activity_monopoly_error_2");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
+    EXPECT_EQ(ActivityMonopolySystem::instance().FreeTimes, 5);
+    EXPECT_EQ(run.serverBoard("count"), 5);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openEntry(MarchGachaSystem::kSwitch, [] { return MarchGachaPanel::isOpen(); })) << w.status();
+    auto& m = MarchGachaSystem::instance();
+    EXPECT_EQ(m.tendiscount, 1) << "the world's ten-draw discount";
+    EXPECT_EQ(m.doubleleft, 3);
+    auto panel = MarchGachaPanel::panel();
+    ASSERT_TRUE(panel);
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_one")));
+    ASSERT_TRUE(w.runUntil([&m] { return m.cachePkg() != nullptr; }, 10)) << w.status();
+    EXPECT_EQ(m.cachePkg()->step(), 2) << "the world's first roll";
+    EXPECT_EQ(m.cachePkg()->doublenum(), 2);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // The draw goes through the shop's blueprint draw with the march mark.
+    PlayerOptData::instance().setCash(5000);
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_draw_one")));
+    ASSERT_TRUE(w.runUntil([&run] { return !test::received(run.control, "DceSpy").empty(); }, 10)) << w.status();
+    const auto spy = test::received(run.control, "DceSpy");
+    EXPECT_NE(spy.front().find("type: 1"), std::string::npos) << spy.front();
+    EXPECT_EQ(test::received(run.control, "DceBuySpyItem").size(), 1u) << "the draw item bought first";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
+    auto panel = ActivityRiraruPanel::panel();
+    ASSERT_TRUE(panel && panel->list());
+    ASSERT_EQ(panel->stages.front(), 101);
+    auto row = std::dynamic_pointer_cast<LayoutRow>(panel->list()->getItemAt(1));
+    ASSERT_NE(row, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(press(row->node().findPath("btn_fight").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
+    EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_RIRARU);
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene") && ActivityRiraruPanel::isOpen(); }, 30)) << w.status();
+    const auto* stage = ActivityRiraruSystem::instance().stage(101);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->serverData.winnum, 1) << "the fresh info after the battle";
+    EXPECT_EQ(stage->serverData.state, 1) << "its reward can be claimed";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
