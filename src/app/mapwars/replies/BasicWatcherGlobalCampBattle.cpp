@@ -8,7 +8,10 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/base/SceneSystem.h"
+#include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/ports/Pve.h"
 
 namespace kh::replies {
@@ -42,12 +45,13 @@ void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
     auto* w = globalReplyWar();
     if (!w || w->isError) return;
     w->processData(pkg);
-    const bool rankTab2 = std::exchange(w->ifOpenRank, false);
-    (void)rankTab2;
-    // The war map and the ranking are the cross-server war screens'; the
-    // state is kept and the wait ends here.
+    w->ifOpenRank = false;
     reply::endWait(reply::Wait::Framed);
-    if (w->isOpen) ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+    if (!w->isOpen) return;
+    // Inside the war: the map redraws, or opens with its screen.
+    if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
+    else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();
+    ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
 }
 
 void onCenterCampBattleMove(msg::DseCenterCampBattleMove& pkg) {

@@ -23,6 +23,40 @@ void closeOnOk(const std::shared_ptr<P>& p) {
 
 }  // namespace
 
+namespace warpanels {
+
+void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camps, const std::vector<msg::RankPlayer>& players,
+                  std::size_t rows) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::string row = "row_" + panelNum(static_cast<long long>(i + 1));
+        std::string line;
+        if (tab == 1 && i < camps.size()) {
+            const auto& c = camps[i];
+            line = panelNum(static_cast<long long>(i + 1)) + ". " + text("ui_campBattle_campTitle" + panelNum(c.campid())) + "  " +
+                   text("ui_campBattle_resTitle") + " " + panelNum(c.resource()) + "  " + text("ui_campBattle_portTitle") + " " +
+                   panelNum(campwar::shownPortCount(c.portlist_size()));
+        } else if (tab == 2 && i < players.size()) {
+            const auto& pl = players[i];
+            line = panelNum(pl.rank()) + ". " + pl.name() + "  " + panelNum(pl.score());
+        }
+        label(r, row, line);
+    }
+}
+
+void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        std::string line;
+        if (i < list.size()) {
+            line = text("panel_campBattle_report_" + panelNum(list[i].id));
+            for (const auto& param : list[i].params) line += " " + param;
+        }
+        label(r, "row_" + panelNum(static_cast<long long>(i + 1)), line);
+    }
+    label(r, "txt_empty", list.empty() ? text("panel_campBattle_report_none") : "");
+}
+
+}  // namespace warpanels
+
 // ---- defeat notice
 
 std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
@@ -112,20 +146,7 @@ void CampBattleRankListPanel::redraw() {
     auto* r = layout.get();
     auto* w = CampBattleSystem::find();
     const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const std::string row = "row_" + panelNum(static_cast<long long>(i + 1));
-        std::string line;
-        if (tab == 1 && i < camps.size()) {
-            const auto& c = camps[i];
-            line = panelNum(static_cast<long long>(i + 1)) + ". " + text("ui_campBattle_campTitle" + panelNum(c.campid())) + "  " +
-                   text("ui_campBattle_resTitle") + " " + panelNum(c.resource()) + "  " + text("ui_campBattle_portTitle") + " " +
-                   panelNum(campwar::shownPortCount(c.portlist_size()));
-        } else if (tab == 2 && i < players.size()) {
-            const auto& pl = players[i];
-            line = panelNum(pl.rank()) + ". " + pl.name() + "  " + panelNum(pl.score());
-        }
-        label(r, row, line);
-    }
+    warpanels::drawRankRows(r, tab, camps, players, kRows);
 }
 
 // ---- reports
@@ -153,16 +174,7 @@ void CampBattleReportListPanel::select(int k) {
     kind = k;
     auto* w = CampBattleSystem::find();
     const auto list = w ? w->getBattleReportList(k) : std::vector<campwar::Report>{};
-    auto* r = layout.get();
-    for (std::size_t i = 0; i < kRows; ++i) {
-        std::string line;
-        if (i < list.size()) {
-            line = text("panel_campBattle_report_" + panelNum(list[i].id));
-            for (const auto& param : list[i].params) line += " " + param;
-        }
-        label(r, "row_" + panelNum(static_cast<long long>(i + 1)), line);
-    }
-    label(r, "txt_empty", list.empty() ? text("panel_campBattle_report_none") : "");
+    warpanels::drawReportRows(layout.get(), list, kRows);
 }
 
 // ---- rules

@@ -12,8 +12,20 @@
 #include <arena.pb.h>
 
 #include "app/base/ReplyScreen.h"
+#include "app/mapwars/CampWarRules.h"
 
 namespace kh {
+
+class LayoutNode;
+
+// The rows the camp wars' ranking and report panels share.
+namespace warpanels {
+// Tab 1 the camp standings, tab 2 the merit list, on rows "row_1".."row_<rows>".
+void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camps, const std::vector<msg::RankPlayer>& players,
+                  std::size_t rows);
+// The reports on rows "row_1".., with "txt_empty" for an empty list.
+void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows);
+}  // namespace warpanels
 
 class CampBattleDeadMsgPanel : public ReplyScreen<CampBattleDeadMsgPanel> {
 public:

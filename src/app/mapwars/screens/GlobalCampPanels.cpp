@@ -1,0 +1,97 @@
+#include "app/mapwars/screens/GlobalCampPanels.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GlobalCampBattleTables.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+
+namespace kh {
+
+namespace {
+
+std::string globalPanelNum(long long v) { return std::to_string(v); }
+
+}  // namespace
+
+std::shared_ptr<GlobalCampBattleRandomCampPanel> GlobalCampBattleRandomCampPanel::open(int camp) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("ui_globalCampBattle_randomCamp_title"));
+    warui::label(r, "txt_desc", warui::text("ui_globalCampBattle_randomCamp_desc",
+                                            {warui::text("panel_personinf_txt_camp_" + globalPanelNum(camp))}));
+    warui::label(r, "btn_ok/txt_name", warui::text("panel_campBattle_ok"));
+    warui::onTap(r, "btn_ok/btn_red", [] { close(); });
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleReportListPanel> GlobalCampBattleReportListPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("ui_campBattle_zhanbao"));
+    auto* w = GlobalCampBattleSystem::find();
+    const auto list = w ? w->getBattleReportList(0) : std::vector<campwar::Report>{};
+    std::string lines;
+    for (const auto& rep : list) {
+        lines += warui::text("panel_campBattle_report_" + globalPanelNum(rep.id));
+        for (const auto& param : rep.params) lines += " " + param;
+        lines += "\n";
+    }
+    warui::label(r, "txt_1", list.empty() ? warui::text("panel_campBattle_report_none") : lines);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleRewardListPanel> GlobalCampBattleRewardListPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("ui_globalCampBattle_RewardPanel_title"));
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    warui::label(r, "txt_1", row ? row->rankreward : std::string());
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::open(int tab) {
+    const bool fresh = !isOpen();
+    auto p = build("panel_campBattleRankList");
+    if (!p) return nullptr;
+    p->tab = tab == 2 ? 2 : 1;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("ui_mainWorld_rank"));
+    warui::label(r, "btn_tab1/txt_name", warui::text("panel_campBattle_rank_tab1"));
+    warui::label(r, "btn_tab2/txt_name", warui::text("panel_campBattle_rank_tab2"));
+    warui::label(r, "txt_time", "");
+    if (fresh) {
+        std::weak_ptr<GlobalCampBattleRankListPanel> weak = p;
+        for (int t : {1, 2})
+            warui::onTap(r, "btn_tab" + globalPanelNum(t) + "/btn", [weak, t] {
+                if (auto s = weak.lock()) {
+                    s->tab = t;
+                    s->redraw();
+                }
+            });
+        const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
+        scenekit::send("globalCampBattleRankList", [centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
+    }
+    p->redraw();
+    return p;
+}
+
+void GlobalCampBattleRankListPanel::updateRankList(const msg::DseRankList& pkg) {
+    auto p = panel();
+    if (!p) return;
+    p->players.assign(pkg.data().list().begin(), pkg.data().list().end());
+    p->redraw();
+}
+
+void GlobalCampBattleRankListPanel::redraw() {
+    auto* w = GlobalCampBattleSystem::find();
+    const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
+    warpanels::drawRankRows(layout.get(), tab, camps, players, CampBattleRankListPanel::kRows);
+}
+
+}  // namespace kh

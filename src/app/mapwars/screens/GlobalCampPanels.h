@@ -1,0 +1,53 @@
+#pragma once
+// The cross-server camp war's panels: the camp the server assigned (shown
+// once per entry), the war reports, the rewards and the ranking (the camps of
+// the centre and the merit list of the rank-list reply).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <arena.pb.h>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class GlobalCampBattleRandomCampPanel : public ReplyScreen<GlobalCampBattleRandomCampPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDeadMsg";
+    std::string panelName() const override { return "GlobalCampBattleRandomCampPanel"; }
+    static std::shared_ptr<GlobalCampBattleRandomCampPanel> open(int camp);
+};
+
+class GlobalCampBattleReportListPanel : public ReplyScreen<GlobalCampBattleReportListPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDesc";
+    std::string panelName() const override { return "GlobalCampBattleReportListPanel"; }
+    static std::shared_ptr<GlobalCampBattleReportListPanel> open();
+};
+
+class GlobalCampBattleRewardListPanel : public ReplyScreen<GlobalCampBattleRewardListPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDesc";
+    std::string panelName() const override { return "GlobalCampBattleRewardListPanel"; }
+    static std::shared_ptr<GlobalCampBattleRewardListPanel> open();
+};
+
+class GlobalCampBattleRankListPanel : public ReplyScreen<GlobalCampBattleRankListPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDesc";
+    std::string panelName() const override { return "GlobalCampBattleRankListPanel"; }
+    // Opens on the camps of the war and asks the server for the merit list.
+    static std::shared_ptr<GlobalCampBattleRankListPanel> open(int tab);
+    // The merit list (rank list of type 8) for an open panel.
+    static void updateRankList(const msg::DseRankList& pkg);
+
+    int tab = 1;
+    std::vector<msg::RankPlayer> players;
+
+private:
+    void redraw();
+};
+
+}  // namespace kh
