@@ -16,6 +16,7 @@
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -53,6 +54,20 @@ protected:
         return l ? l->getString() : "<none>";
     }
     bool shown(const std::string& path) { return warui::shown(ui()->root(), path); }
+    // A press of a button through the engine's touch input.
+    bool press(engine::Node* n) {
+        auto* b = dynamic_cast<engine::Button*>(n);
+        if (!b) return false;
+        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        auto& t = w.engine->touch();
+        t.touchBegan(at);
+        t.touchEnded(at);
+        return true;
+    }
+    static bool sceneIs(const std::string& scene, const std::string& screen) {
+        auto& s = SceneSystem::instance();
+        return s.currentScene && s.currentScene->className() == scene && s.currentUI && s.currentUI->className() == screen;
+    }
     void tap(int port) {
         auto* scene = GlobalCampBattleScene::panel();
         scene->mapLayer()->stopAllActions();
@@ -71,11 +86,11 @@ TEST_F(GlobalCampScreens, TheStateReplyOpensTheMapAndTheAssignedCampShowsOnce) {
     EXPECT_TRUE(sceneIs("GlobalCampBattleScene", "GlobalCampBattleUI"));
     ASSERT_NE(GlobalCampBattleScene::panel(), nullptr);
     EXPECT_EQ(GlobalCampBattleScene::panel()->portNodes().size(), GlobalCampBattlePortOptData::instance().getPortList().size());
-    w.frame();
+    GlobalCampBattleScene::panel()->update();  // the scene's frame
     ASSERT_TRUE(GlobalCampBattleRandomCampPanel::isOpen());
     EXPECT_FALSE(war().isFirstEnter);
     GlobalCampBattleRandomCampPanel::close();
-    w.frame();
+    GlobalCampBattleScene::panel()->update();
     EXPECT_FALSE(GlobalCampBattleRandomCampPanel::isOpen()) << "once per entry";
     EXPECT_EQ(textOf("topRight/currentCamp/txt_camp"), Config_LocaleText::instance().lang("panel_personinf_txt_camp_2"));
     // A later state reply redraws the open map instead of building another.
