@@ -67,8 +67,8 @@ local layout = {
         { name = "txt_desc", type = "label", text = "", size = 14, align = "left", color = 0xC0C0C0FF, shadow = 1, x = -130, y = -24, width = 260, height = 40 }
       } },
       { name = "currentCamp", type = "node", x = -160, y = -270, children = {
-        { name = "txt_campTitle", type = "label", text = "Fighting for", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -130, y = 0, width = 120, height = 24 },
-        { name = "txt_camp", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -10, y = 0, width = 140, height = 24 }
+        { name = "txt_campTitle", type = "label", text = "Fighting for", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -130, y = 0, width = 100, height = 24 },
+        { name = "txt_camp", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -30, y = 0, width = 190, height = 24 }
       } },
       { name = "cd", type = "node", x = -160, y = -300, children = {
         { name = "txt_cdTimeTitle", type = "label", text = "Cooldown", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -130, y = 0, width = 120, height = 24 },
