@@ -64,13 +64,13 @@ local layout = {
         { name = "txt_buffTitle1", type = "label", text = "Buff after", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -130, y = 0, width = 90, height = 24 },
         { name = "txt_buffTitle2", type = "label", text = "0", size = 16, align = "center", color = 0xFFEB0FFF, shadow = 1, x = -40, y = 0, width = 40, height = 24 },
         { name = "txt_buffTitle3", type = "label", text = "more defeats", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 0, y = 0, width = 130, height = 24 },
-        { name = "txt_desc", type = "label", text = "", size = 14, align = "left", color = 0xC0C0C0FF, shadow = 1, x = -130, y = -24, width = 260, height = 40 }
+        { name = "txt_desc", type = "label", text = "", size = 14, align = "left", color = 0xC0C0C0FF, shadow = 1, x = -130, y = -34, width = 260, height = 40 }
       } },
-      { name = "currentCamp", type = "node", x = -160, y = -270, children = {
+      { name = "currentCamp", type = "node", x = -160, y = -288, children = {
         { name = "txt_campTitle", type = "label", text = "Fighting for", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -130, y = 0, width = 100, height = 24 },
         { name = "txt_camp", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -30, y = 0, width = 190, height = 24 }
       } },
-      { name = "cd", type = "node", x = -160, y = -300, children = {
+      { name = "cd", type = "node", x = -160, y = -318, children = {
         { name = "txt_cdTimeTitle", type = "label", text = "Cooldown", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -130, y = 0, width = 120, height = 24 },
         { name = "txt_cdTime", type = "label", text = "0", size = 16, align = "left", color = 0xFFEB0FFF, shadow = 1, x = -10, y = 0, width = 140, height = 24 },
         { name = "btn_clear", type = "node", x = 0, y = -45, children = {
