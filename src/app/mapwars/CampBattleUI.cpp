@@ -31,24 +31,8 @@ std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_
 std::string uiNum(int v) { return std::to_string(v); }
 
 std::optional<CampHudView> campHudView() {
-    auto* w = campUiWar();
-    if (!w) return std::nullopt;
-    CampHudView v;
-    v.morale = w->getMorale();
-    v.moraleLmt = w->getMoraleLmt();
-    v.score = w->getScore();
-    v.camps = &w->getServerCampList();
-    v.bloodUseTimes = w->getBloodUseTimes();
-    v.bloodTimes = w->getBloodTimes();
-    v.current = w->getCurrentPositionData();
-    if (auto row = CampBattleBaseDataLib::getData()) {
-        v.hasRow = true;
-        v.detectCost = row->detectCost;
-        v.bloodCost = row->bloodCost;
-        v.bloodCostPlus = row->bloodCostPlus;
-        v.bloodTimesMax = row->bloodTimes;
-    }
-    return v;
+    const auto row = CampBattleBaseDataLib::getData();
+    return campHudViewOf(campUiWar(), row.get());
 }
 
 }  // namespace

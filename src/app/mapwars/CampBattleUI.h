@@ -35,6 +35,28 @@ struct CampHudView {
     int detectCost = 0, bloodCost = 0, bloodCostPlus = 0, bloodTimesMax = 0;
 };
 
+// The view of a camp-war controller `w` (nullptr: none) with its settings row.
+template <class War, class Row>
+std::optional<CampHudView> campHudViewOf(const War* w, const Row* row) {
+    if (!w) return std::nullopt;
+    CampHudView v;
+    v.morale = w->getMorale();
+    v.moraleLmt = w->getMoraleLmt();
+    v.score = w->getScore();
+    v.camps = &w->getServerCampList();
+    v.bloodUseTimes = w->getBloodUseTimes();
+    v.bloodTimes = w->getBloodTimes();
+    v.current = w->getCurrentPositionData();
+    if (row) {
+        v.hasRow = true;
+        v.detectCost = row->detectCost;
+        v.bloodCost = row->bloodCost;
+        v.bloodCostPlus = row->bloodCostPlus;
+        v.bloodTimesMax = row->bloodTimes;
+    }
+    return v;
+}
+
 struct CampHudCommand {
     const char* node;  // under bottomRight; its press node has the same name
     const char* key;   // the label's text

@@ -22,24 +22,8 @@ GlobalCampBattleSystem* globalUiWar() { return GlobalCampBattleSystem::find(); }
 bool globalTrustee() { return globalUiWar() && globalUiWar()->getTrusee(); }
 
 std::optional<CampHudView> globalHudView() {
-    auto* w = globalUiWar();
-    if (!w) return std::nullopt;
-    CampHudView v;
-    v.morale = w->getMorale();
-    v.moraleLmt = w->getMoraleLmt();
-    v.score = w->getScore();
-    v.camps = &w->getServerCampList();
-    v.bloodUseTimes = w->getBloodUseTimes();
-    v.bloodTimes = w->getBloodTimes();
-    v.current = w->getCurrentPositionData();
-    if (auto row = GlobalCampBattleBaseDataLib::getData()) {
-        v.hasRow = true;
-        v.detectCost = row->detectCost;
-        v.bloodCost = row->bloodCost;
-        v.bloodCostPlus = row->bloodCostPlus;
-        v.bloodTimesMax = row->bloodTimes;
-    }
-    return v;
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    return campHudViewOf(globalUiWar(), row.get());
 }
 
 engine::Color3B globalCampColour(int camp) {
