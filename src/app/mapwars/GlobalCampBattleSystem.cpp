@@ -15,6 +15,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
 
 namespace kh {
 
@@ -118,7 +119,10 @@ void GlobalCampBattleSystem::showBattleMsg(const msg::DseCenterCampBattleMsg& pk
     if (globalToInt(param(3)) <= 0) {
         // A defeat counts whether or not the war screen is open.
         setDeadCDTime(false);
-        if (isOpen) voidRepair();
+        if (GlobalCampBattleUI::getInstance()) {
+            GlobalCampBattleDeadMsgPanel::open(globalToInt(param(4)), param(1));
+            voidRepair();
+        }
         return;
     }
     if (!isOpen) return;
@@ -155,9 +159,11 @@ void GlobalCampBattleSystem::processClearCD(const msg::DseClearCenterCampBattleC
     if (auto* ui = GlobalCampBattleUI::getInstance()) ui->updateCDTime(0);
 }
 
-void GlobalCampBattleSystem::showBattleEnd(const msg::DseCenterCampBattleResult&) {
+void GlobalCampBattleSystem::showBattleEnd(const msg::DseCenterCampBattleResult& pkg) {
     reply::endWait(reply::Wait::Framed);
     isOpen = false;
+    if (GlobalCampBattleEndPanel::isOpen()) GlobalCampBattleEndPanel::panel()->onCloseBtnClicked();
+    GlobalCampBattleEndPanel::open(pkg);
 }
 
 void GlobalCampBattleSystem::showBattleOver(const msg::DseBattleStart& pkg) {
@@ -166,6 +172,7 @@ void GlobalCampBattleSystem::showBattleOver(const msg::DseBattleStart& pkg) {
         setDeadCDTime(true);
         voidRepair();
     }
+    GlobalCampBattleOverPanel::open(pkg);
 }
 
 void GlobalCampBattleSystem::setOtherCampRankList(const msg::DseCenterCampBattleCampRank& pkg) {

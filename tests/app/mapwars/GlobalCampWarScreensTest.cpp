@@ -16,6 +16,7 @@
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "app/ports/MapWars.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -208,6 +209,45 @@ TEST_F(GlobalCampScreens, ReturnLeavesForTheHomePortWithEmptiedModels) {
     EXPECT_FALSE(war().inited);
     EXPECT_TRUE(GlobalCampBattlePortOptData::instance().getPortList().empty());
     EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+}
+
+TEST_F(GlobalCampScreens, TheDefeatNoticeNeedsTheScreenAndTheResultAndSummaryAlwaysOpen) {
+    const std::string defeat = R"(id: 1 param: "Raider" param: "lost" param: "0" param: "4" param: "0")";
+    send<msg::DseCenterCampBattleMsg>(defeat);
+    EXPECT_FALSE(GlobalCampBattleDeadMsgPanel::isOpen()) << "no notice with the war screen closed";
+    enter();
+    send<msg::DseCenterCampBattleMsg>(defeat);
+    EXPECT_TRUE(GlobalCampBattleDeadMsgPanel::isOpen());
+    msg::DseBattleStart b;
+    b.set_type(11);
+    b.mutable_campbattle()->set_morale(10);
+    ports::mapWars().GlobalCampBattleSystem.showBattleOver(b);
+    EXPECT_TRUE(GlobalCampBattleOverPanel::isOpen());
+    send<msg::DseCenterCampBattleResult>("attacknum: 3 rank: 2");
+    auto first = GlobalCampBattleEndPanel::panel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(war().isOpen);
+    send<msg::DseCenterCampBattleResult>("attacknum: 4 rank: 1");
+    ASSERT_NE(GlobalCampBattleEndPanel::panel(), nullptr);
+    EXPECT_NE(GlobalCampBattleEndPanel::panel(), first) << "a second summary replaces the first";
+}
+
+TEST_F(GlobalCampScreens, AStateReplyOutsideTheWarShowsTheRanking) {
+    struct Case {
+        bool ifOpenRank;
+        int tab;
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const auto& c : cases) {
+        GlobalCampBattleRankListPanel::close();
+        war().ifOpenRank = c.ifOpenRank;
+        send<msg::DseEnterCenterCampBattle>("res: 1");
+        send<msg::DseCenterCampBattleData>("portid: 6 camp: 2");
+        auto p = GlobalCampBattleRankListPanel::panel();
+        ASSERT_NE(p, nullptr) << c.tab;
+        EXPECT_EQ(p->tab, c.tab);
+        EXPECT_FALSE(war().ifOpenRank) << "the flag belongs to one reply";
+        EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+    }
 }
 
 }  // namespace

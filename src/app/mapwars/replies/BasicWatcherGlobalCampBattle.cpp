@@ -12,6 +12,7 @@
 #include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/ports/Pve.h"
 
 namespace kh::replies {
@@ -45,9 +46,13 @@ void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
     auto* w = globalReplyWar();
     if (!w || w->isError) return;
     w->processData(pkg);
-    w->ifOpenRank = false;
+    const bool rankTab2 = std::exchange(w->ifOpenRank, false);
     reply::endWait(reply::Wait::Framed);
-    if (!w->isOpen) return;
+    // Outside the war the state reply shows the ranking.
+    if (!w->isOpen) {
+        GlobalCampBattleRankListPanel::open(rankTab2 ? 2 : 1);
+        return;
+    }
     // Inside the war: the map redraws, or opens with its screen.
     if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
     else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();

@@ -15,11 +15,7 @@ using warui::text;
 
 std::string panelNum(long long v) { return std::to_string(v); }
 
-template <class P>
-void closeOnOk(const std::shared_ptr<P>& p) {
-    warui::label(p->layout.get(), "btn_ok/txt_name", text("panel_campBattle_ok"));
-    warui::onTap(p->layout.get(), "btn_ok/btn_red", [] { P::close(); });
-}
+using warpanels::closeOnOk;
 
 }  // namespace
 
@@ -43,6 +39,33 @@ void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camp
     }
 }
 
+void bindOk(LayoutNode* r, void (*close)()) {
+    warui::label(r, "btn_ok/txt_name", text("panel_campBattle_ok"));
+    warui::onTap(r, "btn_ok/btn_red", close);
+}
+
+void fillDeadMsg(LayoutNode* r, int lost, const std::string& opponent) {
+    label(r, "txt_title", text("panel_campBattle_dead_title"));
+    label(r, "txt_desc", text("panel_campBattle_dead_desc", {opponent, static_cast<long long>(lost)}));
+}
+
+void fillBattleOver(LayoutNode* r, const msg::DseBattleStart& pkg) {
+    const bool won = pkg.star() > 0;
+    label(r, "txt_title", text(won ? "panel_campBattle_over_win" : "panel_campBattle_over_lose"));
+    label(r, "txt_enemy", pkg.deftac().name());
+    label(r, "txt_morale", text("panel_campBattle_over_morale", {static_cast<long long>(pkg.campbattle().morale())}));
+    label(r, "txt_target", text("panel_campBattle_over_targetMorale", {static_cast<long long>(pkg.campbattle().targetmorale())}));
+}
+
+void fillEnd(LayoutNode* r, const WarSummary& s) {
+    label(r, "txt_title", text("panel_campBattle_end_title"));
+    label(r, "txt_attack", text("panel_campBattle_end_attack", {static_cast<long long>(s.attack)}));
+    label(r, "txt_defend", text("panel_campBattle_end_defend", {static_cast<long long>(s.defend)}));
+    label(r, "txt_kill", text("panel_campBattle_end_kill", {static_cast<long long>(s.kill)}));
+    label(r, "txt_occupy", text("panel_campBattle_end_occupy", {static_cast<long long>(s.occupy)}));
+    label(r, "txt_rank", text("panel_campBattle_end_rank", {static_cast<long long>(s.rank)}));
+}
+
 void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows) {
     for (std::size_t i = 0; i < rows; ++i) {
         std::string line;
@@ -62,9 +85,7 @@ void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std
 std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    auto* r = p->layout.get();
-    label(r, "txt_title", text("panel_campBattle_dead_title"));
-    label(r, "txt_desc", text("panel_campBattle_dead_desc", {opponent, static_cast<long long>(lost)}));
+    warpanels::fillDeadMsg(p->layout.get(), lost, opponent);
     closeOnOk(p);
     return p;
 }
@@ -74,12 +95,7 @@ std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, c
 std::shared_ptr<CampBattleOverPanel> CampBattleOverPanel::open(const msg::DseBattleStart& pkg) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    auto* r = p->layout.get();
-    const bool won = pkg.star() > 0;
-    label(r, "txt_title", text(won ? "panel_campBattle_over_win" : "panel_campBattle_over_lose"));
-    label(r, "txt_enemy", pkg.deftac().name());
-    label(r, "txt_morale", text("panel_campBattle_over_morale", {static_cast<long long>(pkg.campbattle().morale())}));
-    label(r, "txt_target", text("panel_campBattle_over_targetMorale", {static_cast<long long>(pkg.campbattle().targetmorale())}));
+    warpanels::fillBattleOver(p->layout.get(), pkg);
     closeOnOk(p);
     return p;
 }
@@ -89,13 +105,7 @@ std::shared_ptr<CampBattleOverPanel> CampBattleOverPanel::open(const msg::DseBat
 std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampBattleResult& pkg) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    auto* r = p->layout.get();
-    label(r, "txt_title", text("panel_campBattle_end_title"));
-    label(r, "txt_attack", text("panel_campBattle_end_attack", {static_cast<long long>(pkg.attacknum())}));
-    label(r, "txt_defend", text("panel_campBattle_end_defend", {static_cast<long long>(pkg.defendnum())}));
-    label(r, "txt_kill", text("panel_campBattle_end_kill", {static_cast<long long>(pkg.killnum())}));
-    label(r, "txt_occupy", text("panel_campBattle_end_occupy", {static_cast<long long>(pkg.occupynum())}));
-    label(r, "txt_rank", text("panel_campBattle_end_rank", {static_cast<long long>(pkg.rank())}));
+    warpanels::fillEnd(p->layout.get(), {pkg.attacknum(), pkg.defendnum(), pkg.killnum(), pkg.occupynum(), pkg.rank()});
     closeOnOk(p);
     return p;
 }

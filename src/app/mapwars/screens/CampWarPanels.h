@@ -25,6 +25,19 @@ void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camp
                   std::size_t rows);
 // The reports on rows "row_1".., with "txt_empty" for an empty list.
 void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows);
+// The defeat notice, the result of a fought battle and the end-of-war summary.
+void fillDeadMsg(LayoutNode* r, int lost, const std::string& opponent);
+void fillBattleOver(LayoutNode* r, const msg::DseBattleStart& pkg);
+struct WarSummary {
+    int attack = 0, defend = 0, kill = 0, occupy = 0, rank = 0;
+};
+void fillEnd(LayoutNode* r, const WarSummary& s);
+// The OK button closes the panel.
+template <class P>
+void closeOnOk(const std::shared_ptr<P>& p) {
+    bindOk(p->layout.get(), [] { P::close(); });
+}
+void bindOk(LayoutNode* r, void (*close)());
 }  // namespace warpanels
 
 class CampBattleDeadMsgPanel : public ReplyScreen<CampBattleDeadMsgPanel> {

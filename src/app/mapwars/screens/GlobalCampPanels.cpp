@@ -23,8 +23,31 @@ std::shared_ptr<GlobalCampBattleRandomCampPanel> GlobalCampBattleRandomCampPanel
     warui::label(r, "txt_title", warui::text("ui_globalCampBattle_randomCamp_title"));
     warui::label(r, "txt_desc", warui::text("ui_globalCampBattle_randomCamp_desc",
                                             {warui::text("panel_personinf_txt_camp_" + globalPanelNum(camp))}));
-    warui::label(r, "btn_ok/txt_name", warui::text("panel_campBattle_ok"));
-    warui::onTap(r, "btn_ok/btn_red", [] { close(); });
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleDeadMsgPanel> GlobalCampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
+    auto p = build(CampBattleDeadMsgPanel::kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    warpanels::fillDeadMsg(p->layout.get(), lost, opponent);
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleOverPanel> GlobalCampBattleOverPanel::open(const msg::DseBattleStart& pkg) {
+    auto p = build(CampBattleOverPanel::kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    warpanels::fillBattleOver(p->layout.get(), pkg);
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleEndPanel> GlobalCampBattleEndPanel::open(const msg::DseCenterCampBattleResult& pkg) {
+    auto p = build(CampBattleEndPanel::kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    warpanels::fillEnd(p->layout.get(), {pkg.attacknum(), pkg.defendnum(), pkg.killnum(), pkg.occupynum(), pkg.rank()});
+    warpanels::closeOnOk(p);
     return p;
 }
 
