@@ -3,7 +3,7 @@
 // Saturdays from 20:30 to 21:30): the commander (level 25) presses the home
 // port's cross-server war button, enters the war of centre 101 in the camp
 // the server assigns, sees the war map with the assigned camp, moves to a
-// port of his camp, goes back to the home port, and no loading frame or
+// port of his camp, takes a port of another camp, goes back to the home port, and no loading frame or
 // touch lock is left up.
 
 #include <fstream>
@@ -41,7 +41,7 @@ std::string globalWarWorld(const std::filesystem::path& dir) {
 
 }  // namespace
 
-TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAndBack) {
+TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     test::AppWorld w(true);
     test::DevServerProcess server({"--quiet", "--world", globalWarWorld(w.dir.path())});
     w.settings(test::directConnect(server));
@@ -83,6 +83,14 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAndBack) {
     test::tapAt(scene->portNodes().at(6).node->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 6; }, 10)) << w.status();
     EXPECT_FALSE(war.getCanOpt());
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // An attack on camp 3's port next door once the cooldown is over: it changes hands.
+    ASSERT_TRUE(w.runUntil([&] { return war.getCanOpt(); }, 40)) << w.status();
+    w.advance(0.6);  // the map has followed the fleet
+    test::tapAt(scene->portNodes().at(7).node->convertToWorldSpace({0, 0}));
+    ASSERT_TRUE(w.runUntil([&] { return GlobalCampBattlePortOptData::instance().port(7)->camp == 2; }, 10)) << w.status();
+    EXPECT_EQ(war.getCdType(), GlobalCampBattleSystem::CD_ATTACK);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // Back to the home port through the screen's return button.
