@@ -39,6 +39,12 @@ void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camp
     }
 }
 
+void labelRanking(LayoutNode* r) {
+    label(r, "txt_title", text("ui_mainWorld_rank"));
+    label(r, "btn_tab1/txt_name", text("panel_campBattle_rank_tab1"));
+    label(r, "btn_tab2/txt_name", text("panel_campBattle_rank_tab2"));
+}
+
 void bindOk(LayoutNode* r, void (*close)()) {
     warui::label(r, "btn_ok/txt_name", text("panel_campBattle_ok"));
     warui::onTap(r, "btn_ok/btn_red", close);
@@ -114,26 +120,9 @@ std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampB
 
 std::shared_ptr<CampBattleRankListPanel> CampBattleRankListPanel::open(int tab) {
     const bool fresh = !isOpen();
-    auto p = build(kLayout);
-    if (!p) return nullptr;
-    p->tab = tab == 2 ? 2 : 1;
-    auto* r = p->layout.get();
-    label(r, "txt_title", text("ui_mainWorld_rank"));
-    label(r, "btn_tab1/txt_name", text("panel_campBattle_rank_tab1"));
-    label(r, "btn_tab2/txt_name", text("panel_campBattle_rank_tab2"));
-    if (fresh) {
-        std::weak_ptr<CampBattleRankListPanel> weak = p;
-        for (int t : {1, 2})
-            warui::onTap(r, "btn_tab" + panelNum(t) + "/btn", [weak, t] {
-                if (auto s = weak.lock()) {
-                    s->tab = t;
-                    s->redraw();
-                }
-            });
+    return warpanels::openRanking(build(kLayout), fresh, tab, [] {
         scenekit::send("GetRankList", [](SocketSender& s) { s.GetRankList(7, CampBattleSystem::ownCamp()); });
-    }
-    p->redraw();
-    return p;
+    });
 }
 
 void CampBattleRankListPanel::updateTime(const std::string& text_, long long left) {

@@ -13,6 +13,7 @@
 
 #include "app/base/ReplyScreen.h"
 #include "app/mapwars/CampWarRules.h"
+#include "app/mapwars/screens/WarScreenKit.h"
 
 namespace kh {
 
@@ -38,6 +39,29 @@ void closeOnOk(const std::shared_ptr<P>& p) {
     bindOk(p->layout.get(), [] { P::close(); });
 }
 void bindOk(LayoutNode* r, void (*close)());
+void labelRanking(LayoutNode* r);
+// Shows a war's ranking panel `p` (just built, or the open one when not
+// `fresh`) on `tab` (1 or 2); a fresh panel gets its tab buttons and runs
+// `ask` for the merit list.
+template <class P>
+std::shared_ptr<P> openRanking(std::shared_ptr<P> p, bool fresh, int tab, void (*ask)()) {
+    if (!p) return nullptr;
+    p->tab = tab == 2 ? 2 : 1;
+    labelRanking(p->layout.get());
+    if (fresh) {
+        std::weak_ptr<P> weak = p;
+        for (int t : {1, 2})
+            warui::onTap(p->layout.get(), "btn_tab" + std::to_string(t) + "/btn", [weak, t] {
+                if (auto s = weak.lock()) {
+                    s->tab = t;
+                    s->redraw();
+                }
+            });
+        ask();
+    }
+    p->redraw();
+    return p;
+}
 }  // namespace warpanels
 
 class CampBattleDeadMsgPanel : public ReplyScreen<CampBattleDeadMsgPanel> {
@@ -73,11 +97,10 @@ public:
     static void addItemToList(const msg::DseRankList& pkg);
     void onCloseBtnClicked() { close(); }
 
+    void redraw();
+
     int tab = 1;
     std::vector<msg::RankPlayer> players;
-
-private:
-    void redraw();
 };
 
 class CampBattleReportListPanel : public ReplyScreen<CampBattleReportListPanel> {

@@ -80,27 +80,11 @@ std::shared_ptr<GlobalCampBattleRewardListPanel> GlobalCampBattleRewardListPanel
 
 std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::open(int tab) {
     const bool fresh = !isOpen();
-    auto p = build("panel_campBattleRankList");
-    if (!p) return nullptr;
-    p->tab = tab == 2 ? 2 : 1;
-    auto* r = p->layout.get();
-    warui::label(r, "txt_title", warui::text("ui_mainWorld_rank"));
-    warui::label(r, "btn_tab1/txt_name", warui::text("panel_campBattle_rank_tab1"));
-    warui::label(r, "btn_tab2/txt_name", warui::text("panel_campBattle_rank_tab2"));
-    warui::label(r, "txt_time", "");
-    if (fresh) {
-        std::weak_ptr<GlobalCampBattleRankListPanel> weak = p;
-        for (int t : {1, 2})
-            warui::onTap(r, "btn_tab" + globalPanelNum(t) + "/btn", [weak, t] {
-                if (auto s = weak.lock()) {
-                    s->tab = t;
-                    s->redraw();
-                }
-            });
+    auto p = warpanels::openRanking(build(CampBattleRankListPanel::kLayout), fresh, tab, [] {
         const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
         scenekit::send("globalCampBattleRankList", [centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
-    }
-    p->redraw();
+    });
+    if (p) warui::label(p->layout.get(), "txt_time", "");
     return p;
 }
 

@@ -66,11 +66,10 @@ public:
     // The merit list (rank list of type 8) for an open panel.
     static void updateRankList(const msg::DseRankList& pkg);
 
+    void redraw();
+
     int tab = 1;
     std::vector<msg::RankPlayer> players;
-
-private:
-    void redraw();
 };
 
 }  // namespace kh
