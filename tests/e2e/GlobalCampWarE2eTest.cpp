@@ -2,7 +2,9 @@
 // world, headless, on a war day of the shipped settings (Wednesdays and
 // Saturdays from 20:30 to 21:30): the commander (level 25) presses the home
 // port's cross-server war button, enters the war of centre 101 in the camp
-// the server assigns, and no loading frame or touch lock is left up.
+// the server assigns, sees the war map with the assigned camp, moves to a
+// port of his camp, takes a port of another camp, goes back to the home port, and no loading frame or
+// touch lock is left up.
 
 #include <fstream>
 
@@ -14,8 +16,12 @@
 #include "GameServer.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
+#include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
+#include "app/mapwars/screens/WarScreenKit.h"
 
 using namespace kh;
 
@@ -35,7 +41,7 @@ std::string globalWarWorld(const std::filesystem::path& dir) {
 
 }  // namespace
 
-TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarInTheAssignedCamp) {
+TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     test::AppWorld w(true);
     test::DevServerProcess server({"--quiet", "--world", globalWarWorld(w.dir.path())});
     w.settings(test::directConnect(server));
@@ -60,4 +66,38 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarInTheAssignedCamp) {
     EXPECT_EQ(war.getCurrentCamp(), 2);
     EXPECT_EQ(war.getCurrentPortId(), 2);
     EXPECT_EQ(GlobalCampBattlePortOptData::instance().port(6)->camp, 2);
+
+    // The war map and its screen, with the assigned camp shown once.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GlobalCampBattleScene", "GlobalCampBattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return GlobalCampBattleRandomCampPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_FALSE(war.isFirstEnter);
+    w.advance(0.2);
+    ASSERT_TRUE(test::press(test::at(*GlobalCampBattleRandomCampPanel::panel(), "btn_ok/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !GlobalCampBattleRandomCampPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto* scene = GlobalCampBattleScene::panel();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->portNodes().size(), GlobalCampBattlePortOptData::instance().getPortList().size());
+
+    // A move onto the camp's port next door, tapped on the map.
+    w.advance(1.0);  // the map has settled on the player's port
+    test::tapAt(scene->portNodes().at(6).node->convertToWorldSpace({0, 0}));
+    ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 6; }, 10)) << w.status();
+    EXPECT_FALSE(war.getCanOpt());
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // An attack on camp 3's port next door once the cooldown is over: it changes hands.
+    ASSERT_TRUE(w.runUntil([&] { return war.getCanOpt(); }, 40)) << w.status();
+    w.advance(0.6);  // the map has followed the fleet
+    test::tapAt(scene->portNodes().at(7).node->convertToWorldSpace({0, 0}));
+    ASSERT_TRUE(w.runUntil([&] { return GlobalCampBattlePortOptData::instance().port(7)->camp == 2; }, 10)) << w.status();
+    EXPECT_EQ(war.getCdType(), GlobalCampBattleSystem::CD_ATTACK);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // Back to the home port through the screen's return button.
+    auto* ui = GlobalCampBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(test::press(warui::find(ui->root(), "bottomRight/btn_return/btn_return")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_FALSE(war.inited);
 }

@@ -51,6 +51,29 @@ CampBattleSystem* campSceneWar() { return CampBattleSystem::find(); }
 
 }  // namespace
 
+const CampMapSide& CampBattleScene::campSide() {
+    static const CampMapSide side{
+        "CampBattleScene",
+        []() -> CampPortList* { return CampBattlePortOptData::find(); },
+        [] { return campSceneWar() != nullptr; },
+        [] { return campSceneWar()->getCurrentPortId(); },
+        [] { return CampBattleSystem::ownCamp(); },
+        [] { return campSceneWar()->getDetectTime(); },
+        [] { return campSceneWar()->getBloodTimes(); },
+        []() -> const std::vector<msg::CampBossData>* {
+            const auto& list = campSceneWar()->getBossList();
+            return list ? &*list : nullptr;
+        },
+        [](int portId) { return campSceneWar()->checkCanOpt(portId); },
+        [](const CampPort& port, int opt) { campSceneWar()->moveAndAtkPort(&port, opt); },
+        [] { return &campSceneWar()->needPosition; },
+        [] { return false; },
+        false,
+        &liveCampScene,
+    };
+    return side;
+}
+
 const char* CampBattleScene::shapeOf(int portType) {
     switch (portType) {
         case portwar::PORT_CENTER: return "baseCenter";
@@ -64,12 +87,12 @@ float CampBattleScene::fontSizeOf(int portType) {
     return portType == portwar::PORT_CENTER || portType == portwar::PORT_OIL ? 24.f : 18.f;
 }
 
-CampBattleScene::CampBattleScene() {
-    liveCampScene = this;
+CampBattleScene::CampBattleScene(const CampMapSide& side) : side_(side) {
+    *side_.live = this;
     GuiManager::addResource({campPath() + "campBattleScene_global", campPath() + "campBattleSceneLite"});
     rightLimit_ = GlobalSystem::getLeftAndRight().second;
     container = engine::Node::create();
-    container->setName("CampBattleScene");
+    container->setName(side_.name);
     engine::TouchListener l;
     l.hitTest = false;
     l.onBegan = [this](const engine::Touch& t) {
@@ -83,19 +106,24 @@ CampBattleScene::CampBattleScene() {
     bg_->setName("bg");
     container->addChild(bg_);
     redraw();
-    bg_->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
-                                                       if (auto* w = campSceneWar()) w->moveToCurrentPosition();
+    if (side_.centreOnFirstFrame) {
+        if (side_.hasWar()) *side_.needPosition() = true;
+        return;
+    }
+    const CampMapSide* s = &side_;
+    bg_->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([s] {
+                                                       if (*s->live) (*s->live)->centre(false);
                                                    })}));
 }
 
 CampBattleScene::~CampBattleScene() {
-    if (liveCampScene == this) liveCampScene = nullptr;
+    if (*side_.live == this) *side_.live = nullptr;
 }
 
 CampBattleScene* CampBattleScene::panel() { return liveCampScene; }
 
 void CampBattleScene::clear() {
-    if (liveCampScene == this) liveCampScene = nullptr;
+    if (*side_.live == this) *side_.live = nullptr;
     portList_.clear();
     currentPortLite_ = 0;
     GuiManager::removeResourceCache({campPath() + "campBattleScene_global", campPath() + "campBattleSceneLite"});
@@ -103,9 +131,9 @@ void CampBattleScene::clear() {
 }
 
 void CampBattleScene::update() {
-    auto* w = campSceneWar();
-    if (w && w->needPosition) {
-        w->needPosition = false;
+    if (!side_.hasWar()) return;
+    if (bool* need = side_.needPosition(); *need) {
+        *need = false;
         centre(false);
     }
 }
@@ -122,11 +150,12 @@ void CampBattleScene::updatePortList() {
 }
 
 void CampBattleScene::redraw() {
-    auto* models = CampBattlePortOptData::find();
-    auto* w = campSceneWar();
-    if (!models || !w) return;
-    const int own = CampBattleSystem::ownCamp();
-    const bool scouting = w->getDetectTime() > 0;
+    auto* models = side_.models();
+    if (!models || !side_.hasWar()) return;
+    const int own = side_.ownCamp();
+    const bool scouting = side_.detectTime() > 0;
+    const int current = side_.currentPort();
+    const auto* bosses = side_.bosses();
     for (auto& [id, model] : models->ports()) {
         auto& n = portList_[id];
         if (!n.node) {
@@ -174,7 +203,7 @@ void CampBattleScene::redraw() {
         }
         if (n.optTypeIcon) n.optTypeIcon->removeFromParent();
         n.optTypeIcon.reset();
-        n.opt = CampPortList::checkCanOpt(model, w->getCurrentPortId(), own);
+        n.opt = CampPortList::checkCanOpt(model, current, own);
         if (n.opt && type != portwar::PORT_CENTER) {
             if (model.preCamp != camp && n.canOpt) {
                 n.canOpt->removeFromParent();
@@ -212,8 +241,8 @@ void CampBattleScene::redraw() {
         n.boss.reset();
         n.bossTime.reset();
         const msg::CampBossData* boss = nullptr;
-        if (const auto& list = w->getBossList())
-            for (const auto& b : *list)
+        if (bosses)
+            for (const auto& b : *bosses)
                 if (b.port() == id) boss = &b;
         if (boss)
             if (auto row = CampBattleNPCDataLib::getDataById(static_cast<long long>(boss->id()))) {
@@ -242,9 +271,8 @@ void CampBattleScene::redraw() {
 }
 
 void CampBattleScene::drawPlayerMarker() {
-    auto* w = campSceneWar();
-    if (!w) return;
-    const int current = w->getCurrentPortId();
+    if (!side_.hasWar()) return;
+    const int current = side_.currentPort();
     if (currentPortLite_ == current && currentPortLite_ != 0 && portList_.count(current) && portList_[current].myPoint) {
         drawBlood();
         drawBossTimes();
@@ -290,12 +318,11 @@ void CampBattleScene::processBlood() {
 
 void CampBattleScene::drawBlood() {
     auto it = portList_.find(currentPortLite_);
-    auto* w = campSceneWar();
-    if (it == portList_.end() || !w || !it->second.headImgBack) return;
+    if (it == portList_.end() || !side_.hasWar() || !it->second.headImgBack) return;
     auto& n = it->second;
     if (n.headEffect) n.headEffect->removeFromParent();
     n.headEffect.reset();
-    if (w->getBloodTimes() > 0) {
+    if (side_.bloodTimes() > 0) {
         n.headEffect = campImage("campBattle_bloodEffect_001");
         n.headEffect->setName("headEffect");
         n.headEffect->setPosition(0, n.headImgBack->getPosition().y + 25);
@@ -308,9 +335,9 @@ void CampBattleScene::updateBossLeftTime() {
 }
 
 void CampBattleScene::drawBossTimes() {
-    auto* w = campSceneWar();
-    if (!w || !w->getBossList()) return;
-    for (const auto& b : *w->getBossList()) {
+    const auto* bosses = side_.hasWar() ? side_.bosses() : nullptr;
+    if (!bosses) return;
+    for (const auto& b : *bosses) {
         if (b.id() <= 0) continue;
         auto it = portList_.find(b.port());
         if (it == portList_.end() || !it->second.bossTime) continue;
@@ -335,27 +362,25 @@ void CampBattleScene::touchMoved(Vec2 p) {
 }
 
 void CampBattleScene::touchEnded(Vec2 p) {
-    if (!mapMove) {
-        auto* w = campSceneWar();
-        auto* models = CampBattlePortOptData::find();
+    if (!mapMove && side_.hasWar() && !side_.tapsOff()) {
+        auto* models = side_.models();
         const int id = tapTarget(p);
         // The model is looked up again: the nodes outlive an emptied port list.
-        if (const CampPort* port = id != 0 && models ? models->port(id) : nullptr; port && w)
-            w->moveAndAtkPort(port, CampPortList::checkCanOpt(*port, w->getCurrentPortId(), CampBattleSystem::ownCamp())
+        if (const CampPort* port = id != 0 && models ? models->port(id) : nullptr)
+            side_.moveAndAtk(*port, CampPortList::checkCanOpt(*port, side_.currentPort(), side_.ownCamp())
                                         .value_or(portwar::OPT_MOV));
     }
     mapMove = false;
 }
 
 int CampBattleScene::tapTarget(Vec2 p) const {
-    auto* w = campSceneWar();
-    auto* models = CampBattlePortOptData::find();
-    if (!w || !models) return 0;
+    auto* models = side_.models();
+    if (!side_.hasWar() || !models) return 0;
     for (const auto& [id, n] : portList_) {
         const CampPort* port = models->port(id);
         if (!port) continue;
         const Vec2 s = n.node->convertToWorldSpace({0, 0});
-        if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && w->checkCanOpt(id) &&
+        if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && side_.canOpt(id) &&
             port->baseData.portType != portwar::PORT_CENTER)
             return id;
     }
@@ -367,9 +392,8 @@ void CampBattleScene::moveToCurrentPosition(bool isNow) {
 }
 
 void CampBattleScene::centre(bool isNow) {
-    auto* w = campSceneWar();
-    if (!w) return;
-    auto it = portList_.find(w->getCurrentPortId());
+    if (!side_.hasWar()) return;
+    auto it = portList_.find(side_.currentPort());
     if (it == portList_.end() || !container) return;
     if (warui::centreMap(*container, *it->second.node, bounds(), isNow)) mapMove = true;
 }

@@ -5,11 +5,17 @@
 // the player marker on the player's port. Dragging pans the map; a tap on a
 // neighbouring port moves there or attacks it. The scene keeps no war state:
 // it draws the port models and asks the controller for the rest.
+//
+// The cross-server camp war's map (GlobalCampBattleScene) is this scene over
+// the other war: `CampMapSide` is the table of what differs between the two.
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <mapwar.pb.h>
 
 #include "app/base/SceneObject.h"
 #include "app/mapwars/CampWarRules.h"
@@ -20,6 +26,28 @@
 namespace kh {
 
 struct CampPort;
+class CampPortList;
+class CampBattleScene;
+
+// What the camp-war map scene asks of its war. Every camp-war map scene
+// draws the same way; the side tells it which models, which controller,
+// which camp counts as the player's and the few behaviours that differ.
+struct CampMapSide {
+    const char* name;                                   // the scene's class name and its container's name
+    CampPortList* (*models)();                          // the war's port models, or nullptr
+    bool (*hasWar)();                                   // the controller is there
+    int (*currentPort)();                               // the player's port
+    int (*ownCamp)();                                   // the camp counted as the player's in every test
+    int (*detectTime)();                                // scouting seconds left
+    int (*bloodTimes)();                                // repair charges left
+    const std::vector<msg::CampBossData>* (*bosses)();  // nullptr: the war has no bosses
+    bool (*canOpt)(int portId);                         // the controller's neighbour test
+    void (*moveAndAtk)(const CampPort& port, int opt);
+    bool* (*needPosition)();                            // the centring request, looked at every frame
+    bool (*tapsOff)();                                  // true: taps do nothing (trustee mode)
+    bool centreOnFirstFrame;                            // construction asks for centring instead of a delayed centre
+    CampBattleScene** live;                             // the one live scene of this war
+};
 
 // A war screen's countdowns, which the war controllers drive on the current
 // screen when it has them.
@@ -49,9 +77,12 @@ public:
         std::optional<int> opt;  // the operation the marker shows
     };
 
-    CampBattleScene();
+    static const CampMapSide& campSide();
+
+    CampBattleScene() : CampBattleScene(campSide()) {}
+    explicit CampBattleScene(const CampMapSide& side);
     ~CampBattleScene() override;
-    std::string className() const override { return "CampBattleScene"; }
+    std::string className() const override { return side_.name; }
     void update() override;
     void clear() override;
 
@@ -74,13 +105,18 @@ public:
     engine::Node* mapLayer() const { return container.get(); }
     campwar::MapBounds bounds() const;
     bool mapMove = false;
+    const CampMapSide& side() const { return side_; }
 
-private:
+protected:
+    void centre(bool isNow);
     void redraw();
-    void drawPlayerMarker();
     void drawBlood();
     void drawBossTimes();
-    void centre(bool isNow);
+
+private:
+    void drawPlayerMarker();
+
+    const CampMapSide& side_;
 
     std::map<int, PortNode> portList_;
     int currentPortLite_ = 0;

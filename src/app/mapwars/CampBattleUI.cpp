@@ -30,24 +30,88 @@ CampBattleSystem* campUiWar() { return CampBattleSystem::find(); }
 std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
 std::string uiNum(int v) { return std::to_string(v); }
 
+std::optional<CampHudView> campHudView() {
+    const auto row = CampBattleBaseDataLib::getData();
+    return campHudViewOf(campUiWar(), row.get());
+}
+
 }  // namespace
 
-CampBattleUI::CampBattleUI() {
+const CampHudSide& CampBattleUI::campSide() {
+    static const CampHudSide side{
+        "CampBattleUI",
+        kLayout,
+        campHudView,
+        [] { return CampBattleSystem::ownCamp(); },
+        70,
+        30,
+        true,
+        [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(true); },
+        "panel_chat_icon",
+        [] { ports::services().ChatNewPanel.new_(ports::home().CanUseSystem.getChatUseFlag() ? 2 : 3); },
+        [] {
+            if (auto* w = campUiWar()) w->moveToCurrentPosition();
+        },
+        [] {
+            if (auto* w = campUiWar()) w->buyDetect();
+        },
+        [] {
+            if (auto* w = campUiWar()) w->buyBlood();
+        },
+        [] { return false; },
+        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { CampBattleDescPanel::open(); }},
+         {"btn_zhanbao", "ui_campBattle_zhanbao", [] { CampBattleReportListPanel::open(); }},
+         {"btn_zhenrong", "ui_mainWorld_change", [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); }},
+         {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
+         {"btn_return", "ui_campBattle_return",
+          [] {
+              if (auto* w = campUiWar()) w->returnHome();
+          }}},
+        [] { return CampBattleSystem::isAutoBattle(); },
+        [] {
+            scenekit::loadingFrame(1);
+            scenekit::send("setAI", [](SocketSender& s) { s.setAI(false); });
+        },
+        150,
+        [] {
+            if (auto* w = campUiWar()) w->needOpen = false;  // later state replies do not reopen the war
+        },
+        &liveCampUI,
+    };
+    return side;
+}
+
+CampBattleUI::CampBattleUI() : CampBattleUI(campSide()) {
+    auto* r = root_.get();
+    auto* w = campUiWar();
+    warui::label(r, "topRight/buff/txt_buffTitle", warui::text("ui_campBattle_buffTitle"));
+    warui::label(r, "topRight/buff/txt_buff1", warui::text("ui_campBattle_buff1", {std::string("0%")}));
+    warui::label(r, "topRight/buff/txt_buff2", warui::text("ui_campBattle_buff2", {std::string("0%")}));
+    // The buff block shows only with a buff at construction; otherwise the
+    // cooldown block takes its place.
+    const bool buffs = w && (w->getBuffZhanGongValue() != 0 || w->getBuffDMGValue() != 0);
+    warui::show(r, "topRight/buff", buffs);
+    if (!buffs)
+        if (auto* cd = warui::find(r, "topRight/cd"))
+            if (auto* b = warui::find(r, "topRight/buff")) cd->setPosition(b->getPosition().x, b->getPosition().y - 10);
+    update();
+}
+
+CampBattleUI::CampBattleUI(const CampHudSide& side) : side_(side) {
     GuiManager::addResource(uiAtlases());
-    root_ = warui::loadLayout(kLayout);
+    root_ = warui::loadLayout(side_.layout);
     if (!root_) root_ = std::make_shared<LayoutNode>();
     container = root_;
-    container->setName("CampBattleUI");
+    container->setName(side_.name);
     GlobalSystem::setUIFromFreeSizeWindow(root_.get());
-    liveCampUI = this;
+    *side_.live = this;
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
                                                        if (EventManager::exists())
                                                            EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
                                                    })}));
     auto* r = root_.get();
-    auto* w = campUiWar();
-    const int camp = CampBattleSystem::ownCamp();
+    const int camp = side_.emblemCamp();
     const char* emblem = camp == 1 ? "Justice-insets" : camp == 2 ? "Iron-insets" : "Glory-insets";
     if (auto* z = warui::find(r, "topLeft/zhenying")) {
         auto img = scenekit::image(scenekit::uiPath() + "ui_main/" + emblem + scenekit::resFormat());
@@ -56,17 +120,13 @@ CampBattleUI::CampBattleUI() {
     }
     warui::label(r, "topLeft/txt_shiqiTitle", warui::text("ui_campBattle_over_shiqiTitle"));
     warui::label(r, "topLeft/txt_zhangongTitle", warui::text("ui_campBattle_zgRank_zgTitle"));
-    warui::onTap(r, "topLeft/headImg/btn", [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(true); });
+    warui::onTap(r, "topLeft/headImg/btn", side_.headTap ? side_.headTap : +[] {});
     if (PlayerOptData::exists()) warui::label(r, "topLeft/txt_user_lvl", uiNum(PlayerOptData::instance().getLevel()));
     warui::label(r, "bottomLeft/btn_go/txt_name", warui::text("ui_campBattle_go"));
-    warui::onTap(r, "bottomLeft/btn_go/btn_red", [] {
-        if (auto* w = campUiWar()) w->moveToCurrentPosition();
-    });
-    warui::label(r, "bottomLeft/btn_chat/txt_name", warui::text("panel_chat_icon"));
+    warui::onTap(r, "bottomLeft/btn_go/btn_red", side_.goMine);
+    warui::label(r, "bottomLeft/btn_chat/txt_name", warui::text(side_.chatKey));
     warui::show(r, "bottomLeft/chat_flag", false);
-    warui::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
-        ports::services().ChatNewPanel.new_(ports::home().CanUseSystem.getChatUseFlag() ? 2 : 3);
-    });
+    warui::onTap(r, "bottomLeft/btn_chat/btn_chat", side_.chat);
     warui::label(r, "bottomLeft/txt_currentTitle", warui::text("ui_campBattle_currentPortTitle"));
     warui::label(r, "topRight/leftTimePanel/txt_leftTitle", warui::text("ui_campBattle_endTimeTitle"));
     warui::label(r, "topRight/leftTimePanel/txt_leftTime", "00:00");
@@ -79,76 +139,51 @@ CampBattleUI::CampBattleUI() {
         warui::label(r, "topRight/ziyuan/txt_res" + uiNum(c), "0");
         warui::label(r, "topRight/ziyuan/txt_port" + uiNum(c), "0");
     }
-    warui::label(r, "topRight/buff/txt_buffTitle", warui::text("ui_campBattle_buffTitle"));
-    warui::label(r, "topRight/buff/txt_buff1", warui::text("ui_campBattle_buff1", {std::string("0%")}));
-    warui::label(r, "topRight/buff/txt_buff2", warui::text("ui_campBattle_buff2", {std::string("0%")}));
     warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text("ui_campBattle_cdTitle"));
     warui::label(r, "topRight/cd/txt_cdTime", warui::text("ui_campBattle_cd", {0LL}));
     warui::label(r, "topRight/optPanel/txt_detectDesc", warui::text("ui_campbattle_detectDesc"));
     warui::label(r, "topRight/optPanel/txt_blood", warui::text("ui_campbattle_bloodDesc"));
-    if (auto row = CampBattleBaseDataLib::getData())
-        warui::label(r, "topRight/optPanel/btn_detect/txt_name", uiNum(row->detectCost));
+    if (auto v = side_.view(); v && v->hasRow) warui::label(r, "topRight/optPanel/btn_detect/txt_name", uiNum(v->detectCost));
     warui::show(r, "topRight/optPanel/btn_detect/txt_desc", false);
     warui::show(r, "topRight/optPanel/btn_blood/txt_desc", false);
-    // The buff block shows only with a buff at construction; otherwise the
-    // cooldown block takes its place.
-    const bool buffs = w && (w->getBuffZhanGongValue() != 0 || w->getBuffDMGValue() != 0);
-    warui::show(r, "topRight/buff", buffs);
-    if (!buffs)
-        if (auto* cd = warui::find(r, "topRight/cd"))
-            if (auto* b = warui::find(r, "topRight/buff")) cd->setPosition(b->getPosition().x, b->getPosition().y - 10);
     warui::show(r, "topRight/cd", false);
     warui::show(r, "topRight/optBtn", false);
     warui::show(r, "topRight/optPanel", false);
     warui::show(r, "topRight/optBtn/img", false);
-    warui::onTap(r, "topRight/optBtn/btn", [] {
-        if (liveCampUI) liveCampUI->toggleOpt();
+    const CampHudSide* s = &side_;
+    warui::onTap(r, "topRight/optBtn/btn", [s] {
+        if (*s->live && !s->pressesOff()) (*s->live)->toggleOpt();
     });
-    warui::onTap(r, "topRight/optPanel/btn_detect/btn", [] {
-        if (auto* w = campUiWar()) w->buyDetect();
+    warui::onTap(r, "topRight/optPanel/btn_detect/btn", [s] {
+        if (!s->pressesOff()) s->buyDetect();
     });
-    warui::onTap(r, "topRight/optPanel/btn_blood/btn", [] {
-        if (auto* w = campUiWar()) w->buyBlood();
+    warui::onTap(r, "topRight/optPanel/btn_blood/btn", [s] {
+        if (!s->pressesOff()) s->buyBlood();
     });
-    const std::pair<const char*, const char*> commands[] = {{"btn_desc", "panel_oilfiled_txt_btn_1"},
-                                                            {"btn_zhanbao", "ui_campBattle_zhanbao"},
-                                                            {"btn_zhenrong", "ui_mainWorld_change"},
-                                                            {"btn_paihangbang", "ui_mainWorld_rank"},
-                                                            {"btn_return", "ui_campBattle_return"}};
-    for (const auto& [node, key] : commands)
-        warui::label(r, std::string("bottomRight/") + node + "/txt_name", warui::text(key));
-    warui::onTap(r, "bottomRight/btn_desc/btn_desc", [] { CampBattleDescPanel::open(); });
-    warui::onTap(r, "bottomRight/btn_zhanbao/btn_zhanbao", [] { CampBattleReportListPanel::open(); });
-    warui::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
-                 [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); });
-    warui::onTap(r, "bottomRight/btn_paihangbang/btn_paihangbang", [] { CampBattleRankListPanel::open(1); });
-    warui::onTap(r, "bottomRight/btn_return/btn_return", [] {
-        if (auto* w = campUiWar()) w->returnHome();
-    });
-    const bool autoOn = CampBattleSystem::isAutoBattle();
+    for (const auto& c : side_.commands) {
+        const std::string node = std::string("bottomRight/") + c.node;
+        warui::label(r, node + "/txt_name", warui::text(c.key));
+        warui::onTap(r, node + "/" + c.node, c.action);
+    }
+    const bool autoOn = side_.autoOn();
     warui::show(r, "middle", autoOn);
     bannerHidden_ = !autoOn;
     if (autoOn) {
         warui::label(r, "middle/btn/txt_name", warui::text("ui_campBattle_campLite_cancelAI"));
         warui::label(r, "middle/txt", warui::text("ui_campBattle_campLite_AIing") + ".");
-        warui::onTap(r, "middle/btn/btn_red", [] {
+        warui::onTap(r, "middle/btn/btn_red", [s] {
             AlertFrame::open(warui::text("ui_campBattle_campLite_alert_content"), warui::text("ui_campBattle_campLite_cancelAI"),
-                             warui::text("panel_retired_btn_blue"), [] {
-                                 scenekit::loadingFrame(1);
-                                 scenekit::send("setAI", [](SocketSender& s) { s.setAI(false); });
-                             },
-                             nullptr, "", 3);
+                             warui::text("panel_retired_btn_blue"), s->cancelAuto, nullptr, "", 3);
         });
     }
     warui::show(r, "bottomRightBtn/img", false);
-    warui::onTap(r, "bottomRightBtn/btn", [] {
-        if (liveCampUI) liveCampUI->toggleCommands();
+    warui::onTap(r, "bottomRightBtn/btn", [s] {
+        if (*s->live) (*s->live)->toggleCommands();
     });
-    update();
 }
 
 CampBattleUI::~CampBattleUI() {
-    if (liveCampUI == this) liveCampUI = nullptr;
+    if (*side_.live == this) *side_.live = nullptr;
 }
 
 CampBattleUI* CampBattleUI::getInstance() { return liveCampUI; }
@@ -156,34 +191,57 @@ CampBattleUI* CampBattleUI::getInstance() { return liveCampUI; }
 engine::Node* CampBattleUI::getHuadong() { return liveCampUI ? warui::find(liveCampUI->root(), "topLeft/huadong") : nullptr; }
 
 void CampBattleUI::clear() {
-    if (liveCampUI == this) liveCampUI = nullptr;
+    if (*side_.live == this) *side_.live = nullptr;
     quickMsgs_.clear();
-    if (auto* w = campUiWar()) w->needOpen = false;  // later state replies do not reopen the war
+    side_.cleared();
     GuiManager::removeResourceCache(uiAtlases());
     SceneObject::clear();
 }
 
 void CampBattleUI::update() {
+    const auto v = side_.view();
+    if (!v) return;
+    auto* r = root_.get();
+    warui::label(r, "topLeft/txt_shiqil", "/" + uiNum(v->moraleLmt));
+    warui::label(r, "topLeft/txt_shiqil_1", uiNum(v->morale));
+    static const engine::Color3B bands[] = {{255, 0, 0}, {255, 255, 0}, {0, 244, 69}};
+    warui::colour(r, "topLeft/txt_shiqil_1", bands[campwar::moraleBand(v->morale, side_.moraleGreen, side_.moraleYellow)]);
+    warui::label(r, "topLeft/txt_jungong", uiNum(v->score));
+    if (PlayerOptData::exists()) {
+        const auto& p = PlayerOptData::instance();
+        if (side_.nameEverySecond || !nameSet_) warui::label(r, "topLeft/txt_userName", p.getName());
+        nameSet_ = true;
+        warui::label(r, "topLeft/txt_fighting_capacity", warui::text("ui_main_power", {static_cast<long long>(p.getPower())}));
+    }
+    for (int c = 1; c <= 3; ++c) {
+        const msg::CampData* camp = nullptr;
+        if (v->camps)
+            if (auto it = v->camps->find(c); it != v->camps->end()) camp = &it->second;
+        warui::label(r, "topRight/ziyuan/txt_res" + uiNum(c), uiNum(camp ? camp->resource() : 0));
+        warui::label(r, "topRight/ziyuan/txt_port" + uiNum(c), uiNum(camp ? campwar::shownPortCount(camp->portlist_size()) : 0));
+    }
+    refreshOwn();
+    if (!warui::shown(r, "topRight/optBtn") && !optWithdrawn()) showOperations();
+    if (v->hasRow) {
+        warui::label(r, "topRight/optPanel/btn_blood/txt_name",
+                     std::to_string(campwar::repairPrice(v->bloodUseTimes, v->bloodCostPlus, v->bloodCost)));
+        const bool charges = v->bloodTimes > 0;
+        if (charges)
+            warui::label(r, "topRight/optPanel/btn_blood/txt_desc",
+                         warui::text("ui_campbattle_bloodTimeDesc", {static_cast<long long>(v->bloodTimes)}) + "/" +
+                             uiNum(v->bloodTimesMax));
+        warui::show(r, "topRight/optPanel/btn_blood/txt_desc", charges);
+        warui::show(r, "topRight/optPanel/btn_blood/zuan", !charges);
+        warui::show(r, "topRight/optPanel/btn_blood/txt_name", !charges);
+    }
+    warui::label(r, "bottomLeft/txt_current", v->current ? v->current->baseData.name : "");
+}
+
+// The camp war's two buff lines.
+void CampBattleUI::refreshOwn() {
     auto* w = campUiWar();
     if (!w) return;
     auto* r = root_.get();
-    warui::label(r, "topLeft/txt_shiqil", "/" + uiNum(w->getMoraleLmt()));
-    warui::label(r, "topLeft/txt_shiqil_1", uiNum(w->getMorale()));
-    static const engine::Color3B bands[] = {{255, 0, 0}, {255, 255, 0}, {0, 244, 69}};
-    warui::colour(r, "topLeft/txt_shiqil_1", bands[campwar::moraleBand(w->getMorale())]);
-    warui::label(r, "topLeft/txt_jungong", uiNum(w->getScore()));
-    if (PlayerOptData::exists()) {
-        const auto& p = PlayerOptData::instance();
-        warui::label(r, "topLeft/txt_userName", p.getName());
-        warui::label(r, "topLeft/txt_fighting_capacity", warui::text("ui_main_power", {static_cast<long long>(p.getPower())}));
-    }
-    const auto& camps = w->getServerCampList();
-    for (int c = 1; c <= 3; ++c) {
-        auto it = camps.find(c);
-        warui::label(r, "topRight/ziyuan/txt_res" + uiNum(c), uiNum(it == camps.end() ? 0 : it->second.resource()));
-        warui::label(r, "topRight/ziyuan/txt_port" + uiNum(c),
-                     uiNum(it == camps.end() ? 0 : campwar::shownPortCount(it->second.portlist_size())));
-    }
     auto buffText = [](const char* key, const msg::CampBuffData& b) {
         return warui::text(key, {std::string(campwar::buffSign(b.positive())) + uiNum(b.value()) + "%"});
     };
@@ -191,24 +249,11 @@ void CampBattleUI::update() {
         warui::label(r, "topRight/buff/txt_buff1", buffText("ui_campBattle_buff1", *b1));
         if (const auto* b2 = w->getBuffDMG()) warui::label(r, "topRight/buff/txt_buff2", buffText("ui_campBattle_buff2", *b2));
     }
-    if (!warui::shown(r, "topRight/optBtn")) {
-        warui::show(r, "topRight/optBtn", true);
-        warui::show(r, "topRight/optPanel", optOpen_);
-    }
-    if (auto row = CampBattleBaseDataLib::getData()) {
-        warui::label(r, "topRight/optPanel/btn_blood/txt_name",
-                     std::to_string(campwar::repairPrice(w->getBloodUseTimes(), row->bloodCostPlus, row->bloodCost)));
-        const bool charges = w->getBloodTimes() > 0;
-        if (charges)
-            warui::label(r, "topRight/optPanel/btn_blood/txt_desc",
-                         warui::text("ui_campbattle_bloodTimeDesc", {static_cast<long long>(w->getBloodTimes())}) + "/" +
-                             uiNum(row->bloodTimes));
-        warui::show(r, "topRight/optPanel/btn_blood/txt_desc", charges);
-        warui::show(r, "topRight/optPanel/btn_blood/zuan", !charges);
-        warui::show(r, "topRight/optPanel/btn_blood/txt_name", !charges);
-    }
-    const CampPort* cur = w->getCurrentPositionData();
-    warui::label(r, "bottomLeft/txt_current", cur ? cur->baseData.name : "");
+}
+
+void CampBattleUI::showOperations() {
+    warui::show(root_.get(), "topRight/optBtn", true);
+    warui::show(root_.get(), "topRight/optPanel", optOpen_);
 }
 
 void CampBattleUI::updateDetectTime(int seconds) {
@@ -239,7 +284,7 @@ void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {
     warui::label(r, "topRight/leftTimePanel/txt_leftTime", campwar::endTimeLabel(timeStr));
     warui::colour(r, "topRight/leftTimePanel/txt_leftTime", isFlash ? engine::Color3B{255, 39, 41} : engine::Color3B{255, 255, 255});
     if (isFlash) warui::blink(warui::find(r, "topRight/leftTimePanel/txt_leftTime"));
-    if (CampBattleSystem::isAutoBattle() && !bannerHidden_) {
+    if (side_.autoOn() && !bannerHidden_) {
         dots_ = dots_ >= 4 ? 0 : dots_ + 1;
         warui::label(r, "middle/txt", warui::text("ui_campBattle_campLite_AIing") + std::string(static_cast<std::size_t>(dots_), '.'));
     } else {
@@ -249,10 +294,13 @@ void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {
 }
 
 void CampBattleUI::setQuickMsg(const std::string& text) {
-    if (!liveCampUI) return;
-    liveCampUI->quickMsgs_.push_front(text);
-    while (liveCampUI->quickMsgs_.size() > kQuickMsgs) liveCampUI->quickMsgs_.pop_back();
-    liveCampUI->drawQuickMsgs();
+    if (liveCampUI) liveCampUI->pushQuickMsg(text);
+}
+
+void CampBattleUI::pushQuickMsg(const std::string& text) {
+    quickMsgs_.push_front(text);
+    while (quickMsgs_.size() > kQuickMsgs) quickMsgs_.pop_back();
+    drawQuickMsgs();
 }
 
 void CampBattleUI::drawQuickMsgs() {
@@ -261,7 +309,7 @@ void CampBattleUI::drawQuickMsgs() {
     holder->removeAllChildren();
     float y = 0;
     for (const auto& m : quickMsgs_) {
-        auto l = scenekit::label(m, 18, {255, 255, 255}, {150, 70}, engine::TextHAlign::Left, 2);
+        auto l = scenekit::label(m, 18, {255, 255, 255}, {side_.quickMsgWidth, 70}, engine::TextHAlign::Left, 2);
         l->setPosition(75, y - 35);
         holder->addChild(l);
         y -= 70;

@@ -114,4 +114,19 @@ std::pair<float, float> clampMap(float cx, float cy, const MapBounds& b) {
     return {x, y};
 }
 
+std::string globalBuffAmount(int numType, int effectType, int value) {
+    std::string amount;
+    if (effectType == 1) {
+        amount = std::to_string(value / 100);
+        if (const int rest = std::abs(value % 100); rest != 0) {
+            amount += "." + std::to_string(rest / 10);
+            if (rest % 10 != 0) amount += std::to_string(rest % 10);
+        }
+        amount += "%";
+    } else {
+        amount = std::to_string(value);
+    }
+    return std::string(numType <= 0 ? "-" : "+") + amount;
+}
+
 }  // namespace kh::campwar

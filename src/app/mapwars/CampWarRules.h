@@ -68,8 +68,17 @@ const char* bloodRefusal(const Row* row, int bloodTimes, int bought, long long c
 inline int shownPortCount(int listed) { return listed > 0 ? listed - 1 : 0; }
 // The count a port shows: below 0 shows 0.
 inline int shownPlayerCount(int n) { return n > 0 ? n : 0; }
-// Morale colour band: 2 green (70 or more), 1 yellow (30 or more), 0 red.
-inline int moraleBand(int morale) { return morale >= 70 ? 2 : morale >= 30 ? 1 : 0; }
+// The morale colour band: 2 (green) from `green`, 1 (yellow) from `yellow`,
+// 0 (red) below; the camp war's bands start at 70 and 30.
+inline int moraleBand(int morale, int green = 70, int yellow = 30) { return morale >= green ? 2 : morale >= yellow ? 1 : 0; }
+// The cross-server war buff's amount after its name: the sign ("-" for a
+// `numType` of 0 or below, else "+"), then value / 100 and "%" for effect
+// type 1 (a whole result without a fraction), the value itself for 2.
+std::string globalBuffAmount(int numType, int effectType, int value);
+// The defeats left until the next cross-server war buff (`every` defeats a buff).
+inline int defeatsToBuff(int every, int defeats) { return every > 0 ? every - defeats % every : 0; }
+// The cross-server death state: a defeat's cooldown while at a home port.
+inline bool deathState(int cdType, int portId) { return cdType == 3 && portId < 4; }
 // The buff text's sign.
 inline const char* buffSign(int positive) { return positive < 0 ? "- " : "+ "; }
 

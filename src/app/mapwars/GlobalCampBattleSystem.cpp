@@ -10,7 +10,12 @@
 #include "app/game/library/GlobalCampBattleTables.h"
 #include "app/game/library/TableEngine.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/base/SceneSystem.h"
+#include "app/kit/AudioManager.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleScene.h"
+#include "app/mapwars/GlobalCampBattleUI.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
 
 namespace kh {
 
@@ -52,6 +57,10 @@ void GlobalCampBattleSystem::processData(const msg::DseCenterCampBattleData& pkg
     serverRewardTime_ = campwar::splitDayTime(pkg.rewardtime());
     const long long now = globalNow();
     detectTime_ = pkg.detecttime() - now > 0 ? static_cast<int>(pkg.detecttime() - now) : 0;
+    if (detectTime_ == 0) {
+        if (auto* ui = GlobalCampBattleUI::getInstance()) ui->updateDetectTime(0);
+        GlobalCampBattleScene::processDetect();
+    }
     bloodUseTimes_ = pkg.bloodbuytimes();
     bloodTimes_ = pkg.bloodtimes();
     auto* models = globalPorts();
@@ -86,12 +95,14 @@ void GlobalCampBattleSystem::processOptData(const msg::DseCenterCampBattleMove& 
         cdType_ = CD_ATTACK;
     }
     canOpt_ = false;
+    if (detectTime_ <= 0) GlobalCampBattleScene::processDetect();
 }
 
 void GlobalCampBattleSystem::voidRepair() {
     if (bloodTimes_ > 0) {
         bloodTimes_ = 0;
         reply::toast("ui_campbattle_bloodTimeFail");
+        GlobalCampBattleScene::processBlood();
     }
 }
 
@@ -108,10 +119,15 @@ void GlobalCampBattleSystem::showBattleMsg(const msg::DseCenterCampBattleMsg& pk
     if (globalToInt(param(3)) <= 0) {
         // A defeat counts whether or not the war screen is open.
         setDeadCDTime(false);
-        if (isOpen) voidRepair();
+        if (GlobalCampBattleUI::getInstance()) {
+            GlobalCampBattleDeadMsgPanel::open(globalToInt(param(4)), param(1));
+            voidRepair();
+        }
         return;
     }
-    if (isOpen) morale_ = globalToInt(param(3));
+    if (!isOpen) return;
+    morale_ = globalToInt(param(3));
+    GlobalCampBattleUI::setQuickMsg(reply::text("ui_campBattle_msg_battle", {param(1), param(2)}));
 }
 
 void GlobalCampBattleSystem::processDetectAndBlood(const msg::DseCenterCampBattleBuy& pkg) {
@@ -124,9 +140,11 @@ void GlobalCampBattleSystem::processDetectAndBlood(const msg::DseCenterCampBattl
     if (!row) return;
     if (pkg.type() == 1) {
         detectTime_ = row->detectTime;
+        GlobalCampBattleScene::processDetect();
         reply::toast("ui_campbattle_detectTimeSucc", {static_cast<long long>(row->detectTime)});
     } else if (pkg.type() == 2) {
         bloodTimes_ = row->bloodTimes;
+        GlobalCampBattleScene::processBlood();
         reply::toast("ui_campbattle_bloodTimeSucc", {static_cast<long long>(row->bloodCostMorale)});
     }
 }
@@ -138,11 +156,14 @@ void GlobalCampBattleSystem::processClearCD(const msg::DseClearCenterCampBattleC
     canOpt_ = true;
     cdTime_ = 0;
     cdType_ = CD_NONE;
+    if (auto* ui = GlobalCampBattleUI::getInstance()) ui->updateCDTime(0);
 }
 
-void GlobalCampBattleSystem::showBattleEnd(const msg::DseCenterCampBattleResult&) {
+void GlobalCampBattleSystem::showBattleEnd(const msg::DseCenterCampBattleResult& pkg) {
     reply::endWait(reply::Wait::Framed);
     isOpen = false;
+    if (GlobalCampBattleEndPanel::isOpen()) GlobalCampBattleEndPanel::panel()->onCloseBtnClicked();
+    GlobalCampBattleEndPanel::open(pkg);
 }
 
 void GlobalCampBattleSystem::showBattleOver(const msg::DseBattleStart& pkg) {
@@ -151,6 +172,7 @@ void GlobalCampBattleSystem::showBattleOver(const msg::DseBattleStart& pkg) {
         setDeadCDTime(true);
         voidRepair();
     }
+    GlobalCampBattleOverPanel::open(pkg);
 }
 
 void GlobalCampBattleSystem::setOtherCampRankList(const msg::DseCenterCampBattleCampRank& pkg) {
@@ -221,10 +243,14 @@ void GlobalCampBattleSystem::clearCD() {
     scenekit::send("globalCampBattleClearCD", [](SocketSender& s) { s.globalCampBattleClearCD(); });
 }
 
+void GlobalCampBattleSystem::moveToCurrentPosition() { GlobalCampBattleScene::moveToCurrentPosition(false); }
+
 void GlobalCampBattleSystem::returnHome() {
     synTimeLeft_ = SYNTIME;
     inited = false;
     if (auto* m = globalPorts()) m->clearData();
+    if (auto* scenes = SceneSystem::find()) scenes->initBaseScene();
+    AudioManager::playBaseMusic();
 }
 
 void GlobalCampBattleSystem::addReportList(campwar::Report report) {
@@ -251,15 +277,30 @@ void GlobalCampBattleSystem::update() {
         }
     }
     // 2. the cooldown and scouting
-    CampBattleSystem::tickCooldown(cdTime_, canOpt_);
-    if (detectTime_ > 0 && --detectTime_ <= 0)
-        reply::toast("ui_campbattle_detectTimeEnd", {static_cast<long long>(detectTime_)});
+    auto* ui = GlobalCampBattleUI::getInstance();
+    if (cdTime_ > 0) {
+        CampBattleSystem::tickCooldown(cdTime_, canOpt_);
+        if (ui) ui->updateCDTime(cdTime_);
+    }
+    if (detectTime_ > 0) {
+        --detectTime_;
+        if (ui) ui->updateDetectTime(detectTime_);
+        if (detectTime_ <= 0) {
+            GlobalCampBattleScene::processDetect();
+            reply::toast("ui_campbattle_detectTimeEnd", {static_cast<long long>(detectTime_)});
+        }
+    }
     // 3. the rest only inside the war
     if (!isOpen) return;
-    if (serverEndTime_ && std::max(0LL, campwar::secondsUntil(ofDay, *serverEndTime_)) == 0) {
-        scenekit::loadingFrame(1);
-        scenekit::send("globalCampBattleEnd", [](SocketSender& s) { s.globalCampBattleEnd(); });
-        return;
+    if (ui) GlobalCampBattleScene::updateBossLeftTime();
+    if (serverEndTime_) {
+        const long long left = std::max(0LL, campwar::secondsUntil(ofDay, *serverEndTime_));
+        if (ui) ui->updateEndTime(campwar::clockText(left), left < 300);
+        if (left == 0) {
+            scenekit::loadingFrame(1);
+            scenekit::send("globalCampBattleEnd", [](SocketSender& s) { s.globalCampBattleEnd(); });
+            return;
+        }
     }
     if (--synTimeLeft_ <= 0) {
         synTimeLeft_ = SYNTIME;

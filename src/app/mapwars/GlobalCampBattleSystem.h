@@ -53,6 +53,7 @@ public:
     void buyDetect();
     void buyBlood();
     void clearCD();
+    void moveToCurrentPosition();
     void returnHome();
     std::vector<msg::CampData> generalCampRankList();
     void addReportList(campwar::Report report);

@@ -8,7 +8,11 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/base/SceneSystem.h"
+#include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleUI.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/ports/Pve.h"
 
 namespace kh::replies {
@@ -43,11 +47,16 @@ void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
     if (!w || w->isError) return;
     w->processData(pkg);
     const bool rankTab2 = std::exchange(w->ifOpenRank, false);
-    (void)rankTab2;
-    // The war map and the ranking are the cross-server war screens'; the
-    // state is kept and the wait ends here.
     reply::endWait(reply::Wait::Framed);
-    if (w->isOpen) ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+    // Outside the war the state reply shows the ranking.
+    if (!w->isOpen) {
+        GlobalCampBattleRankListPanel::open(rankTab2 ? 2 : 1);
+        return;
+    }
+    // Inside the war: the map redraws, or opens with its screen.
+    if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
+    else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();
+    ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
 }
 
 void onCenterCampBattleMove(msg::DseCenterCampBattleMove& pkg) {

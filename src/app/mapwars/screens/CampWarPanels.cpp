@@ -15,22 +15,83 @@ using warui::text;
 
 std::string panelNum(long long v) { return std::to_string(v); }
 
-template <class P>
-void closeOnOk(const std::shared_ptr<P>& p) {
-    warui::label(p->layout.get(), "btn_ok/txt_name", text("panel_campBattle_ok"));
-    warui::onTap(p->layout.get(), "btn_ok/btn_red", [] { P::close(); });
-}
+using warpanels::closeOnOk;
 
 }  // namespace
+
+namespace warpanels {
+
+void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camps, const std::vector<msg::RankPlayer>& players,
+                  std::size_t rows) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::string row = "row_" + panelNum(static_cast<long long>(i + 1));
+        std::string line;
+        if (tab == 1 && i < camps.size()) {
+            const auto& c = camps[i];
+            line = panelNum(static_cast<long long>(i + 1)) + ". " + text("ui_campBattle_campTitle" + panelNum(c.campid())) + "  " +
+                   text("ui_campBattle_resTitle") + " " + panelNum(c.resource()) + "  " + text("ui_campBattle_portTitle") + " " +
+                   panelNum(campwar::shownPortCount(c.portlist_size()));
+        } else if (tab == 2 && i < players.size()) {
+            const auto& pl = players[i];
+            line = panelNum(pl.rank()) + ". " + pl.name() + "  " + panelNum(pl.score());
+        }
+        label(r, row, line);
+    }
+}
+
+void labelRanking(LayoutNode* r) {
+    label(r, "txt_title", text("ui_mainWorld_rank"));
+    label(r, "btn_tab1/txt_name", text("panel_campBattle_rank_tab1"));
+    label(r, "btn_tab2/txt_name", text("panel_campBattle_rank_tab2"));
+}
+
+void bindOk(LayoutNode* r, void (*close)()) {
+    warui::label(r, "btn_ok/txt_name", text("panel_campBattle_ok"));
+    warui::onTap(r, "btn_ok/btn_red", close);
+}
+
+void fillDeadMsg(LayoutNode* r, int lost, const std::string& opponent) {
+    label(r, "txt_title", text("panel_campBattle_dead_title"));
+    label(r, "txt_desc", text("panel_campBattle_dead_desc", {opponent, static_cast<long long>(lost)}));
+}
+
+void fillBattleOver(LayoutNode* r, const msg::DseBattleStart& pkg) {
+    const bool won = pkg.star() > 0;
+    label(r, "txt_title", text(won ? "panel_campBattle_over_win" : "panel_campBattle_over_lose"));
+    label(r, "txt_enemy", pkg.deftac().name());
+    label(r, "txt_morale", text("panel_campBattle_over_morale", {static_cast<long long>(pkg.campbattle().morale())}));
+    label(r, "txt_target", text("panel_campBattle_over_targetMorale", {static_cast<long long>(pkg.campbattle().targetmorale())}));
+}
+
+void fillEnd(LayoutNode* r, const WarSummary& s) {
+    label(r, "txt_title", text("panel_campBattle_end_title"));
+    label(r, "txt_attack", text("panel_campBattle_end_attack", {static_cast<long long>(s.attack)}));
+    label(r, "txt_defend", text("panel_campBattle_end_defend", {static_cast<long long>(s.defend)}));
+    label(r, "txt_kill", text("panel_campBattle_end_kill", {static_cast<long long>(s.kill)}));
+    label(r, "txt_occupy", text("panel_campBattle_end_occupy", {static_cast<long long>(s.occupy)}));
+    label(r, "txt_rank", text("panel_campBattle_end_rank", {static_cast<long long>(s.rank)}));
+}
+
+void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        std::string line;
+        if (i < list.size()) {
+            line = text("panel_campBattle_report_" + panelNum(list[i].id));
+            for (const auto& param : list[i].params) line += " " + param;
+        }
+        label(r, "row_" + panelNum(static_cast<long long>(i + 1)), line);
+    }
+    label(r, "txt_empty", list.empty() ? text("panel_campBattle_report_none") : "");
+}
+
+}  // namespace warpanels
 
 // ---- defeat notice
 
 std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    auto* r = p->layout.get();
-    label(r, "txt_title", text("panel_campBattle_dead_title"));
-    label(r, "txt_desc", text("panel_campBattle_dead_desc", {opponent, static_cast<long long>(lost)}));
+    warpanels::fillDeadMsg(p->layout.get(), lost, opponent);
     closeOnOk(p);
     return p;
 }
@@ -40,12 +101,7 @@ std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, c
 std::shared_ptr<CampBattleOverPanel> CampBattleOverPanel::open(const msg::DseBattleStart& pkg) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    auto* r = p->layout.get();
-    const bool won = pkg.star() > 0;
-    label(r, "txt_title", text(won ? "panel_campBattle_over_win" : "panel_campBattle_over_lose"));
-    label(r, "txt_enemy", pkg.deftac().name());
-    label(r, "txt_morale", text("panel_campBattle_over_morale", {static_cast<long long>(pkg.campbattle().morale())}));
-    label(r, "txt_target", text("panel_campBattle_over_targetMorale", {static_cast<long long>(pkg.campbattle().targetmorale())}));
+    warpanels::fillBattleOver(p->layout.get(), pkg);
     closeOnOk(p);
     return p;
 }
@@ -55,13 +111,7 @@ std::shared_ptr<CampBattleOverPanel> CampBattleOverPanel::open(const msg::DseBat
 std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampBattleResult& pkg) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    auto* r = p->layout.get();
-    label(r, "txt_title", text("panel_campBattle_end_title"));
-    label(r, "txt_attack", text("panel_campBattle_end_attack", {static_cast<long long>(pkg.attacknum())}));
-    label(r, "txt_defend", text("panel_campBattle_end_defend", {static_cast<long long>(pkg.defendnum())}));
-    label(r, "txt_kill", text("panel_campBattle_end_kill", {static_cast<long long>(pkg.killnum())}));
-    label(r, "txt_occupy", text("panel_campBattle_end_occupy", {static_cast<long long>(pkg.occupynum())}));
-    label(r, "txt_rank", text("panel_campBattle_end_rank", {static_cast<long long>(pkg.rank())}));
+    warpanels::fillEnd(p->layout.get(), {pkg.attacknum(), pkg.defendnum(), pkg.killnum(), pkg.occupynum(), pkg.rank()});
     closeOnOk(p);
     return p;
 }
@@ -70,26 +120,9 @@ std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampB
 
 std::shared_ptr<CampBattleRankListPanel> CampBattleRankListPanel::open(int tab) {
     const bool fresh = !isOpen();
-    auto p = build(kLayout);
-    if (!p) return nullptr;
-    p->tab = tab == 2 ? 2 : 1;
-    auto* r = p->layout.get();
-    label(r, "txt_title", text("ui_mainWorld_rank"));
-    label(r, "btn_tab1/txt_name", text("panel_campBattle_rank_tab1"));
-    label(r, "btn_tab2/txt_name", text("panel_campBattle_rank_tab2"));
-    if (fresh) {
-        std::weak_ptr<CampBattleRankListPanel> weak = p;
-        for (int t : {1, 2})
-            warui::onTap(r, "btn_tab" + panelNum(t) + "/btn", [weak, t] {
-                if (auto s = weak.lock()) {
-                    s->tab = t;
-                    s->redraw();
-                }
-            });
+    return warpanels::openRanking(build(kLayout), fresh, tab, [] {
         scenekit::send("GetRankList", [](SocketSender& s) { s.GetRankList(7, CampBattleSystem::ownCamp()); });
-    }
-    p->redraw();
-    return p;
+    });
 }
 
 void CampBattleRankListPanel::updateTime(const std::string& text_, long long left) {
@@ -112,20 +145,7 @@ void CampBattleRankListPanel::redraw() {
     auto* r = layout.get();
     auto* w = CampBattleSystem::find();
     const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const std::string row = "row_" + panelNum(static_cast<long long>(i + 1));
-        std::string line;
-        if (tab == 1 && i < camps.size()) {
-            const auto& c = camps[i];
-            line = panelNum(static_cast<long long>(i + 1)) + ". " + text("ui_campBattle_campTitle" + panelNum(c.campid())) + "  " +
-                   text("ui_campBattle_resTitle") + " " + panelNum(c.resource()) + "  " + text("ui_campBattle_portTitle") + " " +
-                   panelNum(campwar::shownPortCount(c.portlist_size()));
-        } else if (tab == 2 && i < players.size()) {
-            const auto& pl = players[i];
-            line = panelNum(pl.rank()) + ". " + pl.name() + "  " + panelNum(pl.score());
-        }
-        label(r, row, line);
-    }
+    warpanels::drawRankRows(r, tab, camps, players, kRows);
 }
 
 // ---- reports
@@ -153,16 +173,7 @@ void CampBattleReportListPanel::select(int k) {
     kind = k;
     auto* w = CampBattleSystem::find();
     const auto list = w ? w->getBattleReportList(k) : std::vector<campwar::Report>{};
-    auto* r = layout.get();
-    for (std::size_t i = 0; i < kRows; ++i) {
-        std::string line;
-        if (i < list.size()) {
-            line = text("panel_campBattle_report_" + panelNum(list[i].id));
-            for (const auto& param : list[i].params) line += " " + param;
-        }
-        label(r, "row_" + panelNum(static_cast<long long>(i + 1)), line);
-    }
-    label(r, "txt_empty", list.empty() ? text("panel_campBattle_report_none") : "");
+    warpanels::drawReportRows(layout.get(), list, kRows);
 }
 
 // ---- rules

@@ -12,8 +12,57 @@
 #include <arena.pb.h>
 
 #include "app/base/ReplyScreen.h"
+#include "app/mapwars/CampWarRules.h"
+#include "app/mapwars/screens/WarScreenKit.h"
 
 namespace kh {
+
+class LayoutNode;
+
+// The rows the camp wars' ranking and report panels share.
+namespace warpanels {
+// Tab 1 the camp standings, tab 2 the merit list, on rows "row_1".."row_<rows>".
+void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camps, const std::vector<msg::RankPlayer>& players,
+                  std::size_t rows);
+// The reports on rows "row_1".., with "txt_empty" for an empty list.
+void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows);
+// The defeat notice, the result of a fought battle and the end-of-war summary.
+void fillDeadMsg(LayoutNode* r, int lost, const std::string& opponent);
+void fillBattleOver(LayoutNode* r, const msg::DseBattleStart& pkg);
+struct WarSummary {
+    int attack = 0, defend = 0, kill = 0, occupy = 0, rank = 0;
+};
+void fillEnd(LayoutNode* r, const WarSummary& s);
+// The OK button closes the panel.
+template <class P>
+void closeOnOk(const std::shared_ptr<P>& p) {
+    bindOk(p->layout.get(), [] { P::close(); });
+}
+void bindOk(LayoutNode* r, void (*close)());
+void labelRanking(LayoutNode* r);
+// Shows a war's ranking panel `p` (just built, or the open one when not
+// `fresh`) on `tab` (1 or 2); a fresh panel gets its tab buttons and runs
+// `ask` for the merit list.
+template <class P>
+std::shared_ptr<P> openRanking(std::shared_ptr<P> p, bool fresh, int tab, void (*ask)()) {
+    if (!p) return nullptr;
+    p->tab = tab == 2 ? 2 : 1;
+    labelRanking(p->layout.get());
+    if (fresh) {
+        std::weak_ptr<P> weak = p;
+        for (int t : {1, 2})
+            warui::onTap(p->layout.get(), "btn_tab" + std::to_string(t) + "/btn", [weak, t] {
+                if (auto s = weak.lock()) {
+                    s->tab = t;
+                    s->redraw();
+                }
+            });
+        ask();
+    }
+    p->redraw();
+    return p;
+}
+}  // namespace warpanels
 
 class CampBattleDeadMsgPanel : public ReplyScreen<CampBattleDeadMsgPanel> {
 public:
@@ -48,11 +97,10 @@ public:
     static void addItemToList(const msg::DseRankList& pkg);
     void onCloseBtnClicked() { close(); }
 
+    void redraw();
+
     int tab = 1;
     std::vector<msg::RankPlayer> players;
-
-private:
-    void redraw();
 };
 
 class CampBattleReportListPanel : public ReplyScreen<CampBattleReportListPanel> {

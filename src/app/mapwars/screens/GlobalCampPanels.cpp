@@ -1,0 +1,104 @@
+#include "app/mapwars/screens/GlobalCampPanels.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GlobalCampBattleTables.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+
+namespace kh {
+
+namespace {
+
+std::string globalPanelNum(long long v) { return std::to_string(v); }
+
+}  // namespace
+
+std::shared_ptr<GlobalCampBattleRandomCampPanel> GlobalCampBattleRandomCampPanel::open(int camp) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("ui_globalCampBattle_randomCamp_title"));
+    warui::label(r, "txt_desc", warui::text("ui_globalCampBattle_randomCamp_desc",
+                                            {warui::text("panel_personinf_txt_camp_" + globalPanelNum(camp))}));
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleDeadMsgPanel> GlobalCampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
+    auto p = build(CampBattleDeadMsgPanel::kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    warpanels::fillDeadMsg(p->layout.get(), lost, opponent);
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleOverPanel> GlobalCampBattleOverPanel::open(const msg::DseBattleStart& pkg) {
+    auto p = build(CampBattleOverPanel::kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    warpanels::fillBattleOver(p->layout.get(), pkg);
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleEndPanel> GlobalCampBattleEndPanel::open(const msg::DseCenterCampBattleResult& pkg) {
+    auto p = build(CampBattleEndPanel::kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    warpanels::fillEnd(p->layout.get(), {pkg.attacknum(), pkg.defendnum(), pkg.killnum(), pkg.occupynum(), pkg.rank()});
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleReportListPanel> GlobalCampBattleReportListPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("ui_campBattle_zhanbao"));
+    auto* w = GlobalCampBattleSystem::find();
+    const auto list = w ? w->getBattleReportList(0) : std::vector<campwar::Report>{};
+    std::string lines;
+    for (const auto& rep : list) {
+        lines += warui::text("panel_campBattle_report_" + globalPanelNum(rep.id));
+        for (const auto& param : rep.params) lines += " " + param;
+        lines += "\n";
+    }
+    warui::label(r, "txt_1", list.empty() ? warui::text("panel_campBattle_report_none") : lines);
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleRewardListPanel> GlobalCampBattleRewardListPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("ui_globalCampBattle_RewardPanel_title"));
+    const auto row = GlobalCampBattleBaseDataLib::getData();
+    warui::label(r, "txt_1", row ? row->rankreward : std::string());
+    return p;
+}
+
+std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::open(int tab) {
+    const bool fresh = !isOpen();
+    auto p = warpanels::openRanking(build(CampBattleRankListPanel::kLayout), fresh, tab, [] {
+        const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
+        scenekit::send("globalCampBattleRankList", [centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
+    });
+    if (p) warui::label(p->layout.get(), "txt_time", "");
+    return p;
+}
+
+void GlobalCampBattleRankListPanel::updateRankList(const msg::DseRankList& pkg) {
+    auto p = panel();
+    if (!p) return;
+    p->players.assign(pkg.data().list().begin(), pkg.data().list().end());
+    p->redraw();
+}
+
+void GlobalCampBattleRankListPanel::redraw() {
+    auto* w = GlobalCampBattleSystem::find();
+    const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
+    warpanels::drawRankRows(layout.get(), tab, camps, players, CampBattleRankListPanel::kRows);
+}
+
+}  // namespace kh

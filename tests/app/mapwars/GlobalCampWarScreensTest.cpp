@@ -1,0 +1,254 @@
+// The cross-server camp war's map and head-up screen on the production
+// adder: the state reply opens them, the assigned camp is shown once per
+// entry, taps move in the assigned camp and do nothing in trustee mode, the
+// morale colours, the war buff or the count to it, the death state with its
+// paid clear, and the operations panel through a death cooldown.
+
+#include <gtest/gtest.h>
+
+#include "CampWarTestWorld.h"
+#include "app/game/library/GlobalCampBattleTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/mapwars/CampWarRules.h"
+#include "app/mapwars/GlobalCampBattleScene.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleUI.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+#include "app/ports/MapWars.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+namespace {
+
+constexpr long long kScreensNow = 1700000000;
+
+class GlobalCampScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.clockAt(kScreensNow);
+        PlayerOptData::instance().setCamp(1);  // the player's own camp is not the one he fights for
+    }
+    template <class M>
+    void send(const std::string& text) {
+        M m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        w.deliver(m);
+    }
+    // Enters the war in camp 2 at port 6, next to camp 2's home port 2 and to port 7 of camp 3.
+    void enter(const std::string& entry = "res: 0 camp: 2", const std::string& extra = "") {
+        send<msg::DseEnterCenterCampBattle>(entry);
+        send<msg::DseCenterCampBattleData>("portid: 6 camp: 2 morale: 60 moralelimit: 100 endtime: \"|23|59\" "
+                                           "camplist { campid: 2 portlist { portid: 2 } portlist { portid: 6 } } "
+                                           "camplist { campid: 3 portlist { portid: 3 } portlist { portid: 7 } }" +
+                                           extra);
+    }
+    GlobalCampBattleSystem& war() { return GlobalCampBattleSystem::instance(); }
+    GlobalCampBattleUI* ui() { return GlobalCampBattleUI::getInstance(); }
+    engine::Node* node(const std::string& path) { return warui::find(ui()->root(), path); }
+    std::string textOf(const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(node(path));
+        return l ? l->getString() : "<none>";
+    }
+    bool shown(const std::string& path) { return warui::shown(ui()->root(), path); }
+    // A press of a button through the engine's touch input.
+    bool press(engine::Node* n) {
+        auto* b = dynamic_cast<engine::Button*>(n);
+        if (!b) return false;
+        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        auto& t = w.engine->touch();
+        t.touchBegan(at);
+        t.touchEnded(at);
+        return true;
+    }
+    static bool sceneIs(const std::string& scene, const std::string& screen) {
+        auto& s = SceneSystem::instance();
+        return s.currentScene && s.currentScene->className() == scene && s.currentUI && s.currentUI->className() == screen;
+    }
+    void tap(int port) {
+        auto* scene = GlobalCampBattleScene::panel();
+        scene->mapLayer()->stopAllActions();
+        const auto at = scene->portNodes().at(port).node->convertToWorldSpace({0, 0});
+        auto& t = w.engine->touch();
+        t.touchBegan(at);
+        t.touchEnded(at);
+    }
+
+    CampWarWorld w;
+    GlobalCampBattleBaseDataLib::Ptr row = GlobalCampBattleBaseDataLib::getData();
+};
+
+TEST_F(GlobalCampScreens, TheStateReplyOpensTheMapAndTheAssignedCampShowsOnce) {
+    enter();
+    EXPECT_TRUE(sceneIs("GlobalCampBattleScene", "GlobalCampBattleUI"));
+    ASSERT_NE(GlobalCampBattleScene::panel(), nullptr);
+    EXPECT_EQ(GlobalCampBattleScene::panel()->portNodes().size(), GlobalCampBattlePortOptData::instance().getPortList().size());
+    GlobalCampBattleScene::panel()->update();  // the scene's frame
+    ASSERT_TRUE(GlobalCampBattleRandomCampPanel::isOpen());
+    EXPECT_FALSE(war().isFirstEnter);
+    GlobalCampBattleRandomCampPanel::close();
+    GlobalCampBattleScene::panel()->update();
+    EXPECT_FALSE(GlobalCampBattleRandomCampPanel::isOpen()) << "once per entry";
+    EXPECT_EQ(textOf("topRight/currentCamp/txt_camp"), Config_LocaleText::instance().lang("panel_personinf_txt_camp_2"));
+    // A later state reply redraws the open map instead of building another.
+    auto* scene = GlobalCampBattleScene::panel();
+    send<msg::DseCenterCampBattleData>("portid: 6 camp: 2 morale: 60");
+    EXPECT_EQ(GlobalCampBattleScene::panel(), scene);
+}
+
+TEST_F(GlobalCampScreens, TapsActInTheAssignedCampAndNotInTrusteeMode) {
+    struct Case {
+        std::string entry;
+        int port;
+        int moves;
+    } cases[] = {
+        {"res: 0 camp: 2", 7, 1},               // camp 3's port: an attack
+        {"res: 0 camp: 2", 2, 1},               // the assigned camp's home port: a move
+        {"res: 0 camp: 2 trusee: true", 7, 0},  // the server plays: taps do nothing
+    };
+    for (const auto& c : cases) {
+        war().returnHome();
+        enter(c.entry);
+        w.clearSent();
+        tap(c.port);
+        EXPECT_EQ(w.sentCount("DceCenterCampBattleMove"), c.moves) << c.entry << " port " << c.port;
+        const auto& n = GlobalCampBattleScene::panel()->portNodes().at(c.port);
+        ASSERT_TRUE(n.opt.has_value());
+        EXPECT_EQ(*n.opt, c.port == 7 ? portwar::OPT_ATK : portwar::OPT_MOV) << "the assigned camp decides, not the player's own";
+        send<msg::DseCenterCampBattleMove>("res: 1");  // end the wait
+    }
+}
+
+TEST_F(GlobalCampScreens, MoraleColoursStartAt41And21) {
+    struct Case {
+        int morale;
+        engine::Color3B colour;
+    } cases[] = {{41, {0, 244, 69}}, {40, {255, 255, 0}}, {21, {255, 255, 0}}, {20, {255, 0, 0}}};
+    for (const auto& c : cases) {
+        war().returnHome();
+        send<msg::DseEnterCenterCampBattle>("res: 0");
+        send<msg::DseCenterCampBattleData>("portid: 6 camp: 2 morale: " + std::to_string(c.morale));
+        auto* l = node("topLeft/txt_shiqil_1");
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->getColor(), c.colour) << c.morale;
+    }
+}
+
+TEST_F(GlobalCampScreens, TheBuffLineOrTheCountOfDefeats) {
+    struct Amount {
+        int numType, effectType, value;
+        const char* text;
+    } amounts[] = {{1, 1, 1500, "+15%"}, {0, 1, 1500, "-15%"}, {1, 1, 1550, "+15.5%"}, {1, 2, 30, "+30"}};
+    for (const auto& a : amounts) EXPECT_EQ(campwar::globalBuffAmount(a.numType, a.effectType, a.value), a.text) << a.value;
+    EXPECT_EQ(campwar::defeatsToBuff(5, 7), 3);
+    EXPECT_EQ(campwar::defeatsToBuff(5, 10), 5);
+
+    // A buff id the table does not know shows the count instead.
+    enter("res: 0", " deathnum: 7 bufflist { buffid: 999 value: 10 }");
+    EXPECT_FALSE(shown("topRight/buff/txt_buff"));
+    EXPECT_TRUE(shown("topRight/buff/txt_buffTitle2"));
+    EXPECT_EQ(textOf("topRight/buff/txt_buffTitle2"), std::to_string(campwar::defeatsToBuff(row->killTimeBuff, 7)));
+}
+
+TEST_F(GlobalCampScreens, TheDeathStateAtAHomePortWithdrawsTheOperationsForTheClear) {
+    struct Case {
+        int port;
+        bool dead;
+    } cases[] = {{2, true}, {6, false}};
+    for (const auto& c : cases) {
+        war().returnHome();
+        send<msg::DseEnterCenterCampBattle>("res: 0");
+        send<msg::DseCenterCampBattleData>("camp: 2 morale: 60 portid: " + std::to_string(c.port) +
+                                           " cd: " + std::to_string(kScreensNow + 30));
+        ASSERT_EQ(war().getCdType(), GlobalCampBattleSystem::CD_DEFEAT);
+        ui()->updateCDTime(war().getCDTime());
+        EXPECT_EQ(ui()->isDead(), c.dead) << c.port;
+        EXPECT_EQ(shown("topRight/cd/btn_clear"), c.dead) << c.port;
+        EXPECT_EQ(shown("topRight/optBtn"), !c.dead) << c.port;
+        EXPECT_EQ(textOf("topRight/cd/txt_cdTimeTitle"), Config_LocaleText::instance().lang("ui_campBattle_cdType3"));
+    }
+}
+
+TEST_F(GlobalCampScreens, ACollapsedPanelStaysCollapsedThroughADeathCooldown) {
+    send<msg::DseEnterCenterCampBattle>("res: 0");
+    send<msg::DseCenterCampBattleData>("camp: 2 morale: 60 portid: 2");
+    ui()->update();
+    ASSERT_TRUE(shown("topRight/optPanel"));
+    ASSERT_TRUE(press(node("topRight/optBtn/btn")));
+    EXPECT_FALSE(shown("topRight/optPanel"));
+    send<msg::DseCenterCampBattleMsg>(R"(id: 1 param: "Raider" param: "lost" param: "0" param: "4" param: "0")");
+    ui()->updateCDTime(war().getCDTime());
+    EXPECT_TRUE(ui()->isDead());
+    ui()->updateCDTime(0);
+    EXPECT_FALSE(ui()->isDead());
+    EXPECT_TRUE(shown("topRight/optBtn"));
+    EXPECT_FALSE(shown("topRight/optPanel"));
+}
+
+TEST_F(GlobalCampScreens, TrusteeIgnoresTheOperationsAndAClearWithoutCooldownSendsNothing) {
+    enter("res: 0 trusee: true");
+    ui()->update();
+    const bool open = shown("topRight/optPanel");
+    w.clearSent();
+    press(node("topRight/optBtn/btn"));
+    press(node("topRight/optPanel/btn_detect/btn"));
+    EXPECT_EQ(shown("topRight/optPanel"), open);
+    EXPECT_EQ(w.sentCount("DceCenterCampBattleBuy"), 0);
+    war().setTrusee(false);
+    war().clearCD();
+    EXPECT_EQ(w.sentCount("DceClearCenterCampBattleCD"), 0);
+}
+
+TEST_F(GlobalCampScreens, ReturnLeavesForTheHomePortWithEmptiedModels) {
+    enter();
+    ASSERT_TRUE(press(node("bottomRight/btn_return/btn_return")));
+    EXPECT_FALSE(war().inited);
+    EXPECT_TRUE(GlobalCampBattlePortOptData::instance().getPortList().empty());
+    EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+}
+
+TEST_F(GlobalCampScreens, TheDefeatNoticeNeedsTheScreenAndTheResultAndSummaryAlwaysOpen) {
+    const std::string defeat = R"(id: 1 param: "Raider" param: "lost" param: "0" param: "4" param: "0")";
+    send<msg::DseCenterCampBattleMsg>(defeat);
+    EXPECT_FALSE(GlobalCampBattleDeadMsgPanel::isOpen()) << "no notice with the war screen closed";
+    enter();
+    send<msg::DseCenterCampBattleMsg>(defeat);
+    EXPECT_TRUE(GlobalCampBattleDeadMsgPanel::isOpen());
+    msg::DseBattleStart b;
+    b.set_type(11);
+    b.mutable_campbattle()->set_morale(10);
+    ports::mapWars().GlobalCampBattleSystem.showBattleOver(b);
+    EXPECT_TRUE(GlobalCampBattleOverPanel::isOpen());
+    send<msg::DseCenterCampBattleResult>("attacknum: 3 rank: 2");
+    auto first = GlobalCampBattleEndPanel::panel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(war().isOpen);
+    send<msg::DseCenterCampBattleResult>("attacknum: 4 rank: 1");
+    ASSERT_NE(GlobalCampBattleEndPanel::panel(), nullptr);
+    EXPECT_NE(GlobalCampBattleEndPanel::panel(), first) << "a second summary replaces the first";
+}
+
+TEST_F(GlobalCampScreens, AStateReplyOutsideTheWarShowsTheRanking) {
+    struct Case {
+        bool ifOpenRank;
+        int tab;
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const auto& c : cases) {
+        GlobalCampBattleRankListPanel::close();
+        war().ifOpenRank = c.ifOpenRank;
+        send<msg::DseEnterCenterCampBattle>("res: 1");
+        send<msg::DseCenterCampBattleData>("portid: 6 camp: 2");
+        auto p = GlobalCampBattleRankListPanel::panel();
+        ASSERT_NE(p, nullptr) << c.tab;
+        EXPECT_EQ(p->tab, c.tab);
+        EXPECT_FALSE(war().ifOpenRank) << "the flag belongs to one reply";
+        EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace kh::test
