@@ -96,6 +96,7 @@ void addCrossServerModules(ModuleSet& set) {
     bindWorldBattlePorts();
     kfactivity::bindPorts();
     addPlunderModules(set);
+    addRushHourModules(set);
 }
 
 }  // namespace kh
