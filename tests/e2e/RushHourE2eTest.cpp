@@ -44,14 +44,6 @@ struct RushHourRun {
     httplib::Client control;
 };
 
-engine::Node* rushRowButton(List* list, int index, const std::string& path) {
-    if (list == nullptr) return nullptr;
-    for (const auto& d : list->getDisplayItems())
-        if (d.index == index + 1)
-            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath(path).get();
-    return nullptr;
-}
-
 bool rushResultOpen() { return RushHourOverPanel::isOpen() || RushHourJFSOverPanel::isOpen(); }
 
 engine::Node* rushResultButton(const std::string& path) {
@@ -86,7 +78,7 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
     w.advance(1.2);  // the fight spacing's first ticks
-    ASSERT_TRUE(press(rushRowButton(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn")));
+    ASSERT_TRUE(press(test::listRowNode(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn")));
     ASSERT_TRUE(w.runUntil(rushResultOpen, 10)) << w.status();
     EXPECT_EQ(run.state()["rushHour"].value("star", 0), 1) << "the won fight brought a star";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

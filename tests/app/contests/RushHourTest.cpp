@@ -4,8 +4,7 @@
 // entry and the road through the devserver's rules (the ladder opens, a
 // fight's result and its replay, a claimed reward).
 
-#include <ctime>
-
+#include "ContestTestClock.h"
 #include "CrossServerTestWorld.h"
 #include "app/client/SenderHooks.h"
 #include "app/contests/KFActivitySystem.h"
@@ -17,17 +16,6 @@ namespace {
 
 using R = RushHourSystem;
 
-long long rhAt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    return static_cast<long long>(timegm(&tm));
-}
-
 // startDay 1, the ranking phase from 10:00 for five days, the points phase for two, both ending at 22:00.
 rushhour::Calendar rhSample() {
     rushhour::Calendar c;
@@ -36,7 +24,7 @@ rushhour::Calendar rhSample() {
     c.ranktime1 = 5;
     c.ranktime2 = 2;
     c.endHour = 22;
-    c.firstStarTime = rhAt(2026, 10, 1);
+    c.firstStarTime = utcAt(2026, 10, 1);
     return c;
 }
 
@@ -49,21 +37,21 @@ TEST(RushHourClock, TheStepsOfASeasonFollowTheCalendar) {
         {6, 0, 0, 0, R::JFS},   {7, 21, 59, 59, R::JFS}, {7, 22, 0, 0, R::MB},  {31, 23, 59, 59, R::MB},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rushhour::stepAt(rhSample(), rhAt(2027, 1, c.d, c.h, c.mi, c.s)), c.step)
+        EXPECT_EQ(rushhour::stepAt(rhSample(), utcAt(2027, 1, c.d, c.h, c.mi, c.s)), c.step)
             << "day " << c.d << " " << c.h << ":" << c.mi << ":" << c.s;
-    EXPECT_EQ(rushhour::stepAt(rhSample(), rhAt(2027, 2, 1, 0, 0, 0)), R::YB) << "the next season's start day";
-    EXPECT_EQ(rushhour::stepAt(rhSample(), rhAt(2026, 9, 3, 12)), R::YB) << "before the first season";
+    EXPECT_EQ(rushhour::stepAt(rhSample(), utcAt(2027, 2, 1, 0, 0, 0)), R::YB) << "the next season's start day";
+    EXPECT_EQ(rushhour::stepAt(rhSample(), utcAt(2026, 9, 3, 12)), R::YB) << "before the first season";
 }
 
 TEST(RushHourClock, BeforeItsStartDayTheSeasonIsLastMonthsAndTheCountFollowsTheMonths) {
     auto c = rhSample();
     c.startDay = 5;
-    c.firstStarTime = rhAt(2026, 10, 5);
-    EXPECT_EQ(rushhour::seasonAt(c, rhAt(2027, 1, 3, 12)).start, rhAt(2026, 12, 5)) << "3 January: the season of 5 December";
-    EXPECT_EQ(rushhour::seasonAt(c, rhAt(2027, 1, 5, 0)).start, rhAt(2027, 1, 5));
-    EXPECT_EQ(rushhour::seasonCount(c, rhAt(2026, 10, 5)), 1);
-    EXPECT_EQ(rushhour::seasonCount(c, rhAt(2027, 1, 3)), 3) << "October, November, December";
-    EXPECT_EQ(rushhour::seasonCount(c, rhAt(2027, 1, 5)), 4);
+    c.firstStarTime = utcAt(2026, 10, 5);
+    EXPECT_EQ(rushhour::seasonAt(c, utcAt(2027, 1, 3, 12)).start, utcAt(2026, 12, 5)) << "3 January: the season of 5 December";
+    EXPECT_EQ(rushhour::seasonAt(c, utcAt(2027, 1, 5, 0)).start, utcAt(2027, 1, 5));
+    EXPECT_EQ(rushhour::seasonCount(c, utcAt(2026, 10, 5)), 1);
+    EXPECT_EQ(rushhour::seasonCount(c, utcAt(2027, 1, 3)), 3) << "October, November, December";
+    EXPECT_EQ(rushhour::seasonCount(c, utcAt(2027, 1, 5)), 4);
 }
 
 TEST(RushHourClock, TheLastHalfHourOfTheRankingPhaseAndTheLastHourOfThePointsPhase) {
@@ -75,10 +63,10 @@ TEST(RushHourClock, TheLastHalfHourOfTheRankingPhaseAndTheLastHourOfThePointsPha
         {7, 20, 59, 59, false}, {7, 21, 0, 0, true},  {7, 21, 59, 59, true}, {7, 22, 0, 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rushhour::lastHalfHour(rhSample(), rhAt(2027, 1, c.d, c.h, c.mi, c.s)), c.last) << "day " << c.d << " " << c.h << ":" << c.mi;
+        EXPECT_EQ(rushhour::lastHalfHour(rhSample(), utcAt(2027, 1, c.d, c.h, c.mi, c.s)), c.last) << "day " << c.d << " " << c.h << ":" << c.mi;
     auto early = rhSample();
-    early.firstStarTime = rhAt(2027, 6, 1);
-    EXPECT_FALSE(rushhour::lastHalfHour(early, rhAt(2027, 1, 5, 21, 45))) << "before the first season";
+    early.firstStarTime = utcAt(2027, 6, 1);
+    EXPECT_FALSE(rushhour::lastHalfHour(early, utcAt(2027, 1, 5, 21, 45))) << "before the first season";
 }
 
 TEST(RushHourClock, PromotionFightsAndGradeImages) {
@@ -112,7 +100,7 @@ public:
         table("rankChallengeReward.txt", "1\t\t3\t1\n2\t\t6\t1\n");
         bindSenderHooks(SocketSender::instance());
         level(40);
-        clockAt(rhAt(2027, 1, 2, 12));
+        clockAt(utcAt(2027, 1, 2, 12));
         clearSent();
     }
     R& rush() { return R::instance(); }
@@ -204,7 +192,7 @@ TEST(RushHourReplies, TheOpeningReplyOpensTheLadderAndARecordDefendedAndLostShow
 TEST(RushHourFights, NearThePhaseEndAFightWaitsSixTicksAfterTheLast) {
     RushHourWorld w;
     auto& r = w.rush();
-    w.clockAt(rhAt(2027, 1, 5, 21, 40));  // the last half hour of the ranking phase
+    w.clockAt(utcAt(2027, 1, 5, 21, 40));  // the last half hour of the ranking phase
     r.counter = 100;
     r.grade = 2;
     r.star = 1;
@@ -224,7 +212,7 @@ TEST(RushHourFights, NearThePhaseEndAFightWaitsSixTicksAfterTheLast) {
     r.request(1, 0, "o1");
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 2) << "six ticks later it is sent";
 
-    w.clockAt(rhAt(2027, 1, 3, 12));  // mid-phase: fights are not spaced
+    w.clockAt(utcAt(2027, 1, 3, 12));  // mid-phase: fights are not spaced
     r.counter = 6;
     r.request(1, 0, "o1");
     r.request(1, 0, "o1");
@@ -234,15 +222,15 @@ TEST(RushHourFights, NearThePhaseEndAFightWaitsSixTicksAfterTheLast) {
 TEST(RushHourFights, AStepChangeAsksAgainOnlyWhileTheLadderIsOpen) {
     RushHourWorld w;
     auto& r = w.rush();
-    w.clockAt(rhAt(2027, 1, 5, 21, 59, 59));
+    w.clockAt(utcAt(2027, 1, 5, 21, 59, 59));
     r.FreshControl();
     EXPECT_EQ(r.StepCode, "102");
-    w.clockAt(rhAt(2027, 1, 5, 22, 0, 0));
+    w.clockAt(utcAt(2027, 1, 5, 22, 0, 0));
     r.FreshControl();
     EXPECT_EQ(r.StepCode, "103");
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0) << "the ladder is closed";
     RushHourPanel::new_();
-    w.clockAt(rhAt(2027, 1, 6, 0, 0, 0));
+    w.clockAt(utcAt(2027, 1, 6, 0, 0, 0));
     r.FreshControl();
     EXPECT_EQ(r.StepCode, "104");
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 1);
@@ -253,7 +241,7 @@ TEST(RushHourFights, AStepChangeAsksAgainOnlyWhileTheLadderIsOpen) {
 TEST(RushHourRedDots, TheSecondPeriodRewardIsItsGradePlusSixteen) {
     RushHourWorld w;
     auto& r = w.rush();
-    w.clockAt(rhAt(2027, 1, 3, 12));  // ranking phase
+    w.clockAt(utcAt(2027, 1, 3, 12));  // ranking phase
     r.period_grade_2 = 4;
     r.got_period_rewards = {4};
     EXPECT_TRUE(r.AwardRedFlag());
@@ -264,7 +252,7 @@ TEST(RushHourRedDots, TheSecondPeriodRewardIsItsGradePlusSixteen) {
     r.got_grade_rewards = {1};
     r.challenge_count = 3;
     EXPECT_TRUE(r.AwardRedFlag()) << "three fights earn the first fight-count reward";
-    w.clockAt(rhAt(2027, 1, 6, 12));
+    w.clockAt(utcAt(2027, 1, 6, 12));
     EXPECT_FALSE(r.AwardRedFlag()) << "no reward dot in the points phase";
 
     EXPECT_FALSE(r.isShowFlag()) << "nothing before the ladder was opened from the list";
@@ -291,7 +279,7 @@ TEST(RushHourEntry, TheCrossServerListListsTheLadderFromItsLevelAndOpensItAlone)
     EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_ac_wind_1")});
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
 
-    w.clockAt(rhAt(2027, 1, 3, 12));
+    w.clockAt(utcAt(2027, 1, 3, 12));
     kfactivity::openActivity(kfactivity::KFA_order_index_JFSK);
     EXPECT_TRUE(w.rush().isSocket);
     EXPECT_FALSE(w.rush().getShowActiviPanel()) << "the list opens the ladder without the hub";
@@ -303,7 +291,7 @@ TEST(RushHourEntry, TheCrossServerListListsTheLadderFromItsLevelAndOpensItAlone)
 TEST(RushHourRoad, TheLadderOpensAFightIsWonAndARewardIsClaimedOnce) {
     RushHourWorld w;
     auto& r = w.rush();
-    w.clockAt(rhAt(2027, 1, 3, 12));
+    w.clockAt(utcAt(2027, 1, 3, 12));
     r.OpenPanel();
     w.answer<msg::DceRushHourOp>();
     ASSERT_TRUE(RushHourPanel::isOpen());
