@@ -20,7 +20,6 @@ TEST(RushHourScreenshot, TheLadder) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     CrossServerTestWorld w(std::move(backend));
-    w.table("rankBaseData.txt", "1\t1\t30\t1\t|10|0\t1700000000\t26\t3\t|22|0\t20\t10\t5\ta\t3\t1\t5\t3\t1\t1\t1\t1\t1\n");
     w.table("rankStar.txt", "1\tBronze I\t3\ta\ta\ta\ta\n2\tBronze II\t3\ta\ta\ta\ta\n3\tBronze III\t3\ta\ta\ta\ta\n");
     GuiManager::initStart();
     w.clockAt(1798761600 + 2 * 86400 + 12 * 3600);  // 3 January 2027, noon: the ranking phase
