@@ -2,8 +2,8 @@
 // What the end-to-end cases share: a button pressed through the engine's
 // touch input, whether anything still waits, the requests the devserver
 // received under a name, whether the home port is shown, whether a toast was
-// shown, the node at a path of names below a screen and whether a label of a
-// text stands below a node.
+// shown, the node at a path of names below a screen or in a list row, and
+// whether a label of a text stands below a node.
 
 #include <optional>
 #include <string>
@@ -20,12 +20,24 @@
 #include "app/game/core/io/IODefines.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
+#include "app/kit/LayoutRowList.h"
+#include "app/kit/List.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
+
+// The node at `path` in the list row shown for record `index` (0-based; rows
+// count from 1), or nullptr when that row is not shown.
+inline engine::Node* listRowNode(List* list, int index, const std::string& path) {
+    if (list == nullptr) return nullptr;
+    for (const auto& d : list->getDisplayItems())
+        if (d.index == index + 1)
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath(path).get();
+    return nullptr;
+}
 
 // Presses a button at its centre the way a finger does: through the engine's
 // touch dispatcher, so whatever covers the button (a touch lock, a screen on

@@ -48,15 +48,6 @@ struct PlunderRun {
     httplib::Client control;
 };
 
-// The button at `path` of the list row shown for record `index` (0-based; rows count from 1).
-engine::Node* rowButton(List* list, int index, const std::string& path) {
-    if (list == nullptr) return nullptr;
-    for (const auto& d : list->getDisplayItems())
-        if (d.index == index + 1)
-            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath(path).get();
-    return nullptr;
-}
-
 }  // namespace
 
 TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
@@ -80,10 +71,10 @@ TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
     for (std::size_t i = 0; i < pieces->rows().size(); ++i)
         if (pieces->rows()[i].firstMissing == 1010102) missing = static_cast<int>(i);
     ASSERT_GE(missing, 0) << "the second part set lacks its piece";
-    ASSERT_TRUE(press(rowButton(pieces->rowList(), missing, "btn_plunder/btn")));
+    ASSERT_TRUE(press(test::listRowNode(pieces->rowList(), missing, "btn_plunder/btn")));
     ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
     w.advance(0.6);
-    ASSERT_TRUE(press(rowButton(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn")));
+    ASSERT_TRUE(press(test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn")));
 
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
@@ -108,7 +99,7 @@ TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
     PlunderSystem::instance().GetRobberyList(1010102);
     ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
     w.advance(0.6);
-    ASSERT_TRUE(press(rowButton(PlunderFightPanel::panel()->rowList(), 1, "btn_ten/btn")));
+    ASSERT_TRUE(press(test::listRowNode(PlunderFightPanel::panel()->rowList(), 1, "btn_ten/btn")));
     ASSERT_TRUE(w.runUntil([] { return PlunderOpenTen::isOpen(); }, 15)) << w.status();
     EXPECT_EQ(PlunderOpenTen::panel()->fights(), 10);
     ASSERT_TRUE(press(PlunderOpenTen::panel()->layout->findPath("btn_ok/btn").get()));

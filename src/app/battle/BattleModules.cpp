@@ -34,6 +34,12 @@ void bindBattlePorts(ports::Battle& b) {
     s.initDaXiYangBattle.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int result, int gold) {
         if (auto* m = BattleSystem::find()) m->initDaXiYangBattle(atk, def, result, gold);
     });
+    s.initGlobalGuildBattle.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
+        if (auto* m = BattleSystem::find()) m->initGlobalGuildBattle(atk, def);
+    });
+    s.RushHourbattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, bool win) {
+        if (auto* m = BattleSystem::find()) m->RushHourbattleInit(atk, def, win);
+    });
     s.WorldBattleRepalybattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
         if (auto* m = BattleSystem::find()) m->WorldBattleRepalybattleInit(atk, def);
     });

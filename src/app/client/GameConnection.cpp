@@ -5,6 +5,7 @@
 #include "app/login/LoginSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Contests.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "engine/Engine.h"
@@ -42,6 +43,10 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     // The guild war's silent refresh after login: its state reply opens nothing.
     p.setGuildBattleJustGetData.bind([](bool value) {
         if (ModelPorts::exists()) ModelPorts::instance().GuildBattleSystem.justGetData = value;
+    });
+    // The cross-server guild battle's silent refresh after login.
+    p.setGlobalGuildBattleJustForData.bind([](bool value) {
+        if (ports::Contests::exists()) ports::contests().GlobalGuildBattleSystem.setJustForData(value);
     });
     p.setWorldBattleServerIsHave.bind([](bool value) {
         if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;

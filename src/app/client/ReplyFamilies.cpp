@@ -64,6 +64,8 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"guildTournament", nullptr},
         //
+        {"rushHour", replies::registerRushHour},
+        //
         {"oceanBattle", replies::registerOceanBattle},
         //
         {"festival", replies::registerFestival},

@@ -1,11 +1,16 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/ContestModules.h"
 #include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/game/core/io/SocketSender.h"
 #include "app/game/library/GlobalArenaTables.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/ports/Battle.h"
 #include "app/ports/Contests.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Pve.h"
@@ -86,16 +91,58 @@ void bindWorldBattlePorts() {
     m.WorldBattleZhanKuangPanel.close.bind([] { WorldBattleZhanKuangPanel::close(); });
 }
 
+// The cross-server guild battle: switched off, it keeps its data and answers its tests.
+void addGlobalGuildBattle(ModuleSet& set) {
+    auto& g = set.add<GlobalGuildBattleSystem>();
+    auto& h = g.hooks;
+    h.now = [] { return serverNow(); };
+    h.rawNow = [] { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0LL; };
+    h.wallNow = [] {
+        if (!ServerClock::exists()) return 0LL;
+        const auto& c = ServerClock::instance();
+        return c.getOldServerTime() + c.getTimeZone() * 3600LL;
+    };
+    h.members = [] { return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{}; };
+    h.sendMemberList = [] { scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); }); };
+    h.sendData = [] { scenekit::send("getGlobalGuildBattleData", [](SocketSender& s) { s.getGlobalGuildBattleData(); }); };
+    h.toast = [](const std::string& t) { scenekit::toast(t); };
+    h.initBattle = [&g] {
+        if (g.battleData) ports::battle().BattleSystem.initGlobalGuildBattle(g.battleData->atktac(), g.battleData->deftac());
+    };
+    h.playBattle = [&g] {
+        if (g.battleData) ports::battle().BattleSystem.battlePlay(g.battleData->info());
+    };
+    auto& p = ports::contests().GlobalGuildBattleSystem;
+    p.initBattle.bind([&g] {
+        g.initBattle();
+        return 0LL;
+    });
+    p.getGlobalGuildBattleCanUse.bind([&g] { return g.getGlobalGuildBattleCanUse(); });
+    p.getShowActiviPanel.bind([&g] { return g.getShowActiviPanel(); });
+    p.setShowActiviPanel.bind([&g](long long on) { g.setShowActiviPanel(on != 0); });
+    // The entry test refuses: nothing opens the contest.
+    p.openMainPanel.bind([&g] {
+        if (g.getGlobalGuildBattleCanUse().first) g.openMainPanel();
+    });
+    p.tick.bind([&g] { g.tick(); });
+    // The main screen's sign-up countdown, while the screen exists.
+    p.update.bind([] {});
+    p.setCanFightMember.bind([&g] { g.setCanFightMember(); });
+    p.setJustForData.bind([&g](bool on) { g.setJustForData(on); });
+}
+
 }  // namespace
 
 // The cross-server activity list, the cross-server and global arenas, the rush-hour ladder, plunder.
 void addCrossServerModules(ModuleSet& set) {
     set.add<GlobalAreanSystem>();
     set.add<WorldBattleSystem>();
+    addGlobalGuildBattle(set);
     bindGlobalArenaPorts();
     bindWorldBattlePorts();
     kfactivity::bindPorts();
     addPlunderModules(set);
+    addRushHourModules(set);
 }
 
 }  // namespace kh

@@ -2,6 +2,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/RushHourSystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
@@ -17,6 +18,14 @@ bool globalArenaListed() {
     auto* a = GlobalAreanSystem::find();
     return a && a->getGlobalAreanCanUse().first && a->isInBeginTime();
 }
+
+// The rush-hour ladder is listed from its level on.
+bool rushHourListed() {
+    auto* r = RushHourSystem::find();
+    return r && r->getBattleCanUse().first;
+}
+
+bool rushHourAttention() { return RushHourSystem::exists() && RushHourSystem::instance().isShowFlag(); }
 
 bool worldBattleListed() {
     auto* w = WorldBattleSystem::find();
@@ -39,6 +48,7 @@ std::vector<int> getOpenList() {
     std::vector<int> out;
     if (globalArenaListed()) out.push_back(KFA_order_index_DXYZD);
     if (worldBattleListed()) out.push_back(KFA_order_index_QFZB);
+    if (rushHourListed()) out.push_back(KFA_order_index_JFSK);
     return out;
 }
 
@@ -49,6 +59,8 @@ const std::map<int, Entry>& getActivityList() {
                                        "main_global_areandaxiyang.png", "main_global_areandaxiyang_p.png"};
         list[KFA_order_index_QFZB] = {KFA_order_index_QFZB, scenekit::text("panel_active_game_newadd_title_4"),
                                       "shijie.png", "shijie_press.png"};
+        list[KFA_order_index_JFSK] = {KFA_order_index_JFSK, scenekit::text("panel_rushhour_ui_main_title"), "main_rushhour.png",
+                                      "main_rushhour_p.png"};
     }
     return list;
 }
@@ -63,19 +75,22 @@ void openActivity(int id) {
             w->PanelType = 1;
             w->OpenPanel();
         }
+    } else if (id == KFA_order_index_JFSK) {
+        if (auto* r = RushHourSystem::find()) r->openFromList();
     }
 }
 
 bool getTip(int id) {
     if (id == KFA_order_index_DXYZD) return GlobalAreanSystem::exists() && GlobalAreanSystem::instance().isShowFlag();
     if (id == KFA_order_index_QFZB) return scenekit::playerLevel() >= kWorldBattleTipLevel && worldBattleAttention(false);
+    if (id == KFA_order_index_JFSK) return rushHourAttention();
     return false;
 }
 
 bool getActiveFlag() {
     const bool worldBattle = worldBattleAttention(true);
     const bool globalArena = GlobalAreanSystem::exists() && GlobalAreanSystem::instance().isShowFlag();
-    return worldBattle || globalArena;
+    return worldBattle || globalArena || rushHourAttention();
 }
 
 void bindPorts() {

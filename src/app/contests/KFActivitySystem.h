@@ -2,9 +2,9 @@
 // The cross-server activity list of the home port: a button in the screen's
 // top-left corner unfolds one item per cross-server contest open to the
 // player. The list keeps no contest state: every listing gate, red dot and
-// action is the contest controller's. Listed so far: the global arena (2)
-// and the cross-server arena (4); the other contests join with their
-// controllers.
+// action is the contest controller's. Listed so far: the global arena (2),
+// the cross-server arena (4) and the rush-hour ladder (7); the other
+// contests join with their controllers.
 
 #include <map>
 #include <string>

@@ -90,6 +90,12 @@ public:
         // The replay of a cross-server arena bout, the attacker on the left.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> WorldBattleRepalybattleInit{
             "BattleSystem.WorldBattleRepalybattleInit"};
+        // A cross-server guild battle's replay: the attacker on the player's side.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> initGlobalGuildBattle{
+            "BattleSystem.initGlobalGuildBattle"};
+        // A rush-hour ladder fight: the attacker on the left and whether it won.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, bool attackWin)> RushHourbattleInit{
+            "BattleSystem.RushHourbattleInit"};
         // The campaign's fights and sweeps.
         Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
         Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};

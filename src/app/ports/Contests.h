@@ -141,6 +141,8 @@ public:
         Port<void()> update{"GlobalGuildBattleSystem.update"};
         // On every guild member list: the members who may fight are counted again.
         Port<void()> setCanFightMember{"GlobalGuildBattleSystem.setCanFightMember"};
+        // The connection's silent refresh at login.
+        Port<void(bool)> setJustForData{"GlobalGuildBattleSystem.setJustForData"};
     } GlobalGuildBattleSystem;
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattleZKPanel.closeCurWindow"};

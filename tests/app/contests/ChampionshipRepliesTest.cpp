@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "ChampionshipTestWorld.h"
+#include "ContestTestClock.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/AllServerZBScreens.h"
 
@@ -12,17 +13,6 @@ namespace kh::test {
 namespace {
 
 using Z = AllServerZBSystem;
-
-long long utcAt(int y, int mo, int d, int h = 0, int mi = 0, int sec = 0) {
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = sec;
-    return static_cast<long long>(timegm(&tm));
-}
 
 // The shipped calendar: sign-up on the 15th until 20:00, group stage on the
 // 16th from 12:00 in rounds of ten minutes, knockout from the 17th 20:00.

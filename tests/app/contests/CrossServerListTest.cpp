@@ -15,12 +15,13 @@ TEST(CrossServerList, ListsTheContestsWhoseGatesAreOpenInOrder) {
         long long serverAgeDays;
         std::vector<int> open;
     };
-    // The global arena: level 30, from three days; the cross-server arena: level 80, from 14 days.
+    // The global arena: level 30, from three days; the cross-server arena: level 80, from 14 days;
+    // the rush-hour ladder: level 30.
     const Case cases[] = {
-        {"both closed by the level", 20, 100, {}},
-        {"the global arena alone", 50, 100, {2}},
-        {"both", 90, 100, {2, 4}},
-        {"the cross-server arena not yet by the server's age", 90, 10, {2}},
+        {"all closed by the level", 20, 100, {}},
+        {"the global arena and the ladder", 50, 100, {2, 7}},
+        {"all three", 90, 100, {2, 4, 7}},
+        {"the cross-server arena not yet by the server's age", 90, 10, {2, 7}},
     };
     for (const auto& c : cases) {
         CrossServerTestWorld w;

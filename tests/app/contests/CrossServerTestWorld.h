@@ -3,7 +3,7 @@
 // (engine, kit, models, the reply table of the production families, a
 // Transport without a socket) with this area's modules of the production
 // adder, the shipped texts, and the contest tables given by each test
-// (robGoldBaseData, GlobalArenaBaseData, GlobalArenaStep). answer() runs
+// (robGoldBaseData, GlobalArenaBaseData, GlobalArenaStep, rankBaseData). answer() runs
 // the devserver's rule for the request last sent on this world's account
 // state and delivers its replies, as the server sends them.
 
@@ -55,6 +55,8 @@ public:
         table("robGoldBaseData.txt", globalArenaRow(1, 30, 3, 1, 0, "|22|0"));
         table("GlobalArenaBaseData.txt", "1\t80\t|12|0\t5\t180\t60\t14\t1\t20000\t50\t100\t0\t0\t0\t1\t3\t3\t64\n");
         table("GlobalArenaStep.txt", kSteps);
+        // The rush-hour ladder from level 30, its first season long begun.
+        table("rankBaseData.txt", "1\t1\t30\t1\t|10|0\t1700000000\t26\t3\t|22|0\t20\t10\t5\ta\t3\t1\t5\t3\t1\t1\t1\t1\t1\n");
         clearSent();
     }
 

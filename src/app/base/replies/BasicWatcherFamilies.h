@@ -28,6 +28,7 @@ void registerPlotCopy(BasicWatcher& table);         // plot copy, stage tower, g
 void registerGuard(BasicWatcher& table);            // guard, cruise, raid, side modes
 void registerCrossServer(BasicWatcher& table);      // cross-server guild battle and arena
 void registerTeamBattle(BasicWatcher& table);       // team battle, group arena
+void registerRushHour(BasicWatcher& table);         // the rush-hour ladder and its welfare
 void registerBag(BasicWatcher& table);              // bag, mail, award centre
 void registerShop(BasicWatcher& table);             // shops
 void registerExchange(BasicWatcher& table);         // exchanges

@@ -6,6 +6,8 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/game/library/GuildContestTables.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
@@ -165,9 +167,66 @@ void csOnCheckEncourage(msg::DseGlobalArenaCheckEncourage& pkg) {
     if (auto* w = csArenaOf()) w->onCheckEncourage(pkg);
 }
 
+// ---- the cross-server guild battle (switched off: its replies only keep its data)
+
+void csOnGgbData(msg::DseGlobalGuildBattleData& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->DealData(pkg);
+}
+
+void csOnGgbSeeMember(msg::DseGlobalGuildBattleSeeMember& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setGuildMemberData(pkg);
+}
+
+void csOnGgbSign(msg::DseGlobalGuildBattleSign& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto row = globalGuildBattleBaseDataLib::getItemById(1);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->DealSign(pkg, row ? row->adjustTime : 0);
+}
+
+void csOnGgbAdjust(msg::DseGlobalGuildBattleAdjust& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->DealAdjust(pkg);
+}
+
+void csOnGgbUpdate(msg::DseGlobalGuildBattleUpdate& pkg) {
+    WaitCloser wait(Wait::Framed);
+    reply::toastCode("panel_globalGuildBattle_show_update_err_", pkg.res());
+}
+
+void csOnGgbGuildVs(msg::DseGlobalGuildBattleGuildVs& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setGuildVS(pkg);
+}
+
+void csOnGgbGroupVs(msg::DseGlobalGuildBattleGuildGroupVs& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setGroupVS(pkg);
+}
+
+void csOnGgbVsBattle(msg::DseGlobalGuildBattleVsBattle& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->DealVsBattle(pkg);
+}
+
+void csOnScoutGuild(msg::DseScoutGuild& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->DealScout(pkg);
+}
+
 }  // namespace
 
 void registerCrossServer(BasicWatcher& t) {
+    t.on<msg::DseGlobalGuildBattleData>(csOnGgbData);
+    t.on<msg::DseGlobalGuildBattleSeeMember>(csOnGgbSeeMember);
+    t.on<msg::DseGlobalGuildBattleSign>(csOnGgbSign);
+    t.on<msg::DseGlobalGuildBattleAdjust>(csOnGgbAdjust);
+    t.on<msg::DseGlobalGuildBattleUpdate>(csOnGgbUpdate);
+    t.on<msg::DseGlobalGuildBattleGuildVs>(csOnGgbGuildVs);
+    t.on<msg::DseGlobalGuildBattleGuildGroupVs>(csOnGgbGroupVs);
+    t.on<msg::DseGlobalGuildBattleVsBattle>(csOnGgbVsBattle);
+    t.on<msg::DseScoutGuild>(csOnScoutGuild);
     t.on<msg::DseRobGoldOp>(csOnRobGoldOp);
     t.on<msg::DseRobGoldChatOp>(csOnRobGoldChatOp);
     t.on<msg::DseResourceEnter>(csOnResourceEnter);

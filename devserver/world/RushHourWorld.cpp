@@ -1,0 +1,221 @@
+// The world of the rush-hour ladder: the account's grade and stars, the
+// fights used and bought, the rewards claimed, the opponents offered, its
+// battle records, the rank list, its bet, its worship and the all-server
+// welfare list. Kept under state["rushHour"]. Every fight is won (the
+// recorded battle), a won fight adds a star and a fourth star climbs a
+// grade. No balance rules.
+//
+// Result codes: a reward claimed twice answers 7, a welfare gift not on
+// offer answers 1; any other code comes through /control/result.
+
+#include <string>
+
+#include "RecordedBattle.h"
+#include "StateKit.h"
+#include "WorldParts.h"
+#include "battle.pb.h"
+#include "festival.pb.h"
+
+#include <google/protobuf/text_format.h>
+
+namespace kh::devserver::world {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kRushStarsPerGrade = 3;
+
+json& rushState(Exchange& ex) { return ex.state()["rushHour"]; }
+
+json rushPlayer(const std::string& uid, const std::string& name, int level, int grade, int region, int rank) {
+    return {{"uid", uid}, {"name", name}, {"head", 1}, {"level", level}, {"grade", grade},
+            {"region", region}, {"defeated", false}, {"rush_rank", rank}};
+}
+
+json rushOpponents(int round) {
+    json list = json::array();
+    for (int i = 0; i < 3; ++i)
+        list.push_back(rushPlayer("4000050" + std::to_string(round % 3 * 3 + i), "Rival " + std::to_string(round * 3 + i + 1),
+                                  30 + i, 1 + i, 2 + i, 10 + i));
+    return list;
+}
+
+void rushFillList(const json& from, const char* field, msg::DseRushHourOp& r) {
+    const auto* f = r.GetDescriptor()->FindFieldByName(field);
+    for (const auto& item : from) fromJson(item, *r.GetReflection()->AddMessage(&r, f));
+}
+
+// The whole state in one reply of op `op`.
+msg::DseRushHourOp rushReply(Exchange& ex, int op) {
+    auto& s = rushState(ex);
+    msg::DseRushHourOp r;
+    r.set_op_type(op);
+    r.set_res(0);
+    r.set_cur_period(static_cast<int>(jsonInt(s["period"], 1)));
+    r.set_challenge_count(static_cast<int>(jsonInt(s["fights"])));
+    r.set_buy_challenge_count(static_cast<int>(jsonInt(s["bought"])));
+    for (const auto& id : s["gotFights"]) r.add_got_challenge_rewards(static_cast<int>(jsonInt(id)));
+    for (const auto& id : s["gotGrades"]) r.add_got_grade_rewards(static_cast<int>(jsonInt(id)));
+    for (const auto& id : s["gotPeriods"]) r.add_got_period_rewards(static_cast<int>(jsonInt(id)));
+    r.set_period_grade_1(static_cast<int>(jsonInt(s["periodGrade1"])));
+    r.set_period_grade_2(static_cast<int>(jsonInt(s["periodGrade2"])));
+    r.set_worshiped(jsonInt(s["worshiped"]) != 0);
+    r.set_grade(static_cast<int>(jsonInt(s["grade"], 1)));
+    r.set_star(static_cast<int>(jsonInt(s["star"])));
+    r.set_prom_challenge_count(static_cast<int>(jsonInt(s["promFights"])));
+    r.set_my_rank(static_cast<int>(jsonInt(s["rank"])));
+    r.set_max_rush_rank(static_cast<int>(jsonInt(s["bestRank"])));
+    r.set_rush_total_count(static_cast<int>(jsonInt(s["totalFights"])));
+    rushFillList(s["opponents"], "opponent_list", r);
+    rushFillList(s["ranks"], "rank_list", r);
+    rushFillList(s["records"], "my_battle_list", r);
+    rushFillList(s["honours"], "honor_hall", r);
+    r.set_bet_name(s.value("betName", std::string()));
+    r.set_bet_rank(static_cast<int>(jsonInt(s["betRank"])));
+    return r;
+}
+
+void rushBattle(Exchange& ex, msg::DseRushHourOp& r, const std::string& foe) {
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    msg::DseBattleInfo info;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
+    *r.mutable_att_tactic() = start.atktac();
+    r.mutable_att_tactic()->set_uid(ex.uid());
+    *r.mutable_def_tactic() = start.deftac();
+    r.mutable_def_tactic()->set_uid(foe);
+    *r.mutable_battle_info() = info.info();
+    r.set_attack_win(true);
+}
+
+// A won fight: a star, a fourth star climbs a grade; the opponent is marked and recorded.
+void rushFight(Exchange& ex, const msg::DceRushHourOp& q) {
+    auto& s = rushState(ex);
+    s["fights"] = jsonInt(s["fights"]) + 1;
+    s["totalFights"] = jsonInt(s["totalFights"]) + 1;
+    if (q.type() == 1) s["promFights"] = jsonInt(s["promFights"]) + 1;
+    long long star = jsonInt(s["star"]) + 1, grade = jsonInt(s["grade"], 1);
+    if (star > kRushStarsPerGrade) {
+        ++grade;
+        star = 1;
+    }
+    s["star"] = star;
+    s["grade"] = grade;
+    std::string name;
+    for (auto& p : s["opponents"])
+        if (p.value("uid", std::string()) == q.uid()) {
+            p["defeated"] = true;
+            name = p.value("name", std::string());
+        }
+    const std::string id = "rh" + std::to_string(jsonInt(s["totalFights"]));
+    s["records"].push_back({{"id", id}, {"is_active", true}, {"is_win", true}, {"my_rank", jsonInt(s["rank"])},
+                            {"opp_uid", q.uid()}, {"opp_name", name}, {"opp_head", 1}, {"opp_region", 2},
+                            {"time", ex.now()}});
+    s["foes"][id] = q.uid();
+    auto r = rushReply(ex, 1);
+    rushBattle(ex, r, q.uid());
+    ex.reply(r);
+}
+
+void rushClaim(Exchange& ex, const msg::DceRushHourOp& q) {
+    auto& s = rushState(ex);
+    const char* list = q.type() == 2 ? "gotFights" : q.type() == 3 ? "gotPeriods" : "gotGrades";
+    for (const auto& id : s[list])
+        if (jsonInt(id) == q.param()) {
+            msg::DseRushHourOp refused;
+            refused.set_op_type(3);
+            refused.set_res(7);
+            ex.reply(refused);
+            return;
+        }
+    s[list].push_back(q.param());
+    ex.reply(rushReply(ex, 3));
+}
+
+void rushOp(const msg::DceRushHourOp& q, Exchange& ex) {
+    auto& s = rushState(ex);
+    switch (q.op_type()) {
+        case 1: return rushFight(ex, q);
+        case 2:
+            s["round"] = jsonInt(s["round"]) + 1;
+            s["opponents"] = rushOpponents(static_cast<int>(jsonInt(s["round"])));
+            break;
+        case 3: return rushClaim(ex, q);
+        case 4: s["bought"] = jsonInt(s["bought"]) + 1; break;
+        case 6:
+            for (const auto& p : s["opponents"])
+                if (p.value("uid", std::string()) == q.uid()) {
+                    s["betName"] = p.value("name", std::string());
+                    s["betRank"] = jsonInt(p["rush_rank"], 1);
+                }
+            break;
+        case 8: s["worshiped"] = true; break;
+        case 11: {
+            auto r = rushReply(ex, 11);
+            rushBattle(ex, r, s["foes"].value(q.uid(), std::string("1010")));
+            ex.reply(r);
+            return;
+        }
+        default: break;
+    }
+    ex.reply(rushReply(ex, q.op_type()));
+}
+
+void rushWelfare(const msg::DceRushHourWelfareOp& q, Exchange& ex) {
+    auto& list = rushState(ex)["welfare"];
+    msg::DseRushHourWelfareOp r;
+    r.set_op_type(q.op_type());
+    if (q.op_type() == 2) {
+        json left = json::array();
+        bool found = false;
+        for (const auto& w : list) {
+            if (!found && jsonInt(w["id"]) == q.id()) {
+                found = true;
+                continue;
+            }
+            left.push_back(w);
+        }
+        if (!found) {
+            r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        list = left;
+    }
+    r.set_res(0);
+    r.set_welfare_state(!list.empty());
+    for (const auto& w : list) fromJson(w, *r.add_welfare_list());
+    ex.reply(r);
+}
+
+}  // namespace
+
+// The account starts on the first grade without stars, ranked 120th, with
+// three opponents, a rank list of three and two welfare gifts on offer.
+void addRushHourWorld(json& world) {
+    json ranks = json::array();
+    const char* names[] = {"Stormcaller", "Tidewarden", "Saltspray"};
+    for (int i = 0; i < 3; ++i)
+        ranks.push_back({{"uid", "4000060" + std::to_string(i)}, {"name", names[i]}, {"head", 1}, {"level", 60 - i},
+                         {"power", 90000 - 5000 * i}, {"grade", 16 - i}, {"region", 2 + i}, {"star", 5}});
+    json welfare = json::array();
+    for (int i = 1; i <= 2; ++i)
+        welfare.push_back({{"id", i}, {"uid", "4000060" + std::to_string(i)}, {"name", names[i]}, {"head", 1}, {"level", 60},
+                           {"region", 2}, {"gift_id", 100 + i}, {"time", 1700000000}});
+    world["state"]["rushHour"] = {
+        {"period", 1},          {"grade", 1},           {"star", 0},
+        {"fights", 0},          {"bought", 0},          {"rank", 120},
+        {"bestRank", 120},      {"gotFights", json::array()}, {"gotGrades", json::array()},
+        {"gotPeriods", json::array()}, {"opponents", rushOpponents(0)}, {"ranks", ranks},
+        {"records", json::array()}, {"honours", json::array()}, {"foes", json::object()},
+        {"worshiped", false},   {"welfare", welfare},
+    };
+}
+
+void addRushHourRules(Rules& rules) {
+    rules.on<msg::DceRushHourOp>(rushOp);
+    rules.on<msg::DceRushHourWelfareOp>(rushWelfare);
+}
+
+}  // namespace kh::devserver::world

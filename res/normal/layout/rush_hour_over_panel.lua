@@ -1,0 +1,20 @@
+-- rush_hour_over_panel: the result of a rush-hour fight (RushHourOverPanel, RushHourJFSOverPanel): won or lost, the standing before and after, and the replay and close buttons.
+-- Dialog. Atlases: ui_common.
+-- names: background txt_title txt_info btn_close btn_replay btn_replay/btn btn_replay/txt_name btn_ok btn_ok/btn btn_ok/txt_name
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "common_word_bgScale.png", scale9 = 1, maxw = 640, maxh = 360, x = -320, y = 0, width = 640, height = 360 },
+    { name = "txt_title", type = "label", text = "", size = 30, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -250, y = 120, width = 500, height = 44 },
+    { name = "txt_info", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -280, y = 30, width = 560, height = 80 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 290, y = 150 },
+    { name = "btn_replay", type = "node", x = -120, y = -110, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "btn_ok", type = "node", x = 120, y = -110, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+  },
+}
+return layout

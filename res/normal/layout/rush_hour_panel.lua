@@ -1,0 +1,30 @@
+-- rush_hour_panel: the rush-hour ladder (RushHourPanel): the step and its countdown, the grade with its stars, the fights left, the place, the opponents (rows rush_hour_player_item) and the buttons of the rewards, the ranking and the battle records.
+-- Full-screen window. Atlases: ui_common.
+-- names: background txt_title btn_close txt_step txt_grade txt_fights txt_rank txt_none huadong btn_award btn_award/btn btn_award/txt_name btn_award/red btn_rank btn_rank/btn btn_rank/txt_name btn_record btn_record/btn btn_record/txt_name
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 290, width = 400, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
+    { name = "txt_step", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -500, y = 230, width = 500, height = 32 },
+    { name = "txt_grade", type = "label", text = "", size = 22, align = "left", color = 0xFFE9A5FF, x = -500, y = 190, width = 500, height = 32 },
+    { name = "txt_fights", type = "label", text = "", size = 20, align = "left", color = 0x00FF00FF, x = 60, y = 230, width = 400, height = 32 },
+    { name = "txt_rank", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 60, y = 190, width = 400, height = 32 },
+    { name = "huadong", type = "list", x = -100, y = -50, width = 880, height = 400 },
+    { name = "txt_none", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -400, y = -50, width = 600, height = 36 },
+    { name = "btn_award", type = "node", x = 470, y = 100, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+      { name = "red", type = "sprite", img = "ui_common/common_red_point.png", x = 60, y = 20 },
+    } },
+    { name = "btn_rank", type = "node", x = 470, y = -20, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+    { name = "btn_record", type = "node", x = 470, y = -140, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+  },
+}
+return layout

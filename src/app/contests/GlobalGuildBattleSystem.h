@@ -1,0 +1,103 @@
+#pragma once
+// The cross-server guild battle: guilds of several servers sign up with a
+// roster of members and meet through preliminaries and a knockout. The
+// contest is switched off: its entry test always refuses, so nothing opens
+// it; its data still refreshes silently at login and at midnight, the
+// members who may fight are counted on every member list, and its sign-up,
+// cheer and worship tests still answer. Its screens are not built.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "crossserver.pb.h"
+#include "platform/ModuleSet.h"
+#include "social.pb.h"
+
+namespace kh {
+
+class GlobalGuildBattleSystem : public Module<GlobalGuildBattleSystem> {
+public:
+    static constexpr int kPreselected = 20;
+
+    struct Member {
+        msg::GuildMemberData data;
+        bool isChoose = false;
+    };
+    struct Guild {
+        std::string name;
+        int region = 0;
+    };
+    struct VsRow {
+        std::string Lname, Rname, title, Lid, Rid;
+        int res = 0, rank = 0, Lregion = 0, Rregion = 0;
+    };
+
+    struct Hooks {
+        std::function<long long()> now = [] { return 0LL; };     // the server clock
+        std::function<long long()> rawNow = [] { return 0LL; };  // the raw server clock
+        std::function<long long()> wallNow = [] { return 0LL; }; // seconds whose UTC fields are the server's wall clock
+        std::function<std::vector<msg::GuildMemberData>()> members = [] { return std::vector<msg::GuildMemberData>{}; };
+        std::function<void()> sendMemberList = [] {};
+        std::function<void()> sendData = [] {};
+        std::function<void(const std::string&)> toast = [](const std::string&) {};
+        std::function<void()> hideFrame = [] {};
+        std::function<void()> initBattle = [] {};
+        std::function<void()> playBattle = [] {};
+        // The screens, not built while the contest is switched off.
+        std::function<void()> openMain = [] {};
+        std::function<void()> refreshMain = [] {};
+        std::function<void(int count)> openMembers = [](int) {};
+    } hooks;
+
+    std::optional<msg::DseGlobalGuildBattleData> AllData;
+    bool isSign = false;
+    int Sign_Type = 1;
+    bool isChooseSelf = false;
+    std::vector<Member> GuildMemberData;
+    Guild LGuildData, RGuildData;
+    std::vector<VsRow> Guild_VS_data, Group_VS_data;
+    std::optional<msg::DseScoutGuild> Choose_Guild_data;
+    bool IS_MB_PANEL_OPEN = false, IS_LOOK_PANEL_OPEN = false, IS_OLD_LOOK_PANEL_OPEN = false;
+    std::optional<msg::DseGlobalGuildBattleVsBattle> battleData;
+    // A silent refresh is waiting for its data reply.
+    bool JustForData = false;
+
+    std::pair<bool, std::string> getGlobalGuildBattleCanUse() const { return {false, ""}; }
+    void openMainPanel();
+    void setShowActiviPanel(bool on) { showFlag_ = on; }
+    bool getShowActiviPanel() const { return showFlag_; }
+    // The login's and midnight's refresh: its data reply opens nothing and a refusal shows nothing.
+    void silentRefresh();
+    // The connection's switch before the login burst's requests (a new connection: nothing earlier is pending).
+    void setJustForData(bool on);
+
+    void DealData(const msg::DseGlobalGuildBattleData& pkg);
+    void setAllData(const msg::DseGlobalGuildBattleData& pkg);
+    void DealSign(const msg::DseGlobalGuildBattleSign& pkg, int adjustTime);
+    void DealAdjust(const msg::DseGlobalGuildBattleAdjust& pkg);
+    void DealVsBattle(const msg::DseGlobalGuildBattleVsBattle& pkg);
+    void DealScout(const msg::DseScoutGuild& pkg);
+    int setCanFightMember();
+    void setGuildMemberData(const msg::DseGlobalGuildBattleSeeMember& pkg);
+    void setGuildVS(const msg::DseGlobalGuildBattleGuildVs& pkg);
+    void setGroupVS(const msg::DseGlobalGuildBattleGuildGroupVs& pkg);
+    void initBattle() { hooks.initBattle(); }
+
+    bool BaoMingCanUse();
+    bool ZhuWeiCanUse() const;
+    bool MoBaiCanUse() const;
+    // Once a second: the silent refresh at the server's midnight.
+    void tick();
+    // Which screen the last scout reply opened: 0 none, 1 worship, 2 card, 3 old card.
+    int lastScoutScreen = 0;
+
+private:
+    bool showFlag_ = true;
+    int silentPending_ = 0;  // silent data requests whose replies have not come
+    bool playerAsked_ = false;
+};
+
+}  // namespace kh

@@ -1,0 +1,311 @@
+#include "app/contests/screens/RushHourScreens.h"
+
+#include "app/base/SceneKit.h"
+#include "app/base/ScreenPaths.h"
+#include "app/base/ScreenRows.h"
+#include "app/contests/RushHourSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/RankRobTables.h"
+#include "app/kit/LayoutRowList.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kh {
+
+namespace {
+
+using screenpath::label;
+using screenpath::onTap;
+using screenpath::text;
+
+constexpr float kRushRowWidth = 860, kRushRowHeight = 100;
+
+RushHourSystem* rush() { return RushHourSystem::find(); }
+
+long long rhNum(int n) { return static_cast<long long>(n); }
+
+std::string rhGradeName(int grade) {
+    auto row = rankStarDataLib::getItemById(grade);
+    if (row && !row->name.empty()) return row->name;
+    return text("panel_rushhour_grade", {rhNum(grade)});
+}
+
+int rhGradeStars(int grade) {
+    auto row = rankStarDataLib::getItemById(grade);
+    return row ? row->star : 0;
+}
+
+std::string rhCountdown(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    char clock[48];
+    std::snprintf(clock, sizeof clock, "%lldd %02lld:%02lld:%02lld", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60,
+                  seconds % 60);
+    return text("panel_rushhour_countdown", {std::string(clock)});
+}
+
+bool rhHas(const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); }
+
+}  // namespace
+
+// ---- the ladder
+
+void RushHourPanel::wire() {
+    auto* root = layout.get();
+    label(root, "txt_title", text("panel_rushhour_ui_main_title"));
+    label(root, "btn_award/txt_name", text("panel_rushhour_award"));
+    label(root, "btn_rank/txt_name", text("panel_rushhour_rank"));
+    label(root, "btn_record/txt_name", text("panel_rushhour_record"));
+    onTap(root, "btn_award/btn", [] {
+        // The rewards are drawn from the state already held.
+        RushHourAwardPanel::Show();
+    });
+    onTap(root, "btn_rank/btn", [] {
+        if (auto* r = rush()) r->request(5);
+    });
+    onTap(root, "btn_record/btn", [] {
+        if (auto* r = rush()) r->request(10);
+    });
+    std::weak_ptr<RushHourPanel> weak = std::static_pointer_cast<RushHourPanel>(shared_from_this());
+    auto count = [] { return rush() ? static_cast<int>(rush()->opponent_list.size()) : 0; };
+    list_ = screen::rowList(root, "huadong", "rush_hour_player_item", kRushRowWidth, kRushRowHeight, count,
+                            [weak](LayoutNode& row, int i) {
+                                if (auto s = weak.lock()) s->drawRow(row, i);
+                            });
+}
+
+void RushHourPanel::draw() {
+    auto* r = rush();
+    if (!r) return;
+    auto* root = layout.get();
+    label(root, "txt_grade", text("panel_rushhour_grade_star", {rhGradeName(r->grade), rhNum(r->star), rhNum(rhGradeStars(r->grade))}));
+    label(root, "txt_fights", text("panel_rushhour_fights_left", {rhNum(r->fightsLeft())}));
+    label(root, "txt_rank", r->my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r->my_rank)}) : text("panel_rushhour_no_rank"));
+    label(root, "txt_none", r->opponent_list.empty() ? text("panel_rushhour_no_opponent") : std::string());
+    screenpath::show(root, "btn_award/red", r->AwardRedFlag());
+    countdown();
+    if (list_) list_->reset();
+}
+
+void RushHourPanel::countdown() {
+    auto* r = rush();
+    if (!r) return;
+    const int step = r->GetRushHourStep();
+    const auto c = r->calendar();
+    const long long now = r->hooks.wallNow();
+    const auto s = rushhour::seasonAt(c, now);
+    long long until = 0;
+    switch (step) {
+        case RushHourSystem::PWS: until = s.rankEnd; break;
+        case RushHourSystem::GD: until = s.pointsStart; break;
+        case RushHourSystem::JFS: until = s.pointsEnd; break;
+        default: until = now < s.rankStart ? s.rankStart : 0; break;
+    }
+    std::string line = text("panel_rushhour_step_" + std::to_string(step));
+    if (until > now) line += "  " + rhCountdown(until - now);
+    label(layout.get(), "txt_step", line);
+}
+
+void RushHourPanel::drawRow(LayoutNode& row, int i) {
+    auto* r = rush();
+    if (!r || i < 1 || i > static_cast<int>(r->opponent_list.size())) return;
+    const auto at = static_cast<std::size_t>(i - 1);
+    const auto& p = r->opponent_list[at];
+    label(&row, "txt_name", text("panel_rushhour_player", {p.name(), rhNum(p.region())}));
+    label(&row, "txt_info", text("panel_rushhour_player_info", {rhNum(p.level()), rhGradeName(p.grade())}));
+    label(&row, "btn_fight/txt_name", text(p.defeated() ? "panel_rushhour_defeated" : "panel_rushhour_fight"));
+    std::weak_ptr<RushHourPanel> weak = std::static_pointer_cast<RushHourPanel>(shared_from_this());
+    contestRowTap(row, "btn_fight/btn", [weak, at] {
+        if (auto s = weak.lock()) s->fightRow(at);
+    });
+    screenpath::enable(&row, "btn_fight/btn", !p.defeated());
+}
+
+void RushHourPanel::fightRow(std::size_t index) {
+    auto* r = rush();
+    if (!r || index >= r->opponent_list.size()) return;
+    // The server refuses a fight outside the fighting steps; the client only picks its kind.
+    const int step = r->GetRushHourStep();
+    if (r->fightsLeft() <= 0 && !(step == RushHourSystem::PWS && r->IsJJCPanel()))
+        return scenekit::toast(text("panel_rushhour_error_wind_3"));
+    // The request's type tells the server which fight: 0 ranking, 1 promotion, 2 points.
+    int fightType = RushHourSystem::fight_pws_pt, requestType = 0;
+    if (step == RushHourSystem::JFS) {
+        fightType = RushHourSystem::fight_pws_jf;
+        requestType = 2;
+    } else if (r->IsJJCPanel()) {
+        fightType = RushHourSystem::fight_pws_jj;
+        requestType = 1;
+    }
+    r->fight_type = fightType;
+    r->Fight_Rank = r->opponent_list[index].rush_rank();
+    r->request(1, requestType, r->opponent_list[index].uid());
+}
+
+// ---- a fight's result
+
+template <class Self>
+void RushHourResultScreen<Self>::wire() {
+    auto* root = this->layout.get();
+    label(root, "btn_replay/txt_name", text("panel_rushhour_replay"));
+    label(root, "btn_ok/txt_name", text("panel_rushhour_ok"));
+    onTap(root, "btn_ok/btn", [] { Self::close(); });
+    onTap(root, "btn_replay/btn", [] {
+        Self::close();
+        if (auto* r = rush()) r->BattleFightShow();
+    });
+}
+
+template <class Self>
+void RushHourResultScreen<Self>::draw() {
+    auto* r = rush();
+    if (!r) return;
+    auto* root = this->layout.get();
+    label(root, "txt_title", text(r->attack_win ? "panel_rushhour_win" : "panel_rushhour_lose"));
+    if (r->fight_type == RushHourSystem::fight_pws_jf)
+        label(root, "txt_info", text("panel_rushhour_points_result", {rhNum(r->my_rank)}));
+    else
+        label(root, "txt_info", text("panel_rushhour_rank_result", {rhGradeName(r->Oldgrade), rhNum(r->Oldstar), rhGradeName(r->grade),
+                                                                    rhNum(r->star)}));
+}
+
+template class RushHourResultScreen<RushHourOverPanel>;
+template class RushHourResultScreen<RushHourJFSOverPanel>;
+
+// ---- the list screens
+
+template <class Self>
+void RushHourListScreen<Self>::wire() {
+    auto* root = this->layout.get();
+    std::weak_ptr<Self> weak = std::static_pointer_cast<Self>(this->shared_from_this());
+    auto count = [weak] {
+        auto s = weak.lock();
+        return s ? static_cast<int>(s->rows_.size()) : 0;
+    };
+    list_ = screen::rowList(root, "huadong", "rush_hour_list_item", kRushRowWidth, kRushRowHeight, count,
+                            [weak](LayoutNode& row, int i) {
+                                auto s = weak.lock();
+                                if (!s || i < 1 || i > static_cast<int>(s->rows_.size())) return;
+                                const auto& r = s->rows_[static_cast<std::size_t>(i - 1)];
+                                label(&row, "txt_name", r.name);
+                                label(&row, "txt_info", r.info);
+                                label(&row, "btn_go/txt_name", r.action);
+                                screenpath::show(&row, "btn_go", !r.action.empty());
+                                screenpath::enable(&row, "btn_go/btn", r.canAct);
+                                contestRowTap(row, "btn_go/btn", r.act ? r.act : [] {});
+                            });
+}
+
+template <class Self>
+void RushHourListScreen<Self>::draw() {
+    auto* root = this->layout.get();
+    rows_ = makeRows();
+    label(root, "txt_title", title());
+    label(root, "txt_info", info());
+    label(root, "txt_none", rows_.empty() ? text("panel_rushhour_list_none") : std::string());
+    if (list_) list_->reset();
+}
+
+template class RushHourListScreen<RushHourAwardPanel>;
+template class RushHourListScreen<RushHourRankPanel>;
+template class RushHourListScreen<RushHourZhanBaoPanel>;
+template class RushHourListScreen<RushHourRankQuanFuPanel>;
+
+std::string RushHourAwardPanel::title() const { return text("panel_rushhour_award"); }
+
+// Claims go as op 3 with the reward's kind (1 grade, 2 fight count, 3 period) and id.
+std::vector<RushHourRow> RushHourAwardPanel::makeRows() const {
+    std::vector<RushHourRow> out;
+    auto* r = rush();
+    if (!r) return out;
+    auto claim = [](int kind, int id) {
+        return [kind, id] {
+            if (auto* s = rush()) s->request(3, kind, "", id);
+        };
+    };
+    auto state = [](bool got, bool due) {
+        return text(got ? "panel_rushhour_award_got" : due ? "panel_rushhour_award_claim" : "panel_rushhour_award_locked");
+    };
+    for (int id = 1;; ++id) {
+        auto row = rankDanRewardDataLib::getItemById(id);
+        if (!row) break;
+        const bool got = rhHas(r->got_grade_rewards, id), due = id <= r->grade;
+        out.push_back({text("panel_rushhour_award_grade", {rhGradeName(id)}), "", state(got, due), due && !got, claim(1, id)});
+    }
+    for (int id = 1;; ++id) {
+        auto row = rankChallengeRewardDataLib::getItemById(id);
+        if (!row) break;
+        const bool got = rhHas(r->got_challenge_rewards, id), due = row->times <= r->challenge_count;
+        out.push_back({text("panel_rushhour_award_fights", {rhNum(row->times)}),
+                       text("panel_rushhour_award_fights_done", {rhNum(r->challenge_count), rhNum(row->times)}), state(got, due),
+                       due && !got, claim(2, id)});
+    }
+    for (auto [grade, id] : {std::pair{r->period_grade_1, r->period_grade_1}, std::pair{r->period_grade_2, r->period_grade_2 + 16}}) {
+        if (grade == 0) continue;
+        const bool got = rhHas(r->got_period_rewards, id);
+        out.push_back({text("panel_rushhour_award_period", {rhGradeName(grade)}), "", state(got, true), !got, claim(3, id)});
+    }
+    return out;
+}
+
+std::string RushHourRankPanel::title() const { return text("panel_rushhour_rank"); }
+
+std::string RushHourRankPanel::info() const {
+    auto* r = rush();
+    return r && r->my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r->my_rank)}) : text("panel_rushhour_no_rank");
+}
+
+std::vector<RushHourRow> RushHourRankPanel::makeRows() const {
+    std::vector<RushHourRow> out;
+    if (auto* r = rush()) {
+        int place = 0;
+        for (const auto& p : r->rank_list)
+            out.push_back({text("panel_rushhour_rank_row", {rhNum(++place), p.name(), rhNum(p.region())}),
+                           text("panel_rushhour_grade_star", {rhGradeName(p.grade()), rhNum(p.star()), rhNum(rhGradeStars(p.grade()))}),
+                           "", false, nullptr});
+    }
+    return out;
+}
+
+std::string RushHourZhanBaoPanel::title() const { return text("panel_rushhour_record"); }
+
+std::vector<RushHourRow> RushHourZhanBaoPanel::makeRows() const {
+    std::vector<RushHourRow> out;
+    auto* r = rush();
+    if (!r) return out;
+    for (const auto& b : r->my_battle_list) {
+        const std::string id = b.id();
+        const bool won = b.is_win();
+        out.push_back({text(b.is_active() ? "panel_rushhour_record_attack" : "panel_rushhour_record_defend", {b.opp_name(), rhNum(b.opp_region())}),
+                       text(won ? "panel_rushhour_win" : "panel_rushhour_lose"), text("panel_rushhour_replay"), true, [id, won] {
+                           auto* s = rush();
+                           if (!s) return;
+                           // The replay (op 11) plays the record; its result is the player's own.
+                           s->fight_type = RushHourSystem::fight_record;
+                           s->selfZB_Win = won;
+                           s->request(11, -1, id);
+                       }});
+    }
+    return out;
+}
+
+std::string RushHourRankQuanFuPanel::title() const { return text("panel_rushhour_fuli_title"); }
+
+std::vector<RushHourRow> RushHourRankQuanFuPanel::makeRows() const {
+    std::vector<RushHourRow> out;
+    auto* r = rush();
+    if (!r) return out;
+    for (const auto& w : r->welfare_list) {
+        const int id = w.id();
+        out.push_back({text("panel_rushhour_player", {w.name(), rhNum(w.region())}), text("panel_rushhour_fuli_gift", {rhNum(w.gift_id())}),
+                       text("panel_rushhour_award_claim"), true, [id] {
+                           if (auto* s = rush()) s->hooks.waitFrame();
+                           scenekit::send("DceRushHourWelfareOp", [id](SocketSender& s) { s.DceRushHourWelfareOp(2, id); });
+                       }});
+    }
+    return out;
+}
+
+void RushHourRankQuanFuPanel::ShowAward() { scenekit::toast(text("panel_rushhour_fuli_got")); }
+
+}  // namespace kh

@@ -1,0 +1,167 @@
+// The cross-server guild battle, switched off: its entry test refuses in
+// every state, a silent refresh does not swallow the player's own request,
+// only a battle the server found is replayed, the sign-up window's bounds,
+// the members who may fight and the roster preselection, the scout replies'
+// screens in order and the versus rows.
+
+#include "ContestTestClock.h"
+#include "CrossServerTestWorld.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/KFActivitySystem.h"
+
+namespace kh::test {
+namespace {
+
+using G = GlobalGuildBattleSystem;
+
+// S at 12:00 of 1 March 2027 (day 1 begins at its midnight); the sign-up on days 1 and 2,
+// the final on day 7; members must have been in the guild for two days.
+class GgbWorld : public CrossServerTestWorld {
+public:
+    GgbWorld() {
+        // id, enable, version, startTime, reqLevel, guildMember, twelve unused columns,
+        // joinGuildTimeLimit, three unused columns, adjustTime.
+        table("globalGuildBattleBaseData.txt", "1\t1\t1\t" + std::to_string(kS) +
+                                                   "\t10\t|3\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t2\t1\t1\t1\t3\n");
+        table("globalGuildBattleStep.txt",
+              "1\ts\t|1|2\t|20|0\n2\ts\t|3\t|20|0\n3\ts\t|4\t|20|30\n4\ts\t|5\t|20|0\n5\ts\t|6\t|20|0\n6\ts\t|7\t|20|0\n");
+        auto& h = g().hooks;
+        h.now = [this] { return now; };
+        h.rawNow = [this] { return now; };
+        h.sendData = [this] { ++dataAsked; };
+        h.sendMemberList = [] {};
+        h.openMain = [this] { ++mainOpened; };
+        h.initBattle = [this] { ++replays; };
+        h.openMembers = [this](int c) { chosen = c; };
+        h.members = [this] { return members; };
+    }
+    static constexpr long long kS = 1803988800 + 12 * 3600;  // 2027-03-01 12:00 UTC
+    G& g() { return G::instance(); }
+    msg::DseGlobalGuildBattleData data(int step, int res = 0) {
+        auto d = contestMessage<msg::DseGlobalGuildBattleData>("step: " + std::to_string(step) + " res: " + std::to_string(res) +
+                                                              " pos: 1 level: 20 promote { top16list { } top16list { } }");
+        return d;
+    }
+    void addMembers(int n, long long joined) {
+        for (int i = 0; i < n; ++i) {
+            msg::GuildMemberData m;
+            m.set_uid("m" + std::to_string(i));
+            m.set_power(1000 + i);
+            m.set_jointime(static_cast<int>(joined));
+            members.push_back(m);
+        }
+    }
+    long long now = kS + 3600;
+    int dataAsked = 0, mainOpened = 0, replays = 0, chosen = -1;
+    std::vector<msg::GuildMemberData> members;
+};
+
+TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
+    GgbWorld w;
+    w.g().setAllData(w.data(1));
+    EXPECT_EQ(w.g().getGlobalGuildBattleCanUse(), (std::pair<bool, std::string>{false, ""}));
+    auto list = kfactivity::getOpenList();
+    EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
+    ports::contests().GlobalGuildBattleSystem.openMainPanel();
+    EXPECT_EQ(w.dataAsked, 0) << "the hub's and the list's openers ask nothing";
+}
+
+TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfterIt) {
+    GgbWorld w;
+    w.g().silentRefresh();
+    w.g().openMainPanel();
+    EXPECT_TRUE(w.g().JustForData);
+    w.g().DealData(w.data(1));
+    EXPECT_EQ(w.mainOpened, 0) << "the first reply answers the silent refresh";
+    EXPECT_FALSE(w.g().JustForData);
+    w.g().DealData(w.data(1));
+    EXPECT_EQ(w.mainOpened, 1) << "the second answers the player";
+
+    w.g().silentRefresh();
+    w.calls().clear();
+    w.g().DealData(w.data(1, 4));
+    EXPECT_FALSE(w.calls().has("toast:" + w.text("panel_globalGuildBattle_show_data_err_4"))) << "a refused silent refresh shows nothing";
+    w.g().DealData(w.data(1, 4));
+    EXPECT_TRUE(w.calls().has("toast:" + w.text("panel_globalGuildBattle_show_data_err_4")));
+
+    // A new login forgets what the old connection left pending.
+    w.g().silentRefresh();
+    w.g().setJustForData(true);
+    w.g().DealData(w.data(1));
+    w.g().DealData(w.data(1));
+    EXPECT_EQ(w.mainOpened, 2);
+}
+
+TEST(GlobalGuildBattle, OnlyABattleTheServerFoundIsReplayed) {
+    GgbWorld w;
+    for (int res : {1, 2, 3}) {
+        w.deliver<msg::DseGlobalGuildBattleVsBattle>("res: " + std::to_string(res));
+        EXPECT_EQ(w.replays, 0) << "res " << res;
+    }
+    w.deliver<msg::DseGlobalGuildBattleVsBattle>("res: 0 attackerWin: true atkTac { uid: \"a\" }");
+    EXPECT_EQ(w.replays, 1);
+    ASSERT_TRUE(w.g().battleData.has_value());
+    EXPECT_TRUE(w.g().battleData->attackerwin());
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(GlobalGuildBattle, TheSignUpWindowAndTheMembersWhoMayFight) {
+    GgbWorld w;
+    const long long limit = 2 * 86400;
+    w.addMembers(3, 0);  // joined long ago
+    w.g().setAllData(w.data(1));
+    const long long end = GgbWorld::kS - 43200 + 2 * 86400;
+    const struct {
+        long long at;
+        bool open;
+    } cases[] = {{GgbWorld::kS, false}, {GgbWorld::kS + 1, true}, {end - 1, true}, {end, false}};
+    for (const auto& c : cases) {
+        w.now = c.at;
+        EXPECT_EQ(w.g().BaoMingCanUse(), c.open) << c.at - GgbWorld::kS;
+    }
+    w.members.clear();
+    w.now = GgbWorld::kS + 3600;
+    w.addMembers(1, w.now - limit);
+    EXPECT_EQ(w.g().setCanFightMember(), 0) << "exactly two days in the guild is not enough";
+    w.now += 1;
+    EXPECT_EQ(w.g().setCanFightMember(), 1);
+}
+
+TEST(GlobalGuildBattle, ANewSignUpPreselectsTheTwentyStrongestAndAnAdjustmentTheServersRoster) {
+    GgbWorld w;
+    w.addMembers(25, 0);
+    w.g().Sign_Type = 1;
+    w.g().setGuildMemberData({});
+    EXPECT_EQ(w.chosen, 20);
+    EXPECT_EQ(w.g().GuildMemberData.front().data.uid(), "m24") << "strongest first";
+    w.g().Sign_Type = 2;
+    w.g().setGuildMemberData({});
+    EXPECT_EQ(w.chosen, 0);
+    w.g().setGuildMemberData(contestMessage<msg::DseGlobalGuildBattleSeeMember>("memberlist: \"m0\" memberlist: \"gone\""));
+    EXPECT_EQ(w.chosen, 1) << "an id of no member who may fight is dropped";
+}
+
+TEST(GlobalGuildBattle, ScoutRepliesServeTheWaitingScreensInOrderAndVersusRowsAreNumbered) {
+    GgbWorld w;
+    auto& g = w.g();
+    g.IS_MB_PANEL_OPEN = true;
+    g.IS_OLD_LOOK_PANEL_OPEN = true;
+    w.deliver<msg::DseScoutGuild>("res: 0 name: \"Tide\"");
+    EXPECT_EQ(g.lastScoutScreen, 1);
+    w.deliver<msg::DseScoutGuild>("res: 1");
+    EXPECT_TRUE(g.IS_OLD_LOOK_PANEL_OPEN) << "a refusal leaves the waiting flags";
+    w.deliver<msg::DseScoutGuild>("res: 0");
+    EXPECT_EQ(g.lastScoutScreen, 3);
+
+    g.LGuildData = {"Left", 2};
+    g.RGuildData = {"Right", 3};
+    w.deliver<msg::DseGlobalGuildBattleGuildVs>("result: 1 result: 0 result: 2");
+    ASSERT_EQ(g.Guild_VS_data.size(), 3u);
+    EXPECT_EQ(g.Guild_VS_data[2].rank, 3);
+    EXPECT_EQ(g.Guild_VS_data[2].res, 2);
+    EXPECT_EQ(g.Guild_VS_data[2].title, scenekit::text("panel_globalGuildBattle_txt_57", {3LL}));
+    EXPECT_EQ(g.Guild_VS_data[0].Rregion, 3);
+}
+
+}  // namespace
+}  // namespace kh::test
