@@ -45,6 +45,7 @@ nlohmann::json standardWorld() {
     world::addArenaWorld(world);
     world::addCrossServerWorld(world);
     world::addChampionshipWorld(world);
+    world::addGuildTournamentWorld(world);
     world::addPlunderWorld(world);
     world::addCampWarWorld(world);
     world::addOceanWarWorld(world);
@@ -80,6 +81,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addArenaRules(*r);
         addCrossServerRules(*r);
         addChampionshipRules(*r);
+        addGuildTournamentRules(*r);
         addPlunderRules(*r);
         addCampWarRules(*r);
         addOceanWarRules(*r);

@@ -36,6 +36,7 @@ void addActivityRewardWorld(nlohmann::json& world);
 void addArenaWorld(nlohmann::json& world);
 void addCrossServerWorld(nlohmann::json& world);
 void addChampionshipWorld(nlohmann::json& world);
+void addGuildTournamentWorld(nlohmann::json& world);
 void addCampWarWorld(nlohmann::json& world);
 void addOceanWarWorld(nlohmann::json& world);
 void addGuildWarWorld(nlohmann::json& world);  // from addOceanWarWorld
@@ -76,6 +77,7 @@ void addActivityRewardRules(Rules& rules);
 void addArenaRules(Rules& rules);
 void addCrossServerRules(Rules& rules);
 void addChampionshipRules(Rules& rules);
+void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);
 void addGuildWarRules(Rules& rules);  // from addOceanWarRules

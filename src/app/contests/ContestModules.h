@@ -11,5 +11,6 @@ void addArenaModules(ModuleSet& set);  // the arena, its daily attempts, the wee
 void addCrossServerModules(ModuleSet& set);  // the cross-server activity list, the cross-server and global arenas, the rush-hour ladder, plunder
 void addChampionshipModules(ModuleSet& set);  // the championship and the peak challenge
 void addPlunderModules(ModuleSet& set);  // plunder (from addCrossServerModules)
+void addGuildTournamentModules(ModuleSet& set);  // the guild tournament (from addChampionshipModules)
 
 }  // namespace kh
