@@ -179,7 +179,8 @@ void gtMatch(Exchange& ex) {
         *r.add_guildlist() = gtOwn(ex);
         *r.add_guildlist() = gtOpponent(ex);
         // One bracket pairing a round, the player's guild against the opponent.
-        for (auto* add : {&msg::DseNewGuildBattleMatchInfo::add_guild32, &msg::DseNewGuildBattleMatchInfo::add_guild16,
+        using Add = msg::NewGuildBattleMatchInfo* (msg::DseNewGuildBattleMatchInfo::*)();
+        for (Add add : {&msg::DseNewGuildBattleMatchInfo::add_guild32, &msg::DseNewGuildBattleMatchInfo::add_guild16,
                           &msg::DseNewGuildBattleMatchInfo::add_guild8, &msg::DseNewGuildBattleMatchInfo::add_guild4,
                           &msg::DseNewGuildBattleMatchInfo::add_guild2}) {
             auto* p = (r.*add)();
@@ -261,7 +262,8 @@ void addGuildTournamentRules(Rules& rules) {
     });
     rules.on<msg::DceNewGuildBattleRecommend>([](const msg::DceNewGuildBattleRecommend&, Exchange& ex) {
         msg::DseNewGuildBattleRecommend r;
-        for (const auto& m : gtOpponent(ex).playerlist())
+        const auto opponent = gtOpponent(ex);
+        for (const auto& m : opponent.playerlist())
             if (m.defendinfo().star() < 3) {
                 *r.add_recommendlist() = m;
                 break;

@@ -681,6 +681,11 @@ void Self::onBattleInfo(const msg::DseNewGuildBattleBattleInfo& pkg) {
     }
     setPkg(pkg);
     StartFight();
+    StartFight_step2();
+}
+
+void Self::StartFight_step2() {
+    if (pkg_.has()) hooks.play(pkg_->battleinfo());
 }
 
 long long Self::StartFight() {

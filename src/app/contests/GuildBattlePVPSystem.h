@@ -112,7 +112,9 @@ public:
         std::function<void()> openChampionMembers = [] {};
         std::function<void()> redrawTargets = [] {};
         std::function<void()> refreshCounters = [] {};
+        // The replay of a recorded battle: set up (line-ups and stars), then its rounds played.
         std::function<void(const msg::NewGuildBattleGuildBattleInfo&)> replay = [](const msg::NewGuildBattleGuildBattleInfo&) {};
+        std::function<void(const msg::NewGuildBattleGuildBattleInfo&)> play = [](const msg::NewGuildBattleGuildBattleInfo&) {};
     } hooks;
 
     // ---- the calendar (fresh from the clock and the table on every call)
@@ -184,6 +186,7 @@ public:
     void onBattleInfo(const msg::DseNewGuildBattleBattleInfo& pkg);
     void setPkg(const msg::DseNewGuildBattleBattleInfo& pkg) { pkg_.keep(pkg); }
     long long StartFight();
+    void StartFight_step2();
     bool IsCanSupport(const std::string& guildId) const;
     void ShowSupport(const std::string& guildId);
     void Support();

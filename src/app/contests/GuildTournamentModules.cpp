@@ -9,6 +9,7 @@
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
+#include "app/ports/Battle.h"
 #include "app/ports/Contests.h"
 
 namespace kh {
@@ -62,6 +63,11 @@ void gtBindHooks(GuildBattlePVPSystem& s) {
     h.closeMember = [] { GuildBattlePVPMemberPanel::close(); };
     h.openMember = [] { GuildBattlePVPMemberPanel::open(); };
     h.redrawTargets = [] { GuildBattlePVPFightDescPanel::RefreshPanel(); };
+    h.openReport = [] { GuildBattlePVPZhanKuangPanel::open(); };
+    h.replay = [](const msg::NewGuildBattleGuildBattleInfo& b) {
+        ports::battle().BattleSystem.NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
+    };
+    h.play = [](const msg::NewGuildBattleGuildBattleInfo& b) { ports::battle().BattleSystem.battlePlay(b.info()); };
 }
 
 // The hub card, the main tick and the battle flow reach the tournament
@@ -98,6 +104,7 @@ void gtBindPorts() {
     c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
     c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
     c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
+    c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });
 }
 
 }  // namespace

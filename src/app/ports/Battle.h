@@ -90,6 +90,9 @@ public:
         // The replay of a cross-server arena bout, the attacker on the left.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> WorldBattleRepalybattleInit{
             "BattleSystem.WorldBattleRepalybattleInit"};
+        // The replay of a guild tournament battle, with the stars it won.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)> NewGuildBattleRepalyInit{
+            "BattleSystem.NewGuildBattleRepalyInit"};
         // The campaign's fights and sweeps.
         Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
         Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};

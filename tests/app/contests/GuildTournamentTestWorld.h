@@ -42,7 +42,8 @@ inline gbpvp::Season gtSampleSeason(int id = 1, gbpvp::Season::Date applyStart =
 
 class GuildTournamentTestWorld : public FeatureWorld {
 public:
-    GuildTournamentTestWorld() : FeatureWorld(std::make_unique<engine::HeadlessBackend>(), options()) {
+    explicit GuildTournamentTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {
         state = devserver::standardWorld()["state"];
         state["guild"]["joined"] = "7001";
         auto& h = gt().hooks;

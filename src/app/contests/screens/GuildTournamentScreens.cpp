@@ -172,4 +172,53 @@ void GuildBattlePVPFightDescPanel::draw() {
     if (list_) list_->reset();
 }
 
+// --- the battle record -----------------------------------------------------
+
+namespace {
+// Record i (1-based) of the attacks then the defences, with whether it is an attack and its index in its list.
+const msg::NewGuildBattleGuildBattleInfo* gtRecord(int i, bool& attack, int& index) {
+    auto* s = gts();
+    if (!s || !s->BattleInfo.has()) return nullptr;
+    const auto& b = *s->BattleInfo;
+    attack = i <= b.attacklist_size();
+    index = attack ? i : i - b.attacklist_size();
+    if (attack) return &b.attacklist(index - 1);
+    return index >= 1 && index <= b.defendlist_size() ? &b.defendlist(index - 1) : nullptr;
+}
+int gtRecordCount() {
+    auto* s = gts();
+    return s && s->BattleInfo.has() ? s->BattleInfo->attacklist_size() + s->BattleInfo->defendlist_size() : 0;
+}
+}  // namespace
+
+void GuildBattlePVPZhanKuangPanel::wire() {
+    list_ = layoutRowList(layout.get(), "list", "GuildBattlePVP_zhankuang_item", 858, 133, gtRecordCount,
+                          [](LayoutNode& row, int i) {
+                              bool attack = true;
+                              int index = 0;
+                              const auto* r = gtRecord(i, attack, index);
+                              if (!r) return;
+                              if (auto bg = row.findPath("bg_self")) bg->setVisible(attack);
+                              screen::label(&row, "txt_title", r->atkname() + "  >  " +
+                                                                    (r->defname().empty() ? reply::text("panel_GuildBattlePVPPanel_yxs_comment_21") : r->defname()));
+                              screen::label(&row, "txt_desc", reply::text("panel_GuildBattlePVPPanel_star_line", {static_cast<long long>(r->addstar())}));
+                              screen::label(&row, "txt_time", std::string{});
+                              screen::label(&row, "btn/txt_name", reply::text("panel_GuildBattlePVPPanel_btn_replay"));
+                              const int idx = r->idx() > 0 ? r->idx() : index;
+                              contestRowTap(row, "btn/btn_red", [idx, attack] {
+                                  // The replay comes back to the tournament.
+                                  if (auto* s = gts()) s->PanelRecallType = 2;
+                                  scenekit::loadingFrame(1);
+                                  scenekit::send("DceNewGuildBattleBattleInfo",
+                                                 [idx, attack](SocketSender& s) { s.DceNewGuildBattleBattleInfo(idx, attack); });
+                              });
+                          });
+}
+
+void GuildBattlePVPZhanKuangPanel::draw() {
+    gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_btn_report"));
+    gtLabel(*this, "txt_empty", gtRecordCount() == 0 ? reply::text("panel_GuildBattlePVPPanel_no_battles") : std::string{});
+    if (list_) list_->reset();
+}
+
 }  // namespace kh

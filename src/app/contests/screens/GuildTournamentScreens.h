@@ -49,4 +49,16 @@ private:
     std::shared_ptr<List> list_;
 };
 
+class GuildBattlePVPZhanKuangPanel : public ContestScreen<GuildBattlePVPZhanKuangPanel> {
+public:
+    static constexpr const char* kLayout = "guild_battle_pvp_zhankuang_panel";
+    static constexpr const char* kName = "GuildBattlePVPZhanKuangPanel";
+    List* rowList() const { return list_.get(); }
+    void wire() override;
+    void draw() override;
+
+private:
+    std::shared_ptr<List> list_;
+};
+
 }  // namespace kh
