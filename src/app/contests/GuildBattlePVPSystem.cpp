@@ -296,7 +296,7 @@ bool Self::hasGuild() const {
 
 void Self::openMainPanel() {
     if (!hasGuild()) {
-        scenekit::toast(reply::text("panel_GuildBattlePVPPanel_bm_wind_9"));
+        reply::toast("panel_GuildBattlePVPPanel_bm_wind_9");
         hooks.touches(true);
         return;
     }
@@ -463,9 +463,9 @@ void Self::onSignup(const msg::DseNewGuildBattleSignup& pkg) {
         if (r.result == pkg.result()) row = &r;
     if (row) {
         if (row->undo) ReBackGuildMemberData();
-        scenekit::toast(reply::text(row->key));
+        reply::toast(row->key);
     } else {
-        scenekit::toast(reply::text("panel_vippay_code", {static_cast<long long>(pkg.result())}));
+        reply::toast("panel_vippay_code", {static_cast<long long>(pkg.result())});
     }
     hooks.closeMember();
     if (hooks.mainOpen()) hooks.initMain();
@@ -588,9 +588,9 @@ void Self::onAttack(const msg::DseNewGuildBattleAttack& pkg) {
                 if (auto* s = GuildBattlePVPSystem::find()) s->StarChange();
             });
             break;
-        case 16: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_bm_wind_12")); break;
-        case 20: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_battleover_comment_4")); break;
-        default: scenekit::toast(reply::text("panel_vippay_code", {static_cast<long long>(pkg.error())})); break;
+        case 16: reply::toast("panel_GuildBattlePVPPanel_bm_wind_12"); break;
+        case 20: reply::toast("panel_GuildBattlePVPPanel_battleover_comment_4"); break;
+        default: reply::toast("panel_vippay_code", {static_cast<long long>(pkg.error())}); break;
     }
 }
 
@@ -662,12 +662,12 @@ void Self::onBuyAttack(const msg::DseNewGuildBattleBuyAttack& pkg) {
     switch (pkg.result()) {
         case 0:
             hooks.refreshCounters();
-            scenekit::toast(reply::text("panel_GuildBattlePVPPanel_buytimes_wind_1"));
+            reply::toast("panel_GuildBattlePVPPanel_buytimes_wind_1");
             break;
-        case 21: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_buytimes_wind_2")); break;
-        case 23: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_buytimes_wind_3")); break;
-        case 28: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_buytimes_wind_5")); break;
-        case 29: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_buytimes_wind_6")); break;
+        case 21: reply::toast("panel_GuildBattlePVPPanel_buytimes_wind_2"); break;
+        case 23: reply::toast("panel_GuildBattlePVPPanel_buytimes_wind_3"); break;
+        case 28: reply::toast("panel_GuildBattlePVPPanel_buytimes_wind_5"); break;
+        case 29: reply::toast("panel_GuildBattlePVPPanel_buytimes_wind_6"); break;
         default: break;
     }
 }
@@ -676,7 +676,7 @@ void Self::onBuyAttack(const msg::DseNewGuildBattleBuyAttack& pkg) {
 
 void Self::onBattleInfo(const msg::DseNewGuildBattleBattleInfo& pkg) {
     if (pkg.battleinfo().attacker().uid().empty()) {
-        scenekit::toast(reply::text("panel_mail_txt_wind_4"));
+        reply::toast("panel_mail_txt_wind_4");
         return;
     }
     setPkg(pkg);
@@ -702,7 +702,7 @@ bool Self::IsCanSupport(const std::string& guildId) const {
 
 void Self::ShowSupport(const std::string& guildId) {
     if (hooks.gold() < kSupportGold) {
-        scenekit::toast(reply::text("panel_GuildBattlePVPPanel_mobai_comment_17"));
+        reply::toast("panel_GuildBattlePVPPanel_mobai_comment_17");
         return;
     }
     supportIdForSocket = guildId;
@@ -720,15 +720,15 @@ void Self::Support() {
 void Self::onSupport(const msg::DseNewGuildBattleSupport& pkg) {
     if (pkg.result() == 7) {
         supported = false;
-        scenekit::toast(reply::text("panel_GuildBattlePVPPanel_mobai_comment_16"));
+        reply::toast("panel_GuildBattlePVPPanel_mobai_comment_16");
         if (hooks.mainOpen()) {
             hooks.initMain();
             ZhiChiPanelType = 0;
         }
     } else if (pkg.result() == 9) {
-        scenekit::toast(reply::text("panel_GuildBattlePVPPanel_mobai_comment_15"));
+        reply::toast("panel_GuildBattlePVPPanel_mobai_comment_15");
     } else {
-        scenekit::toast(reply::text("panel_vippay_code", {static_cast<long long>(pkg.result())}));
+        reply::toast("panel_vippay_code", {static_cast<long long>(pkg.result())});
     }
 }
 
@@ -738,13 +738,13 @@ void Self::onWorship(const msg::DseNewGuildBattleWorship& pkg) {
     switch (pkg.result()) {
         case 0:
             worshiped = true;
-            scenekit::toast(reply::text("panel_GuildBattlePVPPanel_mobai_wind_4"));
+            reply::toast("panel_GuildBattlePVPPanel_mobai_wind_4");
             if (hooks.mainOpen()) hooks.initMain();
             break;
-        case 25: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_mobai_wind_1")); break;
-        case 26: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_mobai_wind_2")); break;
-        case 27: scenekit::toast(reply::text("panel_GuildBattlePVPPanel_mobai_wind_3")); break;
-        default: scenekit::toast(reply::text("panel_vippay_code", {static_cast<long long>(pkg.result())})); break;
+        case 25: reply::toast("panel_GuildBattlePVPPanel_mobai_wind_1"); break;
+        case 26: reply::toast("panel_GuildBattlePVPPanel_mobai_wind_2"); break;
+        case 27: reply::toast("panel_GuildBattlePVPPanel_mobai_wind_3"); break;
+        default: reply::toast("panel_vippay_code", {static_cast<long long>(pkg.result())}); break;
     }
 }
 
