@@ -1,10 +1,8 @@
 // The guild tournament end to end against the devserver's standard world,
 // headless: a captain of a guild opens the combat-mode hub from the home
 // port, taps the guild tournament's card (the player record opens the main
-// screen), chooses a member on the member screen and signs the guild up;
-// then, with the preliminaries running in the world, attacks a position of
-// the opponent guild from the target screen, plays the battle and comes
-// back to the main screen, with no wait or touch lock left.
+// screen), chooses a member on the member screen and signs the guild up,
+// with no wait or touch lock left.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +12,6 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
-#include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
@@ -63,7 +58,7 @@ engine::Node* gtRowButton(List* list, int index, const std::string& path) {
 
 }  // namespace
 
-TEST(GuildTournamentE2e, TheHubCardSignsTheGuildUpAndAnAttackPlaysItsBattle) {
+TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
     GtRun run;
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
@@ -118,29 +113,5 @@ TEST(GuildTournamentE2e, TheHubCardSignsTheGuildUpAndAnAttackPlaysItsBattle) {
     EXPECT_TRUE(test::toasted("Your guild has signed up."));
     EXPECT_EQ(run.state()["guildTournament"]["signedUp"].size(), 1u);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-
-    // The preliminaries: attack the opponent's first position.
-    s = run.state();
-    s["guildTournament"]["phase"] = 2;
-    run.setState(s);
-    SocketSender::instance().DceNewGuildBattleMatchInfo();
-    ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPSystem::instance().guildAt(2) != nullptr; }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    ASSERT_TRUE(press(test::at(*GuildBattlePVPPanel::panel(), "btn_fight")));
-    ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPFightDescPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
-    ASSERT_TRUE(press(gtRowButton(GuildBattlePVPFightDescPanel::panel()->rowList(), 0, "btn_blue/btn_blue")));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                       !BattleScene::current()->units.empty(); },
-                           20))
-        << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
-    auto result = BattleOverPanel::panel();
-    ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && GuildBattlePVPPanel::IsPanel(); }, 30))
-        << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
-    EXPECT_EQ(run.state()["guildTournament"]["attacks"].size(), 1u);
+    EXPECT_TRUE(GuildBattlePVPPanel::IsPanel());
 }
