@@ -46,6 +46,7 @@ nlohmann::json standardWorld() {
     world::addCrossServerWorld(world);
     world::addChampionshipWorld(world);
     world::addRushHourWorld(world);
+    world::addGuildTournamentWorld(world);
     world::addPlunderWorld(world);
     world::addCampWarWorld(world);
     world::addOceanWarWorld(world);
@@ -82,6 +83,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addCrossServerRules(*r);
         addChampionshipRules(*r);
         addRushHourRules(*r);
+        addGuildTournamentRules(*r);
         addPlunderRules(*r);
         addCampWarRules(*r);
         addOceanWarRules(*r);

@@ -37,6 +37,7 @@ void addArenaWorld(nlohmann::json& world);
 void addCrossServerWorld(nlohmann::json& world);
 void addChampionshipWorld(nlohmann::json& world);
 void addRushHourWorld(nlohmann::json& world);
+void addGuildTournamentWorld(nlohmann::json& world);
 void addCampWarWorld(nlohmann::json& world);
 void addOceanWarWorld(nlohmann::json& world);
 void addGuildWarWorld(nlohmann::json& world);  // from addOceanWarWorld
@@ -78,6 +79,7 @@ void addArenaRules(Rules& rules);
 void addCrossServerRules(Rules& rules);
 void addChampionshipRules(Rules& rules);
 void addRushHourRules(Rules& rules);
+void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);
 void addGuildWarRules(Rules& rules);  // from addOceanWarRules

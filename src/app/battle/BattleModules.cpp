@@ -43,6 +43,9 @@ void bindBattlePorts(ports::Battle& b) {
     s.WorldBattleRepalybattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
         if (auto* m = BattleSystem::find()) m->WorldBattleRepalybattleInit(atk, def);
     });
+    s.NewGuildBattleRepalyInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
+        if (auto* m = BattleSystem::find()) m->NewGuildBattleRepalyInit(atk, def, stars);
+    });
     s.initGuildTransportBattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars, int gold) {
         if (auto* m = BattleSystem::find()) m->initGuildTransportBattleInit(atk, def, stars, gold);
     });

@@ -62,7 +62,7 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"guildPort", replies::registerGuildPort},
         //
-        {"guildTournament", nullptr},
+        {"guildTournament", replies::registerGuildTournament},
         //
         {"rushHour", replies::registerRushHour},
         //

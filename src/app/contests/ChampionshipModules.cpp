@@ -69,6 +69,7 @@ void addChampionshipModules(ModuleSet& set) {
     set.add<DianFengTiaoZhanSystem>();
     bindChampionshipPorts();
     bindPeakPorts();
+    addGuildTournamentModules(set);
 }
 
 }  // namespace kh

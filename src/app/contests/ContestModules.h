@@ -12,5 +12,6 @@ void addCrossServerModules(ModuleSet& set);  // the cross-server activity list, 
 void addChampionshipModules(ModuleSet& set);  // the championship and the peak challenge
 void addPlunderModules(ModuleSet& set);  // plunder (from addCrossServerModules)
 void addRushHourModules(ModuleSet& set);  // the rush-hour ladder (from addCrossServerModules)
+void addGuildTournamentModules(ModuleSet& set);  // the guild tournament (from addChampionshipModules)
 
 }  // namespace kh

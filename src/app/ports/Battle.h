@@ -96,6 +96,9 @@ public:
         // A rush-hour ladder fight: the attacker on the left and whether it won.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, bool attackWin)> RushHourbattleInit{
             "BattleSystem.RushHourbattleInit"};
+        // The replay of a guild tournament battle, with the stars it won.
+        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)> NewGuildBattleRepalyInit{
+            "BattleSystem.NewGuildBattleRepalyInit"};
         // The campaign's fights and sweeps.
         Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
         Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};

@@ -188,6 +188,9 @@ public:
         Port<long long()> StartFight{"GuildBattlePVPSystem.StartFight"};
         Port<bool()> getShowActiviPanel{"GuildBattlePVPSystem.getShowActiviPanel"};
         Port<void(long long)> setShowActiviPanel{"GuildBattlePVPSystem.setShowActiviPanel"};
+        Port<void()> openFromHub{"GuildBattlePVPSystem.openFromHub"};
+        Port<std::pair<bool, std::string>()> getGlobalGuildBattleCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleCanUse"};
+        Port<bool()> getGlobalGuildBattleMoBaiCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleMoBaiCanUse"};
     } GuildBattlePVPSystem;
     struct {
         Port<void()> close{"GuildBattlePVPZhanKuangPanel.close"};

@@ -164,6 +164,11 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
     out.push_back(HubCard{"dianfengtiaozhan", "panel_dftz_title", "dianfengtiaozhan_ac_icon",
                           &ports::pve().ActiveGamePanel.fun_DianFengTiaoZhanBattle, 11, dftzGate.first, !dftzGate.first, 0,
                           dftzGate.second});
+    // The guild tournament's card: grey with the gate's text, which a tap shows.
+    const auto gtGate = ports::contests().GuildBattlePVPSystem.getGlobalGuildBattleCanUse();
+    out.push_back(HubCard{"guildtournament", "panel_GuildBattlePVPPanel_main_title", "arean_games_globalGuildBattle",
+                          &ports::contests().GuildBattlePVPSystem.openFromHub, 20, gtGate.first, !gtGate.first, 0,
+                          gtGate.second, gtGate.second});
     sortCards(out);
     return out;
 }

@@ -1,0 +1,351 @@
+// The world of the guild tournament: the season's phase (state, so a test
+// can set it: 1 sign-up, 2 to 5 the fighting phases, 6 worship), the
+// player's guild (the guild world's joined guild) against one opponent guild
+// of five positions (three captains and two guild guards), the members the
+// guild signed up, the attacks made (two a day, one more for 300 gems; each
+// wins the position's three stars and is answered by a recorded battle),
+// one support bet, worship of the champion and the past champions. Kept
+// under state["guildTournament"]. No balance rules.
+//
+// Result codes: sign-up outside its phase 22, without a guild 11, done 4;
+// an attack outside the fighting phases 20, with no attacks left 16, on a
+// position whose stars changed since it was shown 17; buying an attack
+// twice 28, without 300 gems 21; a second support 9, a support 7; worship
+// outside its phase 27, twice 25, done 0.
+
+#include <string>
+
+#include "RecordedBattle.h"
+#include "StateKit.h"
+#include "WorldParts.h"
+#include "battle.pb.h"
+#include "mapwar.pb.h"
+
+#include <google/protobuf/text_format.h>
+
+namespace kh::devserver::world {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kTournamentBattle = 17;
+constexpr int kDailyAttacks = 2;
+constexpr long long kAttackPrice = 300;
+constexpr const char* kOpponentGuild = "7102";
+constexpr const char* kChampionGuild = "7103";
+
+json& gtState(Exchange& ex) { return ex.state()["guildTournament"]; }
+int gtPhase(Exchange& ex) { return static_cast<int>(jsonInt(gtState(ex).value("phase", json(1)))); }
+std::string gtOwnGuild(Exchange& ex) { return ex.state()["guild"].value("joined", ""); }
+
+// The opponent's positions: (uid, name, power, npc index); a short uid is a guild guard.
+struct GtPosition {
+    const char* uid;
+    const char* name;
+    int power;
+    int npcidx;
+};
+constexpr GtPosition kOpponent[] = {
+    {"4000710201", "Saltmarsh", 21000, 0}, {"4000710202", "Gullwing", 18500, 0}, {"4000710203", "Brine", 16000, 0},
+    {"1", "", 12000, 1001}, {"2", "", 11000, 1002},
+};
+
+std::string gtPositionKey(const std::string& uid, int npcidx) { return uid.size() < 10 ? "npc" + std::to_string(npcidx) : uid; }
+
+int gtStarsOn(Exchange& ex, const std::string& key) { return static_cast<int>(jsonInt(gtState(ex)["stars"].value(key, json(0)))); }
+
+int gtAttacksMade(Exchange& ex) {
+    const auto& a = gtState(ex)["attacks"];
+    return a.is_array() ? static_cast<int>(a.size()) : 0;
+}
+
+int gtBought(Exchange& ex) { return gtState(ex).value("bought", false) ? 1 : 0; }
+
+msg::NewGuildBattleGuildJoiner gtOpponent(Exchange& ex) {
+    msg::NewGuildBattleGuildJoiner g;
+    g.set_guildid(kOpponentGuild);
+    g.set_name("Coral Reef");
+    g.set_level(3);
+    g.set_number(5);
+    g.set_power(78500);
+    g.set_region(2);
+    int stars = 0;
+    for (const auto& p : kOpponent) {
+        auto* m = g.add_playerlist();
+        m->set_uid(p.uid);
+        m->set_name(p.name);
+        m->set_power(p.power);
+        m->set_level(30);
+        m->set_npcidx(p.npcidx);
+        const int s = gtStarsOn(ex, gtPositionKey(p.uid, p.npcidx));
+        m->mutable_defendinfo()->set_star(s);
+        stars += s;
+    }
+    g.set_star(stars);
+    return g;
+}
+
+// The player's guild with its signed-up members as its positions.
+msg::NewGuildBattleGuildJoiner gtOwn(Exchange& ex) {
+    msg::NewGuildBattleGuildJoiner g;
+    const std::string id = gtOwnGuild(ex);
+    g.set_guildid(id);
+    for (const auto& entry : ex.state()["guild"]["directory"])
+        if (entry.value("id", "") == id) {
+            g.set_name(entry.value("name", ""));
+            g.set_level(static_cast<int>(jsonInt(entry.value("level", json(1)))));
+        }
+    int stars = 0;
+    for (const auto& a : gtState(ex)["attacks"]) stars += static_cast<int>(jsonInt(a.value("star", json(0))));
+    g.set_star(stars);
+    for (const auto& uid : gtState(ex)["signedUp"]) {
+        auto* m = g.add_playerlist();
+        m->set_uid(uid.get<std::string>());
+        if (uid.get<std::string>() == ex.uid()) {
+            m->set_buytimes(gtBought(ex));
+            for (const auto& a : gtState(ex)["attacks"]) m->add_attackinfo()->set_star(static_cast<int>(jsonInt(a.value("star", json(0)))));
+        }
+    }
+    g.set_number(g.playerlist_size());
+    return g;
+}
+
+msg::NewGuildBattleGuildBattleInfo gtBattleRecord(Exchange& ex, const json& a, int idx) {
+    msg::NewGuildBattleGuildBattleInfo b;
+    b.set_atkguild(std::stoll("0" + gtOwnGuild(ex)));
+    b.set_atkname(ex.state()["player"].value("name", "Commander"));
+    b.set_defguild(std::stoll(kOpponentGuild));
+    b.set_defname(a.value("name", ""));
+    b.set_star(static_cast<int>(jsonInt(a.value("star", json(0)))));
+    b.set_addstar(b.star());
+    b.set_idx(idx);
+    b.set_win(1);
+    b.set_npcidx(static_cast<int>(jsonInt(a.value("npcidx", json(0)))));
+    b.mutable_attacker()->set_uid(ex.uid());
+    b.mutable_attacker()->set_name(b.atkname());
+    b.mutable_defender()->set_uid(a.value("uid", ""));
+    return b;
+}
+
+void gtSignup(const msg::DceNewGuildBattleSignup& q, Exchange& ex) {
+    msg::DseNewGuildBattleSignup r;
+    if (gtOwnGuild(ex).empty()) r.set_result(11);
+    else if (gtPhase(ex) != 1) r.set_result(22);
+    else {
+        auto& list = gtState(ex)["signedUp"];
+        list = json::array();
+        if (q.signup())
+            for (const auto& m : q.members()) list.push_back(m);
+        r.set_result(4);
+    }
+    ex.reply(r);
+}
+
+void gtAttack(const msg::DceNewGuildBattleAttack& q, Exchange& ex) {
+    msg::DseNewGuildBattleAttack refused;
+    const int phase = gtPhase(ex);
+    const std::string key = gtPositionKey(q.targetplayer(), q.targetnpc());
+    if (phase < 2 || phase > 5) refused.set_error(20);
+    else if (gtAttacksMade(ex) >= kDailyAttacks + gtBought(ex)) refused.set_error(16);
+    else if (gtStarsOn(ex, key) != q.showstar()) refused.set_error(17);
+    if (refused.has_error()) {
+        ex.reply(refused);
+        return;
+    }
+    std::string name;
+    for (const auto& p : kOpponent)
+        if (gtPositionKey(p.uid, p.npcidx) == key) name = p.name;
+    const int won = 3 - gtStarsOn(ex, key);
+    gtState(ex)["stars"][key] = 3;
+    gtState(ex)["attacks"].push_back({{"uid", q.targetplayer()}, {"npcidx", q.targetnpc()}, {"name", name}, {"star", won}});
+    // The server fights the battle; the client plays it.
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    start.set_type(kTournamentBattle);
+    start.set_result(0);
+    start.mutable_atktac()->set_uid(ex.uid());
+    start.set_targetid(q.targetplayer());
+    ex.reply(start);
+    ex.reply("DseBattleInfo", kRecordedBattleInfo);
+    msg::DseNewGuildBattleGuildInfo push;
+    *push.mutable_guildinfo() = gtOpponent(ex);
+    ex.reply(push);
+}
+
+void gtMatch(Exchange& ex) {
+    msg::DseNewGuildBattleMatchInfo r;
+    if (!gtOwnGuild(ex).empty()) {
+        *r.add_guildlist() = gtOwn(ex);
+        *r.add_guildlist() = gtOpponent(ex);
+        // One bracket pairing a round, the player's guild against the opponent.
+        using Add = msg::NewGuildBattleMatchInfo* (msg::DseNewGuildBattleMatchInfo::*)();
+        for (Add add : {&msg::DseNewGuildBattleMatchInfo::add_guild32, &msg::DseNewGuildBattleMatchInfo::add_guild16,
+                          &msg::DseNewGuildBattleMatchInfo::add_guild8, &msg::DseNewGuildBattleMatchInfo::add_guild4,
+                          &msg::DseNewGuildBattleMatchInfo::add_guild2}) {
+            auto* p = (r.*add)();
+            p->set_guild1(std::stoll(gtOwnGuild(ex)));
+            p->set_guild2(std::stoll(kOpponentGuild));
+        }
+    }
+    ex.reply(r);
+}
+
+void gtPlayerInfo(Exchange& ex) {
+    msg::DseNewGuildBattlePlayerInfo r;
+    r.set_uid(ex.uid());
+    r.set_times(gtAttacksMade(ex));
+    r.set_buytimes(gtBought(ex));
+    bool signedUp = false;
+    for (const auto& m : gtState(ex)["signedUp"]) {
+        r.add_members(m.get<std::string>());
+        signedUp = signedUp || m.get<std::string>() == ex.uid();
+    }
+    r.set_signup(signedUp);
+    r.set_guildsignup(r.members_size() > 0);
+    r.set_promoteall(false);
+    ex.reply(r);
+}
+
+void gtTips(Exchange& ex) {
+    msg::DseNewGuildBattleTips r;
+    const int phase = gtPhase(ex);
+    const bool fighting = phase >= 2 && phase <= 5;
+    const bool member = !gtOwnGuild(ex).empty();
+    r.set_attacktimes(fighting && member ? kDailyAttacks + gtBought(ex) - gtAttacksMade(ex) : 0);
+    r.set_supported(gtState(ex).value("supported", "").empty() && (phase == 3 || phase == 5));
+    r.set_worshiped(gtState(ex).value("worshiped", false));
+    ex.reply(r);
+}
+
+}  // namespace
+
+void addGuildTournamentWorld(json& world) {
+    world["state"]["guildTournament"] = {{"phase", 1},           {"signedUp", json::array()}, {"attacks", json::array()},
+                                         {"stars", json::object()}, {"bought", false},         {"supported", ""},
+                                         {"worshiped", false}};
+}
+
+void addGuildTournamentRules(Rules& rules) {
+    rules.on<msg::DceNewGuildBattleSignup>(gtSignup);
+    rules.on<msg::DceNewGuildBattleAttack>(gtAttack);
+    rules.on<msg::DceNewGuildBattleMatchInfo>([](const msg::DceNewGuildBattleMatchInfo&, Exchange& ex) { gtMatch(ex); });
+    rules.on<msg::DceNewGuildBattlePlayerInfo>([](const msg::DceNewGuildBattlePlayerInfo&, Exchange& ex) { gtPlayerInfo(ex); });
+    rules.on<msg::DceNewGuildBattleTips>([](const msg::DceNewGuildBattleTips&, Exchange& ex) { gtTips(ex); });
+    rules.on<msg::DceNewGuildBattleBattleResult>([](const msg::DceNewGuildBattleBattleResult&, Exchange& ex) {
+        msg::DseNewGuildBattleBattleResult r;
+        int stars = 0;
+        for (const auto& a : gtState(ex)["attacks"]) stars += static_cast<int>(jsonInt(a.value("star", json(0))));
+        r.set_star(stars);
+        r.set_point(stars * 10);
+        r.set_rank(stars > 0 ? 1 : 2);
+        r.set_victory(stars > 0 ? 1 : 0);
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleGuildRankInfo>([](const msg::DceNewGuildBattleGuildRankInfo&, Exchange& ex) {
+        msg::DseNewGuildBattleGuildRankInfo r;
+        if (!gtOwnGuild(ex).empty()) *r.add_guildlist() = gtOwn(ex);
+        *r.add_guildlist() = gtOpponent(ex);
+        *r.add_guildlistall() = gtOpponent(ex);
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattlePlayerRankInfo>([](const msg::DceNewGuildBattlePlayerRankInfo&, Exchange& ex) {
+        msg::DseNewGuildBattlePlayerRankInfo r;
+        for (const auto& p : kOpponent)
+            if (std::string(p.uid).size() >= 10) {
+                auto* m = r.add_playerlist();
+                m->set_uid(p.uid);
+                m->set_name(p.name);
+                m->set_power(p.power);
+            }
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleRecommend>([](const msg::DceNewGuildBattleRecommend&, Exchange& ex) {
+        msg::DseNewGuildBattleRecommend r;
+        const auto opponent = gtOpponent(ex);
+        for (const auto& m : opponent.playerlist())
+            if (m.defendinfo().star() < 3) {
+                *r.add_recommendlist() = m;
+                break;
+            }
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleBattleList>([](const msg::DceNewGuildBattleBattleList&, Exchange& ex) {
+        msg::DseNewGuildBattleBattleList r;
+        int i = 0;
+        for (const auto& a : gtState(ex)["attacks"]) *r.add_attacklist() = gtBattleRecord(ex, a, ++i);
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleBattleInfo>([](const msg::DceNewGuildBattleBattleInfo& q, Exchange& ex) {
+        msg::DseNewGuildBattleBattleInfo r;
+        const auto& attacks = gtState(ex)["attacks"];
+        // A battle that is not recorded comes back without an attacker.
+        if (q.attack() && q.index() >= 1 && q.index() <= static_cast<int>(attacks.size()))
+            *r.mutable_battleinfo() = gtBattleRecord(ex, attacks[static_cast<std::size_t>(q.index() - 1)], q.index());
+        else
+            r.mutable_battleinfo()->mutable_attacker()->set_uid("");
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleBuyAttack>([](const msg::DceNewGuildBattleBuyAttack&, Exchange& ex) {
+        msg::DseNewGuildBattleBuyAttack r;
+        if (gtBought(ex)) r.set_result(28);
+        else if (playerFigure(ex.state(), "cash") < kAttackPrice) r.set_result(21);
+        else {
+            addToPlayer(ex.state(), "cash", -kAttackPrice);
+            gtState(ex)["bought"] = true;
+            r.set_result(0);
+            pushPlayer(ex);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleSupport>([](const msg::DceNewGuildBattleSupport& q, Exchange& ex) {
+        msg::DseNewGuildBattleSupport r;
+        if (!gtState(ex).value("supported", "").empty()) r.set_result(9);
+        else {
+            gtState(ex)["supported"] = q.guildid();
+            r.set_result(7);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleSupportInfo>([](const msg::DceNewGuildBattleSupportInfo&, Exchange& ex) {
+        msg::DseNewGuildBattleSupportInfo r;
+        const std::string g = gtState(ex).value("supported", "");
+        r.set_guild(g.empty() ? "0" : g);
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleWorship>([](const msg::DceNewGuildBattleWorship&, Exchange& ex) {
+        msg::DseNewGuildBattleWorship r;
+        if (gtPhase(ex) != 6) r.set_result(27);
+        else if (gtState(ex).value("worshiped", false)) r.set_result(25);
+        else {
+            gtState(ex)["worshiped"] = true;
+            r.set_result(0);
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleWorshipInfo>([](const msg::DceNewGuildBattleWorshipInfo&, Exchange& ex) {
+        msg::DseNewGuildBattleWorshipInfo r;
+        r.set_worship(gtState(ex).value("worshiped", false));
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleChampionList>([](const msg::DceNewGuildBattleChampionList&, Exchange& ex) {
+        msg::DseNewGuildBattleChampionList r;
+        auto* c = r.add_championlist();
+        c->set_guildid(kChampionGuild);
+        c->set_name("Golden Fleet");
+        c->set_commander("Admiral Rook");
+        c->set_region(1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceNewGuildBattleChampionMember>([](const msg::DceNewGuildBattleChampionMember& q, Exchange& ex) {
+        msg::DseNewGuildBattleChampionMember r;
+        r.set_season(q.season());
+        auto* m = r.add_memberlist();
+        m->set_uid("4000710301");
+        m->set_name("Admiral Rook");
+        m->set_guildname("Golden Fleet");
+        ex.reply(r);
+    });
+}
+
+}  // namespace kh::devserver::world

@@ -1,0 +1,17 @@
+-- guild_battle_pvp_target_item: one position of the opponent guild: its number, the holder (a member or the guild guard), power, the stars won on it and the attack button.
+-- List row, 748 x 76. Atlas: ui_common.
+-- names: background txt_pos txt_name txt_power txt_star btn_blue btn_blue/btn_blue btn_blue/txt_name
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0, width = 748, height = 76 },
+    { name = "txt_pos", type = "label", text = "", size = 20, align = "center", color = 0xE6B422FF, x = -370, y = -20, width = 60, height = 40 },
+    { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -300, y = -20, width = 200, height = 40 },
+    { name = "txt_power", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -90, y = -20, width = 160, height = 40 },
+    { name = "txt_star", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = 70, y = -20, width = 120, height = 40 },
+    { name = "btn_blue", type = "node", x = 290, y = 0, children = {
+      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+    } },
+  },
+}
+return layout

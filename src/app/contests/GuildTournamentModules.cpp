@@ -1,0 +1,119 @@
+#include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/contests/ContestModules.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/screens/GuildTournamentScreens.h"
+#include "app/game/core/Alerts.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/library/NewGuildBattleTables.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/ports/Battle.h"
+#include "app/ports/Contests.h"
+
+namespace kh {
+
+namespace {
+
+// The seasons in id order, from 1 up to the first missing id.
+std::vector<gbpvp::Season> gtSeasons() {
+    std::vector<gbpvp::Season> out;
+    for (int id = 1;; ++id) {
+        auto row = NewGuildBattleDataLib::getItemById(id);
+        if (!row) break;
+        out.push_back(gbpvp::season(*row));
+    }
+    return out;
+}
+
+void gtBindHooks(GuildBattlePVPSystem& s) {
+    auto& h = s.hooks;
+    h.now = [] { return serverNow(); };
+    h.seasons = gtSeasons;
+    h.level = [] { return scenekit::playerLevel(); };
+    h.guildId = [] { return GuildOptData::exists() ? GuildOptData::instance().getGuildId() : std::optional<std::string>{}; };
+    h.guildPos = [] { return GuildOptData::exists() ? GuildOptData::instance().getGuildPos() : 2; };
+    h.guildMembers = [] {
+        return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{};
+    };
+    h.memberLevelLimit = [] {
+        auto row = NewGuildBattleBaseDataLib::getItemById(1);
+        return row ? row->memberLevelLimit : 0;
+    };
+    h.uid = [] { return IODefines::exists() ? IODefines::instance().uid : std::string{}; };
+    h.gold = [] { return PlayerOptData::exists() ? PlayerOptData::instance().getGold() : 0.0; };
+    h.touches = [](bool on) {
+        if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on);
+    };
+    h.confirm = [](const std::string& text, std::function<void()> ok) {
+        if (Alerts::exists()) Alerts::instance().alertNormal(text, std::move(ok));
+    };
+    h.openMain = [] { GuildBattlePVPPanel::open(); };
+    h.mainOpen = [] { return GuildBattlePVPPanel::IsPanel(); };
+    h.initMain = [] { GuildBattlePVPPanel::Init(); };
+    h.getInFight = [] {
+        if (auto* s = GuildBattlePVPSystem::find()) {
+            s->FightPanelType_INDEX = 2;
+            s->SetEnemyGuildBattlePVPSystemFightPanelType();
+        }
+        GuildBattlePVPFightDescPanel::open();
+    };
+    h.setChooseCount = [](int n) { GuildBattlePVPMemberPanel::setChooseCount(n); };
+    h.closeMember = [] { GuildBattlePVPMemberPanel::close(); };
+    h.openMember = [] { GuildBattlePVPMemberPanel::open(); };
+    h.redrawTargets = [] { GuildBattlePVPFightDescPanel::RefreshPanel(); };
+    h.openReport = [] { GuildBattlePVPZhanKuangPanel::open(); };
+    h.replay = [](const msg::NewGuildBattleGuildBattleInfo& b) {
+        ports::battle().BattleSystem.NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
+    };
+    h.play = [](const msg::NewGuildBattleGuildBattleInfo& b) { ports::battle().BattleSystem.battlePlay(b.info()); };
+}
+
+// The hub card, the main tick and the battle flow reach the tournament
+// through these; looked up when called, so a call during a teardown does nothing.
+void gtBindPorts() {
+    auto& c = ports::contests();
+    auto& g = c.GuildBattlePVPSystem;
+    g.ChangePVPPanel.bind([] {
+        if (auto* s = GuildBattlePVPSystem::find()) s->ChangePVPPanel();
+    });
+    g.PanelRecallType.bind([] { return GuildBattlePVPSystem::find() ? static_cast<long long>(GuildBattlePVPSystem::find()->PanelRecallType) : 0LL; });
+    g.StartFight.bind([] { return GuildBattlePVPSystem::find() ? GuildBattlePVPSystem::find()->StartFight() : 0LL; });
+    g.getShowActiviPanel.bind([] { return !GuildBattlePVPSystem::find() || GuildBattlePVPSystem::find()->getShowActiviPanel(); });
+    g.setShowActiviPanel.bind([](long long flag) {
+        if (auto* s = GuildBattlePVPSystem::find()) s->setShowActiviPanel(flag != 0);
+    });
+    g.getGlobalGuildBattleCanUse.bind([] {
+        auto* s = GuildBattlePVPSystem::find();
+        return s ? s->getGlobalGuildBattleCanUse() : std::pair<bool, std::string>{false, ""};
+    });
+    g.getGlobalGuildBattleMoBaiCanUse.bind([] { return GuildBattlePVPSystem::find() && GuildBattlePVPSystem::find()->getGlobalGuildBattleMoBaiCanUse(); });
+    // The hub's card: the gate's refusal is the card's own; a tap opens the tournament.
+    g.openFromHub.bind([] {
+        auto* s = GuildBattlePVPSystem::find();
+        if (!s) return;
+        const auto [open, text] = s->getGlobalGuildBattleCanUse();
+        if (!open) {
+            scenekit::toast(text);
+            return;
+        }
+        s->openMainPanel();
+    });
+    c.GuildBattlePVPPanel.new_.bind([] { GuildBattlePVPPanel::open(); });
+    c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
+    c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
+    c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
+    c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });
+}
+
+}  // namespace
+
+// The guild tournament: its controller, its screens and the ports it owns.
+void addGuildTournamentModules(ModuleSet& set) {
+    auto& s = set.add<GuildBattlePVPSystem>();
+    gtBindHooks(s);
+    gtBindPorts();
+}
+
+}  // namespace kh

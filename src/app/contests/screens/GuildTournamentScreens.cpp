@@ -1,0 +1,224 @@
+#include "app/contests/screens/GuildTournamentScreens.h"
+
+#include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/kit/LayoutRowList.h"
+
+namespace kh {
+
+namespace {
+
+GuildBattlePVPSystem* gts() { return GuildBattlePVPSystem::find(); }
+
+void gtLabel(BasePanel& p, const std::string& name, const std::string& text) { screen::label(p.layout.get(), name, text); }
+
+void gtShow(BasePanel& p, const std::string& name, bool shown) {
+    if (auto n = p.layout->findPath(name)) n->setVisible(shown);
+}
+
+std::string gtNum(long long n) { return std::to_string(n); }
+
+// A guild's line: name, stars and attacks made out of 40.
+std::string gtGuildLine(const msg::NewGuildBattleGuildJoiner* g) {
+    if (!g) return reply::text("panel_GuildBattlePVPPanel_no_enemy");
+    int attacks = 0;
+    for (const auto& m : g->playerlist()) attacks += m.attackinfo_size();
+    return g->name() + "\n" + reply::text("panel_GuildBattlePVPPanel_star_line", {static_cast<long long>(g->star())}) + "  " +
+           gtNum(attacks) + "/40";
+}
+
+int gChosen = 0;
+
+}  // namespace
+
+// --- the main screen --------------------------------------------------------
+
+void GuildBattlePVPPanel::wire() {
+    screen::onTap(layout.get(), "btn_signup", [] {
+        if (auto* s = gts()) s->openMemberPanel(1);
+    });
+    screen::onTap(layout.get(), "btn_fight", [] {
+        if (auto* s = gts()) {
+            s->FightPanelType_INDEX = 2;
+            s->SetEnemyGuildBattlePVPSystemFightPanelType();
+            GuildBattlePVPFightDescPanel::open();
+        }
+    });
+    screen::onTap(layout.get(), "btn_report", [] {
+        scenekit::loadingFrame(1);
+        scenekit::send("DceNewGuildBattleBattleList", [](SocketSender& s) { s.DceNewGuildBattleBattleList(); });
+    });
+}
+
+void GuildBattlePVPPanel::draw() {
+    auto* s = gts();
+    if (!s) return;
+    gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_main_title"));
+    countdown();
+    const int phase = s->GetGuildBattlePVPStep();
+    const bool fighting = phase >= GuildBattlePVPSystem::yuxuan && phase <= GuildBattlePVPSystem::Alljinji;
+    gtLabel(*this, "txt_self", gtGuildLine(s->guildAt(s->GetSelfGuildINDEX())));
+    gtLabel(*this, "txt_enemy", fighting ? gtGuildLine(s->guildAt(s->GetEnemyGuildINDEX())) : std::string{});
+    std::string result;
+    if (s->YXSBattleResult.has())
+        result = reply::text("panel_GuildBattlePVPPanel_result_line",
+                             {static_cast<long long>(s->YXSBattleResult->point()), static_cast<long long>(s->YXSBattleResult->rank())});
+    gtLabel(*this, "txt_result", result);
+    gtLabel(*this, "txt_attacks", reply::text("panel_GuildBattlePVPPanel_attacks_left", {static_cast<long long>(s->attacktimes)}));
+    const int signedUp = s->PlayerInfo.has() ? s->PlayerInfo->members_size() : 0;
+    gtLabel(*this, "txt_members", reply::text("panel_GuildBattlePVPPanel_signed_members", {static_cast<long long>(signedUp)}));
+    gtLabel(*this, "btn_signup_name", reply::text("panel_GuildBattlePVPPanel_btn_signup"));
+    gtLabel(*this, "btn_fight_name", reply::text("panel_GuildBattlePVPPanel_btn_fight"));
+    gtLabel(*this, "btn_report_name", reply::text("panel_GuildBattlePVPPanel_btn_report"));
+    gtShow(*this, "red_point", s->getGlobalGuildBattleMoBaiCanUse());
+}
+
+void GuildBattlePVPPanel::countdown() {
+    auto* s = gts();
+    if (!s) return;
+    gtLabel(*this, "txt_phase", s->phaseText());
+    gtLabel(*this, "txt_time", s->GetTimeFormat());
+}
+
+// --- the member choice ------------------------------------------------------
+
+void GuildBattlePVPMemberPanel::setChooseCount(int count) {
+    gChosen = count;
+    ifOpen([count](GuildBattlePVPMemberPanel& p) {
+        gtLabel(p, "txt_count", reply::text("panel_GuildBattlePVPPanel_choose_count", {static_cast<long long>(count)}));
+    });
+}
+
+void GuildBattlePVPMemberPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "guild_battle_pvp_member_item", 748, 76,
+        [] { return gts() ? static_cast<int>(gts()->memberEntries().size()) : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = gts();
+            if (!s || i < 1 || i > static_cast<int>(s->memberEntries().size())) return;
+            const auto& m = s->memberEntries()[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "txt_name", m.data.name());
+            screen::label(&row, "txt_level", reply::text("panel_GuildBattlePVPPanel_member_level", {static_cast<long long>(m.data.level())}));
+            screen::label(&row, "txt_power", gtNum(m.data.power()));
+            if (auto mark = row.findPath("img_choose")) mark->setVisible(m.isChoose);
+            screen::label(&row, "btn_blue/txt_name",
+                          reply::text(m.isChoose ? "panel_GuildBattlePVPPanel_btn_unchoose" : "panel_GuildBattlePVPPanel_btn_choose"));
+            contestRowTap(row, "btn_blue/btn_blue", [i] {
+                auto* s = gts();
+                if (!s || i > static_cast<int>(s->memberEntries().size())) return;
+                auto& e = s->memberEntries()[static_cast<std::size_t>(i - 1)];
+                e.isChoose = !e.isChoose;
+                int chosen = 0;
+                for (const auto& x : s->memberEntries()) chosen += x.isChoose ? 1 : 0;
+                setChooseCount(chosen);
+                RefreshPanel();
+            });
+        });
+    screen::onTap(layout.get(), "btn_confirm", [] {
+        if (auto* s = gts()) s->signUp(true);
+    });
+}
+
+void GuildBattlePVPMemberPanel::draw() {
+    auto* s = gts();
+    if (!s) return;
+    s->getGuildMemberData();
+    gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_member_title"));
+    gtLabel(*this, "txt_count", reply::text("panel_GuildBattlePVPPanel_choose_count", {static_cast<long long>(gChosen)}));
+    gtLabel(*this, "btn_confirm_name", reply::text("panel_GuildBattlePVPPanel_btn_signup"));
+    if (list_) list_->reset();
+}
+
+// --- the opponent's positions -----------------------------------------------
+
+void GuildBattlePVPFightDescPanel::wire() {
+    auto shown = [] { return gts() ? gts()->guildAt(gts()->FightPanelType) : nullptr; };
+    list_ = layoutRowList(
+        layout.get(), "list", "guild_battle_pvp_target_item", 748, 76,
+        [shown] {
+            const auto* g = shown();
+            return g ? g->playerlist_size() : 0;
+        },
+        [shown](LayoutNode& row, int i) {
+            const auto* g = shown();
+            if (!g || i < 1 || i > g->playerlist_size()) return;
+            const auto& m = g->playerlist(i - 1);
+            const bool npc = m.uid().size() < 10;
+            screen::label(&row, "txt_pos", gtNum(i));
+            screen::label(&row, "txt_name", npc ? reply::text("panel_GuildBattlePVPPanel_yxs_comment_21") : m.name());
+            screen::label(&row, "txt_power", gtNum(m.power()));
+            screen::label(&row, "txt_star", reply::text("panel_GuildBattlePVPPanel_star_line", {static_cast<long long>(m.defendinfo().star())}));
+            screen::label(&row, "btn_blue/txt_name", reply::text("panel_GuildBattlePVPPanel_btn_fight"));
+            const std::string uid = m.uid();
+            const long long npcidx = m.npcidx(), star = m.defendinfo().star();
+            contestRowTap(row, "btn_blue/btn_blue", [uid, npcidx, star] {
+                auto* s = gts();
+                if (!s) return;
+                s->StarChangeUid = uid;
+                s->StarChangeNpcUid = npcidx;
+                s->YXSBattleStar(uid, npcidx, star);
+            });
+        });
+}
+
+void GuildBattlePVPFightDescPanel::draw() {
+    auto* s = gts();
+    if (!s) return;
+    gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_targets_title"));
+    const auto* g = s->guildAt(s->FightPanelType);
+    gtLabel(*this, "txt_guild", g ? g->name() : reply::text("panel_GuildBattlePVPPanel_no_enemy"));
+    if (list_) list_->reset();
+}
+
+// --- the battle record -----------------------------------------------------
+
+namespace {
+// Record i (1-based) of the attacks then the defences, with whether it is an attack and its index in its list.
+const msg::NewGuildBattleGuildBattleInfo* gtRecord(int i, bool& attack, int& index) {
+    auto* s = gts();
+    if (!s || !s->BattleInfo.has()) return nullptr;
+    const auto& b = *s->BattleInfo;
+    attack = i <= b.attacklist_size();
+    index = attack ? i : i - b.attacklist_size();
+    if (attack) return &b.attacklist(index - 1);
+    return index >= 1 && index <= b.defendlist_size() ? &b.defendlist(index - 1) : nullptr;
+}
+int gtRecordCount() {
+    auto* s = gts();
+    return s && s->BattleInfo.has() ? s->BattleInfo->attacklist_size() + s->BattleInfo->defendlist_size() : 0;
+}
+}  // namespace
+
+void GuildBattlePVPZhanKuangPanel::wire() {
+    list_ = layoutRowList(layout.get(), "list", "GuildBattlePVP_zhankuang_item", 858, 133, gtRecordCount,
+                          [](LayoutNode& row, int i) {
+                              bool attack = true;
+                              int index = 0;
+                              const auto* r = gtRecord(i, attack, index);
+                              if (!r) return;
+                              if (auto bg = row.findPath("bg_self")) bg->setVisible(attack);
+                              screen::label(&row, "txt_title", r->atkname() + "  >  " +
+                                                                    (r->defname().empty() ? reply::text("panel_GuildBattlePVPPanel_yxs_comment_21") : r->defname()));
+                              screen::label(&row, "txt_desc", reply::text("panel_GuildBattlePVPPanel_star_line", {static_cast<long long>(r->addstar())}));
+                              screen::label(&row, "txt_time", std::string{});
+                              screen::label(&row, "btn/txt_name", reply::text("panel_GuildBattlePVPPanel_btn_replay"));
+                              const int idx = r->idx() > 0 ? r->idx() : index;
+                              contestRowTap(row, "btn/btn_red", [idx, attack] {
+                                  // The replay comes back to the tournament.
+                                  if (auto* s = gts()) s->PanelRecallType = 2;
+                                  scenekit::loadingFrame(1);
+                                  scenekit::send("DceNewGuildBattleBattleInfo",
+                                                 [idx, attack](SocketSender& s) { s.DceNewGuildBattleBattleInfo(idx, attack); });
+                              });
+                          });
+}
+
+void GuildBattlePVPZhanKuangPanel::draw() {
+    gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_btn_report"));
+    gtLabel(*this, "txt_empty", gtRecordCount() == 0 ? reply::text("panel_GuildBattlePVPPanel_no_battles") : std::string{});
+    if (list_) list_->reset();
+}
+
+}  // namespace kh

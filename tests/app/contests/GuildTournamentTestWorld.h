@@ -1,0 +1,115 @@
+#pragma once
+// The world of the guild tournament's tests: the shared feature world with
+// the championship adder of the production order (which adds the guild
+// tournament), the shipped texts, the devserver's standard world state and
+// answer() running its rule for the request last sent. The tournament's
+// clock and table readers are replaced by a test season on the local calendar.
+
+#include <fstream>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include "FeatureWorld.h"
+#include "GameServer.h"
+#include "Rules.h"
+#include "StateKit.h"
+#include "app/contests/ContestModules.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+
+namespace kh::test {
+
+// A season: sign-up from 1 March 2027, preliminaries from 3 March 21:00,
+// playoffs from 8 March, all-server preliminaries from 13 March, all-server
+// playoffs from 17 March; fights 20:00 to 21:00, the next match at 22:00.
+inline gbpvp::Season gtSampleSeason(int id = 1, gbpvp::Season::Date applyStart = {2027, 3, 1}) {
+    gbpvp::Season s;
+    s.id = id;
+    s.applyStart = applyStart;
+    s.applyEnd = {2027, 3, 3};
+    s.regularStart = {2027, 3, 4};
+    s.regularEnd = {2027, 3, 8};
+    s.playoffStart = {2027, 3, 9};
+    s.playoffEnd = {2027, 3, 13};
+    s.regularEndAll = {2027, 3, 17};
+    s.playoffStartAll = {2027, 3, 18};
+    s.start = {20, 0, 2000};
+    s.award = {21, 0, 2100};
+    s.rematch = {22, 0, 2200};
+    return s;
+}
+
+class GuildTournamentTestWorld : public FeatureWorld {
+public:
+    explicit GuildTournamentTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {
+        state = devserver::standardWorld()["state"];
+        state["guild"]["joined"] = "7001";
+        auto& h = gt().hooks;
+        h.seasons = [] { return std::vector<gbpvp::Season>{gtSampleSeason()}; };
+        h.now = [this] { return now; };
+        h.level = [] { return 30; };
+        h.guildId = [this] { return guildId; };
+        h.uid = [] { return std::string("3000100001"); };
+        clearSent();
+    }
+    GuildBattlePVPSystem& gt() { return GuildBattlePVPSystem::instance(); }
+
+    template <class M>
+    static M message(const std::string& text) {
+        M m;
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        return m;
+    }
+    using FeatureWorld::deliver;
+    template <class M>
+    void deliver(const std::string& text) {
+        deliver(message<M>(text));
+    }
+    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
+    std::string lastToast() const { return toasts().empty() ? std::string{} : toasts().back(); }
+
+    // Runs the devserver's rule for the request as it was last sent and delivers its replies.
+    template <class Request>
+    void answer() {
+        const std::string name = Request::descriptor()->name();
+        const auto* rule = devserver::world::standardRules()->find(name);
+        ASSERT_NE(rule, nullptr) << name;
+        devserver::world::Exchange ex(last<Request>(), state, "3000100001", 1767000000);
+        (*rule)(ex);
+        answered.clear();
+        for (const auto& out : ex.out()) {
+            answered.push_back(out.message->GetDescriptor()->name());
+            // The commander's record and the battle itself are not under test here.
+            if (answered.back() == "DseUserData" || answered.back() == "DseBattleStart" || answered.back() == "DseBattleInfo")
+                continue;
+            std::string body;
+            out.message->SerializePartialToString(&body);
+            ASSERT_TRUE(transport->receiveBytes(
+                frames::incomingFrame(map->IdOf(out.message->GetDescriptor()).value_or(0), body)));
+        }
+    }
+
+    long long now = gbpvp::at({2027, 3, 2}, 12, 0);
+    std::optional<std::string> guildId = std::string("7001");
+    nlohmann::json state;
+    std::vector<std::string> answered;  // the names of the last answer's replies
+
+private:
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.storeAndBridge = true;
+        o.uid = "3000100001";
+        o.features = [](ModuleSet& set) {
+            addChampionshipModules(set);
+            std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
+            for (std::string line; std::getline(texts, line);)
+                if (const auto tab = line.find('\t'); tab != std::string::npos)
+                    Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+        };
+        return o;
+    }
+};
+
+}  // namespace kh::test
