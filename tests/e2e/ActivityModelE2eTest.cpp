@@ -100,8 +100,4 @@ static void scheduleRun(bool reconnect) {
 
 TEST(ActivityModelE2e, TheAccountsScheduleOpensItsActivitiesAtTheHomePort) { scheduleRun(false); }
 
-// Under a loaded run the new burst's flags sometimes still show the first
-// login's shop discount (35) and row 53 although the account's rows name only
-// 41 and the client asked again; alone it passes. Disabled until that race is
-// found; the clearing at a login burst is covered by the activity tests.
-TEST(ActivityModelE2e, DISABLED_AfterAReconnectOnlyTheNewBurstCounts) { scheduleRun(true); }
+TEST(ActivityModelE2e, AfterAReconnectOnlyTheNewBurstCounts) { scheduleRun(true); }

@@ -5,6 +5,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/game/managers/ModelManager.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
@@ -50,7 +51,11 @@ void bindActivityModelPorts() {
     a.ActivitySystem.getStartTime.bind([] { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getStartFlag(); });
     a.ActivitySystemFlags.getLimitWarFlag.bind(
         [] { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getLimitWarFlag(); });
+    // The burst's switch lists replace the previous login's wholly: a list
+    // names only what it opens, so a kept one re-applied before the new one
+    // arrives would leave its activities open for good.
     a.YYActivitySystem.resetForLogin.bind([] {
+        if (auto* m = ModelManager::find()) m->forgetLists();
         if (auto* f = ActivityFlags::find()) f->resetForLogin();
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
     });

@@ -121,5 +121,38 @@ TEST_F(ActivityModelReplies, ANewLoginClearsThePreviousAccountsState) {
     EXPECT_TRUE(ActivityRedDots::instance().getTipList(77));
 }
 
+// A reconnect's burst: the home port's tick (and the player record's pass)
+// may run the switch pass after the login cleared the flags and before the
+// new lists arrive. The previous login's lists must not open their
+// activities again then, since the new lists name only what they open.
+TEST_F(ActivityModelReplies, APassBeforeTheNewBurstsListsReopensNothingOfThePreviousLogin) {
+    const long long now = ServerClock::instance().getOldServerTime();
+    w.deliver(switches({35, 41}, now - 60, now + 86400));
+    msg::DseFuncSwitchNew grouped;
+    auto* row = grouped.add_funcswitchnew();
+    row->set_group(53);
+    row->set_enable(true);
+    row->set_start_time(static_cast<int>(now - 60));
+    row->set_end_time(static_cast<int>(now + 86400));
+    for (auto* text : {row->mutable_day(), row->mutable_channel(), row->mutable_region(), row->mutable_plat()})
+        *text = "-1";
+    w.deliver(grouped);
+    auto& flags = ActivityFlags::instance();
+    ASSERT_TRUE(flags.isOpen(35) && flags.isOpen(41) && flags.isOpen(53));
+
+    ports::activities().YYActivitySystem.resetForLogin();
+    ModelManager::instance().updateOnline();  // the tick, before the new lists
+    EXPECT_FALSE(flags.isOpen(35));
+    EXPECT_FALSE(flags.isOpen(53));
+    EXPECT_FALSE(ModelManager::instance().getModelDataByID(35).has_value()) << "the old record is gone too";
+
+    w.deliver(switches({41}, now - 60, now + 86400));
+    w.deliver(msg::DseFuncSwitchNew());
+    ModelManager::instance().updateOnline();
+    EXPECT_TRUE(flags.isOpen(41));
+    EXPECT_FALSE(flags.isOpen(35));
+    EXPECT_FALSE(flags.isOpen(53));
+}
+
 }  // namespace
 }  // namespace kh::test
