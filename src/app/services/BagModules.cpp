@@ -6,6 +6,8 @@
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
+#include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/ShopSpyScreens.h"
 
 namespace kh {
 
@@ -18,6 +20,8 @@ void addBagModules(ModuleSet& set) {
     set.add<ActivityLimitDiscountShopSystem>();
     bindWarehousePorts();
     bindShopPorts();
+    bindPlayerServiceScreens();
+    bindShopSpyScreens();
     auto& events = ports::events();
     events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh.bind([] {
         if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
