@@ -49,7 +49,9 @@ TEST(RechargeScreensE2e, TheGemAndVipButtonsOpenTheRechargeScreen) {
     ASSERT_TRUE(w.runUntil([] { return VipPayPanel::isOpen(); }, 5)) << w.status();
     auto pay = VipPayPanel::panel();
     EXPECT_EQ(pay->shown.size(), CashDataLib::getData().size());
-    if (auto hint = AlertSCtishiPanel::panel()) ASSERT_TRUE(run.tap(test::at(*hint, "btn_2/btn_red")));
+    if (auto hint = AlertSCtishiPanel::panel()) {
+        ASSERT_TRUE(run.tap(test::at(*hint, "btn_2/btn_red")));
+    }
     EXPECT_FALSE(AlertSCtishiPanel::isOpen());
     ASSERT_TRUE(run.tap(test::at(*pay, "btn_close")));
     EXPECT_FALSE(VipPayPanel::isOpen());
