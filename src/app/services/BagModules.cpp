@@ -3,6 +3,8 @@
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
+#include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/ShopSpyScreens.h"
 
 namespace kh {
 
@@ -13,6 +15,15 @@ void addBagModules(ModuleSet& set) {
     set.add<ShopDayDayData>();
     bindWarehousePorts();
     bindShopPorts();
+    bindPlayerServiceScreens();
+    bindShopSpyScreens();
+    auto& events = ports::events();
+    events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh.bind([] {
+        if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
+    });
+    events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh.bind([] {
+        if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
+    });
 }
 
 }  // namespace kh

@@ -1,0 +1,110 @@
+#include "app/services/screens/ShopSpyScreens.h"
+
+#include <algorithm>
+
+#include "app/base/replies/FleetPorts.h"
+#include "app/game/library/PaperPartTables.h"
+#include "app/game/library/ShipTables.h"
+#include "app/kit/AlertFrame.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/services/screens/ShopPanel.h"
+#include "engine/Sprite.h"
+
+namespace kh {
+
+namespace {
+constexpr float kSpyRowWidth = 560, kSpyRowHeight = 60;
+constexpr int kSpyQualities = 5;
+}  // namespace
+
+std::vector<ShopSpyHundredResultPanel::Row> ShopSpyHundredResultPanel::rows(const msg::DseSpy& pkg) {
+    std::vector<Row> out;
+    for (int paper : pkg.paperlist()) {
+        auto it = std::find_if(out.begin(), out.end(), [paper](const Row& r) { return r.paper == paper; });
+        if (it != out.end()) {
+            ++it->count;
+            continue;
+        }
+        auto row = PaperDataLib::getDataByPaperId(paper);
+        out.push_back({paper, 1, row ? row->name : std::to_string(paper)});
+    }
+    return out;
+}
+
+std::shared_ptr<ShopSpyHundredResultPanel> ShopSpyHundredResultPanel::new_(const msg::DseSpy& pkg) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->shown = rows(pkg);
+    auto* root = p->layout.get();
+    bagui::label(root, "txt_title", bagui::text("panel_shop_spy_hundred_title"));
+    bagui::label(root, "txt_count", bagui::text("panel_shop_spy_hundred_count", {bagui::ll(pkg.paperlist_size())}));
+    bagui::label(root, "btn_ok/txt_name", bagui::text("alert_ok"));
+    bagui::onTap(root, "btn_ok/btn_red", [] { close(); });
+    std::weak_ptr<ShopSpyHundredResultPanel> weak = p;
+    auto count = [weak] {
+        auto self = weak.lock();
+        return self ? static_cast<int>(self->shown.size()) : 0;
+    };
+    auto list = screen::rowList(root, "list", "shop_spy_hundred_item", kSpyRowWidth, kSpyRowHeight, count,
+                                [weak](LayoutNode& row, int i) {
+                                    auto self = weak.lock();
+                                    if (!self || i < 1 || i > static_cast<int>(self->shown.size())) return;
+                                    const auto& r = self->shown[static_cast<std::size_t>(i - 1)];
+                                    bagui::label(&row, "txt_name", r.name);
+                                    bagui::label(&row, "txt_count", "x" + std::to_string(r.count));
+                                });
+    if (list) list->reset();
+    return p;
+}
+
+std::shared_ptr<ShopSpyShipDitlPanel> ShopSpyShipDitlPanel::open(int shipId) {
+    auto ship = ShipDataLib::getShipDataById(shipId);
+    if (!ship) return nullptr;
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->shipId = shipId;
+    auto* root = p->layout.get();
+    bagui::label(root, "txt_name", ship->name);
+    bagui::label(root, "txt_hp", bagui::text("panel_ship_ditl_hp", {bagui::ll(ship->hp)}));
+    bagui::label(root, "txt_fire", bagui::text("panel_ship_ditl_fire", {bagui::ll(ship->fire)}));
+    bagui::label(root, "txt_explosion", bagui::text("panel_ship_ditl_explosion", {bagui::ll(ship->explosion)}));
+    bagui::label(root, "txt_spd", bagui::text("panel_ship_ditl_spd", {bagui::ll(ship->spd)}));
+    bagui::icon(root, "ship_type", "ui_common/ship_type_" + std::to_string(ship->shipType) + ".png");
+    return p;
+}
+
+namespace shopspy {
+
+std::string frameOfQuality(int quality) {
+    if (quality < 1 || quality > kSpyQualities) return {};
+    return "shop_spy_hav_one/shop_spy_hav_bg_" + std::to_string(quality) + ".png";
+}
+
+engine::Node::Ptr shipTypeIcon(int shipType) {
+    if (shipType < 1) return nullptr;
+    return engine::Sprite::create(GlobalSystem::translatePicResType("ui_common/ship_type_" + std::to_string(shipType) + ".png", true));
+}
+
+}  // namespace shopspy
+
+void bindShopSpyScreens() {
+    if (FleetPorts::exists()) {
+        auto& spy = FleetPorts::instance().SpyScreens;
+        spy.hundredResult.bind([](const msg::DseSpy& pkg) { ShopSpyHundredResultPanel::new_(pkg); });
+        // The shop's draw tab shows the draw items left and the draw buttons.
+        spy.RefreshDJItem.bind([] { ShopPanel::refresh(); });
+        spy.EnableBtn.bind([] { ShopPanel::refresh(); });
+        spy.Spy_Wind_Words.bind([](int res, int, int) {
+            screen::toastCode("panel_shop_spy_buy_res_", res);
+            ShopPanel::refresh();
+        });
+    }
+    if (AlertFrameData::exists()) {
+        auto& c = AlertFrameData::instance().comment;
+        c.getImgByQuality.bind(shopspy::frameOfQuality);
+        c.getShipPaperType.bind(shopspy::shipTypeIcon);
+        c.openShipDetail.bind([](int shipId) { ShopSpyShipDitlPanel::open(shipId); });
+    }
+}
+
+}  // namespace kh

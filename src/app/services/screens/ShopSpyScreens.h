@@ -1,0 +1,49 @@
+#pragma once
+// The shop's blueprint-draw screens: the result of a hundred draws, the ship
+// detail of a drawn blueprint, and what the draw cards take from the shop
+// (the frame of a quality, the icon of a ship type).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/screens/BagShopKit.h"
+#include "engine/Node.h"
+#include "fleet.pb.h"
+
+namespace kh {
+
+// The blueprints a hundred draws gave, one row per blueprint drawn (its name
+// and how many of it), in the order of their first draw.
+class ShopSpyHundredResultPanel : public ReplyScreen<ShopSpyHundredResultPanel> {
+public:
+    static constexpr const char* kLayout = "shop_spy_hundred_result";
+    static std::shared_ptr<ShopSpyHundredResultPanel> new_(const msg::DseSpy& pkg);
+    std::string panelName() const override { return "ShopSpyHundredResultPanel"; }
+    struct Row {
+        int paper = 0, count = 0;
+        std::string name;
+    };
+    static std::vector<Row> rows(const msg::DseSpy& pkg);
+    std::vector<Row> shown;
+};
+
+// The ship a blueprint builds: name, quality and its main values.
+class ShopSpyShipDitlPanel : public ReplyScreen<ShopSpyShipDitlPanel> {
+public:
+    static constexpr const char* kLayout = "shop_spy_ship_ditl";
+    static std::shared_ptr<ShopSpyShipDitlPanel> open(int shipId);
+    std::string panelName() const override { return "ShopSpyShipDitlPanel"; }
+    int shipId = 0;
+};
+
+namespace shopspy {
+// The card background of a blueprint quality (1 to 5); empty for any other.
+std::string frameOfQuality(int quality);
+// The icon of a ship type; none for a type below 1.
+engine::Node::Ptr shipTypeIcon(int shipType);
+}  // namespace shopspy
+
+void bindShopSpyScreens();
+
+}  // namespace kh
