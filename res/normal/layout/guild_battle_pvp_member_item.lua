@@ -3,7 +3,7 @@
 -- names: background txt_name txt_level txt_power img_choose btn_blue btn_blue/btn_blue btn_blue/txt_name
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0, width = 748, height = 76 },
+    { name = "background", type = "sprite", img = "common_word_bgScale.png", scale9 = 1, maxw = 748, maxh = 76, x = 0, y = 0, width = 748, height = 76 },
     { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -360, y = -20, width = 200, height = 40 },
     { name = "txt_level", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -150, y = -20, width = 120, height = 40 },
     { name = "txt_power", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = -20, width = 160, height = 40 },

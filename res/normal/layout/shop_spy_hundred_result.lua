@@ -8,7 +8,7 @@ local layout = {
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 280, y = 390 },
     { name = "txt_count", type = "label", text = "", size = 22, align = "left", color = 0xFFD200FF, x = -270, y = 315, width = 540, height = 36 },
     { name = "list", type = "list", x = 0, y = -10, width = 570, height = 580 },
-    { name = "btn_ok", type = "node", x = 0, y = -340, children = {
+    { name = "btn_ok", type = "node", x = 0, y = -260, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "OK", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },

@@ -128,6 +128,11 @@ BaseUI::BaseUI() {
     }
     container = root_;
     container->setName("BaseUI");
+    // The unfolded activity bar lies over the chat strip at the screen's foot
+    // (its fifth row reaches down there), so the bar's group comes above it.
+    if (auto top = root_->getChildByName("topLeft"); top != nullptr)
+        if (auto foot = root_->getChildByName("bottomLeft"); foot != nullptr)
+            top->setLocalZOrder(std::max(top->getLocalZOrder(), foot->getLocalZOrder() + 1));
     GlobalSystem::setUIFromFreeSizeWindow(root_.get());
     if (BaseUIState::exists()) {
         // initUI
@@ -931,29 +936,25 @@ void BaseUI::resetActivityPos(bool isShow) {
     s.limitUnfolded = isShow;
     const std::size_t n = s.limitOpenList.size();
     show(ui->find("topLeft", "btn_limt_active/img"), isShow);
-    // Seven buttons to a row; a row more for every seven beyond the layout's
-    // four. A fifth row would reach down to the chat strip at the screen's
-    // foot: the rows then grow to the right instead, up to ten buttons.
-    const std::size_t perRow = std::clamp<std::size_t>((n + 3) / 4, 7, 10);
-    const std::size_t r = n == 0 ? 0 : (n + perRow - 1) / perRow;
+    // Seven buttons to a row; a row more for every seven beyond the layout's four.
+    const std::size_t r = n == 0 ? 0 : (n + 6) / 7;
     auto rows = ui->barRows({"list_bg", "list_bg2", "list_bg3", "list_bg5"}, s.limitExtraRows, r, 85);
     for (Node* row : rows)
         if (row) row->setAnchorPoint({0.5f, 0.5f});
     if (Node* bg4 = ui->find("topLeft", "list_bg4")) bg4->setAnchorPoint({0.5f, 0.5f});
     for (std::size_t i = 0; i < rows.size(); ++i) show(rows[i], i < r && isShow);
     if (n == 0) return;
-    const float w = r == 1 ? 105.0f * static_cast<float>(n) : 105.0f * static_cast<float>(perRow);
+    const float w = r == 1 ? 105.0f * static_cast<float>(n) : 735.0f;
     Node* bar = ui->find("topLeft", "btn_limt_active");
-    // A wider row keeps the left edge of a row of seven.
-    const float x0 = (bar ? bar->getPositionX() : 0) + (r > 1 ? (w - 735.0f) / 2 : 0.0f);
+    const float x0 = bar ? bar->getPositionX() : 0;
     for (std::size_t i = 0; i < r && i < rows.size(); ++i)
         if (rows[i]) {
             rows[i]->setContentSize({w, 85});
             rows[i]->setPositionX(x0);
         }
     for (std::size_t k = 0; k < s.limitButtons.size(); ++k) {
-        const std::size_t row = k / perRow;
-        const int c = static_cast<int>(k % perRow) + 1;
+        const std::size_t row = k / 7;
+        const int c = static_cast<int>(k % 7) + 1;
         Node* b = s.limitButtons[k].get();
         b->setVisible(isShow);
         const float y = row < rows.size() && rows[row] ? rows[row]->getPositionY() : 0;

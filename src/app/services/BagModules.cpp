@@ -17,13 +17,6 @@ void addBagModules(ModuleSet& set) {
     bindShopPorts();
     bindPlayerServiceScreens();
     bindShopSpyScreens();
-    auto& events = ports::events();
-    events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh.bind([] {
-        if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
-    });
-    events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh.bind([] {
-        if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
-    });
 }
 
 }  // namespace kh

@@ -24,7 +24,6 @@ const std::vector<std::string_view>& BasicWatcher::droppedTypes() {
         "DseGuildInvite",
         "DseMillionaireData",
         "DseNewGuildBattlePlayerBaseInfo",
-        "DseSndWorldOpt",
         "DseTeamRewardCount",
         "DseTeamTacticInfo",
         "DseUpdateEnemyForStageTower",

@@ -97,7 +97,7 @@ TEST(BasicWatcher, AThrowingHandlerIsLoggedAndTheNextFrameOfTheSameStepIsHandled
 
 TEST(BasicWatcher, TheDroppedTypesGetNoHandlerAndTheirArrivalChangesNothing) {
     ReplyWorld w;
-    ASSERT_EQ(BasicWatcher::droppedTypes().size(), 19u);
+    ASSERT_EQ(BasicWatcher::droppedTypes().size(), 18u);
     std::set<std::string_view> dropped(BasicWatcher::droppedTypes().begin(), BasicWatcher::droppedTypes().end());
     int found = 0;
     for (const auto& e : msg::messageTable()) {
@@ -108,7 +108,7 @@ TEST(BasicWatcher, TheDroppedTypesGetNoHandlerAndTheirArrivalChangesNothing) {
         EXPECT_TRUE(w.transport->receiveBytes(frames::incomingFrame(e.id, "")));
         EXPECT_EQ(w.logs.size(), logsBefore) << e.name << " is dropped without a log line";
     }
-    EXPECT_EQ(found, 19) << "every dropped type is a registered message";
+    EXPECT_EQ(found, 18) << "every dropped type is a registered message";
     EXPECT_TRUE(w.calls().calls().empty());
     EXPECT_TRUE(w.toasts().empty());
 }
