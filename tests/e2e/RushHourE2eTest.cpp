@@ -78,6 +78,12 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
     w.advance(1.2);  // the fight spacing's first ticks
+    // The opponents' rows come with the state reply, which a slow run may not have drawn yet.
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = RushHourPanel::panel();
+        return p && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
+    }, 10)) << w.status();
+    w.advance(0.5);
     ASSERT_TRUE(press(test::listRowNode(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn")));
     ASSERT_TRUE(w.runUntil(rushResultOpen, 10)) << w.status();
     EXPECT_EQ(run.state()["rushHour"].value("star", 0), 1) << "the won fight brought a star";
