@@ -73,8 +73,8 @@ public:
 
 class ChristmasSpecialGiftPanel : public ReplyScreen<ChristmasSpecialGiftPanel> {
 public:
-    static constexpr const char* kLayout = "panel_christmas_special_gift";
-    static constexpr const char* kRow = "item_christmas_special_gift";
+    static constexpr const char* kLayout = "panel_christmas_gift";
+    static constexpr const char* kRow = "item_christmas_gift";
     static std::shared_ptr<ChristmasSpecialGiftPanel> open();
     static void refreshItems();
     std::string panelName() const override { return "ChristmasSpecialGiftPanel"; }

@@ -1,4 +1,4 @@
--- item_christmas_special_gift: one gift row of the Christmas special gift: its need, its rewards, its count and the claim button (list row, 820 x 150).
+-- item_christmas_gift: one gift row of the Christmas special gift: its need, its rewards, its count and the claim button (list row, 820 x 150).
 -- Atlas: ui_common.
 -- names: bg txt_name txt_times item_1 item_1/item_name item_1/item_img item_1/item_count item_1/item_count/background item_1/item_count/txt_num item_2 item_2/item_name item_2/item_img item_2/item_count item_2/item_count/background item_2/item_count/txt_num item_3 item_3/item_name item_3/item_img item_3/item_count item_3/item_count/background item_3/item_count/txt_num btn btn/btn_red btn/txt_name
 local layout = {

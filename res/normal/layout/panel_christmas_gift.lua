@@ -1,4 +1,4 @@
--- panel_christmas_special_gift: the Christmas special gift (ChristmasSpecialGiftPanel): the score and the gift rows (rows item_christmas_special_gift, 820 x 150, in "list").
+-- panel_christmas_gift: the Christmas special gift (ChristmasSpecialGiftPanel): the score and the gift rows (rows item_christmas_gift, 820 x 150, in "list").
 -- Atlas: ui_common.
 -- names: background btn_close txt_title txt_score list
 local layout = {
