@@ -97,8 +97,9 @@ TEST(TutorialBattleSteps, WithTheTutorialOverABattleLeavesItAlone) {
     TutorialTestWorld w;
     w.home(30, 150);
     ASSERT_FALSE(w.tutorial().isRun());
+    const int before = w.state().step;
     fleetPorts().TutorialManager.battleStarted();
     ASSERT_NE(openWin(), nullptr);
     EXPECT_TRUE(w.tutorial().shown.empty());
-    EXPECT_EQ(w.state().step, TutorialManager::TutorialSteps);
+    EXPECT_EQ(w.state().step, before);
 }
