@@ -151,7 +151,16 @@ TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+    // The battle's start and its result lead the tutorial over the waiting
+    // steps to the result screen's way back.
+    EXPECT_EQ(run.lastShown(), "onStep33");
+    EXPECT_EQ(TutorialManager::instance().step, 34);
+    auto* back = TutorialSystem::instance().current();
+    ASSERT_NE(back, nullptr);
+    w.advance(0.1);
+    auto* leave = result->layout->findPath("btn_ok").get();
+    if (back->phase() == TutorialOverlay::Phase::Dialogue) EXPECT_FALSE(press(leave)) << "the line is read first";
+    ASSERT_TRUE(press(leave));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
     EXPECT_TRUE(test::settled());
@@ -190,6 +199,12 @@ TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
     const auto box = build->getCascadeBoundingBox();
     run.tapAt({box.getMidX(), box.getMidY()});
     EXPECT_TRUE(run.storedAsCheckpoint("DceCreateShip", 23));
+    // The build's answer passes the waiting step and closes the shipyard; the
+    // lineup phase points at the fleet button.
+    ASSERT_TRUE(w.runUntil([&] { return !ShipyardPanel::isOpen() && run.lastShown() == "onStep24"; }, 10)) << w.status();
+    EXPECT_EQ(TutorialManager::instance().step, 24);
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    EXPECT_TRUE(test::settled());
 }
 
 TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
@@ -217,5 +232,8 @@ TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
     EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
     // With the ship set the tutorial closes the fleet, back to the home port.
     EXPECT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && !ShipChangePanel::isOpen(); }, 5)) << w.status();
-    EXPECT_EQ(TutorialManager::instance().step, 27);
+    // and the campaign phase begins at once at the home port's campaign button.
+    EXPECT_EQ(TutorialManager::instance().step, 28);
+    EXPECT_EQ(run.lastShown(), "onStep28");
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr);
 }

@@ -39,7 +39,7 @@ void runCases(const std::vector<Case>& cases) {
 
 TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
-        {"DseCreateShip", "res: 0", {}, {"The ship was built"}, true},
+        {"DseCreateShip", "res: 0", {"TutorialManager.isRun", "TutorialManager.isRun"}, {"The ship was built"}, true},
         {"DseCreateShip", "res: 2", {}, {"The dock is full"}, true},
         {"DseUpdateShip", "ships { id: 's-1' level: 3 }", {"TrainPanel.refresh"}, {}, false},
         {"DseRemouldShip", "res: 1", {}, {"Not enough blueprints to remould"}, true},

@@ -100,6 +100,32 @@ TEST(TutorialScreenSteps, TheStepAfterTheScoutingDrawClosesTheShop) {
     EXPECT_EQ(w.state().step, 17);
     w.state().step = 18;
     w.tutorial().RunStep();
-    EXPECT_EQ(w.state().step, 19);
     EXPECT_FALSE(ShopPanel::isOpen());
+    // With the shop gone the shipyard phase starts on the home port.
+    EXPECT_EQ(w.state().step, 20);
+    EXPECT_EQ(w.lastShown(), "onStep20");
+}
+
+TEST(TutorialScreenSteps, AClosingStepStartsTheNextPhaseOnTheScreenBelow) {
+    struct CloseCase {
+        int counter;          // the counter of the closing step
+        const char* closing;  // its function
+        const char* next;     // the first step of the next phase
+    };
+    const std::vector<CloseCase> cases = {
+        {4, "onStep04", "onStep05"},   {8, "onStep08", "onStep09"},   {19, "onStep19", "onStep20"},
+        {23, "onStep23", "onStep24"},  {27, "onStep27", "onStep28"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.closing);
+        TutorialTestWorld w;
+        w.home(5, 41);
+        w.state().step = c.counter - 1;
+        w.tutorial().RunStep();
+        ASSERT_GE(w.tutorial().shown.size(), 2u);
+        EXPECT_EQ(w.tutorial().shown[w.tutorial().shown.size() - 2], c.closing);
+        EXPECT_EQ(w.lastShown(), c.next);
+        EXPECT_EQ(w.state().step, c.counter + 1);
+        EXPECT_NE(w.overlay(), nullptr) << "the next phase points at the home port";
+    }
 }
