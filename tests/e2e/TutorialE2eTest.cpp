@@ -159,7 +159,9 @@ TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
     ASSERT_NE(back, nullptr);
     w.advance(0.1);
     auto* leave = result->layout->findPath("btn_ok").get();
-    if (back->phase() == TutorialOverlay::Phase::Dialogue) EXPECT_FALSE(press(leave)) << "the line is read first";
+    if (back->phase() == TutorialOverlay::Phase::Dialogue) {
+        EXPECT_FALSE(press(leave)) << "the line is read first";
+    }
     ASSERT_TRUE(press(leave));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
