@@ -66,6 +66,9 @@ void TutorialSystem::bindPorts() {
         t.battleStarted.bind([this] { battleStarted(); });
         t.battleOver.bind([this] { battleOver(); });
         auto cp = [] { return TutorialCheckpoints::find(); };
+        t.SetGuideStep19.bind([cp](int id, int mode, bool tencount, int step) {
+            if (auto* c = cp()) c->SetGuideStep19(id, mode, tencount, step);
+        });
         t.SetGuideStep23.bind([cp](int id, const std::string& name, int step) {
             if (auto* c = cp()) c->SetGuideStep23(id, name, step);
         });
@@ -127,6 +130,7 @@ void TutorialSystem::unbindPorts() {
         t.RunStep.unbind();
         t.battleStarted.unbind();
         t.battleOver.unbind();
+        t.SetGuideStep19.unbind();
         t.SetGuideStep23.unbind();
         t.SetGuideStep150.unbind();
         t.SetGuideStep65_66_71.unbind();

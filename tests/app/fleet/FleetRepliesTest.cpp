@@ -185,7 +185,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseSpyData", "midprice: 200", {}, {}, true},
         {"DseBuySpyItem", "id: 1 mode: 2 res: 3", {"ShopBuySpyForType3Panel.Spy_Wind_Words(3, 1, 2)"}, {}, true},
         {"DseSpy", "id: 2 res: 0 paperlist: [1301] score: 10",
-         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)"},
+         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)", "TutorialManager.isRun"},
          {"Points +10"}, true},
         {"DseSpy", "id: 3 res: 0 tencount: true type: 1 paperlist: [1, 2] score: 0",
          {"ShopSystem.SetShopSpyHavTenPaperMarchList([2], 3)", "ShopSystem.openShopSpyHavTenMarchPanel(3)",
