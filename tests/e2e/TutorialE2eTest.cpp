@@ -5,7 +5,8 @@
 // left waiting. At 27 the campaign phase (the campaign button after its line,
 // the first campaign's icon, the stage's fight button, the battle to its
 // result and back); at 15 the scouting phase (the shop button, the shop's
-// scouting card, the single draw, its result read); at 19 the shipyard phase (the shipyard building, the
+// scouting card, the single draw, its result read, and on through the
+// shipyard, lineup and first campaign phases); at 19 the shipyard phase (the shipyard building, the
 // build button); at 23 the lineup phase (the fleet button, the third
 // position's cell, the lineup list's first ship).
 
@@ -70,9 +71,12 @@ struct TutorialRun {
             return testing::AssertionFailure() << "no home port: " << world.status();
         if (!world.runUntil([&] { return lastShown() == step; }, 5))
             return testing::AssertionFailure() << step << " not shown: " << world.status();
+        return readLines();
+    }
+    // The current step's lines read, one touch each, so that its control is pointed at.
+    testing::AssertionResult readLines() {
         auto* overlay = TutorialSystem::instance().current();
         if (!overlay) return testing::AssertionFailure() << "no overlay";
-        // its lines, one touch each
         for (int line = 0; line < 5 && overlay->phase() == TutorialOverlay::Phase::Dialogue; ++line) tapAt({10, 10});
         if (overlay->phase() != TutorialOverlay::Phase::Pointing) return testing::AssertionFailure() << "still talking";
         return testing::AssertionSuccess();
@@ -115,11 +119,13 @@ struct TutorialRun {
 
 }  // namespace
 
-TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
-    TutorialRun run(27);
+// The first campaign phase from its first step on the home port, its line
+// not read yet: the campaign button, the first campaign's icon, the stage's
+// fight button stored as checkpoint 34, the battle to its result and the way
+// back to the campaign map.
+static void campaignPhase(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep28"; }, 5)) << w.status();
+    ASSERT_EQ(run.lastShown(), "onStep28");
     auto* overlay = TutorialSystem::instance().current();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Dialogue);
@@ -186,10 +192,21 @@ TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
     EXPECT_FALSE(TutorialManager::instance().isSocket);
 }
 
-TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
-    TutorialRun run(19);
+TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
+    TutorialRun run(27);
     auto& w = run.world;
-    ASSERT_TRUE(run.pointingAtHome("onStep20"));
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep28"; }, 5)) << w.status();
+    campaignPhase(run);
+}
+
+// The shipyard phase from its first step on the home port, read: the
+// building, the build button, the build stored as checkpoint 23, and the
+// lineup phase's first step.
+static void shipyardPhase(TutorialRun& run) {
+    auto& w = run.world;
+    ASSERT_EQ(run.lastShown(), "onStep20");
+    ASSERT_TRUE(run.readLines());
     auto* overlay = TutorialSystem::instance().current();
 
     // The shipyard building, touched inside the window where its picture takes the press.
@@ -225,10 +242,19 @@ TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
     EXPECT_TRUE(test::settled());
 }
 
-TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
-    TutorialRun run(23);
+TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
+    TutorialRun run(19);
+    ASSERT_TRUE(run.pointingAtHome("onStep20"));
+    shipyardPhase(run);
+}
+
+// The lineup phase from its first step on the home port: the fleet button,
+// the third cell, the lineup list's first ship stored as checkpoint 27, and
+// the campaign phase's first step.
+static void lineupPhase(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(run.pointingAtHome("onStep24"));
+    ASSERT_EQ(run.lastShown(), "onStep24");
+    ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
 
     // The fleet opens on its positions: the third cell, whose button opens the lineup list.
@@ -252,7 +278,13 @@ TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
     EXPECT_NE(TutorialSystem::instance().current(), nullptr);
 }
 
-TEST(TutorialE2e, ACommanderAtTheScoutingPhaseDrawsABlueprintAsItsCheckpoint) {
+TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
+    TutorialRun run(23);
+    ASSERT_TRUE(run.pointingAtHome("onStep24"));
+    lineupPhase(run);
+}
+
+TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstBattle) {
     TutorialRun run(15);
     auto& w = run.world;
     ASSERT_TRUE(run.pointingAtHome("onStep16"));
@@ -285,4 +317,10 @@ TEST(TutorialE2e, ACommanderAtTheScoutingPhaseDrawsABlueprintAsItsCheckpoint) {
     EXPECT_NE(TutorialSystem::instance().current(), nullptr);
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
     EXPECT_TRUE(test::settled());
+
+    // The block runs on from there through the shipyard, the lineup and the
+    // first campaign battle.
+    ASSERT_NO_FATAL_FAILURE(shipyardPhase(run));
+    ASSERT_NO_FATAL_FAILURE(lineupPhase(run));
+    ASSERT_NO_FATAL_FAILURE(campaignPhase(run));
 }
