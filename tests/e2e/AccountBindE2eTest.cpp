@@ -16,6 +16,8 @@
 #include "GameServer.h"
 #include "app/home/BaseUI.h"
 #include "app/login/ActivityBlindUser.h"
+#include "app/login/LoginSystem.h"
+#include "platform/KeyValueStore.h"
 #include "engine/EditBox.h"
 
 using namespace kh;
@@ -47,6 +49,8 @@ TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
+    // The direct connection skips the web login, which keeps the account's open id.
+    platform::KeyValueStore::instance().setStringForKey(LoginSystem::OPENID, "jb-open-1");
 
     // The bar's build asks the web host; its "not bound" lists the survey.
     w.advance(0.1);
@@ -72,8 +76,12 @@ TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
     p->accountBox()->setText("sea wolf");
     p->passwordBox()->setText("s3cret&pass");
     w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "edit/confirmBt/btn_red")));
-    ASSERT_TRUE(w.runUntil([] { return !ActivityBlindUser::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*p, "edit/confirmBt/btn_red")))
+        << BasePanel::getPanelCount() << " " << PanelStack::instance().Panel_Stack.back().instance->panelName() << " "
+        << test::settled() << " " << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !ActivityBlindUser::isOpen(); }, 10))
+        << w.status() << " " << (Alerts::instance().toasts().empty() ? "" : Alerts::instance().toasts().back()) << " "
+        << ActivityBlindUser::IsAsk;
     EXPECT_TRUE(test::toasted("绑定成功！"));
     EXPECT_TRUE(ActivityBlindUser::IsBlind);
 

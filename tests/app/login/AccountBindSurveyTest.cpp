@@ -187,7 +187,9 @@ TEST_F(BindSurvey, FiveQuestionsThenTheForm) {
 TEST_F(BindSurvey, EmptyBoxesAreRefusedBeforeAnythingIsSent) {
     auto s = open();
     answerAll();
-    ActivityBlindUser::sendBlind();
+    // The form's button.
+    const auto confirm = centreOf("edit/confirmBt/btn_red");
+    touch(confirm, confirm);
     EXPECT_EQ(lastToast(), "帐号不能为空");
     s->accountBox()->setText("captain");
     ActivityBlindUser::sendBlind();
