@@ -174,6 +174,7 @@ bool ActivityBar::listed(int id) const {
         // The account-binding survey: the build asks the web host once, and
         // offers the survey after it answered that the account is not bound.
         case 55:
+            if (!ports::ModeScreens::exists()) return false;
             ports::modeScreens().ActivityBlindUser.askBlind();
             return ports::modeScreens().ActivityBlindUser.offered(level);
         case 41: return source_.flag(41);
