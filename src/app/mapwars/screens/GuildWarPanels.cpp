@@ -1,0 +1,76 @@
+#include "app/mapwars/screens/GuildWarPanels.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/mapwars/CampWarRules.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+
+namespace kh {
+
+namespace guildwarpanels {
+
+std::string phaseLine(int step, long long seconds) {
+    switch (step) {
+        case 1: return warui::text("panel_guildBattle_rank_signLeft", {campwar::clockText(seconds)});
+        case 2: return warui::text("panel_guildBattle_rank_prepareLeft", {campwar::clockText(seconds)});
+        case 3: return warui::text("panel_guildBattle_rank_fighting");
+        default: return warui::text("panel_guildBattle_rank_closed");
+    }
+}
+
+}  // namespace guildwarpanels
+
+std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::open() {
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    if (fresh) {
+        warui::label(r, "txt_title", warui::text("panel_guildBattle_rank_title"));
+        warui::label(r, "btn_sign/txt_name", warui::text("panel_guildBattle_rank_sign"));
+        warui::onTap(r, "btn_sign/btn", [] {
+            scenekit::loadingFrame(1);
+            scenekit::send("guildBattleSignUp", [](SocketSender& s) { s.guildBattleSignUp(); });
+        });
+        if (auto* w = GuildBattleSystem::find()) {
+            const auto phase = w->getStepAndTime();
+            update(phase.step, phase.seconds);
+        }
+    }
+    p->redraw();
+    return p;
+}
+
+void GuildBattleContributeRankPanel::update(int step, long long seconds) {
+    ifOpen([&](GuildBattleContributeRankPanel& p) { warui::label(p.layout.get(), "txt_time", guildwarpanels::phaseLine(step, seconds)); });
+}
+
+void GuildBattleContributeRankPanel::updateUI() {
+    ifOpen([](GuildBattleContributeRankPanel& p) { p.redraw(); });
+}
+
+void GuildBattleContributeRankPanel::redraw() {
+    auto* r = layout.get();
+    auto* w = GuildBattleSystem::find();
+    const auto* list = w ? &w->getContributeRankList() : nullptr;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        std::string line;
+        if (list && i < list->size()) {
+            const auto& g = (*list)[i];
+            line = warui::text("panel_guildBattle_rank_row",
+                               {static_cast<long long>(i + 1), g.name(), static_cast<long long>(g.contribute())});
+        }
+        warui::label(r, "row_" + std::to_string(i + 1), line);
+    }
+    warui::show(r, "txt_empty", !list || list->empty());
+    warui::label(r, "txt_empty", warui::text("panel_guildBattle_rank_empty"));
+    std::string own;
+    if (w && w->getIsSign())
+        own = warui::text("panel_guildBattle_rank_own", {static_cast<long long>(w->getContributeRank())});
+    else
+        own = warui::text("panel_guildBattle_rank_notSigned");
+    warui::label(r, "txt_own", own);
+}
+
+}  // namespace kh

@@ -1,0 +1,31 @@
+#pragma once
+// The island guild war's sign-up ranking (the guilds by contribution, the
+// own guild's place, the countdown of the week's phase and the sign-up).
+
+#include <memory>
+#include <string>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class GuildBattleContributeRankPanel : public ReplyScreen<GuildBattleContributeRankPanel> {
+public:
+    static constexpr const char* kLayout = "panel_guildBattleContributeRank";
+    static constexpr std::size_t kRows = 8;
+    static std::shared_ptr<GuildBattleContributeRankPanel> open();
+    // The countdown line of the phase (1 sign-up, 2 preparation, 3 fighting, 4 closed).
+    static void update(int step, long long seconds);
+    static void updateUI();
+    static void onCloseBtnClicked() { close(); }
+    std::string panelName() const override { return "GuildBattleContributeRankPanel"; }
+
+    void redraw();
+};
+
+namespace guildwarpanels {
+// The countdown line of a phase: 1 and 2 count down, 3 says the war is on, 4 closed.
+std::string phaseLine(int step, long long seconds);
+}  // namespace guildwarpanels
+
+}  // namespace kh
