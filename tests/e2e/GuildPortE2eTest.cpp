@@ -60,7 +60,13 @@ TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
     ASSERT_TRUE(w.runUntil([] { return GuildJoinPanel::isOpen(); }, 10)) << w.status();
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*GuildJoinPanel::panel(), "list/guild_1/btn_apply")));
-    ASSERT_TRUE(w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildNewPanel::isOpen(); }, 30)) << portScreens();
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto g = GuildNewPanel::panel();
+            return !GuildJoinPanel::isOpen() && g && portLabel(*g, "txt_name") == "Iron Tide" && test::at(*g, "list/member_4") != nullptr;
+        },
+        30))
+        << portScreens();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // The port button: the transport screen on the full refresh.

@@ -1,6 +1,6 @@
 -- panel_guildBattleContributeRank: the guild war's sign-up ranking (GuildBattleContributeRankPanel): the guilds by
 -- contribution, the own guild's place, the countdown of the week's phase and the sign-up button.
--- names: background txt_title btn_close btn_close/btn_close txt_time txt_own txt_empty row_1 row_2 row_3 row_4 row_5 row_6 row_7 row_8 btn_sign btn_sign/btn btn_sign/txt_name
+-- names: background txt_title btn_close btn_close/btn_close txt_time txt_own row_1 row_2 row_3 row_4 row_5 row_6 row_7 row_8 btn_sign btn_sign/btn btn_sign/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "panel_guildBattle/guildBattle_rank_bg.png", x = 0, y = 0, width = 640, height = 500 },
@@ -10,7 +10,6 @@ local layout = {
     } },
     { name = "txt_time", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -280, y = 180, width = 560, height = 28 },
     { name = "txt_own", type = "label", text = "", size = 18, align = "center", color = 0x7CFC00FF, shadow = 1, x = -280, y = 145, width = 560, height = 28 },
-    { name = "txt_empty", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -260, y = 40, width = 520, height = 30 },
     { name = "row_1", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -260, y = 105, width = 520, height = 30 },
     { name = "row_2", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -260, y = 70, width = 520, height = 30 },
     { name = "row_3", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -260, y = 35, width = 520, height = 30 },

@@ -60,11 +60,12 @@ void GuildBattleContributeRankPanel::redraw() {
             const auto& g = (*list)[i];
             line = warui::text("panel_guildBattle_rank_row",
                                {static_cast<long long>(i + 1), g.name(), static_cast<long long>(g.contribute())});
+        } else if (i == 0) {
+            // An empty ranking says so on its first row.
+            line = warui::text("panel_guildBattle_rank_empty");
         }
         warui::label(r, "row_" + std::to_string(i + 1), line);
     }
-    warui::show(r, "txt_empty", !list || list->empty());
-    warui::label(r, "txt_empty", warui::text("panel_guildBattle_rank_empty"));
     std::string own;
     if (w && w->getIsSign())
         own = warui::text("panel_guildBattle_rank_own", {static_cast<long long>(w->getContributeRank())});
