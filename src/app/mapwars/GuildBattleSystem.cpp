@@ -202,7 +202,7 @@ void GuildBattleSystem::processPersonData(const msg::DseRankList& pkg) {
     personRank_ = pkg.rank();
     score_ = pkg.score();
     personList_.assign(pkg.data().list().begin(), pkg.data().list().end());
-    isOpenContributeRank = false;
+    if (std::exchange(isOpenContributeRank, false)) GuildBattleRankPanel::open();
 }
 
 void GuildBattleSystem::showBattleEnd(const msg::DseGuildBattleResult& pkg) {

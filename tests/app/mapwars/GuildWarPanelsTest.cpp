@@ -11,6 +11,7 @@
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/MapWars.h"
 #include "engine/Label.h"
+#include "arena.pb.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -70,6 +71,30 @@ TEST_F(GuildWarPanels, TheStepCountsThePhaseDownAndADonationAsksForTheListAgain)
     w.clearSent();
     send<msg::DseGuildDonate>("res: 0");
     EXPECT_EQ(w.sentCount("DceGuildBattleSignUpList"), 0) << "only while the ranking is open";
+}
+
+TEST_F(GuildWarPanels, ThePersonalRankingOpensTheWarRankingForTheEntryThatAsked) {
+    send<msg::DseGuildBattleRankList>(R"(rank: 2 guildlist { index: 1 name: "Sea Dogs" points: 90 } guildlist { index: 2 name: "Iron Tide" points: 40 })");
+    const std::string persons = R"(type: 10 rank: 3 data { list { rank: 1 name: "Ann" score: 50 } })";
+    send<msg::DseRankList>(persons);
+    EXPECT_FALSE(GuildBattleRankPanel::isOpen()) << "nobody asked";
+    war().isOpenContributeRank = true;
+    send<msg::DseRankList>(persons);
+    ASSERT_TRUE(GuildBattleRankPanel::isOpen());
+    EXPECT_FALSE(war().isOpenContributeRank);
+    auto* r = GuildBattleRankPanel::panel()->layout.get();
+    auto line = [r](const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(warui::find(r, path));
+        return l ? l->getString() : "<none>";
+    };
+    EXPECT_EQ(line("row_1"), "1. Sea Dogs   points 90");
+    EXPECT_EQ(line("row_2"), "2. Iron Tide   points 40");
+    EXPECT_EQ(line("txt_time"), "Your place: 2");
+    EXPECT_FALSE(warui::shown(r, "btn_tg"));
+    GuildBattleRankPanel::panel()->tab = 2;
+    GuildBattleRankPanel::panel()->redraw();
+    EXPECT_EQ(line("row_1"), "1. Ann  50");
+    EXPECT_EQ(line("txt_time"), "Your place: 3");
 }
 
 TEST(GuildWarPanelLines, EachPhaseHasItsLine) {

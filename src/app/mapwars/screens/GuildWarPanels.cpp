@@ -4,6 +4,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 
 namespace kh {
@@ -72,6 +73,39 @@ void GuildBattleContributeRankPanel::redraw() {
     else
         own = warui::text("panel_guildBattle_rank_notSigned");
     warui::label(r, "txt_own", own);
+}
+
+std::shared_ptr<GuildBattleRankPanel> GuildBattleRankPanel::open(int tab) {
+    const bool fresh = !isOpen();
+    // The rankings were asked for before the panel opens; nothing more to ask.
+    auto p = warpanels::openRanking(build(kLayout), fresh, tab, [] {});
+    if (!p) return p;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("panel_guildBattle_warRank_title"));
+    warui::label(r, "btn_tab1/txt_name", warui::text("panel_guildBattle_warRank_tab1"));
+    warui::label(r, "btn_tab2/txt_name", warui::text("panel_guildBattle_warRank_tab2"));
+    warui::show(r, "btn_tg", false);
+    return p;
+}
+
+void GuildBattleRankPanel::redraw() {
+    auto* r = layout.get();
+    auto* w = GuildBattleSystem::find();
+    if (tab == 2) {
+        warpanels::drawRankRows(r, 2, {}, w ? w->getPersonList() : std::vector<msg::RankPlayer>{}, kRows);
+        warui::label(r, "txt_time", w ? warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w->getPersonRank())}) : "");
+        return;
+    }
+    const auto* list = w ? &w->getGuildRankList() : nullptr;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        std::string line;
+        if (list && i < list->size()) {
+            const auto& g = (*list)[i];
+            line = warui::text("panel_guildBattle_warRank_row", {static_cast<long long>(g.index()), g.name(), static_cast<long long>(g.points())});
+        }
+        warui::label(r, "row_" + std::to_string(i + 1), line);
+    }
+    warui::label(r, "txt_time", w ? warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w->getGuildRank())}) : "");
 }
 
 }  // namespace kh

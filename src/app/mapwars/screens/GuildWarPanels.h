@@ -1,6 +1,7 @@
 #pragma once
-// The island guild war's sign-up ranking (the guilds by contribution, the
-// own guild's place, the countdown of the week's phase and the sign-up).
+// The island guild war's rankings: the sign-up ranking (the guilds by
+// contribution, the own guild's place, the countdown of the week's phase and
+// the sign-up) and the war ranking (the guilds by points, the players by score).
 
 #include <memory>
 #include <string>
@@ -21,6 +22,17 @@ public:
     std::string panelName() const override { return "GuildBattleContributeRankPanel"; }
 
     void redraw();
+};
+
+// The war ranking on the camp war's ranking layout: tab 1 the guilds, tab 2 the players.
+class GuildBattleRankPanel : public ReplyScreen<GuildBattleRankPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleRankList";
+    static constexpr std::size_t kRows = 5;
+    static std::shared_ptr<GuildBattleRankPanel> open(int tab = 1);
+    std::string panelName() const override { return "GuildBattleRankPanel"; }
+    void redraw();
+    int tab = 1;
 };
 
 namespace guildwarpanels {
