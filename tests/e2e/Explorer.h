@@ -296,8 +296,8 @@ private:
         for (auto& n : engine::Engine::current().touch().targets()) {
             if (!reachable(*n)) continue;
             const std::string path = pathOf(*n);
-            if (isLeaving(path)) continue;
             std::string key = here + " | " + path;
+            if (isLeaving(path) || leaving_.contains(key)) continue;
             if (!tried_.contains(key)) fresh.push_back({n, std::move(key)});
         }
         if (fresh.empty()) return std::nullopt;
@@ -518,6 +518,9 @@ private:
         const View after = view();
         records_.push_back({before.panels.empty() ? before.scene : before.panels.back(), c.key.substr(c.key.find(" | ") + 3),
                             outcome(before, after, after.requests > before.requests ? lastRequest() : "")});
+        // A control that closed its screen (whatever its name) waits, on later
+        // visits, until the rest of the screen is tried.
+        if (records_.back().outcome.rfind("closed ", 0) == 0) leaving_.insert(c.key);
     }
 
     // A dialog: its cancel when it has one (leaving and restarting are not explored), else its OK.
@@ -556,7 +559,7 @@ private:
         auto entry = stack.empty() ? PanelEntry{} : stack.back();
         for (auto& n : engine::Engine::current().touch().targets()) {
             const std::string path = pathOf(*n);
-            if (!isLeaving(path) || !reachable(*n)) continue;
+            if ((!isLeaving(path) && !leaving_.contains(top + " | " + path)) || !reachable(*n)) continue;
             tap({n, top + " | " + path});
             if (entry.panel ? stack.empty() || stack.back().panel != entry.panel : sceneName() != scene) return true;
         }
@@ -594,6 +597,7 @@ private:
     int drags_ = 0;
     std::set<std::string> outOfReach_;
     std::set<std::string> stuck_;
+    std::set<std::string> leaving_;
     std::size_t roundStart_ = 0;
     int rounds_ = 1;
     std::set<std::string> noCloseControl_;
