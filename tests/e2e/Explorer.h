@@ -112,6 +112,12 @@ public:
         return out;
     }
     unsigned seed() const { return options_.seed; }
+    // Whether a finger can take the control now; else drags what holds it
+    // until it can (true) or no drag brings it in (false).
+    static bool withinReach(const engine::Node& control) { return reachable(control); }
+    bool bringIntoReach(const std::shared_ptr<engine::Node>& control) {
+        return reachable(*control) || bringIntoView({control, where() + " | " + pathOf(*control)});
+    }
     // The drags made to bring controls beyond an edge into reach, and the
     // controls they did not bring in.
     int drags() const { return drags_; }

@@ -32,6 +32,8 @@
 #include "E2eKit.h"
 #include "Explorer.h"
 #include "TestPaths.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/home/BaseUI.h"
 
 using namespace kh;
 
@@ -171,6 +173,41 @@ void walkAt(int level, unsigned defaultSeed) {
 }
 
 }  // namespace
+
+// The combat hub's cards run past the screen's right edge: the last one is
+// out of reach until a drag of the card row brings it in, and then a tap on
+// it opens its mode's screen.
+TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
+    test::DevServerProcess server({"--quiet", "--player-level", "140"});
+    test::AppWorld world(true);
+    world.settings(test::directConnect(server));
+    world.packageTables();
+    world.boot();
+    httplib::Client control("127.0.0.1", server.port());
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
+    ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 20)) << world.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::touchCentre(home->find("bottomRight", "btn_challenge/btn")));
+    ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << world.status();
+
+    auto hub = ActiveGamePanel::panel();
+    ASSERT_FALSE(hub->cards().empty());
+    const std::string last = hub->cards().back().mode;
+    auto* found = test::at(*hub, "cards/" + last + "/btn_card");
+    ASSERT_NE(found, nullptr) << last;
+    auto card = found->shared_from_this();
+    EXPECT_FALSE(test::Explorer::withinReach(*card)) << "the last card lies past the screen's edge";
+    test::Explorer explorer(world, control, {});
+    ASSERT_TRUE(explorer.bringIntoReach(card)) << last;
+    EXPECT_GT(explorer.drags(), 0);
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the drag tapped nothing";
+    const auto before = PanelStack::instance().Panel_Stack.size();
+    ASSERT_TRUE(test::touchCentre(card.get()));
+    EXPECT_TRUE(world.runUntil([before] { return PanelStack::instance().Panel_Stack.size() > before ||
+                                               !test::sceneIs("BaseScene", "BaseUI"); }, 10))
+        << "the card " << last << " opened nothing";
+}
 
 TEST(ExplorerE2e, AShortWalkAtLevel140EndsEveryWait) { walkAt(140, 140); }
 
