@@ -10,12 +10,12 @@ namespace kh::screen {
 
 void label(LayoutNode* parent, const std::string& name, const std::string& value) {
     if (parent == nullptr) return;
-    if (auto l = parent->getChildAs<engine::Label>(name)) l->setString(value);
+    if (auto l = std::dynamic_pointer_cast<engine::Label>(parent->findPath(name))) l->setString(value);
 }
 
 void onTap(LayoutNode* parent, const std::string& name, std::function<void()> fn) {
     if (parent == nullptr) return;
-    auto b = parent->getChildAs<engine::Button>(name);
+    auto b = std::dynamic_pointer_cast<engine::Button>(parent->findPath(name));
     if (!b) return;
     b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
         if (e == engine::Button::Event::Click) fn();

@@ -19,7 +19,8 @@ namespace kh {
 
 namespace screen {
 
-// The label `name` below `parent` shows `text`; nothing when there is no such label.
+// The label `name` below `parent` shows `text`; nothing when there is no such
+// label. `name` may be a path of names ("btn_ok/txt_name"), here and in onTap.
 void label(LayoutNode* parent, const std::string& name, const std::string& text);
 // A tap on the button `name` below `parent` runs fn.
 void onTap(LayoutNode* parent, const std::string& name, std::function<void()> fn);

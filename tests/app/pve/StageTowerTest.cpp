@@ -2,6 +2,9 @@
 // in threes, the one curtain of the enemy search, the fight confirmation, and
 // where a box purchase's goods are shown.
 
+#include <functional>
+
+#include "BoardWorld.h"
 #include "PveWorld.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/campaign/screens/ZonghengScreens.h"
@@ -114,6 +117,30 @@ TEST_F(StageTower, TheHubCardChecksTheLevelAndAsksForTheShopAndTheTower) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSeikoShopData", "DceEnterStageTower"}));
     tower().openZonghengPanel();
     EXPECT_TRUE(GuardZonghengPanel::isOpen());
+}
+
+// The confirm button of the tower's list screens lies in a group
+// ("btn_ok/btn_red"); a tap on it closes the screen.
+TEST_F(StageTower, TheListScreensCloseByTheirConfirm) {
+    struct Case {
+        const char* screen;
+        std::function<std::shared_ptr<BasePanel>()> open;
+        std::function<bool()> isOpen;
+    };
+    const std::vector<Case> cases{
+        {"sweep result", [] { return GuardZonghengSDResultPanel::open(); }, [] { return GuardZonghengSDResultPanel::isOpen(); }},
+        {"boxes", [] { return GuardZonghengBaoZangPanel::open(); }, [] { return GuardZonghengBaoZangPanel::isOpen(); }},
+        {"buffs", [] { return GuardZonghengBuffPanel::open(); }, [] { return GuardZonghengBuffPanel::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto p = c.open();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(c.isOpen());
+        press(p->layout->findPath("btn_ok/btn_red"));
+        w.frame();
+        EXPECT_FALSE(c.isOpen());
+    }
 }
 
 }  // namespace
