@@ -210,6 +210,20 @@ void addArenaRules(Rules& rules) {
         ex.reply(data);
     });
     addArenaFights(rules);
+    // A friendly spar: accepted, then the recorded battle as a spar (type 20).
+    rules.on<msg::DceFightPlayer>([](const msg::DceFightPlayer& q, Exchange& ex) {
+        msg::DseFightPlayer accepted;
+        accepted.set_result(q.uid().empty() ? 1 : 0);
+        ex.reply(accepted);
+        if (accepted.result() != 0) return;
+        msg::DseBattleStart start;
+        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+        start.set_type(20);
+        start.set_targetid(q.uid());
+        start.mutable_atktac()->set_uid(ex.uid());
+        ex.reply(start);
+        ex.reply("DseBattleInfo", kRecordedBattleInfo);
+    });
 
     rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });
     rules.on<msg::DceChallengeSignUp>([](const msg::DceChallengeSignUp&, Exchange& ex) {

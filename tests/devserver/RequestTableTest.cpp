@@ -28,6 +28,10 @@ using kh::test::BareClient;
 const std::set<std::string> kNoReply = {
     "DceEstablishKey",  // answered by the connection's key exchange, not by the world
     "DceCombineProto",  // a carrier: each message it carries gets its own reply (TutorialRules)
+    // The team battle's requests the client never sends; no reply message exists for them.
+    "DceTeamBattleRankUpdate",
+    "DceTeamOptGM",
+    "DceTeamRankReward",
 };
 
 // Requests answered by a reply of another name.

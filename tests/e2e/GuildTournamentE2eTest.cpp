@@ -8,6 +8,9 @@
 
 #include <httplib.h>
 
+#include <ctime>
+#include <vector>
+
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -19,6 +22,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/LayoutRowList.h"
 #include "engine/Director.h"
@@ -56,16 +60,41 @@ engine::Node* gtRowButton(List* list, int index, const std::string& path) {
     return nullptr;
 }
 
+// A season whose sign-up covers t, with the later phases days after it.
+gbpvp::Season gtSignUpSeason(long long t) {
+    auto day = [t](int days) {
+        const std::time_t at = static_cast<std::time_t>(t + days * 86400LL);
+        std::tm tm{};
+        localtime_r(&at, &tm);
+        return gbpvp::Season::Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+    };
+    gbpvp::Season s;
+    s.id = 1;
+    s.applyStart = day(-1);
+    s.applyEnd = day(3);
+    s.regularStart = day(3);
+    s.regularEnd = day(5);
+    s.playoffStart = day(5);
+    s.playoffEnd = day(7);
+    s.regularEndAll = day(9);
+    s.playoffStartAll = day(9);
+    s.start = {20, 0, 2000};
+    s.award = {21, 0, 2100};
+    s.rematch = {22, 0, 2200};
+    return s;
+}
+
 }  // namespace
 
-// Held back: the client reads the tournament's phase from the sample season table on the
-// real clock, so whether sign-up is offered depends on the hour the case runs.
-TEST(GuildTournamentE2e, DISABLED_TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
+TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
     GtRun run;
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     test::playerAtLevel(run.control, 30);
+    // The season the client reads runs its sign-up from yesterday to three days on,
+    // whatever hour the case runs at.
+    GuildBattlePVPSystem::instance().hooks.seasons = [] { return std::vector<gbpvp::Season>{gtSignUpSeason(serverNow())}; };
 
     // The captain commands a guild of the world: the guild data says so.
     auto s = run.state();
