@@ -127,14 +127,8 @@ void biwuBattle(Exchange& ex, M& r) {
 
 void addArenaFights(Rules& rules) {
     // The battle starts of every other type stay with the battle world.
-    const Rule* battles = rules.find("DceBattleStart");
-    const Rule others = battles ? *battles : Rule{};
-    rules.on("DceBattleStart", [others](Exchange& ex) {
+    onBattleType(rules, kArenaFightType, [](Exchange& ex, const Rule& others) {
         const auto& q = ex.request<msg::DceBattleStart>();
-        if (q.type() != kArenaFightType) {
-            if (others) others(ex);
-            return;
-        }
         auto data = arenaData(ex);
         if (data.remaincount() <= 0) {
             msg::DseBattleStart refused;

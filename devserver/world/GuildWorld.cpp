@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 
+#include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
 #include "social.pb.h"
@@ -681,14 +682,7 @@ void onBossRank(const msg::DceGuildBossRank&, Exchange& ex) {
 // Boss battles: 21 without a guild, 20 with no boss running; else the battle
 // world's battle, then the damage.
 void addBossBattles(Rules& rules) {
-    const Rule* battles = rules.find("DceBattleStart");
-    const Rule others = battles ? *battles : Rule{};
-    rules.on("DceBattleStart", [others](Exchange& ex) {
-        const auto& q = ex.request<msg::DceBattleStart>();
-        if (q.type() != kBossBattleType) {
-            if (others) others(ex);
-            return;
-        }
+    onBattleType(rules, kBossBattleType, [](Exchange& ex, const Rule& others) {
         json& b = bossState(ex);
         const int refusal = !ownGuild(ex) ? 21 : b.value("id", 0) <= 0 ? 20 : 0;
         if (refusal != 0) {
