@@ -127,14 +127,8 @@ void biwuBattle(Exchange& ex, M& r) {
 
 void addArenaFights(Rules& rules) {
     // The battle starts of every other type stay with the battle world.
-    const Rule* battles = rules.find("DceBattleStart");
-    const Rule others = battles ? *battles : Rule{};
-    rules.on("DceBattleStart", [others](Exchange& ex) {
+    onBattleType(rules, kArenaFightType, [](Exchange& ex, const Rule& others) {
         const auto& q = ex.request<msg::DceBattleStart>();
-        if (q.type() != kArenaFightType) {
-            if (others) others(ex);
-            return;
-        }
         auto data = arenaData(ex);
         if (data.remaincount() <= 0) {
             msg::DseBattleStart refused;
@@ -210,6 +204,20 @@ void addArenaRules(Rules& rules) {
         ex.reply(data);
     });
     addArenaFights(rules);
+    // A friendly spar: accepted, then the recorded battle as a spar (type 20).
+    rules.on<msg::DceFightPlayer>([](const msg::DceFightPlayer& q, Exchange& ex) {
+        msg::DseFightPlayer accepted;
+        accepted.set_result(q.uid().empty() ? 1 : 0);
+        ex.reply(accepted);
+        if (accepted.result() != 0) return;
+        msg::DseBattleStart start;
+        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+        start.set_type(20);
+        start.set_targetid(q.uid());
+        start.mutable_atktac()->set_uid(ex.uid());
+        ex.reply(start);
+        ex.reply("DseBattleInfo", kRecordedBattleInfo);
+    });
 
     rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });
     rules.on<msg::DceChallengeSignUp>([](const msg::DceChallengeSignUp&, Exchange& ex) {

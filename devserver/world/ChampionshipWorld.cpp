@@ -491,9 +491,35 @@ void addChampionshipWorld(nlohmann::json& world) {
     world["state"]["peak"] = {{"team", false}, {"reward_times", 3}, {"version", 1}};
 }
 
+// The team battle's data is pushed after a match; asked for, it answers the
+// last part (state 3) of a battle with no bouts. A line-up asked for by its
+// battle is the recorded attacker's.
+void addTeamBattleQueries(Rules& rules) {
+    rules.on<msg::DceTeamBattleData>([](const msg::DceTeamBattleData&, Exchange& ex) {
+        json& p = peakState(ex);
+        msg::DseTeamBattleData out;
+        out.set_state(3);
+        out.set_score(p.value("score", 0));
+        out.set_rewardtimes(p.value("rewardtimes", 0));
+        out.set_winteam(0);
+        out.set_isdouble(false);
+        ex.reply(out);
+    });
+    rules.on<msg::DceTeamTacticInfo>([](const msg::DceTeamTacticInfo& req, Exchange& ex) {
+        msg::DseTeamTacticInfo out;
+        msg::DseBattleStart start;
+        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+        out.set_result(0);
+        out.set_battleid(req.battleid());
+        *out.mutable_info() = start.atktac();
+        ex.reply(out);
+    });
+}
+
 void addChampionshipRules(Rules& rules) {
     addZBRules(rules);
     addPeakRules(rules);
+    addTeamBattleQueries(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -302,6 +302,245 @@ const json* csMember(json& w, const std::string& uid) {
     return nullptr;
 }
 
+// ---- the cross-server guild battle (switched off in the client; its data
+// still comes at login): state["crossServer"]["guildBattle"] holds the
+// sign-up, the roster, the cheered guild and the worship. Its step is 1
+// (sign-up); the versus lists hold one pair of the player against a guard.
+json& csGuildBattle(world::Exchange& ex) {
+    auto& s = ex.state()["crossServer"]["guildBattle"];
+    if (!s.is_object()) s = {{"signed", false}, {"members", json::array()}, {"encouraged", ""}, {"prostrated", false}};
+    return s;
+}
+
+std::string csGuildId(world::Exchange& ex) {
+    const auto& g = ex.state()["guild"];
+    return g.is_object() ? g.value("joined", std::string()) : std::string();
+}
+
+// The player's own guild battle record: 1 without a guild, else the sign-up state.
+msg::DseGlobalGuildBattleData csGuildBattleData(world::Exchange& ex) {
+    auto& g = csGuildBattle(ex);
+    msg::DseGlobalGuildBattleData out;
+    const std::string guild = csGuildId(ex);
+    out.set_res(guild.empty() ? 1 : 0);
+    out.set_step(1);
+    out.set_timeup(false);
+    out.set_guildid(guild);
+    out.set_pos(0);
+    out.set_issign(g.value("signed", false));
+    out.set_encourageuid(g.value("encouraged", std::string()));
+    out.set_starttime(std::to_string(ex.now() - 3600));
+    out.set_isprostrate(g.value("prostrated", false));
+    out.set_version(1);
+    return out;
+}
+
+// The resource contest: state["crossServer"]["resource"] holds the player's
+// resource, rank, attempts (five) and reports; an attack wins 10 resource
+// and moves the player one rank up.
+json& csResource(world::Exchange& ex) {
+    auto& s = ex.state()["crossServer"]["resource"];
+    if (!s.is_object()) s = {{"num", 100}, {"rank", 50}, {"challenges", 5}, {"reports", json::array()}};
+    return s;
+}
+
+void csAddGuildBattleRules(world::Rules& rules) {
+    rules.on<msg::DceGlobalGuildBattleData>(
+        [](const msg::DceGlobalGuildBattleData&, world::Exchange& ex) { ex.reply(csGuildBattleData(ex)); });
+    rules.on<msg::DceGlobalGuildBattleSeeMember>([](const msg::DceGlobalGuildBattleSeeMember&, world::Exchange& ex) {
+        msg::DseGlobalGuildBattleSeeMember out;
+        for (const auto& m : csGuildBattle(ex)["members"]) out.add_memberlist(m.get<std::string>());
+        ex.reply(out);
+    });
+    // Sign-up: 1 without a guild, 2 signed up already, 3 with no member.
+    rules.on<msg::DceGlobalGuildBattleSign>([](const msg::DceGlobalGuildBattleSign& q, world::Exchange& ex) {
+        auto& g = csGuildBattle(ex);
+        msg::DseGlobalGuildBattleSign out;
+        out.set_res(csGuildId(ex).empty() ? 1 : g.value("signed", false) ? 2 : q.members().empty() ? 3 : 0);
+        if (out.res() == 0) {
+            g["signed"] = true;
+            g["members"] = json(std::vector<std::string>(q.members().begin(), q.members().end()));
+        }
+        ex.reply(out);
+    });
+    // A roster change before the contest: 1 when not signed up.
+    rules.on<msg::DceGlobalGuildBattleAdjust>([](const msg::DceGlobalGuildBattleAdjust& q, world::Exchange& ex) {
+        auto& g = csGuildBattle(ex);
+        msg::DseGlobalGuildBattleAdjust out;
+        out.set_res(g.value("signed", false) ? 0 : 1);
+        if (out.res() == 0) g["members"] = json(std::vector<std::string>(q.members().begin(), q.members().end()));
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalGuildBattleUpdate>([](const msg::DceGlobalGuildBattleUpdate&, world::Exchange& ex) {
+        msg::DseGlobalGuildBattleUpdate out;
+        out.set_res(csGuildBattle(ex).value("signed", false) ? 0 : 1);
+        ex.reply(out);
+    });
+    // The playoffs' results between two guilds: three bouts, the left guild wins two.
+    rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs&, world::Exchange& ex) {
+        msg::DseGlobalGuildBattleGuildVs out;
+        for (int r : {1, 0, 1}) out.add_result(r);
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs&, world::Exchange& ex) {
+        msg::DseGlobalGuildBattleGuildGroupVs out;
+        auto* vs = out.add_vslist();
+        vs->set_uidleft(ex.uid());
+        vs->set_nameleft(world::playerRecord(ex.state()).name());
+        vs->set_uidright("90001");
+        vs->set_nameright("Harbour Guard");
+        vs->set_result(1);
+        ex.reply(out);
+    });
+    // A bout's replay: the recorded battle when both sides are named, else 1 (no such bout).
+    rules.on<msg::DceGlobalGuildBattleVsBattle>([](const msg::DceGlobalGuildBattleVsBattle& q, world::Exchange& ex) {
+        msg::DseGlobalGuildBattleVsBattle out;
+        if (q.uidleft().empty() || q.uidright().empty()) {
+            out.set_res(1);
+        } else {
+            msg::DseBattleStart start;
+            msg::DseBattleInfo info;
+            google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &start);
+            google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &info);
+            *out.mutable_info() = info.info();
+            *out.mutable_atktac() = start.atktac();
+            *out.mutable_deftac() = start.deftac();
+            out.set_attackerwin(true);
+            out.set_res(0);
+        }
+        ex.reply(out);
+    });
+    // A cheer for a guild, once: 1 when cheered already; randnum the gift drawn.
+    rules.on<msg::DceGlobalGuildBattleEncourage>([](const msg::DceGlobalGuildBattleEncourage& q, world::Exchange& ex) {
+        auto& g = csGuildBattle(ex);
+        msg::DseGlobalGuildBattleEncourage out;
+        out.set_res(g.value("encouraged", std::string()).empty() ? 0 : 1);
+        if (out.res() == 0) {
+            g["encouraged"] = q.guildid();
+            out.set_randnum(3);
+        }
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalGuildBattleProstrate>([](const msg::DceGlobalGuildBattleProstrate&, world::Exchange& ex) {
+        auto& g = csGuildBattle(ex);
+        msg::DseGlobalGuildBattleProstrate out;
+        out.set_res(g.value("prostrated", false) ? 1 : 0);
+        g["prostrated"] = true;
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalGuildBattleChamptionList>([](const msg::DceGlobalGuildBattleChamptionList&, world::Exchange& ex) {
+        msg::DseGlobalGuildBattleChamptionList out;
+        auto* c = out.add_list();
+        c->set_guildid("8101");
+        c->set_name("Salt Lions");
+        c->set_region(2);
+        c->set_medal(1);
+        ex.reply(out);
+    });
+    rules.on<msg::DceGlobalGuildBattleChamptionMember>([](const msg::DceGlobalGuildBattleChamptionMember&, world::Exchange& ex) {
+        msg::DseGlobalGuildBattleChamptionMember out;
+        const char* names[] = {"Lionheart", "Saltmane", "Brinepaw"};
+        for (int i = 0; i < 3; ++i) {
+            auto* p = out.add_playerlist();
+            p->set_uid(std::to_string(81011 + i));
+            p->set_name(names[i]);
+            p->set_level(60 - i * 5);
+            p->set_head(1 + i);
+            p->set_power(90000 - i * 10000);
+        }
+        ex.reply(out);
+    });
+    // Scouting a guild: the player's own guild from the guild world, else 1 (not found).
+    rules.on<msg::DceScoutGuild>([](const msg::DceScoutGuild& q, world::Exchange& ex) {
+        msg::DseScoutGuild out;
+        out.set_guildid(q.guildid());
+        out.set_res(1);
+        for (const auto& g : ex.state()["guild"]["directory"]) {
+            if (g.value("id", std::string()) != q.guildid()) continue;
+            out.set_res(0);
+            out.set_name(g.value("name", std::string()));
+            out.set_level(g.value("level", 1));
+            out.set_medal(g.value("medal", 1));
+            out.set_members(static_cast<int>(g.value("members", json::array()).size()));
+            out.set_region(1);
+            if (!g["members"].empty()) {
+                out.set_chiefuid(g["members"][0].value("uid", std::string()));
+                out.set_chiefname(g["members"][0].value("name", std::string()));
+            }
+        }
+        ex.reply(out);
+    });
+
+    // ---- the resource contest
+    rules.on<msg::DceResourceData>([](const msg::DceResourceData&, world::Exchange& ex) {
+        auto& r = csResource(ex);
+        msg::DseResourceData out;
+        out.set_res(0);
+        out.set_resourcenum(r.value("num", 0));
+        out.set_rank(r.value("rank", 0));
+        out.set_challengnum(r.value("challenges", 0));
+        out.set_buychanlengnum(0);
+        out.set_cdtime(0);
+        auto* e = out.add_enemylist();
+        e->set_uid("90101");
+        e->set_name("Gull Reef");
+        e->set_level(30);
+        e->set_power(20000);
+        e->set_rank(r.value("rank", 0) - 1);
+        ex.reply(out);
+    });
+    // An attack: 1 with no attempts left; a win takes 10 resource and the rank above.
+    rules.on<msg::DceResourceAttack>([](const msg::DceResourceAttack& q, world::Exchange& ex) {
+        auto& r = csResource(ex);
+        msg::DseResourceAttack out;
+        if (r.value("challenges", 0) <= 0) {
+            out.set_res(1);
+            ex.reply(out);
+            return;
+        }
+        msg::DseBattleStart start;
+        msg::DseBattleInfo info;
+        google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &start);
+        google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &info);
+        r["challenges"] = r.value("challenges", 0) - 1;
+        r["num"] = r.value("num", 0) + 10;
+        r["rank"] = std::max(1, r.value("rank", 1) - 1);
+        r["reports"].push_back({{"uid", q.defenduid()}, {"time", ex.now()}, {"res", true}, {"rankchange", 1}});
+        out.set_res(0);
+        out.set_resourceget(10);
+        *out.mutable_atttac() = start.atktac();
+        out.mutable_atttac()->set_uid(ex.uid());
+        *out.mutable_deftac() = start.deftac();
+        *out.mutable_battleinfo() = info.info();
+        ex.reply(out);
+    });
+    rules.on<msg::DceResourceRanklist>([](const msg::DceResourceRanklist&, world::Exchange& ex) {
+        auto& r = csResource(ex);
+        msg::DseResourceRanklist out;
+        out.mutable_gamelist();
+        auto* self = out.mutable_scorelist()->add_list();
+        self->set_uid(ex.uid());
+        self->set_name(world::playerRecord(ex.state()).name());
+        self->set_score(r.value("num", 0));
+        out.mutable_donatelist();
+        out.set_score(r.value("num", 0));
+        out.set_donateexp(0);
+        ex.reply(out);
+    });
+    rules.on<msg::DceResourceReport>([](const msg::DceResourceReport&, world::Exchange& ex) {
+        msg::DseResourceReport out;
+        for (const auto& rep : csResource(ex)["reports"]) {
+            auto* e = out.add_reportlist();
+            e->set_uid(rep.value("uid", std::string()));
+            e->set_name("Gull Reef");
+            e->set_time(static_cast<int>(rep.value("time", 0LL)));
+            e->set_res(rep.value("res", false));
+            e->set_rankchange(rep.value("rankchange", 0));
+        }
+        ex.reply(out);
+    });
+}
+
 }  // namespace
 
 void world::addCrossServerWorld(nlohmann::json& world) {
@@ -309,6 +548,7 @@ void world::addCrossServerWorld(nlohmann::json& world) {
 }
 
 void world::addCrossServerRules(Rules& rules) {
+    csAddGuildBattleRules(rules);
     // ---- the global arena
     rules.on<msg::DceRobGoldOp>(csRobGoldOp);
     rules.on<msg::DceRobGoldChatOp>(csRobGoldChatOp);

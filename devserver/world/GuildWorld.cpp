@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <string>
 
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "battle.pb.h"
 #include "social.pb.h"
 
 namespace kh::devserver::world {
@@ -596,18 +598,115 @@ void onSalary(const msg::DceGuildSalary&, Exchange& ex) {
     ex.reply(r);
 }
 
+// The guild boss: state["guild"]["boss"] holds the boss running (0 none),
+// its hit points, the player's attacks and damage and the times opened. A
+// boss has 100000 hit points a level of its id; an attack deals 12000; the
+// blow that kills it pushes the kill notice and leaves no boss running.
+constexpr long long kBossHitPointsPerId = 100000;
+constexpr long long kBossDamagePerAttack = 12000;
+constexpr int kBossBattleType = 19;
+
+json& bossState(Exchange& ex) {
+    json& b = guildState(ex)["boss"];
+    if (!b.is_object()) b = {{"id", 0}, {"hp", 0}, {"total", 0}, {"acktimes", 0}, {"damage", 0}, {"opened", 0}};
+    return b;
+}
+
+msg::GuildBossInfo bossInfo(const json& b) {
+    msg::GuildBossInfo i;
+    i.set_bosstype(b.value("id", 0));
+    i.set_bossack(500);
+    i.set_bosstotalblood(std::to_string(b.value("total", 0LL)));
+    i.set_bosscurrentblood(std::to_string(b.value("hp", 0LL)));
+    i.set_bossweak(0);
+    i.set_acktimes(b.value("acktimes", 0));
+    return i;
+}
+
 void onBossEnter(const msg::DceGuildBossEnter&, Exchange& ex) {
     msg::DseGuildBossEnter r;
     if (!ownGuild(ex)) {
         r.set_res(1);
         r.set_bosstype(-1);
     } else {
+        const json& b = bossState(ex);
         r.set_res(0);
-        r.set_bosstype(0);
+        r.set_bosstype(b.value("id", 0));
         r.set_iscommander(ownPos(ex) == 0 || ownPos(ex) == 1 ? 1 : 0);
-        r.set_opendnum(0);
+        r.set_opendnum(b.value("opened", 0));
+        if (b.value("id", 0) > 0) *r.mutable_guildbossinfo() = bossInfo(b);
     }
     ex.reply(r);
+}
+
+// Opening: 1 no guild, 3 not a commander, 4 a boss is running already.
+void onBossOpen(const msg::DceGuildBossOpen& q, Exchange& ex) {
+    msg::DseGuildBossOpen r;
+    const int pos = ownPos(ex);
+    json& b = bossState(ex);
+    if (!ownGuild(ex)) r.set_res(1);
+    else if (pos != 0 && pos != 1) r.set_res(3);
+    else if (b.value("id", 0) > 0) r.set_res(4);
+    else if (q.bosstype() <= 0) r.set_res(2);
+    else {
+        const long long total = kBossHitPointsPerId * q.bosstype();
+        b["id"] = q.bosstype();
+        b["hp"] = total;
+        b["total"] = total;
+        b["acktimes"] = 0;
+        b["damage"] = 0;
+        b["opened"] = b.value("opened", 0) + 1;
+        r.set_res(0);
+        *r.mutable_guildbossinfo() = bossInfo(b);
+    }
+    ex.reply(r);
+}
+
+void onBossRank(const msg::DceGuildBossRank&, Exchange& ex) {
+    msg::DseGuildBossRank r;
+    const json& b = bossState(ex);
+    const long long damage = b.value("damage", 0LL);
+    r.set_damagescore(std::to_string(damage));
+    r.set_rank(damage > 0 ? 1 : 0);
+    auto* list = r.mutable_ranklist();
+    if (damage > 0) {
+        auto* e = list->add_list();
+        e->set_uid(ex.uid());
+        e->set_name(playerName(ex));
+        e->set_rank(1);
+        e->set_dmg(std::to_string(damage));
+    }
+    ex.reply(r);
+}
+
+// Boss battles: 21 without a guild, 20 with no boss running; else the battle
+// world's battle, then the damage.
+void addBossBattles(Rules& rules) {
+    onBattleType(rules, kBossBattleType, [](Exchange& ex, const Rule& others) {
+        json& b = bossState(ex);
+        const int refusal = !ownGuild(ex) ? 21 : b.value("id", 0) <= 0 ? 20 : 0;
+        if (refusal != 0) {
+            msg::DseBattleStart refused;
+            refused.set_type(kBossBattleType);
+            refused.set_result(refusal);
+            ex.reply(refused);
+            return;
+        }
+        if (others) others(ex);
+        const long long hp = std::max(0LL, b.value("hp", 0LL) - kBossDamagePerAttack);
+        b["hp"] = hp;
+        b["acktimes"] = b.value("acktimes", 0) + 1;
+        b["damage"] = b.value("damage", 0LL) + kBossDamagePerAttack;
+        if (hp > 0) return;
+        msg::DseGuildBossKilledInfo killed;
+        killed.set_name(playerName(ex));
+        killed.set_rank(1);
+        killed.set_hurtscore(std::to_string(b.value("damage", 0LL)));
+        killed.set_head(1);
+        killed.set_bosstype(b.value("id", 0));
+        b["id"] = 0;
+        ex.reply(killed);
+    });
 }
 
 }  // namespace
@@ -669,6 +768,9 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildCoffersDonate>(onCoffersDonate);
     rules.on<msg::DceGuildSalary>(onSalary);
     rules.on<msg::DceGuildBossEnter>(onBossEnter);
+    rules.on<msg::DceGuildBossOpen>(onBossOpen);
+    rules.on<msg::DceGuildBossRank>(onBossRank);
+    addBossBattles(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -163,15 +163,7 @@ void addPlunderRules(Rules& rules) {
         plunderCompose<msg::DseComposeSouls>(ex, "souls", q.soulid());
     });
     // The battle starts of every other type stay with the rules before.
-    const Rule* battles = rules.find("DceBattleStart");
-    const Rule others = battles ? *battles : Rule{};
-    rules.on("DceBattleStart", [others](Exchange& ex) {
-        if (ex.request<msg::DceBattleStart>().type() != kPlunderBattle) {
-            if (others) others(ex);
-            return;
-        }
-        plunderFight(others, ex);
-    });
+    onBattleType(rules, kPlunderBattle, [](Exchange& ex, const Rule& others) { plunderFight(others, ex); });
 }
 
 }  // namespace kh::devserver::world

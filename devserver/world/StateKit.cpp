@@ -4,6 +4,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "bag.pb.h"
+#include "battle.pb.h"
 #include "login.pb.h"
 
 namespace kh::devserver::world {
@@ -225,6 +226,15 @@ void answerInForm(Rules& rules, const std::string& request, std::vector<FormRepl
             if (ex.out().empty() || ex.out().back().message->GetDescriptor()->name() != r.message) continue;
             copyForm(ex.message(), *ex.out().back().message);
         }
+    });
+}
+
+void onBattleType(Rules& rules, int type, std::function<void(Exchange&, const Rule& before)> fn) {
+    const Rule* found = rules.find("DceBattleStart");
+    const Rule before = found ? *found : Rule{};
+    rules.on("DceBattleStart", [type, before, fn = std::move(fn)](Exchange& ex) {
+        if (ex.request<msg::DceBattleStart>().type() == type) return fn(ex, before);
+        if (before) before(ex);
     });
 }
 

@@ -4,6 +4,7 @@
 // message; the commander's record and the figures in it; and a helper that
 // registers a rule for a request whose answer is a kept message.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,5 +83,9 @@ struct FormReply {
 };
 void copyForm(const google::protobuf::Message& request, google::protobuf::Message& reply);
 void answerInForm(Rules& rules, const std::string& request, std::vector<FormReply> replies);
+
+// The battle starts of `type` go to fn with the rule that answered them before
+// (the battle world's recorded battle, or nothing); every other type keeps that rule.
+void onBattleType(Rules& rules, int type, std::function<void(Exchange&, const Rule& before)> fn);
 
 }  // namespace kh::devserver::world

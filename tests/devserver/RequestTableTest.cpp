@@ -30,6 +30,10 @@ const std::set<std::string> kNoReply = {
     "DceCombineProto",  // a carrier: each message it carries gets its own reply (TutorialRules)
     "DceNewGuildBattleAttackAuto",  // never sent by the client; no reply belongs to it
     "DceNewGuildBattleGuildAward",  // never sent by the client; no reply message of its name
+    // The team battle's requests the client never sends; no reply message exists for them.
+    "DceTeamBattleRankUpdate",
+    "DceTeamOptGM",
+    "DceTeamRankReward",
 };
 
 // Requests answered by a reply of another name.

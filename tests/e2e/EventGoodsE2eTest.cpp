@@ -18,6 +18,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 
 using namespace kh;

@@ -48,6 +48,10 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     p.setGlobalGuildBattleJustForData.bind([](bool value) {
         if (ports::Contests::exists()) ports::contests().GlobalGuildBattleSystem.setJustForData(value);
     });
+    // The peak challenge's state at login, on its opening days.
+    p.DianFengLoginDataSocket.bind([] {
+        if (ports::Contests::exists()) ports::contests().DianFengTiaoZhanSystem.LoginDataSocket();
+    });
     p.setWorldBattleServerIsHave.bind([](bool value) {
         if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
     });

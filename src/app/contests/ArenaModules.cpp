@@ -3,7 +3,9 @@
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/AllGameRankPanel.h"
 #include "app/contests/screens/ArenaSweepResultPanel.h"
+#include "app/game/models/ports/ModelPorts.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
@@ -31,6 +33,15 @@ void addArenaModules(ModuleSet& set) {
         return a ? static_cast<long long>(a->remaincount()) : 0LL;
     });
     c.ArenaPanel.new_.bind([] { ArenaPanel::open(); });
+    c.ArenaSweepResultPanel.updateCount.bind([] { ArenaSweepResultPanel::updateCount(); });
+    // The home port's all-game ranking board and the replies routed to it.
+    c.AllGameRankPanel.new_.bind([] { AllGameRankPanel::new_(); });
+    c.AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
+    c.AllGameRankPanel.setRankList.bind([](const msg::DseRankList& pkg) { AllGameRankPanel::setRankData1(pkg); });
+    // The fleet raid's ranking comes with its own reply: the board draws again.
+    c.AllGameRankPanel.setRankData1.bind([] { AllGameRankPanel::refresh(); });
+    modelPorts().AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
+    modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
     c.ArenaPanel.GetPanel.bind([] { return ArenaPanel::isOpen(); });
     c.ArenaPanel.closePanelOnClick.bind([] { ArenaPanel::closePanelOnClick(); });
     c.ArenaPanelAnchors.getGuidestep.bind([] { return ArenaPanel::getGuidestep(); });

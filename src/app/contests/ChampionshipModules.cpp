@@ -40,6 +40,7 @@ void bindPeakPorts() {
         if (s.countdown > 0) --s.countdown;
     }));
     d.SocketOpen.bind(with([](DianFengTiaoZhanSystem& s) { s.SocketOpen(); }));
+    d.LoginDataSocket.bind(with([](DianFengTiaoZhanSystem& s) { s.LoginDataSocket(); }));
     d.startBattle.bind(with([](DianFengTiaoZhanSystem& s) { s.startBattle(); }));
     d.clearAll.bind(with([](DianFengTiaoZhanSystem& s) { s.clearAll(); }));
     d.SkipAll.bind(with([](DianFengTiaoZhanSystem& s) { s.SkipAll(); }));

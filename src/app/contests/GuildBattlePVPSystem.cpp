@@ -125,13 +125,14 @@ int gbpvp::currentIndex(const std::vector<Season>& rows, long long t) {
     return current;
 }
 
-int gbpvp::phaseWindow(const Season& s, long long t) {
-    const long long signUp = at(s.applyStart, 0, 0);
-    const long long prelim = at(s.applyEnd, s.award);
-    const long long playoff = at(s.regularEnd, s.award);
-    const long long allPrelim = at(s.playoffEnd, s.award);
+std::array<long long, 6> gbpvp::phaseStarts(const Season& s) {
     const long long allPlayoff = at(s.regularEndAll, s.award);
-    const long long worship = allPlayoff + kAllPlayoffSpan;
+    return {at(s.applyStart, 0, 0),   at(s.applyEnd, s.award), at(s.regularEnd, s.award),
+            at(s.playoffEnd, s.award), allPlayoff,             allPlayoff + kAllPlayoffSpan};
+}
+
+int gbpvp::phaseWindow(const Season& s, long long t) {
+    const auto [signUp, prelim, playoff, allPrelim, allPlayoff, worship] = phaseStarts(s);
     if (t < signUp) return kBefore;
     if (t >= signUp && t < prelim) return kSignUp;
     if (t >= prelim && t < playoff) return kPrelim;

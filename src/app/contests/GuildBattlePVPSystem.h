@@ -9,6 +9,7 @@
 // tournament's other requests, and refreshes the state at every boundary of
 // the day while its main screen is open. Screens: screens/GuildTournamentScreens.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ constexpr long long kAllPlayoffSpan = 432000;  // five days
 
 // The phase window holding t, or -1 when the dates are out of order.
 int phaseWindow(const Season& s, long long t);
+// The instants the phases from sign-up (kSignUp) to worship (kWorship) begin, in order.
+std::array<long long, 6> phaseStarts(const Season& s);
 int phaseAt(const Season& s, long long t);
 std::string freshCode(const Season& s, long long t);
 // (step, round) of each fighting phase.

@@ -64,6 +64,8 @@ void gtBindHooks(GuildBattlePVPSystem& s) {
     h.openMember = [] { GuildBattlePVPMemberPanel::open(); };
     h.redrawTargets = [] { GuildBattlePVPFightDescPanel::RefreshPanel(); };
     h.openReport = [] { GuildBattlePVPZhanKuangPanel::open(); };
+    h.openRank = [] { GuildBattlePVPRankPanel::open(); };
+    h.openHonours = [] { GuildBattlePVPRongyaoPanel::open(); };
     h.replay = [](const msg::NewGuildBattleGuildBattleInfo& b) {
         ports::battle().BattleSystem.NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
     };
@@ -103,6 +105,10 @@ void gtBindPorts() {
     c.GuildBattlePVPPanel.new_.bind([] { GuildBattlePVPPanel::open(); });
     c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
     c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
+    c.GuildBattlePVPSaiChengPanel.Refresh.bind([] {
+        GuildBattlePVPSaiChengPanel::Refresh();
+        return 0LL;
+    });
     c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
     c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });
 }

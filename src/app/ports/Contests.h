@@ -47,6 +47,10 @@ public:
         Port<void()> new_{"ArenaPanel.new"};
     } ArenaPanel;
     struct {
+        // The sweep result's ticket count after an arena ticket pack was used.
+        Port<void()> updateCount{"ArenaSweepResultPanel.updateCount"};
+    } ArenaSweepResultPanel;
+    struct {
         Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
         Port<void(long long)> SetOpenArenaPanel{"ArenaSystem.SetOpenArenaPanel"};
         Port<long long(long long)> getGuardRemainTimes{"ArenaSystem.getGuardRemainTimes", 2};
@@ -85,6 +89,8 @@ public:
         Port<bool()> GetWin{"DianFengTiaoZhanSystem.GetWin"};
         Port<void()> SkipAll{"DianFengTiaoZhanSystem.SkipAll"};
         Port<void()> SocketOpen{"DianFengTiaoZhanSystem.SocketOpen"};
+        // The login burst's state request on an opening day (the connection passes it on).
+        Port<void()> LoginDataSocket{"DianFengTiaoZhanSystem.LoginDataSocket"};
         Port<void()> clearAll{"DianFengTiaoZhanSystem.clearAll"};
         Port<void()> countdown{"DianFengTiaoZhanSystem.countdown"};
         Port<bool()> getShowActiviPanel{"DianFengTiaoZhanSystem.getShowActiviPanel"};
@@ -171,6 +177,10 @@ public:
     struct {
         Port<void()> closeFromWindow{"GuardGuildBossSystem.closeFromWindow"};
         Port<void()> openFromWindow{"GuardGuildBossSystem.openFromWindow"};
+        // The combat-mode hub's card: the gate's text when it refuses, else the boss.
+        Port<void()> openFromHub{"GuardGuildBossSystem.openFromHub"};
+        Port<std::pair<bool, std::string>()> getGuildBossCanUse{"GuardGuildBossSystem.getGuildBossCanUse",
+                                                                std::pair<bool, std::string>{false, ""}};
     } GuardGuildBossSystem;
     struct {
         Port<void()> close{"GuildBattlePVPFightDescPanel.close"};

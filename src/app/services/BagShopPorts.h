@@ -13,7 +13,7 @@ namespace kh {
 
 class BagShopPorts : public Module<BagShopPorts> {
 public:
-    // ---- item use: the choice packs and the arena sweep's count ----
+    // ---- item use: the choice packs ----
     struct {
         Port<void()> close{"JTLBselect1Panel.close"};
         Port<bool()> IsOpen{"JTLBselect1Panel.IsOpen", false};
@@ -25,9 +25,6 @@ public:
     struct {
         Port<void()> selectResult{"CZ328_2Select3Panel.selectResult"};
     } CZ328_2Select3Panel;
-    struct {
-        Port<void()> updateCount{"ArenaSweepResultPanel.updateCount"};
-    } ArenaSweepResultPanel;
 
     // ---- purchase results of the shops that share the purchase message ----
     struct {

@@ -2,6 +2,14 @@
 
 #include "app/base/SceneKit.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/library/GuildContestTables.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Pve.h"
+#include "app/services/screens/GuildScreens.h"
+
+#include <cstdlib>
 
 namespace kh {
 
@@ -35,6 +43,57 @@ void GuardGuildBossSystem::opened(const msg::DseGuildBossOpen& pkg) {
 bool GuardGuildBossSystem::ranking(const msg::DseGuildBossRank& pkg) {
     rankData.keep(pkg);
     return rankPanel.take();
+}
+
+std::pair<bool, std::string> GuardGuildBossSystem::canUse(const guildBossBaseDataLib* row, long long rawNow,
+                                                          const std::optional<std::string>& guildId, int guildLevel) {
+    if (!row || row->enable <= 0 || row->begainTime > rawNow)
+        return {false, scenekit::text("panel_activity_zongheng_show_text_3")};
+    if (std::atoll(guildId.value_or("0").c_str()) == 0) return {false, scenekit::text("panel_guildBattle_contribute_25")};
+    if (guildLevel < row->guildLevelLimit)
+        return {false, scenekit::text("panel_guard_guild_boss_7", {static_cast<long long>(row->guildLevelLimit)})};
+    return {true, ""};
+}
+
+std::pair<bool, std::string> GuardGuildBossSystem::getGuildBossCanUse() const {
+    const auto row = guildBossBaseDataLib::getItemById(1);
+    const auto* guild = GuildOptData::find();
+    const auto* player = PlayerOptData::find();
+    return canUse(row.get(), player ? player->getOldServerTime() : 0,
+                  guild ? guild->getGuildId() : std::optional<std::string>{}, guild ? guild->getGuildLevel() : 0);
+}
+
+void GuardGuildBossSystem::openFromHub() {
+    const auto [open, text] = getGuildBossCanUse();
+    if (!open) {
+        scenekit::toast(text);
+        return;
+    }
+    ports::pve().ActiveGamePanel.new_();
+    openGuildBossMainPanel(1);
+}
+
+void GuardGuildBossSystem::openFromWindow() {
+    if (entry == 2) {
+        if (auto* g = GuildOptData::find()) g->openManagePanel();
+        openGuildBossMainPanel(2);
+        return;
+    }
+    openFromHub();
+}
+
+void GuardGuildBossSystem::closeFromWindow() {
+    if (entry == 2) {
+        GuildManagePanel::close();
+        GuildNewPanel::close();
+        return;
+    }
+    replyPorts().ActiveGameHub.closePanelOnClick();
+}
+
+void GuardGuildBossSystem::attack() const {
+    const int boss = bossId;
+    scenekit::send("DceBattleStart", [boss](SocketSender& s) { s.enterBattle(19, std::to_string(boss), 0); });
 }
 
 }  // namespace kh

@@ -4,11 +4,17 @@
 // one-shot flags of the screens that open on the enter and ranking replies.
 // A refused enter (negative boss, or a non-zero code) keeps what was stored.
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "app/base/replies/ReplyConventions.h"
 #include "platform/ModuleSet.h"
 #include "social.pb.h"
 
 namespace kh {
+
+class guildBossBaseDataLib;
 
 class GuardGuildBossSystem : public Module<GuardGuildBossSystem> {
 public:
@@ -33,6 +39,21 @@ public:
     bool ranking(const msg::DseGuildBossRank& pkg);
     // -1 adds one to the times opened, any other value sets them.
     void setOpenCount(int n) { openCount = n < 0 ? openCount + 1 : n; }
+
+    // The gate: the feature row (switched on, its first day reached on the raw
+    // clock), a guild, the guild's level. (open, the refusal's text); the first
+    // failing test answers. No feature row refuses as a switched-off one.
+    static std::pair<bool, std::string> canUse(const guildBossBaseDataLib* row, long long rawNow,
+                                               const std::optional<std::string>& guildId, int guildLevel);
+    std::pair<bool, std::string> getGuildBossCanUse() const;
+    // The combat hub's card: the gate's text as a toast, else the hub and the boss.
+    void openFromHub();
+    // Back from a boss battle: where the boss was opened from, then the boss again.
+    void openFromWindow();
+    // The battle starts: the screens of the entry point close.
+    void closeFromWindow();
+    // The fight screen's attack: a battle against the running boss.
+    void attack() const;
 };
 
 }  // namespace kh

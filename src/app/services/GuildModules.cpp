@@ -4,6 +4,7 @@
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/services/GuardGuildBossSystem.h"
+#include "app/services/screens/GuildBossScreens.h"
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/ports/Contests.h"
@@ -79,6 +80,7 @@ void addGuildModules(ModuleSet& set) {
     set.add<GuildActivitySystem>();
     set.add<GuildTransportSystem>();
     bindGuildPorts();
+    bindGuildBossPorts();
 }
 
 }  // namespace kh

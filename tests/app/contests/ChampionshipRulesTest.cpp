@@ -8,6 +8,8 @@
 
 #include "GameServer.h"
 #include "Rules.h"
+#include "arena.pb.h"
+#include "battle.pb.h"
 #include "crossserver.pb.h"
 
 namespace kh::test {
@@ -118,6 +120,70 @@ TEST_F(ContestRules, PeakLockWorshipAndRewardTimes) {
         EXPECT_EQ(b.rewardcount(), c.rewardcount);
         EXPECT_EQ(b.buycount(), c.buycount);
     }
+}
+
+// The cross-server guild battle's sign-up, roster, cheer and worship are
+// taken once each and shown by the next data; a bout replays only with both sides.
+TEST_F(ContestRules, TheCrossServerGuildBattleRemembersItsSignUpCheerAndWorship) {
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleData>(req<msg::DceGlobalGuildBattleData>()).res(), 1) << "no guild";
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleSign>(req<msg::DceGlobalGuildBattleSign>("members: \"30001\"")).res(), 1);
+    state["guild"]["joined"] = "7001";
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleAdjust>(req<msg::DceGlobalGuildBattleAdjust>("members: \"30001\"")).res(), 1)
+        << "not signed up";
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleSign>(req<msg::DceGlobalGuildBattleSign>()).res(), 3) << "no member";
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleSign>(req<msg::DceGlobalGuildBattleSign>("members: \"30001\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleSign>(req<msg::DceGlobalGuildBattleSign>("members: \"30001\"")).res(), 2);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleAdjust>(
+                  req<msg::DceGlobalGuildBattleAdjust>("members: \"30001\" members: \"40002\""))
+                  .res(),
+              0);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleSeeMember>(req<msg::DceGlobalGuildBattleSeeMember>()).memberlist_size(), 2);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleEncourage>(req<msg::DceGlobalGuildBattleEncourage>("guildid: \"8101\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleEncourage>(req<msg::DceGlobalGuildBattleEncourage>("guildid: \"8101\"")).res(), 1);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleProstrate>(req<msg::DceGlobalGuildBattleProstrate>("type: 1")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleProstrate>(req<msg::DceGlobalGuildBattleProstrate>("type: 1")).res(), 1);
+    const auto data = answer<msg::DseGlobalGuildBattleData>(req<msg::DceGlobalGuildBattleData>());
+    EXPECT_EQ(data.res(), 0);
+    EXPECT_TRUE(data.issign());
+    EXPECT_EQ(data.encourageuid(), "8101");
+    EXPECT_TRUE(data.isprostrate());
+
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleVsBattle>(req<msg::DceGlobalGuildBattleVsBattle>("uidleft: \"30001\"")).res(), 1);
+    const auto bout = answer<msg::DseGlobalGuildBattleVsBattle>(
+        req<msg::DceGlobalGuildBattleVsBattle>("uidleft: \"30001\" uidright: \"90001\""));
+    EXPECT_EQ(bout.res(), 0);
+    EXPECT_TRUE(bout.has_info());
+    EXPECT_EQ(answer<msg::DseScoutGuild>(req<msg::DceScoutGuild>("guildid: \"7002\"")).name(), "Northern Star");
+    EXPECT_EQ(answer<msg::DseScoutGuild>(req<msg::DceScoutGuild>("guildid: \"9999\"")).res(), 1);
+}
+
+// The resource contest: five attempts, each won attack takes 10 resource and
+// a rank and leaves a report.
+TEST_F(ContestRules, ResourceAttacksSpendTheirAttemptsAndAreReported) {
+    auto data = answer<msg::DseResourceData>(req<msg::DceResourceData>());
+    ASSERT_EQ(data.challengnum(), 5);
+    const int rank = data.rank();
+    for (int i = 0; i < 5; ++i) {
+        const auto hit = answer<msg::DseResourceAttack>(req<msg::DceResourceAttack>("defenduid: \"90101\" rank: 49"));
+        EXPECT_EQ(hit.res(), 0);
+        EXPECT_EQ(hit.resourceget(), 10);
+    }
+    EXPECT_EQ(answer<msg::DseResourceAttack>(req<msg::DceResourceAttack>("defenduid: \"90101\"")).res(), 1) << "none left";
+    data = answer<msg::DseResourceData>(req<msg::DceResourceData>());
+    EXPECT_EQ(data.challengnum(), 0);
+    EXPECT_EQ(data.resourcenum(), 150);
+    EXPECT_EQ(data.rank(), rank - 5);
+    EXPECT_EQ(answer<msg::DseResourceReport>(req<msg::DceResourceReport>()).reportlist_size(), 5);
+    EXPECT_EQ(answer<msg::DseResourceRanklist>(req<msg::DceResourceRanklist>()).score(), 150);
+}
+
+// A friendly spar is accepted and played as a spar battle.
+TEST_F(ContestRules, ASparIsAcceptedAndPlayed) {
+    const auto spar = req<msg::DceFightPlayer>("uid: \"40001\"");
+    EXPECT_EQ(answers(spar).size(), 3u);
+    EXPECT_EQ(answer<msg::DseFightPlayer>(spar, 0).result(), 0);
+    EXPECT_EQ(answer<msg::DseBattleStart>(spar, 1).type(), 20);
+    EXPECT_EQ(answer<msg::DseFightPlayer>(req<msg::DceFightPlayer>()).result(), 1) << "no one named";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "GuildTournamentTestWorld.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
+#include "engine/Button.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 namespace {
@@ -333,6 +335,47 @@ TEST(GuildTournamentMatch, TheOpponentOfAPlayoffRoundTheRecommendationAndPushedF
     w.deliver<msg::DseNewGuildBattleMatchInfo>("guildlist { guildid: \"7001\" }");
     EXPECT_EQ(s.GetMatchInfoById("8001"), nullptr);
     EXPECT_TRUE(s.GetMoBaiNemberData().empty());
+}
+
+// The main screen's ranking button opens the ranking on its reply only; the
+// honours open on the champions' reply, the latest season first.
+TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
+    ScopedTimeZone tz("UTC0");
+    GuildTournamentTestWorld w;
+    w.gt().openMainPanel();
+    w.deliver<msg::DseNewGuildBattlePlayerInfo>("uid: \"3000100001\"");
+    auto main = GuildBattlePVPPanel::panel();
+    ASSERT_TRUE(main);
+    // A touch at a main-screen button's centre.
+    auto touch = [&w, &main](const char* name) {
+        auto* b = dynamic_cast<engine::Button*>(main->layout->findPath(name).get());
+        if (!b) return false;
+        const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        w.engine->touch().touchBegan(p);
+        w.engine->touch().touchEnded(p);
+        return true;
+    };
+    w.deliver<msg::DseNewGuildBattleGuildRankInfo>("guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 9 }");
+    EXPECT_FALSE(GuildBattlePVPRankPanel::isOpen()) << "a ranking nobody asked for opens nothing";
+
+    w.clearSent();
+    ASSERT_TRUE(touch("btn_rank"));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceNewGuildBattleGuildRankInfo"});
+    w.deliver<msg::DseNewGuildBattleGuildRankInfo>(
+        "guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 9 point: 40 } guildlist { guildid: \"7002\" name: \"Northern Star\" }");
+    ASSERT_TRUE(GuildBattlePVPRankPanel::isOpen());
+    ASSERT_NE(GuildBattlePVPRankPanel::panel()->rowList(), nullptr);
+    w.frame();
+    EXPECT_EQ(GuildBattlePVPRankPanel::panel()->rowList()->getDisplayItems().size(), 2u);
+    GuildBattlePVPRankPanel::close();
+
+    w.clearSent();
+    ASSERT_TRUE(touch("btn_honour"));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceNewGuildBattleChampionList"});
+    w.deliver<msg::DseNewGuildBattleChampionList>("championlist { name: \"First\" } championlist { name: \"Second\" }");
+    ASSERT_TRUE(GuildBattlePVPRongyaoPanel::isOpen());
+    ASSERT_EQ(w.gt().ChampionList.size(), 2u);
+    EXPECT_EQ(w.gt().ChampionList[0].first.name(), "Second");
 }
 
 }  // namespace

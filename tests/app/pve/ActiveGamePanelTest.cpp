@@ -114,19 +114,20 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
     // The cross-server contests check their own gates when tapped, so their
     // cards stand open; the championship's and the peak challenge's cards
     // follow their contests' gates, which refuse while no contest answers, and so
-    // does the guild tournament's card while its controller is not there.
+    // do the guild tournament's and the guild boss's cards while their controllers
+    // are not there.
     // Open cards come first, each group by its sort number.
     g.oceanLevel = 15;
     for (const auto& c :
-         {Case{14, "global worldbattle plunder* arena* biwu* atlantice* gold* allserverzb* dianfengtiaozhan* guildtournament*"},
-          Case{18, "arena global worldbattle atlantice plunder* biwu* gold* allserverzb* dianfengtiaozhan* guildtournament*"},
-          Case{36, "plunder arena global worldbattle atlantice biwu* gold* allserverzb* dianfengtiaozhan* guildtournament*"},
-          Case{37, "plunder arena global worldbattle atlantice gold biwu* allserverzb* dianfengtiaozhan* guildtournament*"},
-          Case{40, "plunder arena global biwu worldbattle atlantice gold allserverzb* dianfengtiaozhan* guildtournament*"}}) {
+         {Case{14, "global worldbattle plunder* arena* biwu* atlantice* gold* allserverzb* dianfengtiaozhan* guildtournament* guildboss*"},
+          Case{18, "arena global worldbattle atlantice plunder* biwu* gold* allserverzb* dianfengtiaozhan* guildtournament* guildboss*"},
+          Case{36, "plunder arena global worldbattle atlantice biwu* gold* allserverzb* dianfengtiaozhan* guildtournament* guildboss*"},
+          Case{37, "plunder arena global worldbattle atlantice gold biwu* allserverzb* dianfengtiaozhan* guildtournament* guildboss*"},
+          Case{40, "plunder arena global biwu worldbattle atlantice gold allserverzb* dianfengtiaozhan* guildtournament* guildboss*"}}) {
         g.level = c.level;
         auto cards = pvpHubCards(g);
         EXPECT_EQ(order(cards), c.expected) << c.level;
-        ASSERT_EQ(cards.size(), 10u);
+        ASSERT_EQ(cards.size(), 11u);
         std::map<std::string, std::pair<std::string, int>> entries;
         for (const auto& card : cards) entries[card.mode] = {card.entry->name(), card.lockLevel};
         EXPECT_EQ(entries["plunder"], std::make_pair(std::string("ActiveGamePanel.fun_NewAdd_1"), 19));
@@ -139,6 +140,7 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
         EXPECT_EQ(entries["allserverzb"].first, "ActiveGamePanel.fun_allServerZB");
         EXPECT_EQ(entries["dianfengtiaozhan"].first, "ActiveGamePanel.fun_DianFengTiaoZhanBattle");
         EXPECT_EQ(entries["guildtournament"].first, "GuildBattlePVPSystem.openFromHub");
+        EXPECT_EQ(entries["guildboss"].first, "GuardGuildBossSystem.openFromHub");
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "GameServer.h"
 #include "Rules.h"
+#include "battle.pb.h"
+#include "login.pb.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -40,6 +42,19 @@ protected:
             r.CopyFrom(*ex.out()[0].message);
         }
         return r;
+    }
+    // Every reply of a request, by name, with the first reply of name `first` copied into it.
+    template <class R>
+    std::vector<std::string> replies(const google::protobuf::Message& q, R* first = nullptr) {
+        const auto* rule = devserver::world::standardRules()->find(q.GetDescriptor()->name());
+        Exchange ex(q, state, "30001", 1800000000);
+        if (rule) (*rule)(ex);
+        std::vector<std::string> names;
+        for (const auto& o : ex.out()) {
+            names.push_back(o.message->GetDescriptor()->name());
+            if (first && names.back() == R::descriptor()->name() && names.size() == 1) first->CopyFrom(*o.message);
+        }
+        return names;
     }
     long long gold() const { return std::stoll(state["player"].value("gold", std::string("1250000"))); }
 
@@ -204,6 +219,56 @@ TEST_F(GuildRules, DiceDinnerAndCoffersCountTheirDailyUses) {
     EXPECT_EQ(answer<msg::DseGuildCoffersDonate>(req<msg::DceGuildCoffersDonate>("donatetype: 1")).result(), 0);
     EXPECT_EQ(answer<msg::DseGuildCoffersData>(req<msg::DceGuildCoffersData>()).construction(), 510);
     EXPECT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).bosstype(), 0);
+}
+
+// The guild boss: a commander opens one, each attack takes its hit points
+// down and is ranked, the killing blow pushes the notice and ends the boss.
+TEST_F(GuildRules, TheGuildBossOpensTakesAttacksAndDies) {
+    auto battle = [](int type) { return req<msg::DceBattleStart>("type: " + std::to_string(type) + " targetID: \"1\""); };
+    EXPECT_EQ(answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 1")).res(), 1) << "no guild";
+    msg::DseBattleStart start;
+    replies(battle(19), &start);
+    EXPECT_EQ(start.result(), 21) << "no guild";
+
+    answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Sea Dogs\" medal: 1"));
+    replies(battle(19), &start);
+    EXPECT_EQ(start.result(), 20) << "no boss running";
+    EXPECT_TRUE(answer<msg::DseGuildBossRank>(req<msg::DceGuildBossRank>()).ranklist().list().empty());
+
+    auto opened = answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 1"));
+    ASSERT_EQ(opened.res(), 0);
+    EXPECT_EQ(opened.guildbossinfo().bosscurrentblood(), "100000");
+    EXPECT_EQ(answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 2")).res(), 4) << "one runs already";
+    auto enter = answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>());
+    EXPECT_EQ(enter.bosstype(), 1);
+    EXPECT_EQ(enter.iscommander(), 1);
+    EXPECT_EQ(enter.opendnum(), 1);
+
+    const auto names = replies(battle(19), &start);
+    EXPECT_EQ(start.result(), 0);
+    EXPECT_EQ(start.type(), 19);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[1], "DseBattleInfo");
+    enter = answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>());
+    EXPECT_EQ(enter.guildbossinfo().bosscurrentblood(), "88000");
+    EXPECT_EQ(enter.guildbossinfo().acktimes(), 1);
+    auto rank = answer<msg::DseGuildBossRank>(req<msg::DceGuildBossRank>());
+    ASSERT_EQ(rank.ranklist().list_size(), 1);
+    EXPECT_EQ(rank.ranklist().list(0).dmg(), "12000");
+    EXPECT_EQ(rank.damagescore(), "12000");
+
+    std::vector<std::string> last;
+    for (int i = 0; i < 8; ++i) last = replies<msg::DseBattleStart>(battle(19));
+    EXPECT_EQ(last.back(), "DseGuildBossKilledInfo") << "the ninth attack kills it";
+    EXPECT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).bosstype(), 0);
+    EXPECT_EQ(replies<msg::DseBattleStart>(battle(1)).front(), "DseBattleStart") << "other battles pass on";
+}
+
+// Only a commander or a deputy opens a boss.
+TEST_F(GuildRules, AGuildBossIsOpenedByACommanderOnly) {
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    ASSERT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).iscommander(), 0);
+    EXPECT_EQ(answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 1")).res(), 3);
 }
 
 }  // namespace

@@ -187,6 +187,11 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
     out.push_back(HubCard{"guildtournament", "panel_GuildBattlePVPPanel_main_title", "arean_games_globalGuildBattle",
                           &ports::contests().GuildBattlePVPSystem.openFromHub, 20, gtGate.first, !gtGate.first, 0,
                           gtGate.second, gtGate.second});
+    // The guild boss's card: grey with the gate's text, which a tap shows.
+    const auto bossGate = ports::contests().GuardGuildBossSystem.getGuildBossCanUse();
+    out.push_back(HubCard{"guildboss", "panel_guard_guild_boss_1", "guard_guild_boss_main_icon",
+                          &ports::contests().GuardGuildBossSystem.openFromHub, 21, bossGate.first, !bossGate.first, 0,
+                          bossGate.second, bossGate.second});
     for (auto& c : out) c.ribbon = g.annualDoubleArena && c.mode == "arena";
     sortCards(out);
     return out;

@@ -1,5 +1,7 @@
 #include "app/contests/screens/GuildTournamentScreens.h"
 
+#include <ctime>
+
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GuildBattlePVPSystem.h"
@@ -46,6 +48,16 @@ void GuildBattlePVPPanel::wire() {
             GuildBattlePVPFightDescPanel::open();
         }
     });
+    screen::onTap(layout.get(), "btn_schedule", [] { GuildBattlePVPSaiChengPanel::open(); });
+    // The ranking opens on its reply; the honours on the champions' reply.
+    screen::onTap(layout.get(), "btn_rank", [] {
+        if (auto* s = gts()) s->IsOpenRank = true;
+        scenekit::loadingFrame(1);
+        scenekit::send("DceNewGuildBattleGuildRankInfo", [](SocketSender& s) { s.DceNewGuildBattleGuildRankInfo(); });
+    });
+    screen::onTap(layout.get(), "btn_honour", [] {
+        if (auto* s = gts()) s->GetChampionList();
+    });
     screen::onTap(layout.get(), "btn_report", [] {
         scenekit::loadingFrame(1);
         scenekit::send("DceNewGuildBattleBattleList", [](SocketSender& s) { s.DceNewGuildBattleBattleList(); });
@@ -72,6 +84,9 @@ void GuildBattlePVPPanel::draw() {
     gtLabel(*this, "btn_signup_name", reply::text("panel_GuildBattlePVPPanel_btn_signup"));
     gtLabel(*this, "btn_fight_name", reply::text("panel_GuildBattlePVPPanel_btn_fight"));
     gtLabel(*this, "btn_report_name", reply::text("panel_GuildBattlePVPPanel_btn_report"));
+    gtLabel(*this, "btn_schedule_name", reply::text("panel_GuildBattlePVPPanel_schedule_title"));
+    gtLabel(*this, "btn_rank_name", reply::text("panel_GuildBattlePVPPanel_rank_title"));
+    gtLabel(*this, "btn_honour_name", reply::text("panel_GuildBattlePVPPanel_honour_title"));
     gtShow(*this, "red_point", s->getGlobalGuildBattleMoBaiCanUse());
 }
 
@@ -170,6 +185,84 @@ void GuildBattlePVPFightDescPanel::draw() {
     const auto* g = s->guildAt(s->FightPanelType);
     gtLabel(*this, "txt_guild", g ? g->name() : reply::text("panel_GuildBattlePVPPanel_no_enemy"));
     if (list_) list_->reset();
+}
+
+// --- the schedule ----------------------------------------------------------
+
+namespace {
+// The local calendar's date and time of an instant.
+std::string gtWhen(long long t) {
+    const std::time_t at = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&at, &tm);
+    char out[32];
+    std::strftime(out, sizeof out, "%Y-%m-%d %H:%M", &tm);
+    return out;
+}
+}  // namespace
+
+void GuildBattlePVPSaiChengPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "guild_battle_pvp_saicheng_item", 748, 64,
+        [] { return gts() && gts()->GetGuildBattlePVPTimeData() ? 6 : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = gts();
+            const auto season = s ? s->GetGuildBattlePVPTimeData() : std::nullopt;
+            if (!season || i < 1 || i > 6) return;
+            const auto starts = gbpvp::phaseStarts(*season);
+            screen::label(&row, "txt_phase", reply::text("panel_GuildBattlePVPPanel_schedule_" + gtNum(i)));
+            screen::label(&row, "txt_time", gtWhen(starts[static_cast<std::size_t>(i - 1)]));
+            const bool now = s->GetGuildBattlePVPStep() == gbpvp::kSignUp + i - 1;
+            screen::label(&row, "txt_now", now ? reply::text("panel_GuildBattlePVPPanel_schedule_now") : std::string{});
+        });
+}
+
+void GuildBattlePVPSaiChengPanel::draw() {
+    gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_schedule_title"));
+    auto* s = gts();
+    const auto season = s ? s->GetGuildBattlePVPTimeData() : std::nullopt;
+    gtLabel(*this, "txt_empty", season ? std::string{} : reply::text("panel_GuildBattlePVPPanel_schedule_none"));
+    if (list_) list_->reset();
+}
+
+// --- the ranking and the honours ---------------------------------------------
+
+template <class Self>
+void GuildBattlePVPGuildListPanel<Self>::wire() {
+    list_ = layoutRowList(
+        this->layout.get(), "list", "guild_battle_pvp_rank_item", 748, 64,
+        [] {
+            const auto* r = Self::rows();
+            return r ? static_cast<int>(r->size()) : 0;
+        },
+        [](LayoutNode& row, int i) {
+            const auto* r = Self::rows();
+            if (!r || i < 1 || i > static_cast<int>(r->size())) return;
+            const auto& [g, place] = (*r)[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "txt_rank", gtNum(place));
+            screen::label(&row, "txt_name", g.name());
+            screen::label(&row, "txt_star", reply::text("panel_GuildBattlePVPPanel_rank_line",
+                                                        {static_cast<long long>(g.star()), static_cast<long long>(g.point())}));
+        });
+}
+
+template <class Self>
+void GuildBattlePVPGuildListPanel<Self>::draw() {
+    gtLabel(*this, "txt_title", reply::text(Self::kTitle));
+    const auto* r = Self::rows();
+    gtLabel(*this, "txt_empty", !r || r->empty() ? reply::text("panel_GuildBattlePVPPanel_rank_empty") : std::string{});
+    if (list_) list_->reset();
+}
+
+template class GuildBattlePVPGuildListPanel<GuildBattlePVPRankPanel>;
+template class GuildBattlePVPGuildListPanel<GuildBattlePVPRongyaoPanel>;
+
+const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* GuildBattlePVPRankPanel::rows() {
+    return gts() ? &gts()->GuildRankInfo : nullptr;
+}
+
+const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* GuildBattlePVPRongyaoPanel::rows() {
+    return gts() ? &gts()->ChampionList : nullptr;
 }
 
 // --- the battle record -----------------------------------------------------

@@ -5,9 +5,12 @@
 // opponent's positions to attack.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/contests/screens/ContestScreen.h"
 #include "app/kit/List.h"
+#include "mapwar.pb.h"
 
 namespace kh {
 
@@ -47,6 +50,49 @@ public:
 
 private:
     std::shared_ptr<List> list_;
+};
+
+// The season's schedule: when each phase begins, the current one marked.
+class GuildBattlePVPSaiChengPanel : public ContestScreen<GuildBattlePVPSaiChengPanel> {
+public:
+    static constexpr const char* kLayout = "guild_battle_pvp_saicheng_panel";
+    static constexpr const char* kName = "GuildBattlePVPSaiChengPanel";
+    // The main tick's refresh every 30 seconds (the current phase moves on).
+    static void Refresh() { RefreshPanel(); }
+    List* rowList() const { return list_.get(); }
+    void wire() override;
+    void draw() override;
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+// A list of guilds with their places: the season's ranking (GuildBattlePVPRankPanel)
+// and the champions of past seasons (GuildBattlePVPRongyaoPanel), on one layout.
+template <class Self>
+class GuildBattlePVPGuildListPanel : public ContestScreen<Self> {
+public:
+    static constexpr const char* kLayout = "guild_battle_pvp_rank_panel";
+    List* rowList() const { return list_.get(); }
+    void wire() override;
+    void draw() override;
+
+protected:
+    std::shared_ptr<List> list_;
+};
+
+class GuildBattlePVPRankPanel : public GuildBattlePVPGuildListPanel<GuildBattlePVPRankPanel> {
+public:
+    static constexpr const char* kName = "GuildBattlePVPRankPanel";
+    static constexpr const char* kTitle = "panel_GuildBattlePVPPanel_rank_title";
+    static const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* rows();
+};
+
+class GuildBattlePVPRongyaoPanel : public GuildBattlePVPGuildListPanel<GuildBattlePVPRongyaoPanel> {
+public:
+    static constexpr const char* kName = "GuildBattlePVPRongyaoPanel";
+    static constexpr const char* kTitle = "panel_GuildBattlePVPPanel_honour_title";
+    static const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* rows();
 };
 
 class GuildBattlePVPZhanKuangPanel : public ContestScreen<GuildBattlePVPZhanKuangPanel> {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/base/replies/BasicWatcher.h"
+#include "app/ports/Contests.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/Alerts.h"
@@ -54,7 +55,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
         const std::string line = reply::text(w.key, {amount});
         if (w.item == kArenaTicketPack) {
             if (Alerts::exists()) Alerts::instance().Wind_Words(line);
-            if (auto* p = bagPorts()) p->ArenaSweepResultPanel.updateCount();
+            ports::contests().ArenaSweepResultPanel.updateCount();
         } else {
             BagPanel::Wind_Words_Good(line);
         }

@@ -1,0 +1,94 @@
+#pragma once
+// What the guild contests' end-to-end cases share: the client booted
+// against a devserver of the standard world, the account's world state read
+// and written through the control port, the captain made the commander of
+// one of the world's guilds, the combat-mode hub opened from the home port
+// and one of its cards tapped (dragged into view first when it lies past
+// the screen's edge), and a row's button of a list found by its index.
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/models/GuildOptData.h"
+#include "app/home/BaseUI.h"
+#include "app/kit/LayoutRowList.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+
+struct GuildCommanderRun {
+    GuildCommanderRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    nlohmann::json state() {
+        auto got = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+        return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json{};
+    }
+    void setState(const nlohmann::json& s) {
+        control.Post(("/control/state?uid=" + IODefines::instance().uid).c_str(), s.dump(), "application/json");
+    }
+    // At the home port at `level`, commanding guild 7001 of the world; false (with a failure) otherwise.
+    bool commanderAtHome(int level) {
+        if (!world.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) return false;
+        if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
+        playerAtLevel(control, level);
+        auto s = state();
+        if (!s.contains("guild")) return false;
+        s["guild"]["joined"] = "7001";
+        s["player"]["haveGuild"] = true;
+        for (auto& g : s["guild"]["directory"])
+            if (g.value("id", "") == "7001")
+                g["members"].push_back({{"uid", IODefines::instance().uid}, {"name", "Commander"}, {"level", level}, {"pos", 0},
+                                        {"power", 60000}, {"totalcontribute", 0}, {"online", true}});
+        setState(s);
+        SocketSender::instance().getGuildData();
+        if (!world.runUntil([] { return GuildOptData::instance().getGuildId().value_or("") == "7001"; }, 10)) return false;
+        return world.runUntil([] { return bool(settled()); }, 10);
+    }
+    // The home port's combat button, then the hub's card of `mode`; false when either is missing.
+    bool tapHubCard(const std::string& mode) {
+        auto* home = BaseUIState::instance().screen;
+        if (!home || !press(home->find("bottomRight", "btn_ship/btn"))) return false;
+        if (!world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) return false;
+        if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
+        auto* card = at(*ActiveGamePanel::panel(), "cards/" + mode + "/btn_card");
+        if (!card) return false;
+        const float width = engine::Engine::current().director().getVisibleSize().width;
+        if (card->getCascadeBoundingBox().getMidX() > width - 40) {
+            // The card lies past the screen's edge: a drag along the row brings it in.
+            auto& touch = engine::Engine::current().touch();
+            const auto r = card->getCascadeBoundingBox();
+            touch.touchBegan({width / 2, r.getMidY()});
+            touch.touchMoved({width / 2 - (r.getMidX() - width / 2), r.getMidY()});
+            touch.touchEnded({width / 2 - (r.getMidX() - width / 2), r.getMidY()});
+        }
+        return touchCentre(card);
+    }
+    // The node at `path` in the row of a list shown at `index` (from 0).
+    static engine::Node* rowButton(List* list, int index, const std::string& path) {
+        if (list == nullptr) return nullptr;
+        for (const auto& d : list->getDisplayItems())
+            if (d.index == index + 1)
+                if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath(path).get();
+        return nullptr;
+    }
+
+    DevServerProcess server;
+    AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace kh::test
