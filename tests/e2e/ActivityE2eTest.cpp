@@ -17,7 +17,7 @@
 #include "GameServer.h"
 #include "app/activities/ActivityBar.h"
 #include "app/kit/BasePanel.h"
-#include "app/activities/screens/WelfareScreens.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
 
@@ -74,8 +74,13 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     ASSERT_NE(item, nullptr);
     w.advance(0.1);
     ASSERT_TRUE(test::press(item->findPath("btn").get()));
-    ASSERT_TRUE(w.runUntil([] { return WelfarePanel::isOpen(); }, 10)) << w.status();
-    auto p = WelfarePanel::panel();
+    ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 10)) << w.status();
+    auto p = ActivityPanel::panel();
+    EXPECT_EQ(p->page, ActivityPanel::Page::Trainee) << "the trainee view opens on its page";
+    // The monthly sign-in is a page of the same window: its menu row leads there.
+    w.advance(0.1);
+    ASSERT_TRUE(test::touchCentre(p->menuRow(ActivityPanel::Page::MonthSign)));
+    ASSERT_EQ(p->page, ActivityPanel::Page::MonthSign);
     const int signed_ = p->data.monthsigntake();
     ASSERT_TRUE(p->signButton() && p->signButton()->isVisible());
     w.advance(0.1);
@@ -91,6 +96,6 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     // Close: nothing is left waiting.
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
-    ASSERT_TRUE(w.runUntil([] { return !WelfarePanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -299,6 +299,7 @@ void openActivity(ActivityBar& bar, int id) {
             if (hub) hub->openYXZGPanel();
             return;
         case 72: ports::activities().ActivityDownload.new_(); return;
+        case 37: barSend([](SocketSender& s) { s.LimitTimeShopInfo(); }); return;
         case 73: ports::activities().ActivityRewardOpeners.openQMFLPanel(); return;
         case 76:
             if (level < 50) return levelToast("panel_limit_captain_txt_6", 50);

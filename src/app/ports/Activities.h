@@ -39,6 +39,7 @@ class DseRechargeGiftInfo;
 class DseChargeGoGoGo;
 class DseRechargeLoginOp;
 class DseRechargeAddGold;
+class DseLimitTimeShopInfo;
 }
 
 namespace kh::engine {
@@ -60,6 +61,11 @@ public:
     struct {
         Port<void()> new_{"ActivityDownload.new"};
     } ActivityDownload;
+    // The limited-time shop (entry 37): keeps the purchase counts and opens.
+    struct {
+        Port<void(const msg::DseLimitTimeShopInfo&)> setRechargeData{"ActivityLimitShopPanel.setRechargeData"};
+        Port<void()> new_{"ActivityLimitShopPanel.new"};
+    } ActivityLimitShopPanel;
     struct {
         Port<void()> frushYYHD{"ActivityPanel.frushYYHD"};
         Port<bool()> isopen{"ActivityPanel.isopen"};

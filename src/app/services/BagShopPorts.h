@@ -50,15 +50,6 @@ public:
         Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
     } DianFengTiaozhanDHPanel;
 
-    // ---- the limited-time shop ----
-    struct {
-        Port<void(const msg::DseLimitTimeShopInfo&)> setRechargeData{"ActivityLimitShopPanel.setRechargeData"};
-        Port<void()> new_{"ActivityLimitShopPanel.new"};
-    } ActivityLimitShopPanel;
-    struct {
-        // (activity id, gift id, count)
-        Port<void(int, int, int)> new_{"ActivityShowPanel.new"};
-    } ActivityShowPanel;
 
     // ---- the daily discount shop's screens ----
     struct {
