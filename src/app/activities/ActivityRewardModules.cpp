@@ -62,6 +62,12 @@ void bindActivityListScreens(ports::Activities& a) {
     a.ActivityLimitShopPanel.setRechargeData.bind(
         [](const msg::DseLimitTimeShopInfo& pkg) { ActivityLimitShopPanel::setRechargeData(pkg); });
     a.ActivityLimitShopPanel.new_.bind([] { ActivityLimitShopPanel::show(); });
+    a.ActivityTJPanel.new_.bind([] { ActivityTJPanel::show(); });
+    a.ActivityTJPanel.RefreshPanel.bind([] { ActivityTJPanel::refresh(); });
+    a.ActivityTJPanel.refreshItem.bind([] { ActivityTJPanel::refresh(); });
+    a.ActivityTJPanel.RefreshRank.bind([] { ActivityTJPanel::refresh(); });
+    a.ActivityTJPanel.getMRCount.bind([] { return ActivityTJPanel::getMRCount(); });
+    a.ActivityTjRankPanel.new_.bind([](const msg::DseDayDayRank& pkg) { ActivityTjRankPanel::open(pkg); });
     a.ActivityXSPQPanel.new_.bind([] { ActivityXSPQPanel::show(); });
     a.ActivityXFFLPanel.new_.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::open(pkg); });
     a.ActivityXFFLPanel.setPkg.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); });

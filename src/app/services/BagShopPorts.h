@@ -49,20 +49,6 @@ public:
     struct {
         Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
     } DianFengTiaozhanDHPanel;
-
-
-    // ---- the daily discount shop's screens ----
-    struct {
-        Port<void()> new_{"ActivityTJPanel.new"};
-        Port<void()> RefreshPanel{"ActivityTJPanel.RefreshPanel"};
-        Port<void()> refreshItem{"ActivityTJPanel.refreshItem"};
-        Port<void()> RefreshRank{"ActivityTJPanel.RefreshRank"};
-        // The discount in force after a goods refresh; none while the screen is closed.
-        Port<std::optional<int>()> getMRCount{"ActivityTJPanel.getMRCount", std::nullopt};
-    } ActivityTJPanel;
-    struct {
-        Port<void(const msg::DseDayDayRank&)> new_{"ActivityTjRankPanel.new"};
-    } ActivityTjRankPanel;
 };
 
 // The camp-war shop's purchase texts: 0 the bought item's name, 1 to 5 the

@@ -9,6 +9,7 @@
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 
 namespace kh::test {
 namespace {
@@ -133,6 +134,40 @@ TEST(ActivityListScreens, TheLimitedShopSellsWhatItsLimitLeaves) {
     rows[0].tap();
     EXPECT_EQ(w.last<msg::DceLimitTimeShopBuy>().id(), 1);
     EXPECT_EQ(w.last<msg::DceLimitTimeShopBuy>().num(), 1);
+}
+
+TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods) {
+    WelfareWorld w;
+    // The shop record as the shop replies keep it.
+    ports::DailyDiscountView record{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
+    ports::services().DailyDiscountShop.getTttjData.bind([&record] { return record; });
+    auto& tj = ports::activities().ActivityTJPanel;
+    EXPECT_FALSE(tj.getMRCount().has_value()) << "no discount in force while the screen is closed";
+    tj.new_();
+    auto p = ActivityTJPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(tj.getMRCount(), 3);
+    auto rows = p->rows();
+    ASSERT_EQ(rows.size(), 4u) << "the two refreshes, then the goods";
+    w.clearSent();
+    rows[0].tap();
+    rows[1].tap();
+    rows[3].tap();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDayDayDiscountRefresh", "DceDayDayGoodsRefresh", "DceDayDayExchange"}));
+    EXPECT_EQ(w.last<msg::DceDayDayExchange>().id(), 12);
+
+    // A refresh reply redraws from the record; the ranking opens with its reply.
+    record.goods = {{13, 0}};
+    tj.refreshItem();
+    EXPECT_EQ(p->rows().size(), 3u);
+    msg::DseDayDayRank rank;
+    rank.set_rank(7);
+    rank.mutable_ranklist()->add_list()->set_name("Ada");
+    ports::activities().ActivityTjRankPanel.new_(rank);
+    auto r = ActivityTjRankPanel::panel();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->rows().size(), 1u);
+    EXPECT_NE(r->rows()[0].name.find("Ada"), std::string::npos);
 }
 
 }  // namespace

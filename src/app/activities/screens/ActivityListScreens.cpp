@@ -7,12 +7,14 @@
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/library/DiscountShopTables.h"
 #include "app/game/library/EventGoodsTables.h"
 #include "app/game/library/GiftTables.h"
 #include "app/game/library/ShopPackTables.h"
 #include "app/game/library/ShopTables.h"
 #include "app/game/library/WelfareExchangeTables.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -384,6 +386,81 @@ std::vector<ActivityListRow> ActivityLimitShopPanel::rows() const {
                            if (auto* s = listSender()) s->LimitTimeShopBuy(id, 1);
                        }});
     }
+    return out;
+}
+
+// ---- the daily discount shop ----
+
+namespace {
+ports::DailyDiscountView dailyDiscount() {
+    return ports::Services::exists() ? ports::services().DailyDiscountShop.getTttjData() : ports::DailyDiscountView{};
+}
+}  // namespace
+
+std::optional<int> ActivityTJPanel::getMRCount() {
+    if (!isOpen()) return std::nullopt;
+    return dailyDiscount().discount;
+}
+
+std::string ActivityTJPanel::title() const { return reply::text("panel_activity_tttj_title"); }
+std::string ActivityTJPanel::info() const {
+    const auto d = dailyDiscount();
+    return reply::text("panel_activity_tttj_info", {static_cast<long long>(d.point), static_cast<long long>(d.rank),
+                                                    static_cast<long long>(d.discount)});
+}
+std::vector<ActivityListRow> ActivityTJPanel::rows() const {
+    const auto d = dailyDiscount();
+    std::vector<ActivityListRow> out;
+    out.push_back({reply::text("panel_activity_tttj_refresh_discount"),
+                   reply::text("panel_activity_tttj_refreshes", {static_cast<long long>(d.discountRefreshes)}),
+                   reply::text("panel_activity_tttj_refresh"), true, [] {
+                       if (auto* s = listSender()) s->DayDayDiscountRefresh();
+                   }});
+    out.push_back({reply::text("panel_activity_tttj_refresh_goods"),
+                   reply::text("panel_activity_tttj_refreshes", {static_cast<long long>(d.goodsRefreshes)}),
+                   reply::text("panel_activity_tttj_refresh"), true, [] {
+                       if (auto* s = listSender()) s->DayDayGoodsRefresh();
+                   }});
+    for (const auto& [id, bought] : d.goods) {
+        auto row = DiscountShopDataLib::getListDataById(id);
+        std::string name = std::to_string(id);
+        long long price = 0;
+        if (row) {
+            name = itemName(library::DataTables::instance().displayItem(row->itemType, row->itemId, row->count));
+            price = row->moneyAmount;
+        }
+        const int goodsId = id;
+        out.push_back({std::move(name),
+                       reply::text("panel_activity_tttj_goods_state", {price, static_cast<long long>(bought)}),
+                       reply::text("panel_activity_limit_shop_buy"), true, [goodsId] {
+                           if (auto* s = listSender()) s->DayDayExchange(goodsId);
+                       }});
+    }
+    return out;
+}
+std::string ActivityTJPanel::action() const { return reply::text("panel_activity_tttj_rank"); }
+void ActivityTJPanel::act() {
+    if (ports::Services::exists()) ports::services().DailyDiscountShop.openTttjRankPanel();
+}
+
+std::shared_ptr<ActivityTjRankPanel> ActivityTjRankPanel::open(const msg::DseDayDayRank& pkg) {
+    auto p = show();
+    if (p) {
+        p->ranking.CopyFrom(pkg);
+        p->redraw();
+    }
+    return p;
+}
+std::string ActivityTjRankPanel::title() const { return reply::text("panel_activity_tttj_rank"); }
+std::string ActivityTjRankPanel::info() const {
+    return reply::text("panel_activity_tttj_my_rank",
+                       {static_cast<long long>(ranking.rank()), static_cast<long long>(ranking.score())});
+}
+std::vector<ActivityListRow> ActivityTjRankPanel::rows() const {
+    std::vector<ActivityListRow> out;
+    for (const auto& r : ranking.ranklist().list())
+        out.push_back({std::to_string(r.rank()) + ". " + r.name(),
+                       reply::text("panel_activity_tttj_score", {static_cast<long long>(r.score())}), {}, false, {}});
     return out;
 }
 

@@ -210,4 +210,31 @@ public:
     std::vector<ActivityListRow> rows() const;
 };
 
+// The daily discount shop (entry 54): its two refreshes, then one row per
+// goods id of the shop record (what it gives, its price and how often it
+// was bought), each bought with the exchange request; the action button
+// opens the ranking.
+class ActivityTJPanel : public ActivityListScreen<ActivityTJPanel> {
+public:
+    // The discount in force after a goods refresh: the one the open screen shows.
+    static std::optional<int> getMRCount();
+    std::string panelName() const override { return "ActivityTJPanel"; }
+    std::string title() const;
+    std::string info() const;
+    std::vector<ActivityListRow> rows() const;
+    std::string action() const;
+    void act();
+};
+
+// The daily discount shop's ranking: one row per player of the reply.
+class ActivityTjRankPanel : public ActivityListScreen<ActivityTjRankPanel> {
+public:
+    static std::shared_ptr<ActivityTjRankPanel> open(const msg::DseDayDayRank& pkg);
+    msg::DseDayDayRank ranking;
+    std::string panelName() const override { return "ActivityTjRankPanel"; }
+    std::string title() const;
+    std::string info() const;
+    std::vector<ActivityListRow> rows() const;
+};
+
 }  // namespace kh
