@@ -12,6 +12,7 @@
 #include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "lottery.pb.h"
 #include "world/Rules.h"
 
 namespace {
@@ -265,6 +266,40 @@ TEST(StandardRules, TheRecordAtTheNextLoginHoldsWhatTheRulesChanged) {
     EXPECT_EQ(a.answer<msg::DseGetCenterGold>(collect).result(), 0);
     EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).gold(), "1290000") << "+40,000 gold";
     EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).centergoldcount(), 5);
+}
+
+// The bar's small events remember what was taken: a red packet day and the
+// free salute once, the limited captain's buys in its score and the gems,
+// the offshore games' score and the explorations.
+TEST(StandardRules, TheBarsSmallEventsRememberWhatWasTaken) {
+    Account a;
+    msg::DceBonusFlyRequest day;
+    day.set_day(2);
+    EXPECT_EQ(a.answer<msg::DseBonusFlyRequest>(day).result(), 0);
+    EXPECT_EQ(a.answer<msg::DseBonusFlyRequest>(day).result(), 1) << "a day's packet is taken once";
+
+    msg::DceSalute free;
+    free.set_type(0);
+    EXPECT_EQ(a.answer<msg::DseSalute>(free).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseSalute>(free).res(), 1) << "one free salute";
+
+    const auto gems = a.answer<msg::DseUserData>(msg::DceUserData()).cash();
+    msg::DceBuyLimitCaptain buy;
+    buy.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseBuyLimitCaptain>(buy).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseLimitCaptainData>(msg::DceLimitCaptainData()).totalscore(), 10);
+    EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).cash(), gems - 200);
+
+    msg::DceOlympicOp shot;
+    shot.set_opt(1);
+    shot.set_value(3);
+    a.answer<msg::DseOlympicOp>(shot);
+    EXPECT_EQ(a.answer<msg::DseOlympicOp>(shot).score(), 6);
+    msg::DceOceanExploration explore;
+    explore.set_cmd(1);
+    a.answer<msg::DseOceanExploration>(explore);
+    explore.set_cmd(0);
+    EXPECT_EQ(a.answer<msg::DseOceanExploration>(explore).explorecount(), 1) << "a look counts nothing";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "GameServer.h"
 #include "app/activities/ActivityBar.h"
 #include "app/kit/BasePanel.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
@@ -74,8 +76,13 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     ASSERT_NE(item, nullptr);
     w.advance(0.1);
     ASSERT_TRUE(test::press(item->findPath("btn").get()));
-    ASSERT_TRUE(w.runUntil([] { return WelfarePanel::isOpen(); }, 10)) << w.status();
-    auto p = WelfarePanel::panel();
+    ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 10)) << w.status();
+    auto p = ActivityPanel::panel();
+    EXPECT_EQ(p->page, ActivityPanel::Page::Trainee) << "the trainee view opens on its page";
+    // The monthly sign-in is a page of the same window: its menu row leads there.
+    w.advance(0.1);
+    ASSERT_TRUE(test::touchCentre(p->menuRow(ActivityPanel::Page::MonthSign)));
+    ASSERT_EQ(p->page, ActivityPanel::Page::MonthSign);
     const int signed_ = p->data.monthsigntake();
     ASSERT_TRUE(p->signButton() && p->signButton()->isVisible());
     w.advance(0.1);
@@ -91,6 +98,61 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     // Close: nothing is left waiting.
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
-    ASSERT_TRUE(w.runUntil([] { return !WelfarePanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
+
+// The limited shop's entry: the bar's button opens the shop with what was
+// bought, a buy comes back as the reward display, and the next shop data
+// counts it.
+TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    auto world = devserver::standardWorld();
+    world["state"]["switches"]["rows"] = json::array({activityRow(37, 2147483647)});
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
+
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn")));
+    auto& st = BaseUIState::instance();
+    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 37); }, 10)) << w.status();
+    w.advance(1.1);
+    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 37) - st.limitOpenList.begin();
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+    ASSERT_NE(item, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLimitShopPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto shop = ActivityLimitShopPanel::panel();
+    EXPECT_EQ(ActivityLimitShopPanel::bought(1), 0);
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(shop->rowButton(1)));
+    ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceLimitTimeShopBuy").size(), 1u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*ActivityShowPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityShowPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*shop, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityLimitShopPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // The next visit counts the offer bought.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLimitShopPanel::isOpen() && ActivityLimitShopPanel::bought(1) == 1; }, 10))
+        << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+

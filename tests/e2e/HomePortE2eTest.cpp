@@ -14,7 +14,7 @@
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
-#include "app/activities/screens/WelfareScreens.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
@@ -87,9 +87,9 @@ TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     ASSERT_TRUE(w.runUntil([] { return CanUseSystem::instance().getActivityData() != nullptr; }, 10)) << run.state();
     EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 5)) << run.state();
     // It opens the welfare window, whose close button brings the home port back.
-    ASSERT_TRUE(WelfarePanel::isOpen()) << run.state();
-    ASSERT_TRUE(run.tap(WelfarePanel::panel()->layout->findPath("btn_close").get()));
-    EXPECT_FALSE(WelfarePanel::isOpen());
+    ASSERT_TRUE(ActivityPanel::isOpen()) << run.state();
+    ASSERT_TRUE(run.tap(ActivityPanel::panel()->layout->findPath("btn_close").get()));
+    EXPECT_FALSE(ActivityPanel::isOpen());
 
     // The settings button opens the settings, whose music switch turns the music off.
     ASSERT_TRUE(run.tap(home->find("bottomRight", "config_btn/btn")));

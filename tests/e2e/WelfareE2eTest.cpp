@@ -13,7 +13,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/game/utils/Config_LocaleText.h"
-#include "app/activities/screens/WelfareScreens.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/home/BaseUI.h"
@@ -39,7 +39,7 @@ struct WelfareRun {
         auto* home = BaseUIState::instance().screen;
         world.advance(0.1);
         if (!press(home->find("bottomRight", "btn_huodong/btn"))) return false;
-        return world.runUntil([] { return WelfarePanel::isOpen(); }, 10) &&
+        return world.runUntil([] { return ActivityPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
     long long serverSigned() {
@@ -60,7 +60,7 @@ TEST(WelfareE2e, TheActivityButtonOpensTheSignInAndTodaysSignInIsTaken) {
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
     ASSERT_TRUE(run.openWelfare()) << w.status();
-    auto panel = WelfarePanel::panel();
+    auto panel = ActivityPanel::panel();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->data.monthsigntake(), 2);
     ASSERT_TRUE(panel->signButton() && panel->signButton()->isVisible());
@@ -79,7 +79,7 @@ TEST(WelfareE2e, ARefusedSignInShowsItsTextAndChangesNothing) {
     ASSERT_TRUE(run.atHome()) << w.status();
     ASSERT_TRUE(run.openWelfare()) << w.status();
     ASSERT_TRUE(run.control.Get("/control/result?request=DceMonthSignTake&code=1"));
-    auto panel = WelfarePanel::panel();
+    auto panel = ActivityPanel::panel();
     ASSERT_TRUE(panel && panel->signButton());
     ASSERT_TRUE(press(panel->signButton()));
     const std::string refused = Config_LocaleText::instance().lang("panel_monthSignIn_repeat");

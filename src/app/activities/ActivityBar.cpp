@@ -15,6 +15,7 @@
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/game/utils/IntMath.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
 
@@ -307,6 +308,10 @@ void openActivity(ActivityBar& bar, int id) {
             return;
         case 55: ports::modeScreens().ActivityBlindUser.new_(); return;
         case 72: ports::activities().ActivityDownload.new_(); return;
+        case 37: barSend([](SocketSender& s) { s.LimitTimeShopInfo(); }); return;
+        case 54:
+            if (ports::Services::exists()) ports::services().DailyDiscountShop.openTttjPanel();
+            return;
         case 73: ports::activities().ActivityRewardOpeners.openQMFLPanel(); return;
         case 76:
             if (level < 50) return levelToast("panel_limit_captain_txt_6", 50);

@@ -68,11 +68,16 @@ void ActivityHub::setActivityPanelFlag(bool flag, ActivityPanelView view) {
 void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
     auto& a = ports::activities();
     if (xspq_.take()) a.ActivityXSPQPanel.new_();
-    if (general_.take()) ActivityPanel::new_(pkg, view_);
+    const bool opened = general_.take();
+    if (opened) ActivityPanel::new_(pkg, view_);
     if (xffl_.take()) a.ActivityXFFLPanel.new_(pkg);
     if (refreshCode_ != 0) {
         ActivityPanel::refreshPanel(pkg, refreshCode_);
         refreshCode_ = 0;
+    } else if (!opened) {
+        // Data nobody asked the window for still keeps an open window current
+        // (a sign-in's new count, a claim's answer).
+        ActivityPanel::refreshPanel(pkg, 0);
     }
     cjzjList_.assign(pkg.rechargelist_func().begin(), pkg.rechargelist_func().end());
     cjzjCharge_ = pkg.rechargecount_func();

@@ -6,6 +6,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/ports/ModelPorts.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 
 namespace kh {
@@ -69,10 +70,12 @@ void bindActivityHubPorts(ports::Activities& a) {
     a.ActivityHubReplies.ShowRechargeEvery.bind([] {
         if (auto* h = hub()) h->ShowRechargeEvery();
     });
-    // The general activity window.
+    // The general activity window (also the home port's welfare window).
     a.ActivityPanel.isopen.bind([] { return ActivityPanel::isOpen(); });
-    a.ActivityPanel.update.bind([] { ActivityPanel::redrawOpen(); });
+    a.ActivityPanel.update.bind([] { ActivityPanel::update(); });
     a.ActivityPanel.frushYYHD.bind([] { ActivityPanel::redrawOpen(); });
+    // The retrieval list or a retrieval claim changed: the open window redraws.
+    a.ActivityPanel.RetrieveRefresh.bind([] { ActivityPanel::update(); });
     a.ActivityPanelAnchors.showPanelByIndex.bind([](int index) { ActivityPanel::showPanelByIndex(index); });
     a.ActivityPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
         auto p = ActivityPanel::panel();
@@ -86,6 +89,8 @@ void bindActivityReplyPorts(ReplyPorts& r) {
         r.ActivitySystem.rechargeEveryFlag = v;
         if (auto* h = hub()) h->SetRechargeEveryFlag(v);
     });
+    // The reward lists count a virtual currency once, whatever the row's amount.
+    r.SeikoScreens.isVMoneyBytype.bind([](int type) { return type == DROP_TYPE_VIRTUAL; });
     r.ActivityJZDH.showJZSPPanel.bind([] {
         if (auto* h = hub()) h->showJZSPPanel();
     });

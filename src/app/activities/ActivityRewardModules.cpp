@@ -1,26 +1,25 @@
 #include "app/activities/ActivityModules.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/ports/ModelPorts.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Activities.h"
 
 namespace kh {
 
-// Welfare, gifts, exchanges and recharge events: the welfare controller, the
-// welfare window that the home port's activity and first-recharge buttons
-// open, and the openers the activity hub calls.
+void bindActivityListScreens(ports::Activities& a);
+
+// Welfare, gifts, exchanges and recharge events: the welfare controller and
+// the openers the activity hub calls. The welfare window that the home port's
+// activity and first-recharge buttons open is the hub's general activity
+// window, whose ports the hub binds.
 void addActivityRewardModules(ModuleSet& set) {
     auto& w = set.add<WelfareSystem>();
     auto& a = ports::activities();
-    a.ActivitySystem.openActivityPanel.bind([&w](const msg::DseActivityData& pkg) { w.openActivityPanel(pkg); });
-    a.ActivitySystem.setActivityPanelFlag.bind([&w](long long mode) { w.setActivityPanelFlag(mode); });
     a.ActivitySystem.getCzddhNum.bind([&w] { return w.rechargePoints(); });
     a.ActivitySystem.getCzddhData.bind([&w] { return w.rechargeExchangeTimes(); });
-    a.ActivityPanel.isopen.bind([] { return WelfarePanel::isOpen(); });
-    a.ActivityPanel.update.bind([] { WelfarePanel::refreshPanel(WelfarePanel::kSignPage); });
-    if (ModelPorts::exists())
-        ModelPorts::instance().ActivitySystem.setRefreshFlag.bind([&w](int page) { w.setRefreshFlag(page); });
 
     a.ActivityRewardScreens.showGift.bind([](int activityId, int giftId, int count) {
         ActivityShowPanel::open(activityId, giftId, count);
@@ -37,6 +36,41 @@ void addActivityRewardModules(ModuleSet& set) {
     o.openCzddhPanel.bind([&w] { w.openCzddhPanel(); });
     o.openSuperDH.bind([&w](int kind) { w.openSuperDH(kind); });
     o.openRechargeEvery.bind([&w] { w.openRechargeEvery(); });
+    bindActivityListScreens(a);
+}
+
+// The list screens of the welfare, gift, exchange and recharge replies.
+void bindActivityListScreens(ports::Activities& a) {
+    auto& s = a.ActivityRewardScreens;
+    s.traineeReward.bind([](int tier) { TraineeGetRewardPanel::open(tier); });
+    s.scLibaoAccept.bind([](const msg::DseActivity& pkg) { SClibaoAcceptPanel::open(pkg); });
+    s.zaiXianWindWords.bind([](int res) { reply::toastCode("panel_zaixian_wind_", res); });
+    s.lianxuchongNew.bind([](const msg::DseChargeGoGoGo& pkg) { ActivityLianxuchongPanel::open(pkg); });
+    s.gemSetData.bind([](const msg::DseRechargeAddGold& pkg) { ActivtyGemPanel::setData(pkg); });
+    s.superDHOpen.bind([](int kind) { SuperDHPanel::open(kind); });
+    s.superDHRefresh.bind([] { SuperDHPanel::refreshDaDUiHuan(); });
+    s.superDHWindWordData.bind([] { return SuperDHPanel::getWindWordData(); });
+    s.rechargePointIfOpen.bind([] { return ActivityRechargePointPanel::isOpen(); });
+    s.rechargePointIfClose.bind([] { return ActivityRechargePointPanel::ifClose(); });
+    s.rechargePointClose.bind([] {
+        ActivityRechargePointPanel::markClose(false);
+        ActivityRechargePointPanel::close();
+    });
+    s.rechargePointRefresh.bind([] { ActivityRechargePointPanel::refresh(); });
+    s.rechargePointTakeItem.bind([] { return ActivityRechargePointPanel::takeItem(); });
+    a.ActivityDownload.new_.bind([] { ActivityDownload::show(); });
+    a.ActivityLimitShopPanel.setRechargeData.bind(
+        [](const msg::DseLimitTimeShopInfo& pkg) { ActivityLimitShopPanel::setRechargeData(pkg); });
+    a.ActivityLimitShopPanel.new_.bind([] { ActivityLimitShopPanel::show(); });
+    a.ActivityTJPanel.new_.bind([] { ActivityTJPanel::show(); });
+    a.ActivityTJPanel.RefreshPanel.bind([] { ActivityTJPanel::refresh(); });
+    a.ActivityTJPanel.refreshItem.bind([] { ActivityTJPanel::refresh(); });
+    a.ActivityTJPanel.RefreshRank.bind([] { ActivityTJPanel::refresh(); });
+    a.ActivityTJPanel.getMRCount.bind([] { return ActivityTJPanel::getMRCount(); });
+    a.ActivityTjRankPanel.new_.bind([](const msg::DseDayDayRank& pkg) { ActivityTjRankPanel::open(pkg); });
+    a.ActivityXSPQPanel.new_.bind([] { ActivityXSPQPanel::show(); });
+    a.ActivityXFFLPanel.new_.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::open(pkg); });
+    a.ActivityXFFLPanel.setPkg.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); });
 }
 
 }  // namespace kh

@@ -16,26 +16,6 @@ SocketSender* welfareSender() { return SocketSender::exists() ? &SocketSender::i
 
 }  // namespace
 
-void WelfareSystem::setActivityPanelFlag(long long mode) {
-    panelOpen_.set(true);
-    panelMode_ = mode;
-}
-
-void WelfareSystem::openActivityPanel(const msg::DseActivityData& pkg) {
-    if (panelOpen_.take()) {
-        WelfarePanel::open(pkg);
-        refreshPage_.reset();
-        return;
-    }
-    if (refreshPage_) {
-        const int page = *refreshPage_;
-        refreshPage_.reset();
-        WelfarePanel::refreshPanel(page, &pkg);
-        return;
-    }
-    WelfarePanel::refreshData(pkg);
-}
-
 void WelfareSystem::setActivityShowPanelFlag(bool on, int itemId) {
     showFlag_.set(on);
     showItem_ = on ? itemId : 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The welfare controller: the open-on-reply flags of the welfare window, the
-// general welfare event and the reward display; the login gift calendar's
+// The welfare controller: the open-on-reply flags of the general welfare
+// event and the reward display (the welfare window itself is the general
+// activity window, opened by the activity hub); the login gift calendar's
 // day data and claimed day; the shared exchange screen's data and the recharge
 // exchange's points and counts. Every flag is a one-shot that its reply takes, success or not.
 
@@ -17,15 +18,6 @@ namespace kh {
 
 class WelfareSystem : public Module<WelfareSystem> {
 public:
-    // ---- the welfare window (opened by the activity data reply) ----
-    // Arms the window to open on the next activity data; `mode` is the variant its opener chose.
-    void setActivityPanelFlag(long long mode);
-    // The activity data arrived: opens the window when armed, else applies a
-    // remembered refresh page, else refreshes the open window.
-    void openActivityPanel(const msg::DseActivityData& pkg);
-    void setRefreshFlag(int page) { refreshPage_ = page; }
-    long long panelMode() const { return panelMode_; }
-
     // ---- the reward display of a claim in the welfare window ----
     // Arms the display of the next successful claim with the item it shows.
     void setActivityShowPanelFlag(bool on, int itemId = 0);
@@ -80,9 +72,7 @@ public:
     bool takeRechargeEvery() { return rechargeEveryOpen_.take(); }
 
 private:
-    reply::OneShot panelOpen_, showFlag_, qmflOpen_, loginOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_;
-    long long panelMode_ = 0;
-    std::optional<int> refreshPage_;
+    reply::OneShot showFlag_, qmflOpen_, loginOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_;
     int showItem_ = 0;
     reply::Kept<msg::DseGeneralWelfareOp> welfare_;
     std::vector<int> receiveList_;

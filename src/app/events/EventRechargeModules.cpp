@@ -89,6 +89,25 @@ void addEventRechargeModules(ModuleSet& set) {
     e.ActivityNXWSSystem.RequestNewDayRefresh.bind([&nxws] { nxws.RequestNewDayRefresh(); });
     e.ActivityMRCZSystem.requestInfo.bind([&mrcz] { mrcz.requestInfo(); });
     e.ActivityJXDHSystem.requestInfo.bind([&jxdh] { jxdh.requestInfo(); });
+    // The armament pages of the general activity window read the kept lists.
+    e.ActivityMRCZSystem.isEnabled.bind([] { return ActivityMRCZSystem::isEnabled(); });
+    e.ActivityMRCZSystem.requestChanllengeAward.bind([&mrcz](int id) { mrcz.requestChanllengeAward(id); });
+    e.ActivityMRCZSystem.tasks.bind([&mrcz] {
+        std::vector<ports::ArmamentTaskView> out;
+        for (const auto& t : mrcz.tasks) {
+            const auto row = ArmamentDailyRechargeDataLib::getDataById(t.id);
+            out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0});
+        }
+        return out;
+    });
+    e.ActivityJXDHSystem.isEnabled.bind([] { return ActivityJXDHSystem::isEnabled(); });
+    e.ActivityJXDHSystem.requestGetItem.bind([&jxdh](int id) { jxdh.requestGetItem(id); });
+    e.ActivityJXDHSystem.exchangeList.bind([&jxdh] {
+        std::vector<ports::ArmamentGoodView> out;
+        for (const auto& g : jxdh.exchange_list)
+            if (g.baseData) out.push_back({g.baseData->id, g.currIndex, g.baseData->name});
+        return out;
+    });
     e.TTXFActivitySystem.JustForData.bind([&ttxf] { ttxf.JustForData(); });
     e.TTXFActivitySystem.XianShiACFlag.bind([&ttxf] { ttxf.XianShiACFlag(); });
     e.CZFLPanel.tick.bind([] { CZFLPanel::tick(); });

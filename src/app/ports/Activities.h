@@ -39,6 +39,8 @@ class DseRechargeGiftInfo;
 class DseChargeGoGoGo;
 class DseRechargeLoginOp;
 class DseRechargeAddGold;
+class DseLimitTimeShopInfo;
+class DseDayDayRank;
 }
 
 namespace kh::engine {
@@ -60,6 +62,23 @@ public:
     struct {
         Port<void()> new_{"ActivityDownload.new"};
     } ActivityDownload;
+    // The limited-time shop (entry 37): keeps the purchase counts and opens.
+    struct {
+        Port<void(const msg::DseLimitTimeShopInfo&)> setRechargeData{"ActivityLimitShopPanel.setRechargeData"};
+        Port<void()> new_{"ActivityLimitShopPanel.new"};
+    } ActivityLimitShopPanel;
+    // The daily discount shop (entry 54) and its ranking, which the shop replies refresh.
+    struct {
+        Port<void()> new_{"ActivityTJPanel.new"};
+        Port<void()> RefreshPanel{"ActivityTJPanel.RefreshPanel"};
+        Port<void()> refreshItem{"ActivityTJPanel.refreshItem"};
+        Port<void()> RefreshRank{"ActivityTJPanel.RefreshRank"};
+        // The discount in force after a goods refresh; none while the screen is closed.
+        Port<std::optional<int>()> getMRCount{"ActivityTJPanel.getMRCount", std::nullopt};
+    } ActivityTJPanel;
+    struct {
+        Port<void(const msg::DseDayDayRank&)> new_{"ActivityTjRankPanel.new"};
+    } ActivityTjRankPanel;
     struct {
         Port<void()> frushYYHD{"ActivityPanel.frushYYHD"};
         Port<bool()> isopen{"ActivityPanel.isopen"};

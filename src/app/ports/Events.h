@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -29,6 +30,17 @@ namespace kh::ports {
 // The face of an activity-bar entry that its event chooses.
 struct ActivityEventFace {
     std::string name, normal, press;
+};
+
+// The armament pages of the general activity window: a daily recharge task
+// (status 0 running, 1 claimable, 2 claimed) and an armament exchange good
+// (`valid` exchanges left today).
+struct ArmamentTaskView {
+    int id = 0, progress = 0, status = 0, recharge = 0;
+};
+struct ArmamentGoodView {
+    int id = 0, valid = 0;
+    std::string name;
 };
 
 class Events : public Module<Events> {
@@ -108,6 +120,10 @@ public:
     } ActivityHAFBPanel;
     struct {
         Port<void()> requestInfo{"ActivityJXDHSystem.requestInfo"};
+        // The general activity window's armament exchange page.
+        Port<bool()> isEnabled{"ActivityJXDHSystem.isEnabled", false};
+        Port<std::vector<ArmamentGoodView>()> exchangeList{"ActivityJXDHSystem.exchange_list"};
+        Port<void(int)> requestGetItem{"ActivityJXDHSystem.requestGetItem"};
     } ActivityJXDHSystem;
     struct {
         Port<void()> tick{"ActivityJXTZPanel.tick"};
@@ -138,6 +154,10 @@ public:
     } ActivityLimitDiscountShopSystem;
     struct {
         Port<void()> requestInfo{"ActivityMRCZSystem.requestInfo"};
+        // The general activity window's daily recharge page.
+        Port<bool()> isEnabled{"ActivityMRCZSystem.isEnabled", false};
+        Port<std::vector<ArmamentTaskView>()> tasks{"ActivityMRCZSystem.tasks"};
+        Port<void(int)> requestChanllengeAward{"ActivityMRCZSystem.requestChanllengeAward"};
     } ActivityMRCZSystem;
     struct {
         Port<void()> refreshTime{"ActivityMonopolyPanel.refreshTime"};

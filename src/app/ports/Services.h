@@ -6,10 +6,19 @@
 // grouped by its owner; the owner binds it when the composition root registers
 // the owner, and until then the call does its least behaviour.
 
+#include <map>
+
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
 namespace kh::ports {
+
+// The daily discount shop's record as its screens read it: the discount in
+// force, the points and rank, the refresh counts and each goods id's buys.
+struct DailyDiscountView {
+    int discount = 0, point = 0, rank = 0, discountRefreshes = 0, goodsRefreshes = 0;
+    std::map<int, int> goods;
+};
 
 class Services : public Module<Services> {
 public:
@@ -137,6 +146,12 @@ public:
         // On every bag list: opens the bag screen when it was asked for.
         Port<void()> openPanel{"WarehouseSystem.openPanel"};
     } WarehouseSystem;
+    // ---- the daily discount shop's record and openers (entry 54), kept by the shop replies ----
+    struct {
+        Port<DailyDiscountView()> getTttjData{"ActivitySystem.getTttjData", DailyDiscountView{}};
+        Port<void()> openTttjPanel{"ActivitySystem.openTttjPanel"};
+        Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
+    } DailyDiscountShop;
     struct {
         Port<void()> new_{"ZaiXianPanel.new"};
         Port<void()> tick{"ZaiXianPanel.tick"};

@@ -1,3 +1,4 @@
+#include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
@@ -5,6 +6,7 @@
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
+#include "app/game/core/io/SocketSender.h"
 
 namespace kh {
 
@@ -12,7 +14,21 @@ void addBagModules(ModuleSet& set) {
     set.add<BagShopPorts>();
     set.add<WarehouseSystem>();
     set.add<ShopSystem>();
-    set.add<ShopDayDayData>();
+    auto& dayDay = set.add<ShopDayDayData>();
+    // The daily discount shop's record and openers, for its screens (activity entry 54).
+    auto& d = ports::services().DailyDiscountShop;
+    d.getTttjData.bind([&dayDay] {
+        return ports::DailyDiscountView{dayDay.discount,          dayDay.point,          dayDay.rank,
+                                        dayDay.discountRefreshes, dayDay.goodsRefreshes, dayDay.goods};
+    });
+    d.openTttjPanel.bind([&dayDay] {
+        dayDay.openPanel.set();
+        if (auto* s = SocketSender::find()) s->DayDayOpen();
+    });
+    d.openTttjRankPanel.bind([&dayDay] {
+        dayDay.openRankPanel.set();
+        if (auto* s = SocketSender::find()) s->DayDayDayRank();
+    });
     bindWarehousePorts();
     bindShopPorts();
     bindPlayerServiceScreens();

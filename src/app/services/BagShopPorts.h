@@ -37,29 +37,6 @@ public:
     struct {
         Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
     } DianFengTiaozhanDHPanel;
-
-    // ---- the limited-time shop ----
-    struct {
-        Port<void(const msg::DseLimitTimeShopInfo&)> setRechargeData{"ActivityLimitShopPanel.setRechargeData"};
-        Port<void()> new_{"ActivityLimitShopPanel.new"};
-    } ActivityLimitShopPanel;
-    struct {
-        // (activity id, gift id, count)
-        Port<void(int, int, int)> new_{"ActivityShowPanel.new"};
-    } ActivityShowPanel;
-
-    // ---- the daily discount shop's screens ----
-    struct {
-        Port<void()> new_{"ActivityTJPanel.new"};
-        Port<void()> RefreshPanel{"ActivityTJPanel.RefreshPanel"};
-        Port<void()> refreshItem{"ActivityTJPanel.refreshItem"};
-        Port<void()> RefreshRank{"ActivityTJPanel.RefreshRank"};
-        // The discount in force after a goods refresh; none while the screen is closed.
-        Port<std::optional<int>()> getMRCount{"ActivityTJPanel.getMRCount", std::nullopt};
-    } ActivityTJPanel;
-    struct {
-        Port<void(const msg::DseDayDayRank&)> new_{"ActivityTjRankPanel.new"};
-    } ActivityTjRankPanel;
 };
 
 }  // namespace kh

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "app/game/models/PlayerOptData.h"
-#include "app/services/BagShopPorts.h"
+#include "app/ports/Activities.h"
 
 namespace kh {
 
 namespace {
 
-BagShopPorts* dayDayPorts() { return BagShopPorts::find(); }
+// The shop's screens are the activity framework's.
+ports::Activities* dayDayPorts() { return ports::Activities::find(); }
 
 void refreshDayDayScreen() {
     if (auto* p = dayDayPorts()) {

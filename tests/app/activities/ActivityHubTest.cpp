@@ -178,7 +178,8 @@ TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNo
     w.answerSent();
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->page, ActivityPanel::Page::SignIn);
+    EXPECT_EQ(p->page, ActivityPanel::Page::MonthSign) << "the normal view opens on the monthly sign-in";
+    p->showPage(ActivityPanel::Page::SignIn);
     ASSERT_EQ(p->rows.size(), 1u);
     EXPECT_TRUE(p->rows[0].claimable);
     w.frame();

@@ -7,6 +7,7 @@
 
 #include "WelfareWorld.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -135,16 +136,16 @@ TEST(WelfareReplies, AFailedGeneralWelfareReplyKeepsTheTiersShown) {
 TEST(WelfareReplies, TheActivityDataOpensTheWelfareWindowOnceWhenArmed) {
     WelfareWorld w;
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
-    EXPECT_FALSE(WelfarePanel::isOpen()) << "the login's unasked data opens nothing";
+    EXPECT_FALSE(ActivityPanel::isOpen()) << "the login's unasked data opens nothing";
     ASSERT_TRUE(CanUseSystem::instance().getActivityData());
     ports::activities().ActivitySystem.setActivityPanelFlag(1);
     w.raiseWait();
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
-    ASSERT_TRUE(WelfarePanel::isOpen());
+    ASSERT_TRUE(ActivityPanel::isOpen());
     EXPECT_FALSE(w.waiting());
-    WelfarePanel::close();
+    ActivityPanel::close();
     w.deliverText<msg::DseActivityData>("monthsigntake: 5 monthsign_cantake: 0");
-    EXPECT_FALSE(WelfarePanel::isOpen()) << "the flag was taken by the first reply";
+    EXPECT_FALSE(ActivityPanel::isOpen()) << "the flag was taken by the first reply";
     EXPECT_EQ(CanUseSystem::instance().getActivityData()->monthsigntake(), 5);
 }
 
@@ -161,9 +162,9 @@ TEST(WelfareReplies, TheMonthlySignInByResult) {
         WelfareWorld w;
         ports::activities().ActivitySystem.setActivityPanelFlag(1);
         w.deliverText<msg::DseActivityData>("monthsigntake: 2 monthsign_cantake: 1");
-        ASSERT_TRUE(WelfarePanel::isOpen());
+        ASSERT_TRUE(ActivityPanel::isOpen());
         w.clearSent();
-        WelfarePanel::panel()->sign();
+        ActivityPanel::panel()->sign();
         EXPECT_EQ(w.last<msg::DceMonthSignTake>().time(), 3) << "the next day of the month";
         msg::DseMonthSignTake pkg;
         pkg.set_result(c.result);

@@ -6,7 +6,7 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "WelfareWorld.h"
-#include "app/activities/screens/WelfareScreens.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/ports/Activities.h"
 
 namespace kh::test {
@@ -20,10 +20,14 @@ TEST(WelfareScreenshot, TheMonthlySignInWithTodayOpen) {
     w.text("panel_monthSignIn_day", "Day #0#");
     w.text("panel_monthSignIn_count", "Signed in #0# days this month");
     w.text("panel_monthSignIn_btn", "Sign in");
-    w.text("ui_main_activity", "Welfare");
+    w.text("panel_activity_title", "Events");
+    w.text("panel_activity_page_monthsign", "Monthly sign-in");
+    w.text("panel_activity_page_signin", "Daily sign-in");
+    w.text("panel_activity_page_oil", "Free oil");
+    w.text("panel_activity_claimed", "Claimed");
     ports::activities().ActivitySystem.setActivityPanelFlag(1);
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
-    ASSERT_TRUE(WelfarePanel::isOpen());
+    ASSERT_TRUE(ActivityPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "welfare_sign_in.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/activities/data/welfare_sign_in.png");
 }

@@ -52,7 +52,11 @@ private:
             set.add<ModelManager>();
             set.add<CanUseSystem>();
         };
-        o.features = [](ModuleSet& set) { addActivityRewardModules(set); };
+        // The hub's general window is the welfare window; the welfare adder follows it.
+        o.features = [](ModuleSet& set) {
+            addActivityModules(set);
+            addActivityRewardModules(set);
+        };
         return o;
     }
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -54,10 +55,10 @@ void onActivity(msg::DseActivity& pkg) {
     auto* w = welfare();
     auto& screens = welfareScreens();
     switch (id) {
-        case 8: WelfarePanel::ShowGrowupBuyWord(res); return;
-        case 9: WelfarePanel::ShowGrowupHavWord(res); return;
+        case 8: ActivityPanel::ShowGrowupBuyWord(res); return;
+        case 9: ActivityPanel::ShowGrowupHavWord(res); return;
         case 10: screens.xfflWord(res); return;
-        case 11: WelfarePanel::ShowSRWord(res); return;
+        case 11: ActivityPanel::ShowSRWord(res); return;
         case 12: return;
         default: break;
     }
@@ -81,7 +82,7 @@ void onActivity(msg::DseActivity& pkg) {
         return;
     }
     if (w) w->setActivityShowPanelFlag(false);
-    WelfarePanel::Wind_Words(res);
+    ActivityPanel::Wind_Words(res);
 }
 
 void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
@@ -202,7 +203,7 @@ void onMonthSignTake(msg::DseMonthSignTake& pkg) {
     WaitCloser wait(Wait::Framed);
     switch (pkg.result()) {
         case 0: {
-            WelfarePanel::refreshPanel(WelfarePanel::kSignPage);
+            ActivityPanel::update();
             std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
             if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 6);
             break;

@@ -1,10 +1,15 @@
 #include "app/activities/screens/ActivityPanel.h"
 
+#include <algorithm>
+
+#include "app/base/CanUseSystem.h"
 #include "app/base/ScreenRows.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/kit/LayoutRowList.h"
+#include "app/ports/Events.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -46,9 +51,14 @@ std::string pageName(ActivityPanel::Page page) {
         case ActivityPanel::Page::Oil: return panelText("panel_activity_page_oil");
         case ActivityPanel::Page::Start: return panelText("panel_reward_txt_comment_title_7");
         case ActivityPanel::Page::Trainee: return panelText("panel_activity_trainee_title");
+        case ActivityPanel::Page::MonthSign: return panelText("panel_activity_page_monthsign");
+        case ActivityPanel::Page::DailyRecharge: return panelText("panel_activity_page_mrcz");
+        case ActivityPanel::Page::ArmamentExchange: return panelText("panel_activity_page_jxdh");
     }
     return {};
 }
+
+bool armamentPorts() { return ports::Events::exists(); }
 
 }  // namespace
 
@@ -58,14 +68,19 @@ int ActivityPanel::giftId(Page page) {
         case Page::Oil: return 2;
         case Page::Start: return 3;
         case Page::Trainee: return 6;
+        case Page::MonthSign:
+        case Page::DailyRecharge:
+        case Page::ArmamentExchange: return 0;  // their own requests
     }
     return 0;
 }
 
 std::vector<ActivityPanel::Page> ActivityPanel::pagesOf(const msg::DseActivityData& pkg, ActivityPanelView view) {
-    std::vector<Page> out{Page::SignIn, Page::Oil};
+    std::vector<Page> out{Page::MonthSign, Page::SignIn, Page::Oil};
     if (pkg.start_avalible_days() > 0 || view == ActivityPanelView::Rebate) out.push_back(Page::Start);
     if (view == ActivityPanelView::Trainee) out.push_back(Page::Trainee);
+    if (armamentPorts() && ports::events().ActivityMRCZSystem.isEnabled()) out.push_back(Page::DailyRecharge);
+    if (armamentPorts() && ports::events().ActivityJXDHSystem.isEnabled()) out.push_back(Page::ArmamentExchange);
     return out;
 }
 
@@ -97,6 +112,28 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
             break;
         }
         case Page::Trainee: break;
+        case Page::MonthSign: {
+            const int taken = pkg.monthsigntake();
+            const bool today = pkg.monthsign_cantake() == 1;
+            for (int d = 1; d <= kSignDays; ++d)
+                out.push_back({panelText("panel_monthSignIn_day", {static_cast<long long>(d)}), today && d == taken + 1,
+                               d <= taken, d});
+            break;
+        }
+        case Page::DailyRecharge: {
+            if (!armamentPorts()) break;
+            for (const auto& t : ports::events().ActivityMRCZSystem.tasks())
+                out.push_back({panelText("panel_activity_mrcz_task", {static_cast<long long>(t.recharge),
+                                                                      static_cast<long long>(t.progress)}),
+                               t.status == 1, t.status == 2, t.id});
+            break;
+        }
+        case Page::ArmamentExchange: {
+            if (!armamentPorts()) break;
+            for (const auto& g : ports::events().ActivityJXDHSystem.exchangeList())
+                out.push_back({g.name.empty() ? std::to_string(g.id) : g.name, g.valid > 0, false, g.id});
+            break;
+        }
     }
     return out;
 }
@@ -109,7 +146,7 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
     p->pages = pagesOf(pkg, view);
     const Page first = view == ActivityPanelView::Rebate    ? Page::Start
                        : view == ActivityPanelView::Trainee ? Page::Trainee
-                                                            : Page::SignIn;
+                                                            : Page::MonthSign;
     auto* root = p->layout.get();
     if (fresh) {
         screen::label(root, "txt_title", panelText("panel_activity_title"));
@@ -138,6 +175,11 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 if (self && i >= 1 && i <= static_cast<int>(self->pages.size()))
                     self->showPage(self->pages[static_cast<std::size_t>(i - 1)]);
             });
+        screen::label(root, "btn_sign/txt_name", panelText("panel_monthSignIn_btn"));
+        screen::label(root, "txt_signed_today", panelText("panel_monthSignIn_repeat"));
+        panelTap(root, "btn_sign/btn_red", [weak] {
+            if (auto self = weak.lock()) self->sign();
+        });
         p->list_ = screen::rowList(
             root, "list", kRow, kActivityRowWidth, kActivityRowHeight,
             [weak] {
@@ -152,7 +194,10 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 for (int c = 1; c <= 4; ++c) panelShow(&row, "item_" + std::to_string(c), false);
                 panelShow(&row, "btn", !r.done);
                 panelShow(&row, "hav_flag", r.done);
-                panelLabel(&row, "btn/txt_name", panelText("panel_activity_claim"));
+                panelLabel(&row, "btn/txt_name",
+                           panelText(self->page == Page::ArmamentExchange ? "panel_activity_exchange"
+                                     : self->page == Page::MonthSign      ? "panel_monthSignIn_btn"
+                                                                          : "panel_activity_claim"));
                 panelLabel(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
                 if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red")))
                     b->setEnabled(r.claimable);
@@ -190,6 +235,23 @@ void ActivityPanel::claimAnswered(int id, int res) {
     });
 }
 
+void ActivityPanel::ShowGrowupBuyWord(int res) { reply::toastCode("panel_activity_growup_buy_", res); }
+void ActivityPanel::ShowGrowupHavWord(int res) { reply::toastCode("panel_activity_growup_hav_", res); }
+void ActivityPanel::ShowSRWord(int res) { reply::toastCode("panel_activity_sr_word_", res); }
+void ActivityPanel::Wind_Words(int res) { reply::toastCode("panel_activity_wind_word_", res); }
+
+void ActivityPanel::update() {
+    ifOpen([](ActivityPanel& p) {
+        if (CanUseSystem::exists() && CanUseSystem::instance().getActivityData())
+            p.data.CopyFrom(*CanUseSystem::instance().getActivityData());
+        // A switch that turned on or off adds or drops its page.
+        auto pages = pagesOf(p.data, ActivityHub::exists() ? ActivityHub::instance().view() : ActivityPanelView::Normal);
+        if (std::find(pages.begin(), pages.end(), p.page) == pages.end()) p.page = pages.front();
+        p.pages = std::move(pages);
+        p.redraw();
+    });
+}
+
 void ActivityPanel::resultToast(int res) {
     if (Alerts::exists()) Alerts::instance().Wind_Words(panelText("panel_activity_result_" + std::to_string(res)));
 }
@@ -213,6 +275,14 @@ void ActivityPanel::showPage(Page pg) {
 void ActivityPanel::redraw() {
     rows = rowsOf(page, data);
     screen::label(layout.get(), "txt_tip", pageName(page));
+    auto* root = layout.get();
+    const bool signPage = page == Page::MonthSign;
+    const bool canSign = data.monthsign_cantake() == 1;
+    panelShow(root, "txt_signed", signPage);
+    screen::label(root, "txt_signed",
+                  panelText("panel_monthSignIn_count", {static_cast<long long>(data.monthsigntake())}));
+    panelShow(root, "btn_sign", signPage && canSign);
+    panelShow(root, "txt_signed_today", signPage && !canSign);
     if (menu_) menu_->reset();
     if (list_) list_->reset();
 }
@@ -230,6 +300,16 @@ void ActivityPanel::claim(int row) {
     if (row < 1 || row > static_cast<int>(rows.size())) return;
     const auto& r = rows[static_cast<std::size_t>(row - 1)];
     if (!r.claimable) return;
+    switch (page) {
+        case Page::MonthSign: sign(); return;
+        case Page::DailyRecharge:
+            if (armamentPorts()) ports::events().ActivityMRCZSystem.requestChanllengeAward(r.type);
+            return;
+        case Page::ArmamentExchange:
+            if (armamentPorts()) ports::events().ActivityJXDHSystem.requestGetItem(r.type);
+            return;
+        default: break;
+    }
     auto* sender = SocketSender::find();
     if (!sender) return;
     if (ActivityHub::exists()) ActivityHub::instance().setActivityShowPanelFlag(true);
@@ -238,6 +318,24 @@ void ActivityPanel::claim(int row) {
         sender->getActivityGift(giftId(page), r.type);
     else
         sender->getActivityGift(giftId(page));
+}
+
+void ActivityPanel::sign() {
+    if (data.monthsign_cantake() != 1) {
+        reply::toast("panel_monthSignIn_repeat");
+        return;
+    }
+    if (auto* sender = SocketSender::find()) sender->DceMonthSignTake(data.monthsigntake() + 1);
+}
+
+engine::Node* ActivityPanel::signButton() const { return layout ? layout->findPath("btn_sign/btn_red").get() : nullptr; }
+
+engine::Node* ActivityPanel::menuRow(Page pg) const {
+    if (!menu_) return nullptr;
+    const auto at = std::find(pages.begin(), pages.end(), pg);
+    if (at == pages.end()) return nullptr;
+    const auto row = menu_->getItemAt(static_cast<int>(at - pages.begin()) + 1);
+    return row ? row->view().get() : nullptr;
 }
 
 }  // namespace kh

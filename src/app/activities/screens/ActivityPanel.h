@@ -1,10 +1,14 @@
 #pragma once
-// The general activity window: a menu of pages on the left and the open
-// page's reward rows on the right. It opens with the general activity data
-// and a view: the normal view starts on the sign-in page, the rebate view
+// The general activity window (the welfare window of the home port's
+// activity and first-recharge buttons): a menu of pages on the left and the
+// open page's rows on the right. It opens with the general activity data and
+// a view: the normal view starts on the monthly sign-in page, the rebate view
 // (the start activity) on the start-activity page, the trainee view on the
-// trainee welfare page. A claim sends the activity gift request; its answer
-// asks the data again and the window redraws from it.
+// trainee welfare page. A gift claim sends the activity gift request; its
+// answer asks the data again and the window redraws from it. The monthly
+// sign-in takes today's entry of the month; the armament pages (daily
+// recharge tasks, armament exchange) show while their switch is on and read
+// the lists their events keep.
 
 #include <memory>
 #include <string>
@@ -24,7 +28,10 @@ public:
     static constexpr const char* kRow = "ActivityItem";
 
     // The pages, in menu order.
-    enum class Page { SignIn = 0, Oil = 1, Start = 2, Trainee = 3 };
+    enum class Page { SignIn = 0, Oil = 1, Start = 2, Trainee = 3, MonthSign = 4, DailyRecharge = 5, ArmamentExchange = 6 };
+    static constexpr int kSignDays = 30;
+    // The refresh code of a sign-in or a VIP level change.
+    static constexpr int kSignPage = 99;
     // The gift request's id of each page's claims.
     static int giftId(Page page);
 
@@ -44,6 +51,13 @@ public:
     static void claimAnswered(int id, int res);
     // The toast of a claim's result code.
     static void resultToast(int res);
+    // The result texts of the welfare claims.
+    static void ShowGrowupBuyWord(int res);
+    static void ShowGrowupHavWord(int res);
+    static void ShowSRWord(int res);
+    static void Wind_Words(int res);
+    // Redraws the open window from the kept activity data and the armament lists.
+    static void update();
     // Opens the window on a page (from 0 in menu order), or switches it there.
     static void showPanelByIndex(int index);
     std::string panelName() const override { return "ActivityPanel"; }
@@ -57,6 +71,12 @@ public:
     // The first claim button of the open page, or nullptr.
     engine::Node* claimButton() const;
     void claim(int row);
+    // Today's monthly sign-in: takes the next entry of the month.
+    void sign();
+    // The monthly sign-in button (shown on its page while today's entry waits).
+    engine::Node* signButton() const;
+    // The menu row of a page, or nullptr when the menu does not offer it.
+    engine::Node* menuRow(Page page) const;
 
     Page page = Page::SignIn;
     std::vector<Page> pages;

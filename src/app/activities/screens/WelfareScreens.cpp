@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/activities/WelfareSystem.h"
-#include "app/base/CanUseSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/io/SocketSender.h"
@@ -59,80 +58,6 @@ void welfareGiftCell(const LayoutNode* row, const std::string& cell, int giftId)
 }
 
 }  // namespace
-
-// ---- the welfare window ----
-
-std::shared_ptr<WelfarePanel> WelfarePanel::open(const msg::DseActivityData& pkg) {
-    auto p = panel();
-    if (!p) {
-        p = build(kLayout);
-        if (!p) return nullptr;
-        std::weak_ptr<WelfarePanel> weak = p;
-        p->list_ = screen::rowList(
-            p->layout.get(), "list", kRow, 150, 150, [] { return kSignDays; },
-            [weak](LayoutNode& row, int i) {
-                auto self = weak.lock();
-                if (!self) return;
-                const int taken = self->data.monthsigntake();
-                welfareLabel(&row, "txt_day", reply::text("panel_monthSignIn_day", {static_cast<long long>(i)}));
-                welfareShow(&row, "taken", i <= taken);
-                welfareShow(&row, "today", i == taken + 1 && self->data.monthsign_cantake() == 1);
-            },
-            List::DIRECTION_H);
-        welfareTap(p->layout.get(), "btn_sign/btn_red", [weak] {
-            if (auto self = weak.lock()) self->sign();
-        });
-        welfareLabel(p->layout.get(), "txt_title", reply::text("ui_main_activity"));
-        welfareLabel(p->layout.get(), "btn_sign/txt_name", reply::text("panel_monthSignIn_btn"));
-    }
-    p->data.CopyFrom(pkg);
-    p->page = kSignPage;
-    p->redraw();
-    return p;
-}
-
-void WelfarePanel::refreshPanel(int page, const msg::DseActivityData* pkg) {
-    auto p = panel();
-    if (!p) return;
-    if (pkg)
-        p->data.CopyFrom(*pkg);
-    else if (CanUseSystem::exists() && CanUseSystem::instance().getActivityData())
-        p->data.CopyFrom(*CanUseSystem::instance().getActivityData());
-    p->page = page;
-    p->redraw();
-}
-
-void WelfarePanel::refreshData(const msg::DseActivityData& pkg) {
-    if (auto p = panel()) {
-        p->data.CopyFrom(pkg);
-        p->redraw();
-    }
-}
-
-void WelfarePanel::redraw() {
-    const bool canSign = data.monthsign_cantake() == 1;
-    welfareLabel(layout.get(), "txt_signed",
-                 reply::text("panel_monthSignIn_count", {static_cast<long long>(data.monthsigntake())}));
-    welfareShow(layout.get(), "btn_sign", canSign);
-    welfareShow(layout.get(), "txt_signed_today", !canSign);
-    welfareLabel(layout.get(), "txt_signed_today", reply::text("panel_monthSignIn_repeat"));
-    if (list_) list_->reset();
-}
-
-void WelfarePanel::sign() {
-    if (data.monthsign_cantake() != 1) {
-        reply::toast("panel_monthSignIn_repeat");
-        return;
-    }
-    if (SocketSender::exists()) SocketSender::instance().DceMonthSignTake(data.monthsigntake() + 1);
-}
-
-engine::Node* WelfarePanel::signButton() const { return layout ? layout->findPath("btn_sign/btn_red").get() : nullptr; }
-
-void WelfarePanel::ShowGrowupBuyWord(int res) { reply::toastCode("panel_activity_growup_buy_", res); }
-void WelfarePanel::ShowGrowupHavWord(int res) { reply::toastCode("panel_activity_growup_hav_", res); }
-void WelfarePanel::ShowSRWord(int res) { reply::toastCode("panel_activity_sr_word_", res); }
-void WelfarePanel::Wind_Words(int res) { reply::toastCode("panel_activity_wind_word_", res); }
 
 // ---- the general welfare event ----
 

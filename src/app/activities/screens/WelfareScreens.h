@@ -1,8 +1,8 @@
 #pragma once
-// The welfare screens: the welfare window (its monthly sign-in page: the
-// days of the month with their taken marks and today's sign-in button, and
-// the result texts of the welfare claims) and the general welfare event (its
-// tiers, each with its free and recharge gift and their claim buttons).
+// The welfare screens: the general welfare event (its tiers, each with its
+// free and recharge gift and their claim buttons), the login gift calendar
+// and the reward display. The welfare window's monthly sign-in is a page of
+// the general activity window (ActivityPanel).
 
 #include <memory>
 #include <string>
@@ -14,40 +14,6 @@
 #include "bag.pb.h"
 
 namespace kh {
-
-class WelfarePanel : public ReplyScreen<WelfarePanel> {
-public:
-    static constexpr const char* kLayout = "welfare_panel";
-    static constexpr const char* kRow = "welfare_sign_item";
-    static constexpr int kSignDays = 30;
-    // The page a sign-in or a VIP level change refreshes.
-    static constexpr int kSignPage = 99;
-
-    // Opens with the welfare state, or refreshes the open window with it.
-    static std::shared_ptr<WelfarePanel> open(const msg::DseActivityData& pkg);
-    // Redraws a page of the open window, from `pkg` when given, else from the stored state.
-    static void refreshPanel(int page, const msg::DseActivityData* pkg = nullptr);
-    static void refreshData(const msg::DseActivityData& pkg);
-
-    // The result texts of the welfare claims.
-    static void ShowGrowupBuyWord(int res);
-    static void ShowGrowupHavWord(int res);
-    static void ShowSRWord(int res);
-    static void Wind_Words(int res);
-
-    // Today's sign-in: takes the next entry of the month.
-    void sign();
-    // The sign-in button, for the tutorial's anchor and the tests.
-    engine::Node* signButton() const;
-
-    msg::DseActivityData data;
-    int page = kSignPage;
-    std::string panelName() const override { return "ActivityPanel"; }
-
-private:
-    void redraw();
-    std::shared_ptr<List> list_;
-};
 
 class GeneralWelfarePanel : public ReplyScreen<GeneralWelfarePanel> {
 public:

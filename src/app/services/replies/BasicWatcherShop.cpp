@@ -12,6 +12,7 @@
 #include "app/game/library/ShopTables.h"
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/ShopOptData.h"
+#include "app/ports/Activities.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
@@ -85,9 +86,11 @@ void onMisteryShopRefresh(msg::DseMisteryShopRefresh& pkg) {
 
 void onLimitTimeShopInfo(msg::DseLimitTimeShopInfo& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* p = shopPorts()) {
-        p->ActivityLimitShopPanel.setRechargeData(pkg);
-        p->ActivityLimitShopPanel.new_();
+    // The limited-time shop's screen is the activity framework's.
+    if (ports::Activities::exists()) {
+        auto& shop = ports::activities().ActivityLimitShopPanel;
+        shop.setRechargeData(pkg);
+        shop.new_();
     }
 }
 
@@ -96,7 +99,9 @@ void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     if (pkg.sucess() != 0) return reply::toastCode("panel_activity_limit_shop_showbox_txt_", pkg.sucess());
     auto row = LimitShopDataLib::getItemById(pkg.id());
     if (!row) return;
-    if (auto* p = shopPorts()) p->ActivityShowPanel.new_(kLimitShopActivity, row->giftid, pkg.num());
+    // The reward display is the activity framework's.
+    if (ports::Activities::exists())
+        ports::activities().ActivityRewardScreens.showGift(kLimitShopActivity, row->giftid, pkg.num());
 }
 
 ShopDayDayData* dayDay() { return ShopDayDayData::find(); }

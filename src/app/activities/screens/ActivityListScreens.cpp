@@ -1,0 +1,467 @@
+#include "app/activities/screens/ActivityListScreens.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/activities/WelfareSystem.h"
+#include "app/base/ScreenRows.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/DiscountShopTables.h"
+#include "app/game/library/EventGoodsTables.h"
+#include "app/game/library/GiftTables.h"
+#include "app/game/library/ShopPackTables.h"
+#include "app/game/library/ShopTables.h"
+#include "app/game/library/WelfareExchangeTables.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Services.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+
+namespace kh {
+
+namespace {
+
+constexpr float kListRowWidth = 700;
+constexpr float kListRowHeight = 90;
+
+
+void listLabel(LayoutNode* root, const std::string& path, const std::string& text) {
+    if (!root) return;
+    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
+}
+
+void listShow(LayoutNode* root, const std::string& path, bool visible) {
+    if (!root) return;
+    if (auto n = root->findPath(path)) n->setVisible(visible);
+}
+
+std::string itemName(const GiftItem& it) { return it.name.empty() ? std::to_string(it.item) : it.name; }
+
+// The rows of a gift's items: name and count, no button.
+std::vector<ActivityListRow> giftRows(int giftId) {
+    std::vector<ActivityListRow> out;
+    for (const auto& it : GiftDataLib::getItemListByGiftId(giftId))
+        out.push_back({itemName(it), "x" + std::to_string(it.count), {}, false, {}});
+    return out;
+}
+
+SocketSender* listSender() { return SocketSender::find(); }
+
+msg::DseActivityData& xfflKept() {
+    static msg::DseActivityData kept;
+    return kept;
+}
+
+msg::DseRechargeAddGold& gemKept() {
+    static msg::DseRechargeAddGold kept;
+    return kept;
+}
+
+struct ExchangeMemory {
+    std::optional<std::pair<std::string, int>> superShown;
+    std::optional<std::array<int, 3>> pointItem;
+    bool pointClose = false;
+};
+
+ExchangeMemory& exchangeMemory() {
+    static ExchangeMemory m;
+    return m;
+}
+
+}  // namespace
+
+namespace activitylist {
+
+void attach(LayoutNode* root, std::shared_ptr<List>& list, std::function<std::vector<ActivityListRow>()> rows) {
+    auto shown = std::make_shared<std::vector<ActivityListRow>>();
+    list = screen::rowList(
+        root, "list", "activity_goods_row", kListRowWidth, kListRowHeight,
+        [rows, shown] {
+            *shown = rows();
+            return static_cast<int>(shown->size());
+        },
+        [shown](LayoutNode& row, int i) {
+            if (i < 1 || i > static_cast<int>(shown->size())) return;
+            const auto& r = (*shown)[static_cast<std::size_t>(i - 1)];
+            listLabel(&row, "txt_name", r.name);
+            listLabel(&row, "txt_state", r.state);
+            listShow(&row, "btn", !r.button.empty());
+            listLabel(&row, "btn/txt_name", r.button);
+            if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red"))) {
+                b->setEnabled(r.live);
+                b->removeAllEventListeners();
+                b->addEventListener([tap = r.tap, live = r.live](engine::Button&, engine::Button::Event e) {
+                    if (e == engine::Button::Event::Click && live && tap) tap();
+                });
+            }
+        });
+}
+
+void draw(LayoutNode* root, const std::shared_ptr<List>& list, const std::string& title, const std::string& info,
+          const std::string& action) {
+    listLabel(root, "txt_title", title);
+    listLabel(root, "txt_info", info);
+    listShow(root, "btn_action", !action.empty());
+    listLabel(root, "btn_action/txt_name", action);
+    if (list) list->reset();
+}
+
+engine::Node* rowButton(const std::shared_ptr<List>& list, int index) {
+    if (!list) return nullptr;
+    for (const auto& d : list->getDisplayItems()) {
+        auto* row = dynamic_cast<LayoutRow*>(d.item.get());
+        if (row && row->getIndex() == index) return row->node().findPath("btn/btn_red").get();
+    }
+    return nullptr;
+}
+
+}  // namespace activitylist
+
+// ---- the update reward ----
+
+std::string ActivityDownload::title() const { return reply::text("panel_activity_download_title"); }
+std::string ActivityDownload::info() const { return reply::text("panel_activity_download_info"); }
+
+// ---- the newcomer limited offer ----
+
+std::string ActivityXSPQPanel::title() const { return reply::text("ActivityXSPQPanel_name"); }
+std::string ActivityXSPQPanel::info() const { return reply::text("panel_activity_xspq_info"); }
+std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
+    return {{reply::text("ActivityXSPQPanel_name"), {}, reply::text("panel_activity_xspq_buy"), true, [] {
+                 if (auto* s = listSender()) s->getActivityGift(kActivity);
+             }}};
+}
+
+// ---- the spending rebate ----
+
+void ActivityXFFLPanel::setPkg(const msg::DseActivityData& pkg) {
+    xfflKept().CopyFrom(pkg);
+    refresh();
+}
+const msg::DseActivityData& ActivityXFFLPanel::kept() { return xfflKept(); }
+std::shared_ptr<ActivityXFFLPanel> ActivityXFFLPanel::open(const msg::DseActivityData& pkg) {
+    xfflKept().CopyFrom(pkg);
+    return show();
+}
+std::string ActivityXFFLPanel::title() const { return reply::text("panel_activity_xffl_title"); }
+std::string ActivityXFFLPanel::info() const {
+    return reply::text("panel_activity_xffl_info", {static_cast<long long>(kept().costcount())});
+}
+std::vector<ActivityListRow> ActivityXFFLPanel::rows() const {
+    std::vector<CostRewardDataLib::Ptr> steps;
+    for (const auto& [id, row] : CostRewardDataLib::getDataList()) steps.push_back(row);
+    std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    const auto& k = kept();
+    std::vector<ActivityListRow> out;
+    for (const auto& s : steps) {
+        const bool taken = std::find(k.costlist().begin(), k.costlist().end(), s->id) != k.costlist().end();
+        // A step of no amount is never claimable.
+        const bool reached = s->cashCount > 0 && k.costcount() >= s->cashCount;
+        const int id = s->id;
+        out.push_back({reply::text("panel_activity_xffl_step", {static_cast<long long>(s->cashCount)}),
+                       reply::text(taken ? "panel_activity_claimed" : reached ? "panel_activity_xffl_ready"
+                                                                           : "panel_activity_xffl_locked"),
+                       taken ? std::string() : reply::text("panel_activity_claim"), reached && !taken, [id] {
+                           if (auto* snd = listSender()) snd->getActivityGift(kActivity, id);
+                       }});
+    }
+    return out;
+}
+
+// ---- a trainee tier's reward ----
+
+std::shared_ptr<TraineeGetRewardPanel> TraineeGetRewardPanel::open(int tier) {
+    auto p = show();
+    if (p) {
+        p->tier = tier;
+        p->redraw();
+    }
+    return p;
+}
+std::string TraineeGetRewardPanel::title() const { return reply::text("panel_activity_trainee_title"); }
+std::string TraineeGetRewardPanel::info() const {
+    auto row = SpecialRecruitsDataLib::getDataById(tier);
+    return row ? row->name : std::string();
+}
+std::vector<ActivityListRow> TraineeGetRewardPanel::rows() const {
+    auto row = SpecialRecruitsDataLib::getDataById(tier);
+    return row ? giftRows(row->giftId) : std::vector<ActivityListRow>{};
+}
+
+// ---- the first-recharge gift ----
+
+std::shared_ptr<SClibaoAcceptPanel> SClibaoAcceptPanel::open(const msg::DseActivity&) { return show(); }
+std::string SClibaoAcceptPanel::title() const { return reply::text("panel_activity_sclibao_title"); }
+std::string SClibaoAcceptPanel::info() const { return reply::text("panel_activity_sclibao_info"); }
+std::vector<ActivityListRow> SClibaoAcceptPanel::rows() const { return giftRows(kGiftId); }
+
+// ---- the consecutive recharge ----
+
+std::shared_ptr<ActivityLianxuchongPanel> ActivityLianxuchongPanel::open(const msg::DseChargeGoGoGo& pkg) {
+    auto p = show();
+    if (p) {
+        p->pkgInfo.CopyFrom(pkg);
+        p->redraw();
+    }
+    return p;
+}
+std::string ActivityLianxuchongPanel::title() const { return reply::text("panel_activity_lianxuchong_title"); }
+std::string ActivityLianxuchongPanel::info() const {
+    return reply::text("panel_activity_lianxuchong_info",
+                    {static_cast<long long>(pkgInfo.day()), static_cast<long long>(pkgInfo.money())});
+}
+std::vector<ActivityListRow> ActivityLianxuchongPanel::rows() const {
+    if (pkgInfo.achieveid() <= 0) return {};
+    return {{reply::text("panel_activity_lianxuchong_step", {static_cast<long long>(pkgInfo.achieveid())}), {}, {}, false, {}}};
+}
+
+// ---- the gem gift ----
+
+void ActivtyGemPanel::setData(const msg::DseRechargeAddGold& pkg) {
+    gemKept().CopyFrom(pkg);
+    refresh();
+}
+const msg::DseRechargeAddGold& ActivtyGemPanel::data() { return gemKept(); }
+std::string ActivtyGemPanel::title() const { return reply::text("btn_gemactivity"); }
+std::string ActivtyGemPanel::info() const {
+    return reply::text("panel_activity_gem_info", {static_cast<long long>(data().ncash())});
+}
+std::vector<ActivityListRow> ActivtyGemPanel::rows() const {
+    const auto& d = data();
+    if (d.naddcash() <= 0 && d.naddgold().empty()) return {};
+    return {{reply::text("panel_activity_gem_added", {static_cast<long long>(d.naddcash())}), d.naddgold(), {}, false, {}}};
+}
+
+// ---- the shared exchange ----
+
+std::shared_ptr<SuperDHPanel> SuperDHPanel::open(int kind) {
+    auto p = show();
+    if (p) {
+        p->kind = kind;
+        p->redraw();
+    }
+    return p;
+}
+
+std::optional<std::pair<std::string, int>> SuperDHPanel::getWindWordData() { return exchangeMemory().superShown; }
+
+void SuperDHPanel::refreshDaDUiHuan() {
+    if (auto p = panel()) ports::activities().ActivityRewardOpeners.openSuperDH(p->kind);
+}
+
+void SuperDHPanel::exchange(int id) {
+    auto row = ConsumeExchangeDataLib::getListById(id);
+    if (!row || kind != 0) return;
+    const auto shown = library::DataTables::instance().displayItem(row->type, row->propid, row->propcount);
+    exchangeMemory().superShown = std::make_pair(itemName(shown), row->propcount);
+    exchanging = id;
+    if (auto* s = listSender()) s->getConsumeExchange(id, 1);
+}
+
+std::string SuperDHPanel::title() const { return reply::text("panel_DHtrade_title"); }
+std::string SuperDHPanel::info() const {
+    const auto* w = WelfareSystem::find();
+    return reply::text("panel_activity_superdh_points", {static_cast<long long>(w ? w->exchangeData().spyscore : 0)});
+}
+std::vector<ActivityListRow> SuperDHPanel::rows() const {
+    const auto* w = WelfareSystem::find();
+    if (!w) return {};
+    const auto& d = w->exchangeData();
+    auto timesOf = [&d](int id) {
+        for (std::size_t i = 0; i < d.ids.size(); ++i)
+            if (d.ids[i] == id) return i < d.times.size() ? d.times[i] : 0;
+        return 0;
+    };
+    // The super exchange offers every row of its table; the captain exchange
+    // the entries its data names.
+    std::vector<int> ids;
+    if (kind == 0) {
+        for (const auto& [id, row] : ConsumeExchangeDataLib::getDataList()) ids.push_back(row->id);
+        std::sort(ids.begin(), ids.end());
+    } else {
+        ids = d.ids;
+    }
+    std::weak_ptr<SuperDHPanel> weak = panel();
+    std::vector<ActivityListRow> out;
+    for (const int id : ids) {
+        const int times = timesOf(id);
+        auto row = kind == 0 ? ConsumeExchangeDataLib::getListById(id) : nullptr;
+        std::string name = std::to_string(id);
+        bool live = false;
+        if (row) {
+            name = itemName(library::DataTables::instance().displayItem(row->type, row->propid, row->propcount));
+            // The points pay for one more and the entry's limit (0: none) is not reached.
+            live = d.spyscore >= row->money && (row->timeslimit <= 0 || times < row->timeslimit);
+        }
+        out.push_back({name, reply::text("panel_activity_superdh_times", {static_cast<long long>(times)}),
+                       kind == 0 ? reply::text("panel_DHtrade_btn") : std::string(), live, [weak, id] {
+                           if (auto self = weak.lock()) self->exchange(id);
+                       }});
+    }
+    return out;
+}
+
+// ---- the recharge points exchange ----
+
+std::shared_ptr<ActivityRechargePointPanel> ActivityRechargePointPanel::open() { return show(); }
+void ActivityRechargePointPanel::markClose(bool on) { exchangeMemory().pointClose = on; }
+bool ActivityRechargePointPanel::ifClose() { return exchangeMemory().pointClose; }
+
+std::optional<std::array<int, 3>> ActivityRechargePointPanel::takeItem() {
+    auto item = exchangeMemory().pointItem;
+    exchangeMemory().pointItem.reset();
+    return item;
+}
+
+void ActivityRechargePointPanel::exchange(int id) {
+    auto row = RechargeGiftExchangeDataLib::getDataById(id);
+    if (!row) return;
+    exchangeMemory().pointItem = std::array<int, 3>{row->itemType, row->itemId, row->count};
+    if (auto* s = listSender()) s->DceRechargeScoreExchange(id, 1);
+}
+
+std::string ActivityRechargePointPanel::title() const { return reply::text("panel_activity_recharge_point_title"); }
+std::string ActivityRechargePointPanel::info() const { return reply::text("panel_activity_recharge_point_info"); }
+std::vector<ActivityListRow> ActivityRechargePointPanel::rows() const {
+    std::vector<RechargeGiftExchangeDataLib::Ptr> goods;
+    for (const auto& [id, row] : RechargeGiftExchangeDataLib::getData())
+        if (row->enable != 0) goods.push_back(row);
+    std::sort(goods.begin(), goods.end(), [](const auto& a, const auto& b) {
+        return a->order != b->order ? a->order < b->order : a->id < b->id;
+    });
+    std::vector<ActivityListRow> out;
+    std::weak_ptr<ActivityRechargePointPanel> weak = panel();
+    for (const auto& g : goods) {
+        const int id = g->id;
+        out.push_back({g->name.empty() ? std::to_string(id) : g->name,
+                       reply::text("panel_activity_recharge_point_cost", {static_cast<long long>(g->saleValue)}),
+                       reply::text("panel_DHtrade_btn"), true, [weak, id] {
+                           if (auto self = weak.lock()) self->exchange(id);
+                       }});
+    }
+    return out;
+}
+
+// ---- the limited-time shop ----
+
+namespace {
+std::map<int, int>& limitShopBought() {
+    static std::map<int, int> bought;
+    return bought;
+}
+}  // namespace
+
+void ActivityLimitShopPanel::setRechargeData(const msg::DseLimitTimeShopInfo& pkg) {
+    auto& b = limitShopBought();
+    b.clear();
+    for (const auto& it : pkg.items()) b[it.id()] = it.count();
+    refresh();
+}
+
+int ActivityLimitShopPanel::bought(int id) {
+    const auto& b = limitShopBought();
+    const auto it = b.find(id);
+    return it == b.end() ? 0 : it->second;
+}
+
+std::string ActivityLimitShopPanel::title() const { return reply::text("btn_limit_shop"); }
+std::string ActivityLimitShopPanel::info() const { return reply::text("panel_activity_limit_shop_info"); }
+std::vector<ActivityListRow> ActivityLimitShopPanel::rows() const {
+    std::vector<LimitShopDataLib::Ptr> offers;
+    for (const auto& [id, row] : LimitShopDataLib::getItemList()) offers.push_back(row);
+    std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    std::vector<ActivityListRow> out;
+    for (const auto& o : offers) {
+        const int id = o->id;
+        const int n = bought(id);
+        const bool left = o->times <= 0 || n < o->times;
+        const auto items = GiftDataLib::getItemListByGiftId(o->giftid);
+        std::string name = !o->remarks.empty() ? o->remarks : !items.empty() ? itemName(items.front()) : std::to_string(id);
+        out.push_back({std::move(name),
+                       reply::text("panel_activity_limit_shop_state",
+                                   {static_cast<long long>(o->price), static_cast<long long>(n),
+                                    static_cast<long long>(o->times)}),
+                       reply::text("panel_activity_limit_shop_buy"), left, [id] {
+                           if (auto* s = listSender()) s->LimitTimeShopBuy(id, 1);
+                       }});
+    }
+    return out;
+}
+
+// ---- the daily discount shop ----
+
+namespace {
+ports::DailyDiscountView dailyDiscount() {
+    return ports::Services::exists() ? ports::services().DailyDiscountShop.getTttjData() : ports::DailyDiscountView{};
+}
+}  // namespace
+
+std::optional<int> ActivityTJPanel::getMRCount() {
+    if (!isOpen()) return std::nullopt;
+    return dailyDiscount().discount;
+}
+
+std::string ActivityTJPanel::title() const { return reply::text("panel_activity_tttj_title"); }
+std::string ActivityTJPanel::info() const {
+    const auto d = dailyDiscount();
+    return reply::text("panel_activity_tttj_info", {static_cast<long long>(d.point), static_cast<long long>(d.rank),
+                                                    static_cast<long long>(d.discount)});
+}
+std::vector<ActivityListRow> ActivityTJPanel::rows() const {
+    const auto d = dailyDiscount();
+    std::vector<ActivityListRow> out;
+    out.push_back({reply::text("panel_activity_tttj_refresh_discount"),
+                   reply::text("panel_activity_tttj_refreshes", {static_cast<long long>(d.discountRefreshes)}),
+                   reply::text("panel_activity_tttj_refresh"), true, [] {
+                       if (auto* s = listSender()) s->DayDayDiscountRefresh();
+                   }});
+    out.push_back({reply::text("panel_activity_tttj_refresh_goods"),
+                   reply::text("panel_activity_tttj_refreshes", {static_cast<long long>(d.goodsRefreshes)}),
+                   reply::text("panel_activity_tttj_refresh"), true, [] {
+                       if (auto* s = listSender()) s->DayDayGoodsRefresh();
+                   }});
+    for (const auto& [id, bought] : d.goods) {
+        auto row = DiscountShopDataLib::getListDataById(id);
+        std::string name = std::to_string(id);
+        long long price = 0;
+        if (row) {
+            name = itemName(library::DataTables::instance().displayItem(row->itemType, row->itemId, row->count));
+            price = row->moneyAmount;
+        }
+        const int goodsId = id;
+        out.push_back({std::move(name),
+                       reply::text("panel_activity_tttj_goods_state", {price, static_cast<long long>(bought)}),
+                       reply::text("panel_activity_limit_shop_buy"), true, [goodsId] {
+                           if (auto* s = listSender()) s->DayDayExchange(goodsId);
+                       }});
+    }
+    return out;
+}
+std::string ActivityTJPanel::action() const { return reply::text("panel_activity_tttj_rank"); }
+void ActivityTJPanel::act() {
+    if (ports::Services::exists()) ports::services().DailyDiscountShop.openTttjRankPanel();
+}
+
+std::shared_ptr<ActivityTjRankPanel> ActivityTjRankPanel::open(const msg::DseDayDayRank& pkg) {
+    auto p = show();
+    if (p) {
+        p->ranking.CopyFrom(pkg);
+        p->redraw();
+    }
+    return p;
+}
+std::string ActivityTjRankPanel::title() const { return reply::text("panel_activity_tttj_rank"); }
+std::string ActivityTjRankPanel::info() const {
+    return reply::text("panel_activity_tttj_my_rank",
+                       {static_cast<long long>(ranking.rank()), static_cast<long long>(ranking.score())});
+}
+std::vector<ActivityListRow> ActivityTjRankPanel::rows() const {
+    std::vector<ActivityListRow> out;
+    for (const auto& r : ranking.ranklist().list())
+        out.push_back({std::to_string(r.rank()) + ". " + r.name(),
+                       reply::text("panel_activity_tttj_score", {static_cast<long long>(r.score())}), {}, false, {}});
+    return out;
+}
+
+}  // namespace kh

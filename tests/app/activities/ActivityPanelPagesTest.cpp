@@ -1,0 +1,162 @@
+// The one general activity window with the production adders: every opener's
+// view lands on its page (the spending-rebate entry opens none), an unasked
+// reply keeps the open window current, the monthly sign-in page takes
+// today's entry, and the armament pages show while their switch is on, read
+// the lists their events keep and send their claims to those events.
+
+#include <gtest/gtest.h>
+
+#include "ActivityHubWorld.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+
+namespace kh::test {
+namespace {
+
+using Page = ActivityPanel::Page;
+
+msg::DseActivityData monthData(int taken, bool today) {
+    msg::DseActivityData pkg;
+    pkg.set_monthsigntake(taken);
+    pkg.set_monthsign_cantake(today ? 1 : 0);
+    return pkg;
+}
+
+// The armament events as their controllers answer: the switches, the kept
+// lists, and the claims they were asked for.
+struct ArmamentEvents {
+    explicit ArmamentEvents(bool mrczOn = true, bool jxdhOn = true) {
+        auto& e = ports::events();
+        e.ActivityMRCZSystem.isEnabled.bind([mrczOn] { return mrczOn; });
+        e.ActivityJXDHSystem.isEnabled.bind([jxdhOn] { return jxdhOn; });
+        e.ActivityMRCZSystem.tasks.bind([this] { return tasks; });
+        e.ActivityJXDHSystem.exchangeList.bind([this] { return goods; });
+        e.ActivityMRCZSystem.requestChanllengeAward.bind([this](int id) { awards.push_back(id); });
+        e.ActivityJXDHSystem.requestGetItem.bind([this](int id) { exchanges.push_back(id); });
+    }
+    std::vector<ports::ArmamentTaskView> tasks;
+    std::vector<ports::ArmamentGoodView> goods;
+    std::vector<int> awards, exchanges;
+};
+
+TEST(ActivityPanelPages, EachOpenersViewLandsOnItsPage) {
+    struct Case {
+        long long mode;
+        bool opens;
+        Page page;
+    };
+    const std::vector<Case> cases = {
+        {0, false, Page::MonthSign},  // the spending rebate's entry: its own screen only
+        {1, true, Page::MonthSign},   // the home port's activity and first-recharge buttons, entry 41
+        {2, true, Page::Start},       // the start activity 997
+        {3, true, Page::Trainee},     // trainee welfare 995
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ActivityHubWorld w;
+        ports::activities().ActivitySystem.setActivityPanelFlag(c.mode);
+        w.deliver(monthData(2, true));
+        ASSERT_EQ(ActivityPanel::isOpen(), c.opens);
+        EXPECT_EQ(ports::activities().ActivityPanel.isopen(), c.opens) << "the shared port reads the same window";
+        if (!c.opens) continue;
+        auto p = ActivityPanel::panel();
+        EXPECT_EQ(p->page, c.page);
+        EXPECT_EQ(p->pages.front(), Page::MonthSign) << "the monthly sign-in is offered in every view";
+
+        // Data nobody asked the window for keeps it current; it stays on its page.
+        w.deliver(monthData(3, false));
+        EXPECT_EQ(p->data.monthsigntake(), 3);
+        EXPECT_EQ(p->page, c.page);
+        ActivityPanel::close();
+        w.deliver(monthData(4, true));
+        EXPECT_FALSE(ActivityPanel::isOpen()) << "an unasked reply opens nothing";
+    }
+}
+
+TEST(ActivityPanelPages, TheMonthlySignInTakesTodaysEntryOnly) {
+    ActivityHubWorld w;
+    ports::activities().ActivitySystem.setActivityPanelFlag(1);
+    w.deliver(monthData(4, true));
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->rows.size(), static_cast<std::size_t>(ActivityPanel::kSignDays));
+    EXPECT_TRUE(p->rows[3].done);
+    EXPECT_TRUE(p->rows[4].claimable) << "today is the fifth entry";
+    EXPECT_FALSE(p->rows[5].claimable);
+    ASSERT_TRUE(p->signButton());
+    EXPECT_TRUE(p->layout->findPath("btn_sign")->isVisible());
+    w.clearSent();
+    p->claim(5);
+    EXPECT_EQ(w.last<msg::DceMonthSignTake>().time(), 5);
+
+    // Signed today: no button, the signed text, and a second sign-in sends nothing.
+    w.deliver(monthData(5, false));
+    EXPECT_FALSE(p->layout->findPath("btn_sign")->isVisible());
+    EXPECT_TRUE(p->layout->findPath("txt_signed_today")->isVisible());
+    w.clearSent();
+    const auto toasts = w.toasts().size();
+    p->sign();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_GT(w.toasts().size(), toasts);
+
+    // Another page hides the sign-in's own controls.
+    p->showPage(Page::Oil);
+    EXPECT_FALSE(p->layout->findPath("txt_signed")->isVisible());
+    EXPECT_FALSE(p->layout->findPath("txt_signed_today")->isVisible());
+}
+
+TEST(ActivityPanelPages, TheArmamentPagesFollowTheirSwitches) {
+    struct Case {
+        bool mrcz, jxdh;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.mrcz) + std::to_string(c.jxdh));
+        ActivityHubWorld w;
+        ArmamentEvents events(c.mrcz, c.jxdh);
+        const auto pages = ActivityPanel::pagesOf(monthData(0, false), ActivityPanelView::Normal);
+        auto has = [&pages](Page pg) { return std::find(pages.begin(), pages.end(), pg) != pages.end(); };
+        EXPECT_EQ(has(Page::DailyRecharge), c.mrcz);
+        EXPECT_EQ(has(Page::ArmamentExchange), c.jxdh);
+    }
+}
+
+TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
+    ActivityHubWorld w;
+    ArmamentEvents events;
+    // Claimable first, then running, then claimed: the order the event keeps.
+    events.tasks = {{2, 100, 1, 100}, {1, 40, 0, 300}, {3, 600, 2, 600}};
+    events.goods = {{7, 2, "Oil pack"}, {8, 0, "Gold chest"}};
+    ports::activities().ActivitySystem.setActivityPanelFlag(1);
+    w.deliver(monthData(0, false));
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->menuRow(Page::DailyRecharge));
+
+    p->showPage(Page::DailyRecharge);
+    ASSERT_EQ(p->rows.size(), 3u);
+    EXPECT_TRUE(p->rows[0].claimable);
+    EXPECT_FALSE(p->rows[1].claimable || p->rows[1].done);
+    EXPECT_TRUE(p->rows[2].done);
+    w.clearSent();
+    p->claim(1);
+    p->claim(2);  // still running: nothing to claim
+    p->claim(3);  // claimed already
+    EXPECT_EQ(events.awards, std::vector<int>{2});
+    EXPECT_TRUE(w.sent().empty()) << "no activity gift request for an armament task";
+
+    p->showPage(Page::ArmamentExchange);
+    ASSERT_EQ(p->rows.size(), 2u);
+    EXPECT_EQ(p->rows[0].title, "Oil pack");
+    p->claim(1);
+    p->claim(2);  // none left today
+    EXPECT_EQ(events.exchanges, std::vector<int>{7});
+
+    // The event's new list redraws the open window through the shared port.
+    events.tasks[0].status = 2;
+    ports::activities().ActivityPanel.update();
+    p->showPage(Page::DailyRecharge);
+    EXPECT_TRUE(p->rows[0].done);
+}
+
+}  // namespace
+}  // namespace kh::test
