@@ -31,6 +31,7 @@
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
@@ -323,4 +324,49 @@ TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstB
     ASSERT_NO_FATAL_FAILURE(shipyardPhase(run));
     ASSERT_NO_FATAL_FAILURE(lineupPhase(run));
     ASSERT_NO_FATAL_FAILURE(campaignPhase(run));
+}
+
+// The ship upgrade phase from its first step on the home port: the fleet
+// button, the fleet's ships, the flagship's picture opening its own screen,
+// the upgrade view, the upgrade stored as checkpoint 41, and the way back.
+TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpoint) {
+    TutorialRun run(34);
+    auto& w = run.world;
+    ASSERT_TRUE(run.pointingAtHome("onStep35"));
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
+
+    // The fleet's ships are pointed at; the flagship's picture opens its screen.
+    ASSERT_TRUE(run.shownOn(MarinePanel::isOpen, "onStep36"));
+    ASSERT_TRUE(run.readLines());
+    auto fleet = MarinePanel::panel();
+    ASSERT_NE(fleet, nullptr);
+    const auto flagship = [&fleet] {
+        auto* cells = fleet->layout->getNode("positions");
+        auto* cell = cells ? cells->getChildByName("pos_1") : nullptr;
+        auto* b = cell ? cell->getChildByName("btn_ship") : nullptr;
+        return b && b->isVisible() ? b : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return flagship() != nullptr; }, 10)) << "no flagship in the first position: " << w.status();
+    EXPECT_FALSE(press(fleet->layout->findPath("btn_formation").get())) << "the rest of the fleet is covered";
+    ASSERT_TRUE(press(flagship()));
+
+    ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep37"));
+    ASSERT_TRUE(run.readLines());
+    auto ship = MarineShipPanel::panel();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_FALSE(press(ship->layout->findPath("btn_red").get())) << "the upgrade view comes first";
+    ASSERT_TRUE(press(ship->layout->findPath("btn_red2").get()));
+
+    ASSERT_TRUE(run.shownOn([] { return MarineShipPanel::isOpen(); }, "onStep38"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(ship->layout->findPath("btn_red").get()));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
+
+    // The upgrade's answer points at the way back, which returns to the fleet.
+    ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep39"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(ship->layout->findPath("back").get()));
+    EXPECT_TRUE(w.runUntil([] { return !MarineShipPanel::isOpen() && MarinePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    EXPECT_TRUE(test::settled());
 }

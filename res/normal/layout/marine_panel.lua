@@ -1,6 +1,6 @@
 -- marine_panel: the fleet screen (MarinePanel): the ships in fleet positions 1-14 (support positions 11-14), line-up, all-upgrade, one-tap equipping.
--- Cells are marine_ship_item rows under "positions", seven to a row.
--- names: background top_bar bottom_bar txt_title btn_close positions txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko
+-- Cells are marine_ship_item rows under "positions", seven to a row; "middle" holds them.
+-- names: background top_bar bottom_bar txt_title btn_close middle positions txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -8,7 +8,9 @@ local layout = {
     { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
     { name = "txt_title", type = "label", text = "Fleet", size = 28, align = "center", color = 0xE6B422FF, x = -150, y = 292, width = 300, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
-    { name = "positions", type = "node", x = -490, y = -20 },
+    { name = "middle", type = "node", x = 0, y = 0, children = {
+      { name = "positions", type = "node", x = -490, y = -20 },
+    } },
     { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 236, height = 30 },
     { name = "txt_power", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = -292, width = 300, height = 30 },
     { name = "btn_formation", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 150, y = -292 },

@@ -1,4 +1,4 @@
-// The fleet screen, the shipyard, the training screen, the refit screen and the rune screen drawn with the placeholder art by the
+// The fleet screen, a ship's own screen, the shipyard, the training screen, the refit screen and the rune screen drawn with the placeholder art by the
 // SDL2 backend (offscreen driver), filled from the devserver's standard world
 // (its list answers delivered as the server sends them), and compared with
 // the committed references in data/. KH_UPDATE_REFERENCE=1 rewrites them.
@@ -8,6 +8,7 @@
 #include "GameServer.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/GearModules.h"
@@ -46,6 +47,22 @@ TEST(FleetScreenshot, TheFleetScreenWithTheStandardWorldsFleet) {
     answer(w, {"DceShipList", "DcePartsList", "DcePaperList", "DceGetTactic", "DceSoldierList"});
     ASSERT_TRUE(MarinePanel::isOpen());
     shoot(w, "fleet_screen");
+}
+
+// The flagship's own screen, opened from its fleet cell, in its upgrade view.
+TEST(FleetScreenshot, TheStandardWorldsFlagshipOnItsOwnScreen) {
+    KH_FLEET_SHOT(w);
+    w.setPlayer(12);
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    answer(w, {"DceShipList", "DcePartsList", "DcePaperList", "DceGetTactic", "DceSoldierList"});
+    auto fleet = MarinePanel::panel();
+    ASSERT_NE(fleet, nullptr);
+    press(fleet, "positions/pos_1/btn_ship");
+    auto ship = MarineShipPanel::panel();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_EQ(ship->shipId, "s-1001");
+    press(ship, "btn_red2");
+    shoot(w, "ship_screen");
 }
 
 TEST(FleetScreenshot, TheShipyardWithTheStandardWorldsBlueprints) {

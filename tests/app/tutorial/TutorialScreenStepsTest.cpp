@@ -17,6 +17,8 @@
 #include "app/fleet/screens/PartScreens.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/services/ShopSystem.h"
 #include "app/game/models/WarehouseOptData.h"
@@ -179,6 +181,9 @@ TEST(TutorialScreenSteps, TheScoutingPhaseLeadsThroughTheShopsScoutingEntry) {
 // The steps that name a child of the top panel find it, shown, in the real
 // screen that is on top when they run.
 TEST(TutorialScreenSteps, TopPanelStepsFindTheirControlsInTheRealScreens) {
+    // The ship phases point at the fleet's ships and at a ship's own screen.
+    const auto openFleet = [] { return MarinePanel::open() != nullptr; };
+    const auto openShip = [] { return MarineShipPanel::open(1, test::kTutorialShip) != nullptr; };
     struct Case {
         const char* step;
         int counter;  // the counter before the step's RunStep
@@ -190,12 +195,40 @@ TEST(TutorialScreenSteps, TopPanelStepsFindTheirControlsInTheRealScreens) {
         {"onStep17", 16, 0, [] { return ShopPanel::open() != nullptr; }},
         {"onStep18", 17, 0, [] { return ShopPanel::open() != nullptr; }},
         {"onStep80_12", 82, 11, [] { return ShopPanel::open() != nullptr; }},
+        // ship upgrade
+        {"onStep36", 35, 0, openFleet},
+        {"onStep37", 36, 0, openShip},
+        {"onStep38", 37, 0, openShip},
+        {"onStep39", 38, 0, openShip},
+        // parts
+        {"onStep50", 49, 0, openShip},
+        {"onStep52", 51, 0, openShip},
+        {"onStep53", 52, 0, openShip},
+        {"onStep55", 54, 0, openShip},
+        {"onStep56", 55, 0, openShip},
+        // skills
+        {"onStep65", 65, 0, openShip},
+        {"onStep66", 66, 0, openShip},
+        {"onStep66_1", 67, 0, openShip},
+        {"onStep66_2", 68, 0, openShip},
+        {"onStep67", 69, 0, openShip},
+        // part refit and the sub-sequence's way back
+        {"onStep77", 79, 0, openShip},
+        {"onStep78", 80, 0, openShip},
+        {"onStep79", 81, 0, openShip},
+        {"onStep80_1", 82, 1, openShip},
+        // training
+        {"onStep92", 94, 0, openFleet},
+        {"onStep96", 95, 0, openShip},
+        {"onStep97", 96, 0, openShip},
+        {"onStep98", 97, 0, openShip},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         TutorialTestWorld w;
         if (!ArenaSystem::exists()) w.set.add<ArenaSystem>();
         w.home(15, 150);
+        test::addTutorialShip();
         ASSERT_TRUE(c.open());
         w.state().model = true;
         w.state().step = c.counter;

@@ -14,12 +14,14 @@
 #include "app/base/TutorialManager.h"
 #include "app/game/core/io/protocol/PkgMap.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ShipOptData.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialModules.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
+#include "fleet.pb.h"
 
 namespace kh::test {
 
@@ -85,5 +87,16 @@ struct TutorialTestWorld : SceneWorld {
     }
     std::unique_ptr<BytesSink> bytes;
 };
+
+// A ship of the player's list (the flagship of the standard world).
+inline constexpr const char* kTutorialShip = "s-1001";
+inline void addTutorialShip() {
+    msg::ShipData ship;
+    ship.set_id(kTutorialShip);
+    ship.set_shipid(110100);
+    ship.set_name("Nagato");
+    ship.set_level(12);
+    ShipOptData::instance().addShip(ship);
+}
 
 }  // namespace kh::test

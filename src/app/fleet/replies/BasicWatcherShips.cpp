@@ -28,6 +28,7 @@
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShiptransformPanel.h"
 #include "app/fleet/screens/ShipupgradePanel.h"
@@ -95,6 +96,8 @@ void onUpgradeShip(msg::DseUpgradeShip& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (!pkg.alltactic()) {
         ShipupgradePanel::Wind_Words(pkg.res());
+        // An upgrade made on the ship's own screen moves the tutorial on to its way back.
+        if (pkg.res() == 0 && MarineShipPanel::isOpen()) nextTutorialStep();
         return;
     }
     switch (pkg.res()) {

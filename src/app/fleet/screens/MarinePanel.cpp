@@ -9,6 +9,7 @@
 #include "app/game/models/FormationOptData.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 
@@ -91,6 +92,11 @@ void MarinePanel::choosePosition(int pos) {
     ShipChangePanel::open(pos);
 }
 
+void MarinePanel::openShip(int pos, const std::string& shipId) {
+    chosenPos = pos;
+    MarineShipPanel::open(pos, shipId);
+}
+
 void MarinePanel::fill() {
     LayoutNode* cells = layout->getNode("positions");
     if (cells == nullptr) return;
@@ -123,6 +129,11 @@ void MarinePanel::fill() {
         }
         // The red dot: an open position without a ship.
         fleetui::show(cell.get(), "flag", !ship && pos <= open);
+        // A placed ship's own screen opens from its picture.
+        fleetui::show(cell.get(), "btn_ship", ship != nullptr);
+        screen::onTap(cell.get(), "btn_ship", [weak, pos, id] {
+            if (auto s = weak.lock()) s->openShip(pos, id);
+        });
         screen::onTap(cell.get(), "btn_change", [weak, pos] {
             if (auto s = weak.lock()) s->choosePosition(pos);
         });

@@ -3,7 +3,7 @@
 // positions), the red dot of each open empty position, and the buttons of the
 // line-up, the all-ship upgrade and the one-tap equipping of the chosen
 // position. It opens on the soldier list of the fleet burst and redraws on
-// every fleet event.
+// every fleet event. A placed ship's picture opens the ship's own screen.
 
 #include <optional>
 
@@ -38,6 +38,8 @@ public:
     std::optional<int> tag;
     int chosenPos = 1;
     void choosePosition(int pos);
+    // The own screen of the ship in a position.
+    void openShip(int pos, const std::string& shipId);
     // The line-up-wide upgrades of the captains and of the seiko pieces.
     static void upgradeAllCaptains();
     static void upgradeAllSeiko();
