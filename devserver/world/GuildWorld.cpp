@@ -610,6 +610,105 @@ void onBossEnter(const msg::DceGuildBossEnter&, Exchange& ex) {
     ex.reply(r);
 }
 
+// The guild boss: a commander (leader or deputy) opens a boss once a day;
+// its record is kept, so the ranking lists the guild's members with what the
+// player did to it.
+constexpr long long kBossBlood = 5000000;
+
+void onBossOpen(const msg::DceGuildBossOpen& q, Exchange& ex) {
+    msg::DseGuildBossOpen r;
+    auto& boss = guildState(ex)["boss"];
+    const int pos = ownPos(ex);
+    if (pos < 0) r.set_res(1);
+    else if (pos != 0 && pos != 1) r.set_res(2);
+    else if (boss.is_object() && boss.value("open", false)) r.set_res(3);
+    else {
+        boss = {{"open", true}, {"bosstype", q.bosstype()}, {"blood", kBossBlood}, {"damage", 0}};
+        r.set_res(0);
+        auto* info = r.mutable_guildbossinfo();
+        info->set_bosstype(q.bosstype());
+        info->set_bossack(0);
+        info->set_bosstotalblood(std::to_string(kBossBlood));
+        info->set_bosscurrentblood(std::to_string(kBossBlood));
+        info->set_bossweak(0);
+        info->set_acktimes(0);
+    }
+    ex.reply(r);
+}
+
+void onBossRank(const msg::DceGuildBossRank&, Exchange& ex) {
+    msg::DseGuildBossRank r;
+    const auto& boss = guildState(ex)["boss"];
+    const long long damage = boss.is_object() ? boss.value("damage", 0LL) : 0;
+    r.set_damagescore(std::to_string(damage));
+    json* g = ownGuild(ex);
+    int rank = 0, place = 0;
+    if (g)
+        for (const auto& m : (*g)["members"]) {
+            auto* e = r.mutable_ranklist()->add_list();
+            const bool me = m.value("uid", "") == ex.uid();
+            e->set_uid(m.value("uid", ""));
+            e->set_name(m.value("name", ""));
+            e->set_rank(++place);
+            e->set_level(m.value("level", 1));
+            e->set_score(me ? static_cast<int>(damage) : 0);
+            if (me) rank = place;
+        }
+    r.set_rank(rank);
+    ex.reply(r);
+}
+
+// The guild gift: bought with guild points (type 1: 100, type 2: 300).
+void onBuyGift(const msg::DceGuildBuyGift& q, Exchange& ex) {
+    msg::DseGuildBuyGift r;
+    json* g = ownGuild(ex);
+    const int price = q.type() == 1 ? 100 : q.type() == 2 ? 300 : 0;
+    if (!g) r.set_res(1);
+    else if (price == 0) r.set_res(2);
+    else if ((*g).value("point", 0) < price) r.set_res(3);
+    else {
+        (*g)["point"] = (*g).value("point", 0) - price;
+        r.set_res(0);
+    }
+    ex.reply(r);
+}
+
+// A dismissal is immediate in this world, so there is never one to cancel.
+void onDismissCancel(const msg::DceGuildDismissCancel&, Exchange& ex) {
+    msg::DseGuildDismissCancel r;
+    r.set_res(ownPos(ex) == 0 ? 2 : 1);
+    ex.reply(r);
+}
+
+// An invitation goes to a player who is in no guild of the directory.
+void onInvite(const msg::DceGuildInvite& q, Exchange& ex) {
+    msg::DseGuildInvite r;
+    const int pos = ownPos(ex);
+    bool member = false;
+    for (auto& guild : guildState(ex)["directory"])
+        if (guildMemberOf(guild, q.uid())) member = true;
+    if (pos < 0) r.set_res(1);
+    else if (pos != 0 && pos != 1) r.set_res(2);
+    else if (q.uid().empty() || q.uid() == ex.uid() || member) r.set_res(3);
+    else {
+        auto& invited = guildState(ex)["invited"];
+        if (!invited.is_array()) invited = json::array();
+        invited.push_back(q.uid());
+        r.set_res(0);
+    }
+    ex.reply(r);
+}
+
+// The player's own applications: the guilds of the directory applied to.
+void onOwnApplications(const msg::DceApplyList&, Exchange& ex) {
+    msg::DseApplyList r;
+    r.mutable_guildlist();
+    for (const auto& id : guildState(ex)["applied"])
+        if (id.is_string())
+            if (json* g = findGuild(ex, id.get<std::string>())) fillGuildData(*g, *r.mutable_guildlist()->add_guildlist());
+    ex.reply(r);
+}
+
 // The transport: no team sails in this world; the lists and records answer
 // empty, and what would form, join or rob a team is refused (code 1).
 void onTransformation(const msg::DceGuildTransformation& q, Exchange& ex) {
@@ -688,6 +787,12 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildCoffersDonate>(onCoffersDonate);
     rules.on<msg::DceGuildSalary>(onSalary);
     rules.on<msg::DceGuildBossEnter>(onBossEnter);
+    rules.on<msg::DceGuildBossOpen>(onBossOpen);
+    rules.on<msg::DceGuildBossRank>(onBossRank);
+    rules.on<msg::DceGuildBuyGift>(onBuyGift);
+    rules.on<msg::DceGuildDismissCancel>(onDismissCancel);
+    rules.on<msg::DceGuildInvite>(onInvite);
+    rules.on<msg::DceApplyList>(onOwnApplications);
     rules.on<msg::DceGuildTransformation>(onTransformation);
     rules.on<msg::DceGuildTransformRobbery>(onTransformRobbery);
 }

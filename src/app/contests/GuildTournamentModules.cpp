@@ -104,6 +104,7 @@ void gtBindPorts() {
     c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
     c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
     c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
+    c.GuildBattlePVPFightDescPanel.isOpen.bind([] { return GuildBattlePVPFightDescPanel::isOpen(); });
     c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });
 }
 

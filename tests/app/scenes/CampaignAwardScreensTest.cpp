@@ -265,5 +265,28 @@ TEST_F(CampaignAwards, TheLimitedWarsTutorialAnchorIsTheFirstClaimLeft) {
     EXPECT_EQ(anchor(), nullptr) << "everything claimed";
 }
 
+// The main tick's second: the open screen's rows follow the goals without
+// being built anew (a finger may rest on one).
+TEST_F(CampaignAwards, TheLimitedWarsSecondRedrawsTheGoalStatesInPlace) {
+    const auto& goals = LimitDataLib::getData();
+    ASSERT_FALSE(goals.empty());
+    const int id = goals.begin()->first;
+    ports::campaign().LimitWarPanel.update();  // closed: nothing happens
+    EXPECT_FALSE(LimitWarPanel::isOpen());
+    auto panel = LimitWarPanel::open();
+    ASSERT_TRUE(panel);
+    auto row = panel->layout->findPath("list/rows/goal_" + std::to_string(id));
+    ASSERT_TRUE(row);
+    auto claim = [&] { return panel->layout->findPath("list/rows/goal_" + std::to_string(id) + "/btn_get"); };
+    EXPECT_FALSE(claim()->isVisible());
+    LimitDataLib::setCompletedById(id);
+    ports::campaign().LimitWarPanel.update();
+    EXPECT_EQ(panel->layout->findPath("list/rows/goal_" + std::to_string(id)), row) << "the same row";
+    EXPECT_TRUE(claim()->isVisible());
+    LimitDataLib::setGottenById(id);
+    ports::campaign().LimitWarPanel.update();
+    EXPECT_FALSE(claim()->isVisible());
+}
+
 }  // namespace
 }  // namespace kh::test

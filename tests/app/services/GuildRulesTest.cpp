@@ -206,5 +206,39 @@ TEST_F(GuildRules, DiceDinnerAndCoffersCountTheirDailyUses) {
     EXPECT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).bosstype(), 0);
 }
 
+TEST_F(GuildRules, ACommanderOpensTheBossOnceInvitesAPlayerOutsideAGuildAndBuysGiftsWithGuildPoints) {
+    EXPECT_EQ(answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 2")).res(), 1) << "in no guild";
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"50001\"")).res(), 1) << "in no guild";
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 1")).res(), 1) << "in no guild";
+    // An ordinary member of Iron Tide (300 guild points).
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    EXPECT_EQ(answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 2")).res(), 2) << "not a commander";
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"50001\"")).res(), 2) << "not a commander";
+    for (auto& m : state["guild"]["directory"][0]["members"])
+        if (m["uid"] == "30001") m["pos"] = 1;
+    const auto opened = answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 2"));
+    EXPECT_EQ(opened.res(), 0);
+    EXPECT_EQ(opened.guildbossinfo().bosstype(), 2);
+    EXPECT_EQ(opened.guildbossinfo().bosscurrentblood(), opened.guildbossinfo().bosstotalblood());
+    EXPECT_EQ(answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 1")).res(), 3) << "one boss a day";
+    const auto rank = answer<msg::DseGuildBossRank>(req<msg::DceGuildBossRank>());
+    EXPECT_EQ(rank.ranklist().list_size(), 4) << "the guild's members";
+    EXPECT_GT(rank.rank(), 0) << "the player is among them";
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"40021\"")).res(), 3) << "already in a guild";
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"50001\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 2")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 1")).res(), 3) << "the points are spent";
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 9")).res(), 2) << "no such gift";
+    EXPECT_EQ(answer<msg::DseGuildDismissCancel>(req<msg::DceGuildDismissCancel>()).res(), 1) << "not the leader";
+}
+
+TEST_F(GuildRules, TheOwnApplicationsListTheGuildsAppliedTo) {
+    EXPECT_EQ(answer<msg::DseApplyList>(req<msg::DceApplyList>()).guildlist().guildlist_size(), 0);
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7002\""));
+    const auto own = answer<msg::DseApplyList>(req<msg::DceApplyList>());
+    ASSERT_EQ(own.guildlist().guildlist_size(), 1);
+    EXPECT_EQ(own.guildlist().guildlist(0).id(), "7002");
+}
+
 }  // namespace
 }  // namespace kh::test
