@@ -16,6 +16,13 @@ namespace {
 // screen, so an answer that comes after a close still marks the right goal.
 int asked = 0;
 
+// The rows under the list: a node of their own, added after the layout was
+// loaded, so a layout path does not reach it.
+engine::Node* limitWarRows(LayoutNode* root) {
+    engine::Node* list = find(root, "list");
+    return list ? list->getChildByName("rows") : nullptr;
+}
+
 // A goal row's state text and claim button.
 void limitWarGoalState(LayoutNode* row, const LimitDataLib& goal) {
     const bool reached = goal.completed(), taken = goal.havGotten();
@@ -28,7 +35,7 @@ void limitWarGoalState(LayoutNode* row, const LimitDataLib& goal) {
 
 void LimitWarPanel::update() {
     ifOpen([](LimitWarPanel& p) {
-        engine::Node* rows = find(p.layout.get(), "list/rows");
+        engine::Node* rows = limitWarRows(p.layout.get());
         if (!rows) return;
         // The rows stay where they are (a finger may be on one); only their states follow the goals.
         for (const auto& [id, goal] : LimitDataLib::getData())
@@ -56,7 +63,7 @@ int LimitWarPanel::claimedGoal() { return asked; }
 
 engine::Node* LimitWarPanel::firstClaim() {
     auto p = panel();
-    engine::Node* rows = p ? find(p->layout.get(), "list/rows") : nullptr;
+    engine::Node* rows = p ? limitWarRows(p->layout.get()) : nullptr;
     if (!rows) return nullptr;
     for (const auto& row : rows->getChildren()) {
         auto* get = row->getChildByName("btn_get");
