@@ -6,7 +6,8 @@
 // founding 200000 gold; donations as the donation table (10000 gold, 20 or
 // 100 gems); a science level 50 guild points; a guild level the
 // experience of the level table; three dice rolls and two
-// dinners a day. No transport sails: its lists answer empty.
+// dinners a day. A commander opens the guild boss once a day; guild gifts
+// cost 100 or 300 guild points.
 
 #include <algorithm>
 #include <string>
@@ -709,25 +710,6 @@ void onOwnApplications(const msg::DceApplyList&, Exchange& ex) {
     ex.reply(r);
 }
 
-// The transport: no team sails in this world; the lists and records answer
-// empty, and what would form, join or rob a team is refused (code 1).
-void onTransformation(const msg::DceGuildTransformation& q, Exchange& ex) {
-    msg::DseGuildTransformation r;
-    r.set_cmd(q.cmd());
-    const bool lists = q.cmd() == 0 || q.cmd() == 6 || q.cmd() == 7;
-    r.set_res(!ownGuild(ex) ? 2 : lists ? 0 : 1);
-    r.set_currteamid("");
-    ex.reply(r);
-}
-
-void onTransformRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
-    msg::DseGuildTransformRobbery r;
-    r.set_cmd(q.cmd());
-    r.set_teamid(q.teamid());
-    r.set_res(1);
-    ex.reply(r);
-}
-
 }  // namespace
 
 void addGuildWorld(json& world) {
@@ -793,8 +775,6 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildDismissCancel>(onDismissCancel);
     rules.on<msg::DceGuildInvite>(onInvite);
     rules.on<msg::DceApplyList>(onOwnApplications);
-    rules.on<msg::DceGuildTransformation>(onTransformation);
-    rules.on<msg::DceGuildTransformRobbery>(onTransformRobbery);
 }
 
 }  // namespace kh::devserver::world

@@ -63,6 +63,8 @@ void addEventGiftModules(ModuleSet& set) {
     e.ZhuanpanPanel.secondFresh.bind([] { ZhuanpanPanel::secondFresh(); });
     e.AnnualDoubleSystem.ifFirstChapterRedPot.bind([] { return AnnualDoubleSystem::ifFirstChapterRedPot(); });
     e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
+    e.AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOpen(); });
+    e.AnnualDoubleSystem.GetIfAnnualDoubleOneOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOneOpen(); });
     if (ReplyPorts::exists()) {
         auto& back = ReplyPorts::instance().OldPlayerBackSystem;
         back.oldPlayerData.bind([&comeBack](const msg::DseUserComeBack& pkg) { comeBack.oldPlayerData(pkg); });
