@@ -709,6 +709,57 @@ void addBossBattles(Rules& rules) {
     });
 }
 
+// The guild gift: bought with guild points (type 1: 100, type 2: 300).
+void onBuyGift(const msg::DceGuildBuyGift& q, Exchange& ex) {
+    msg::DseGuildBuyGift r;
+    json* g = ownGuild(ex);
+    const int price = q.type() == 1 ? 100 : q.type() == 2 ? 300 : 0;
+    if (!g) r.set_res(1);
+    else if (price == 0) r.set_res(2);
+    else if ((*g).value("point", 0) < price) r.set_res(3);
+    else {
+        (*g)["point"] = (*g).value("point", 0) - price;
+        r.set_res(0);
+    }
+    ex.reply(r);
+}
+
+// A dismissal is immediate in this world, so there is never one to cancel.
+void onDismissCancel(const msg::DceGuildDismissCancel&, Exchange& ex) {
+    msg::DseGuildDismissCancel r;
+    r.set_res(ownPos(ex) == 0 ? 2 : 1);
+    ex.reply(r);
+}
+
+// An invitation goes to a player who is in no guild of the directory.
+void onInvite(const msg::DceGuildInvite& q, Exchange& ex) {
+    msg::DseGuildInvite r;
+    const int pos = ownPos(ex);
+    bool member = false;
+    for (auto& guild : guildState(ex)["directory"])
+        if (guildMemberOf(guild, q.uid())) member = true;
+    if (pos < 0) r.set_res(1);
+    else if (pos != 0 && pos != 1) r.set_res(2);
+    else if (q.uid().empty() || q.uid() == ex.uid() || member) r.set_res(3);
+    else {
+        auto& invited = guildState(ex)["invited"];
+        if (!invited.is_array()) invited = json::array();
+        invited.push_back(q.uid());
+        r.set_res(0);
+    }
+    ex.reply(r);
+}
+
+// The player's own applications: the guilds of the directory applied to.
+void onOwnApplications(const msg::DceApplyList&, Exchange& ex) {
+    msg::DseApplyList r;
+    r.mutable_guildlist();
+    for (const auto& id : guildState(ex)["applied"])
+        if (id.is_string())
+            if (json* g = findGuild(ex, id.get<std::string>())) fillGuildData(*g, *r.mutable_guildlist()->add_guildlist());
+    ex.reply(r);
+}
+
 }  // namespace
 
 void addGuildWorld(json& world) {
@@ -771,6 +822,10 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildBossOpen>(onBossOpen);
     rules.on<msg::DceGuildBossRank>(onBossRank);
     addBossBattles(rules);
+    rules.on<msg::DceGuildBuyGift>(onBuyGift);
+    rules.on<msg::DceGuildDismissCancel>(onDismissCancel);
+    rules.on<msg::DceGuildInvite>(onInvite);
+    rules.on<msg::DceApplyList>(onOwnApplications);
 }
 
 }  // namespace kh::devserver::world

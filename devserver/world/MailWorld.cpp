@@ -3,12 +3,19 @@
 // award centre with one award waiting. The rules answer the mail lists from
 // the account's mailbox, move attached items and claimed awards into the bag
 // (state["bag"]["items"], item id to count), and take a mail to another
-// player.
+// player. The home port's record icons list their battle reports (one
+// defence report under the first), and a report's battle replays as the
+// recorded battle.
 
 #include <string>
 
+#include <google/protobuf/text_format.h>
+
 #include "WorldParts.h"
+
+#include "RecordedBattle.h"
 #include "bag.pb.h"
+#include "battle.pb.h"
 
 namespace kh::devserver::world {
 
@@ -66,6 +73,25 @@ msg::DsePropList bagOf(nlohmann::json& state) {
     return out;
 }
 
+// The battle-report lists of the home port's record icons, by kind 1 to 5.
+nlohmann::json* recordList(nlohmann::json& state, int type) {
+    if (type < 1 || type > 5) return nullptr;
+    auto& list = state["mail"]["records"][std::to_string(type)];
+    if (!list.is_array()) list = nlohmann::json::array();
+    return &list;
+}
+
+// Whether a stored battle of that id is in a report list or in the mailbox.
+bool knownBattle(nlohmann::json& state, const std::string& id) {
+    if (id.empty()) return false;
+    for (int type = 1; type <= 5; ++type)
+        for (const auto& r : *recordList(state, type))
+            if (r.value("id", "") == id) return true;
+    for (const auto& m : *mailList(state, 1))
+        if (m.value("id", "") == id && m.value("mailid", 0) == kBattleTemplate) return true;
+    return false;
+}
+
 msg::DseAwardCenter awardsOf(nlohmann::json& state) {
     msg::DseAwardCenter out;
     for (const auto& a : state["mail"]["awards"]) {
@@ -94,6 +120,9 @@ void addMailWorld(nlohmann::json& world) {
     mail["items"] = nlohmann::json::array(
         {mailJson("m3", "Supplies|The harbour master sends two barrels of oil.", 0, nlohmann::json::array(),
                   nlohmann::json::array({{{"id", kOilBarrel}, {"count", 2}}}))});
+    // One defence report waits under the first record icon.
+    mail["records"]["1"] = nlohmann::json::array(
+        {mailJson("r1", "", kBattleTemplate, nlohmann::json::array({"Grey Raider"}), nlohmann::json::array())});
     mail["awards"] = nlohmann::json::array(
         {{{"id", "a1"}, {"awardid", 1}, {"time", 1690000000},
           {"drops", nlohmann::json::array({{{"type", kDropItem}, {"id", kOilBarrel}, {"count", 1}}})}}});
@@ -140,6 +169,36 @@ void addMailRules(Rules& rules) {
             if (!sent.is_array()) sent = nlohmann::json::array();
             sent.push_back({{"uid", q.uid()}, {"text", q.text()}});
         }
+        ex.reply(r);
+    });
+    rules.on<msg::DceBattleRecordNotifyList>([](const msg::DceBattleRecordNotifyList& q, Exchange& ex) {
+        msg::DseBattleRecordNotifyList r;
+        r.set_type(q.type());
+        if (auto* list = recordList(ex.state(), q.type()))
+            for (const auto& j : *list) fillMail(j, *r.add_recordlist());
+        ex.reply(r);
+    });
+    // A replay of a stored battle: the recorded battle, the player attacking.
+    rules.on<msg::DceBattleReview>([](const msg::DceBattleReview& q, Exchange& ex) {
+        msg::DseBattleReview r;
+        r.set_id(q.id());
+        if (!knownBattle(ex.state(), q.id())) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &r);
+        r.set_id(q.id());
+        r.set_res(0);
+        r.set_attackerwin(true);
+        r.mutable_atktac()->set_uid(ex.uid());
+        ex.reply(r);
+    });
+    // The latest friendly spar goes to the world channel; the share is counted.
+    rules.on<msg::DceShareBattleInfo>([](const msg::DceShareBattleInfo&, Exchange& ex) {
+        auto& mail = ex.state()["mail"];
+        mail["shared"] = mail.value("shared", 0) + 1;
+        msg::DseShareBattleInfo r;
+        r.set_result(0);
         ex.reply(r);
     });
     rules.on<msg::DceAwardCenter>([](const msg::DceAwardCenter&, Exchange& ex) { ex.reply(awardsOf(ex.state())); });

@@ -63,6 +63,7 @@ json::iterator socialFindInfo(json& list, const std::string& uid) {
 }
 
 const char* kSocialChannels[] = {"world", "guild", "private", "camp"};
+constexpr int kSocialFreeChats = 10;
 
 void socialKeep(json& list, json line, std::size_t cap) {
     list.push_back(std::move(line));
@@ -144,6 +145,12 @@ void addSocialRules(Rules& rules) {
         msg::DseChatMsg later;
         socialChatMsg(answer, type, later);
         ex.later(2, later);
+    });
+    // The day's free world lines: ten, less those already sent.
+    rules.on<msg::DceChatData>([](const msg::DceChatData&, Exchange& ex) {
+        msg::DseChatData r;
+        r.set_freetimes(std::max(0, kSocialFreeChats - static_cast<int>(socialState(ex).value("chattimes", 0))));
+        ex.reply(r);
     });
     rules.on<msg::DceComplainChat>([](const msg::DceComplainChat&, Exchange& ex) {
         msg::DseComplainChat r;

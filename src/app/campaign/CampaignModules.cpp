@@ -21,6 +21,8 @@
 #include "app/ports/Pve.h"
 #include "app/campaign/screens/CampaignScreens.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/BattleSweepResultPanel.h"
 
 namespace kh {
 
@@ -196,6 +198,10 @@ void bindReplyPorts(ReplyPorts& r) {
     r.BattleSweepSystem.openSweepSpeResultPanel.bind([sweeps](const ReplyPorts::Sweep& s) {
         if (auto* b = sweeps()) b->openSweepSpeResultPanel(s);
     });
+    // A pirate line's sweep: the pirate screen gives way to the sweep's result,
+    // which lists its battles and drops as every sweep result does.
+    r.SweepScreens.pirateSweepClose.bind([] { GuardPiratePanel::close(); });
+    r.SweepScreens.pirateSweepResult.bind([](const ReplyPorts::Sweep& s) { BattleSweepResultPanel::open(s); });
 }
 
 }  // namespace

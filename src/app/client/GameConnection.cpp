@@ -1,6 +1,9 @@
 #include "app/client/GameConnection.h"
 
 #include "app/client/SenderHooks.h"
+#include "app/base/AppEnvironment.h"
+#include "app/game/core/Channels.h"
+#include "platform/Device.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/ports/Activities.h"
@@ -30,6 +33,11 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     p.getRawServerTime.bind([] { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; });
     p.getTimeZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
     p.restart.bind([] { GlobalSystem::restart(); });
+    // Only an iOS build asks the device whether the internet is reachable.
+    p.internetLost.bind([] {
+        return Channels::isIosPlatform(AppEnvironment::targetPlatform()) && platform::Device::exists() &&
+               platform::Device::instance().reachability() == platform::Reachability::None;
+    });
     p.setAllTouchEnable.bind([](bool enable) {
         if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(enable);
     });

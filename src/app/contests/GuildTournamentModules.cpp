@@ -110,6 +110,7 @@ void gtBindPorts() {
         return 0LL;
     });
     c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
+    c.GuildBattlePVPFightDescPanel.isOpen.bind([] { return GuildBattlePVPFightDescPanel::isOpen(); });
     c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });
 }
 

@@ -60,6 +60,7 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
     p.MedalScreens.showMedalMsg.bind(AtlasMainPanel::showMedalMsg);
     p.MarineSystem.allUpgradeResult.bind(
         [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
+    p.SeikoScreens.allUpgradeResult.bind(MarineAllUpgradeResultForSeikoPanel::new_);
 }
 
 void bindFleetSubScreenPorts(ports::Fleet& p) {

@@ -57,6 +57,10 @@ void bindCaptains(JianZhangSystem& c) {
     auto& captains = ports::gear().JianZhangSystem;
     captains.OpenPanelSocket.bind([&c] { c.OpenPanelSocket(); });
     captains.OpenPanelfirstSendSocket.bind([&c] { c.OpenPanelfirstSendSocket(); });
+    // The main tick's second: the captain and final-refit screens show no
+    // clock, so their seconds change nothing (their data replies redraw them).
+    ports::gear().JianzhangPanel.Second.bind([] {});
+    ports::gear().RefitGaiZaoPanel.tick.bind([] { return 0LL; });
 }
 
 void bindPlanes(PlaneSystem& p) {
@@ -71,6 +75,7 @@ void bindPlanes(PlaneSystem& p) {
     c.refreshPlaneNum.bind(PlaneCenterPanel::refreshPlaneNum);
     c.refreshBuildItems.bind(PlaneCenterPanel::refreshBuildItems);
     c.refreshFreeTimeCount.bind(PlaneCenterPanel::refreshFreeTimeCount);
+    c.setAlarm.bind(PlaneCenterPanel::setAlarm);
     for (auto* list : {&c.refreshFenjieList, &c.refreshHuanyuanList, &c.refreshHechengList, &c.refreshJikuList})
         list->bind(PlaneCenterPanel::refreshJikuList);
     c.resetFenjieSelected.bind(PlaneCenterPanel::resetFenjieSelected);

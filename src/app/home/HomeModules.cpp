@@ -2,6 +2,8 @@
 
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
+#include "app/base/TutorialManager.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/library/ShipTables.h"
 #include "app/game/managers/ModelManager.h"
@@ -14,15 +16,43 @@
 #include "app/ports/Contests.h"
 #include "app/home/MainSystem.h"
 #include "app/home/SupplySystem.h"
+#include "app/home/screens/ExitGamePanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
+#include "app/ports/Pve.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 
 namespace kh {
 
 namespace {
+
+// The update-reward switch; its parameter's first part is the date before
+// which a registered player counts as an old-package player.
+constexpr int kDownloadSwitch = 72;
+
+long long downloadSwitchTime() {
+    if (!ModelManager::exists()) return 0;
+    const auto row = ModelManager::instance().getModelDataByID(kDownloadSwitch);
+    if (!row || row->para.empty()) return 0;
+    const std::string date = row->para.substr(0, row->para.find('|'));
+    const long long t = GlobalSystem::getTimeStrByForm(date);
+    return t > 0 ? GlobalSystem::timeZoneChange(t) : 0;
+}
+
+// Whether the first panel over the scene may replace the live scene by its
+// picture: not after a lost encounter battle, not while the tutorial runs or
+// a level branch is active, not over the activity screen, and only while the
+// guild tournament's fight description is open.
+bool scenePictureAllowed() {
+    if (ports::Pve::exists() && ports::pve().DramaEncounterSystem.getBattleLostFlag()) return false;
+    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) return false;
+    if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
+    if (ports::Activities::exists() && ports::activities().ActivityPanel.isopen()) return false;
+    return ports::Contests::exists() && ports::contests().GuildBattlePVPFightDescPanel.isOpen();
+}
 
 void bindReplyPorts(ReplyPorts& r) {
     // The first player data starts the main tick's two loops.
@@ -53,6 +83,14 @@ void bindModelPorts(ModelPorts& p) {
 }
 
 void bindHomePorts(ports::Home& h) {
+    h.ExitGamePanel.new_.bind([] { ExitGamePanel::new_(); });
+    h.ExitGamePanel.refreshTime.bind(ExitGamePanel::refreshTime);
+    h.ModelManager.downloadSwitchTime.bind([] { return downloadSwitchTime(); });
+    // The Android side learns that the game logic runs; elsewhere the bridge is not there.
+    h.Keelhaven.gameLogicRunning.bind([] {
+        if (GlobalSystem::exists())
+            GlobalSystem::instance().hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "gameLogicRunning", "()V", {});
+    });
     // The scene layer and the player model, which load before the home port.
     h.SceneSystem.rendUI.bind([] {
         if (SceneSystem::exists()) SceneSystem::instance().rendUI();
@@ -179,7 +217,10 @@ void addHomeModules(ModuleSet& set) {
     bindCrossServerList(baseUi.kf);
     bindActivityBar(baseUi.yy);
     set.add<SupplySystem>();
-    if (PanelStack::exists()) bindPanelStack(PanelStack::instance());
+    if (PanelStack::exists()) {
+        bindPanelStack(PanelStack::instance());
+        PanelStack::instance().hooks.scenePictureAllowed.bind(scenePictureAllowed);
+    }
     // A battle that leaves every screen behind closes them all first.
     ports::home().BasePanel.CloseAllPanel.bind([] { BasePanel::CloseAllPanel(); });
     if (SceneSystem::exists()) {

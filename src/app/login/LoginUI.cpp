@@ -15,10 +15,13 @@
 #include "app/game/core/StartupGlobals.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/WebExchange.h"
+#include "app/kit/AlertFrame.h"
 #include "app/kit/GuiManager.h"
+#include "app/login/FenXiangSystem.h"
 #include "app/ports/Home.h"
 #include "app/base/SceneKit.h"
 #include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/PasswordLoginPanel.h"
 #include "app/login/screens/ServerChoosePanel.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
@@ -245,6 +248,16 @@ void bindLoginScreen() {
     bindAccountBindSurvey();
     if (SceneSystem::exists())
         SceneSystem::instance().registerObject("LoginUI", [] { return std::make_shared<LoginUI>(); });
+    bindPasswordLoginPanel();
+    // The new-version dialog opens the full package's page of the version reply.
+    if (GlobalSystem::exists())
+        GlobalSystem::instance().hooks.downInstallURL.bind(
+            [] { return StartupGlobals::exists() ? StartupGlobals::instance().downInstallURL : std::string(); });
+    // The rating prompt's rate button: the store page and the reward request.
+    if (AlertFrameData::exists())
+        AlertFrameData::instance().comment.requestCommentReward.bind([] {
+            if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
+        });
     if (!LoginSystem::exists()) return;
     auto& hooks = LoginSystem::instance().screen;
     hooks.update = [] { LoginUI::refresh(); };

@@ -57,6 +57,7 @@ void PaySystem::Recharge(int rechargeId) {
     std::optional<CashRow> row = cashRow ? cashRow(rechargeId) : std::nullopt;
     if (!row) {
         platform::logWarning("PaySystem: product " + std::to_string(rechargeId) + " is not offered on this channel");
+        loginToast("panel_vippay_store_unavailable");
         return;
     }
     if (rechargeId == kMonthCard && PlayerOptData::exists() &&
@@ -81,7 +82,9 @@ void PaySystem::Recharge(int rechargeId) {
         PlatformNewUSGoogle::instance().PayRequestForGoogle(rechargeId);
         return;
     }
-    if (g.PAY_CHANNEL == Channels::NEW_USA_IOS_PAY && iosNewUsaPay) iosNewUsaPay(*row);
+    if (g.PAY_CHANNEL == Channels::NEW_USA_IOS_PAY && iosNewUsaPay) return iosNewUsaPay(*row);
+    // No store serves this build (the desktop has none): the player is told so.
+    loginToast("panel_vippay_store_unavailable");
 }
 
 bool PaySystem::sdkRoad(int channel, const CashRow& row) {

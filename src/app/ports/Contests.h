@@ -184,6 +184,7 @@ public:
     } GuardGuildBossSystem;
     struct {
         Port<void()> close{"GuildBattlePVPFightDescPanel.close"};
+        Port<bool()> isOpen{"GuildBattlePVPFightDescPanel.isOpen", false};
     } GuildBattlePVPFightDescPanel;
     struct {
         Port<void()> close{"GuildBattlePVPPanel.close"};

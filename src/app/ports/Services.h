@@ -34,6 +34,8 @@ public:
     struct {
         Port<void(long long)> Send_Shop_OceanCruise{"AlarmSystem.Send_Shop_OceanCruise"};
         Port<void()> Send_Shop_OceanJianDui{"AlarmSystem.Send_Shop_OceanJianDui"};
+        // The reminder of the aircraft centre's next free build item, in seconds from now.
+        Port<void(long long)> Send_Shop_PlaneCenter{"AlarmSystem.Send_Shop_PlaneCenter"};
     } AlarmSystem;
     struct {
         Port<void()> new_{"AlertSCtishiPanel.new"};

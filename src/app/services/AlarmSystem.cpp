@@ -303,6 +303,7 @@ void bindAlarmPorts(AlarmSystem& alarms, SetAlarmSystem& settings) {
     auto& p = ports::services().AlarmSystem;
     p.Send_Shop_OceanCruise.bind([a](long long second) { a->Send_Shop_OceanCruise(second); });
     p.Send_Shop_OceanJianDui.bind([a] { a->Send_Shop_OceanJianDui(); });
+    p.Send_Shop_PlaneCenter.bind([a](long long second) { a->Send_Shop_PlaneCenter(second); });
     if (auto* r = ReplyPorts::find()) {
         r->AlarmSystem.Send_SevenDay_Back.bind([a] { a->Send_SevenDay_Back(); });
         r->SetAlarmSystem.SetPkgData.bind([s](const msg::DsePushNotificationSetting& pkg) { s->SetPkgData(pkg); });

@@ -7,6 +7,8 @@
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/services/screens/VipBagOpenPanel.h"
+#include "app/ports/ModeScreens.h"
 
 namespace kh {
 
@@ -33,6 +35,9 @@ void addBagModules(ModuleSet& set) {
     bindShopPorts();
     bindPlayerServiceScreens();
     bindShopSpyScreens();
+    // The account-binding survey previews its reward in the pack display.
+    if (ports::ModeScreens::exists())
+        ports::modeScreens().ActivityBlindUser.showGift.bind([](const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); });
 }
 
 }  // namespace kh

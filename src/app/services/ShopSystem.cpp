@@ -134,6 +134,7 @@ void bindShopPorts() {
     });
     // The per-second draw display of the shop screen; nothing while it is closed.
     s.ShopSystem.resveSpyShow.bind([] { ShopPanel::revelSpyShow(); });
+    s.GuildShopPanel.Wind_Words.bind(GuildShopPanel::Wind_Words);
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
     s.ShopSystem.marchDraw.bind([](bool ten) {
         if (auto* shop = ShopSystem::find()) shop->Spy2Ship(3, 1, ten, true, true);

@@ -73,6 +73,13 @@ void bindWarehousePorts() {
     // The gift-choice screens of the medals set their kind where the reply reads it.
     r.MedalScreens.ForSpyOpenType.bind([&r] { return r.MedalScreens.spyOpenType; });
     r.AlloyScreens.autoResolveWind.bind(BagPanel::Wind_Words_AlloyAutoResolve);
+    r.WarehouseSystem.ForBoxOpenType.bind([] {
+        auto* w = WarehouseSystem::find();
+        return w ? w->ForBoxOpenType : 1;
+    });
+    r.WarehouseSystem.setForBoxOpenType.bind([](int kind) {
+        if (auto* w = WarehouseSystem::find()) w->ForBoxOpenType = kind;
+    });
 }
 
 }  // namespace kh

@@ -190,6 +190,9 @@ TEST(FleetSubScreens, AFleetWideUpgradeResultNamesWhatRoseAndSkipsIdsWithoutALev
         // Captains are named from the captain list by their table id, carried as text.
         {"DseUpgradeCaptain", "res: 0 alltactic: true sucids: ['102', '909'] suclevels: [7, 3] goldcost: '900'", "Captains upgraded",
          {"Captain Mora", "909"}, "Gold spent 900"},
+        // The precision parts' result: a part the player does not hold is shown by its id.
+        {"DseUpgradeSeiko", "res: 0 allseiko: true sucids: ['k-1'] suclevels: [5] goldcost: '500'", "Precision parts upgraded",
+         {"k-1"}, "Gold spent 500"},
     };
     for (const auto& c : cases) {
         FleetWorld w;

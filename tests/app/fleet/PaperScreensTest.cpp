@@ -200,7 +200,6 @@ void takeFirstPiece(GearFleetWorld& w, int kind) {
     auto d = Dialog::open(77, pieces);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->choices.size(), static_cast<std::size_t>(Dialog::kChoices)) << "as many cells as the box holds";
-    EXPECT_EQ(replyPorts().WarehouseSystem.ForBoxOpenType(), kind);
     w.clearSent();
     press(d, "btn_ok");
     EXPECT_TRUE(w.sent().empty());
@@ -211,17 +210,22 @@ void takeFirstPiece(GearFleetWorld& w, int kind) {
     press(d, "btn_ok");
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().giftid(), 77);
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().selectid(), 110101);
+    // The bag notes the kind of the dialog that sent, so the reply comes back to it.
+    EXPECT_EQ(replyPorts().WarehouseSystem.ForBoxOpenType(), kind);
     w.clearSent();
     ASSERT_TRUE(w.deliverText("DseUsePaperPieceGift", "sucess: false"));
     EXPECT_TRUE(Dialog::isOpen()) << "a refusal leaves the choice open";
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"The piece could not be taken."});
     ASSERT_TRUE(w.deliverText("DseUsePaperPieceGift", "sucess: true"));
     EXPECT_FALSE(Dialog::isOpen());
-    EXPECT_EQ(replyPorts().WarehouseSystem.ForBoxOpenType(), 0);
 }
 
 TEST(PaperScreens, EachGiftBoxDialogSendsItsChoiceAndGetsTheReplyOfItsKind) {
     GearFleetWorld w;
+    // The bag keeps the kind the dialog notes (this world has no bag of its own).
+    int bagKind = 1;
+    replyPorts().WarehouseSystem.setForBoxOpenType.bind([&bagKind](int kind) { bagKind = kind; });
+    replyPorts().WarehouseSystem.ForBoxOpenType.bind([&bagKind] { return bagKind; });
     takeFirstPiece<EightSelectOnePanel>(w, 1);
     takeFirstPiece<ShipAndCpS2to1Panel>(w, 111);
     takeFirstPiece<SixteenSelectOnePanel>(w, 3);

@@ -5,6 +5,7 @@
 
 #include "LoginFixture.h"
 #include "app/login/AccountSignIns.h"
+#include "app/game/core/Channels.h"
 #include "app/login/PaySystem.h"
 #include "app/login/Price.h"
 #include "app/game/models/PlayerOptData.h"
@@ -98,6 +99,16 @@ TEST(PaySystem, ChecksBeforeAnyRoad) {
     EXPECT_EQ(androidCalls("UCHelper").size(), 3u);
     pay.Recharge(42);  // not offered
     EXPECT_EQ(androidCalls("UCHelper").size(), 3u);
+    EXPECT_EQ(f.lastToast(), "panel_vippay_store_unavailable");
+}
+
+TEST(PaySystem, ABuildWithoutAStoreSaysSo) {
+    LoginFixture::Options o;
+    o.channel = Channels::DRUV_LOCAL_SERVER;
+    LoginFixture f(o);
+    catalogue(PaySystem::instance());
+    PaySystem::instance().Recharge(3);
+    EXPECT_EQ(f.lastToast(), "panel_vippay_store_unavailable");
 }
 
 TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {

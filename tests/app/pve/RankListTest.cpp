@@ -1,8 +1,8 @@
 // The rank-list reply through the production reply table: each ranking a
-// button asked for (oil field, campaign, armada, offshore exercise) reaches
-// its screen and ends the wait the request raised; while the all-game
-// ranking is open the types it shows go to it instead; a type nobody takes
-// only ends the wait.
+// button asked for (oil field, campaign, armada, offshore exercise, plane
+// stages) reaches its screen and ends the wait the request raised; while the
+// all-game ranking is open the types it shows go to it instead; a type
+// nobody takes only ends the wait.
 
 #include "PveWorld.h"
 #include "app/campaign/ChallengeShipSystem.h"
@@ -10,6 +10,7 @@
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
+#include "app/campaign/screens/LeytebayScreens.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
 
@@ -48,6 +49,8 @@ TEST(RankList, EachRankingButtonsReplyOpensItsScreenAndEndsTheWait) {
          [] { return ChallengeShipSystem::instance().pkgRankListdata.has(); }},
         {"offshore exercise", 17, [] { SocketSender::instance().GetRankList(17); },
          [] { return OffshoreExerciseRankPanel::isOpen(); }},
+        {"plane stages", 19, [] { SocketSender::instance().GetRankList(19); },
+         [] { return LeyteBayRankPanel::isOpen() && LeyteBayRankPanel::panel()->players.size() == 1; }},
     };
     for (const auto& c : cases) {
         PveWorld w;

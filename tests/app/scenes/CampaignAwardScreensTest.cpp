@@ -255,7 +255,14 @@ TEST_F(CampaignAwards, TheLimitedWarsTutorialAnchorIsTheFirstClaimLeft) {
     LimitDataLib::setCompletedById(second);
     auto panel = LimitWarPanel::open();
     ASSERT_TRUE(panel);
-    auto claimOf = [&](int id) { return panel->layout->findPath("list/rows/goal_" + std::to_string(id) + "/btn_get/btn").get(); };
+    auto claimOf = [&](int id) -> engine::Node* {
+        auto list = panel->layout->getChild("list");
+        auto* rows = list ? list->getChildByName("rows") : nullptr;
+        auto* row = rows ? rows->getChildByName("goal_" + std::to_string(id)) : nullptr;
+        auto* get = row ? row->getChildByName("btn_get") : nullptr;
+        return get ? get->getChildByName("btn") : nullptr;
+    };
+    ASSERT_NE(claimOf(second), nullptr);
     EXPECT_EQ(anchor(), claimOf(second)) << "the first goal is not reached";
     LimitDataLib::setCompletedById(first);
     panel->redraw();
@@ -263,6 +270,35 @@ TEST_F(CampaignAwards, TheLimitedWarsTutorialAnchorIsTheFirstClaimLeft) {
     for (int id : {first, second}) LimitDataLib::setGottenById(id);
     panel->redraw();
     EXPECT_EQ(anchor(), nullptr) << "everything claimed";
+}
+
+// The main tick's second: the open screen's rows follow the goals without
+// being built anew (a finger may rest on one).
+TEST_F(CampaignAwards, TheLimitedWarsSecondRedrawsTheGoalStatesInPlace) {
+    const auto& goals = LimitDataLib::getData();
+    ASSERT_FALSE(goals.empty());
+    const int id = goals.begin()->first;
+    ports::campaign().LimitWarPanel.update();  // closed: nothing happens
+    EXPECT_FALSE(LimitWarPanel::isOpen());
+    auto panel = LimitWarPanel::open();
+    ASSERT_TRUE(panel);
+    auto rowOf = [&]() -> engine::Node* {
+        auto list = panel->layout->getChild("list");
+        auto* rows = list ? list->getChildByName("rows") : nullptr;
+        return rows ? rows->getChildByName("goal_" + std::to_string(id)) : nullptr;
+    };
+    auto* row = rowOf();
+    ASSERT_TRUE(row);
+    auto claim = [&] { return rowOf()->getChildByName("btn_get"); };
+    ASSERT_TRUE(claim());
+    EXPECT_FALSE(claim()->isVisible());
+    LimitDataLib::setCompletedById(id);
+    ports::campaign().LimitWarPanel.update();
+    EXPECT_EQ(rowOf(), row) << "the same row";
+    EXPECT_TRUE(claim()->isVisible());
+    LimitDataLib::setGottenById(id);
+    ports::campaign().LimitWarPanel.update();
+    EXPECT_FALSE(claim()->isVisible());
 }
 
 }  // namespace

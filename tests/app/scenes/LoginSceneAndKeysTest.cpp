@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
+#include "app/home/screens/ExitGamePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
@@ -56,7 +57,6 @@ TEST(BackKey, ActsFromLevelSevenWhileTouchesAreFree) {
     SceneWorld w;
     w.frame();
     w.run(0.6);  // the back key counts from 0.5 s after the scene was entered
-    auto& alerts = Alerts::instance();
     struct Case {
         int level;
         bool locked;
@@ -66,10 +66,10 @@ TEST(BackKey, ActsFromLevelSevenWhileTouchesAreFree) {
         w.setPlayer(c.level);
         if (c.locked) w.scenes().setAllTouchEnable(false, "test");
         w.engine->keys().dispatch(engine::KeyEvents::Kind::BackKey);
-        EXPECT_EQ(alerts.dialogOpen(), c.dialog) << "level " << c.level << (c.locked ? " locked" : "");
+        // The quit dialog of the desktop build.
+        EXPECT_EQ(ExitGamePanel::isOpen(), c.dialog) << "level " << c.level << (c.locked ? " locked" : "");
         w.scenes().setAllTouchEnable(true, "test");
     }
-    EXPECT_EQ(alerts.openRequest()->text, "system_alert_gameExit");
 }
 
 TEST(BackKey, TheFirstHalfSecondIgnoresIt) {

@@ -15,6 +15,8 @@
 #include "app/login/PlatformQUERN.h"
 #include "app/login/LoginUI.h"
 #include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/PasswordLoginPanel.h"
+#include "engine/EditBox.h"
 #include "app/login/screens/ServerChoosePanel.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -164,10 +166,42 @@ TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
     }
 }
 
-TEST(LoginUI, ABuildWithoutTheAccountPanelKeepsTheScreen) {
+TEST(LoginUI, TheAccountPanelChecksItsFieldsLogsInAndItsCloseShowsTheScreenAgain) {
     LoginScreenWorld s(Channels::FACEBOOK_SERVER_USA, TargetPlatform::Android);
     s.w.scenes().initLoginScene();
-    EXPECT_TRUE(s.w.called("PasswordLoginPanel.new"));
+    ASSERT_TRUE(PasswordLoginPanel::isOpen());
+    EXPECT_FALSE(s.screen()->container->isVisible()) << "the screen hides under the panel";
+    auto p = PasswordLoginPanel::panel();
+    ASSERT_TRUE(p->account && p->password);
+    EXPECT_TRUE(p->password->isSensitive()) << "the password shows as dots";
+    struct Case {
+        const char* account;
+        const char* password;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"", "", false}, {"abc", "secret1", false}, {"captain1", "12345", false}, {"captain 1", "secret1", false},
+        {"captain1", "secret1", true},
+    };
+    for (const auto& c : cases) {
+        const auto before = s.posted.size();
+        p->account->setText(c.account);
+        p->password->setText(c.password);
+        s.tap(p->layout->getNode("btn_login")->getChild("btn_red").get());
+        EXPECT_EQ(s.posted.size() > before, c.sent) << c.account << " / " << c.password;
+        if (!c.sent) {
+            ASSERT_FALSE(Alerts::instance().toasts().empty()) << c.account << " / " << c.password;
+            EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("panel_passwordlogin_txt_error_comment"));
+        }
+    }
+    ASSERT_FALSE(s.posted.empty());
+    EXPECT_EQ(s.posted.back().rfind("account", 0), 0u) << s.posted.back();
+    EXPECT_NE(s.posted.back().find("captain1"), std::string::npos);
+    // The service's refusal leaves the panel for another try.
+    s.answer({{"code", 3}});
+    EXPECT_TRUE(PasswordLoginPanel::isOpen());
+    s.tap(p->layout->getChild("btn_close").get());
+    EXPECT_FALSE(PasswordLoginPanel::isOpen());
     EXPECT_TRUE(s.screen()->container->isVisible());
 }
 

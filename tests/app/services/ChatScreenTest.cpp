@@ -66,6 +66,7 @@ TEST_F(ChatScreen, NothingIsSentEmptyBannedOrToNobody) {
     p->input->setText("");
     p->send();
     EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts().back(), "panel_chat_empty") << "an empty line says why nothing went";
     ChatOptData::instance().setBanned(true);
     p->input->insertText("hello");
     p->send();

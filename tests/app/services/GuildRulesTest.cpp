@@ -271,5 +271,29 @@ TEST_F(GuildRules, AGuildBossIsOpenedByACommanderOnly) {
     EXPECT_EQ(answer<msg::DseGuildBossOpen>(req<msg::DceGuildBossOpen>("bosstype: 1")).res(), 3);
 }
 
+TEST_F(GuildRules, ACommanderInvitesAPlayerOutsideAGuildAndBuysGiftsWithGuildPoints) {
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"50001\"")).res(), 1) << "in no guild";
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 1")).res(), 1) << "in no guild";
+    // An ordinary member of Iron Tide (300 guild points).
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"50001\"")).res(), 2) << "not a commander";
+    for (auto& m : state["guild"]["directory"][0]["members"])
+        if (m["uid"] == "30001") m["pos"] = 1;  // now a deputy
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"40021\"")).res(), 3) << "already in a guild";
+    EXPECT_EQ(answer<msg::DseGuildInvite>(req<msg::DceGuildInvite>("uid: \"50001\"")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 2")).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 1")).res(), 3) << "the points are spent";
+    EXPECT_EQ(answer<msg::DseGuildBuyGift>(req<msg::DceGuildBuyGift>("type: 9")).res(), 2) << "no such gift";
+    EXPECT_EQ(answer<msg::DseGuildDismissCancel>(req<msg::DceGuildDismissCancel>()).res(), 1) << "not the leader";
+}
+
+TEST_F(GuildRules, TheOwnApplicationsListTheGuildsAppliedTo) {
+    EXPECT_EQ(answer<msg::DseApplyList>(req<msg::DceApplyList>()).guildlist().guildlist_size(), 0);
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7002\""));
+    const auto own = answer<msg::DseApplyList>(req<msg::DceApplyList>());
+    ASSERT_EQ(own.guildlist().guildlist_size(), 1);
+    EXPECT_EQ(own.guildlist().guildlist(0).id(), "7002");
+}
+
 }  // namespace
 }  // namespace kh::test

@@ -7,6 +7,7 @@
 #include "GameServer.h"
 #include "Rules.h"
 #include "bag.pb.h"
+#include "battle.pb.h"
 
 namespace kh::test {
 namespace {
@@ -101,6 +102,42 @@ TEST(MailRules, AwardClaimsEmptyTheAwardCentre) {
     EXPECT_EQ(as<msg::DseAwardCenter>(out[1])->awardlist_size(), 0);
     out = ask<msg::DseGetAward>(state, all);
     EXPECT_EQ(as<msg::DseGetAward>(out[0])->res(), 1) << "nothing is left to claim";
+}
+
+TEST(MailRules, TheRecordIconsListTheirReportsAndAReportsBattleReplays) {
+    auto state = startState();
+    struct Case {
+        int type;
+        int reports;
+    };
+    for (const auto& c : std::vector<Case>{{1, 1}, {2, 0}, {5, 0}, {0, 0}, {6, 0}}) {
+        msg::DceBattleRecordNotifyList q;
+        q.set_type(c.type);
+        auto out = ask<msg::DseBattleRecordNotifyList>(state, q);
+        ASSERT_EQ(out.size(), 1u);
+        ASSERT_TRUE(as<msg::DseBattleRecordNotifyList>(out[0]));
+        EXPECT_EQ(as<msg::DseBattleRecordNotifyList>(out[0])->type(), c.type);
+        EXPECT_EQ(as<msg::DseBattleRecordNotifyList>(out[0])->recordlist_size(), c.reports) << c.type;
+    }
+    struct Review {
+        const char* id;
+        int res;
+    };
+    // The icon's report and the mailbox's battle report replay; a welcome notice or an unknown id does not.
+    for (const auto& c : std::vector<Review>{{"r1", 0}, {"m2", 0}, {"m1", 1}, {"nope", 1}, {"", 1}}) {
+        msg::DceBattleReview q;
+        q.set_id(c.id);
+        auto out = ask<msg::DseBattleReview>(state, q);
+        ASSERT_EQ(out.size(), 1u);
+        const auto* r = as<msg::DseBattleReview>(out[0]);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->res(), c.res) << c.id;
+        EXPECT_EQ(r->id(), c.id);
+        EXPECT_EQ(r->info().roundlist_size() > 0, c.res == 0) << c.id;
+        if (c.res == 0) {
+            EXPECT_EQ(r->atktac().uid(), "10001") << "the player attacks in the replay";
+        }
+    }
 }
 
 }  // namespace

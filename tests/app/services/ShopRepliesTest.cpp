@@ -67,7 +67,9 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         {"id: 2 count: 1 res: 3", {"Not enough gold."}, ""},
         {"id: 1 res: 8", {"The purchase failed (8)."}, ""},
         {"id: 999 res: 1", {"This item is not on sale."}, ""},
-        {"id: 101 count: 2 res: 0", {}, "GuildShopPanel.Wind_Words(0, 101, 2)"},
+        {"id: 101 count: 2 res: 0", {"Bought: Speed-up (1 h) x2"}, "GuildShopPanel.Wind_Words(0, 101, 2)"},
+        {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}, "GuildShopPanel.Wind_Words(3, 101, 1)"},
+        {"id: 101 res: 7", {"The purchase failed (7)."}, ""},
         // The war shop's texts are the camp war's (its own tests hold them).
         {"id: 102 count: 1 res: 0", {}, "CampBattleSystem.Wind_Words(0, 102, 1)"},
         {"id: 103 res: 2", {}, "GuardBiwuDHPanel.Wind_Words(2, 103)"},

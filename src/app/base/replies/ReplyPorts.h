@@ -279,6 +279,8 @@ public:
     } ShopPanel;
     struct {
         Port<int()> ForBoxOpenType{"WarehouseSystem.ForBoxOpenType", 0};
+        // A gift-box choice dialog notes its kind before its request goes out.
+        Port<void(int)> setForBoxOpenType{"WarehouseSystem.setForBoxOpenType"};
     } WarehouseSystem;
     struct {
         Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};

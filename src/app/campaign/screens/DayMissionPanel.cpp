@@ -44,7 +44,12 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
     });
     for (int tier = 1; tier <= 5; ++tier)
         pvescreen::onTap(p->layout.get(), "box_" + std::to_string(tier) + "/btn", [tier] {
-            if (DayMissionSystem::find() && DayMissionSystem::find()->tierClaimable(tier)) DayMissionSystem::find()->Accept(tier);
+            auto* s = DayMissionSystem::find();
+            if (!s) return;
+            if (s->tierClaimable(tier)) return s->Accept(tier);
+            // A box not earned yet says how many points open it.
+            auto row = everydayTaskPointRewardDataLib::getDataById(tier);
+            scenekit::toast(pvescreen::text("panel_day_mission_box_locked", {static_cast<long long>(row ? row->taskpoint : 0)}));
         });
     wireTaskTabs(p->layout.get(), 1, [] { close(); });
     p->list_ = pvescreen::rowList(

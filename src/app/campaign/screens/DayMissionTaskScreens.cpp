@@ -5,6 +5,7 @@
 #include "app/game/library/ChallengeTaskTables.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/PveScreenKit.h"
+#include "app/base/SceneKit.h"
 
 namespace kh {
 
@@ -68,6 +69,8 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
     if (!p) return nullptr;
     pvescreen::onTap(p->layout.get(), "btn_box/btn_red", [] {
         if (int row = nextBox()) DayMissionAcceptPanel::open(row);
+        // No star box is due: the stars of the group tell how far it is.
+        else scenekit::toast(pvescreen::text("panel_day_mission_stars_locked"));
     });
     p->list_ = pvescreen::rowList(
         p->layout.get(), "list", kRow, 900, 110,

@@ -179,4 +179,28 @@ std::shared_ptr<LeytebaySweepAwardPanel> LeytebaySweepAwardPanel::open(const std
     return p;
 }
 
+std::shared_ptr<LeyteBayRankPanel> LeyteBayRankPanel::open(const msg::DseRankList& pkg) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout);
+        if (!p) return nullptr;
+        screen::onTap(p->layout.get(), "btn_ok/btn_red", [] { close(); });
+        std::weak_ptr<LeyteBayRankPanel> weak = p;
+        p->list_ = pvescreen::rowList(
+            p->layout.get(), "list", kRow, 880, 90,
+            [weak] { auto s = weak.lock(); return s ? static_cast<int>(s->players.size()) : 0; },
+            [weak](LayoutNode& row, int i) {
+                auto self = weak.lock();
+                if (!self || i < 1 || i > static_cast<int>(self->players.size())) return;
+                const auto& e = self->players[static_cast<std::size_t>(i - 1)];
+                bindRow(row, std::to_string(e.rank()) + ". " + e.name(), pvescreen::text("Leytebay_txt_stars", {ll(e.score())}), "");
+            });
+    }
+    p->players.assign(pkg.data().list().begin(), pkg.data().list().end());
+    pvescreen::label(p->layout.get(), "txt_title", pvescreen::text("Leytebay_txt_rank"));
+    pvescreen::label(p->layout.get(), "btn_ok/txt_name", pvescreen::text("alert_content"));
+    if (p->list_) p->list_->reset();
+    return p;
+}
+
 }  // namespace kh

@@ -8,6 +8,8 @@
 
 #include "app/kit/List.h"
 #include "app/base/ReplyScreen.h"
+#include "arena.pb.h"
+#include "common.pb.h"
 #include "world.pb.h"
 
 namespace kh {
@@ -48,6 +50,20 @@ public:
     static std::shared_ptr<LeytebaySweepAwardPanel> open(const std::vector<msg::ChapterReward>& rewards);
     std::vector<msg::ChapterReward> rewards;
     std::string panelName() const override { return "LeytebaySweepAwardPanel"; }
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+// The plane stages' ranking (rank type 19): a row per player with the
+// rank, name and stars.
+class LeyteBayRankPanel : public ReplyScreen<LeyteBayRankPanel> {
+public:
+    static constexpr const char* kLayout = "leytebay_list_panel";
+    static constexpr const char* kRow = "leytebay_mission_item";
+    static std::shared_ptr<LeyteBayRankPanel> open(const msg::DseRankList& pkg);
+    std::vector<msg::RankPlayer> players;
+    std::string panelName() const override { return "LeyteBayRankPanel"; }
 
 private:
     std::shared_ptr<List> list_;

@@ -16,7 +16,33 @@ namespace {
 // screen, so an answer that comes after a close still marks the right goal.
 int asked = 0;
 
+// The rows under the list: a node of their own, added after the layout was
+// loaded, so a layout path does not reach it.
+engine::Node* limitWarRows(LayoutNode* root) {
+    engine::Node* list = find(root, "list");
+    return list ? list->getChildByName("rows") : nullptr;
+}
+
+// A goal row's state text and claim button.
+void limitWarGoalState(LayoutNode* row, const LimitDataLib& goal) {
+    const bool reached = goal.completed(), taken = goal.havGotten();
+    setText(row, "txt_state",
+            numText(taken ? "panel_limit_war_state_taken" : reached ? "panel_limit_war_state_reached" : "panel_limit_war_state_todo"));
+    show(row, "btn_get", reached && !taken);
+}
+
 }  // namespace
+
+void LimitWarPanel::update() {
+    ifOpen([](LimitWarPanel& p) {
+        engine::Node* rows = limitWarRows(p.layout.get());
+        if (!rows) return;
+        // The rows stay where they are (a finger may be on one); only their states follow the goals.
+        for (const auto& [id, goal] : LimitDataLib::getData())
+            if (goal)
+                if (auto* row = dynamic_cast<LayoutNode*>(rows->getChildByName("goal_" + std::to_string(goal->id)))) limitWarGoalState(row, *goal);
+    });
+}
 
 std::shared_ptr<LimitWarPanel> LimitWarPanel::open() {
     auto p = build(kLayout);
@@ -37,7 +63,7 @@ int LimitWarPanel::claimedGoal() { return asked; }
 
 engine::Node* LimitWarPanel::firstClaim() {
     auto p = panel();
-    engine::Node* rows = p ? find(p->layout.get(), "list/rows") : nullptr;
+    engine::Node* rows = p ? limitWarRows(p->layout.get()) : nullptr;
     if (!rows) return nullptr;
     for (const auto& row : rows->getChildren()) {
         auto* get = row->getChildByName("btn_get");
@@ -66,13 +92,10 @@ void LimitWarPanel::redraw() {
         if (!goal) continue;
         auto row = LayoutLoader::load(screen::layoutPath() + "limit_war_item");
         if (!row) continue;
-        const bool reached = goal->completed(), taken = goal->havGotten();
         row->setName("goal_" + std::to_string(goal->id));
         setText(row.get(), "txt_name", goal->name);
-        setText(row.get(), "txt_state",
-                numText(taken ? "panel_limit_war_state_taken" : reached ? "panel_limit_war_state_reached" : "panel_limit_war_state_todo"));
         setText(row.get(), "btn_get/txt_name", numText("panel_limit_war_btn_get"));
-        show(row.get(), "btn_get", reached && !taken);
+        limitWarGoalState(row.get(), *goal);
         const int goalId = goal->id;
         onTap(row.get(), "btn_get/btn", [goalId] { claim(goalId); });
         row->setPosition(0, y);

@@ -19,6 +19,8 @@ public:
     static int claimedGoal();
     // The claim button of the first goal reached and not yet claimed, if any.
     static engine::Node* firstClaim();
+    // Every second: the open screen's goal states follow the goals.
+    static void update();
     std::string panelName() const override { return "LimitWarPanel"; }
     void redraw();
 };

@@ -13,6 +13,7 @@
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "app/campaign/screens/QuizScreens.h"
+#include "app/campaign/screens/LeytebayScreens.h"
 
 namespace kh {
 
@@ -34,6 +35,9 @@ void bindPveScreenPorts() {
     p.OceanCruisePanel.onCloseBtnClicked.bind([] { OceanCruisePanel::close(); });
     p.FleetRaidPanel.close.bind([] { FleetRaidPanel::close(); });
     p.ChallengeShipPanel.close.bind([] { ChallengeShipPanel::close(); });
+    p.LeyteBayRankPanel.new_.bind([](const msg::DseRankList& pkg) { LeyteBayRankPanel::open(pkg); });
+    // The island screen's player list is the dialog over the islands that a gold-island battle closes.
+    p.GuardGoldIslandFightPanel.closeCurPanel.bind([] { GoldIslandPlayerListPanel::close(); });
 }
 
 }  // namespace kh

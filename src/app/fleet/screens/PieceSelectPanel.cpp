@@ -65,15 +65,5 @@ void PieceSelectDialog::draw(LayoutNode* root, int cells) {
     }
 }
 
-int openPieceBoxKind() {
-    if (EightSelectOnePanel::isOpen()) return EightSelectOnePanel::kKind;
-    if (ShipAndCpS2to1Panel::isOpen()) return ShipAndCpS2to1Panel::kKind;
-    if (SixteenSelectOnePanel::isOpen()) return SixteenSelectOnePanel::kKind;
-    if (FourSelectOnePanel::isOpen()) return FourSelectOnePanel::kKind;
-    if (Jianzhang8select1::isOpen()) return Jianzhang8select1::kKind;
-    if (Jianzhang16select1::isOpen()) return Jianzhang16select1::kKind;
-    if (Jianzhang4select1::isOpen()) return Jianzhang4select1::kKind;
-    return 0;
-}
 
 }  // namespace kh

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/base/replies/ReplyPorts.h"
 
 namespace kh {
 
@@ -88,7 +89,11 @@ public:
 
 protected:
     std::string choiceName(int id) const override { return Box::name(id); }
-    void sendChoice() const override { Box::send(giftId, chosen); }
+    void sendChoice() const override {
+        // The reply goes to the dialog of the kind the bag holds.
+        if (Kind != 0 && ReplyPorts::exists()) ReplyPorts::instance().WarehouseSystem.setForBoxOpenType(Kind);
+        Box::send(giftId, chosen);
+    }
     const char* textPrefix() const override { return Box::kPrefix; }
 };
 
@@ -121,8 +126,5 @@ template <class Dialog>
 void openGiftBox(int box, const std::vector<int>& choices) {
     Dialog::open(box, choices);
 }
-
-// The kind of the gift-box dialog that is open (pieces or captains), 0 when none is.
-int openPieceBoxKind();
 
 }  // namespace kh

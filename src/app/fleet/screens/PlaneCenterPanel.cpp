@@ -10,6 +10,7 @@
 #include "app/fleet/screens/PlaneBuySelectPanel.h"
 #include "app/fleet/screens/PlaneStarupPanel.h"
 #include "app/fleet/screens/PlaneTexts.h"
+#include "app/ports/Services.h"
 #include "engine/CheckBox.h"
 
 namespace kh {
@@ -207,6 +208,23 @@ void PlaneCenterPanel::refreshBuildItems() {
 
 void PlaneCenterPanel::refreshFreeTimeCount() {
     ifOpen([](PlaneCenterPanel& p) { p.drawFreeTimes(); });
+}
+
+long long PlaneCenterPanel::nextFreeIn() {
+    auto* s = PlaneSystem::find();
+    if (!s) return 0;
+    const long long junior = secondsLeft(s->lastGetZJ, PlaneSystem::timeSpendZJ());
+    const long long senior = secondsLeft(s->lastGetGJ, PlaneSystem::timeSpendGJ());
+    // Only an item still cooling down is worth a reminder.
+    long long next = 0;
+    for (long long left : {junior, senior})
+        if (left > 0 && (next == 0 || left < next)) next = left;
+    return next;
+}
+
+void PlaneCenterPanel::setAlarm() {
+    const long long next = nextFreeIn();
+    if (next > 0 && ports::Services::exists()) ports::services().AlarmSystem.Send_Shop_PlaneCenter(next);
 }
 
 void PlaneCenterPanel::refreshJikuList() {

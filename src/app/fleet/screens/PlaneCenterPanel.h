@@ -22,6 +22,10 @@ public:
     static void refreshPlaneNum();
     static void refreshBuildItems();
     static void refreshFreeTimeCount();
+    // The seconds until the first free build item that is cooling down is
+    // due again (0 when none is); setAlarm sets the device reminder for it.
+    static long long nextFreeIn();
+    static void setAlarm();
     // The lists of the centre's tabs all redraw from the model.
     static void refreshJikuList();
     // The picked rows: forgotten, or redrawn.

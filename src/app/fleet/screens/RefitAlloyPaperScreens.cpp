@@ -88,9 +88,6 @@ void bindPaper(ReplyPorts& r) {
     // instead of entering the campaign map.
     r.PaperSystem.pieceFromPanelOpen.bind([] { return PaperPieceFromPanel::isOpen(); });
     r.PaperSystem.pieceOutComePanelOpen.bind([] { return PaperPieceOutComePanel::isOpen(); });
-    // Until the bag records the kind of the box it opened, the open piece
-    // dialog tells it.
-    r.WarehouseSystem.ForBoxOpenType.standIn([] { return openPieceBoxKind(); });
     // (box id, piece ids): the bag opens a box.
     auto& gear = ports::gear();
     gear.EightSelectOnePanel.new_.bind(openGiftBox<EightSelectOnePanel>);

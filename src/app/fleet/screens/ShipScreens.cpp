@@ -10,6 +10,7 @@
 #include "app/game/library/ShipTables.h"
 #include "app/game/models/FormationOptData.h"
 #include "app/game/models/JianZhangOptData.h"
+#include "app/game/models/JinggongOptData.h"
 #include "app/game/models/PartsOptData.h"
 #include "app/fleet/screens/FleetLines.h"
 #include "engine/Sprite.h"
@@ -245,6 +246,9 @@ std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::show(
             auto part = PartsOptData::instance().GetPartByServerId(id);
             auto row = part ? PartDataLib::getPartById(part->serverData.partsid()) : nullptr;
             if (row && !row->name.empty()) name = row->name;
+        } else if (kind == kSeiko && JinggongOptData::exists()) {
+            auto seiko = JinggongOptData::instance().GetJingGongByServerId(id);
+            if (seiko && seiko->baseData && !seiko->baseData->name.empty()) name = seiko->baseData->name;
         }
         p->upgraded.emplace_back(name, levels.Get(i));
     }
@@ -265,6 +269,10 @@ std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::new_(i
 
 std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::new_(const msg::DseUpgradeParts& pkg) {
     return show(kParts, pkg.ids(), pkg.levels(), pkg.goldcost());
+}
+
+std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::new_(const msg::DseUpgradeSeiko& pkg) {
+    return show(kSeiko, pkg.sucids(), pkg.suclevels(), pkg.goldcost());
 }
 
 void MarineAllUpgradeResultPanel::fill() {

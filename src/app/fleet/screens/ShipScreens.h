@@ -67,15 +67,17 @@ public:
 };
 
 // The result of a fleet-wide upgrade: one line per upgraded item with its new
-// level, and the gold it cost. Kinds: 1 ships, 2 captains, 3 parts.
+// level, and the gold it cost. Kinds: 1 ships, 2 captains, 3 parts, 4
+// precision parts.
 class MarineAllUpgradeResultPanel : public FleetScreen<MarineAllUpgradeResultPanel> {
 public:
     static constexpr const char* kLayout = "marine_all_upgrade_result_panel";
-    static constexpr int kShips = 1, kCaptains = 2, kParts = 3;
+    static constexpr int kShips = 1, kCaptains = 2, kParts = 3, kSeiko = 4;
     static constexpr std::size_t kLines = 14;
     static std::shared_ptr<MarineAllUpgradeResultPanel> new_(int kind, const msg::DseUpgradeShip& pkg);
     static std::shared_ptr<MarineAllUpgradeResultPanel> new_(int kind, const msg::DseUpgradeCaptain& pkg);
     static std::shared_ptr<MarineAllUpgradeResultPanel> new_(const msg::DseUpgradeParts& pkg);
+    static std::shared_ptr<MarineAllUpgradeResultPanel> new_(const msg::DseUpgradeSeiko& pkg);
     std::string panelName() const override { return "MarineAllUpgradeResultPanel"; }
 
     int kind = kShips;
@@ -93,6 +95,12 @@ private:
 // The whole-fleet part upgrade's result: the same dialog, kind parts.
 struct MarineAllUpgradeResultForPartsPanel {
     static void new_(const msg::DseUpgradeParts& pkg) { MarineAllUpgradeResultPanel::new_(pkg); }
+};
+
+// The whole-fleet precision-part upgrade's result: the same dialog, kind
+// precision parts.
+struct MarineAllUpgradeResultForSeikoPanel {
+    static void new_(const msg::DseUpgradeSeiko& pkg) { MarineAllUpgradeResultPanel::new_(pkg); }
 };
 
 // The formations learnt, their levels and the star level; each formation can

@@ -159,7 +159,7 @@ void ChatNewPanel::redraw() {
 void ChatNewPanel::send() {
     if (!input) return;
     const std::string text = input->getText();
-    if (text.empty()) return;
+    if (text.empty()) return reply::toast("panel_chat_empty");
     if (auto* chat = ChatOptData::find(); chat && chat->getBanned()) {
         reply::toast("panel_chat_ban");
         return;

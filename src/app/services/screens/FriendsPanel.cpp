@@ -85,7 +85,8 @@ std::shared_ptr<FriendsPanel> FriendsPanel::open(int v) {
         std::weak_ptr<FriendsPanel> weak = p;
         screen::onTap(l, "btn_search", [weak] {
             auto s = weak.lock();
-            if (!s || s->search->getText().empty()) return;
+            if (!s) return;
+            if (s->search->getText().empty()) return friendsToast("panel_friends_search_empty");
             const std::string name = s->search->getText();
             send("SearchPlayer", [&name](SocketSender& ss) { ss.SearchPlayer(name); });
         });

@@ -195,7 +195,7 @@ std::string GuildJoinPanel::typed() {
 
 void GuildJoinPanel::search() {
     const std::string id = typed();
-    if (id.empty()) return;
+    if (id.empty()) return scenekit::toast(screen::text("panel_guild_search_empty"));
     scenekit::send("searchGuild", [id](SocketSender& s) { s.searchGuild(NumText(id)); });
 }
 

@@ -154,6 +154,15 @@ void ShopPanel::Wind_Words(int res, int id) {
     reply::toast("panel_shop_buy_fail", {bagui::ll(res)});
 }
 
+void GuildShopPanel::Wind_Words(int res, int id, int count) {
+    if (res == 0) {
+        if (Alerts::exists()) Alerts::instance().Wind_Words(ShopPanel::boughtText(id) + " x" + std::to_string(std::max(1, count)));
+        return;
+    }
+    if (res >= 1 && res <= 5) return reply::toastCode("panel_guild_shop_windword_", res);
+    reply::toast("panel_shop_buy_fail", {bagui::ll(res)});
+}
+
 std::string ShopPanel::boughtText(int id) {
     auto row = ShopDataLib::getShopDataById(id);
     return reply::text("panel_shop_txt_windword_0") + (row ? bagui::shown(row->itemType, row->itemId).name : std::string());

@@ -16,6 +16,13 @@
 
 namespace kh {
 
+// The guild shop's purchase results: the row bought with its count, or the
+// text of the refusal (1 not on sale, 2 limit reached, 3 not enough guild
+// contribution, 4 not in a guild, 5 guild level too low).
+struct GuildShopPanel {
+    static void Wind_Words(int res, int id, int count);
+};
+
 class ShopPanel : public BagShopScreen<ShopPanel> {
 public:
     static constexpr const char* kLayout = "shop_panel";

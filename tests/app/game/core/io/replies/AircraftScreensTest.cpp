@@ -11,6 +11,7 @@
 #include "GearTables.h"
 #include "ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
+#include "app/ports/Services.h"
 #include "app/fleet/GearModules.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/replies/FleetPorts.h"
@@ -39,7 +40,9 @@ protected:
         ports::addPortModules(*modules);
         addGearModules(*modules);
         // Build type 1 takes item 901 only; type 3 takes item 903 or gems (100 / 900).
-        tables.file("planeBuildData.txt", "1\t\t0\t0\t901\t-1\t-1\t-1\t-1\n3\t\t0\t7200\t903\t-1\t100\t900\t30\n");
+        // The junior free item (type 2) is due every 3600 s, the senior (type 3) every 7200 s.
+        tables.file("planeBuildData.txt", "1\t\t0\t0\t901\t-1\t-1\t-1\t-1\n2\t\t0\t3600\t902\t-1\t-1\t-1\t-1\n"
+                                          "3\t\t0\t7200\t903\t-1\t100\t900\t30\n");
         // 10101 stars up to 10102 (top star) for 5 material and 1000 gold.
         tables.file("planeData.txt", GearTables::row(18, {{1, "10101"}, {4, "3"}, {5, "5"}, {6, "1000"}, {14, "10102"}}) +
                                          GearTables::row(18, {{1, "10102"}, {4, "4"}, {14, "-1"}}));
@@ -361,6 +364,33 @@ TEST_F(AircraftScreens, TheCentreDestroysOrRebuildsThePickedAircraftAndClaimsADu
     EXPECT_TRUE(PlaneCenterPanel::claimFree(2));
     EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceAirPlaneFreeItem"});
     EXPECT_EQ(map->GetPkg<msg::DceAirPlaneFreeItem>().id(), 2);
+}
+
+// The reminder of the next free build item: the nearer of the two that cool
+// down, none while both are due.
+TEST_F(AircraftScreens, TheCentresReminderIsForTheNextFreeItemThatCoolsDown) {
+    std::vector<long long> reminders;
+    ports::services().AlarmSystem.Send_Shop_PlaneCenter.bind([&reminders](long long s) { reminders.push_back(s); });
+    const long long now = 100000, junior = 3600, senior = 7200;
+    struct Case {
+        const char* what;
+        long long juniorAgo, seniorAgo;  // seconds since each was claimed
+        std::vector<long long> sent;
+    };
+    const std::vector<Case> cases = {
+        {"both due", junior + 5, senior + 5, {}},
+        {"the junior cools down", 100, senior, {junior - 100}},
+        {"the senior is nearer", junior - 500, senior - 200, {200}},
+        {"the junior is nearer", junior - 30, senior - 400, {30}},
+    };
+    PlayerOptData::instance().setServerTime(now);
+    for (const auto& c : cases) {
+        reminders.clear();
+        PlaneSystem::instance().lastGetZJ = now - c.juniorAgo;
+        PlaneSystem::instance().lastGetGJ = now - c.seniorAgo;
+        ports->PlaneCenterPanel.setAlarm();
+        EXPECT_EQ(reminders, c.sent) << c.what;
+    }
 }
 
 }  // namespace

@@ -270,10 +270,14 @@ TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
 
 TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     auto& gear = ports::gear();
+    // The bag keeps the kind the dialog notes.
+    int bagKind = 1;
+    ports->WarehouseSystem.setForBoxOpenType.bind([&bagKind](int kind) { bagKind = kind; });
+    ports->WarehouseSystem.ForBoxOpenType.bind([&bagKind] { return bagKind; });
     struct Case {
         ports::Gear::GiftBox& opener;  // the bag's call
         const char* request;  // the request the choice sends
-        int kind;             // what ForBoxOpenType answers while it is open
+        int kind;             // what ForBoxOpenType answers once the choice is sent (0: the reply is not routed by it)
         std::function<PieceSelectDialog*()> dialog;
     };
     const std::vector<Case> cases = {
@@ -284,7 +288,6 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     };
     for (const auto& c : cases) {
         c.opener(7001, {101, 102, 103});
-        EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.opener.name();
         auto m = mark();
         // Nothing is sent before a choice.
         auto* dialog = c.dialog();
@@ -294,6 +297,9 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
         dialog->choose(102);
         dialog->confirm();
         EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.opener.name();
+        if (c.kind != 0) {
+            EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.opener.name();
+        }
         BasePanel::CloseAllPanel();
     }
     EXPECT_EQ(map->GetPkg<msg::DceUseSuperCaptainGift>().itemid(), 7001);

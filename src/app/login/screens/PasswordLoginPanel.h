@@ -1,0 +1,49 @@
+#pragma once
+// The account panel of the login screen: an account name and a password
+// (shown as dots), a log-in and a register button. Both fields take at least
+// six letters or digits; the account service answers through the login
+// controller, which closes the panel on success. Closing the panel shows the
+// login screen again.
+
+#include <memory>
+#include <string>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+namespace engine {
+class EditBox;
+}
+
+class PasswordLoginPanel : public ReplyScreen<PasswordLoginPanel> {
+public:
+    static constexpr const char* kLayout = "panel_password_login";
+    static constexpr std::size_t kShortest = 6;
+
+    static std::shared_ptr<PasswordLoginPanel> open();
+    static void Close() { close(); }
+    // Whether a request of the panel waits for the account service (cleared
+    // by the service's answer).
+    static void setOutTimeFlag(bool waiting);
+    static bool outTimeFlag();
+    // Six or more letters or digits.
+    static bool validField(const std::string& text);
+
+    void login() { ask(false); }
+    void registerAccount() { ask(true); }
+    void closePanel() override;
+    std::string panelName() const override { return "PasswordLoginPanel"; }
+
+    std::shared_ptr<engine::EditBox> account, password;
+
+private:
+    // The two fields when both are valid; otherwise the rule's toast.
+    bool fieldsValid() const;
+    // The account service's log-in or registration with the two fields.
+    void ask(bool registering);
+};
+
+void bindPasswordLoginPanel();
+
+}  // namespace kh
