@@ -18,6 +18,7 @@
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/home/BaseUI.h"
+#include "app/game/utils/Config_LocaleText.h"
 
 using namespace kh;
 

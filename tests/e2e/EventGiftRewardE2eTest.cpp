@@ -1,0 +1,53 @@
+// The month card end to end against the devserver's standard world,
+// headless, from the home port by real taps: an account with a running card
+// sees the month-card button; it opens the card's screen, whose claim takes
+// today's gems and leaves nothing more to take; nothing is left waiting: no
+// loading frame, no touch lock.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/events/screens/RewardGiftScreens.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+
+TEST(EventGiftRewardE2e, TheMonthCardButtonOpensTheCardAndTodaysGemsAreTaken) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    auto state = devserver::standardWorld()["state"];
+    state["player"]["monthcardcheck"] = 1;
+    state["player"]["monthcardid"] = 1;
+    state["player"]["monthcarddate"] = 12;
+    state["player"]["monthcardreceived"] = false;
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
+
+    test::AppWorld world(true);
+    world.settings(test::directConnect(server));
+    world.packageTables();
+    world.boot();
+    ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+        << world.status();
+    ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 15)) << world.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    world.advance(0.1);
+    ASSERT_TRUE(test::press(home->find("topRight", "btn_month/btn"))) << "the month-card button is shown";
+    ASSERT_TRUE(world.runUntil([] { return MonthCardPanel::isOpen(); }, 5)) << world.status();
+    auto card = MonthCardPanel::panel();
+    ASSERT_FALSE(card->shown().actions.empty()) << "today's gems are offered";
+    world.advance(0.1);
+    ASSERT_TRUE(test::press(card->actionButton(1)));
+    ASSERT_TRUE(world.runUntil([&card] { return card->shown().actions.empty(); }, 10)) << world.status();
+    EXPECT_EQ(test::received(control, "DceMonthCard").size(), 1u);
+    EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    world.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*card, "btn_close")));
+    ASSERT_TRUE(world.runUntil([] { return !MonthCardPanel::isOpen(); }, 5));
+    EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
