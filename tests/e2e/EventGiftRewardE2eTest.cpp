@@ -1,8 +1,9 @@
-// The month card end to end against the devserver's standard world,
-// headless, from the home port by real taps: an account with a running card
-// sees the month-card button; it opens the card's screen, whose claim takes
-// today's gems and leaves nothing more to take; nothing is left waiting: no
-// loading frame, no touch lock.
+// The month card and the exchange end to end against the devserver's
+// standard world, headless, from the home port by real taps: an account with
+// a running card sees the month-card button; it opens the card's screen,
+// whose claim takes today's gems and leaves nothing more to take; the
+// exchange button opens the material exchange with the table's offers;
+// nothing is left waiting: no loading frame, no touch lock.
 
 #include <gtest/gtest.h>
 
@@ -49,5 +50,29 @@ TEST(EventGiftRewardE2e, TheMonthCardButtonOpensTheCardAndTodaysGemsAreTaken) {
     world.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*card, "btn_close")));
     ASSERT_TRUE(world.runUntil([] { return !MonthCardPanel::isOpen(); }, 5));
+    EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventGiftRewardE2e, TheExchangeButtonOpensTheMaterialExchange) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::AppWorld world(true);
+    world.settings(test::directConnect(server));
+    world.packageTables();
+    world.boot();
+    ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+        << world.status();
+    ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 15)) << world.status();
+    test::playerAtLevel(control, 30);
+    auto* home = BaseUIState::instance().screen;
+    world.advance(0.1);
+    ASSERT_TRUE(test::press(home->find("bottomRight", "bag_btn/btn_paper")));
+    ASSERT_TRUE(world.runUntil([] { return NewDuiHuanPanel::isOpen(); }, 5)) << world.status();
+    auto exchange = NewDuiHuanPanel::panel();
+    EXPECT_FALSE(exchange->shown().rows.empty()) << "the table's offers";
+    EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    world.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*exchange, "btn_close")));
+    ASSERT_TRUE(world.runUntil([] { return !NewDuiHuanPanel::isOpen(); }, 5));
     EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

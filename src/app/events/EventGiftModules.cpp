@@ -87,6 +87,10 @@ void addEventGiftModules(ModuleSet& set) {
     screens.likeRechargeSetFlag.bind([](int days) { ActivityLikeRecharge::setRechargeflag(days); });
     screens.likeRechargeNew.bind([] { ActivityLikeRecharge::new_(); });
     e.ActivityLikeRecharge.refrePanelTitle.bind([] { ActivityLikeRecharge::refrePanelTitle(); });
+    e.NewDuiHuanPanel.new_.bind([](long long from) { NewDuiHuanPanel::open(from); });
+    e.ActivityYaoQingDescPanel.new_.bind([](long long page) { ActivityYaoQingDescPanel::open(page); });
+    if (ReplyPorts::exists())
+        ReplyPorts::instance().SeikoScreens.duiHuanRefresh.bind([] { NewDuiHuanPanel::refresh(); });
 }
 
 }  // namespace kh

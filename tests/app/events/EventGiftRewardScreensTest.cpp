@@ -5,7 +5,11 @@
 
 #include "EventGiftWorld.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "app/events/screens/GiftScreenKit.h"
 #include "app/game/library/ShopPackTables.h"
+#include "app/ports/Events.h"
+#include "app/game/models/WarehouseOptData.h"
+#include "equipment.pb.h"
 #include "app/ports/Activities.h"
 #include "bag.pb.h"
 
@@ -127,6 +131,47 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0 data { everydaystate: [2, 2, 0, 0, 0, 0, 0] }");
     for (const auto& r : p->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name;
     EXPECT_FALSE(w.waiting());
+}
+
+TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
+    EventGiftWorld w;
+    w.files["config/MaterialexchangeData.txt"] =
+        "id\titemid\ttype\tneedcount\tgetcount\tdesc\ticon\tdesc_l\n"
+        "int\tint\tint\tint\tint\ttext\ttext\tloc\n"
+        "1\t1001\t1\t5\t1\ta\ta\t\n"
+        "2\t1002\t1\t1\t2\ta\ta\t\n";
+    google::protobuf::RepeatedPtrField<msg::PropData> bag;
+    auto* held = bag.Add();
+    held->set_id(1002);
+    held->set_count(3);
+    WarehouseOptData::instance().processData(bag);
+    ports::events().NewDuiHuanPanel.new_(0);
+    auto p = NewDuiHuanPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->shown().rows.size(), 2u);
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "none of item 1001 held";
+    ASSERT_FALSE(p->shown().rows[1].action.empty());
+    w.clearSent();
+    p->shown().rows[1].tap();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMaterialExchange"});
+    EXPECT_EQ(w.last<msg::DceMaterialExchange>().id(), 2);
+    w.deliverText<msg::DseMaterialExchange>("res: 1");
+    EXPECT_TRUE(w.toasted("panel_new_dh_exchange_show_txt_1"));
+}
+
+TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
+    EventGiftWorld w;
+    w.text("panel_rules_desc_80", "furnace rules");
+    w.text("panel_rules_desc", "general rules");
+    const std::pair<long long, const char*> pages[] = {{80, "furnace rules"}, {10, "general rules"}};
+    for (const auto& [page, shown] : pages) {
+        ports::events().ActivityYaoQingDescPanel.new_(page);
+        auto p = ActivityYaoQingDescPanel::panel();
+        ASSERT_TRUE(p) << page;
+        EXPECT_EQ(giftui::labelText(p->layout.get(), "txt_desc"), shown) << page;
+        ActivityYaoQingDescPanel::close();
+        EXPECT_FALSE(ActivityYaoQingDescPanel::isOpen());
+    }
 }
 
 }  // namespace

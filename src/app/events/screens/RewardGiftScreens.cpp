@@ -2,7 +2,13 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
+#include "app/events/EventDrawSupport.h"
+#include "app/events/screens/GiftScreenKit.h"
+#include "app/game/library/ItemDataLib.h"
 #include "app/game/library/ShopPackTables.h"
+#include "app/game/library/ShopTables.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/kit/BasePanel.h"
 
 namespace kh {
 
@@ -160,6 +166,58 @@ GuildEventView ActivityLikeRecharge::view() const {
         v.rows.push_back(std::move(r));
     }
     return v;
+}
+
+// ============================================================ material exchange
+
+void NewDuiHuanPanel::open(long long from) {
+    auto p = panel() ? panel() : new_();
+    if (!p) return;
+    p->from = from;
+    refresh();
+}
+
+GuildEventView NewDuiHuanPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_new_dh_title");
+    for (const auto& [key, row] : MaterialexchangeDataLib::all()) {
+        if (!row) continue;
+        const auto item = ItemDataLib::getItemById(row->itemid);
+        const int have = drawevent::bagCount(row->itemid);
+        GuildEventRow r;
+        r.name = item && !item->name.empty() ? item->name : giftNum(row->itemid);
+        r.state = text("panel_new_dh_state", {static_cast<long long>(have), static_cast<long long>(row->needcount),
+                                              static_cast<long long>(row->getcount)});
+        if (row->needcount > 0 && have >= row->needcount) {
+            const int id = row->id;
+            r.action = text("panel_new_dh_exchange");
+            r.tap = [id] {
+                if (auto* s = giftkit::sender()) s->DceMaterialExchange(id, 1);
+            };
+        }
+        v.rows.push_back(std::move(r));
+    }
+    if (v.rows.empty()) v.lines = {text("panel_new_dh_none")};
+    return v;
+}
+
+// ============================================================ rules
+
+std::string ActivityYaoQingDescPanel::pageKey(long long page) {
+    const std::string own = "panel_rules_desc_" + std::to_string(page);
+    return Config_LocaleText::exists() && Config_LocaleText::instance().entry(own) != nullptr ? own : "panel_rules_desc";
+}
+
+std::shared_ptr<ActivityYaoQingDescPanel> ActivityYaoQingDescPanel::open(long long page) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    giftui::label(root, "txt_title", text("panel_rules_title"));
+    giftui::label(root, "txt_desc", text(pageKey(page)));
+    giftui::label(root, "btn_ok/txt_name", text("panel_rules_ok"));
+    giftui::show(root, "btn_2", false);
+    giftui::tap(root, "btn_ok/btn_red", [] { close(); });
+    return p;
 }
 
 }  // namespace kh

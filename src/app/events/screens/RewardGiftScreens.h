@@ -1,7 +1,8 @@
 #pragma once
 // The gift screens the activity framework's replies open: the second-day
 // gift, the month card, the group buy and the seven-day recharge, drawn on
-// the event list layout.
+// the event list layout; the material exchange of the home port's exchange
+// button, and the rules dialog the events' screens open by page.
 // What they show between replies is kept in `RewardGiftScreenData`, so a
 // reply that arrives while a screen is closed is not lost.
 
@@ -78,6 +79,26 @@ public:
         ifOpen([](ActivityLikeRecharge& p) { p.redrawFigures(); });
     }
     GuildEventView view() const;
+};
+
+// The material exchange: each offer's item held against the count it needs.
+class NewDuiHuanPanel : public GuildEventScreen<NewDuiHuanPanel> {
+public:
+    static constexpr const char* kName = "NewDuiHuanPanel";
+    // Opened from the home port (0) or the full assault (1).
+    static void open(long long from);
+    GuildEventView view() const;
+    long long from = 0;
+};
+
+// The rules of a screen, by page, over the screen that opened it.
+class ActivityYaoQingDescPanel : public ReplyScreen<ActivityYaoQingDescPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_event_notice";
+    static std::shared_ptr<ActivityYaoQingDescPanel> open(long long page);
+    // The text key of a page: its own where the texts have one, else the general rules.
+    static std::string pageKey(long long page);
+    std::string panelName() const override { return "ActivityYaoQingDescPanel"; }
 };
 
 }  // namespace kh
