@@ -18,6 +18,19 @@
 
 using namespace kh;
 
+namespace {
+
+// The client logged in and settled at the home port.
+bool bootAtHome(test::AppWorld& world, test::DevServerProcess& server) {
+    world.settings(test::directConnect(server));
+    world.packageTables();
+    world.boot();
+    return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+           world.runUntil([] { return test::settled(); }, 15);
+}
+
+}  // namespace
+
 TEST(EventGiftRewardE2e, TheMonthCardButtonOpensTheCardAndTodaysGemsAreTaken) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
@@ -29,12 +42,7 @@ TEST(EventGiftRewardE2e, TheMonthCardButtonOpensTheCardAndTodaysGemsAreTaken) {
     ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
 
     test::AppWorld world(true);
-    world.settings(test::directConnect(server));
-    world.packageTables();
-    world.boot();
-    ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
-        << world.status();
-    ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 15)) << world.status();
+    ASSERT_TRUE(bootAtHome(world, server)) << world.status();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
     world.advance(0.1);
@@ -57,12 +65,7 @@ TEST(EventGiftRewardE2e, TheExchangeButtonOpensTheMaterialExchange) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     test::AppWorld world(true);
-    world.settings(test::directConnect(server));
-    world.packageTables();
-    world.boot();
-    ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
-        << world.status();
-    ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 15)) << world.status();
+    ASSERT_TRUE(bootAtHome(world, server)) << world.status();
     test::playerAtLevel(control, 30);
     auto* home = BaseUIState::instance().screen;
     world.advance(0.1);

@@ -65,6 +65,7 @@ void addEventGiftModules(ModuleSet& set) {
     e.ZhuanpanPanel.secondFresh.bind([] { ZhuanpanPanel::secondFresh(); });
     e.AnnualDoubleSystem.ifFirstChapterRedPot.bind([] { return AnnualDoubleSystem::ifFirstChapterRedPot(); });
     e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
+    e.RewardDoubleSystem.goToSpecial.bind([&rewardDouble] { return rewardDouble.takeGoToSpecial(); });
     if (ReplyPorts::exists()) {
         auto& back = ReplyPorts::instance().OldPlayerBackSystem;
         back.oldPlayerData.bind([&comeBack](const msg::DseUserComeBack& pkg) { comeBack.oldPlayerData(pkg); });
@@ -89,8 +90,12 @@ void addEventGiftModules(ModuleSet& set) {
     e.ActivityLikeRecharge.refrePanelTitle.bind([] { ActivityLikeRecharge::refrePanelTitle(); });
     e.NewDuiHuanPanel.new_.bind([](long long from) { NewDuiHuanPanel::open(from); });
     e.ActivityYaoQingDescPanel.new_.bind([](long long page) { ActivityYaoQingDescPanel::open(page); });
-    if (ReplyPorts::exists())
-        ReplyPorts::instance().SeikoScreens.duiHuanRefresh.bind([] { NewDuiHuanPanel::refresh(); });
+    if (ReplyPorts::exists()) {
+        auto& seiko = ReplyPorts::instance().SeikoScreens;
+        seiko.duiHuanRefresh.bind([] { NewDuiHuanPanel::refresh(); });
+        seiko.jgbxOpen.bind([] { ActivityJGBXPanel::new_(); });
+        seiko.jgbxSetData.bind([](const msg::DseSeiKoExchangeDataSync& pkg) { ActivityJGBXPanel::setData(pkg); });
+    }
 }
 
 }  // namespace kh

@@ -5,6 +5,7 @@
 
 #include "EventGiftWorld.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/GiftScreenKit.h"
 #include "app/game/library/ShopPackTables.h"
 #include "app/ports/Events.h"
@@ -159,6 +160,31 @@ TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     EXPECT_TRUE(w.toasted("panel_new_dh_exchange_show_txt_1"));
 }
 
+TEST(EventGiftBoxExchange, TheScoreAndTheTimesLeftDecideWhatIsOffered) {
+    EventGiftWorld w;
+    w.files["config/seikoExchange.txt"] =
+        "id\tcostscore\titemtype\titemid\titemcount\ttimeslimit\tname\tisflash\n"
+        "int\tint\tint\tint\tint\tint\ttext\tint\n"
+        "1\t50\t1\t1\t1\t2\t\t0\n"
+        "2\t50\t1\t1\t1\t0\t\t0\n"
+        "3\t500\t1\t1\t1\t0\t\t0\n";
+    w.deliverText<msg::DseSeiKoExchangeDataSync>("itemnums: [2, 5, 0] score: 120");
+    EXPECT_FALSE(ActivityJGBXPanel::isOpen()) << "the data alone opens nothing";
+    w.deliverText<msg::DseSeiKoScore>("score: 120");
+    auto p = ActivityJGBXPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->shown().rows.size(), 3u);
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "exchanged to its limit";
+    EXPECT_FALSE(p->shown().rows[1].action.empty()) << "no limit";
+    EXPECT_TRUE(p->shown().rows[2].action.empty()) << "costs more than the score";
+    w.clearSent();
+    p->shown().rows[1].tap();
+    EXPECT_EQ(w.last<msg::DceSeiKoExchange>().type(), 2);
+    w.deliverText<msg::DseSeiKoExchangeDataSync>("itemnums: [2, 6, 0] score: 20");
+    for (const auto& r : p->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name << ": the score is spent";
+    EXPECT_FALSE(w.waiting());
+}
+
 TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
     EventGiftWorld w;
     w.text("panel_rules_desc_80", "furnace rules");
@@ -172,6 +198,25 @@ TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
         ActivityYaoQingDescPanel::close();
         EXPECT_FALSE(ActivityYaoQingDescPanel::isOpen());
     }
+}
+
+TEST(EventGiftRewardDouble, TheEliteShortcutIsTakenOnceAndNeedsItsLevel) {
+    EventGiftWorld w;
+    auto& d = RewardDoubleSystem::instance();
+    auto& shortcut = ports::events().RewardDoubleSystem.goToSpecial;
+    struct Case {
+        int level;
+        bool set;
+        bool goes;
+    };
+    for (const Case c : {Case{30, false, false}, Case{30, true, true}, Case{RewardDoubleSystem::kSpecialLv - 1, true, false}}) {
+        w.level(c.level);
+        if (c.set) d.goToSpecialBattle();
+        EXPECT_EQ(shortcut(), c.goes) << c.level << " " << c.set;
+        EXPECT_FALSE(shortcut()) << "taken once";
+        EXPECT_FALSE(d.goToSpecial.has_value());
+    }
+    EXPECT_TRUE(w.toasted("ui_main_function_scientific")) << "below its level";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "app/events/screens/RewardGiftScreens.h"
 
+#include <vector>
+
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/GiftScreenKit.h"
 #include "app/game/library/ItemDataLib.h"
+#include "app/game/library/MedalSeikoTables.h"
 #include "app/game/library/ShopPackTables.h"
 #include "app/game/library/ShopTables.h"
 #include "app/game/utils/Config_LocaleText.h"
@@ -198,6 +201,45 @@ GuildEventView NewDuiHuanPanel::view() const {
         v.rows.push_back(std::move(r));
     }
     if (v.rows.empty()) v.lines = {text("panel_new_dh_none")};
+    return v;
+}
+
+// ============================================================ box exchange
+
+void ActivityJGBXPanel::setData(const msg::DseSeiKoExchangeDataSync& pkg) {
+    if (auto* d = giftData()) d->boxExchange = pkg;
+    refresh();
+}
+
+GuildEventView ActivityJGBXPanel::view() const {
+    GuildEventView v;
+    v.title = text("panel_jgbx_title");
+    auto* d = giftData();
+    const long long score = d && d->boxExchange ? d->boxExchange->score() : 0;
+    v.lines = {text("panel_jgbx_score", {score})};
+    // Each exchange's count, in the table's order.
+    std::vector<int> counts;
+    if (d && d->boxExchange) counts.assign(d->boxExchange->itemnums().begin(), d->boxExchange->itemnums().end());
+    std::size_t i = 0;
+    for (const auto& [key, row] : SeikoExchangeDataLib::all()) {
+        if (!row) continue;
+        const int done = i < counts.size() ? counts[i] : 0;
+        ++i;
+        GuildEventRow r;
+        r.name = row->name.empty() ? giftNum(row->id) : text(row->name);
+        r.state = row->timeslimit > 0
+                      ? text("panel_jgbx_state_limited", {static_cast<long long>(row->costscore), static_cast<long long>(done),
+                                                          static_cast<long long>(row->timeslimit)})
+                      : text("panel_jgbx_state", {static_cast<long long>(row->costscore)});
+        if (score >= row->costscore && (row->timeslimit <= 0 || done < row->timeslimit)) {
+            const int type = row->id;
+            r.action = text("panel_jgbx_exchange");
+            r.tap = [type] {
+                if (auto* s = giftkit::sender()) s->DceSeiKoExchange(type, 1);
+            };
+        }
+        v.rows.push_back(std::move(r));
+    }
     return v;
 }
 

@@ -2,7 +2,8 @@
 // The gift screens the activity framework's replies open: the second-day
 // gift, the month card, the group buy and the seven-day recharge, drawn on
 // the event list layout; the material exchange of the home port's exchange
-// button, and the rules dialog the events' screens open by page.
+// button, the precision-equipment box exchange, and the rules dialog the
+// events' screens open by page.
 // What they show between replies is kept in `RewardGiftScreenData`, so a
 // reply that arrives while a screen is closed is not lost.
 
@@ -11,6 +12,7 @@
 
 #include "app/events/screens/GuildEventScreens.h"
 #include "bag.pb.h"
+#include "equipment.pb.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -26,6 +28,8 @@ public:
     // taken), and the days recharged in a row.
     std::optional<msg::RechargeSevenDayData> likeRecharge;
     int likeRechargeDays = 0;
+    // The precision-equipment box exchange: the score and each exchange's count.
+    std::optional<msg::DseSeiKoExchangeDataSync> boxExchange;
 };
 
 // The second-day gift: its state and the claim.
@@ -89,6 +93,14 @@ public:
     static void open(long long from);
     GuildEventView view() const;
     long long from = 0;
+};
+
+// The precision-equipment box exchange: the score and the exchanges it pays for.
+class ActivityJGBXPanel : public GuildEventScreen<ActivityJGBXPanel> {
+public:
+    static constexpr const char* kName = "ActivityJGBXPanel";
+    static void setData(const msg::DseSeiKoExchangeDataSync& pkg);
+    GuildEventView view() const;
 };
 
 // The rules of a screen, by page, over the screen that opened it.
