@@ -114,7 +114,15 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
                     pairs.push_back({k, v});
                     q.emplace(k, v);
                 }
-                state->requests.push_back({{"path", path}, {"query", pairs}});
+                // A form body's keys are noted, its values (passwords) are not.
+                json formKeys = json::array();
+                for (const auto& [k, v] : orderedForm(req)) {
+                    formKeys.push_back(k);
+                    q.emplace(k, v);
+                }
+                json record{{"path", path}, {"query", pairs}};
+                if (!formKeys.empty()) record["form"] = formKeys;
+                state->requests.push_back(std::move(record));
                 if (auto it = state->choices.find(path); it != state->choices.end()) {
                     choice = it->second;
                     int times = choice.value("times", 0);
@@ -311,6 +319,20 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
         std::string full = std::string("active/") + path;
         add(full, "activity service", serve([](State&, const Query&) { return webReply(0, json::object()); }));
     }
+    // The jailbreak channel's account binding: 33 bound, 34 not yet (the
+    // check); the bind takes a named account once per open id (4: a value
+    // missing, 33: this open id is bound already).
+    add("active/iosjailbreak/bind/check", "account binding check", serve([](State& s, const Query& q) {
+            return webReply(s.jailbreakBinds.count(arg(q, "openid")) ? 33 : 34, json::object());
+        }));
+    add("active/iosjailbreak/bind", "account binding", serve([](State& s, const Query& q) {
+            const std::string openid = arg(q, "openid");
+            if (openid.empty() || arg(q, "account").empty() || arg(q, "passwd").empty())
+                return webReply(4, json::object());
+            if (s.jailbreakBinds.count(openid)) return webReply(33, json::object());
+            s.jailbreakBinds[openid] = arg(q, "account");
+            return webReply(0, json::object());
+        }));
     endpoint.route(Method::Post, "/attribution/.+", "attribution report",
                    serve([](State&, const Query&) { return webReply(0, json::object()); }));
 

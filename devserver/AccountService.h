@@ -31,6 +31,10 @@
 //   /pay/amazon/payCallback: {billno} (code 3 without a receiptId)
 //   /pay/<road>/payCallback, /pay/<road>/notify (pay server): code 0
 //   /active/share, /active/review, /active/downloadreward, /active/fb/invite
+//   /active/iosjailbreak/bind/check (code 33: bound, 34: not bound),
+//   /active/iosjailbreak/bind  (its data in a form body: uid, openid, channel,
+//                          account, passwd; code 0, 33 when bound, 4 when a
+//                          value is missing)
 //   /attribution/<path>    reports; the reply is code 0
 // A role record is {openid, server, port, secret, uid, region, isnew,
 // uniquecode}; server and port name this server's game side.
@@ -49,7 +53,8 @@
 //        (code 0 with no role) instead of a code; "times": how many requests
 //        (0: every one); {"path": ""} clears every choice.
 //   GET /test/web/requests: [{"path", "query": [[key, value]...]}...] in the
-//        order received (the "/loss" beacons are the version service's).
+//        order received (the "/loss" beacons are the version service's); a
+//        request with a form body also has "form": its keys, never its values.
 
 #include <map>
 #include <memory>
@@ -82,6 +87,7 @@ public:
         std::map<std::string, std::string> deviceAccounts;  // uniqueCode or imei to openid
         std::map<std::string, nlohmann::json> choices;      // path to the chosen answer
         std::vector<nlohmann::json> requests;
+        std::map<std::string, std::string> jailbreakBinds;  // open id to the account bound
         long long nextUid = 20001;
         int nextAccount = 1;
         int nextBill = 1;

@@ -42,12 +42,9 @@ std::string percentDecode(std::string_view text, bool plusIsSpace) {
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> orderedQuery(const Request& req) {
+namespace {
+std::vector<std::pair<std::string, std::string>> orderedPairs(std::string_view query) {
     std::vector<std::pair<std::string, std::string>> out;
-    std::string_view target = req.target;
-    auto q = target.find('?');
-    if (q == std::string_view::npos) return out;
-    std::string_view query = target.substr(q + 1);
     if (auto hash = query.find('#'); hash != std::string_view::npos) query = query.substr(0, hash);
     while (!query.empty()) {
         auto amp = query.find('&');
@@ -60,6 +57,19 @@ std::vector<std::pair<std::string, std::string>> orderedQuery(const Request& req
         out.emplace_back(percentDecode(key, true), percentDecode(value, true));
     }
     return out;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> orderedQuery(const Request& req) {
+    std::string_view target = req.target;
+    auto q = target.find('?');
+    if (q == std::string_view::npos) return {};
+    return orderedPairs(target.substr(q + 1));
+}
+
+std::vector<std::pair<std::string, std::string>> orderedForm(const Request& req) {
+    if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0) return {};
+    return orderedPairs(req.body);
 }
 
 HttpEndpoint::HttpEndpoint() {

@@ -41,6 +41,8 @@ nlohmann::json webReply(int code, nlohmann::json content);
 // The query pairs of a request in the order they were sent (httplib's own
 // parameter map is sorted by key), percent-decoded, "+" read as a blank.
 std::vector<std::pair<std::string, std::string>> orderedQuery(const Request& req);
+// The pairs of a form body (application/x-www-form-urlencoded), decoded the same way.
+std::vector<std::pair<std::string, std::string>> orderedForm(const Request& req);
 // Percent-decoding; "+" becomes a blank when plusIsSpace.
 std::string percentDecode(std::string_view text, bool plusIsSpace);
 

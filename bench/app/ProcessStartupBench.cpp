@@ -9,10 +9,13 @@
 // and the game at a closed loopback port, so nothing waits on a network.
 // Goals: a time ratio of at most 2 and at most 30 MiB above the bare program.
 //
-// The idle pair: the client connected to the devserver (as ./run starts it)
-// for ten seconds of frames, beside the bare program presenting frames for
-// as long; the figures are the peak resident size above the bare program's
-// and the CPU seconds each used (cpu_s).
+// The idle pairs: the client connected to the devserver (as ./run starts it)
+// for 30 s of frames (the processor time, cpu_s) and for 60 s (the resident
+// size after a minute at the home port), each beside the bare program
+// presenting frames for as long; the figures are the peak resident size above
+// the bare program's and the CPU seconds each used. The client's figure
+// includes its start-up and login (about a second), so the home port's own
+// share is a little lower.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -113,9 +116,8 @@ void BM_ClientToFirstFrame(benchmark::State& state) {
 
 void BM_BareWindowToFirstFrame(benchmark::State& state) { measure(state, {bareWindow()}); }
 
-constexpr const char* kIdleSeconds = "10";
-
 void BM_ClientConnectedIdle(benchmark::State& state) {
+    const std::string seconds = std::to_string(state.range(0));
     kh::test::DevServerProcess server({"--root", std::string(kh::test::sourceDir()) + "/res", "--quiet"});
     kh::test::TempDir dir;
     const std::string writable = (dir / "writable").string();
@@ -124,15 +126,15 @@ void BM_ClientConnectedIdle(benchmark::State& state) {
         << R"({ "platform": { "web": ")" << server.baseUrl() << R"(/", "downloadUrl": ")" << server.baseUrl()
         << R"(/cdn/" }, "io": { "server_ip": "127.0.0.1", "server_port": )" << server.gamePort()
         << R"(, "conectNet": true, "uid": "10001" } })";
-    measure(state, {client(), "--app", kh::test::sourceDir(), "--writable", writable, "--headless-seconds", kIdleSeconds});
+    measure(state, {client(), "--app", kh::test::sourceDir(), "--writable", writable, "--headless-seconds", seconds});
 }
 
-void BM_BareWindowIdle(benchmark::State& state) { measure(state, {bareWindow(), kIdleSeconds}); }
+void BM_BareWindowIdle(benchmark::State& state) { measure(state, {bareWindow(), std::to_string(state.range(0))}); }
 
 BENCHMARK(BM_ClientToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClientConnectedIdle)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareWindowIdle)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientConnectedIdle)->Arg(30)->Arg(60)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowIdle)->Arg(30)->Arg(60)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -141,16 +143,21 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::string client = "BM_ClientToFirstFrame/iterations:20/manual_time";
     const std::string bare = "BM_BareWindowToFirstFrame/iterations:20/manual_time";
-    const std::string idle = "BM_ClientConnectedIdle/iterations:2/manual_time";
-    const std::string bareIdle = "BM_BareWindowIdle/iterations:2/manual_time";
+    const std::string idle = "BM_ClientConnectedIdle/30/iterations:1/manual_time";
+    const std::string bareIdle = "BM_BareWindowIdle/30/iterations:1/manual_time";
+    const std::string minute = "BM_ClientConnectedIdle/60/iterations:1/manual_time";
+    const std::string bareMinute = "BM_BareWindowIdle/60/iterations:1/manual_time";
     kh::bench::RatioReporter reporter({{client, bare}}, true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [a, b] : {std::pair{client, bare}, std::pair{idle, bareIdle}}) {
+    for (const auto& [a, b] : {std::pair{client, bare}, std::pair{idle, bareIdle}, std::pair{minute, bareMinute}}) {
         const auto& c = reporter.counters(a);
         const auto& r = reporter.counters(b);
         if (c.count("peak_MiB") && r.count("peak_MiB"))
             std::printf("peak resident %s: %.1f MiB, bare: %.1f MiB, above bare: %.1f MiB\n", a.c_str(),
                         c.at("peak_MiB"), r.at("peak_MiB"), c.at("peak_MiB") - r.at("peak_MiB"));
+        if (a != client && c.count("cpu_s") && r.count("cpu_s") && r.at("cpu_s") > 0)
+            std::printf("processor %s: %.2f s, bare: %.2f s, %.1fx the bare program\n", a.c_str(), c.at("cpu_s"),
+                        r.at("cpu_s"), c.at("cpu_s") / r.at("cpu_s"));
     }
     benchmark::Shutdown();
     return 0;

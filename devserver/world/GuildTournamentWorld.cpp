@@ -232,6 +232,12 @@ void addGuildTournamentRules(Rules& rules) {
     rules.on<msg::DceNewGuildBattleMatchInfo>([](const msg::DceNewGuildBattleMatchInfo&, Exchange& ex) { gtMatch(ex); });
     rules.on<msg::DceNewGuildBattlePlayerInfo>([](const msg::DceNewGuildBattlePlayerInfo&, Exchange& ex) { gtPlayerInfo(ex); });
     rules.on<msg::DceNewGuildBattleTips>([](const msg::DceNewGuildBattleTips&, Exchange& ex) { gtTips(ex); });
+    // The client never asks for one guild's entry; the server pushes it when it changes.
+    rules.on<msg::DceNewGuildBattleGuildInfo>([](const msg::DceNewGuildBattleGuildInfo&, Exchange& ex) {
+        msg::DseNewGuildBattleGuildInfo r;
+        *r.mutable_guildinfo() = gtOwn(ex);
+        ex.reply(r);
+    });
     rules.on<msg::DceNewGuildBattleBattleResult>([](const msg::DceNewGuildBattleBattleResult&, Exchange& ex) {
         msg::DseNewGuildBattleBattleResult r;
         int stars = 0;

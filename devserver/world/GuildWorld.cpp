@@ -610,25 +610,6 @@ void onBossEnter(const msg::DceGuildBossEnter&, Exchange& ex) {
     ex.reply(r);
 }
 
-// The transport: no team sails in this world; the lists and records answer
-// empty, and what would form, join or rob a team is refused (code 1).
-void onTransformation(const msg::DceGuildTransformation& q, Exchange& ex) {
-    msg::DseGuildTransformation r;
-    r.set_cmd(q.cmd());
-    const bool lists = q.cmd() == 0 || q.cmd() == 6 || q.cmd() == 7;
-    r.set_res(!ownGuild(ex) ? 2 : lists ? 0 : 1);
-    r.set_currteamid("");
-    ex.reply(r);
-}
-
-void onTransformRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
-    msg::DseGuildTransformRobbery r;
-    r.set_cmd(q.cmd());
-    r.set_teamid(q.teamid());
-    r.set_res(1);
-    ex.reply(r);
-}
-
 }  // namespace
 
 void addGuildWorld(json& world) {
@@ -688,8 +669,6 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildCoffersDonate>(onCoffersDonate);
     rules.on<msg::DceGuildSalary>(onSalary);
     rules.on<msg::DceGuildBossEnter>(onBossEnter);
-    rules.on<msg::DceGuildTransformation>(onTransformation);
-    rules.on<msg::DceGuildTransformRobbery>(onTransformRobbery);
 }
 
 }  // namespace kh::devserver::world

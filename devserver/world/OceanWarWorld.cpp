@@ -482,6 +482,7 @@ void addOceanWarWorld(nlohmann::json& world) {
 void addOceanWarRules(Rules& rules) {
     rules.on<msg::DceOceanBattle>(onOceanBattle);
     addGuildWarRules(rules);
+    addGuildPortRules(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -83,6 +83,7 @@ void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);
 void addGuildWarRules(Rules& rules);  // from addOceanWarRules
+void addGuildPortRules(Rules& rules);  // from addOceanWarRules
 void addPlunderRules(Rules& rules);
 void addEventShopRules(Rules& rules);
 void addEventRechargeRules(Rules& rules);

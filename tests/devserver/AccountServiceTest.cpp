@@ -155,3 +155,27 @@ TEST_F(AccountService, PayServerBillsOfTheSecureIosOrderAndAmazonReceipts) {
     EXPECT_EQ(post("/pay/amazon/payCallback?login_channel=244")["code"], 3);
 }
 }  // namespace
+
+namespace {
+// The jailbreak channel's binding: the check answers 34 until the open id is
+// bound, the bind reads its form body (a value missing: 4), and the request
+// log keeps the form's keys, not its values.
+TEST_F(AccountService, TheAccountBindingTakesItsFormOncePerOpenId) {
+    EXPECT_EQ(post("/active/iosjailbreak/bind/check?openid=o-1&channel=41")["code"], 34);
+    auto bind = [this](const std::string& form) {
+        auto r = client_->Post("/active/iosjailbreak/bind", form, "application/x-www-form-urlencoded");
+        return r ? json::parse(r->body, nullptr, false) : json("no reply");
+    };
+    EXPECT_EQ(bind("uid=1&openid=o-1&channel=41&account=sea%20wolf&passwd=")["code"], 4);
+    EXPECT_EQ(bind("uid=1&openid=o-1&channel=41&account=sea%20wolf&passwd=p%26w")["code"], 0);
+    EXPECT_EQ(bind("uid=1&openid=o-1&channel=41&account=other&passwd=x")["code"], 33);
+    EXPECT_EQ(post("/active/iosjailbreak/bind/check?openid=o-1&channel=41")["code"], 33);
+    EXPECT_EQ(post("/active/iosjailbreak/bind/check?openid=o-2&channel=41")["code"], 34);
+    auto log = client_->Get("/test/web/requests");
+    ASSERT_TRUE(log);
+    const json requests = json::parse(log->body);
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_EQ(requests[2]["form"], json::parse(R"(["uid","openid","channel","account","passwd"])"));
+    EXPECT_EQ(log->body.find("p&w"), std::string::npos);
+}
+}  // namespace

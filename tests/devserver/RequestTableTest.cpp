@@ -28,6 +28,8 @@ using kh::test::BareClient;
 const std::set<std::string> kNoReply = {
     "DceEstablishKey",  // answered by the connection's key exchange, not by the world
     "DceCombineProto",  // a carrier: each message it carries gets its own reply (TutorialRules)
+    "DceNewGuildBattleAttackAuto",  // never sent by the client; no reply belongs to it
+    "DceNewGuildBattleGuildAward",  // never sent by the client; no reply message of its name
 };
 
 // Requests answered by a reply of another name.

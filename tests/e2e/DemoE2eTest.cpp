@@ -4,7 +4,8 @@
 // scripted battle plays with the narrator's lines, the prologue is skipped,
 // the camp the server proposes opens the portrait-and-name screen, the role
 // is named, and the first campaign battle leads back to the home port with
-// the main tick running and nothing left waiting.
+// the main tick running and nothing left waiting, where the guided tutorial
+// points at its first block.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "app/home/MainSystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/tutorial/DemoSystem.h"
+#include "app/tutorial/TutorialSystem.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Engine.h"
@@ -167,4 +169,9 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_TRUE(MainSystem::instance().started());
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << run.state();
     EXPECT_TRUE(test::settled());
+    // The guided tutorial takes over at its first block: the shop button.
+    EXPECT_TRUE(w.runUntil([] {
+        const auto& shown = TutorialSystem::instance().shown;
+        return !shown.empty() && shown.back() == "onStep16" && TutorialSystem::instance().current();
+    }, 5)) << run.state();
 }

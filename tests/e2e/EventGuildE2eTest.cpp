@@ -17,6 +17,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/screens/GuildEventScreens.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "app/game/utils/Config_LocaleText.h"
 

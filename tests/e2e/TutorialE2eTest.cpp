@@ -4,12 +4,15 @@
 // the phase's action as a checkpoint, which the server stores, with nothing
 // left waiting. At 27 the campaign phase (the campaign button after its line,
 // the first campaign's icon, the stage's fight button, the battle to its
-// result and back); at 19 the shipyard phase (the shipyard building, the
+// result and back); at 15 the scouting phase (the shop button, the shop's
+// scouting card, the single draw, its result read, and on through the
+// shipyard, lineup and first campaign phases); at 19 the shipyard phase (the shipyard building, the
 // build button); at 23 the lineup phase (the fleet button, the third
 // position's cell, the lineup list's first ship).
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include <httplib.h>
@@ -30,6 +33,8 @@
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
+#include "app/fleet/screens/ShopSpyHavOnePanel.h"
+#include "app/services/screens/ShopPanel.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/tutorial/TutorialOverlay.h"
@@ -59,16 +64,20 @@ struct TutorialRun {
         auto& shown = TutorialSystem::instance().shown;
         return shown.empty() ? "" : shown.back();
     }
-    // The home port up with the phase's first step shown and its line read,
+    // The home port up with the phase's first step shown and its lines read,
     // so that the step's control is pointed at.
     testing::AssertionResult pointingAtHome(const std::string& step) {
         if (!world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
             return testing::AssertionFailure() << "no home port: " << world.status();
         if (!world.runUntil([&] { return lastShown() == step; }, 5))
             return testing::AssertionFailure() << step << " not shown: " << world.status();
+        return readLines();
+    }
+    // The current step's lines read, one touch each, so that its control is pointed at.
+    testing::AssertionResult readLines() {
         auto* overlay = TutorialSystem::instance().current();
         if (!overlay) return testing::AssertionFailure() << "no overlay";
-        tapAt({10, 10});  // its line
+        for (int line = 0; line < 5 && overlay->phase() == TutorialOverlay::Phase::Dialogue; ++line) tapAt({10, 10});
         if (overlay->phase() != TutorialOverlay::Phase::Pointing) return testing::AssertionFailure() << "still talking";
         return testing::AssertionSuccess();
     }
@@ -85,6 +94,18 @@ struct TutorialRun {
         if (!world.runUntil([] { return test::settled(); }, 10)) return testing::AssertionFailure() << world.status();
         return testing::AssertionSuccess();
     }
+    // A button of the home HUD, pressed through the touch input.
+    bool pressHome(const std::string& corner, const std::string& path) {
+        auto* home = BaseUIState::instance().screen;
+        return home && press(home->find(corner, path));
+    }
+    // A screen opened with the step shown on it and its actions run.
+    testing::AssertionResult shownOn(const std::function<bool()>& open, const std::string& step) {
+        if (!world.runUntil([&] { return open() && lastShown() == step; }, 10))
+            return testing::AssertionFailure() << step << " not shown: " << world.status();
+        world.advance(0.1);
+        return testing::AssertionSuccess();
+    }
     void tapAt(engine::Vec2 at) {
         auto& touch = engine::Engine::current().touch();
         touch.touchBegan(at);
@@ -98,11 +119,13 @@ struct TutorialRun {
 
 }  // namespace
 
-TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
-    TutorialRun run(27);
+// The first campaign phase from its first step on the home port, its line
+// not read yet: the campaign button, the first campaign's icon, the stage's
+// fight button stored as checkpoint 34, the battle to its result and the way
+// back to the campaign map.
+static void campaignPhase(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep28"; }, 5)) << w.status();
+    ASSERT_EQ(run.lastShown(), "onStep28");
     auto* overlay = TutorialSystem::instance().current();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Dialogue);
@@ -151,17 +174,39 @@ TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+    // The battle's start and its result lead the tutorial over the waiting
+    // steps to the result screen's way back.
+    EXPECT_EQ(run.lastShown(), "onStep33");
+    EXPECT_EQ(TutorialManager::instance().step, 34);
+    auto* back = TutorialSystem::instance().current();
+    ASSERT_NE(back, nullptr);
+    w.advance(0.1);
+    auto* leave = result->layout->findPath("btn_ok").get();
+    if (back->phase() == TutorialOverlay::Phase::Dialogue) {
+        EXPECT_FALSE(press(leave)) << "the line is read first";
+    }
+    ASSERT_TRUE(press(leave));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
     EXPECT_TRUE(test::settled());
     EXPECT_FALSE(TutorialManager::instance().isSocket);
 }
 
-TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
-    TutorialRun run(19);
+TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
+    TutorialRun run(27);
     auto& w = run.world;
-    ASSERT_TRUE(run.pointingAtHome("onStep20"));
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep28"; }, 5)) << w.status();
+    campaignPhase(run);
+}
+
+// The shipyard phase from its first step on the home port, read: the
+// building, the build button, the build stored as checkpoint 23, and the
+// lineup phase's first step.
+static void shipyardPhase(TutorialRun& run) {
+    auto& w = run.world;
+    ASSERT_EQ(run.lastShown(), "onStep20");
+    ASSERT_TRUE(run.readLines());
     auto* overlay = TutorialSystem::instance().current();
 
     // The shipyard building, touched inside the window where its picture takes the press.
@@ -183,39 +228,99 @@ TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
     run.tapAt(*at);
 
     // The shipyard opens and its build button is next; the build is the checkpoint.
-    ASSERT_TRUE(w.runUntil([&] { return ShipyardPanel::isOpen() && run.lastShown() == "onStep21"; }, 10)) << w.status();
-    w.advance(0.1);
+    ASSERT_TRUE(run.shownOn(ShipyardPanel::isOpen, "onStep21"));
     auto* build = ports::fleet().ShipyardPanel.getGuidestep();
     ASSERT_NE(build, nullptr);
     const auto box = build->getCascadeBoundingBox();
     run.tapAt({box.getMidX(), box.getMidY()});
     EXPECT_TRUE(run.storedAsCheckpoint("DceCreateShip", 23));
+    // The build's answer passes the waiting step and closes the shipyard; the
+    // lineup phase points at the fleet button.
+    ASSERT_TRUE(w.runUntil([&] { return !ShipyardPanel::isOpen() && run.lastShown() == "onStep24"; }, 10)) << w.status();
+    EXPECT_EQ(TutorialManager::instance().step, 24);
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    EXPECT_TRUE(test::settled());
 }
 
-TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
-    TutorialRun run(23);
+TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
+    TutorialRun run(19);
+    ASSERT_TRUE(run.pointingAtHome("onStep20"));
+    shipyardPhase(run);
+}
+
+// The lineup phase from its first step on the home port: the fleet button,
+// the third cell, the lineup list's first ship stored as checkpoint 27, and
+// the campaign phase's first step.
+static void lineupPhase(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(run.pointingAtHome("onStep24"));
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(press(home->find("bottomRight", "btn_marine/btn_marine")));
+    ASSERT_EQ(run.lastShown(), "onStep24");
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
 
     // The fleet opens on its positions: the third cell, whose button opens the lineup list.
-    ASSERT_TRUE(w.runUntil([&] { return MarinePanel::isOpen() && run.lastShown() == "onStep25"; }, 10)) << w.status();
-    w.advance(0.1);
+    ASSERT_TRUE(run.shownOn(MarinePanel::isOpen, "onStep25"));
     auto* cell = ports::fleet().MarinePanelAnchors.getTutorial_3();
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getParent(), nullptr);
     ASSERT_TRUE(press(cell->getParent()->getChildByName("btn_change")));
 
     // The lineup list's first ship is next; setting it is the checkpoint.
-    ASSERT_TRUE(w.runUntil([&] { return ShipChangePanel::isOpen() && run.lastShown() == "onStep26"; }, 10)) << w.status();
-    w.advance(0.1);
+    ASSERT_TRUE(run.shownOn(ShipChangePanel::isOpen, "onStep26"));
     auto* choose = ports::fleet().ShipChangePanel.getGuidestep();
     ASSERT_NE(choose, nullptr);
     ASSERT_TRUE(press(choose));
     EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
     // With the ship set the tutorial closes the fleet, back to the home port.
     EXPECT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && !ShipChangePanel::isOpen(); }, 5)) << w.status();
-    EXPECT_EQ(TutorialManager::instance().step, 27);
+    // and the campaign phase begins at once at the home port's campaign button.
+    EXPECT_EQ(TutorialManager::instance().step, 28);
+    EXPECT_EQ(run.lastShown(), "onStep28");
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr);
+}
+
+TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
+    TutorialRun run(23);
+    ASSERT_TRUE(run.pointingAtHome("onStep24"));
+    lineupPhase(run);
+}
+
+TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstBattle) {
+    TutorialRun run(15);
+    auto& w = run.world;
+    ASSERT_TRUE(run.pointingAtHome("onStep16"));
+    ASSERT_TRUE(run.pressHome("bottomLeft", "btn_shop/btn_shop"));
+
+    // The shop opens: its scouting card in the dimmed overlay, then the single draw.
+    ASSERT_TRUE(run.shownOn(ShopPanel::isOpen, "onStep17"));
+    auto shop = ShopPanel::panel();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(press(shop->layout->findPath("btn_tab_2/btn_blue").get())) << "the rest of the shop is dimmed";
+    ASSERT_TRUE(press(shop->layout->findPath("panel_spy/panel_spy_zj").get()));
+    ASSERT_EQ(run.lastShown(), "onStep18");
+    auto* overlay = TutorialSystem::instance().current();
+    ASSERT_NE(overlay, nullptr);
+    auto* draw = shop->layout->findPath("panel_btn/btn_1").get();
+    if (overlay->phase() == TutorialOverlay::Phase::Dialogue) {
+        EXPECT_FALSE(press(draw)) << "the line is read first";
+    }
+    ASSERT_TRUE(press(draw));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceSpy", 19));
+
+    // The draw's answer closes the shop; its result is read and closed, and
+    // the shipyard phase points at the shipyard building.
+    ASSERT_TRUE(w.runUntil([&] { return !ShopPanel::isOpen() && run.lastShown() == "onStep20"; }, 10)) << w.status();
+    EXPECT_EQ(TutorialManager::instance().step, 20);
+    auto result = ShopSpyHavOnePanel::panel();
+    ASSERT_NE(result, nullptr) << "the drawn blueprint is shown";
+    ASSERT_TRUE(press(result->layout->findPath("btn_close").get())) << "the result can be closed";
+    EXPECT_FALSE(ShopSpyHavOnePanel::isOpen());
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr);
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    EXPECT_TRUE(test::settled());
+
+    // The block runs on from there through the shipyard, the lineup and the
+    // first campaign battle.
+    ASSERT_NO_FATAL_FAILURE(shipyardPhase(run));
+    ASSERT_NO_FATAL_FAILURE(lineupPhase(run));
+    ASSERT_NO_FATAL_FAILURE(campaignPhase(run));
 }

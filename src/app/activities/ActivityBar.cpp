@@ -16,6 +16,7 @@
 #include "app/game/utils/IntMath.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/ModeScreens.h"
 
 namespace kh {
 
@@ -166,10 +167,16 @@ bool ActivityBar::listed(int id) const {
     const int level = source_.level();
     switch (id) {
         // The guild battle and the activities that have a screen of their
-        // own elsewhere never go on the bar; 35, 47 and 55 have no entry.
-        case 35: case 36: case 44: case 47: case 50: case 51: case 52: case 55: case 58:
+        // own elsewhere never go on the bar; 35 and 47 have no entry.
+        case 35: case 36: case 44: case 47: case 50: case 51: case 52: case 58:
         case 86: case 99: case 100: case 111:
             return false;
+        // The account-binding survey: the build asks the web host once, and
+        // offers the survey after it answered that the account is not bound.
+        case 55:
+            if (!ports::ModeScreens::exists()) return false;
+            ports::modeScreens().ActivityBlindUser.askBlind();
+            return ports::modeScreens().ActivityBlindUser.offered(level);
         case 41: return source_.flag(41);
         case 53:
         case 54: return para(p, 1) <= daysOpen() && level >= para(p, 2);
@@ -298,6 +305,7 @@ void openActivity(ActivityBar& bar, int id) {
         case 71:
             if (hub) hub->openYXZGPanel();
             return;
+        case 55: ports::modeScreens().ActivityBlindUser.new_(); return;
         case 72: ports::activities().ActivityDownload.new_(); return;
         case 73: ports::activities().ActivityRewardOpeners.openQMFLPanel(); return;
         case 76:

@@ -47,6 +47,7 @@ inline constexpr Face kFaces[] = {
     {48, "btn_CZFL_base", "ac_czfhl.png", "ac_czfhl_light.png"},
     {49, "btn_jinpailingxiu", "jinjian.png", "jinjian_active.png"},
     {53, "panel_activity_czddh_title", "main_activity_czddh.png", "main_activity_czddh_p.png"},
+    {55, "panel_activity_blind_title", "activity_blind_user.png", "activity_blind_user_press.png"},
     {54, "panel_activity_tttj_title", "main_tttj_dh_icon.png", "main_tttj_dh_icon_p.png"},
     {56, "panel_fudai_ac_title", "shop_jing.png", "shop_jing_active.png"},
     {57, "panel_activity_red_ship_title", "Super-conversion_03.png", "Super-conversion-prees_03.png"},

@@ -26,6 +26,11 @@ class PkgMap;
 // error code (0: a reply arrived) and the reply text, on the main thread.
 using WebPost = std::function<void(const std::string& url, std::function<void(int errorCode, const std::string& body)>)>;
 
+// An asynchronous POST of a form (application/x-www-form-urlencoded body),
+// for requests whose data must not stand in the address (passwords).
+using WebPostForm = std::function<void(const std::string& url, const std::string& body,
+                                       std::function<void(int errorCode, const std::string& body)>)>;
+
 // An asynchronous download of url into target. Progress gets bytes received
 // and bytes in all; done gets whether the file is in place.
 using FileFetch = std::function<void(const std::string& url, const std::filesystem::path& target,
@@ -59,6 +64,7 @@ public:
     // setting lets a desktop build take a phone's road).
     TargetPlatform updatePlatform = currentTargetPlatform();
     WebPost post;
+    WebPostForm postForm;
     FileFetch fetch;
     // Whole number from lo to hi, both included.
     std::function<int(int lo, int hi)> random;

@@ -4,6 +4,7 @@
 
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleSystem.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/battle/EffectSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
@@ -196,6 +197,8 @@ void BattleScene::initBattle(BattleTeamPtr left, BattleTeamPtr right) {
     place(mineList, true);
     place(enemyList, false);
     startIntro();
+    // The guided tutorial's fight button has been used.
+    if (FleetPorts::exists()) FleetPorts::instance().TutorialManager.battleStarted();
 }
 
 void BattleScene::update() {

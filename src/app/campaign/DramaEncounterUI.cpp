@@ -41,7 +41,7 @@ namespace kh {
 
 namespace {
 
-DramaEncounterUI* liveDramaUI = nullptr;
+DramaEncounterUI* liveDrama() { return DramaEncounterUI::getInstance(); }
 
 DramaEncounterSystem* board() { return DramaEncounterSystem::find(); }
 const msg::DsePlotCopyWarData* state() { return board() ? board()->getCurPoltSerData() : nullptr; }
@@ -99,25 +99,8 @@ bool& DramaEncounterUI::bossPanelOpen() {
     return DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().bossPanelOpen : fallback;
 }
 
-DramaEncounterUI* DramaEncounterUI::getInstance() { return liveDramaUI; }
-
-engine::Node* DramaEncounterUI::getHuadong() {
-    if (!liveDramaUI || !liveDramaUI->root_) return nullptr;
-    return liveDramaUI->root_->findPath("topLeft/huadong").get();
-}
-
-DramaEncounterUI::DramaEncounterUI() {
-    GuiManager::addResource(uiAtlases());
-    root_ = LayoutLoader::exists() ? LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + kLayout)
-                                   : nullptr;
-    if (!root_) {
-        platform::logError(std::string("DramaEncounterUI: the layout ") + kLayout + " is missing");
-        root_ = std::make_shared<LayoutNode>();
-    }
-    container = root_;
-    container->setName("DramaEncounterUI");
-    GlobalSystem::setUIFromFreeSizeWindow(root_.get());
-    liveDramaUI = this;
+DramaEncounterUI::DramaEncounterUI()
+    : ModeScreen("DramaEncounterUI", {kLayout, uiAtlases(), modescreen::kCorners, true}) {
     auto* r = root_.get();
     plot_ = board() ? board()->getCurPoltBaseData() : nullptr;
     // The scene switch ends half a second after the screen is built.
@@ -127,15 +110,14 @@ DramaEncounterUI::DramaEncounterUI() {
                                                    })}));
     pvescreen::onTap(r, "topLeft/optBtn/btn", [] {
         shipPanelOpen() = !shipPanelOpen();
-        if (liveDramaUI) liveDramaUI->applyPanelFlags();
+        if (liveDrama()) liveDrama()->applyPanelFlags();
     });
     pvescreen::onTap(r, "bottomRight/optBtn/btn", [] {
         bossPanelOpen() = !bossPanelOpen();
-        if (liveDramaUI) liveDramaUI->applyPanelFlags();
+        if (liveDrama()) liveDrama()->applyPanelFlags();
     });
     pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(1); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
-    pvescreen::show(r, "bottomLeft/chat_flag", false);
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
         ports::services().ChatNewPanel.new_(ports::home().CanUseSystem.getChatUseFlag() ? 2 : 3);
     });
@@ -197,33 +179,19 @@ DramaEncounterUI::DramaEncounterUI() {
     updateUIByData();
 }
 
-DramaEncounterUI::~DramaEncounterUI() {
-    if (liveDramaUI == this) liveDramaUI = nullptr;
-}
+DramaEncounterUI::~DramaEncounterUI() = default;
 
 void DramaEncounterUI::clear() {
-    ports::services().RadioSystem.setRunFlag(0);
-    if (liveDramaUI == this) liveDramaUI = nullptr;
     bosses_.clear();
     bossKilled_.clear();
-    SceneObject::clear();
-    root_.reset();
-    GuiManager::removeResourceCache(uiAtlases());
+    ModeScreen::clear();
 }
 
 void DramaEncounterUI::closeCurUI() {
-    if (liveDramaUI) liveDramaUI->clear();
+    if (liveDrama()) liveDrama()->clear();
 }
 
 void DramaEncounterUI::update() { drawPlayer(false); }
-
-void DramaEncounterUI::ShowChatCanUse() {
-    if (liveDramaUI) pvescreen::show(liveDramaUI->root(), "bottomLeft/chat_flag", ports::home().CanUseSystem.getChatUseFlag() != 0);
-}
-
-void DramaEncounterUI::returnHome() {
-    if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
-}
 
 void DramaEncounterUI::applyPanelFlags() {
     auto* r = root();
@@ -236,10 +204,10 @@ void DramaEncounterUI::applyPanelFlags() {
 }
 
 void DramaEncounterUI::updateUIByData() {
-    if (!liveDramaUI) return;
-    liveDramaUI->drawRollArea();
-    liveDramaUI->drawBosses();
-    liveDramaUI->drawBuffs();
+    if (!liveDrama()) return;
+    liveDrama()->drawRollArea();
+    liveDrama()->drawBosses();
+    liveDrama()->drawBuffs();
 }
 
 void DramaEncounterUI::drawRollArea() {
@@ -286,7 +254,7 @@ void DramaEncounterUI::drawBuffs() {
 }
 
 void DramaEncounterUI::updateEff() {
-    if (liveDramaUI) liveDramaUI->drawNationBonus();
+    if (liveDrama()) liveDrama()->drawNationBonus();
 }
 
 void DramaEncounterUI::drawNationBonus() {
@@ -391,7 +359,7 @@ void DramaEncounterUI::showBuyCount() {
 }
 
 void DramaEncounterUI::showTX() {
-    if (!liveDramaUI || !liveDramaUI->root_) return;
+    if (!liveDrama() || !liveDrama()->root_) return;
     using namespace engine;
     auto trail = ParticleSystem::create(scenekit::uiPath() + "ui_dramaEnconter/tuowei.plist");
     // Without the particle file the trail is a small picture on the same road.
@@ -399,7 +367,7 @@ void DramaEncounterUI::showTX() {
                            : std::static_pointer_cast<Node>(scenekit::image(scenekit::uiPath() + "ui_dramaEnconter/ui_drama_tuowei.png"));
     node->setName("trail");
     node->setPosition(0, -400);
-    liveDramaUI->root_->addChild(node, 200);
+    liveDrama()->root_->addChild(node, 200);
     // A cubic curve from below the centre up to the right, over 2 s.
     const float a = 45 * 3.14159f / 180, h = 600;
     const Vec2 s{0, -400}, e{300, 100};

@@ -16,11 +16,11 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/game/library/ItemTables.h"
 #include "app/game/library/TowerPlotTables.h"
-#include "app/base/SceneObject.h"
+#include "app/base/ModeScreen.h"
 
 namespace kh {
 
-class DramaEncounterUI : public SceneObject {
+class DramaEncounterUI : public ModeScreen<DramaEncounterUI> {
 public:
     static constexpr const char* kLayout = "ui_dramaEncounter";
     static constexpr int kMaxRolls = 10;
@@ -33,11 +33,9 @@ public:
     void update() override;
     void clear() override;
 
-    static DramaEncounterUI* getInstance();
-    static engine::Node* getHuadong();
+    // getInstance, getHuadong, setQuickMsg, ShowChatCanUse and returnHome
+    // are the mode screens' own.
     static void closeCurUI();
-    static void ShowChatCanUse();
-    static void returnHome();
     // The roll area, the steps, the boss lines and the buff list.
     static void updateUIByData();
     // The nation-bonus block.
@@ -69,8 +67,6 @@ public:
     static bool& shipPanelOpen();
     static bool& bossPanelOpen();
 
-    LayoutNode* root() const { return root_.get(); }
-
 private:
     void drawRollArea();
     void drawBosses();
@@ -78,7 +74,6 @@ private:
     void drawNationBonus();
     void drawPlayer(bool once);
     void applyPanelFlags();
-    std::shared_ptr<LayoutNode> root_;
     PlotInstanceBaseDataLib::Ptr plot_;
     std::vector<PlotInstanceMidwayMapDatalib::Ptr> bosses_;
     std::vector<bool> bossKilled_;

@@ -80,6 +80,16 @@ void Client::buildEnvironment() {
     env.post = [&http](const std::string& url, std::function<void(int, const std::string&)> done) {
         http.post(url, {}, [done = std::move(done)](const platform::HttpResponse& r) { done(r.errorCode, r.body); });
     };
+    env.postForm = [&http](const std::string& url, const std::string& body,
+                           std::function<void(int, const std::string&)> done) {
+        platform::HttpRequest request;
+        request.method = platform::HttpMethod::Post;
+        request.url = url;
+        request.body = body;
+        request.headers.push_back("Content-Type: application/x-www-form-urlencoded");
+        http.send(std::move(request),
+                  [done = std::move(done)](const platform::HttpResponse& r) { done(r.errorCode, r.body); });
+    };
     env.fetch = [&downloader](const std::string& url, const fs::path& target,
                               std::function<void(std::int64_t, std::int64_t)> progress, std::function<void(bool)> done) {
         downloader.download(url, target, std::move(progress),

@@ -65,6 +65,8 @@ void addEventGiftModules(ModuleSet& set) {
     e.ZhuanpanPanel.secondFresh.bind([] { ZhuanpanPanel::secondFresh(); });
     e.AnnualDoubleSystem.ifFirstChapterRedPot.bind([] { return AnnualDoubleSystem::ifFirstChapterRedPot(); });
     e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
+    e.AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOpen(); });
+    e.AnnualDoubleSystem.GetIfAnnualDoubleOneOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOneOpen(); });
     e.RewardDoubleSystem.goToSpecial.bind([&rewardDouble] { return rewardDouble.takeGoToSpecial(); });
     if (ReplyPorts::exists()) {
         auto& back = ReplyPorts::instance().OldPlayerBackSystem;

@@ -4,6 +4,7 @@
 #include "app/login/LoginUI.h"
 
 #include "app/base/AppEnvironment.h"
+#include "app/login/ActivityBlindUser.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
@@ -240,6 +241,8 @@ void LoginUI::showParticle() {
 // ============================================================ binding
 
 void bindLoginScreen() {
+    // The account-binding survey's web calls go to the channel's activity host.
+    bindAccountBindSurvey();
     if (SceneSystem::exists())
         SceneSystem::instance().registerObject("LoginUI", [] { return std::make_shared<LoginUI>(); });
     if (!LoginSystem::exists()) return;

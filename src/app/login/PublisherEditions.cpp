@@ -28,7 +28,7 @@ using namespace login_local;
 
 namespace {
 
-constexpr const char* kText = "(Ljava/lang/String;)V";
+constexpr const char* kStringArgSignature = "(Ljava/lang/String;)V";
 
 bool publisherAndroid() {
     const int ch = loginChannel();
@@ -74,14 +74,14 @@ void PlatformQUERN::LogLevelUpEvent(int level) {
         const std::string key = "LV" + std::to_string(level);
         // Only a prepared mark ("0") sends; the event goes once per device.
         if (get(key) != "0") return;
-        native::callAndroid(native::androidClass(native::kQuernHelper), "trackEventLevel", Json::array({logToken[i]}), kText);
+        native::callAndroid(native::androidClass(native::kQuernHelper), "trackEventLevel", Json::array({logToken[i]}), kStringArgSignature);
         put(key, "1");
         return;
     }
 }
 
 void PlatformQUERN::trackEventNewR() {
-    if (publisherAndroid()) native::callAndroid(native::androidClass(native::kQuernHelper), "trackEventStr", Json::array({"newr"}), kText);
+    if (publisherAndroid()) native::callAndroid(native::androidClass(native::kQuernHelper), "trackEventStr", Json::array({"newr"}), kStringArgSignature);
 }
 
 void PlatformQUERN::ShowFaceBookFriendsList() {
@@ -116,7 +116,7 @@ void PlatformQUERN::ShareFaceBookFriends(const std::string& disc, std::function<
 }
 
 void PlatformQUERN::OpenFaceBookLink() {
-    native::callAndroid(native::kMainClass, "turnToPage", Json::array({publisherSetting("facebookPage")}), kText);
+    native::callAndroid(native::kMainClass, "turnToPage", Json::array({publisherSetting("facebookPage")}), kStringArgSignature);
 }
 
 void PlatformQUERN::ShowQNMenu() {

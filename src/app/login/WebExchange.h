@@ -37,6 +37,12 @@ WebReply decodeWebReply(int errorCode, const std::string& body);
 // by then (the module that asked is gone after a restart).
 void postWeb(const std::string& url, std::function<void(const WebReply&)> done, std::weak_ptr<void> owner = {});
 
+// Posts the form body (percent-encoded pairs) to url: for data that must not
+// stand in an address, such as a password. A build without a form client
+// answers as a transport failure; the data never falls back into the address.
+void postWebForm(const std::string& url, const platform::QueryBuilder& form, std::function<void(const WebReply&)> done,
+                 std::weak_ptr<void> owner = {});
+
 // A white toast at the screen centre with a localised text.
 void loginToast(const std::string& key, std::initializer_list<LangArg> args = {});
 // The web-error toast of a service error code.

@@ -20,6 +20,10 @@
 #include "app/mapwars/PortModels.h"
 #include "platform/ModuleSet.h"
 
+namespace kh::msg {
+class DseChangeRole;
+}
+
 namespace kh {
 
 class CampBattleSystem : public Module<CampBattleSystem> {
@@ -65,6 +69,17 @@ public:
     std::vector<campwar::Report> getBattleReportList(int kind) const { return campwar::reportTab(reportList_, kind); }
     void checkNeedUpdate();
     void update();
+
+    // A camp change's result (role-change kinds 2 and 3; others are not the
+    // war's): the next step of the camp-change screen, or the refusal's text.
+    static void DealChangeCamp(const msg::DseChangeRole& pkg);
+    // Refusals 1 and 2: the days still to wait from the end of the reference
+    // day (the server's opening, the last change), `limit` days less the
+    // whole or begun days since; 0 or less gives the code's fixed text.
+    static int campChangeDaysLeft(long long reference, long long now, int limit);
+    // The war shop's purchase result: 0 the bought item's name, 1 to 5 the
+    // shop's texts, 6 the war's refusal, 7 and 8 the guild's; others none.
+    static void Wind_Words(int res, int id, int count);
 
     // ---- getters ----
     int getCdTime() const { return cdTime_; }

@@ -10,6 +10,7 @@
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/ports/MapWars.h"
 
 namespace kh {
@@ -45,6 +46,8 @@ void bindCampWarPorts(ports::MapWars& wars) {
     c.update.bind([] {
         if (auto* w = campModuleWar()) w->update();
     });
+    c.Wind_Words.bind([](int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); });
+    wars.CampBattleRankListPanel.getInstance.bind([] { return CampBattleRankListPanel::isOpen(); });
     wars.RankList.CampBattleRankListPanel.bind([](const msg::DseRankList& pkg) { CampBattleRankListPanel::addItemToList(pkg); });
 }
 
@@ -61,6 +64,9 @@ void addCampWarModules(ModuleSet& set) {
     set.add<CampBattleSystem>();
     addGlobalCampWarModules(set);
     if (ports::MapWars::exists()) bindCampWarPorts(ports::mapWars());
+    bindGuildPortScreens();
+    if (ReplyPorts::exists())
+        ReplyPorts::instance().CampBattleSystem.DealChangeCamp.bind([](const msg::DseChangeRole& pkg) { CampBattleSystem::DealChangeCamp(pkg); });
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
 }
 

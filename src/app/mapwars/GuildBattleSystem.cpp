@@ -16,6 +16,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/kit/AudioManager.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 
 namespace kh {
@@ -193,14 +194,15 @@ void GuildBattleSystem::processSignUpData(const msg::DseGuildBattleSignUpList& p
     isSign_ = pkg.issign();
     contributeRank_ = pkg.rank();
     contributeRankList_.assign(pkg.signuplist().begin(), pkg.signuplist().end());
-    isOpenContributeRank = false;
+    GuildBattleContributeRankPanel::updateUI();
+    if (std::exchange(isOpenContributeRank, false)) GuildBattleContributeRankPanel::open();
 }
 
 void GuildBattleSystem::processPersonData(const msg::DseRankList& pkg) {
     personRank_ = pkg.rank();
     score_ = pkg.score();
     personList_.assign(pkg.data().list().begin(), pkg.data().list().end());
-    isOpenContributeRank = false;
+    if (std::exchange(isOpenContributeRank, false)) GuildBattleRankPanel::open();
 }
 
 void GuildBattleSystem::showBattleEnd(const msg::DseGuildBattleResult& pkg) {
@@ -329,6 +331,10 @@ void GuildBattleSystem::update() {
         if (cdTime_ <= 0) cdTime_ = 0;
     }
     if (auto* ui = GuildBattleUI::getInstance()) ui->update();
+    if (!isOpen && GuildBattleContributeRankPanel::isOpen()) {
+        const auto phase = getStepAndTime();
+        GuildBattleContributeRankPanel::update(phase.step, phase.seconds);
+    }
     // 3. the rest only inside the running war
     if (!isOpen || !needOpen) return;
     if (serverEndTime_ && campwar::secondsUntil(ofDay, *serverEndTime_) <= 0) {

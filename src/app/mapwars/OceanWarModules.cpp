@@ -6,6 +6,7 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/ports/MapWars.h"
 
@@ -37,6 +38,7 @@ void bindGuildWarPorts(ports::MapWars& wars) {
     g.update.bind([] {
         if (auto* w = guildModuleWar()) w->update();
     });
+    wars.GuildBattleContributeRankPanel.getInstance.bind([] { return GuildBattleContributeRankPanel::isOpen(); });
     wars.RankList.GuildBattleSystem.bind([](const msg::DseRankList& pkg) {
         if (auto* w = guildModuleWar()) w->processPersonData(pkg);
     });

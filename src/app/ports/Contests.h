@@ -15,6 +15,7 @@
 
 namespace kh::msg {
 class DseGuildBossKilledInfo;
+class DseGuildTransformation;
 class DseRankList;
 }
 
@@ -201,6 +202,12 @@ public:
         Port<bool()> havOtherBattle{"GuildTransportSystem.havOtherBattle"};
         Port<void()> reopenGuild{"GuildTransportSystem.reopenGuild"};
         Port<void()> startBattle{"GuildTransportSystem.startBattle"};
+        // The transport as last told, written into a reply of the full
+        // refresh's form: the counters, the lists, the records and the
+        // pop-up's record. Nothing while the controller is missing.
+        Port<void(msg::DseGuildTransformation&)> fill{"GuildTransportSystem.fill"};
+        // The guild port's transport screen opens on the next full refresh, which it asks for.
+        Port<void()> openPort{"GuildTransportSystem.openPort"};
     } GuildTransportSystem;
     struct {
         Port<void(long long)> new_{"GuradBiwuOverPanel.new"};

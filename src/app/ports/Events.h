@@ -271,6 +271,10 @@ public:
     struct {
         Port<bool()> ifFirstChapterRedPot{"AnnualDoubleSystem.ifFirstChapterRedPot", false};
         Port<bool()> ifSecondChapterRedPot{"AnnualDoubleSystem.ifSecondChapterRedPot", false};
+        // The double rewards of the pirate, transport-line and oil-field
+        // modes, and of the arena (the combat-mode hub's corner ribbons).
+        Port<bool()> GetIfAnnualDoubleOpen{"AnnualDoubleSystem.GetIfAnnualDoubleOpen", false};
+        Port<bool()> GetIfAnnualDoubleOneOpen{"AnnualDoubleSystem.GetIfAnnualDoubleOneOpen", false};
     } AnnualDoubleSystem;
     struct {
         // The reward double's shortcut to the elite campaign, taken once by

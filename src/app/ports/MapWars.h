@@ -26,7 +26,13 @@ public:
         // The battle replay hands over the start of a camp-war battle (battle type 10).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"CampBattleSystem.showBattleOver"};
         Port<void()> update{"CampBattleSystem.update"};
+        // The war shop's purchase result (res, shop row id, count).
+        Port<void(int, int, int)> Wind_Words{"CampBattleSystem.Wind_Words"};
     } CampBattleSystem;
+    struct {
+        // The war's ranking screen is open: the shop data reply then opens no shop.
+        Port<bool()> getInstance{"CampBattleRankListPanel.getInstance", false};
+    } CampBattleRankListPanel;
     struct {
         Port<void()> checkNeedUpdate{"GlobalCampBattleSystem.checkNeedUpdate"};
         Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};

@@ -8,10 +8,24 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DropList;
+}
+
 namespace kh::ports {
 
 class ModeScreens : public Module<ModeScreens> {
 public:
+    // ---- the account-binding survey (activity 55 of the catalogue) ----
+    struct {
+        // The catalogue's build of its open list: sends the bind check while
+        // none has been sent, then whether the survey is offered at that level.
+        Port<void()> askBlind{"ActivityBlindUser.askBlind"};
+        Port<bool(int level)> offered{"ActivityBlindUser.offered", false};
+        Port<void()> new_{"ActivityBlindUser.new"};
+        // The gift display the survey's reward preview opens (the services').
+        Port<void(const msg::DropList&)> showGift{"VipBagOpenPanel.showGift"};
+    } ActivityBlindUser;
 };
 
 inline ModeScreens& modeScreens() { return ModeScreens::instance(); }

@@ -1,8 +1,7 @@
 #pragma once
 // The calls of the bag and shop replies into screens and controllers of
 // features not built yet, each a typed port named "Owner.operation" (see
-// platform/Port.h) with its least behaviour, and the stand-in of the
-// camp-war shop's purchase texts, which the purchase reply routes there.
+// platform/Port.h) with its least behaviour.
 
 #include <optional>
 
@@ -14,8 +13,6 @@ namespace kh {
 
 class BagShopPorts : public Module<BagShopPorts> {
 public:
-    BagShopPorts();
-
     // ---- item use: the choice packs and the arena sweep's count ----
     struct {
         Port<void()> close{"JTLBselect1Panel.close"};
@@ -33,12 +30,6 @@ public:
     } ArenaSweepResultPanel;
 
     // ---- purchase results of the shops that share the purchase message ----
-    struct {
-        Port<void(int, int, int)> Wind_Words{"CampBattleSystem.Wind_Words"};
-    } CampBattleSystem;
-    struct {
-        Port<bool()> getInstance{"CampBattleRankListPanel.getInstance", false};
-    } CampBattleRankListPanel;
     struct {
         Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
     } GuardBiwuDHPanel;
@@ -73,9 +64,5 @@ public:
         Port<void(const msg::DseDayDayRank&)> new_{"ActivityTjRankPanel.new"};
     } ActivityTjRankPanel;
 };
-
-// The camp-war shop's purchase texts: 0 the bought item's name, 1 to 5 the
-// shop's texts, 6 the camp war's refusal, 7 and 8 the guild's; others none.
-void campShopWindWords(int res, int id, int count);
 
 }  // namespace kh

@@ -8,6 +8,7 @@
 #include "app/services/GuildTransportSystem.h"
 #include "app/ports/Contests.h"
 #include "app/services/ServicesModules.h"
+#include "social.pb.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildScreens.h"
 
@@ -62,6 +63,12 @@ void bindGuildPorts() {
     });
     t.startBattle.bind([] {
         if (auto* s = GuildTransportSystem::find()) s->startBattle();
+    });
+    t.fill.bind([](msg::DseGuildTransformation& out) {
+        if (auto* s = GuildTransportSystem::find()) s->fill(out);
+    });
+    t.openPort.bind([] {
+        if (auto* s = GuildTransportSystem::find()) s->openPort();
     });
 }
 

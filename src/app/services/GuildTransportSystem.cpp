@@ -49,6 +49,25 @@ void GuildTransportSystem::setBattleData(const msg::DseGuildTransformRobbery& pk
     ports::battle().BattleResultSystem.tally(pkg.attacker(), battles);
 }
 
+void GuildTransportSystem::fill(msg::DseGuildTransformation& out) const {
+    out.Clear();
+    out.set_cmd(0);
+    out.set_popmsg(popmsg);
+    if (currteamid) out.set_currteamid(*currteamid);
+    out.set_transformcount(transformcount);
+    out.set_robberycount(robberycount);
+    out.set_curracceptshiptype(curracceptshiptype);
+    if (popmsgrecord) *out.mutable_popmsgrecord() = *popmsgrecord;
+    for (const auto& t : transformlist) *out.add_transformlist() = t;
+    for (const auto& t : waitlist) *out.add_waitlist() = t;
+    for (const auto& r : transrecord) *out.add_transrecord() = r;
+}
+
+void GuildTransportSystem::openPort() {
+    OPenPanel.set();
+    scenekit::send("DceGuildTransformation", [](SocketSender& s) { s.DceGuildTransformation(0); });
+}
+
 int GuildTransportSystem::getSeaAreanMax() const {
     int line = 0;
     for (const auto& t : transformlist) line = std::max(line, t.lineid());
@@ -83,9 +102,8 @@ void GuildTransportSystem::startBattle() {
 }
 
 void GuildTransportSystem::reopenGuild() {
-    OPenPanel.set();
     if (auto* g = GuildOptData::find()) g->openManagePanel();
-    scenekit::send("DceGuildTransformation", [](SocketSender& s) { s.DceGuildTransformation(0); });
+    openPort();
 }
 
 }  // namespace kh

@@ -30,6 +30,10 @@ public:
     void SetPkgData(const msg::DseGuildTransformation& pkg);
     // A successful robbery reply: its battles become the chain, from the first.
     void setBattleData(const msg::DseGuildTransformRobbery& pkg);
+    // The stored state in the full refresh's form (cmd 0).
+    void fill(msg::DseGuildTransformation& out) const;
+    // The transport screen opens on the full refresh it asks for.
+    void openPort();
     // Sea areas to show: three lines each, at least one.
     int getSeaAreanMax() const;
     // The player sails in one of the transports under way.

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/base/replies/FleetPorts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/game/models/PlayerOptData.h"
@@ -64,6 +65,12 @@ void payAlert() {
     GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] { ports::services().VipPayPanel.new_(); });
 }
 
+// The guided tutorial runs and has not passed its scouting draw yet.
+bool tutorialScouting() {
+    return FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun() && PlayerOptData::exists() &&
+           PlayerOptData::instance().getGuidestep() <= 15;
+}
+
 int cash() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
 
 // Buys the draw items the draw needs with gems, then draws; short of gems, the pay alert.
@@ -111,6 +118,9 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
                                     : DrawPrice{data.seniorprice(), data.tenprice(), 3, 5};
     const long long tickets = id == 2 ? WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)
                                       : WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260);
+    // The tutorial's scouting draw stores its step with the draw.
+    if (id == 2 && !tencount && tickets > 0 && tutorialScouting())
+        return FleetPorts::instance().TutorialManager.SetGuideStep19(id, mod, tencount, 19);
     if (tickets > 0 && (!tencount || tickets >= kTen)) return draw();
     if (tencount) return buyThenDraw(s, price.ten, price.tenCode, price.mode, draw);
     buyThenDraw(s, price.one, price.oneCode, price.mode, draw);

@@ -650,6 +650,8 @@ void run(TutorialSystem& system, const std::string& name, const Row& row) {
         case Kind::Empty: return;
         case Kind::Close:
             if (row.close) row.close();
+            // The closed panel is gone: the next phase starts on the screen below.
+            if (system.isRun()) system.RunStep();
             return;
         case Kind::Rerun: system.RunStep(); return;
         case Kind::End: {

@@ -1,5 +1,7 @@
 #include "app/tutorial/TutorialSystem.h"
 
+#include <set>
+
 #include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialMarks.h"
 
@@ -61,7 +63,12 @@ void TutorialSystem::bindPorts() {
         auto& t = FleetPorts::instance().TutorialManager;
         t.isRun.bind([this] { return isRun(); });
         t.RunStep.bind([this] { RunStep(); });
+        t.battleStarted.bind([this] { battleStarted(); });
+        t.battleOver.bind([this] { battleOver(); });
         auto cp = [] { return TutorialCheckpoints::find(); };
+        t.SetGuideStep19.bind([cp](int id, int mode, bool tencount, int step) {
+            if (auto* c = cp()) c->SetGuideStep19(id, mode, tencount, step);
+        });
         t.SetGuideStep23.bind([cp](int id, const std::string& name, int step) {
             if (auto* c = cp()) c->SetGuideStep23(id, name, step);
         });
@@ -121,6 +128,9 @@ void TutorialSystem::unbindPorts() {
         auto& t = FleetPorts::instance().TutorialManager;
         t.isRun.unbind();
         t.RunStep.unbind();
+        t.battleStarted.unbind();
+        t.battleOver.unbind();
+        t.SetGuideStep19.unbind();
         t.SetGuideStep23.unbind();
         t.SetGuideStep150.unbind();
         t.SetGuideStep65_66_71.unbind();
@@ -242,6 +252,26 @@ void TutorialSystem::RunStep() {
         RemovePanel();
         m.branch_index += 1;
         runNamed(branchStepName(m.branch_type, m.branch_index, m.Spe_flag, m.lvl25_spe));
+    }
+}
+
+void TutorialSystem::battleStarted() {
+    // The fight buttons of the stage panels, the arena and the sub-sequence's stage.
+    static const std::set<std::string> kFights = {"onStep11", "onStep30", "onStep44", "onStep60",
+                                                  "onStep71", "onStep87", "onStep80_3"};
+    if (!isRun() || shown.empty() || !kFights.count(shown.back())) return;
+    RunStep();
+}
+
+void TutorialSystem::battleOver() {
+    // The steps that wait while a campaign battle runs; the result screen's
+    // way back follows them.
+    static const std::set<std::string> kWaiting = {"onStep12", "onStep13", "onStep31", "onStep32",
+                                                   "onStep45", "onStep46", "onStep61", "onStep73"};
+    for (int guard = 0; guard < 3 && isRun() && !shown.empty() && kWaiting.count(shown.back()); ++guard) {
+        const std::size_t before = shown.size();
+        RunStep();
+        if (shown.size() == before) return;  // paused: nothing moved
     }
 }
 

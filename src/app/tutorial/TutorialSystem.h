@@ -42,6 +42,12 @@ public:
     void init();
     void RunStep();
     bool isRun() const;
+    // A battle began: from a fight button the tutorial pointed at, into the
+    // empty step that waits for the battle's end.
+    void battleStarted();
+    // A battle's result screen opened: over the empty steps of a campaign
+    // battle on to the result screen's way back.
+    void battleOver();
     void tick();
     void SetPause(bool on);
     void setFirst(bool on);

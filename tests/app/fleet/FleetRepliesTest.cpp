@@ -39,7 +39,7 @@ void runCases(const std::vector<Case>& cases) {
 
 TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
-        {"DseCreateShip", "res: 0", {}, {"The ship was built"}, true},
+        {"DseCreateShip", "res: 0", {"TutorialManager.isRun", "TutorialManager.isRun"}, {"The ship was built"}, true},
         {"DseCreateShip", "res: 2", {}, {"The dock is full"}, true},
         {"DseUpdateShip", "ships { id: 's-1' level: 3 }", {"TrainPanel.refresh"}, {}, false},
         {"DseRemouldShip", "res: 1", {}, {"Not enough blueprints to remould"}, true},
@@ -185,7 +185,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseSpyData", "midprice: 200", {}, {}, true},
         {"DseBuySpyItem", "id: 1 mode: 2 res: 3", {"ShopBuySpyForType3Panel.Spy_Wind_Words(3, 1, 2)"}, {}, true},
         {"DseSpy", "id: 2 res: 0 paperlist: [1301] score: 10",
-         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)"},
+         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)", "TutorialManager.isRun"},
          {"Points +10"}, true},
         {"DseSpy", "id: 3 res: 0 tencount: true type: 1 paperlist: [1, 2] score: 0",
          {"ShopSystem.SetShopSpyHavTenPaperMarchList([2], 3)", "ShopSystem.openShopSpyHavTenMarchPanel(3)",

@@ -14,6 +14,7 @@
 #include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
+#include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/MapWars.h"
@@ -248,6 +249,30 @@ TEST_F(GlobalCampScreens, AStateReplyOutsideTheWarShowsTheRanking) {
         EXPECT_FALSE(war().ifOpenRank) << "the flag belongs to one reply";
         EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
     }
+}
+
+TEST_F(GlobalCampScreens, TheRankingsTrusteeSwitchTurnsTheModeOverOnTheServersWord) {
+    ASSERT_NE(GlobalCampBattleRankListPanel::open(1), nullptr);
+    auto* r = GlobalCampBattleRankListPanel::panel()->layout.get();
+    auto label = [r] {
+        auto* l = dynamic_cast<engine::Label*>(warui::find(r, "btn_tg/txt_name"));
+        return l ? l->getString() : "<none>";
+    };
+    ASSERT_TRUE(warui::shown(r, "btn_tg"));
+    EXPECT_EQ(label(), "Trustee on");
+    for (bool on : {true, false}) {
+        w.clearSent();
+        ASSERT_TRUE(press(warui::find(r, "btn_tg/btn")));
+        ASSERT_EQ(w.sentCount("DceCenterCampBattleSetTrustee"), 1);
+        EXPECT_EQ(w.last<msg::DceCenterCampBattleSetTrustee>().isopen(), on);
+        send<msg::DseCenterCampBattleSetTrustee>("issucess: 1 setorcancel: true");
+        EXPECT_EQ(label(), on ? "Trustee on" : "Trustee off") << "a refusal changes nothing";
+        send<msg::DseCenterCampBattleSetTrustee>(std::string("issucess: 0 setorcancel: ") + (on ? "true" : "false"));
+        EXPECT_EQ(war().getTrusee(), on);
+        EXPECT_EQ(label(), on ? "Trustee off" : "Trustee on");
+    }
+    ASSERT_NE(CampBattleRankListPanel::open(1), nullptr);
+    EXPECT_FALSE(warui::shown(CampBattleRankListPanel::panel()->layout.get(), "btn_tg")) << "the camp war's ranking has none";
 }
 
 }  // namespace

@@ -142,5 +142,45 @@ TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
     }
 }
 
+// The double-reward ribbon: the pirate, transport-line and oil-field cards
+// follow the anniversary double, the arena card the arena double; no other
+// card of either list ever shows it.
+TEST_F(HubCards, TheDoubleRewardRibbonsFollowTheirSwitches) {
+    struct Case {
+        bool annual, arena;
+        const char* pve;
+        const char* pvp;
+    };
+    for (const Case& c : {Case{false, false, "", ""}, Case{true, false, "pirate line defence", ""},
+                          Case{false, true, "", "arena"}, Case{true, true, "pirate line defence", "arena"}}) {
+        HubGates g{10, 20, 30, true, 28, true, 10, 0};
+        g.annualDouble = c.annual;
+        g.annualDoubleArena = c.arena;
+        auto ribbons = [](const std::vector<HubCard>& cards) {
+            std::vector<std::string> modes;
+            for (const auto& card : cards)
+                if (card.ribbon) modes.push_back(card.mode);
+            std::sort(modes.begin(), modes.end());
+            std::string s;
+            for (const auto& m : modes) s += (s.empty() ? "" : " ") + m;
+            return s;
+        };
+        auto sorted = [](std::string s) {
+            std::vector<std::string> parts;
+            for (std::size_t at = 0; !s.empty();) {
+                at = s.find(' ');
+                parts.push_back(s.substr(0, at));
+                s = at == std::string::npos ? "" : s.substr(at + 1);
+            }
+            std::sort(parts.begin(), parts.end());
+            std::string out;
+            for (const auto& p : parts) out += (out.empty() ? "" : " ") + p;
+            return out;
+        };
+        EXPECT_EQ(ribbons(pveHubCards(g)), sorted(c.pve)) << c.annual << c.arena;
+        EXPECT_EQ(ribbons(pvpHubCards(g)), sorted(c.pvp)) << c.annual << c.arena;
+    }
+}
+
 }  // namespace
 }  // namespace kh

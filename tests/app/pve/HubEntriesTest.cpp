@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "PveWorld.h"
+#include "app/ports/Events.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/LeytebaySystem.h"
@@ -322,6 +323,38 @@ TEST_F(HubEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
     contests.GlobalGuildBattleSystem.getShowActiviPanel.unbind();
     contests.AtlanticeBattleSystem.getBattleCanUse.unbind();
     wars.WorldBattleSystem.OpenPath.unbind();
+}
+
+// The ribbon drawn on the open hub: turned, its background mirrored, grey on
+// a card that is locked (the oil-field defence below level 25), white on an open one.
+TEST_F(HubEntries, TheDoubleRewardRibbonIsDrawnGreyOnALockedCard) {
+    w.text("panel_pirate_text_reward", "x2");
+    ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return true; });
+    struct Case {
+        int level;
+        engine::Color3B tint;
+    };
+    for (const Case& c : {Case{1, {100, 100, 100}}, Case{140, {255, 255, 255}}}) {
+        w.level(c.level);
+        ASSERT_TRUE(ActiveGamePanel::open());
+        auto* card = ActiveGamePanel::panel()->layout->getChildByName("cards");
+        card = card ? card->getChildByName("defence") : nullptr;
+        ASSERT_TRUE(card);
+        auto* label = dynamic_cast<engine::Label*>(card->getChildByName("right_top_label"));
+        auto* bg = card->getChildByName("right_top_bg");
+        ASSERT_TRUE(label && bg);
+        EXPECT_TRUE(label->isVisible() && bg->isVisible());
+        EXPECT_EQ(label->getString(), "x2");
+        EXPECT_FLOAT_EQ(label->getRotation(), -45);
+        EXPECT_LT(bg->getScaleX(), 0);
+        EXPECT_EQ(label->getColor(), c.tint) << c.level;
+        EXPECT_EQ(bg->getColor(), c.tint) << c.level;
+        // The modes without the double never show it.
+        auto* question = ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("question");
+        EXPECT_FALSE(question->getChildByName("right_top_label")->isVisible());
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "BagTestWorld.h"
 #include "app/game/models/GuildOptData.h"
+#include "app/ports/MapWars.h"
 
 namespace kh::test {
 namespace {
@@ -40,7 +41,7 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
     for (bool guild : {true, false}) {
         BagTestWorld w;
         GuildOptData::instance().setShopIsOpen(guild);
-        if (!guild) BagShopPorts::instance().CampBattleRankListPanel.getInstance.bind([] { return true; });
+        if (!guild) ports::mapWars().CampBattleRankListPanel.getInstance.bind([] { return true; });
         int items = 0;
         auto listener = makeListener([&items](const EventData&) { ++items; });
         EventManager::instance().addEventListener(EventDefines::EVENT_REFRESH_ITEM, listener);
@@ -67,9 +68,8 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         {"id: 1 res: 8", {"The purchase failed (8)."}, ""},
         {"id: 999 res: 1", {"This item is not on sale."}, ""},
         {"id: 101 count: 2 res: 0", {}, "GuildShopPanel.Wind_Words(0, 101, 2)"},
-        {"id: 102 count: 1 res: 0", {"Bought: Speed-up (1 h)"}, "CampBattleSystem.Wind_Words(0, 102, 1)"},
-        {"id: 102 res: 6", {"The camp war shop refused the purchase."}, ""},
-        {"id: 102 res: 9", {}, ""},
+        // The war shop's texts are the camp war's (its own tests hold them).
+        {"id: 102 count: 1 res: 0", {}, "CampBattleSystem.Wind_Words(0, 102, 1)"},
         {"id: 103 res: 2", {}, "GuardBiwuDHPanel.Wind_Words(2, 103)"},
         {"id: 104 res: 1", {}, "ActivityFDPanel.Wind_Words(1)"},
         {"id: 105 res: 0", {}, "DianFengTiaozhanDHPanel.Wind_Words(0)"},

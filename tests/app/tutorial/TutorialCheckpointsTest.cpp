@@ -92,6 +92,7 @@ TEST(TutorialCheckpoints, TheControllersPortsGoOutAsCombinedRequests) {
     };
     auto& fleet = FleetPorts::instance().TutorialManager;
     const Case cases[] = {
+        {[&] { fleet.SetGuideStep19(2, 1, false, 19); }, ID_DceSpy, 19},
         {[&] { fleet.SetGuideStep23(110100, "Nagato", 23); }, ID_DceCreateShip, 23},
         {[&] { fleet.SetGuideStep58("501", 1, 58); }, ID_DceEquipParts, 58},
         {[&] { fleet.SetGuideStep65_66_71("9", 3, false, 66); }, ID_DceUpgradeSkill, 66},

@@ -5,6 +5,7 @@
 // they leave it alone. The shop's close, which a tutorial step calls, shuts
 // the open shop.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,9 +15,16 @@
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/fleet/screens/PartScreens.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/services/ShopSystem.h"
+#include "app/game/models/WarehouseOptData.h"
 #include "app/services/screens/ShopPanel.h"
+#include "app/tutorial/TutorialSteps.h"
+#include "common.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
 
 using namespace kh;
 using kh::test::TutorialTestWorld;
@@ -100,6 +108,124 @@ TEST(TutorialScreenSteps, TheStepAfterTheScoutingDrawClosesTheShop) {
     EXPECT_EQ(w.state().step, 17);
     w.state().step = 18;
     w.tutorial().RunStep();
-    EXPECT_EQ(w.state().step, 19);
     EXPECT_FALSE(ShopPanel::isOpen());
+    // With the shop gone the shipyard phase starts on the home port.
+    EXPECT_EQ(w.state().step, 20);
+    EXPECT_EQ(w.lastShown(), "onStep20");
+}
+
+// The scouting phase on the real shop: the shop button's step, the scouting
+// card in the dimmed overlay, the single draw, which goes out with its step
+// while the stored step is at most 15 and as the plain draw past it.
+TEST(TutorialScreenSteps, TheScoutingPhaseLeadsThroughTheShopsScoutingEntry) {
+    struct Case {
+        int stored;
+        bool checkpoint;
+    };
+    for (const Case c : {Case{15, true}, Case{0, true}, Case{19, false}}) {
+        SCOPED_TRACE(c.stored);
+        TutorialTestWorld w;
+        if (!ShopSystem::exists()) w.set.add<ShopSystem>();
+        if (!WarehouseOptData::exists()) w.set.add<WarehouseOptData>();
+        google::protobuf::RepeatedPtrField<msg::PropData> bag;
+        auto* tickets = bag.Add();
+        tickets->set_id(1007);
+        tickets->set_count(2);
+        WarehouseOptData::instance().processData(bag);
+        w.home(5, c.stored);
+        if (!c.checkpoint) {
+            // Past the scouting phase: a draw of the shop is an ordinary one.
+            w.state().step = 18;
+        } else {
+            ASSERT_EQ(w.lastShown(), "onStep16");
+        }
+        auto shop = ShopPanel::open();
+        ASSERT_NE(shop, nullptr);
+        auto* card = TutorialSteps::findPath(shop->layout.get(), {"panel_spy", "panel_spy_zj"});
+        auto* draw = TutorialSteps::findPath(shop->layout.get(), {"panel_btn", "btn_1"});
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(draw, nullptr);
+        EXPECT_TRUE(TutorialSteps::measure(TutorialSteps::findPath(shop->layout.get(), {"panel_spy", "panel_spy_gj"})));
+        if (c.checkpoint) {
+            EXPECT_EQ(w.lastShown(), "onStep17");
+            ASSERT_NE(w.overlay(), nullptr) << "the card is on screen";
+            TutorialTestWorld::click(card);
+            EXPECT_EQ(w.lastShown(), "onStep18");
+            ASSERT_NE(w.overlay(), nullptr) << "the draw button is on screen";
+        }
+        w.sink->sent.clear();
+        w.bytes->sent.clear();
+        TutorialTestWorld::click(draw);
+        if (c.checkpoint) {
+            ASSERT_EQ(w.bytes->sent.size(), 1u);
+            msg::DceCombineProto m;
+            ASSERT_TRUE(m.ParseFromString(w.bytes->sent[0].wire));
+            ASSERT_EQ(m.proto_list_size(), 2);
+            msg::DceSpy spy;
+            ASSERT_TRUE(spy.ParsePartialFromString(m.proto_list(0).substr(6)));
+            EXPECT_EQ(spy.id(), 2);
+            EXPECT_FALSE(spy.tencount());
+            msg::DceGuideStep step;
+            ASSERT_TRUE(step.ParsePartialFromString(m.proto_list(1).substr(6)));
+            EXPECT_EQ(step.guidestep(), 19);
+            EXPECT_EQ(std::count(w.sink->sent.begin(), w.sink->sent.end(), "DceSpy"), 0);
+        } else {
+            EXPECT_TRUE(w.bytes->sent.empty());
+            EXPECT_EQ(std::count(w.sink->sent.begin(), w.sink->sent.end(), "DceSpy"), 1);
+        }
+    }
+}
+
+// The steps that name a child of the top panel find it, shown, in the real
+// screen that is on top when they run.
+TEST(TutorialScreenSteps, TopPanelStepsFindTheirControlsInTheRealScreens) {
+    struct Case {
+        const char* step;
+        int counter;  // the counter before the step's RunStep
+        int pause;    // the sub-step counter before it (0: none)
+        std::function<bool()> open;
+    };
+    const std::vector<Case> cases = {
+        {"onStep90", 92, 0, [] { return ArenaPanel::open() != nullptr; }},
+        {"onStep17", 16, 0, [] { return ShopPanel::open() != nullptr; }},
+        {"onStep18", 17, 0, [] { return ShopPanel::open() != nullptr; }},
+        {"onStep80_12", 82, 11, [] { return ShopPanel::open() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        TutorialTestWorld w;
+        if (!ArenaSystem::exists()) w.set.add<ArenaSystem>();
+        w.home(15, 150);
+        ASSERT_TRUE(c.open());
+        w.state().model = true;
+        w.state().step = c.counter;
+        w.tutorial().setPauseStep(c.pause);
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.lastShown(), c.step);
+        EXPECT_NE(w.overlay(), nullptr) << "the step's control is not on screen";
+    }
+}
+
+TEST(TutorialScreenSteps, AClosingStepStartsTheNextPhaseOnTheScreenBelow) {
+    struct CloseCase {
+        int counter;          // the counter of the closing step
+        const char* closing;  // its function
+        const char* next;     // the first step of the next phase
+    };
+    const std::vector<CloseCase> cases = {
+        {4, "onStep04", "onStep05"},   {8, "onStep08", "onStep09"},   {19, "onStep19", "onStep20"},
+        {23, "onStep23", "onStep24"},  {27, "onStep27", "onStep28"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.closing);
+        TutorialTestWorld w;
+        w.home(5, 41);
+        w.state().step = c.counter - 1;
+        w.tutorial().RunStep();
+        ASSERT_GE(w.tutorial().shown.size(), 2u);
+        EXPECT_EQ(w.tutorial().shown[w.tutorial().shown.size() - 2], c.closing);
+        EXPECT_EQ(w.lastShown(), c.next);
+        EXPECT_EQ(w.state().step, c.counter + 1);
+        EXPECT_NE(w.overlay(), nullptr) << "the next phase points at the home port";
+    }
 }

@@ -167,6 +167,13 @@ public:
     struct {
         Port<bool()> isRun{"TutorialManager.isRun", false};
         Port<void()> RunStep{"TutorialManager.RunStep"};
+        // A battle has begun / its result screen has opened: the tutorial
+        // moves on from the fight button it pointed at, and on to the result
+        // screen's way back.
+        Port<void()> battleStarted{"TutorialManager.battleStarted"};
+        Port<void()> battleOver{"TutorialManager.battleOver"};
+        // The shop's single scouting draw (kind, mode, ten draws) with its step.
+        Port<void(int, int, bool, int)> SetGuideStep19{"TutorialManager.SetGuideStep19"};
         Port<void(int, const std::string&, int)> SetGuideStep23{"TutorialManager.SetGuideStep23"};
         Port<void(const std::string&, int, int)> SetGuideStep150{"TutorialManager.SetGuideStep150"};
         Port<void(const std::string&, int, bool, int)> SetGuideStep65_66_71{"TutorialManager.SetGuideStep65_66_71"};

@@ -5,6 +5,7 @@
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/DamageCalcSystem.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/ports/Battle.h"
@@ -91,6 +92,8 @@ std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultK
     p->name_ = kind.name;
     p->mode_ = mode;
     p->fill(kind);
+    // The guided tutorial points at the way back once the result is shown.
+    if (FleetPorts::exists()) FleetPorts::instance().TutorialManager.battleOver();
     return p;
 }
 

@@ -26,6 +26,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Events.h"
 #include "app/ports/Gear.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Pve.h"
@@ -65,6 +66,22 @@ std::string armadaSchedule() {
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d", part(0), part(1));
     return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {std::string(time)});
+}
+// The double-reward corner ribbon: its text turned a quarter to the left of
+// upright, its background mirrored, both grey on a locked card.
+void drawRibbon(LayoutNode* card, bool locked) {
+    const engine::Color3B tint = locked ? engine::Color3B{100, 100, 100} : engine::Color3B{255, 255, 255};
+    pvescreen::label(card, "right_top_label", pvescreen::text("panel_pirate_text_reward"));
+    if (auto* label = card->getChild("right_top_label").get()) {
+        label->setVisible(true);
+        label->setRotation(-45);
+        label->setColor(tint);
+    }
+    if (auto* bg = card->getChild("right_top_bg").get()) {
+        bg->setVisible(true);
+        bg->setScaleX(-std::abs(bg->getScaleX()));
+        bg->setColor(tint);
+    }
 }
 // Open cards first, each group by its sort number.
 void sortCards(std::vector<HubCard>& cards) {
@@ -126,6 +143,7 @@ std::vector<HubCard> pveHubCards(const HubGates& g) {
     }
     armada.locked = !armada.refusal.empty();
     armada.shownFirst = !armada.locked;
+    for (auto& c : out) c.ribbon = g.annualDouble && (c.mode == "pirate" || c.mode == "line" || c.mode == "defence");
     sortCards(out);
     return out;
 }
@@ -169,6 +187,7 @@ std::vector<HubCard> pvpHubCards(const HubGates& g) {
     out.push_back(HubCard{"guildtournament", "panel_GuildBattlePVPPanel_main_title", "arean_games_globalGuildBattle",
                           &ports::contests().GuildBattlePVPSystem.openFromHub, 20, gtGate.first, !gtGate.first, 0,
                           gtGate.second, gtGate.second});
+    for (auto& c : out) c.ribbon = g.annualDoubleArena && c.mode == "arena";
     sortCards(out);
     return out;
 }
@@ -194,6 +213,8 @@ HubGates currentHubGates() {
     g.leyteLevel = LeytebaySystem::enterLevel;
     g.goldLevel = GoldIslandSystem::kEnterLevel;
     if (auto row = oceanBattleBaseDataLib::getDataById(1)) g.oceanLevel = row->reqLevel;
+    g.annualDouble = ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOpen();
+    g.annualDoubleArena = ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOneOpen();
     return g;
 }
 
@@ -266,6 +287,7 @@ void ActiveGamePanel::build() {
         pvescreen::show(node.get(), "img_locked", c.locked);
         for (const char* n : {"topLeft", "topRight", "right_top_bg", "right_top_label"})
             pvescreen::show(node.get(), n, false);
+        if (c.ribbon) drawRibbon(node.get(), c.locked);
         fillCounter(c);
         pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
     }

@@ -31,6 +31,10 @@ struct HubGates {
     int leyteLevel = 140;
     int goldLevel = 37;
     int oceanLevel = 15;  // the ocean battle's entry level, from its base table
+    // The anniversary double rewards: of the pirate, transport-line and
+    // oil-field modes, and of the arena.
+    bool annualDouble = false;
+    bool annualDoubleArena = false;
 };
 
 struct HubCard {
@@ -47,6 +51,7 @@ struct HubCard {
     std::string lockLine = {};
     std::string refusal = {};
     int lockArg = 0;
+    bool ribbon = false;  // the double-reward corner ribbon
 };
 
 // The side-mode cards in display order.

@@ -167,6 +167,8 @@ void onSpy(msg::DseSpy& pkg) {
     if (p != nullptr) {
         if (pkg.res() == 0) {
             spySucceeded(*p, pkg);
+            // The tutorial's single scouting draw is made: its next step closes the shop.
+            if (pkg.id() == 2 && !pkg.tencount() && !pkg.hundred()) nextTutorialStep();
         } else if (pkg.id() == 1) {
             reply::toast("panel_shop_spy_txt_windword_8");
         } else if (pkg.id() == 4) {

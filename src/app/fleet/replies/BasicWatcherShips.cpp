@@ -61,6 +61,12 @@ void onCreateShip(msg::DseCreateShip& pkg) {
     ShipyardShipGet::close();
     WaitCloser wait(Wait::Framed);
     ShipyardPanel::Wind_Words(1, pkg.res());
+    // The ship is built: the tutorial passes the step that waited for the
+    // answer, and its next one closes the shipyard.
+    if (pkg.res() == 0) {
+        nextTutorialStep();
+        nextTutorialStep();
+    }
 }
 
 void onAddShip(msg::DseAddShip& pkg) {

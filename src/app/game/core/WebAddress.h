@@ -16,4 +16,10 @@ namespace kh {
 // base + path, then "?" and the query when it has pairs.
 std::string webAddress(std::string_view base, std::string_view path, const platform::QueryBuilder& query = {});
 
+// A web host of the build settings with its scheme: a host without one gets
+// "https://" ("http://" only outside release builds, where the local server
+// answers plain HTTP); a release build never goes over plain HTTP. Empty
+// stays empty.
+std::string webHostWithScheme(std::string_view host, bool release);
+
 }  // namespace kh

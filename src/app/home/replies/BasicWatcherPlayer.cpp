@@ -122,56 +122,9 @@ void onGetCenterGold(msg::DseGetCenterGold& pkg) { replyPorts().OilSupplyPanel.S
 
 void onBuyOil(msg::DseBuyOil& pkg) { replyPorts().OilSupplyPanel.Wind_Words(pkg.res()); }
 
-// The days still to wait before a camp change (refusal codes 1 and 2): from
-// 23:59:59 of the reference day on the server's calendar, `limit` days less
-// the whole or begun days since. 0 or less: the fixed text of the code.
-int campChangeDaysLeft(long long reference, long long now, int limit) {
-    long long endOfDay = reference;
-    if (ServerClock::exists()) {
-        WallClock w = ServerClock::instance().wallClockOf(reference);
-        endOfDay = reference + (23 - w.hour) * 3600LL + (59 - w.minute) * 60LL + (59 - w.second);
-    }
-    long long elapsed = now - endOfDay;
-    if (elapsed < 0) elapsed = 0;
-    return limit - static_cast<int>((elapsed + 86'399) / 86'400);
-}
-
-// The camp-war controller's part of a camp change, while it does not exist.
-void dealChangeCamp(const msg::DseChangeRole& pkg) {
-    auto& p = replyPorts();
-    const int type = pkg.type(), res = pkg.res();
-    if (type != 2 && type != 3) return;
-    if (res == 0) {
-        if (type == 2) {
-            reply::toast("panel_change_camp_success");
-            p.ChangeCampPanel.ShowPart();
-        } else {
-            reply::toast("panel_change_camp_choose_head_suc");
-            p.PersonInfPanel.refresh();
-            p.BaseUI.refreshHeadAndCamp();
-            p.ChangeCampHeadPanel.close();
-            p.ChangeCampPanel.close();
-        }
-        return;
-    }
-    if (res == 1 || res == 2) {
-        const auto& player = PlayerOptData::instance();
-        long long ref = res == 1 ? player.getserverstarttime() : player.getLastChangeCampTime();
-        long long now = ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
-        int days = campChangeDaysLeft(ref, now, res == 1 ? 90 : 30);
-        if (days > 0) {
-            reply::toast(res == 1 ? "panel_change_camp_days_left" : "panel_change_camp_last_days_left", {static_cast<long long>(days)});
-            return;
-        }
-    }
-    if (res >= 1 && res <= 8) reply::toastCode("panel_change_camp_days_res_", res);
-}
-
 }  // namespace
 
 void registerPlayer(BasicWatcher& t) {
-    auto& deal = replyPorts().CampBattleSystem.DealChangeCamp;
-    deal.standIn(dealChangeCamp);
     t.on<msg::DseSetRole>(onSetRole);
     t.on<msg::DseGetWeakCamp>(onGetWeakCamp);
     t.on<msg::DseCheckPlayerName>(onCheckPlayerName);

@@ -78,6 +78,7 @@ void onCenterCampBattleSetTrustee(msg::DseCenterCampBattleSetTrustee& pkg) {
     auto* w = globalReplyWar();
     if (!w || pkg.issucess() != 0) return;
     w->setTrusee(pkg.setorcancel());
+    GlobalCampBattleRankListPanel::refreshTG();
     reply::toast(pkg.setorcancel() ? "ui_globalCampBattle_RankPanel_tg_10" : "ui_globalCampBattle_RankPanel_tg_11");
 }
 

@@ -13,7 +13,9 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/GuildBattleTables.h"
 #include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
+#include "app/ports/Services.h"
 #include "app/ports/Pve.h"
 
 namespace kh::replies {
@@ -56,6 +58,8 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
         }
         w->clientAskData = false;
         ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+        ports::services().GuildNewPanel.onCloseBtnClicked();
+        GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();
         return;
     }

@@ -84,8 +84,24 @@ std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::op
         const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
         scenekit::send("globalCampBattleRankList", [centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
     });
-    if (p) warui::label(p->layout.get(), "txt_time", "");
+    if (!p) return p;
+    warui::label(p->layout.get(), "txt_time", "");
+    if (fresh)
+        warui::onTap(p->layout.get(), "btn_tg/btn", [] {
+            const bool on = GlobalCampBattleSystem::find() && GlobalCampBattleSystem::find()->getTrusee();
+            scenekit::send("globalCampBattleSetTrustee", [on](SocketSender& s) { s.globalCampBattleSetTrustee(!on); });
+        });
+    refreshTG();
     return p;
+}
+
+void GlobalCampBattleRankListPanel::refreshTG() {
+    ifOpen([](GlobalCampBattleRankListPanel& p) {
+        const bool on = GlobalCampBattleSystem::find() && GlobalCampBattleSystem::find()->getTrusee();
+        warui::show(p.layout.get(), "btn_tg", true);
+        warui::label(p.layout.get(), "btn_tg/txt_name",
+                     warui::text(on ? "ui_globalCampBattle_RankPanel_tg_off" : "ui_globalCampBattle_RankPanel_tg_on"));
+    });
 }
 
 void GlobalCampBattleRankListPanel::updateRankList(const msg::DseRankList& pkg) {

@@ -65,6 +65,8 @@ public:
     static std::shared_ptr<GlobalCampBattleRankListPanel> open(int tab);
     // The merit list (rank list of type 8) for an open panel.
     static void updateRankList(const msg::DseRankList& pkg);
+    // The trustee switch shows the war's trustee mode; a press asks the server to turn it over.
+    static void refreshTG();
 
     void redraw();
 

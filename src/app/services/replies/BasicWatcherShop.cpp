@@ -12,6 +12,7 @@
 #include "app/game/library/ShopTables.h"
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/ShopOptData.h"
+#include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
 #include "app/services/ShopDayDayData.h"
@@ -37,7 +38,7 @@ void onShopData(msg::DseShopData& pkg) {
     if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
     auto* p = shopPorts();
     const bool guildShopOpen = GuildOptData::exists() && GuildOptData::instance().getShopIsOpen();
-    const bool campRanking = p && p->CampBattleRankListPanel.getInstance();
+    const bool campRanking = ports::mapWars().CampBattleRankListPanel.getInstance();
     if (!guildShopOpen && !campRanking) {
         if (auto* shop = ShopSystem::find()) shop->openPanel();
         dispatch(EventDefines::EVENT_REFRESH_ITEM);
@@ -55,9 +56,7 @@ void onBuy(msg::DseBuy& pkg) {
     auto* p = shopPorts();
     switch (type) {
         case kGuildShop: return ports::services().GuildShopPanel.Wind_Words(pkg.res(), pkg.id(), pkg.count());
-        case kCampShop:
-            if (p) p->CampBattleSystem.Wind_Words(pkg.res(), pkg.id(), pkg.count());
-            return;
+        case kCampShop: return ports::mapWars().CampBattleSystem.Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kBiwuExchange:
             if (p) p->GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
             return;

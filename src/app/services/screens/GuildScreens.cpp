@@ -4,6 +4,7 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/GuildTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
 
 namespace kh {
@@ -79,6 +80,10 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
         screen::onTap(l, "btn_manage", [] { GuildManagePanel::open(); });
         screen::onTap(l, "btn_donate", [] { GuildContributePanel::open(); });
         screen::onTap(l, "btn_houqin", [] { GuildNewHouqinPanel::open(); });
+        // The guild port's transport: its screen opens on the full refresh.
+        screen::onTap(l, "btn_port", [] {
+            if (auto* t = GuildTransportSystem::find()) t->openPort();
+        });
         screen::onTap(l, "btn_science", [] {
             GuildManagePanel::GuiScienceOpen.set();
             scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
@@ -104,7 +109,7 @@ void GuildNewPanel::drawLabels() {
     auto* l = layout.get();
     const bool member = guildui::inGuild();
     for (const char* n : {"btn_manage", "btn_manage_txt", "btn_donate", "btn_donate_txt", "btn_houqin",
-                          "btn_houqin_txt", "btn_science", "btn_science_txt"})
+                          "btn_houqin_txt", "btn_science", "btn_science_txt", "btn_port", "btn_port_txt"})
         guildui::show(l, n, member);
     auto* g = guildModel();
     if (!member || !g) {

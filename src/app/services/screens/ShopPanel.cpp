@@ -10,6 +10,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ShopOptData.h"
 #include "app/services/ShopSystem.h"
+#include "app/services/WarehouseSystem.h"
 
 namespace kh {
 
@@ -82,6 +83,15 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
                 if (auto s = weak.lock()) s->buy(at);
             });
         });
+        bagui::onTap(root, "panel_spy/panel_spy_zj", [weak] {
+            if (auto s = weak.lock()) s->chooseSpy(2);
+        });
+        bagui::onTap(root, "panel_spy/panel_spy_gj", [weak] {
+            if (auto s = weak.lock()) s->chooseSpy(3);
+        });
+        bagui::onTap(root, "panel_btn/btn_1", [weak] {
+            if (auto s = weak.lock()) s->scoutOnce();
+        });
         p->follow({EventDefines::EVENT_REFRESH_ITEM});
     }
     p->fill();
@@ -109,7 +119,24 @@ void ShopPanel::fill() {
     bagui::label(root, "txt_cash", bagui::text("panel_shop_cash", {bagui::ll(player ? player->getCash() : 0)}));
     bagui::label(root, "txt_tab", bagui::text("panel_shop_tab_" + std::to_string(tab)));
     bagui::label(root, "txt_none", rows.empty() ? bagui::text("panel_shop_empty") : "");
+    // The scouting cards with the draw items held for each.
+    bagui::label(root, "panel_spy/txt_zj",
+                 bagui::text("panel_shop_spy_mid", {WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)}));
+    bagui::label(root, "panel_spy/txt_gj",
+                 bagui::text("panel_shop_spy_senior", {WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260)}));
+    bagui::label(root, "panel_btn/txt_1", bagui::text("panel_shop_spy_once", {bagui::text("panel_shop_spy_kind_" + std::to_string(spyKind))}));
     if (list_) list_->reset();
+}
+
+void ShopPanel::chooseSpy(int kind) {
+    spyKind = kind == 3 ? 3 : 2;
+    fill();
+    // The tutorial's scouting steps point at a card, then at the draw.
+    nextTutorialStep();
+}
+
+void ShopPanel::scoutOnce() {
+    if (auto* shop = ShopSystem::find()) shop->Spy2Ship(spyKind, 1, false, true);
 }
 
 void ShopPanel::buy(std::size_t index) {

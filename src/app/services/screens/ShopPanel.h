@@ -3,7 +3,8 @@
 // goods, VIP goods), the rows of the open tab with their price and what is
 // left of their day and week limits, and the player's gold and gems. A buy
 // is refused on the client when the level, the VIP level or a limit stops
-// it; the server decides the rest. It redraws on the shop data, on every
+// it; the server decides the rest. Its scouting entry draws one blueprint of
+// the chosen card (mid-grade or senior scouting). It redraws on the shop data, on every
 // item refresh and on the player's record.
 
 #include <memory>
@@ -46,6 +47,12 @@ public:
     std::vector<Row> rows;
     void fill() override;
     void buy(std::size_t index);
+
+    // The scouting card chosen: 2 mid-grade, 3 senior.
+    int spyKind = 2;
+    void chooseSpy(int kind);
+    // One draw of the chosen card.
+    void scoutOnce();
 
 private:
     std::shared_ptr<List> list_;

@@ -25,16 +25,9 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetWeakCamp", "camp: 3", {"ChoosePersonPanel.new(3)"}, {}, true},
         {"DseRenameRole", "res: 4 name: 'X'", {"RenamePanel.Wind_Words(4)"}, {}, true},
         {"DseChangeRole", "type: 1 res: 0", {"ReHeadPanel.Wind_Words(0)"}, {}, true},
-        {"DseChangeRole", "type: 2 res: 0",
-         {"CampBattleSystem.DealChangeCamp(DseChangeRole)", "ChangeCampPanel.ShowPart"},
-         {"panel_change_camp_success"}, true},
-        {"DseChangeRole", "type: 3 res: 0",
-         {"CampBattleSystem.DealChangeCamp(DseChangeRole)", "PersonInfPanel.refresh", "BaseUI.refreshHeadAndCamp",
-          "ChangeCampHeadPanel.close", "ChangeCampPanel.close"},
-         {"panel_change_camp_choose_head_suc"}, true},
-        {"DseChangeRole", "type: 3 res: 5", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"},
-         {"panel_change_camp_days_res_5"}, true},
-        {"DseChangeRole", "type: 3 res: 9", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
+        // The camp change is the camp war's (its own tests hold the results).
+        {"DseChangeRole", "type: 2 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
+        {"DseChangeRole", "type: 3 res: 5", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
         {"DseChangeRole", "type: 4 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
         {"DseIdentity", "type: 2 state: 1", {"SmrzPanel.processData(DseIdentity)"}, {}, false},
         {"DsePushNotificationSetting", "setting { enable: true mute_start: 22 mute_end: 7 }",
@@ -85,35 +78,6 @@ TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
     ASSERT_TRUE(deliverText(w, "DseCheckPlayerName", "name: 'Yamato' res: true"));
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->name(), "Yamato");
-}
-
-TEST(PlayerReplies, ARefusedCampChangeCountsTheDaysLeftFromTheEndOfTheReferenceDay) {
-    // Server opened 2023-11-15 10:00 at zone +8 (02:00 UTC); that day ends at 15:59:59 UTC.
-    const long long opened = 1'700'013'600;
-    const long long endOfDay = 1'700'063'999;
-    struct Case {
-        long long now;
-        std::string toast;
-    };
-    for (const auto& c : {Case{opened, "panel_change_camp_days_left"}, Case{endOfDay, "panel_change_camp_days_left"},
-                          Case{endOfDay + 89 * 86'400LL, "panel_change_camp_days_left"},
-                          Case{endOfDay + 89 * 86'400LL + 1, "panel_change_camp_days_res_1"}}) {
-        ReplyWorld w;
-        auto& texts = Config_LocaleText::instance().data;
-        texts["panel_change_camp_days_left"] = ConfigField(std::string("#0# days"));
-        ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
-        ServerClock::instance().setTimeZone(8);
-        PlayerOptData::instance().setserverstarttime(static_cast<int>(opened));
-        PlayerOptData::instance().setServerTime(c.now);
-        ASSERT_TRUE(deliverText(w, "DseChangeRole", "type: 2 res: 1"));
-        ASSERT_EQ(w.toasts().size(), 1u);
-        if (c.toast == "panel_change_camp_days_left") {
-            long long left = c.now <= endOfDay ? 90 : 1;
-            EXPECT_EQ(w.toasts()[0], std::to_string(left) + " days") << c.now;
-        } else {
-            EXPECT_EQ(w.toasts()[0], c.toast) << c.now;
-        }
-    }
 }
 
 TEST(PlayerReplies, TheNotificationSettingsKeepWhatTheReplyCarries) {

@@ -1,0 +1,75 @@
+#include "app/base/ModeScreen.h"
+
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/Config.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
+#include "app/ports/Services.h"
+#include "engine/Label.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+QuickMsgColumn::Place QuickMsgColumn::placeOf(std::size_t i) {
+    const auto n = static_cast<float>(i);
+    return {-(35 * n + 25 * (n - 1)), 255 - 50 * static_cast<int>(i - 1)};
+}
+
+void QuickMsgColumn::add(engine::Node* holder, const std::string& text) {
+    if (!holder) return;
+    auto line = scenekit::label(text, 15, {255, 255, 255}, {width_, 70}, engine::TextHAlign::Left, 1);
+    line->setVerticalAlignment(engine::TextVAlign::Top);
+    line->setAnchorPoint({0, 0.5f});
+    line->setCascadeOpacityEnabled(true);
+    holder->addChild(line);
+    lines_.push_back(line);
+    if (lines_.size() > kLines) {
+        lines_.front()->removeFromParent();
+        lines_.pop_front();
+    }
+    // Newest first: the last line added stands on top.
+    std::size_t place = 1;
+    for (auto it = lines_.rbegin(); it != lines_.rend(); ++it, ++place) {
+        const Place p = placeOf(place);
+        (*it)->setPosition(0, p.y);
+        (*it)->setOpacity(static_cast<std::uint8_t>(p.opacity));
+    }
+}
+
+namespace modescreen {
+
+std::shared_ptr<LayoutNode> build(const std::string& className, const std::string& layout,
+                                  const std::vector<std::string>& atlases, unsigned placement) {
+    GuiManager::addResource(atlases);
+    std::shared_ptr<LayoutNode> root;
+    if (LayoutLoader::exists())
+        root = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + layout);
+    if (!root) {
+        platform::logError(className + ": the layout " + layout + " is missing");
+        root = std::make_shared<LayoutNode>();
+    }
+    root->setName(className);
+    if (placement & kCorners) GlobalSystem::setUIFromFreeSizeWindow(root.get());
+    if (placement & kCloseButton) GlobalSystem::resetCloseBtn(root->getChild("close").get());
+    // The chat red flag shows only once the chat says so.
+    if (auto flag = root->findPath("bottomLeft/chat_flag")) flag->setVisible(false);
+    return root;
+}
+
+void release(const std::vector<std::string>& atlases) { GuiManager::removeResourceCache(atlases); }
+
+void showChatFlag(LayoutNode* root) {
+    auto flag = root ? root->findPath("bottomLeft/chat_flag") : nullptr;
+    if (flag) flag->setVisible(CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag());
+}
+
+void stopMarquee() { ports::services().RadioSystem.setRunFlag(0); }
+
+void enterHomePort() {
+    if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
+}
+
+}  // namespace modescreen
+}  // namespace kh

@@ -1,0 +1,111 @@
+#include "app/mapwars/screens/GuildWarPanels.h"
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/mapwars/CampWarRules.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+
+namespace kh {
+
+namespace guildwarpanels {
+
+std::string phaseLine(int step, long long seconds) {
+    switch (step) {
+        case 1: return warui::text("panel_guildBattle_rank_signLeft", {campwar::clockText(seconds)});
+        case 2: return warui::text("panel_guildBattle_rank_prepareLeft", {campwar::clockText(seconds)});
+        case 3: return warui::text("panel_guildBattle_rank_fighting");
+        default: return warui::text("panel_guildBattle_rank_closed");
+    }
+}
+
+}  // namespace guildwarpanels
+
+std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::open() {
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    if (fresh) {
+        warui::label(r, "txt_title", warui::text("panel_guildBattle_rank_title"));
+        warui::label(r, "btn_sign/txt_name", warui::text("panel_guildBattle_rank_sign"));
+        warui::onTap(r, "btn_sign/btn", [] {
+            scenekit::loadingFrame(1);
+            scenekit::send("guildBattleSignUp", [](SocketSender& s) { s.guildBattleSignUp(); });
+        });
+        if (auto* w = GuildBattleSystem::find()) {
+            const auto phase = w->getStepAndTime();
+            update(phase.step, phase.seconds);
+        }
+    }
+    p->redraw();
+    return p;
+}
+
+void GuildBattleContributeRankPanel::update(int step, long long seconds) {
+    ifOpen([&](GuildBattleContributeRankPanel& p) { warui::label(p.layout.get(), "txt_time", guildwarpanels::phaseLine(step, seconds)); });
+}
+
+void GuildBattleContributeRankPanel::updateUI() {
+    ifOpen([](GuildBattleContributeRankPanel& p) { p.redraw(); });
+}
+
+void GuildBattleContributeRankPanel::redraw() {
+    auto* r = layout.get();
+    auto* w = GuildBattleSystem::find();
+    const auto* list = w ? &w->getContributeRankList() : nullptr;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        std::string line;
+        if (list && i < list->size()) {
+            const auto& g = (*list)[i];
+            line = warui::text("panel_guildBattle_rank_row",
+                               {static_cast<long long>(i + 1), g.name(), static_cast<long long>(g.contribute())});
+        } else if (i == 0) {
+            // An empty ranking says so on its first row.
+            line = warui::text("panel_guildBattle_rank_empty");
+        }
+        warui::label(r, "row_" + std::to_string(i + 1), line);
+    }
+    std::string own;
+    if (w && w->getIsSign())
+        own = warui::text("panel_guildBattle_rank_own", {static_cast<long long>(w->getContributeRank())});
+    else
+        own = warui::text("panel_guildBattle_rank_notSigned");
+    warui::label(r, "txt_own", own);
+}
+
+std::shared_ptr<GuildBattleRankPanel> GuildBattleRankPanel::open(int tab) {
+    const bool fresh = !isOpen();
+    // The rankings were asked for before the panel opens; nothing more to ask.
+    auto p = warpanels::openRanking(build(kLayout), fresh, tab, [] {});
+    if (!p) return p;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("panel_guildBattle_warRank_title"));
+    warui::label(r, "btn_tab1/txt_name", warui::text("panel_guildBattle_warRank_tab1"));
+    warui::label(r, "btn_tab2/txt_name", warui::text("panel_guildBattle_warRank_tab2"));
+    warui::show(r, "btn_tg", false);
+    return p;
+}
+
+void GuildBattleRankPanel::redraw() {
+    auto* r = layout.get();
+    auto* w = GuildBattleSystem::find();
+    if (tab == 2) {
+        warpanels::drawRankRows(r, 2, {}, w ? w->getPersonList() : std::vector<msg::RankPlayer>{}, kRows);
+        warui::label(r, "txt_time", w ? warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w->getPersonRank())}) : "");
+        return;
+    }
+    const auto* list = w ? &w->getGuildRankList() : nullptr;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        std::string line;
+        if (list && i < list->size()) {
+            const auto& g = (*list)[i];
+            line = warui::text("panel_guildBattle_warRank_row", {static_cast<long long>(g.index()), g.name(), static_cast<long long>(g.points())});
+        }
+        warui::label(r, "row_" + std::to_string(i + 1), line);
+    }
+    warui::label(r, "txt_time", w ? warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w->getGuildRank())}) : "");
+}
+
+}  // namespace kh

@@ -1,0 +1,43 @@
+#pragma once
+// The island guild war's rankings: the sign-up ranking (the guilds by
+// contribution, the own guild's place, the countdown of the week's phase and
+// the sign-up) and the war ranking (the guilds by points, the players by score).
+
+#include <memory>
+#include <string>
+
+#include "app/base/ReplyScreen.h"
+
+namespace kh {
+
+class GuildBattleContributeRankPanel : public ReplyScreen<GuildBattleContributeRankPanel> {
+public:
+    static constexpr const char* kLayout = "panel_guildBattleContributeRank";
+    static constexpr std::size_t kRows = 8;
+    static std::shared_ptr<GuildBattleContributeRankPanel> open();
+    // The countdown line of the phase (1 sign-up, 2 preparation, 3 fighting, 4 closed).
+    static void update(int step, long long seconds);
+    static void updateUI();
+    static void onCloseBtnClicked() { close(); }
+    std::string panelName() const override { return "GuildBattleContributeRankPanel"; }
+
+    void redraw();
+};
+
+// The war ranking on the camp war's ranking layout: tab 1 the guilds, tab 2 the players.
+class GuildBattleRankPanel : public ReplyScreen<GuildBattleRankPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleRankList";
+    static constexpr std::size_t kRows = 5;
+    static std::shared_ptr<GuildBattleRankPanel> open(int tab = 1);
+    std::string panelName() const override { return "GuildBattleRankPanel"; }
+    void redraw();
+    int tab = 1;
+};
+
+namespace guildwarpanels {
+// The countdown line of a phase: 1 and 2 count down, 3 says the war is on, 4 closed.
+std::string phaseLine(int step, long long seconds);
+}  // namespace guildwarpanels
+
+}  // namespace kh

@@ -1,0 +1,235 @@
+// The guild port's transport screens: their decisions as a table, and the
+// screens on the production wiring (the guild's and the map wars' adders)
+// against the devserver's transport rules, pressed through the engine's
+// touch input: the transport screen, the ship choice, the waiting teams, a
+// transport's detail and its robbery, the records and the pop-up report.
+
+#include <gtest/gtest.h>
+
+#include "CampWarTestWorld.h"
+#include "app/mapwars/screens/GuildPortScreens.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+#include "app/ports/Contests.h"
+#include "app/services/ServicesModules.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+namespace {
+
+msg::GuildTransformationInfo transport(const std::string& text) {
+    msg::GuildTransformationInfo t;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &t)) << text;
+    return t;
+}
+
+TEST(GuildPortRules, RobberiesTeamsAreasAndArrivals) {
+    const std::string me = "3000000001";
+    struct Rob {
+        const char* team;
+        std::optional<std::string> guild;
+        bool can;
+    };
+    for (const auto& c : std::vector<Rob>{
+             {"leaderuid: '9' guilduid: '7101'", std::string("7001"), true},
+             {"leaderuid: '9' guilduid: '7001'", std::string("7001"), false},  // the own guild's
+             {"leaderuid: '3000000001' guilduid: '7101'", std::string("7001"), false},
+             {"leaderuid: '9' followeruid: '3000000001' guilduid: '7101'", std::nullopt, false},
+             {"leaderuid: '9' guilduid: '7101'", std::nullopt, true},
+         })
+        EXPECT_EQ(guildport::canRob(transport(c.team), me, c.guild), c.can) << c.team;
+
+    using A = guildport::TeamAction;
+    struct Team {
+        const char* team;
+        bool inTeam, hasShip;
+        A action;
+    };
+    for (const auto& c : std::vector<Team>{
+             {"leaderuid: '9'", false, true, A::Join},
+             {"leaderuid: '9'", false, false, A::None},  // a ship first
+             {"leaderuid: '9'", true, true, A::None},    // one team at a time
+             {"leaderuid: '9' followeruid: '8'", false, true, A::None},
+             {"leaderuid: '3000000001'", true, false, A::Leave},
+         })
+        EXPECT_EQ(guildport::teamAction(transport(c.team), me, c.inTeam, c.hasShip), c.action) << c.team;
+
+    struct Area {
+        std::vector<int> lines;
+        int areas;
+    };
+    for (const auto& c : std::vector<Area>{{{}, 1}, {{1, 3}, 1}, {{4}, 2}, {{2, 5, 7}, 3}}) {
+        msg::DseGuildTransformation s;
+        for (int l : c.lines) s.add_transformlist()->set_lineid(l);
+        EXPECT_EQ(guildport::areaCount(s), c.areas) << c.lines.size();
+    }
+    const auto t = transport("starttime: 1000");
+    EXPECT_EQ(guildport::secondsLeft(t, 1100, 600), 500);
+    EXPECT_EQ(guildport::secondsLeft(t, 2000, 600), 0) << "an arrived transport never counts below 0";
+}
+
+FeatureWorldOptions portOptions() {
+    auto o = guildWarOptions();
+    auto base = o.features;
+    o.features = [base](ModuleSet& set) {
+        base(set);
+        addGuildModules(set);
+    };
+    return o;
+}
+
+class GuildPortScreens : public ::testing::Test {
+protected:
+    GuildPortScreens() : w(std::make_unique<engine::HeadlessBackend>(), portOptions()) {
+        w.clockAt(1'700'000'000);
+        w.state["guild"]["joined"] = "7001";  // the transport is for guild members
+    }
+
+    // Answers the transport request last sent, as the devserver does.
+    void answerTransport() {
+        std::string text;
+        google::protobuf::TextFormat::PrintToString(w.last<msg::DceGuildTransformation>(), &text);
+        w.answer("DceGuildTransformation", text, 1'700'000'000);
+        w.frame();
+    }
+    template <class P>
+    engine::Node* node(const std::string& path) {
+        auto p = P::panel();
+        if (!p) return nullptr;
+        // The waiting teams' rows are added below "list" when drawn.
+        if (path.rfind("list/", 0) == 0) {
+            auto* list = p->layout->getNode("list");
+            const auto slash = path.find('/', 5);
+            auto* row = list ? dynamic_cast<LayoutNode*>(list->getChildByName(path.substr(5, slash - 5))) : nullptr;
+            if (!row || slash == std::string::npos) return row;
+            return warui::find(row, path.substr(slash + 1));
+        }
+        return warui::find(p->layout.get(), path);
+    }
+    template <class P>
+    std::string textOf(const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(node<P>(path));
+        return l ? l->getString() : "<none>";
+    }
+    template <class P>
+    bool shown(const std::string& path) {
+        auto* n = node<P>(path);
+        return n && n->isVisible();
+    }
+    template <class P>
+    bool press(const std::string& path) {
+        auto* b = dynamic_cast<engine::Button*>(node<P>(path));
+        if (!b) return false;
+        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        auto& t = w.engine->touch();
+        t.touchBegan(at);
+        t.touchEnded(at);
+        w.frame();
+        return true;
+    }
+    void openPort() {
+        ports::contests().GuildTransportSystem.openPort();
+        answerTransport();
+        ASSERT_TRUE(GuildNewPortPanel::isOpen());
+    }
+    CampWarWorld w;
+};
+
+TEST_F(GuildPortScreens, ATransportIsFormedFromAShipAndAWaitingTeam) {
+    openPort();
+    EXPECT_EQ(textOf<GuildNewPortPanel>("line_2/txt_team"), "Corsair and Gull (Storm Petrels)");
+    EXPECT_EQ(textOf<GuildNewPortPanel>("line_1/txt_team"), "No transport on this line.");
+    EXPECT_FALSE(shown<GuildNewPortPanel>("line_1/btn"));
+    EXPECT_EQ(textOf<GuildNewPortPanel>("txt_own"), "Take a ship to start a transport.");
+
+    ASSERT_TRUE(press<GuildNewPortPanel>("btn_accept/btn"));
+    ASSERT_TRUE(GuildNewPortJieShouPanel::isOpen());
+    ASSERT_TRUE(press<GuildNewPortJieShouPanel>("ship_1/btn/btn_red"));
+    EXPECT_EQ(w.last<msg::DceGuildTransformation>().cmd(), guildport::kAcceptShip);
+    answerTransport();
+    EXPECT_FALSE(GuildNewPortJieShouPanel::isOpen()) << "an accepted ship closes the choice";
+    EXPECT_EQ(w.toasts().back(), "The transport ship is accepted.");
+    EXPECT_FALSE(shown<GuildNewPortPanel>("btn_accept")) << "one ship at a time";
+
+    ASSERT_TRUE(press<GuildNewPortPanel>("btn_team/btn"));
+    answerTransport();
+    ASSERT_TRUE(GuildNewPortZuDuiPanel::isOpen());
+    EXPECT_EQ(textOf<GuildNewPortZuDuiPanel>("list/team_1/txt_name"), "Harbourmaster");
+    EXPECT_EQ(textOf<GuildNewPortZuDuiPanel>("list/team_1/btn/txt_name"), "Join");
+    ASSERT_TRUE(press<GuildNewPortZuDuiPanel>("list/team_1/btn/btn_red"));
+    EXPECT_EQ(w.last<msg::DceGuildTransformation>().param1(), "t-1");
+    answerTransport();
+    EXPECT_FALSE(GuildNewPortZuDuiPanel::isOpen()) << "a team that sets sail closes the list";
+    EXPECT_EQ(w.toasts().back(), "The transport has set sail.");
+    EXPECT_EQ(textOf<GuildNewPortPanel>("txt_own"), "Your transport is under way.");
+    EXPECT_EQ(textOf<GuildNewPortPanel>("line_1/btn/txt_name"), "View") << "the own transport is not robbed";
+}
+
+TEST_F(GuildPortScreens, ATeamIsFormedAndLeft) {
+    openPort();
+    ASSERT_TRUE(press<GuildNewPortPanel>("btn_accept/btn"));
+    ASSERT_TRUE(press<GuildNewPortJieShouPanel>("ship_2/btn/btn_red"));
+    answerTransport();
+    ASSERT_TRUE(press<GuildNewPortPanel>("btn_team/btn"));
+    answerTransport();
+    ASSERT_TRUE(shown<GuildNewPortZuDuiPanel>("btn_form"));
+    EXPECT_FALSE(shown<GuildNewPortZuDuiPanel>("btn_sail"));
+    ASSERT_TRUE(press<GuildNewPortZuDuiPanel>("btn_form/btn"));
+    answerTransport();
+    EXPECT_EQ(w.toasts().back(), "Your team is formed.");
+    EXPECT_EQ(textOf<GuildNewPortZuDuiPanel>("list/team_2/btn/txt_name"), "Leave");
+    EXPECT_FALSE(shown<GuildNewPortZuDuiPanel>("list/team_1/btn")) << "one team at a time";
+    EXPECT_TRUE(shown<GuildNewPortZuDuiPanel>("btn_sail"));
+    ASSERT_TRUE(press<GuildNewPortZuDuiPanel>("list/team_2/btn/btn_red"));
+    EXPECT_EQ(w.last<msg::DceGuildTransformation>().cmd(), guildport::kLeaveTeam);
+    answerTransport();
+    EXPECT_EQ(textOf<GuildNewPortZuDuiPanel>("list/team_1/btn/txt_name"), "Join");
+    EXPECT_EQ(node<GuildNewPortZuDuiPanel>("list/team_2"), nullptr);
+}
+
+TEST_F(GuildPortScreens, ARefusedRobberyClosesTheDetailAndTheRecordsListTheRobberies) {
+    openPort();
+    ASSERT_TRUE(press<GuildNewPortPanel>("line_2/btn/btn"));
+    ASSERT_TRUE(GuildNewPortIntroductionPanel::isOpen());
+    EXPECT_EQ(textOf<GuildNewPortIntroductionPanel>("txt_leader"), "Corsair (Lv.28)");
+    ASSERT_TRUE(press<GuildNewPortIntroductionPanel>("btn_rob/btn_red"));
+    EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().teamid(), "t-9");
+    w.answer("DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'");
+    EXPECT_FALSE(GuildNewPortIntroductionPanel::isOpen());
+    EXPECT_EQ(w.toasts().back(), "That transport cannot be robbed now.");
+
+    ASSERT_TRUE(press<GuildNewPortPanel>("btn_record/btn"));
+    answerTransport();
+    ASSERT_TRUE(GuildNewPortZhanBaoPanel::isOpen());
+    EXPECT_EQ(textOf<GuildNewPortZhanBaoPanel>("record_1/txt_desc"), "Corsair robbed Tidewatch of Iron Tide: 1200 gold");
+    EXPECT_FALSE(shown<GuildNewPortZhanBaoPanel>("record_2"));
+    ASSERT_TRUE(press<GuildNewPortZhanBaoPanel>("record_1/btn/btn_red"));
+    EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().param2(), "m-1");
+}
+
+TEST(GuildPortPopUp, ThePopUpReportOpensOnlyOverTheTransportScreen) {
+    const std::string pop = "cmd: 0 popmsg: true popmsgrecord { name1: 'A' level1: 3 name2: 'B' level2: 4 guildname: 'G' "
+                            "robname: 'R' roblevel: 5 gold: 60 }";
+    for (bool open : {false, true}) {
+        CampWarWorld x(std::make_unique<engine::HeadlessBackend>(), portOptions());
+        x.state["guild"]["joined"] = "7001";
+        if (open) {
+            ports::contests().GuildTransportSystem.openPort();
+            x.answer("DceGuildTransformation", "cmd: 0");
+        }
+        msg::DseGuildTransformation m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(pop, &m));
+        x.deliver(m);
+        EXPECT_EQ(AlertGuildPortPop::isOpen(), open);
+        if (!open) continue;
+        auto p = AlertGuildPortPop::panel();
+        auto* l = dynamic_cast<engine::Label*>(warui::find(p->layout.get(), "txt_desc"));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->getString(), "A (Lv.3) and B (Lv.4) of G were robbed by R (Lv.5): 60 gold lost.");
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

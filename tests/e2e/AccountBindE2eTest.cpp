@@ -1,0 +1,101 @@
+// The account-binding survey end to end against the devserver, headless, from
+// the home port by real taps: the activity bar asks the activity web host
+// whether the account is bound, lists the survey once it answered no, the
+// survey's five questions and its form, the bind with its data in the form
+// body; the survey closes, the bar drops it and nothing is left waiting.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/home/BaseUI.h"
+#include "app/login/ActivityBlindUser.h"
+#include "app/login/LoginSystem.h"
+#include "platform/KeyValueStore.h"
+#include "engine/EditBox.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+bool listed(int id) {
+    const auto& ids = BaseUIState::instance().limitOpenList;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    auto world = devserver::standardWorld();
+    world["state"]["switches"]["rows"] =
+        json::array({{{"id", 55}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}}});
+    world["state"]["player"]["level"] = 30;
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
+
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    // The direct connection skips the web login, which keeps the account's open id.
+    platform::KeyValueStore::instance().setStringForKey(LoginSystem::OPENID, "jb-open-1");
+
+    // The bar's build asks the web host; its "not bound" lists the survey.
+    w.advance(0.1);
+    auto* barButton = home->find("topLeft", "btn_limt_active/btn");
+    ASSERT_TRUE(test::press(barButton)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return listed(ActivityBlindUser::kActivityId); }, 10)) << w.status();
+    w.advance(1.1);
+    auto& st = BaseUIState::instance();
+    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 55) - st.limitOpenList.begin();
+    ASSERT_LT(static_cast<std::size_t>(at), st.limitButtons.size());
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(w.runUntil([] { return ActivityBlindUser::isOpen(); }, 5)) << w.status();
+    auto p = ActivityBlindUser::panel();
+
+    // Five answers, then the form.
+    for (int i = 1; i <= ActivityBlindUser::kQuestions; ++i) {
+        w.advance(0.1);
+        ASSERT_TRUE(test::touchCentre(test::at(*p, "question/answer" + std::to_string(i % 4 + 1) + "/normal")));
+    }
+    ASSERT_TRUE(test::at(*p, "edit")->isVisible());
+    p->accountBox()->setText("sea wolf");
+    p->passwordBox()->setText("s3cret&pass");
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "edit/confirmBt/btn_red")))
+        << BasePanel::getPanelCount() << " " << PanelStack::instance().Panel_Stack.back().instance->panelName() << " "
+        << test::settled() << " " << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !ActivityBlindUser::isOpen(); }, 10))
+        << w.status() << " " << (Alerts::instance().toasts().empty() ? "" : Alerts::instance().toasts().back()) << " "
+        << ActivityBlindUser::IsAsk;
+    EXPECT_TRUE(test::toasted("绑定成功！"));
+    EXPECT_TRUE(ActivityBlindUser::IsBlind);
+
+    // The web host got the bind with its data in the body, nothing in the address.
+    auto got = control.Get("/test/web/requests");
+    ASSERT_TRUE(got);
+    const auto requests = json::parse(got->body);
+    const auto bind = std::find_if(requests.begin(), requests.end(),
+                                   [](const json& r) { return r["path"] == "active/iosjailbreak/bind"; });
+    ASSERT_NE(bind, requests.end());
+    EXPECT_EQ((*bind)["query"], json::array());
+    EXPECT_EQ((*bind)["form"], json::parse(R"(["uid","openid","channel","account","passwd"])"));
+
+    // The bar drops the survey; nothing is left waiting.
+    ASSERT_TRUE(w.runUntil([] { return !listed(ActivityBlindUser::kActivityId); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}

@@ -1,0 +1,101 @@
+// The guild port's transport end to end against the devserver's standard
+// world, headless: the commander joins the guild from the home port's guild
+// building, the guild screen's port button opens the transport screen, a
+// ship is taken and the waiting team joined, and the transport sets sail on
+// the server and on the screen.
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/game/core/io/IODefines.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/home/BaseScene.h"
+#include "app/mapwars/screens/GuildPortScreens.h"
+#include "app/services/screens/GuildScreens.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+std::string portLabel(const BasePanel& p, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
+    return l ? l->getString() : "<none>";
+}
+
+std::string portScreens() {
+    std::string out = "screens:";
+    for (const auto& e : PanelStack::instance().Panel_Stack) out += " " + (e.instance ? e.instance->panelName() : "?");
+    if (auto p = GuildNewPortPanel::panel()) out += "; port '" + portLabel(*p, "txt_own") + "'";
+    out += "; waiting " + std::to_string(!test::settled());
+    return out;
+}
+
+}  // namespace
+
+TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    // The standard commander is below the guild's level; the building's gate is passed here.
+    PlayerOptData::instance().setLevel(18);
+
+    // The guild building, then Iron Tide, which admits at once: the guild screen.
+    const auto at = test::pressPointOf(BUILD_STAFF);
+    ASSERT_TRUE(at.has_value());
+    w.engine->touch().touchBegan(*at);
+    w.engine->touch().touchEnded(*at);
+    ASSERT_TRUE(w.runUntil([] { return GuildJoinPanel::isOpen(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildJoinPanel::panel(), "list/guild_1/btn_apply")));
+    ASSERT_TRUE(w.runUntil(
+        [] {
+            auto g = GuildNewPanel::panel();
+            return !GuildJoinPanel::isOpen() && g && portLabel(*g, "txt_name") == "Iron Tide" && test::at(*g, "list/member_4") != nullptr;
+        },
+        30))
+        << portScreens();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // The port button: the transport screen on the full refresh.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildNewPanel::panel(), "btn_port")));
+    ASSERT_TRUE(w.runUntil([] { return GuildNewPortPanel::isOpen(); }, 10)) << portScreens();
+    auto port = GuildNewPortPanel::panel();
+    EXPECT_EQ(portLabel(*port, "line_2/txt_team"), "Corsair and Gull (Storm Petrels)");
+
+    // A ship, then the waiting team: the transport sails.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*port, "btn_accept/btn")));
+    ASSERT_TRUE(w.runUntil([] { return GuildNewPortJieShouPanel::isOpen(); }, 10)) << portScreens();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildNewPortJieShouPanel::panel(), "ship_1/btn/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !GuildNewPortJieShouPanel::isOpen(); }, 10)) << portScreens();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*port, "btn_team/btn")));
+    ASSERT_TRUE(w.runUntil([] { return GuildNewPortZuDuiPanel::isOpen(); }, 10)) << portScreens();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildNewPortZuDuiPanel::panel(), "list/team_1/btn/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !GuildNewPortZuDuiPanel::isOpen(); }, 10)) << portScreens();
+    w.advance(0.5);
+    EXPECT_EQ(portLabel(*port, "txt_own"), "Your transport is under way.");
+
+    auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+    ASSERT_TRUE(state);
+    const auto s = json::parse(state->body);
+    EXPECT_EQ(s["guildPort"]["transformcount"], 1);
+    EXPECT_TRUE(s["guildPort"]["waitlist"].empty());
+    EXPECT_TRUE(test::settled());
+}
