@@ -19,6 +19,7 @@
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
 #include "app/home/BaseUI.h"
+#include "app/game/utils/Config_LocaleText.h"
 
 using namespace kh;
 
