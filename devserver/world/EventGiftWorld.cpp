@@ -1,7 +1,9 @@
 // The world of login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
 // Costs are fixed; no balance rules. Spins and draws give from fixed lists
 // in turn, so tests know what comes next; the account's state remembers
-// spins, draws, flips and claims under state["events"]["<event>"].
+// spins, draws, flips and claims under state["events"]["<event>"]; the
+// festival events (Valentine, hero paean, seize the beach, the Christmas
+// mine and lottery) keep their scores under state["events"]["festival"].
 
 #include <algorithm>
 
@@ -118,6 +120,153 @@ msg::DseXmasSpecialGift xmasState(Exchange& ex, int opcode) {
             d->set_taketimes(static_cast<int>(jsonInt(times)));
         }
     return r;
+}
+
+
+// The festival events' scores, each kept under state["events"]["festival"]:
+// a give, attack or draw adds a fixed score and gives the next fixed prize.
+json& festival(Exchange& ex) { return giftEvent(ex, "festival"); }
+
+long long festivalAdd(Exchange& ex, const char* key, long long by) {
+    auto& f = festival(ex);
+    f[key] = jsonInt(f[key], 0) + by;
+    return jsonInt(f[key]);
+}
+
+long long festivalGet(Exchange& ex, const char* key, long long fallback = 0) { return jsonInt(festival(ex)[key], fallback); }
+
+void addFestivalRules(Rules& rules) {
+    rules.on<msg::DceValentineDataRequest>([](const msg::DceValentineDataRequest&, Exchange& ex) {
+        msg::DseValentineDataRequest r;
+        r.set_res(0);
+        r.set_redrose(static_cast<int>(festivalGet(ex, "redrose", 10)));
+        r.set_score(static_cast<int>(festivalGet(ex, "valentine")));
+        ex.reply(r);
+    });
+    rules.on<msg::DceValentineGiveGift>([](const msg::DceValentineGiveGift&, Exchange& ex) {
+        msg::DseValentineGiveGift r;
+        const long long roses = festivalGet(ex, "redrose", 10);
+        r.set_result(roses > 0 ? 0 : 1);
+        if (roses > 0) {
+            festival(ex)["redrose"] = roses - 1;
+            festivalAdd(ex, "valentine", 10);
+            giftPrize(*r.mutable_droplist(), festivalGet(ex, "valentine"));
+        }
+        r.set_redrose(static_cast<int>(festivalGet(ex, "redrose", 10)));
+        r.set_score(static_cast<int>(festivalGet(ex, "valentine")));
+        ex.reply(r);
+    });
+    rules.on<msg::DceHeroPaeanData>([](const msg::DceHeroPaeanData&, Exchange& ex) {
+        msg::DseHeroPaeanData r;
+        r.set_score(static_cast<int>(festivalGet(ex, "heroPaean")));
+        r.set_rank(1);
+        r.set_freetimes(static_cast<int>(std::max(0LL, 3 - festivalGet(ex, "heroPaeanGiven"))));
+        ex.reply(r);
+    });
+    rules.on<msg::DceHeroPaeanAction>([](const msg::DceHeroPaeanAction& q, Exchange& ex) {
+        msg::DseHeroPaeanAction r;
+        const int times = q.tengive() ? 10 : 1;
+        festivalAdd(ex, "heroPaeanGiven", times);
+        r.set_score(static_cast<int>(festivalAdd(ex, "heroPaean", 10 * times)));
+        r.set_rank(1);
+        r.set_freetimes(static_cast<int>(std::max(0LL, 3 - festivalGet(ex, "heroPaeanGiven"))));
+        r.set_res(0);
+        r.set_flower(q.flower());
+        r.set_tengive(q.tengive());
+        giftPrize(*r.mutable_droplist(), festivalGet(ex, "heroPaean"));
+        ex.reply(r);
+    });
+    rules.on<msg::DceHeroPaeanRank>([](const msg::DceHeroPaeanRank&, Exchange& ex) {
+        msg::DseHeroPaeanRank r;
+        r.set_score(static_cast<int>(festivalGet(ex, "heroPaean")));
+        r.set_rank(1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceSeizeBeachData>([](const msg::DceSeizeBeachData&, Exchange& ex) {
+        msg::DseSeizeBeachData r;
+        r.set_score(static_cast<int>(festivalGet(ex, "seizeBeach")));
+        r.set_rank(1);
+        r.set_freetimes(static_cast<int>(std::max(0LL, 3 - festivalGet(ex, "seizeBeachAttacks"))));
+        ex.reply(r);
+    });
+    rules.on<msg::DceSeizeBeachAction>([](const msg::DceSeizeBeachAction& q, Exchange& ex) {
+        msg::DseSeizeBeachAction r;
+        const int times = q.tenattack() ? 10 : 1;
+        festivalAdd(ex, "seizeBeachAttacks", times);
+        r.set_score(static_cast<int>(festivalAdd(ex, "seizeBeach", 10 * times)));
+        r.set_rank(1);
+        r.set_freetimes(static_cast<int>(std::max(0LL, 3 - festivalGet(ex, "seizeBeachAttacks"))));
+        r.set_res(0);
+        r.set_target(q.target());
+        r.set_tenattack(q.tenattack());
+        giftPrize(*r.mutable_droplist(), festivalGet(ex, "seizeBeach"));
+        ex.reply(r);
+    });
+    rules.on<msg::DceSeizeBeachRank>([](const msg::DceSeizeBeachRank&, Exchange& ex) {
+        msg::DseSeizeBeachRank r;
+        r.set_score(static_cast<int>(festivalGet(ex, "seizeBeach")));
+        r.set_rank(1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceChristmasMineral>([](const msg::DceChristmasMineral&, Exchange& ex) {
+        msg::DseChristmasMineral r;
+        r.add_mineralcount(static_cast<int>(festivalGet(ex, "mined")));
+        r.add_surpluscount(static_cast<int>(std::max(0LL, 5 - festivalGet(ex, "mined"))));
+        ex.reply(r);
+    });
+    rules.on<msg::DceChristmasMineralStart>([](const msg::DceChristmasMineralStart& q, Exchange& ex) {
+        msg::DseChristmasMineralStart r;
+        const long long n = std::max(1, q.number());
+        if (festivalGet(ex, "mined") + n > 5) {
+            r.set_result(1);
+        } else {
+            r.set_result(0);
+            giftPrize(*r.mutable_droplist(), festivalAdd(ex, "mined", n));
+        }
+        ex.reply(r);
+    });
+    rules.on<msg::DceChristmasScroeExchange>([](const msg::DceChristmasScroeExchange&, Exchange& ex) {
+        msg::DseChristmasScroeExchange r;
+        const bool done = festivalGet(ex, "scoreExchanged") != 0;
+        r.set_result(!done);
+        if (!done) {
+            festival(ex)["scoreExchanged"] = 1;
+            giftPrize(*r.mutable_droplist(), 0);
+        }
+        r.set_score(static_cast<int>(festivalGet(ex, "mined") * 10));
+        r.add_exchanged(true);
+        ex.reply(r);
+    });
+    const auto lottery = [](Exchange& ex, auto& r) {
+        const bool usedFree = festivalGet(ex, "lotteryFree") != 0;
+        r.set_canfree(!usedFree);
+        r.set_lastfree(usedFree ? 0 : 1);
+        r.set_diamond(kGiftSpinPrice);
+    };
+    rules.on<msg::DceChritmasLottery>([lottery](const msg::DceChritmasLottery&, Exchange& ex) {
+        msg::DseChritmasLottery r;
+        lottery(ex, r);
+        r.set_isstart(true);
+        r.add_exchanged(festivalGet(ex, "scoreExchanged") != 0);
+        ex.reply(r);
+    });
+    rules.on<msg::DceChritmasLotteryStart>([lottery](const msg::DceChritmasLotteryStart&, Exchange& ex) {
+        msg::DseChritmasLotteryStart r;
+        const bool free = festivalGet(ex, "lotteryFree") == 0;
+        if (free || giftSpend(ex, kGiftSpinPrice)) {
+            festival(ex)["lotteryFree"] = 1;
+            r.set_result(0);
+            giftPrize(*r.mutable_droplist(), festivalAdd(ex, "lotteryDraws", 1));
+        } else {
+            r.set_result(2);
+        }
+        lottery(ex, r);
+        ex.reply(r);
+    });
+    // Operations the world keeps no state for get their success in their own form.
+    answerInForm(rules, "DceTradeFleet", {{"DseTradeFleet", "result: 0"}});
+    answerInForm(rules, "DceDragonboatRace", {{"DseDragonboatRace", "res: 0 nday: 1"}});
+    answerInForm(rules, "DceAlloyActivityOpt", {{"DseAlloyActivityOpt", "res: 0"}});
 }
 
 }  // namespace
@@ -292,6 +441,7 @@ void addEventGiftRules(Rules& rules) {
         }
         ex.reply(xmasState(ex, q.opcode() == 3 ? 3 : 1));
     });
+    addFestivalRules(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -31,6 +31,7 @@
 #include "app/events/screens/BoardScreens.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
+#include "app/game/utils/Config_LocaleText.h"
 
 using namespace kh;
 

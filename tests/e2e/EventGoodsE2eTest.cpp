@@ -20,6 +20,7 @@
 #include "app/events/screens/GoodsScreens.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
+#include "app/game/utils/Config_LocaleText.h"
 
 using namespace kh;
 

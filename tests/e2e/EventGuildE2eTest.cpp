@@ -19,6 +19,7 @@
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
+#include "app/game/utils/Config_LocaleText.h"
 
 using namespace kh;
 

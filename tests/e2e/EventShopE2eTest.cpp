@@ -84,10 +84,9 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
-// Held back: with every event of the standard world on, the activity bar's
-// later rows reach past the screen's left edge and the chat strip, where the
-// furnace's entry takes no touch; the bar's placement is to be mended first.
-TEST(EventShopE2e, DISABLED_TheAlloyFurnaceTakesAPourPaidWithGems) {
+// With every event of the standard world on, the furnace's entry is on the
+// bar's sixth row.
+TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ShopRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();

@@ -1,5 +1,7 @@
 #include "app/events/EventDescriptorSystems.h"
 
+#include <utility>
+
 #include <ctime>
 
 #include "app/base/replies/ReplyConventions.h"
@@ -135,6 +137,15 @@ void RewardDoubleSystem::goToSpecialBattle() {
 void RewardDoubleSystem::goToNormalBattle() {
     goToSpecial.reset();
     if (auto* s = giftkit::sender()) s->enterMainWorld();
+}
+
+bool RewardDoubleSystem::takeGoToSpecial() {
+    if (!std::exchange(goToSpecial, std::nullopt).value_or(false)) return false;
+    if (giftkit::level() < kSpecialLv) {
+        reply::toast("ui_main_function_scientific", {static_cast<long long>(kSpecialLv)});
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kh

@@ -74,6 +74,9 @@ public:
     void goToNormalBattle();
     void tick() {}
 
+    // The shortcut to the elite campaign, taken once: below its level a toast instead.
+    bool takeGoToSpecial();
+
     std::optional<bool> goToSpecial;
 };
 

@@ -10,6 +10,7 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreens.h"
+#include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
@@ -31,6 +32,7 @@ void addEventGiftModules(ModuleSet& set) {
     auto& rewardDouble = set.add<RewardDoubleSystem>();
     auto& comeBack = set.add<OldPlayerBackSystem>();
     set.add<InvitationCodeSystem>();
+    set.add<RewardGiftScreenData>();
     // Until the activity framework binds codes, a binding does not take.
     ports::activities().ActivityInvitation.bindBrothersCode.standIn(
         [](const std::string&, const std::function<void(bool)>& done) {
@@ -65,6 +67,7 @@ void addEventGiftModules(ModuleSet& set) {
     e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
     e.AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOpen(); });
     e.AnnualDoubleSystem.GetIfAnnualDoubleOneOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOneOpen(); });
+    e.RewardDoubleSystem.goToSpecial.bind([&rewardDouble] { return rewardDouble.takeGoToSpecial(); });
     if (ReplyPorts::exists()) {
         auto& back = ReplyPorts::instance().OldPlayerBackSystem;
         back.oldPlayerData.bind([&comeBack](const msg::DseUserComeBack& pkg) { comeBack.oldPlayerData(pkg); });
@@ -73,6 +76,28 @@ void addEventGiftModules(ModuleSet& set) {
     auto& screens = ports::activities().ActivityRewardScreens;
     screens.threeYearsWin.bind([] { ThreeYearsPanel::RunOverParticleToWin(); });
     screens.threeYearsRefresh.bind([] { ThreeYearsPanel::refresh(); });
+    // The second-day gift, the month card, the group buy and the seven-day recharge.
+    screens.nextDaySetBtnFlag.bind([](int res) { ActivityNextDayPanel::setBtnFlag(res); });
+    screens.nextDayNew.bind([] { ActivityNextDayPanel::new_(); });
+    screens.monthCardGotten.bind([] { MonthCardPanel::gottenSuccess(); });
+    screens.tuanGouSetCurData.bind([](const msg::DseTuanGouInfo& pkg) { ActivityTuanGouPanel::setCurData(pkg); });
+    screens.tuanGouNew.bind([] { ActivityTuanGouPanel::new_(); });
+    e.ActivityNextDayPanel.refreshPanelComment.bind([] { ActivityNextDayPanel::refreshPanelComment(); });
+    e.MonthCardPanel.new_.bind([] { MonthCardPanel::new_(); });
+    e.MonthCardPanel.refresMonthCardPanel.bind([] { MonthCardPanel::refresMonthCardPanel(); });
+    e.ActivityTuanGouPanel.refreshPanelTime.bind([] { ActivityTuanGouPanel::refreshPanelTime(); });
+    screens.likeRechargeSetData.bind([](const msg::RechargeSevenDayData& d) { ActivityLikeRecharge::setRechargeData(d); });
+    screens.likeRechargeSetFlag.bind([](int days) { ActivityLikeRecharge::setRechargeflag(days); });
+    screens.likeRechargeNew.bind([] { ActivityLikeRecharge::new_(); });
+    e.ActivityLikeRecharge.refrePanelTitle.bind([] { ActivityLikeRecharge::refrePanelTitle(); });
+    e.NewDuiHuanPanel.new_.bind([](long long from) { NewDuiHuanPanel::open(from); });
+    e.ActivityYaoQingDescPanel.new_.bind([](long long page) { ActivityYaoQingDescPanel::open(page); });
+    if (ReplyPorts::exists()) {
+        auto& seiko = ReplyPorts::instance().SeikoScreens;
+        seiko.duiHuanRefresh.bind([] { NewDuiHuanPanel::refresh(); });
+        seiko.jgbxOpen.bind([] { ActivityJGBXPanel::new_(); });
+        seiko.jgbxSetData.bind([](const msg::DseSeiKoExchangeDataSync& pkg) { ActivityJGBXPanel::setData(pkg); });
+    }
 }
 
 }  // namespace kh

@@ -4,6 +4,7 @@
 // activity bars; red dots and displays; clear.
 #include "app/home/BaseUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -37,6 +38,8 @@
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
@@ -921,6 +924,8 @@ std::vector<Node*> BaseUI::barRows(const std::vector<const char*>& names, std::v
         copy->setColor(first->getColor());
         copy->setOpacity(first->getOpacity());
         swallowTouches(*copy);
+        // Below the bar's buttons, which were added before it.
+        copy->setLocalZOrder(first->getLocalZOrder() - 1);
         first->getParent()->addChild(copy);
         extra.push_back(copy);
     }
@@ -947,10 +952,11 @@ void BaseUI::resetActivityPos(bool isShow) {
     const float w = r == 1 ? 105.0f * static_cast<float>(n) : 735.0f;
     Node* bar = ui->find("topLeft", "btn_limt_active");
     const float x0 = bar ? bar->getPositionX() : 0;
+    const LimitBarPlace place = placeLimitBar(r, w, x0, ui->limitBarArea(rows.empty() ? nullptr : rows.front()));
     for (std::size_t i = 0; i < r && i < rows.size(); ++i)
         if (rows[i]) {
             rows[i]->setContentSize({w, 85});
-            rows[i]->setPositionX(x0);
+            rows[i]->setPosition(place.centreX, place.rowY(i));
         }
     for (std::size_t k = 0; k < s.limitButtons.size(); ++k) {
         const std::size_t row = k / 7;
@@ -958,8 +964,67 @@ void BaseUI::resetActivityPos(bool isShow) {
         Node* b = s.limitButtons[k].get();
         b->setVisible(isShow);
         const float y = row < rows.size() && rows[row] ? rows[row]->getPositionY() : 0;
-        b->setPosition(x0 - w / 2 + 105.0f * static_cast<float>(c) - 110, y + 58);
+        b->setPosition(place.centreX - w / 2 + 105.0f * static_cast<float>(c) - 110, y + 58);
     }
+}
+
+BaseUI::LimitBarArea BaseUI::limitBarArea(Node* firstRow) {
+    LimitBarArea a;
+    Node* group = firstRow ? firstRow->getParent() : nullptr;
+    if (!group) return a;
+    // The first row keeps its layout height; an earlier lift is undone.
+    a.firstRowY = firstRowLayoutY_.value_or(firstRow->getPositionY());
+    firstRowLayoutY_ = a.firstRowY;
+    auto local = [group](const engine::Rect& world) {
+        const engine::Vec2 lo = group->convertToNodeSpace(world.origin);
+        const engine::Vec2 hi = group->convertToNodeSpace({world.getMaxX(), world.getMaxY()});
+        return engine::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y));
+    };
+    const engine::Size screen = engine::Engine::currentOrNull() ? engine::Engine::currentOrNull()->director().getVisibleSize()
+                                                                : engine::Director::kDesignSize;
+    a.screen = local({0, 0, screen.width, screen.height});
+    a.ceiling = a.screen.getMaxY();
+    if (Node* header = find("topLeft", "res_bg")) a.ceiling = local(header->getCascadeBoundingBox()).getMinY();
+    if (Node* bar = find("topLeft", "btn_limt_active")) {
+        engine::Rect box;
+        bool any = false;
+        for (const char* part : {"btn", "name"})
+            if (Node* n = bar->getChildByName(part)) {
+                const engine::Rect b = local(n->getCascadeBoundingBox());
+                box = any ? box.unionWithRect(b) : b;
+                any = true;
+            }
+        a.button = any ? box : engine::Rect(bar->getPositionX(), bar->getPositionY(), 0, 0);
+    }
+    return a;
+}
+
+BaseUI::LimitBarPlace BaseUI::placeLimitBar(std::size_t rows, float width, float buttonX, const LimitBarArea& area) {
+    LimitBarPlace p;
+    p.pitch = area.rowHeight;
+    const float half = area.rowHeight / 2;
+    const auto& sc = area.screen;
+    auto onScreen = [&sc, width](float x) {
+        const float lo = sc.getMinX() + width / 2, hi = sc.getMaxX() - width / 2;
+        return lo > hi ? sc.getMidX() : std::clamp(x, lo, hi);
+    };
+    p.centreX = onScreen(buttonX);
+    p.firstRowY = area.firstRowY;
+    if (rows == 0 || sc.size.height <= 0) return p;
+    const float need = area.rowHeight * static_cast<float>(rows);
+    float top = area.firstRowY + half;
+    if (top - need < sc.getMinY()) top = sc.getMinY() + need;
+    const bool lifted = top > area.firstRowY + half;
+    const bool coversButton = lifted && top > area.button.getMinY() && p.centreX - width / 2 < area.button.getMaxX() &&
+                              p.centreX + width / 2 > area.button.getMinX();
+    if (coversButton) p.centreX = onScreen(std::max(p.centreX, area.button.getMaxX() + width / 2 + 5));
+    const float ceiling = std::min(area.ceiling, sc.getMaxY());
+    if (top > ceiling) {
+        top = ceiling;
+        if (rows > 1) p.pitch = std::max(0.0f, (top - sc.getMinY() - area.rowHeight) / static_cast<float>(rows - 1));
+    }
+    p.firstRowY = top - half;
+    return p;
 }
 
 void BaseUI::resetKFActivityPos(bool isShow) {

@@ -133,6 +133,25 @@ public:
     static void resetActivityPos(bool isShow);
     static void resetKFActivityPos(bool isShow);
     static void RefreshHuoDongPos();
+    // Where the unfolded limited bar's rows go, in the top-left group's
+    // coordinates: the rows hang below the bar button, centred on it while
+    // the screen allows; rows that would pass the screen's foot lift the
+    // block, beside the button when it would cover it; rows that still do
+    // not fit below the header come closer together.
+    struct LimitBarArea {
+        engine::Rect screen;  // the visible screen
+        engine::Rect button;  // the bar button with its label
+        float ceiling = 0;    // the header's lower edge
+        float firstRowY = 0;  // the first row's centre in the layout
+        float rowHeight = 85;
+    };
+    struct LimitBarPlace {
+        float centreX = 0;
+        float firstRowY = 0;
+        float pitch = 85;
+        float rowY(std::size_t row) const { return firstRowY - pitch * static_cast<float>(row); }
+    };
+    static LimitBarPlace placeLimitBar(std::size_t rows, float width, float buttonX, const LimitBarArea& area);
 
     // ---- red dots and displays ----
     static void ShowActivityCanUse();
@@ -182,9 +201,11 @@ private:
     std::vector<engine::Node*> barRows(const std::vector<const char*>& names, std::vector<engine::Node::Ptr>& extra,
                                        std::size_t needed, float rowHeight);
     static void fillActivityButton(engine::Node& button, const ActivityEntry& e, int id, bool limited);
+    LimitBarArea limitBarArea(engine::Node* firstRow);
 
     std::shared_ptr<LayoutNode> root_;
     Listener monthCardListener_, mainUiListener_;
+    std::optional<float> firstRowLayoutY_;
 };
 
 }  // namespace kh

@@ -297,6 +297,11 @@ public:
         Port<bool()> GetIfAnnualDoubleOneOpen{"AnnualDoubleSystem.GetIfAnnualDoubleOneOpen", false};
     } AnnualDoubleSystem;
     struct {
+        // The reward double's shortcut to the elite campaign, taken once by
+        // the campaign map when it is built: true when it is to go on there.
+        Port<bool()> goToSpecial{"RewardDoubleSystem.goToSpecial", false};
+    } RewardDoubleSystem;
+    struct {
         // The tips' plane recharge-goods and military-goods marks.
         Port<void(bool recharge, bool receive)> checkedActiveTips{"ActivityCSYXSystem.checkedActiveTips"};
         Port<bool()> checkedCurrLoginFlag{"ActivityCSYXSystem.checkedCurrLoginFlag", false};

@@ -194,7 +194,11 @@ TEST_F(HomeScreen, ActivityBarLayout) {
         float width;
         int rows;
     };
-    for (const Case c : {Case{1, 105, 1}, Case{7, 735, 1}, Case{8, 735, 2}, Case{30, 735, 5}}) {
+    // The screen in the top-left group's coordinates.
+    Node* group = at("topLeft", "list_bg")->getParent();
+    const engine::Vec2 lo = group->convertToNodeSpace({0, 0});
+    const engine::Vec2 hi = group->convertToNodeSpace({engine::Director::kDesignSize.width, engine::Director::kDesignSize.height});
+    for (const Case c : {Case{1, 105, 1}, Case{7, 735, 1}, Case{8, 735, 2}, Case{30, 735, 5}, Case{42, 735, 6}}) {
         openActivities(c.n);
         BaseUI::resetActivityPos(true);
         BaseUI::updateLimitActivity();
@@ -207,8 +211,18 @@ TEST_F(HomeScreen, ActivityBarLayout) {
         if (c.n == 1) {
             EXPECT_FLOAT_EQ(s.limitButtons[0]->getPositionX(), x0 - 57.5f);
         }
+        // Every row lies on the screen.
+        for (std::size_t k = 0; k < static_cast<std::size_t>(c.rows); ++k) {
+            Node* row = k < 4 ? at("topLeft", std::array{"list_bg", "list_bg2", "list_bg3", "list_bg5"}[k])
+                              : s.limitExtraRows.at(k - 4).get();
+            const engine::Rect box = row->getBoundingBox();
+            EXPECT_GE(box.getMinX(), lo.x) << c.n << " row " << k;
+            EXPECT_LE(box.getMaxX(), hi.x) << c.n << " row " << k;
+            EXPECT_GE(box.getMinY(), lo.y) << c.n << " row " << k;
+            EXPECT_TRUE(row->isVisible()) << c.n << " row " << k;
+        }
         if (c.n == 8) {
-            EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionX(), x0 - 735.0f / 2 + 105 - 110);
+            EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionX(), bg->getPositionX() - 735.0f / 2 + 105 - 110);
             EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionY(), at("topLeft", "list_bg2")->getPositionY() + 58);
         }
         if (c.n == 30) {
@@ -216,6 +230,48 @@ TEST_F(HomeScreen, ActivityBarLayout) {
             EXPECT_FLOAT_EQ(s.limitButtons[29]->getPositionY(), s.limitExtraRows[0]->getPositionY() + 58);
             EXPECT_TRUE(s.limitExtraRows[0]->isVisible());
         }
+        if (c.n <= 28) {
+            EXPECT_FLOAT_EQ(bg->getPositionY(), -260) << c.n << ": the rows hang below the bar button";
+        }
+        // The bar button stays free to fold the bar again.
+        const engine::Rect button = at("topLeft", "btn_limt_active/btn")->getCascadeBoundingBox();
+        for (auto& b : s.limitButtons) {
+            const engine::Rect art = dynamic_cast<LayoutNode*>(b.get())->getChild("btn")->getCascadeBoundingBox();
+            EXPECT_FALSE(art.intersectsRect(button)) << c.n;
+            EXPECT_GE(art.getMinX(), 0) << c.n;
+            EXPECT_GE(art.getMinY(), 0) << c.n;
+        }
+    }
+}
+
+TEST(LimitBarPlacement, KeepsTheRowsOnScreen) {
+    using Area = BaseUI::LimitBarArea;
+    struct Case {
+        const char* what;
+        std::size_t rows;
+        float width;
+        float screenWidth, screenHeight;
+        float centreX, firstRowY, pitch;
+    };
+    // A screen whose top-left corner is the origin; the button at (130, -175).
+    const Case cases[] = {
+        {"one short row on its button", 1, 210, 1136, 640, 130, -260, 85},
+        {"a wide row moves in from the left edge", 2, 735, 1136, 640, 367.5f, -260, 85},
+        {"a screen narrower than a row centres it", 2, 735, 600, 640, 300, -260, 85},
+        {"six rows lift beside the button", 6, 735, 1136, 640, 175 + 367.5f + 5, -172.5f, 85},
+        {"rows that do not fit below the header close up", 8, 735, 1136, 640, 547.5f, -151.5f, 446.0f / 7},
+    };
+    for (const Case& c : cases) {
+        Area a;
+        a.screen = engine::Rect(0, -c.screenHeight, c.screenWidth, c.screenHeight);
+        a.button = engine::Rect(85, -221, 90, 81);
+        a.ceiling = -109;
+        a.firstRowY = -260;
+        const auto p = BaseUI::placeLimitBar(c.rows, c.width, 130, a);
+        EXPECT_FLOAT_EQ(p.centreX, c.centreX) << c.what;
+        EXPECT_FLOAT_EQ(p.firstRowY, c.firstRowY) << c.what;
+        EXPECT_FLOAT_EQ(p.pitch, c.pitch) << c.what;
+        EXPECT_GE(p.rowY(c.rows - 1) - 42.5f, -c.screenHeight) << c.what;
     }
 }
 

@@ -79,5 +79,31 @@ TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     w.shoot("home_port");
 }
 
+// Every event of a full world on the bar: six rows of seven, all on the
+// screen and clear of the chat strip.
+TEST(SceneScreenshot, HomePortWithAFullActivityBar) {
+    std::string error;
+    auto backend = SceneWorld::offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    SceneWorld w(std::move(backend));
+    w.loadTexts();
+    w.setBuildings();
+    w.setPlayer(30);
+    w.ui().yy.getOpenList = [] {
+        std::vector<int> ids;
+        for (int i = 1; i <= 42; ++i) ids.push_back(i);
+        return ids;
+    };
+    w.ui().yy.getActivity = [](int id) -> std::optional<ActivityEntry> {
+        return ActivityEntry{"act" + std::to_string(id), "ui_main_activity_item.png", "ui_main_activity_item.png",
+                             nullptr, nullptr};
+    };
+    w.scenes().initBaseScene();
+    w.frame();
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    w.shoot("home_port_full_activity_bar");
+}
+
 }  // namespace
 }  // namespace kh::test

@@ -16,6 +16,7 @@
 #include <utility>
 #include "app/ports/Pve.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -74,8 +75,9 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     followTaskJump();
 }
 
-// A daily task's jump that entered the normal campaign goes on to the elite
-// campaign or the world campaign it names; each flag is taken once.
+// A jump that entered the normal campaign (a daily task's, the reward
+// double's) goes on to the elite campaign or the world campaign it names;
+// each flag is taken once.
 void MainWorldCampaignUI::followTaskJump() {
     if (!DayMissionSystem::exists() || !MainWorldSystem::find()) return;
     auto& tasks = DayMissionSystem::instance();
@@ -84,6 +86,8 @@ void MainWorldCampaignUI::followTaskJump() {
         MainWorldSystem::find()->setIfOpenWorldCampaign(true);
         scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
     }
+    // The reward double's shortcut to the elite campaign.
+    if (ports::events().RewardDoubleSystem.goToSpecial()) MainWorldSystem::find()->sendEnterSpecial();
 }
 
 MainWorldCampaignUI::~MainWorldCampaignUI() {

@@ -548,7 +548,9 @@ void SocketSender::DceGoldLeaderBuyOrder(int times, int funcid) {
 
 void SocketSender::DceMillionare(int cmd, int type) {
     framed(1);
-    outbox::send<msg::DceMillionaire>(sink_, ID_DceMillionaire, Clear::No, [&](auto& m) {
+    // The board, the single roll and the take carry no multipliers and no
+    // items: an earlier eight-dice roll's lists are not sent again.
+    outbox::send<msg::DceMillionaire>(sink_, ID_DceMillionaire, Clear::Yes, [&](auto& m) {
         m.set_cmd(cmd);
         m.set_type(type);
     });

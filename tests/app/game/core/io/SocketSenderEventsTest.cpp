@@ -207,7 +207,7 @@ TEST(SocketSenderEvents, Minigames) {
          "times: 10 funcid: 39", false, ""},
         {"buy orders", [](S& s) { s.DceGoldLeaderBuyOrder(50, 39); }, kh::ID_DceGoldLeaderBuyOrder,
          "num: 50 funcid: 39", false, ""},
-        {"board data", [](S& s) { s.DceMillionare(2, 0); }, kh::ID_DceMillionaire, "cmd: 2 type: 0", false, "show 1"},
+        {"board data", [](S& s) { s.DceMillionare(2, 0); }, kh::ID_DceMillionaire, "cmd: 2 type: 0", true, "show 1"},
         {"eight dice",
          [](S& s) { s.DceEightMillionare({{101}, {102}, {103}, {104}, {105}}, {1, 2, 3, 4, 5}); },
          kh::ID_DceMillionaire,
@@ -279,14 +279,12 @@ TEST(SocketSenderEvents, FieldsBetweenSends) {
              s.RequestNXWSOpt(1);
          },
          kh::ID_DceYouMe, "type: 1 id: 0"},
-        {"one die after eight dice keeps the eight-dice lists",
+        {"one die after eight dice sends no multipliers and no items",
          [](S& s) {
              s.DceEightMillionare({{101}, {102}, {103}, {104}}, {1, 2, 3, 4});
              s.DceMillionare(0, 0);
          },
-         kh::ID_DceMillionaire,
-         "cmd: 0 type: 0 multiple: 1 multiple: 2 multiple: 3 multiple: 4 itemids: 101 itemids: 102 itemids: 103 "
-         "itemids: 104"},
+         kh::ID_DceMillionaire, "cmd: 0 type: 0"},
         {"a military-goods claim after an exchange sends times 0",
          [](S& s) {
              s.DceMilitaryGoodsAction(3, 5, 3);
