@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -73,9 +74,12 @@ const Inert* listedInert(const std::vector<Inert>& list, const test::Explorer::R
 
 // The requests the server may leave unanswered: those of features not built
 // yet (tests/devserver/data/requests_not_built.txt).
-std::set<std::string> requestsNotBuilt() {
+// Nothing when the file cannot be read (the walk then stops: every request
+// would count as unanswered by a feature still to come).
+std::optional<std::set<std::string>> requestsNotBuilt() {
     std::set<std::string> out;
     std::ifstream in(std::string(test::sourceDir()) + "/tests/devserver/data/requests_not_built.txt");
+    if (!in) return std::nullopt;
     for (std::string line; std::getline(in, line);)
         if (!line.empty() && line[0] != '#') out.insert(line.substr(0, line.find(' ')));
     return out;
@@ -152,10 +156,10 @@ void walkAt(int level, unsigned defaultSeed) {
     for (const auto& f : failures) found += "\n  " + f;
     // A request left unanswered is of a feature not built yet, or a fault.
     const auto notBuilt = requestsNotBuilt();
-    ASSERT_FALSE(notBuilt.empty()) << "the list of requests not built is missing";
+    ASSERT_TRUE(notBuilt.has_value()) << "the list of requests not built is missing";
     for (const auto& name : explorer.unanswered()) {
         out << "the server did not answer " << name << "\n";
-        if (!notBuilt.contains(name)) found += "\n  the server did not answer " + name;
+        if (!notBuilt->contains(name)) found += "\n  the server did not answer " + name;
     }
     // A control that did nothing is on the list of those that may, or a fault.
     const auto inert = inertList();

@@ -8,7 +8,7 @@ local layout = {
     { name = "txt_title", type = "label", text = "\230\180\187\229\138\168", size = 28, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 290, width = 400, height = 44 },
     { name = "menu", type = "list", x = -440, y = -20, width = 190, height = 540 },
     { name = "list", type = "list", x = 95, y = -40, width = 820, height = 500 },
-    { name = "txt_tip", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -310, y = 240, width = 800, height = 36 },
+    { name = "txt_tip", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -310, y = 240, width = 320, height = 36 },
     { name = "txt_signed", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 20, y = 240, width = 260, height = 36 },
     { name = "btn_sign", type = "node", x = 420, y = 240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
