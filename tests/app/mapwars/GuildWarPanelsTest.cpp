@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
-#include "app/game/models/GuildOptData.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
@@ -114,21 +113,6 @@ TEST(GuildWarPanelLines, EachPhaseHasItsLine) {
     EXPECT_EQ(guildwarpanels::phaseLine(4, 0), "No guild war this week yet");
 }
 
-// A member of level 30 enters the running war; its map and war screen open.
-void enterGuildWarMap(CampWarWorld& w, long long now) {
-    w.level(30);
-    w.state["guild"]["joined"] = "7001";
-    msg::DseGuildData guild;
-    guild.set_id("7001");
-    GuildOptData::instance().processData(guild);
-    auto& war = GuildBattleSystem::instance();
-    war.needOpen = true;
-    war.clientAskData = true;
-    w.answer("DceGuildBattleEnter", "", now);
-    w.answer("DceGuildBattleData", "", now);
-    w.frame();
-}
-
 template <class M>
 void deliverText(CampWarWorld& w, const std::string& text) {
     M m;
@@ -176,7 +160,8 @@ TEST(GuildWarNotices, EachReplyOpensItsPanelOnlyWhereTheWarIsShown) {
         w.clockAt(1700000000);
         auto& war = GuildBattleSystem::instance();
         if (c.onTheMap) {
-            enterGuildWarMap(w, 1700000000);
+            w.enterGuildWar(1700000000);
+            w.frame();
             ASSERT_NE(GuildBattleUI::getInstance(), nullptr) << c.name;
         } else {
             war.isOpen = true;
@@ -192,7 +177,8 @@ TEST(GuildWarNotices, EachReplyOpensItsPanelOnlyWhereTheWarIsShown) {
 TEST(GuildWarNotices, ThePanelsShowWhatTheirRepliesCarryAndOkClosesThem) {
     CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
     w.clockAt(1700000000);
-    enterGuildWarMap(w, 1700000000);
+    w.enterGuildWar(1700000000);
+    w.frame();
     ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
     auto line = [](BasePanel* p, const std::string& path) {
         auto* l = p ? dynamic_cast<engine::Label*>(warui::find(p->layout.get(), path)) : nullptr;

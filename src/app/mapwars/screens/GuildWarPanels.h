@@ -40,18 +40,19 @@ public:
 };
 
 // A defeat pushed while the war screen is open: the victor and the value the
-// server sent with the defeat, shown as sent.
+// server sent with the defeat, shown as sent (on the camp war's layout).
 class GuildBattleDeadMsgPanel : public ReplyScreen<GuildBattleDeadMsgPanel> {
 public:
-    static constexpr const char* kLayout = "panel_guildBattleDeadMsg";
+    static constexpr const char* kLayout = "panel_campBattleDeadMsg";
     std::string panelName() const override { return "GuildBattleDeadMsgPanel"; }
     static std::shared_ptr<GuildBattleDeadMsgPanel> open(const std::string& value, const std::string& opponent);
 };
 
-// The result of a battle fought in the war, from the battle's start message.
+// The result of a battle fought in the war, from the battle's start message,
+// drawn as the camp war's.
 class GuildBattleOverPanel : public ReplyScreen<GuildBattleOverPanel> {
 public:
-    static constexpr const char* kLayout = "panel_guildBattleOver";
+    static constexpr const char* kLayout = "panel_campBattleOver";
     std::string panelName() const override { return "GuildBattleOverPanel"; }
     static std::shared_ptr<GuildBattleOverPanel> open(const msg::DseBattleStart& pkg);
 };
