@@ -45,7 +45,6 @@ TEST(GuildWarScreenshot, TheEndOfTheWarOverTheMap) {
     const long long now = 1700000000;
     w.clockAt(now);
     w.enterGuildWar(now);
-    w.answer("DceGuildBattleMove", "target: 2", now);
     w.answer("DceGuildBattleResult", "", now);
     ASSERT_TRUE(GuildBattleEndPanel::isOpen());
     auto step = [&w] {
