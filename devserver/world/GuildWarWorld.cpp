@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -58,7 +59,12 @@ json startingGuildWar() {
 
 json& guildWar(Exchange& ex) {
     auto& w = ex.state()[kGuildWarArea];
-    if (!w.is_object()) w = startingGuildWar();
+    if (!w.is_object() || !w.contains("holders")) {
+        // A world file may preset a part (a schedule, say); the rest starts as usual.
+        auto start = startingGuildWar();
+        if (w.is_object()) start.merge_patch(w);
+        w = std::move(start);
+    }
     return w;
 }
 

@@ -2,7 +2,8 @@
 // headless, on a fight evening: a guild member of level 30 sees the home
 // port's guild-war button while the fight runs, enters the island map and
 // attacks the empty island next to the guild's own; the state push puts the
-// fleet on the island, now the guild's.
+// fleet on the island, now the guild's. Entered in the fight's last ten
+// seconds, the war's end brings the end-of-war panel over the map.
 
 #include <fstream>
 
@@ -18,6 +19,7 @@
 #include "app/home/BaseUI.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "engine/Engine.h"
 
@@ -29,15 +31,23 @@ namespace {
 // shipped settings (Tuesdays and Saturdays from 20:00 to 21:00).
 constexpr long long kFightTuesday = 1699963800;
 
-std::string guildWarWorld(const std::filesystem::path& dir) {
+std::string guildWarWorld(const std::filesystem::path& dir, long long at = kFightTuesday) {
     auto world = devserver::standardWorld();
-    world["time"] = kFightTuesday;
+    world["time"] = at;
     world["state"]["player"]["level"] = 30;
     world["state"]["player"]["haveGuild"] = true;
     world["state"]["guild"]["joined"] = "7001";
+    // The devserver's fight ends with the settings' at 21:00.
+    world["state"]["guildWar"]["schedule"]["endtime"] = "|21|0";
     const auto path = dir / "guild_war_world.json";
     std::ofstream(path) << world.dump();
     return path.string();
+}
+
+engine::Node* guildWarButton() {
+    auto* ui = BaseUI::getInstance();
+    auto* n = ui ? ui->find("topLeft", "btn_guildBattle") : nullptr;
+    return n && n->isVisible() ? ui->find("topLeft", "btn_guildBattle/btn") : nullptr;
 }
 
 }  // namespace
@@ -52,13 +62,8 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
-    auto button = [] {
-        auto* ui = BaseUI::getInstance();
-        auto* n = ui ? ui->find("topLeft", "btn_guildBattle") : nullptr;
-        return n && n->isVisible() ? ui->find("topLeft", "btn_guildBattle/btn") : nullptr;
-    };
-    ASSERT_TRUE(w.runUntil([&] { return button() != nullptr; }, 20)) << w.status();
-    ASSERT_TRUE(test::press(button()));
+    ASSERT_TRUE(w.runUntil([] { return guildWarButton() != nullptr; }, 20)) << w.status();
+    ASSERT_TRUE(test::press(guildWarButton()));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto& war = GuildBattleSystem::instance();
@@ -76,5 +81,27 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     ASSERT_NE(island->holder(), nullptr);
     EXPECT_EQ(island->holder()->guildid(), "7001");
     EXPECT_EQ(war.getCdType(), 1);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {
+    // 20:59:50: ten seconds of fighting left.
+    test::AppWorld w(true);
+    test::DevServerProcess server({"--quiet", "--world", guildWarWorld(w.dir.path(), kFightTuesday + 49 * 60 + 50)});
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return guildWarButton() != nullptr; }, 10)) << w.status();
+    ASSERT_TRUE(test::press(guildWarButton()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 10)) << w.status();
+
+    ASSERT_TRUE(w.runUntil([] { return GuildBattleEndPanel::isOpen(); }, 20)) << w.status();
+    EXPECT_FALSE(GuildBattleSystem::instance().isOpen);
+    EXPECT_FALSE(test::received(control, "DceGuildBattleResult").empty());
+    auto end = GuildBattleEndPanel::panel();
+    ASSERT_TRUE(end && test::press(test::at(*end, "btn_ok/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !GuildBattleEndPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

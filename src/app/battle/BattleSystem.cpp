@@ -236,7 +236,7 @@ void BattleSystem::battleInit(const msg::DseBattleStart& pkg) {
             break;
         case 10: ports::mapWars().CampBattleSystem.showBattleOver(pkg); break;
         case 11: ports::mapWars().GlobalCampBattleSystem.showBattleOver(pkg); break;
-        case 13: ports::mapWars().GuildBattleSystem.showBattleOver(); break;
+        case 13: ports::mapWars().GuildBattleSystem.showBattleOver(pkg); break;
         case 14: initChallengsBattle(a, d, drops, exp, gold, star, pkg.dmg()); break;
         case 16: initZonghengBattle(a, d, drops, exp, gold, star); break;
         case 17: initNewGuildBattle(a, d, drops, exp, gold, star, pkg.dmg(), pkg.score()); break;

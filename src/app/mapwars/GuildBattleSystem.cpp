@@ -135,7 +135,7 @@ void GuildBattleSystem::showBattleMsg(const msg::DseGuildBattleMsg& pkg) {
         // The defeat's cooldown runs whether or not the map is open.
         setDeadCDTime();
         if (screenOpen) {
-            reply::toast("panel_guildBattle_dead", {param(1), param(4)});
+            GuildBattleDeadMsgPanel::open(param(4), param(1));
             voidRepair();
         }
         return;
@@ -212,14 +212,17 @@ void GuildBattleSystem::showBattleEnd(const msg::DseGuildBattleResult& pkg) {
     // The war is over: the next war's first update must not show islands as
     // changing hands because of who held them in this one.
     if (auto* m = guildIslands()) m->clearHolderMemory();
-    if (needOpen)
-        reply::toast("panel_guildBattle_end", {pkg.guildname(), static_cast<long long>(pkg.guildrank()),
-                                               static_cast<long long>(pkg.userrank())});
+    if (needOpen) GuildBattleEndPanel::open(pkg);
 }
 
-void GuildBattleSystem::showBattleOver() {
+void GuildBattleSystem::showBattleOver(const msg::DseBattleStart& pkg) {
     if (!needOpen) return;
-    if (morale_ <= 0) setDeadCDTime();
+    // The report's morale is what the player lost in the battle.
+    if (morale_ - pkg.campbattle().morale() <= 0) {
+        setDeadCDTime();
+        voidRepair();
+    }
+    GuildBattleOverPanel::open(pkg);
 }
 
 // ---- actions

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <battle.pb.h>
 #include <mapwar.pb.h>
 #include <arena.pb.h>
 
@@ -55,7 +56,7 @@ public:
     void processSignUpData(const msg::DseGuildBattleSignUpList& pkg);
     void processPersonData(const msg::DseRankList& pkg);
     void showBattleEnd(const msg::DseGuildBattleResult& pkg);
-    void showBattleOver();
+    void showBattleOver(const msg::DseBattleStart& pkg);
 
     // ---- actions ----
     bool checkCanOpt(int islandId) const;

@@ -31,9 +31,8 @@ void bindGuildWarPorts(ports::MapWars& wars) {
     g.setIsOpenContributeRank.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->isOpenContributeRank = on != 0;
     });
-    g.showBattleOver.bind([] {
-        if (auto* w = guildModuleWar()) w->showBattleOver();
-        return 0LL;
+    g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
+        if (auto* w = guildModuleWar()) w->showBattleOver(pkg);
     });
     g.update.bind([] {
         if (auto* w = guildModuleWar()) w->update();

@@ -50,7 +50,8 @@ public:
         Port<bool()> isStart{"GuildBattleSystem.isStart"};
         Port<void(long long)> needOpen{"GuildBattleSystem.needOpen"};
         Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
-        Port<long long()> showBattleOver{"GuildBattleSystem.showBattleOver"};
+        // The battle replay hands over the start of a guild-war battle (battle type 13).
+        Port<void(const msg::DseBattleStart&)> showBattleOver{"GuildBattleSystem.showBattleOver"};
         Port<void()> update{"GuildBattleSystem.update"};
     } GuildBattleSystem;
     // The guild transport screens, drawn from GuildTransportSystem (services).

@@ -17,7 +17,9 @@
 #include "WorldRuleCall.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
+#include "app/game/models/GuildOptData.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "engine/HeadlessBackend.h"
 #include "MessageTable.h"
@@ -91,6 +93,21 @@ public:
         msg::DseCampBattleData d;
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(data, &d)) << data;
         deliver(d);
+    }
+
+    // A member of level 30 of guild 7001 enters the running guild war at
+    // server time `now`: the entry and the state answered by the devserver's
+    // rules open the island map.
+    void enterGuildWar(long long now) {
+        level(30);
+        state["guild"]["joined"] = "7001";
+        msg::DseGuildData guild;
+        guild.set_id("7001");
+        GuildOptData::instance().processData(guild);
+        GuildBattleSystem::instance().needOpen = true;
+        GuildBattleSystem::instance().clientAskData = true;
+        answer("DceGuildBattleEnter", "", now);
+        answer("DceGuildBattleData", "", now);
     }
 
     nlohmann::json state;

@@ -1,17 +1,25 @@
 // The island guild war's sign-up ranking on the production adders: the
 // sign-up list reply opens it for the entry that asked, refreshes it while
 // open, the one-second step counts the phase down, a guild donation asks for
-// the list again while it is open, and the sign-up button sends the sign-up.
+// the list again while it is open, and the sign-up button sends the sign-up;
+// the defeat notice, the battle result and the end of the war open from their
+// replies only where the war is shown.
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
+#include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/MapWars.h"
+#include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
 #include "arena.pb.h"
+#include "battle.pb.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -103,6 +111,110 @@ TEST(GuildWarPanelLines, EachPhaseHasItsLine) {
     EXPECT_EQ(guildwarpanels::phaseLine(2, 60), "The fight starts in 00:01:00");
     EXPECT_EQ(guildwarpanels::phaseLine(3, -10), "The guild war is on");
     EXPECT_EQ(guildwarpanels::phaseLine(4, 0), "No guild war this week yet");
+}
+
+template <class M>
+void deliverText(CampWarWorld& w, const std::string& text) {
+    M m;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+    w.deliver(m);
+}
+
+msg::DseBattleStart guildWarBattle(int lostMorale) {
+    msg::DseBattleStart b;
+    b.set_type(13);
+    b.set_star(0);
+    b.mutable_deftac()->set_name("Iron Tide");
+    b.mutable_campbattle()->set_morale(lostMorale);
+    return b;
+}
+
+TEST(GuildWarNotices, EachReplyOpensItsPanelOnlyWhereTheWarIsShown) {
+    enum Opens { None, Dead, Over, End };
+    struct Case {
+        const char* name;
+        bool onTheMap;  // else the war is entered but its map is not shown
+        bool needOpen;
+        std::function<void(CampWarWorld&)> reply;
+        Opens opens;
+    };
+    auto notice = [](const char* morale) {
+        return [morale](CampWarWorld& w) {
+            deliverText<msg::DseGuildBattleMsg>(
+                w, std::string(R"(id: 1 param: "Iron Tide" param: "lost" param: ")") + morale + R"(" param: "12")");
+        };
+    };
+    auto handOver = [](CampWarWorld&) { ports::mapWars().GuildBattleSystem.showBattleOver(guildWarBattle(5)); };
+    auto result = [](CampWarWorld& w) { deliverText<msg::DseGuildBattleResult>(w, R"(guildname: "Sea Dogs" guildrank: 2)"); };
+    const Case cases[] = {
+        {"a defeat on the map", true, true, notice("0"), Dead},
+        {"a defeat away from the map", false, true, notice("0"), None},
+        {"a won battle on the map", true, true, notice("40"), None},
+        {"a battle handed over in the war", true, true, handOver, Over},
+        {"a battle handed over after leaving the war", false, false, handOver, None},
+        {"the end result in the war", true, true, result, End},
+        {"the end result after leaving the war", false, false, result, None},
+    };
+    for (const auto& c : cases) {
+        CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
+        w.clockAt(1700000000);
+        auto& war = GuildBattleSystem::instance();
+        if (c.onTheMap) {
+            w.enterGuildWar(1700000000);
+            w.frame();
+            ASSERT_NE(GuildBattleUI::getInstance(), nullptr) << c.name;
+        } else {
+            war.isOpen = true;
+        }
+        war.needOpen = c.needOpen;
+        c.reply(w);
+        EXPECT_EQ(GuildBattleDeadMsgPanel::isOpen(), c.opens == Dead) << c.name;
+        EXPECT_EQ(GuildBattleOverPanel::isOpen(), c.opens == Over) << c.name;
+        EXPECT_EQ(GuildBattleEndPanel::isOpen(), c.opens == End) << c.name;
+    }
+}
+
+TEST(GuildWarNotices, ThePanelsShowWhatTheirRepliesCarryAndOkClosesThem) {
+    CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
+    w.clockAt(1700000000);
+    w.enterGuildWar(1700000000);
+    w.frame();
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    auto line = [](BasePanel* p, const std::string& path) {
+        auto* l = p ? dynamic_cast<engine::Label*>(warui::find(p->layout.get(), path)) : nullptr;
+        return l ? l->getString() : "<none>";
+    };
+
+    deliverText<msg::DseGuildBattleMsg>(w, R"(id: 1 param: "Iron Tide" param: "lost" param: "0" param: "x12")");
+    EXPECT_EQ(line(GuildBattleDeadMsgPanel::panel().get(), "txt_desc"), "Your fleet was sunk by Iron Tide (x12).")
+        << "the defeat's value is shown as sent";
+
+    // The battle took all the morale left: the defeat's cooldown, shown with the result.
+    auto& war = GuildBattleSystem::instance();
+    ports::mapWars().GuildBattleSystem.showBattleOver(guildWarBattle(war.getMorale()));
+    EXPECT_EQ(war.getCdType(), 2);
+    EXPECT_EQ(war.getCdTime(), 60);
+    EXPECT_FALSE(war.getCanOpt());
+    EXPECT_EQ(line(GuildBattleOverPanel::panel().get(), "txt_enemy"), "Iron Tide");
+
+    deliverText<msg::DseGuildBattleResult>(
+        w, R"(guildname: "Sea Dogs" guildrank: 2 guildpoint: 340 username: "Ann" userrank: 7 userscore: 55)");
+    EXPECT_FALSE(war.isOpen);
+    auto end = GuildBattleEndPanel::panel();
+    EXPECT_EQ(line(end.get(), "txt_guild"), "Sea Dogs placed 2 with 340 points");
+    EXPECT_EQ(line(end.get(), "txt_user"), "Ann placed 7 with a score of 55");
+
+    // OK on each, the newest on top first, through the engine's touch input.
+    for (BasePanel* p : {static_cast<BasePanel*>(end.get()), static_cast<BasePanel*>(GuildBattleOverPanel::panel().get()),
+                         static_cast<BasePanel*>(GuildBattleDeadMsgPanel::panel().get())}) {
+        auto* b = dynamic_cast<engine::Button*>(warui::find(p->layout.get(), "btn_ok/btn_red"));
+        ASSERT_NE(b, nullptr);
+        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+        w.frame();
+    }
+    EXPECT_FALSE(GuildBattleEndPanel::isOpen() || GuildBattleOverPanel::isOpen() || GuildBattleDeadMsgPanel::isOpen());
 }
 
 }  // namespace

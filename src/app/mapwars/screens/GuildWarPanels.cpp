@@ -108,4 +108,37 @@ void GuildBattleRankPanel::redraw() {
     warui::label(r, "txt_time", w ? warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w->getGuildRank())}) : "");
 }
 
+// ---- the defeat, a fought battle, the end of the war
+
+std::shared_ptr<GuildBattleDeadMsgPanel> GuildBattleDeadMsgPanel::open(const std::string& value, const std::string& opponent) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("panel_campBattle_dead_title"));
+    warui::label(r, "txt_desc", warui::text("panel_guildBattle_dead", {opponent, value}));
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GuildBattleOverPanel> GuildBattleOverPanel::open(const msg::DseBattleStart& pkg) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    warpanels::fillBattleOver(p->layout.get(), pkg);
+    warpanels::closeOnOk(p);
+    return p;
+}
+
+std::shared_ptr<GuildBattleEndPanel> GuildBattleEndPanel::open(const msg::DseGuildBattleResult& pkg) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("panel_guildBattle_end_title"));
+    warui::label(r, "txt_guild", warui::text("panel_guildBattle_end_guild", {pkg.guildname(), static_cast<long long>(pkg.guildrank()),
+                                                                             static_cast<long long>(pkg.guildpoint())}));
+    warui::label(r, "txt_user", warui::text("panel_guildBattle_end_user", {pkg.username(), static_cast<long long>(pkg.userrank()),
+                                                                           static_cast<long long>(pkg.userscore())}));
+    warpanels::closeOnOk(p);
+    return p;
+}
+
 }  // namespace kh

@@ -1,10 +1,14 @@
 #pragma once
-// The island guild war's rankings: the sign-up ranking (the guilds by
+// The island guild war's panels: the sign-up ranking (the guilds by
 // contribution, the own guild's place, the countdown of the week's phase and
-// the sign-up) and the war ranking (the guilds by points, the players by score).
+// the sign-up), the war ranking (the guilds by points, the players by score),
+// the defeat notice, the result of a fought battle and the end of the war.
 
 #include <memory>
 #include <string>
+
+#include <battle.pb.h>
+#include <mapwar.pb.h>
 
 #include "app/base/ReplyScreen.h"
 
@@ -33,6 +37,33 @@ public:
     std::string panelName() const override { return "GuildBattleRankPanel"; }
     void redraw();
     int tab = 1;
+};
+
+// A defeat pushed while the war screen is open: the victor and the value the
+// server sent with the defeat, shown as sent (on the camp war's layout).
+class GuildBattleDeadMsgPanel : public ReplyScreen<GuildBattleDeadMsgPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDeadMsg";
+    std::string panelName() const override { return "GuildBattleDeadMsgPanel"; }
+    static std::shared_ptr<GuildBattleDeadMsgPanel> open(const std::string& value, const std::string& opponent);
+};
+
+// The result of a battle fought in the war, from the battle's start message,
+// drawn as the camp war's.
+class GuildBattleOverPanel : public ReplyScreen<GuildBattleOverPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleOver";
+    std::string panelName() const override { return "GuildBattleOverPanel"; }
+    static std::shared_ptr<GuildBattleOverPanel> open(const msg::DseBattleStart& pkg);
+};
+
+// The end of the day's war: the guild's name, place and points, the player's
+// name, place and score.
+class GuildBattleEndPanel : public ReplyScreen<GuildBattleEndPanel> {
+public:
+    static constexpr const char* kLayout = "panel_guildBattleEnd";
+    std::string panelName() const override { return "GuildBattleEndPanel"; }
+    static std::shared_ptr<GuildBattleEndPanel> open(const msg::DseGuildBattleResult& pkg);
 };
 
 namespace guildwarpanels {

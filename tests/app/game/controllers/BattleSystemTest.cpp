@@ -190,7 +190,7 @@ TEST(BattleStart, WireTypesSetUpTheirBattle) {
         {8, "", 8, "PlunderPanel.closePanelOnClick"},
         {9, "", 9, "GuardOilFieldPanel.onCloseBtnClicked"},
         {10, "", -1, "CampBattleSystem.showBattleOver(DseBattleStart)"},
-        {13, "", -1, "GuildBattleSystem.showBattleOver"},
+        {13, "", -1, "GuildBattleSystem.showBattleOver(DseBattleStart)"},
         {20, "", 41, "BasePanel.CloseAllPanel"},
         {47, "1210", 47, "LeytebaySystem.closeStagePanel"},
         {7, "", -1, ""},
