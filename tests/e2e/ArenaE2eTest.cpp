@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -29,16 +30,7 @@ namespace {
 
 using test::press;
 
-struct ArenaRun {
-    ArenaRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
-};
+struct ArenaRun : test::DevRun {};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/game/models/PlayerOptData.h"
@@ -25,12 +26,7 @@ using namespace kh;
 
 namespace {
 
-struct BagRun {
-    BagRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct BagRun : test::DevRun {
     bool home() {
         return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15);
@@ -58,10 +54,6 @@ struct BagRun {
             if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
         return nullptr;
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/client/KeelHaven.h"
@@ -31,18 +32,9 @@ namespace {
 
 using test::press;
 
-struct CampaignRun {
-    CampaignRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct CampaignRun : test::DevRun {
     // The text forms of the requests the server received under a name.
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

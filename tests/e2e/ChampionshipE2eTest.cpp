@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "engine/Director.h"
@@ -56,20 +57,11 @@ bool zbTapCard(engine::Node* node) {
 // No loading frame, cloud cover or touch lock is left up.
 bool zbSettled() { return test::settled() && !LoadingFrame::instance().cloudUp(); }
 
-struct ZbRun {
-    ZbRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct ZbRun : test::DevRun {
     static std::string label(const BasePanel& p, const std::string& path) {
         auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
         return l ? l->getString() : "<none>";
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

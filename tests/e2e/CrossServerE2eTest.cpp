@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -29,12 +30,7 @@ namespace {
 
 using test::press;
 
-struct CrossRun {
-    CrossRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct CrossRun : test::DevRun {
     // From the settled home port to the versus hub.
     void openVersusHub() {
         ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
@@ -56,9 +52,6 @@ struct CrossRun {
         world.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
         return true;
     }
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

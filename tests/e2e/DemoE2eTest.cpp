@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -33,12 +34,8 @@ using namespace kh;
 
 namespace {
 
-struct DemoRun {
-    DemoRun() : server({"--quiet", "--player-level", "1"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct DemoRun : test::DevRun {
+    DemoRun() : DevRun({"--quiet", "--player-level", "1"}) {}
     // A touch anywhere on the screen, as a finger on the narrator gives it.
     void touchScreen() {
         world.advance(0.1);
@@ -52,10 +49,6 @@ struct DemoRun {
         for (const auto& o : SceneSystem::instance().lockOwners()) locks += o + " ";
         return world.status() + " locks: " + locks;
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 engine::Node* skipButton() {

@@ -18,6 +18,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/activities/ActivityBar.h"
@@ -39,12 +40,7 @@ namespace {
 
 using test::press;
 
-struct BoardRun {
-    BoardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct BoardRun : test::DevRun {
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -75,10 +71,6 @@ struct BoardRun {
         if (!s.is_object() || !s.contains("events") || !s["events"].contains("monopoly")) return -1;
         return s["events"]["monopoly"].value(key, -1LL);
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -35,12 +36,7 @@ using namespace kh;
 
 namespace {
 
-struct CardRun {
-    CardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct CardRun : test::DevRun {
     bool atHome() {
         return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -68,10 +64,6 @@ struct CardRun {
         return atHome() && tapEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/activities/screens/WelfareScreens.h"
@@ -28,12 +29,7 @@ namespace {
 
 using test::press;
 
-struct GoodsRun {
-    GoodsRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct GoodsRun : test::DevRun {
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -66,10 +62,6 @@ struct GoodsRun {
         const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return s.is_object() && s.contains("events") && s["events"].contains("jzzb") ? s["events"]["jzzb"] : nlohmann::json();
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

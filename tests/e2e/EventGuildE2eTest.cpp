@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -25,12 +26,7 @@ using namespace kh;
 
 namespace {
 
-struct FlowerRun {
-    FlowerRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct FlowerRun : test::DevRun {
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -64,10 +60,6 @@ struct FlowerRun {
         const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return s.is_object() && s.contains("events") ? s["events"]["flowers"].value("score", -1LL) : -1;
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

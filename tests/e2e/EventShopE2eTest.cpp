@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -24,12 +25,7 @@ using namespace kh;
 
 namespace {
 
-struct ShopRun {
-    ShopRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct ShopRun : test::DevRun {
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -49,10 +45,6 @@ struct ShopRun {
         if (!item || !test::press(item->findPath("btn").get())) return ::testing::AssertionFailure() << "entry " << id << " takes no tap (" << at << " of " << st.limitOpenList.size() << " at " << (item ? item->convertToWorldSpace({0, 0}).x : 0) << "," << (item ? item->convertToWorldSpace({0, 0}).y : 0) << ")";
         return ::testing::AssertionSuccess();
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

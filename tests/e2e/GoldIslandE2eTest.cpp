@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/battle/BattleSystem.h"
@@ -32,21 +33,12 @@ namespace {
 
 using test::press;
 
-struct GoldRun {
-    GoldRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct GoldRun : test::DevRun {
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
     engine::Node* node(const std::string& path) {
         auto p = GuardGoldIslandPanel::panel();
         return p ? p->layout->findPath(path).get() : nullptr;
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// What the guild contests' end-to-end cases share: the client booted
-// against a devserver of the standard world, the account's world state read
-// and written through the control port, the captain made the commander of
+// What the guild contests' end-to-end cases share (beside the booted client
+// of `DevRun`): the captain made the commander of
 // one of the world's guilds, the combat-mode hub opened from the home port
 // and one of its cards tapped (dragged into view first when it lies past
 // the screen's edge), and a row's button of a list found by its index.
@@ -11,8 +10,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "AppWorld.h"
-#include "DevServerProcess.h"
+#include "DevRun.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -27,19 +25,7 @@
 
 namespace kh::test {
 
-struct GuildCommanderRun {
-    GuildCommanderRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
-    nlohmann::json state() {
-        auto got = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
-        return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json{};
-    }
-    void setState(const nlohmann::json& s) {
-        control.Post(("/control/state?uid=" + IODefines::instance().uid).c_str(), s.dump(), "application/json");
-    }
+struct GuildCommanderRun : DevRun {
     // At the home port at `level`, commanding guild 7001 of the world; false (with a failure) otherwise.
     bool commanderAtHome(int level) {
         if (!world.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) return false;
@@ -79,16 +65,8 @@ struct GuildCommanderRun {
     }
     // The node at `path` in the row of a list shown at `index` (from 0).
     static engine::Node* rowButton(List* list, int index, const std::string& path) {
-        if (list == nullptr) return nullptr;
-        for (const auto& d : list->getDisplayItems())
-            if (d.index == index + 1)
-                if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath(path).get();
-        return nullptr;
+        return listRowNode(list, index, path);
     }
-
-    DevServerProcess server;
-    AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace kh::test

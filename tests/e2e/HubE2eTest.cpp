@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -26,12 +27,7 @@ using namespace kh;
 
 namespace {
 
-struct HubRun {
-    HubRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct HubRun : test::DevRun {
     // Nothing waits on the screen and every touch reaches the game.
     static std::string leftUp() {
         std::string out;
@@ -42,10 +38,6 @@ struct HubRun {
         for (const auto& owner : scenes.lockOwners()) out += "touch lock of " + owner + "; ";
         return out;
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -31,12 +32,7 @@ using test::press;
 
 constexpr int kOilBarrel = 1003;
 
-struct MailRun {
-    MailRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct MailRun : test::DevRun {
     // The home port is up, its screen built, and nothing waits.
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
@@ -63,10 +59,6 @@ struct MailRun {
         auto r = control.Get("/control/state?uid=10001");
         return r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -29,23 +30,11 @@ namespace {
 
 using test::press;
 
-struct PlunderRun {
-    PlunderRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
-    nlohmann::json state() {
-        auto got = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
-        return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json();
-    }
+struct PlunderRun : test::DevRun {
     long long held(const char* piece) {
         auto s = state();
         return s["plunder"]["parts"].value(piece, 0LL);
     }
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/client/KeelHaven.h"
@@ -55,12 +56,7 @@ void tapPoint(int id) {
     FAIL() << "no point " << id;
 }
 
-struct BoardRun {
-    BoardRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct BoardRun : test::DevRun {
     std::vector<std::string> received(const std::string& name) {
         std::vector<std::string> out;
         auto r = control.Get("/control/received");
@@ -69,9 +65,6 @@ struct BoardRun {
             if (m.value("name", "") == name) out.push_back(m.value("text", ""));
         return out;
     }
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -29,20 +30,7 @@ namespace {
 
 using test::press;
 
-struct RushHourRun {
-    RushHourRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
-    nlohmann::json state() {
-        auto got = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
-        return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json();
-    }
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
-};
+struct RushHourRun : test::DevRun {};
 
 bool rushResultOpen() { return RushHourOverPanel::isOpen() || RushHourJFSOverPanel::isOpen(); }
 

@@ -17,6 +17,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -39,12 +40,8 @@ namespace {
 
 using test::press;
 
-struct SocialRun {
-    SocialRun() : server({"--quiet", "--player-level", "25"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct SocialRun : test::DevRun {
+    SocialRun() : DevRun({"--quiet", "--player-level", "25"}) {}
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
     // A press after a frame, so the button's touch listener is in place.
     bool tap(engine::Node* node) {
@@ -59,9 +56,6 @@ struct SocialRun {
         world.advance(0.1);
         return press(find());
     }
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }

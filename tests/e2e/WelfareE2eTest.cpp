@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/game/utils/Config_LocaleText.h"
@@ -24,12 +25,7 @@ namespace {
 
 using test::press;
 
-struct WelfareRun {
-    WelfareRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct WelfareRun : test::DevRun {
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -47,10 +43,6 @@ struct WelfareRun {
         const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return s.is_object() && s.contains("welfare") ? s["welfare"].value("monthsigntake", -1LL) : -1;
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 }  // namespace

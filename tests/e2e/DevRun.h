@@ -1,0 +1,41 @@
+#pragma once
+// The client booted headless against a devserver of the standard world, as
+// most end-to-end cases start: the server (with its arguments), the client
+// connected directly to it with the packaged tables, and the server's
+// control port for the account's world state. A case's own run derives from
+// it and adds its steps.
+
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "app/game/core/io/IODefines.h"
+
+namespace kh::test {
+
+struct DevRun {
+    explicit DevRun(std::vector<std::string> serverArgs = {"--quiet"})
+        : server(std::move(serverArgs)), world(true), control("127.0.0.1", server.port()) {
+        world.settings(directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    // The account's world state on the server (empty when it cannot be read).
+    nlohmann::json state() {
+        auto got = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+        return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json{};
+    }
+    void setState(const nlohmann::json& s) {
+        control.Post(("/control/state?uid=" + IODefines::instance().uid).c_str(), s.dump(), "application/json");
+    }
+
+    DevServerProcess server;
+    AppWorld world;
+    httplib::Client control;
+};
+
+}  // namespace kh::test
