@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/activities/screens/ActivityPanel.h"
@@ -30,13 +31,8 @@ using namespace kh;
 
 namespace {
 
-struct HomeRun {
-    explicit HomeRun(std::vector<std::string> args = {"--quiet"})
-        : server(std::move(args)), world(true), control("127.0.0.1", server.port()) {
-        world.settings(test::directConnect(server));
-        world.packageTables();
-        world.boot();
-    }
+struct HomeRun : test::DevRun {
+    using DevRun::DevRun;
     // A tap at the node's centre through the touch dispatcher, as a finger gives it.
     bool tap(engine::Node* node) {
         if (node == nullptr) return false;
@@ -58,10 +54,6 @@ struct HomeRun {
         return world.status() + " locks: " + locks + " frame: " +
                std::to_string(static_cast<int>(LoadingFrame::instance().shown()));
     }
-
-    test::DevServerProcess server;
-    test::AppWorld world;
-    httplib::Client control;
 };
 
 bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }
