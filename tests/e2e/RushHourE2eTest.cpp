@@ -72,7 +72,13 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
         return p && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
     }, 10)) << w.status();
     w.advance(0.5);
-    ASSERT_TRUE(press(test::listRowNode(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn")));
+    // The ladder's tick may ask for the state again (a wait over the screen,
+    // then the rows drawn anew): the row's button is taken once that is over.
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = RushHourPanel::panel();
+        return p && test::settled() && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
+    }, 10)) << test::settled();
+    ASSERT_TRUE(press(test::listRowNode(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn"))) << test::settled();
     ASSERT_TRUE(w.runUntil(rushResultOpen, 10)) << w.status();
     EXPECT_EQ(run.state()["rushHour"].value("star", 0), 1) << "the won fight brought a star";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

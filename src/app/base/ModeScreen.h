@@ -78,7 +78,7 @@ template <class Self>
 class ModeScreen : public SceneObject {
 public:
     // The live screen, or nullptr.
-    static Self* getInstance() { return live_; }
+    static Self* getInstance() { return static_cast<Self*>(live_); }
     static bool isOpen() { return live_ != nullptr; }
     // The marquee node (topLeft/huadong) of the live screen, or nullptr.
     static engine::Node* getHuadong() {
@@ -122,13 +122,14 @@ protected:
         : atlases_(std::move(setup.atlases)), marquee_(setup.marquee), quickMsgs_(setup.quickMsgWidth) {
         root_ = modescreen::build(className, setup.layout, atlases_, setup.placement);
         container = root_;
-        live_ = static_cast<Self*>(this);
+        // Kept as the base: Self is not constructed yet, so no cast to it here.
+        live_ = this;
     }
 
     std::shared_ptr<LayoutNode> root_;
 
 private:
-    inline static Self* live_ = nullptr;
+    inline static ModeScreen* live_ = nullptr;
     std::vector<std::string> atlases_;
     bool marquee_;
     bool released_ = false;
