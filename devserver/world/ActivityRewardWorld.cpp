@@ -114,7 +114,14 @@ void addWelfareRules(Rules& rules) {
         msg::DseWeal r;
         r.set_bigtype(q.bigtype());
         r.set_smalltype(q.smalltype());
-        r.set_res(welfareTakeOnce(ex, "weal" + std::to_string(q.bigtype()) + "_" + std::to_string(q.smalltype())) ? 0 : 1);
+        // The online gift (1) is refused before its time (1) and once taken (2).
+        const bool online = q.bigtype() == 1;
+        if (online && playerFigure(ex.state(), "wealtime") > ex.now())
+            r.set_res(1);
+        else
+            r.set_res(welfareTakeOnce(ex, "weal" + std::to_string(q.bigtype()) + "_" + std::to_string(q.smalltype()))
+                          ? 0
+                          : (online ? 2 : 1));
         ex.reply(r);
     });
     rules.on<msg::DceRegSecondDayGift>([](const msg::DceRegSecondDayGift& q, Exchange& ex) {

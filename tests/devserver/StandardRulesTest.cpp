@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "GameServer.h"
+#include "bag.pb.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
@@ -247,6 +248,18 @@ TEST(StandardRules, AClaimedDailyTaskStaysClaimed) {
     EXPECT_TRUE(tasks.tasks(0).hasgetreward());
     EXPECT_FALSE(tasks.tasks(1).hasgetreward()) << "only the task claimed";
     EXPECT_NE(a.answer<msg::DseGetTaskReward>(claim).res(), 0) << "a second claim is refused";
+}
+
+TEST(StandardRules, TheOnlineGiftIsTakenOnceAndNotBeforeItsTime) {
+    Account a;
+    msg::DceWeal take;
+    take.set_bigtype(1);
+    take.set_smalltype(4);
+    a.state["player"]["wealtime"] = kNow + 60;
+    EXPECT_EQ(a.answer<msg::DseWeal>(take).res(), 1) << "not due yet";
+    a.state["player"]["wealtime"] = kNow - 1;
+    EXPECT_EQ(a.answer<msg::DseWeal>(take).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseWeal>(take).res(), 2) << "already taken";
 }
 
 TEST(StandardRules, TheFreeRecruitIsUsedOnce) {

@@ -5,6 +5,7 @@
 // control port for the account's world state. A case's own run derives from
 // it and adds its steps.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,23 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "GameServer.h"
 #include "app/game/core/io/IODefines.h"
 
 namespace kh::test {
 
 struct DevRun {
-    explicit DevRun(std::vector<std::string> serverArgs = {"--quiet"})
+    explicit DevRun(std::vector<std::string> serverArgs = {"--quiet"}) : DevRun(nullptr, std::move(serverArgs)) {}
+    // The same, with the test account's standard state changed by `seed`
+    // before the client boots (what the login burst then carries).
+    explicit DevRun(const std::function<void(nlohmann::json& state)>& seed,
+                    std::vector<std::string> serverArgs = {"--quiet"})
         : server(std::move(serverArgs)), world(true), control("127.0.0.1", server.port()) {
+        if (seed) {
+            auto s = devserver::standardWorld()["state"];
+            seed(s);
+            control.Post("/control/state?uid=10001", s.dump(), "application/json");
+        }
         world.settings(directConnect(server));
         world.packageTables();
         world.boot();

@@ -14,6 +14,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
@@ -26,6 +27,7 @@ namespace {
 using test::press;
 
 struct WelfareRun : test::DevRun {
+    using DevRun::DevRun;
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -78,5 +80,31 @@ TEST(WelfareE2e, ARefusedSignInShowsItsTextAndChangesNothing) {
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(run.serverSigned(), 2);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The newcomer online gift: on the third registration day the home port's
+// side button opens the gift screen, whose due gift the server takes once.
+TEST(WelfareE2e, TheOnlineGiftButtonOpensItsScreenAndTheDueGiftIsTakenOnce) {
+    WelfareRun run([](nlohmann::json& s) {
+        s["player"]["regdaycount"] = 3;
+        s["player"]["giftid"] = 4;
+        s["player"]["wealtime"] = 1000;  // long due
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    w.advance(1.1);
+    ASSERT_TRUE(press(home->find("topLeft", "btn_zaixian/btn"))) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ZaiXianPanel::isOpen(); }, 10)) << w.status();
+    auto p = ZaiXianPanel::panel();
+    ASSERT_TRUE(p && p->rows().size() == 1 && p->rows()[0].live) << "the gift is due";
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(p->rowButton(1)));
+    const std::string taken = Config_LocaleText::instance().lang("panel_zaixian_wind_0");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(taken); }, 10)) << w.status();
+    EXPECT_EQ(test::received(run.control, "DceWeal").size(), 1u);
+    EXPECT_FALSE(p->rows()[0].live) << "taken: not offered again";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

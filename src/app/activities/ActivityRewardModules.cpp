@@ -5,7 +5,9 @@
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -44,7 +46,15 @@ void bindActivityListScreens(ports::Activities& a) {
     auto& s = a.ActivityRewardScreens;
     s.traineeReward.bind([](int tier) { TraineeGetRewardPanel::open(tier); });
     s.scLibaoAccept.bind([](const msg::DseActivity& pkg) { SClibaoAcceptPanel::open(pkg); });
-    s.zaiXianWindWords.bind([](int res) { reply::toastCode("panel_zaixian_wind_", res); });
+    s.zaiXianWindWords.bind([](int res) { ZaiXianPanel::Wind_Words(res); });
+    s.xspqWind.bind([](int res) { ActivityXSPQPanel::Wind(res); });
+    s.xfflWord.bind([](int res) { ActivityXFFLPanel::ShowXFFLWord(res); });
+    auto& online = ports::services().ZaiXianPanel;
+    online.new_.bind([] { ZaiXianPanel::show(); });
+    online.tick.bind([] { ZaiXianPanel::refresh(); });
+    if (GlobalSystem::exists())
+        GlobalSystem::instance().hooks.activityItem.bind(
+            [](int id, int type, int) -> std::optional<DropRecord> { return unnamedDropRecord(id, type); });
     s.lianxuchongNew.bind([](const msg::DseChargeGoGoGo& pkg) { ActivityLianxuchongPanel::open(pkg); });
     s.gemSetData.bind([](const msg::DseRechargeAddGold& pkg) { ActivtyGemPanel::setData(pkg); });
     s.superDHOpen.bind([](int kind) { SuperDHPanel::open(kind); });

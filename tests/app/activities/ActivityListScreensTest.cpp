@@ -9,6 +9,8 @@
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/ports/Activities.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 
 namespace kh::test {
@@ -64,6 +66,100 @@ TEST(ActivityListScreens, TheSpendingRebateOffersTheStepsReachedAndNotTaken) {
     p->rows()[0].tap();
     EXPECT_EQ(w.last<msg::DceActivity>().id(), ActivityXFFLPanel::kActivity);
     EXPECT_EQ(w.last<msg::DceActivity>().type(), 1);
+}
+
+TEST(ActivityListScreens, TheOnlineGiftIsDueOnceItsTimeHasPassedAndNotTakenTwice) {
+    struct Case {
+        const char* what;
+        int gift;
+        long long due, now;
+        int taken;
+        bool none, isTaken, ready;
+        const char* left;
+    };
+    const std::vector<Case> cases = {
+        {"no gift left", 0, 100, 50, 0, true, false, false, ""},
+        {"due", 5, 100, 101, 0, false, false, true, ""},
+        {"due this very second is still waiting", 5, 100, 100, 0, false, false, false, "00:00:00"},
+        {"whole days count as hours", 5, 100 + 26 * 3600 + 61, 100, 0, false, false, false, "26:01:01"},
+        {"claimed in this session", 5, 50, 100, 5, false, true, false, ""},
+        {"the next gift after a claim", 6, 50, 100, 5, false, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto st = onlineGiftState(c.gift, c.due, c.now, c.taken);
+        EXPECT_EQ(st.none, c.none);
+        EXPECT_EQ(st.taken, c.isTaken);
+        EXPECT_EQ(st.ready, c.ready);
+        EXPECT_EQ(st.left, c.left);
+    }
+}
+
+TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
+    WelfareWorld w;
+    w.clockAt(10000);
+    auto& player = PlayerOptData::instance();
+    player.setplayergiftid(3);
+    player.setplayerwealtime(10000 + 65);
+    ports::services().ZaiXianPanel.new_();
+    auto p = ZaiXianPanel::panel();
+    ASSERT_TRUE(p) << "the home port's side button opens it";
+    ASSERT_EQ(p->rows().size(), 1u);
+    EXPECT_FALSE(p->rows()[0].live) << "not due yet";
+    EXPECT_EQ(p->rows()[0].state, "00:01:05");
+
+    player.setplayerwealtime(10000 - 1);
+    ports::services().ZaiXianPanel.tick();
+    ASSERT_TRUE(p->rows()[0].live) << "the second's tick redraws it as due";
+    w.clearSent();
+    p->rows()[0].tap();
+    EXPECT_EQ(w.last<msg::DceWeal>().bigtype(), 1);
+    EXPECT_EQ(w.last<msg::DceWeal>().smalltype(), 3);
+
+    // A refusal keeps the gift claimable; a success marks it taken.
+    ports::activities().ActivityRewardScreens.zaiXianWindWords(2);
+    EXPECT_TRUE(p->rows()[0].live);
+    ports::activities().ActivityRewardScreens.zaiXianWindWords(0);
+    EXPECT_TRUE(w.toasted("panel_zaixian_wind_0")) << ::testing::PrintToString(w.toasts());
+    EXPECT_FALSE(p->rows()[0].live) << "taken: the next gift comes with the player data";
+
+    player.setplayergiftid(0);
+    ZaiXianPanel::refresh();
+    EXPECT_TRUE(p->rows().empty()) << "no gift left";
+}
+
+TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksAgain) {
+    WelfareWorld w;
+    w.table("costReward.txt", "1\t60\t5001\n");
+    auto& s = ports::activities().ActivityRewardScreens;
+    s.xspqWind(0);
+    EXPECT_TRUE(w.toasted("panel_activity_xspq_wind_0")) << ::testing::PrintToString(w.toasts());
+
+    struct Case {
+        bool open;
+        int res;
+        int asks;
+    };
+    for (const auto& c : {Case{false, 0, 0}, Case{true, 1, 0}, Case{true, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.res));
+        if (c.open) ActivityXFFLPanel::open(msg::DseActivityData{});
+        w.clearSent();
+        s.xfflWord(c.res);
+        EXPECT_TRUE(w.toasted("panel_activity_wind_word_" + std::to_string(c.res)));
+        EXPECT_EQ(w.sentCount("DceActivityData"), c.asks);
+    }
+}
+
+TEST(ActivityListScreens, ARewardOfADropTypeNoTableNamesShowsAPlainRecord) {
+    WelfareWorld w;
+    w.text("panel_activity_unknown_item", "Reward #0#-#1#");
+    ASSERT_TRUE(GlobalSystem::exists());
+    const auto d = GlobalSystem::getDropDataByTypeAndId(987, 42, 3);
+    ASSERT_TRUE(std::holds_alternative<DropRecord>(d));
+    const auto& r = std::get<DropRecord>(d);
+    EXPECT_EQ(r.type, 987);
+    EXPECT_EQ(r.id, 42);
+    EXPECT_EQ(r.name, "Reward 987-42");
 }
 
 TEST(ActivityListScreens, TheSuperExchangeSendsOneExchangeAndNamesItInTheResult) {

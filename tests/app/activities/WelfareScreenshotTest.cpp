@@ -6,8 +6,11 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "WelfareWorld.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 
 namespace kh::test {
 namespace {
@@ -30,6 +33,24 @@ TEST(WelfareScreenshot, TheMonthlySignInWithTodayOpen) {
     ASSERT_TRUE(ActivityPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "welfare_sign_in.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/activities/data/welfare_sign_in.png");
+}
+
+// The online gift screen while the next gift is an hour and a half away.
+TEST(WelfareScreenshot, TheOnlineGiftCountingDown) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    WelfareWorld w(std::move(backend));
+    w.text("btn_zaixian", "Online gift");
+    w.text("panel_zaixian_wait", "Next online gift in #0#");
+    w.text("panel_activity_claim", "Claim");
+    w.clockAt(50000);
+    PlayerOptData::instance().setplayergiftid(2);
+    PlayerOptData::instance().setplayerwealtime(50000 + 5400);
+    ports::services().ZaiXianPanel.new_();
+    ASSERT_TRUE(ZaiXianPanel::isOpen());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "online_gift.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/activities/data/online_gift.png");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "app/activities/screens/ActivityListScreens.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
+#include "app/activities/ActivityClock.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -13,6 +15,7 @@
 #include "app/game/library/ShopPackTables.h"
 #include "app/game/library/ShopTables.h"
 #include "app/game/library/WelfareExchangeTables.h"
+#include "app/game/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
@@ -133,6 +136,95 @@ std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
              }}};
 }
 
+void ActivityXSPQPanel::Wind(int res) {
+    reply::toastCode("panel_activity_xspq_wind_", res);
+    if (res == 0) refresh();
+}
+
+// ---- rewards of drop types no table names ----
+
+DropRecord unnamedDropRecord(int id, int type) {
+    DropRecord r;
+    r.type = type;
+    r.id = id;
+    r.name = reply::text("panel_activity_unknown_item", {static_cast<long long>(type), static_cast<long long>(id)});
+    return r;
+}
+
+// ---- the newcomer online gift ----
+
+OnlineGiftState onlineGiftState(int giftId, long long dueAt, long long now, int takenId) {
+    OnlineGiftState st;
+    if (giftId == 0) {
+        st.none = true;
+        return st;
+    }
+    if (giftId == takenId) {
+        st.taken = true;
+        return st;
+    }
+    if (now > dueAt) {
+        st.ready = true;
+        return st;
+    }
+    // Whole days count as hours here: the screen shows the full wait.
+    const auto c = activityclock::split(dueAt - now);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02d:%02d", c.days * 24 + c.hours, c.minutes, c.seconds);
+    st.left = buf;
+    return st;
+}
+
+namespace {
+// The gift being claimed and the one last claimed successfully.
+struct OnlineGiftMemory {
+    int claiming = 0, taken = 0;
+};
+OnlineGiftMemory& onlineGiftMemory() {
+    static OnlineGiftMemory m;
+    return m;
+}
+int onlineGiftId() { return PlayerOptData::find() ? PlayerOptData::find()->getplayergiftid() : 0; }
+OnlineGiftState onlineGiftNow() {
+    const auto* p = PlayerOptData::find();
+    if (!p) return onlineGiftState(0, 0, 0);
+    return onlineGiftState(p->getplayergiftid(), p->getplayerwealtime(), p->getOldServerTime(),
+                           onlineGiftMemory().taken);
+}
+}  // namespace
+
+void ZaiXianPanel::Wind_Words(int res) {
+    reply::toastCode("panel_zaixian_wind_", res);
+    auto& m = onlineGiftMemory();
+    if (res == 0) m.taken = m.claiming ? m.claiming : onlineGiftId();
+    m.claiming = 0;
+    refresh();
+}
+
+std::string ZaiXianPanel::title() const { return reply::text("btn_zaixian"); }
+std::string ZaiXianPanel::info() const {
+    const auto st = onlineGiftNow();
+    if (st.none) return reply::text("panel_zaixian_none");
+    if (st.taken) return reply::text("panel_zaixian_wind_0");
+    if (st.ready) return reply::text("panel_zaixian_ready");
+    return reply::text("panel_zaixian_wait", {st.left});
+}
+std::vector<ActivityListRow> ZaiXianPanel::rows() const {
+    const auto st = onlineGiftNow();
+    if (st.none) return {};
+    const int giftId = onlineGiftId();
+    const std::string state = st.taken ? reply::text("panel_activity_claimed")
+                              : st.ready ? reply::text("panel_activity_xffl_ready")
+                                         : st.left;
+    return {{reply::text("btn_zaixian"), state, st.taken ? std::string() : reply::text("panel_activity_claim"),
+             st.ready, [giftId] {
+                 auto* snd = listSender();
+                 if (!snd) return;
+                 onlineGiftMemory().claiming = giftId;
+                 snd->DceWeal(1, giftId);
+             }}};
+}
+
 // ---- the spending rebate ----
 
 void ActivityXFFLPanel::setPkg(const msg::DseActivityData& pkg) {
@@ -143,6 +235,11 @@ const msg::DseActivityData& ActivityXFFLPanel::kept() { return xfflKept(); }
 std::shared_ptr<ActivityXFFLPanel> ActivityXFFLPanel::open(const msg::DseActivityData& pkg) {
     xfflKept().CopyFrom(pkg);
     return show();
+}
+void ActivityXFFLPanel::ShowXFFLWord(int res) {
+    reply::toastCode("panel_activity_wind_word_", res);
+    if (res != 0 || !isOpen()) return;
+    if (auto* snd = listSender()) snd->ActivityData();
 }
 std::string ActivityXFFLPanel::title() const { return reply::text("panel_activity_xffl_title"); }
 std::string ActivityXFFLPanel::info() const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/kit/List.h"
 #include "bag.pb.h"
 
@@ -98,6 +99,8 @@ public:
     std::string title() const;
     std::string info() const;
     std::vector<ActivityListRow> rows() const;
+    // The result of a purchase: its text; a bought offer redraws the open screen.
+    static void Wind(int res);
 };
 
 // The spending rebate (activity 10): one row per step of the rebate table;
@@ -109,7 +112,39 @@ public:
     static void setPkg(const msg::DseActivityData& pkg);
     static std::shared_ptr<ActivityXFFLPanel> open(const msg::DseActivityData& pkg);
     static const msg::DseActivityData& kept();
+    // The result of a step's claim: its text; a taken step asks the activity
+    // data again while the screen is open, whose reply redraws it.
+    static void ShowXFFLWord(int res);
     std::string panelName() const override { return "ActivityXFFLPanel"; }
+    std::string title() const;
+    std::string info() const;
+    std::vector<ActivityListRow> rows() const;
+};
+
+// The display record of a reward whose drop type no table names: a plain
+// record that says what it is (kind and id), so a reward screen shows a row
+// instead of dropping the reward or failing.
+DropRecord unnamedDropRecord(int id, int type);
+
+// What the online gift screen shows: the gift is due (and not the last one
+// taken), or the time left until it is.
+struct OnlineGiftState {
+    bool none = false;   // no gift is left
+    bool taken = false;  // this gift was claimed in this session (the next one comes with the player data)
+    bool ready = false;  // due now and claimable
+    std::string left;    // the time left as hours:minutes:seconds while waiting
+};
+// giftId 0 means no gift is left; the gift is due once `now` passes `dueAt`;
+// `takenId` is the gift last claimed successfully (0: none).
+OnlineGiftState onlineGiftState(int giftId, long long dueAt, long long now, int takenId = 0);
+
+// The newcomer online gift of the first seven registration days (the home
+// port's side button): the next gift's countdown, and its claim once due.
+class ZaiXianPanel : public ActivityListScreen<ZaiXianPanel> {
+public:
+    // The result of a claim: its text; a success marks the gift taken.
+    static void Wind_Words(int res);
+    std::string panelName() const override { return "ZaiXianPanel"; }
     std::string title() const;
     std::string info() const;
     std::vector<ActivityListRow> rows() const;
