@@ -9,6 +9,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/CampChangePanels.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/ports/MapWars.h"
@@ -47,6 +48,7 @@ void bindCampWarPorts(ports::MapWars& wars) {
         if (auto* w = campModuleWar()) w->update();
     });
     c.Wind_Words.bind([](int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); });
+    wars.ChangeCampPanel.open.bind([] { ChangeCampPanel::open(); });
     wars.CampBattleRankListPanel.getInstance.bind([] { return CampBattleRankListPanel::isOpen(); });
     wars.RankList.CampBattleRankListPanel.bind([](const msg::DseRankList& pkg) { CampBattleRankListPanel::addItemToList(pkg); });
 }
@@ -65,8 +67,13 @@ void addCampWarModules(ModuleSet& set) {
     addGlobalCampWarModules(set);
     if (ports::MapWars::exists()) bindCampWarPorts(ports::mapWars());
     bindGuildPortScreens();
-    if (ReplyPorts::exists())
-        ReplyPorts::instance().CampBattleSystem.DealChangeCamp.bind([](const msg::DseChangeRole& pkg) { CampBattleSystem::DealChangeCamp(pkg); });
+    if (ReplyPorts::exists()) {
+        auto& r = ReplyPorts::instance();
+        r.CampBattleSystem.DealChangeCamp.bind([](const msg::DseChangeRole& pkg) { CampBattleSystem::DealChangeCamp(pkg); });
+        r.ChangeCampPanel.ShowPart.bind([] { ChangeCampPanel::ShowPart(); });
+        r.ChangeCampPanel.close.bind([] { ChangeCampPanel::close(); });
+        r.ChangeCampHeadPanel.close.bind([] { ChangeCampHeadPanel::close(); });
+    }
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
 }
 

@@ -33,6 +33,10 @@ public:
         // The war's ranking screen is open: the shop data reply then opens no shop.
         Port<bool()> getInstance{"CampBattleRankListPanel.getInstance", false};
     } CampBattleRankListPanel;
+    // The camp change, opened from the player's profile.
+    struct {
+        Port<void()> open{"ChangeCampPanel.open"};
+    } ChangeCampPanel;
     struct {
         Port<void()> checkNeedUpdate{"GlobalCampBattleSystem.checkNeedUpdate"};
         Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};

@@ -21,7 +21,10 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/TouchDispatcher.h"
 #include "MessageTable.h"
 
 namespace kh::test {
@@ -108,6 +111,19 @@ public:
         GuildBattleSystem::instance().clientAskData = true;
         answer("DceGuildBattleEnter", "", now);
         answer("DceGuildBattleData", "", now);
+    }
+
+    // A touch on the middle of the button `n` through the engine's touch
+    // input, then one frame; false when `n` is no button.
+    bool press(engine::Node* n) {
+        auto* b = dynamic_cast<engine::Button*>(n);
+        if (!b) return false;
+        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+        auto& t = engine->touch();
+        t.touchBegan(at);
+        t.touchEnded(at);
+        frame();
+        return true;
     }
 
     nlohmann::json state;

@@ -120,14 +120,7 @@ protected:
     }
     template <class P>
     bool press(const std::string& path) {
-        auto* b = dynamic_cast<engine::Button*>(node<P>(path));
-        if (!b) return false;
-        const auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-        auto& t = w.engine->touch();
-        t.touchBegan(at);
-        t.touchEnded(at);
-        w.frame();
-        return true;
+        return w.press(node<P>(path));
     }
     void openPort() {
         ports::contests().GuildTransportSystem.openPort();

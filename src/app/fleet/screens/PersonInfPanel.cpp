@@ -5,6 +5,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/TalentTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/MapWars.h"
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/RenamePanel.h"
 
@@ -23,6 +24,10 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::label(root, "txt_title", fleetui::text("panel_person_title"));
     screen::label(root, "btn_rename_txt", fleetui::text("panel_person_rename"));
     screen::onTap(root, "btn_rename", [] { RenamePanel::open(); });
+    screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
+    screen::onTap(root, "btn_changeCamp", [] {
+        if (ports::MapWars::exists()) ports::mapWars().ChangeCampPanel.open();
+    });
     p->follow({EventDefines::EVENT_MARINE_REFRESH});
     p->fill();
     return p;
