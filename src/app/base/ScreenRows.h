@@ -22,4 +22,15 @@ inline std::shared_ptr<List> rowList(const LayoutNode* root, const std::string& 
     return layoutRowList(root, listName, rowLayout, rowWidth, rowHeight, std::move(count), std::move(bind), direction);
 }
 
+// The node at `path` in the shown row of record `index` (rows count from 1),
+// or nullptr when that row is not shown.
+inline engine::Node* rowNode(const std::shared_ptr<List>& list, int index, const std::string& path) {
+    if (!list) return nullptr;
+    for (const auto& d : list->getDisplayItems()) {
+        auto* row = dynamic_cast<LayoutRow*>(d.item.get());
+        if (row && row->getIndex() == index) return row->node().findPath(path).get();
+    }
+    return nullptr;
+}
+
 }  // namespace kh::screen

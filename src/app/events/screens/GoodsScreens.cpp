@@ -105,12 +105,7 @@ void draw(LayoutNode* root, std::shared_ptr<List>& list, const std::string& titl
 }
 
 engine::Node* rowButton(const std::shared_ptr<List>& list, int index) {
-    if (!list) return nullptr;
-    for (const auto& d : list->getDisplayItems()) {
-        auto* row = dynamic_cast<LayoutRow*>(d.item.get());
-        if (row && row->getIndex() == index) return row->node().findPath("btn/btn_red").get();
-    }
-    return nullptr;
+    return screen::rowNode(list, index, "btn/btn_red");
 }
 
 void tapTab(LayoutNode* root, int n, std::function<void()> fn) {
