@@ -106,6 +106,7 @@ RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool is
         if (betRank == 0) return RowAction::Bet;
         return isBetChoice ? RowAction::BetPlaced : RowAction::BetClosed;
     }
+    if (step != PWS && step != JFS) return RowAction::Closed;
     return defeated ? RowAction::Defeated : RowAction::Fight;
 }
 

@@ -54,9 +54,10 @@ int gradeImageOffset(const std::string& image, int t, int s, int f);
 // when the list names no price.
 int fightPrice(const std::string& costs, int bought);
 
-// What an opponent's row offers: a fight, a bet on a points-phase player (for
-// the players the points phase does not list), or nothing to do.
-enum class RowAction { Fight, Defeated, Bet, BetPlaced, BetClosed };
+// What an opponent's row offers: a fight in the ranking and points phases, a
+// bet on a points-phase player (for the players that phase does not list),
+// or nothing to do (a defeated opponent, a bet placed, a step without fights).
+enum class RowAction { Fight, Defeated, Bet, BetPlaced, BetClosed, Closed };
 RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool isBetChoice);
 
 }  // namespace rushhour

@@ -383,7 +383,8 @@ TEST(RushHourPurchases, AnOpponentsRowOffersAFightOrInThePointsPhaseABet) {
         {R::JFS, true, false, 0, false, RowAction::Fight},    {R::JFS, true, true, 3, false, RowAction::Defeated},
         {R::JFS, false, false, 0, false, RowAction::Bet},     {R::JFS, false, true, 0, false, RowAction::Bet},
         {R::JFS, false, false, 3, true, RowAction::BetPlaced}, {R::JFS, false, false, 3, false, RowAction::BetClosed},
-        {R::MB, false, false, 3, true, RowAction::Fight},
+        {R::MB, false, false, 3, true, RowAction::Closed},    {R::GD, false, false, 0, false, RowAction::Closed},
+        {R::YB, true, false, 0, false, RowAction::Closed},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rushhour::rowAction(c.step, c.inPoints, c.defeated, c.betRank, c.isChoice), c.action)

@@ -95,7 +95,6 @@ void RushHourPanel::draw() {
     if (!r) return;
     auto* root = layout.get();
     label(root, "txt_grade", text("panel_rushhour_grade_star", {rhGradeName(r->grade), rhNum(r->star), rhNum(rhGradeStars(r->grade))}));
-    label(root, "txt_fights", text("panel_rushhour_fights_left", {rhNum(r->fightsLeft())}));
     label(root, "txt_rank", r->my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r->my_rank)}) : text("panel_rushhour_no_rank"));
     label(root, "txt_none", r->opponent_list.empty() ? text("panel_rushhour_no_opponent") : std::string());
     screenpath::show(root, "btn_award/red", r->AwardRedFlag());
@@ -106,7 +105,10 @@ void RushHourPanel::draw() {
         betLine = r->bet_rank == 0 ? text("panel_rushhour_bet_none")
                                    : text("panel_rushhour_bet_on", {r->bet_name, rhNum(r->bet_rank), rhNum(r->bet_yestoday_rank)});
     label(root, "txt_bet", betLine);
-    screenpath::show(root, "btn_buy", step == RushHourSystem::PWS || (step == RushHourSystem::JFS && !betting));
+    // Fights are counted in the steps that have them, for the players who fight.
+    const bool fighting = step == RushHourSystem::PWS || (step == RushHourSystem::JFS && !betting);
+    label(root, "txt_fights", fighting ? text("panel_rushhour_fights_left", {rhNum(r->fightsLeft())}) : std::string());
+    screenpath::show(root, "btn_buy", fighting);
     screenpath::show(root, "worship", step == RushHourSystem::MB);
     screenpath::enable(root, "worship/btn_worship_1/btn", r->canWorship());
     screenpath::enable(root, "worship/btn_worship_2/btn", r->canWorship());
@@ -143,7 +145,7 @@ void RushHourPanel::drawRow(LayoutNode& row, int i) {
     using rushhour::RowAction;
     const RowAction action = r->rowAction(p);
     static constexpr const char* kActionText[] = {"panel_rushhour_fight", "panel_rushhour_defeated", "panel_rushhour_bet",
-                                                  "panel_rushhour_bet_placed", "panel_rushhour_bet"};
+                                                  "panel_rushhour_bet_placed", "panel_rushhour_bet", "panel_rushhour_fight"};
     label(&row, "btn_fight/txt_name", text(kActionText[static_cast<int>(action)]));
     std::weak_ptr<RushHourPanel> weak = std::static_pointer_cast<RushHourPanel>(shared_from_this());
     contestRowTap(row, "btn_fight/btn", [weak, at] {
