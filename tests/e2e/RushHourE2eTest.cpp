@@ -25,7 +25,9 @@
 #include "app/contests/screens/RushHourStoreScreens.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutRowList.h"
 
 using namespace kh;
@@ -71,6 +73,14 @@ void rushOpenLadder(RushHourRun& run, long long wall) {
     ASSERT_TRUE(w.runUntil([] { return RushHourPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the ladder alone";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// A toast of this text is up.
+bool rushToastShown(const std::string& text) {
+    if (!GlobalSystem::exists()) return false;
+    for (const auto& t : GlobalSystem::instance().toastStack())
+        if (auto node = t.lock(); node && test::shows(*node, text)) return true;
+    return false;
 }
 
 // A button of the open ladder, once nothing waits over it.
@@ -142,6 +152,19 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_EQ(run.state()["player"].value("rush_honor", 0), honour - 100);
     EXPECT_TRUE(RushHourShopPanel::isOpen()) << "the shop stays open for the next purchase";
+
+    // A purchase the server refuses: its toast, the honour and the bag as they were.
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceRushHourOp&code=14"));
+    const auto bagBefore = run.state()["bag"];
+    w.advance(0.3);
+    ASSERT_TRUE(press(test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn")));
+    const std::string refused = Config_LocaleText::instance().lang("panel_rushhour_error_wind_14");
+    ASSERT_TRUE(w.runUntil([&] { return rushToastShown(refused); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_EQ(PlayerOptData::instance().getRush_honor(), honour - 100);
+    EXPECT_EQ(run.state()["bag"], bagBefore);
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceRushHourOp&code=-1"));
+
     ASSERT_TRUE(press(RushHourShopPanel::panel()->layout->findPath("btn_close").get()));
     ASSERT_TRUE(w.runUntil([] { return !RushHourShopPanel::isOpen(); }, 5));
 
