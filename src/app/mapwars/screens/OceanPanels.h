@@ -86,6 +86,12 @@ struct AtlanticePortInFoPanel {
 namespace oceanscreens {
 // Closes every ocean-battle panel but the season screen.
 void closeAll();
+// The list of a panel's lines (rows atlantice_line_item in the layout's "list");
+// a button's press calls press(line, button), both 1-based.
+std::shared_ptr<List> lineList(LayoutNode* layout, std::function<const std::vector<OceanLine>*()> lines,
+                               std::function<void(std::size_t, std::size_t)> press);
+// Runs button `button` of line `line` (1-based); false when there is none.
+bool pressLine(const std::vector<OceanLine>& lines, std::size_t line, std::size_t button);
 }  // namespace oceanscreens
 
 }  // namespace kh
