@@ -11,6 +11,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Fleet.h"
@@ -84,6 +85,7 @@ const CampHudSide& CampBattleUI::campSide() {
 CampBattleUI::CampBattleUI() : CampBattleUI(campSide()) {
     auto* r = root_.get();
     auto* w = campUiWar();
+    warui::onTap(r, "topRight/ziyuan/btn_count", [] { ResourceCountPanel::ask(); });
     warui::label(r, "topRight/buff/txt_buffTitle", warui::text("ui_campBattle_buffTitle"));
     warui::label(r, "topRight/buff/txt_buff1", warui::text("ui_campBattle_buff1", {std::string("0%")}));
     warui::label(r, "topRight/buff/txt_buff2", warui::text("ui_campBattle_buff2", {std::string("0%")}));
