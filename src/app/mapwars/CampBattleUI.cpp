@@ -60,7 +60,7 @@ const CampHudSide& CampBattleUI::campSide() {
             if (auto* w = campUiWar()) w->buyBlood();
         },
         [] { return false; },
-        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { CampBattleDescPanel::open(); }},
+        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(15); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { CampBattleReportListPanel::open(); }},
          {"btn_zhenrong", "ui_mainWorld_change", [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
