@@ -44,6 +44,18 @@ std::string portScreens() {
     return out;
 }
 
+// The client booted against a devserver of the standard world.
+struct PortRun {
+    PortRun() : world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    test::DevServerProcess server{{"--quiet"}};
+    test::AppWorld world;
+    httplib::Client control;
+};
+
 // From the home port: the guild building, Iron Tide (which admits at once),
 // and the guild screen's port button, which opens the transport screen.
 void openPortFromHome(test::AppWorld& w) {
@@ -79,12 +91,9 @@ void openPortFromHome(test::AppWorld& w) {
 }  // namespace
 
 TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
-    test::DevServerProcess server({"--quiet"});
-    test::AppWorld w(true);
-    httplib::Client control("127.0.0.1", server.port());
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    PortRun run;
+    auto& w = run.world;
+    auto& control = run.control;
     openPortFromHome(w);
     if (HasFatalFailure()) return;
     auto port = GuildNewPortPanel::panel();
@@ -114,12 +123,9 @@ TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
 }
 
 TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort) {
-    test::DevServerProcess server({"--quiet"});
-    test::AppWorld w(true);
-    httplib::Client control("127.0.0.1", server.port());
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    PortRun run;
+    auto& w = run.world;
+    auto& control = run.control;
     openPortFromHome(w);
     if (HasFatalFailure()) return;
 

@@ -39,6 +39,7 @@ protected:
         return false;
     }
     GuildBattleSystem& war() { return GuildBattleSystem::instance(); }
+
     GuildBattlePortOptData& islands() { return GuildBattlePortOptData::instance(); }
     CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
 };
@@ -259,15 +260,7 @@ TEST_F(GuildWarReplies, EntryOpensTheIslandMapAndTapsAskForMoves) {
 }
 
 TEST_F(GuildWarReplies, AtTheEndOfTheFightTheResultIsAskedEverySecondUntilItComes) {
-    w.level(30);
-    w.state["guild"]["joined"] = "7001";
-    msg::DseGuildData guild;
-    guild.set_id("7001");
-    GuildOptData::instance().processData(guild);
-    war().needOpen = true;
-    war().clientAskData = true;
-    w.answer("DceGuildBattleEnter", "", kGuildNow);
-    w.answer("DceGuildBattleData", "", kGuildNow);
+    w.enterGuildWar(kGuildNow);
     ASSERT_TRUE(war().isOpen);
     // The devserver's fighting ends at 23:59 server time; one second before it nothing is asked.
     ServerClock::instance().setServerTime(kGuildNow - (kGuildNow % 86400) + 23 * 3600 + 58 * 60 + 59);

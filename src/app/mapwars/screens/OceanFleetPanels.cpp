@@ -64,18 +64,7 @@ std::shared_ptr<Self> OceanOrderPanel<Self>::open(int arg) {
     const bool fresh = p->arg != arg || !p->list_;
     p->arg = arg;
     if (fresh) p->start();
-    if (!p->list_) {
-        std::weak_ptr<Self> weak = p;
-        p->list_ = oceanscreens::lineList(
-            p->layout.get(),
-            [weak]() -> const std::vector<OceanLine>* {
-                auto self = weak.lock();
-                return self ? &self->lines : nullptr;
-            },
-            [weak](std::size_t line, std::size_t button) {
-                if (auto self = weak.lock()) self->press(line, button);
-            });
-    }
+    if (!p->list_) p->list_ = oceanscreens::lineListOf(p);
     p->redraw();
     return p;
 }

@@ -299,18 +299,7 @@ std::shared_ptr<AtlanticeListPanel<Kind>> AtlanticeListPanel<Kind>::open(int arg
     auto p = Base::build(kLayout);
     if (!p) return nullptr;
     p->arg = arg;
-    if (!p->list_) {
-        std::weak_ptr<AtlanticeListPanel> weak = p;
-        p->list_ = oceanscreens::lineList(
-            p->layout.get(),
-            [weak]() -> const std::vector<OceanLine>* {
-                auto self = weak.lock();
-                return self ? &self->lines : nullptr;
-            },
-            [weak](std::size_t line, std::size_t button) {
-                if (auto self = weak.lock()) self->press(line, button);
-            });
-    }
+    if (!p->list_) p->list_ = oceanscreens::lineListOf(p);
     p->redraw();
     return p;
 }
