@@ -15,10 +15,9 @@ std::string resourceNum(long long n) { return std::to_string(n); }
 }  // namespace
 
 std::shared_ptr<ResourceCountPanel> ResourceCountPanel::open() {
-    auto p = build(kLayout, PANELTYPE_LVL_3);
+    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
     if (!p) return nullptr;
     auto* r = p->layout.get();
-    warui::onTap(r, "btn_close/btn_close", [] { close(); });
     warui::label(r, "btn_ok/txt_name", warui::text("panel_campBattle_ok"));
     warui::onTap(r, "btn_ok/btn_red", [] { close(); });
     p->redraw();
