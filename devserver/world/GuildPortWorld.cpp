@@ -237,6 +237,12 @@ void onPortRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
     if (team->value("guilduid", "") == portGuild(ex) || team->value("leaderuid", "") == me ||
         team->value("followeruid", "") == me || robbed)
         return ex.reply(portRobberyRefused(q, kPortCannotRob));
+    // The count of robberies starts again each day (of the server's clock).
+    const long long today = ex.now() / 86400;
+    if (s.value("robberyday", 0LL) != today) {
+        s["robberyday"] = today;
+        s["robberycount"] = 0;
+    }
     if (s.value("robberycount", 0) >= kPortRobberiesADay) return ex.reply(portRobberyRefused(q, kPortNoRobberyLeft));
     const bool follower = !team->value("followeruid", "").empty();
     json rec = {{"mailid", "m-" + std::to_string(s["records"].size() + 1)},

@@ -261,6 +261,23 @@ TEST(GuildPortRobbery, TheRoomsRobberyAnswers) {
     EXPECT_EQ(r->battleinfo(0).gold(), 1200);
     EXPECT_EQ(r->battleinfo(1).gold(), 800);
     EXPECT_EQ(r->battleinfo(1).attc().name(), "Gull");
+    // The robberies of the day are counted: a fourth one is refused with 4.
+    auto limited = devserver::standardWorld()["state"];
+    limited["guild"]["joined"] = "7001";
+    callWorldRule(limited, "3000000001", "DceGuildTransformation", "cmd: 0", 1'700'000'000);
+    limited["guildPort"]["robberycount"] = 3;
+    limited["guildPort"]["robberyday"] = 1'700'000'000 / 86400;
+    const auto fourth = callWorldRule(limited, "3000000001", "DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'", 1'700'000'000);
+    const auto* refused = dynamic_cast<const msg::DseGuildTransformRobbery*>(fourth.replies().front().get());
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->res(), 4);
+    EXPECT_EQ(refused->battleinfo_size(), 0);
+    // The next day counts from nothing again.
+    const auto nextDay = callWorldRule(limited, "3000000001", "DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'", 1'700'000'000 + 86400);
+    const auto* allowed = dynamic_cast<const msg::DseGuildTransformRobbery*>(nextDay.replies().front().get());
+    ASSERT_NE(allowed, nullptr);
+    EXPECT_EQ(allowed->res(), 0);
+    EXPECT_EQ(limited["guildPort"]["robberycount"], 1);
 }
 
 TEST(GuildPortPopUp, ThePopUpReportOpensOnlyOverTheTransportScreen) {
