@@ -11,6 +11,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Fleet.h"
@@ -59,7 +60,7 @@ const CampHudSide& CampBattleUI::campSide() {
             if (auto* w = campUiWar()) w->buyBlood();
         },
         [] { return false; },
-        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { CampBattleDescPanel::open(); }},
+        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(15); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { CampBattleReportListPanel::open(); }},
          {"btn_zhenrong", "ui_mainWorld_change", [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
@@ -84,6 +85,7 @@ const CampHudSide& CampBattleUI::campSide() {
 CampBattleUI::CampBattleUI() : CampBattleUI(campSide()) {
     auto* r = root_.get();
     auto* w = campUiWar();
+    warui::onTap(r, "topRight/ziyuan/btn_count", [] { ResourceCountPanel::ask(); });
     warui::label(r, "topRight/buff/txt_buffTitle", warui::text("ui_campBattle_buffTitle"));
     warui::label(r, "topRight/buff/txt_buff1", warui::text("ui_campBattle_buff1", {std::string("0%")}));
     warui::label(r, "topRight/buff/txt_buff2", warui::text("ui_campBattle_buff2", {std::string("0%")}));

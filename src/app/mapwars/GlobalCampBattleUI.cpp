@@ -44,7 +44,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         false,
         nullptr,  // the head picture takes taps but opens nothing here
         "ui_globalCampBattle_radioTitle",
-        [] { ports::services().ChatNewPanel.new_(3); },
+        [] { ports::services().ChatNewPanel.new_(5); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },
         [] {
             if (auto* w = globalUiWar()) w->buyDetect();
@@ -53,7 +53,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
             if (auto* w = globalUiWar()) w->buyBlood();
         },
         globalTrustee,
-        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { CampBattleDescPanel::open(); }},
+        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(14); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { GlobalCampBattleReportListPanel::open(); }},
          {"btn_jiangli", "ui_globalCampBattle_RewardPanel_title", [] { GlobalCampBattleRewardListPanel::open(); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { GlobalCampBattleRankListPanel::open(1); }},
