@@ -15,7 +15,7 @@ std::string resourceNum(long long n) { return std::to_string(n); }
 }  // namespace
 
 std::shared_ptr<ResourceCountPanel> ResourceCountPanel::open() {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     warui::label(r, "btn_ok/txt_name", warui::text("panel_campBattle_ok"));

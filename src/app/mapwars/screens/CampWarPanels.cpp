@@ -89,7 +89,7 @@ void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std
 // ---- defeat notice
 
 std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     warpanels::fillDeadMsg(p->layout.get(), lost, opponent);
     closeOnOk(p);
@@ -99,7 +99,7 @@ std::shared_ptr<CampBattleDeadMsgPanel> CampBattleDeadMsgPanel::open(int lost, c
 // ---- a fought battle
 
 std::shared_ptr<CampBattleOverPanel> CampBattleOverPanel::open(const msg::DseBattleStart& pkg) {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     warpanels::fillBattleOver(p->layout.get(), pkg);
     closeOnOk(p);
@@ -109,7 +109,7 @@ std::shared_ptr<CampBattleOverPanel> CampBattleOverPanel::open(const msg::DseBat
 // ---- end of the war
 
 std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampBattleResult& pkg) {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     warpanels::fillEnd(p->layout.get(), {pkg.attacknum(), pkg.defendnum(), pkg.killnum(), pkg.occupynum(), pkg.rank()});
     closeOnOk(p);
@@ -120,7 +120,7 @@ std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampB
 
 std::shared_ptr<CampBattleRankListPanel> CampBattleRankListPanel::open(int tab) {
     const bool fresh = !isOpen();
-    auto p = warpanels::openRanking(warui::withCloseCross(build(kLayout)), fresh, tab, [] {
+    auto p = warpanels::openRanking(build(kLayout), fresh, tab, [] {
         scenekit::send("GetRankList", [](SocketSender& s) { s.GetRankList(7, CampBattleSystem::ownCamp()); });
     });
     // The trustee switch is the cross-server war's.
@@ -155,7 +155,7 @@ void CampBattleRankListPanel::redraw() {
 
 std::shared_ptr<CampBattleReportListPanel> CampBattleReportListPanel::open() {
     const bool fresh = !isOpen();
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     label(r, "txt_title", text("ui_campBattle_zhanbao"));
@@ -182,7 +182,7 @@ void CampBattleReportListPanel::select(int k) {
 // ---- rules
 
 std::shared_ptr<ChristmasTreeDesPanel> ChristmasTreeDesPanel::open(int index) {
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     p->index = index;
     label(p->layout.get(), "txt_title", text("panel_oilfiled_txt_btn_1"));

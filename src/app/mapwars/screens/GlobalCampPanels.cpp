@@ -17,7 +17,7 @@ std::string globalPanelNum(long long v) { return std::to_string(v); }
 }  // namespace
 
 std::shared_ptr<GlobalCampBattleRandomCampPanel> GlobalCampBattleRandomCampPanel::open(int camp) {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     warui::label(r, "txt_title", warui::text("ui_globalCampBattle_randomCamp_title"));
@@ -28,7 +28,7 @@ std::shared_ptr<GlobalCampBattleRandomCampPanel> GlobalCampBattleRandomCampPanel
 }
 
 std::shared_ptr<GlobalCampBattleDeadMsgPanel> GlobalCampBattleDeadMsgPanel::open(int lost, const std::string& opponent) {
-    auto p = warui::withCloseCross(build(CampBattleDeadMsgPanel::kLayout, PANELTYPE_LVL_3));
+    auto p = build(CampBattleDeadMsgPanel::kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     warpanels::fillDeadMsg(p->layout.get(), lost, opponent);
     warpanels::closeOnOk(p);
@@ -36,7 +36,7 @@ std::shared_ptr<GlobalCampBattleDeadMsgPanel> GlobalCampBattleDeadMsgPanel::open
 }
 
 std::shared_ptr<GlobalCampBattleOverPanel> GlobalCampBattleOverPanel::open(const msg::DseBattleStart& pkg) {
-    auto p = warui::withCloseCross(build(CampBattleOverPanel::kLayout, PANELTYPE_LVL_3));
+    auto p = build(CampBattleOverPanel::kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     warpanels::fillBattleOver(p->layout.get(), pkg);
     warpanels::closeOnOk(p);
@@ -44,7 +44,7 @@ std::shared_ptr<GlobalCampBattleOverPanel> GlobalCampBattleOverPanel::open(const
 }
 
 std::shared_ptr<GlobalCampBattleEndPanel> GlobalCampBattleEndPanel::open(const msg::DseCenterCampBattleResult& pkg) {
-    auto p = warui::withCloseCross(build(CampBattleEndPanel::kLayout, PANELTYPE_LVL_3));
+    auto p = build(CampBattleEndPanel::kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     warpanels::fillEnd(p->layout.get(), {pkg.attacknum(), pkg.defendnum(), pkg.killnum(), pkg.occupynum(), pkg.rank()});
     warpanels::closeOnOk(p);
@@ -52,7 +52,7 @@ std::shared_ptr<GlobalCampBattleEndPanel> GlobalCampBattleEndPanel::open(const m
 }
 
 std::shared_ptr<GlobalCampBattleReportListPanel> GlobalCampBattleReportListPanel::open() {
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     warui::label(r, "txt_title", warui::text("ui_campBattle_zhanbao"));
@@ -69,7 +69,7 @@ std::shared_ptr<GlobalCampBattleReportListPanel> GlobalCampBattleReportListPanel
 }
 
 std::shared_ptr<GlobalCampBattleRewardListPanel> GlobalCampBattleRewardListPanel::open() {
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     warui::label(r, "txt_title", warui::text("ui_globalCampBattle_RewardPanel_title"));
@@ -80,7 +80,7 @@ std::shared_ptr<GlobalCampBattleRewardListPanel> GlobalCampBattleRewardListPanel
 
 std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::open(int tab) {
     const bool fresh = !isOpen();
-    auto p = warpanels::openRanking(warui::withCloseCross(build(CampBattleRankListPanel::kLayout)), fresh, tab, [] {
+    auto p = warpanels::openRanking(build(CampBattleRankListPanel::kLayout), fresh, tab, [] {
         const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
         scenekit::send("globalCampBattleRankList", [centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
     });

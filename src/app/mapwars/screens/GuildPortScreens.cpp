@@ -121,7 +121,7 @@ std::string reportText(const msg::GuildTransformationRecord& r) {
 
 std::shared_ptr<GuildNewPortPanel> GuildNewPortPanel::new_() {
     const bool fresh = !isOpen();
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     if (fresh) {
@@ -214,7 +214,7 @@ void GuildNewPortPanel::drawTimes(const msg::DseGuildTransformation& s) {
 
 std::shared_ptr<GuildNewPortZuDuiPanel> GuildNewPortZuDuiPanel::new_() {
     const bool fresh = !isOpen();
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     if (fresh) {
@@ -283,7 +283,7 @@ void GuildNewPortZuDuiPanel::redraw() {
 
 std::shared_ptr<GuildNewPortJieShouPanel> GuildNewPortJieShouPanel::new_() {
     const bool fresh = !isOpen();
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     if (fresh) label(p->layout.get(), "txt_title", text("GuildNewPortJieShouPanel_title"));
     p->redraw();
@@ -309,7 +309,7 @@ void GuildNewPortJieShouPanel::redraw() {
 
 std::shared_ptr<GuildNewPortIntroductionPanel> GuildNewPortIntroductionPanel::new_(const std::string& teamid) {
     const bool fresh = !isOpen();
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     p->teamid = teamid;
     if (fresh) {
@@ -348,7 +348,7 @@ void GuildNewPortIntroductionPanel::redraw() {
 
 std::shared_ptr<GuildNewPortZhanBaoPanel> GuildNewPortZhanBaoPanel::new_() {
     const bool fresh = !isOpen();
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     if (fresh) label(p->layout.get(), "txt_title", text("GuildNewPortZhanBaoPanel_title"));
     p->redraw();
@@ -378,7 +378,7 @@ void GuildNewPortZhanBaoPanel::redraw() {
 std::shared_ptr<AlertGuildPortPop> AlertGuildPortPop::new_() {
     const auto s = guildport::state();
     if (!s.has_popmsgrecord()) return nullptr;
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     label(r, "title", text("AlertGuildPortPop_title"));

@@ -24,7 +24,7 @@ std::string phaseLine(int step, long long seconds) {
 
 std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::open() {
     const bool fresh = !isOpen();
-    auto p = warui::withCloseCross(build(kLayout));
+    auto p = build(kLayout);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     if (fresh) {
@@ -78,7 +78,7 @@ void GuildBattleContributeRankPanel::redraw() {
 std::shared_ptr<GuildBattleRankPanel> GuildBattleRankPanel::open(int tab) {
     const bool fresh = !isOpen();
     // The rankings were asked for before the panel opens; nothing more to ask.
-    auto p = warpanels::openRanking(warui::withCloseCross(build(kLayout)), fresh, tab, [] {});
+    auto p = warpanels::openRanking(build(kLayout), fresh, tab, [] {});
     if (!p) return p;
     auto* r = p->layout.get();
     warui::label(r, "txt_title", warui::text("panel_guildBattle_warRank_title"));
@@ -111,7 +111,7 @@ void GuildBattleRankPanel::redraw() {
 // ---- the defeat, a fought battle, the end of the war
 
 std::shared_ptr<GuildBattleDeadMsgPanel> GuildBattleDeadMsgPanel::open(const std::string& value, const std::string& opponent) {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     warui::label(r, "txt_title", warui::text("panel_campBattle_dead_title"));
@@ -121,7 +121,7 @@ std::shared_ptr<GuildBattleDeadMsgPanel> GuildBattleDeadMsgPanel::open(const std
 }
 
 std::shared_ptr<GuildBattleOverPanel> GuildBattleOverPanel::open(const msg::DseBattleStart& pkg) {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     warpanels::fillBattleOver(p->layout.get(), pkg);
     warpanels::closeOnOk(p);
@@ -129,7 +129,7 @@ std::shared_ptr<GuildBattleOverPanel> GuildBattleOverPanel::open(const msg::DseB
 }
 
 std::shared_ptr<GuildBattleEndPanel> GuildBattleEndPanel::open(const msg::DseGuildBattleResult& pkg) {
-    auto p = warui::withCloseCross(build(kLayout, PANELTYPE_LVL_3));
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* r = p->layout.get();
     warui::label(r, "txt_title", warui::text("panel_guildBattle_end_title"));

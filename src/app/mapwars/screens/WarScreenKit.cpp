@@ -35,16 +35,6 @@ void onTap(LayoutNode* root, const std::string& path, std::function<void()> fn) 
     });
 }
 
-void closeCross(LayoutNode* root, void (*close)()) {
-    constexpr int kWired = 0x436C6F;  // marks a cross already wired
-    auto* b = dynamic_cast<engine::Button*>(find(root, "btn_close/btn_close"));
-    if (b == nullptr || b->getTag() == kWired) return;
-    b->setTag(kWired);
-    b->addEventListener([close](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) close();
-    });
-}
-
 void show(LayoutNode* root, const std::string& path, bool visible) {
     if (auto* n = find(root, path)) n->setVisible(visible);
 }

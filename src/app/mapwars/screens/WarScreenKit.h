@@ -26,16 +26,6 @@ std::string text(std::string_view key, std::initializer_list<LangArg> args = {})
 void blink(engine::Node* node);
 // Loads a layout of the layout folder; nullptr (and a log line) when missing.
 std::shared_ptr<LayoutNode> loadLayout(const std::string& name);
-// The close cross of a war panel whose layout groups it ("btn_close" holding
-// the button "btn_close"), which the screens' own close wiring does not
-// reach: a tap runs `close`. Wired once per built panel; nothing without one.
-void closeCross(LayoutNode* root, void (*close)());
-template <class P>
-std::shared_ptr<P> withCloseCross(std::shared_ptr<P> p) {
-    if (p) closeCross(p->layout.get(), [] { P::close(); });
-    return p;
-}
-
 }  // namespace kh::warui
 
 #include "app/mapwars/CampWarRules.h"
