@@ -44,12 +44,16 @@ class GuildBattlePVPFightDescPanel : public ContestScreen<GuildBattlePVPFightDes
 public:
     static constexpr const char* kLayout = "guild_battle_pvp_fight_desc_panel";
     static constexpr const char* kName = "GuildBattlePVPFightDescPanel";
+    // Opens on one slot (from 1) of the guild the attack map shows; 0 lists every slot.
+    static void openAt(int position);
+    static int shownPosition() { return position_; }
     List* rowList() const { return list_.get(); }
     void wire() override;
     void draw() override;
 
 private:
     std::shared_ptr<List> list_;
+    inline static int position_ = 0;
 };
 
 // The season's schedule: when each phase begins, the current one marked.
