@@ -5,8 +5,8 @@ local layout = {
   children = {
     { name = "close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "Right", type = "node", x = 500, y = 40, children = {
-      { name = "btn_change", type = "btn", img_normal = "ui_guildbattlepvp/ui_guildbattlepvp_btn_change.png", img_down = "ui_guildbattlepvp/ui_guildbattlepvp_btn_change_press.png", x = 0, y = 0 },
-      { name = "txt_zhenying", type = "label", text = "Own guild", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -60, width = 140, height = 26 },
+      { name = "btn_change", type = "btn", img_normal = "ui_guildbattlepvp/ui_guildbattlepvp_btn_change.png", img_down = "ui_guildbattlepvp/ui_guildbattlepvp_btn_change_press.png", x = -50, y = 0, width = 80, height = 80 },
+      { name = "txt_zhenying", type = "label", text = "Own guild", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -130, y = -60, width = 160, height = 26 },
     } },
     { name = "middle", type = "node", x = 0, y = 250, children = {
       { name = "bar_bg", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_top_bg.png", x = 0, y = 0, width = 820, height = 120 },
@@ -22,7 +22,7 @@ local layout = {
         { name = "txt_count", type = "label", text = "0/40", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -120, y = -5, width = 110, height = 24 },
         { name = "txt_count_last", type = "label", text = "0", size = 18, align = "right", color = 0xE6B422FF, shadow = 1, x = -190, y = -5, width = 60, height = 24 },
       } },
-      { name = "left_star", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_star_icon.png", x = -130, y = -40 },
+      { name = "left_star", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_star_icon.png", x = -130, y = -40, width = 36, height = 36 },
       { name = "progress1", type = "node", x = -100, y = -40, width = 290, height = 20 },
       { name = "progress2", type = "node", x = 10, y = -40, width = 290, height = 20 },
       { name = "txt_vs", type = "label", text = "VS", size = 26, align = "center", color = 0xE6B422FF, shadow = 1, x = -30, y = 20, width = 60, height = 30 },

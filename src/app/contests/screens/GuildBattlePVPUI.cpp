@@ -169,10 +169,13 @@ void GuildBattlePVPUI::ReFreshPanel() {
     if (!ui || !s) return;
     auto* r = ui->root();
     if (const auto* own = hudOwnGuild()) {
-        const int medal = GuildOptData::exists() ? GuildOptData::instance().getGuildMedal() : own->medal();
-        hudBadge(hudNode(r, "middle/left/img"), medal, own->guildid());
-        const std::string name = GuildOptData::exists() ? GuildOptData::instance().getGuildName() : own->name();
-        const std::string region = IODefines::exists() ? IODefines::instance().region : std::to_string(own->region());
+        // The guild model's badge and name, and the login's region; the match record's while those are not known.
+        const int modelMedal = GuildOptData::exists() ? GuildOptData::instance().getGuildMedal() : 0;
+        hudBadge(hudNode(r, "middle/left/img"), modelMedal != 0 ? modelMedal : own->medal(), own->guildid());
+        const std::string modelName = GuildOptData::exists() ? GuildOptData::instance().getGuildName() : std::string{};
+        const std::string name = modelName.empty() ? own->name() : modelName;
+        const std::string loginRegion = IODefines::exists() ? IODefines::instance().region : std::string{};
+        const std::string region = loginRegion.empty() ? std::to_string(own->region()) : loginRegion;
         screen::label(r, "middle/left/txt_name", reply::text("panel_GuildBattlePVPPanel_yxs_comment_12", {region, name}));
         screen::label(r, "middle/left/txt_count", gbpvp::attackCount(*own));
         screen::label(r, "middle/left/txt_count_last", std::to_string(own->star() - hudGain()));
