@@ -182,8 +182,11 @@ void gtAttack(const msg::DceNewGuildBattleAttack& q, Exchange& ex) {
     start.set_targetid(q.targetplayer());
     ex.reply(start);
     ex.reply("DseBattleInfo", kRecordedBattleInfo);
+    // Both guilds' new figures: the stars lost and the stars won.
     msg::DseNewGuildBattleGuildInfo push;
     *push.mutable_guildinfo() = gtOpponent(ex);
+    ex.reply(push);
+    *push.mutable_guildinfo() = gtOwn(ex);
     ex.reply(push);
 }
 
