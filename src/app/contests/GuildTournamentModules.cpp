@@ -72,6 +72,7 @@ void gtBindHooks(GuildBattlePVPSystem& s) {
     h.openReport = [] { GuildBattlePVPZhanKuangPanel::open(); };
     h.openRank = [] { GuildBattlePVPRankPanel::open(); };
     h.openHonours = [] { GuildBattlePVPRongyaoPanel::open(); };
+    h.openChampionMembers = [] { GuildBattlePVPMoBaiMemberPanel::open(); };
     h.replay = [](const msg::NewGuildBattleGuildBattleInfo& b) {
         ports::battle().BattleSystem.NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
     };

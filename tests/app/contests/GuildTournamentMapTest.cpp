@@ -11,6 +11,7 @@
 
 #include "GuildTournamentTestWorld.h"
 #include "ScopedTimeZone.h"
+#include "TouchPress.h"
 #include "app/base/SceneSystem.h"
 #include "app/contests/GuildTournamentMap.h"
 #include "app/contests/screens/GuildBattlePVPUI.h"
@@ -29,18 +30,7 @@ namespace {
 
 using M = GuildTournamentTestWorld;
 
-// A finger on a button's centre through the engine's touch input; false when
-// the node is no button or something above it took the touch.
-bool gmPress(engine::Node* node) {
-    auto* b = dynamic_cast<engine::Button*>(node);
-    if (!b) return false;
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    auto& touch = engine::Engine::current().touch();
-    touch.touchBegan(p);
-    const bool got = b->isHighlighted();
-    touch.touchEnded(p);
-    return got;
-}
+bool gmPress(engine::Node* node) { return pressButton(node); }
 engine::Node* gmAt(const BasePanel& p, const std::string& path) { return p.layout->findPath(path).get(); }
 // The node at path in the shown row of record index (from 0).
 engine::Node* gmRow(List* list, int index, const std::string& path) {
@@ -200,6 +190,18 @@ TEST(GuildTournamentMapRules, WhoMaySupportAGuildOfTheCurrentBracket) {
     EXPECT_TRUE(gbpvp::canSupport(eight, 9000, 8002, 0));
     EXPECT_FALSE(gbpvp::canSupport(eight, 9000, 8004, 0)) << "a bye cannot be backed";
     EXPECT_FALSE(gbpvp::canSupport(msg::DseNewGuildBattleMatchInfo{}, 9000, 8002, 0)) << "no bracket";
+}
+
+// The champion's players to worship: the final's winner, its guards left out.
+TEST(GuildTournamentMapRules, TheChampionsWorshipListHoldsOnlyPlayers) {
+    GuildTournamentTestWorld w;
+    w.deliver<msg::DseNewGuildBattleMatchInfo>(
+        "guildlist { guildid: \"8001\" playerlist { uid: \"4000800101\" } playerlist { uid: \"1\" npcidx: 1001 } "
+        "playerlist { uid: \"4000800103\" } } guildlist { guildid: \"8002\" playerlist { uid: \"4000800201\" } } "
+        "guild2 { guild1: 8002 guild2: 8001 win: -1 }");
+    std::vector<std::string> uids;
+    for (const auto& m : w.gt().GetMoBaiNemberData()) uids.push_back(m.uid());
+    EXPECT_EQ(uids, (std::vector<std::string>{"4000800101", "4000800103"}));
 }
 
 // ---- the map and its screen -------------------------------------------------
@@ -556,6 +558,39 @@ TEST_F(GuildTournamentMap, TheBracketShowsARoundATabAndOffersTheSupportItsRulesA
     EXPECT_FALSE(ok);
     EXPECT_EQ(w.lastToast(), w.text("panel_GuildBattlePVPPanel_mobai_comment_13"));
     EXPECT_EQ(w.gt().supportIdForSocket, "8003");
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The honours' rows ask for a past champion's members; their reply opens them.
+TEST(GuildTournamentHonourMembers, AChampionsRowOpensItsMembersFromTheDevserversAnswer) {
+    ScopedTimeZone tz("UTC0");
+    GuildTournamentTestWorld w;
+    w.deliver<msg::DseNewGuildBattleChampionList>(
+        "championlist { guildid: \"7103\" name: \"Golden Fleet\" } championlist { guildid: \"7104\" name: \"Iron Tide\" }");
+    auto honours = GuildBattlePVPRongyaoPanel::panel();
+    ASSERT_TRUE(honours);
+    w.frame();
+    // The latest season first: row 0 is the second champion.
+    auto* button = gmRow(honours->rowList(), 0, "btn_members/btn_red");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->getParent()->isVisible());
+    w.clearSent();
+    ASSERT_TRUE(gmPress(button));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattleChampionMember"}));
+    EXPECT_EQ(w.last<msg::DceNewGuildBattleChampionMember>().season(), 2);
+    w.answer<msg::DceNewGuildBattleChampionMember>();
+    auto members = GuildBattlePVPMoBaiMemberPanel::panel();
+    ASSERT_TRUE(members);
+    w.frame();
+    EXPECT_EQ(w.gt().ChampionListType, 2);
+    ASSERT_EQ(gmRows(members->rowList()), 1u);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(gmRow(members->rowList(), 0, "txt_name"))->getString(), "Admiral Rook");
+    EXPECT_FALSE(gmRow(members->rowList(), 0, "btn_members")->isVisible());
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "engine/Engine.h"
 #include "engine/IntervalActions.h"
 #include "engine/ParticleSystem.h"
-#include "engine/TouchDispatcher.h"
 
 namespace kh {
 
@@ -61,15 +60,8 @@ GuildBattlePvpScene::GuildBattlePvpScene() {
         s->FightPanelType_INDEX = 2;
         s->SetEnemyGuildBattlePVPSystemFightPanelType();
     }
-    engine::TouchListener l;
-    l.hitTest = false;
-    l.onBegan = [this](const engine::Touch& t) {
-        touchBegan(t.location);
-        return true;
-    };
-    l.onMoved = [this](const engine::Touch& t) { touchMoved(t.location); };
-    l.onEnded = [this](const engine::Touch& t) { touchEnded(t.location); };
-    container->addTouchListener(std::move(l));
+    scenekit::onMapTouches(
+        *container, [this](Vec2 p) { touchBegan(p); }, [this](Vec2 p) { touchMoved(p); }, [this](Vec2 p) { touchEnded(p); });
 
     // The sea in two halves overlapping by 2 px, lowered so the picture is centred on the screen.
     const engine::Size screen = mapScreen();

@@ -90,6 +90,31 @@ void GuildBattlePVP32QiangPanel::draw() {
     if (list_) list_->reset();
 }
 
+// --- a past champion's members ---------------------------------------------------
+
+void GuildBattlePVPMoBaiMemberPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "guild_battle_pvp_rank_item", 748, 64,
+        [] { return brGt() ? static_cast<int>(brGt()->HisChampionNumberList.size()) : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = brGt();
+            if (!s || i < 1 || i > static_cast<int>(s->HisChampionNumberList.size())) return;
+            const auto& m = s->HisChampionNumberList[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "txt_rank", std::to_string(i));
+            screen::label(&row, "txt_name", m.name());
+            screen::label(&row, "txt_star", m.guildname());
+            if (auto b = row.findPath("btn_members")) b->setVisible(false);
+        });
+}
+
+void GuildBattlePVPMoBaiMemberPanel::draw() {
+    screen::label(layout.get(), "txt_title", reply::text("panel_GuildBattlePVPPanel_champion_members_title"));
+    auto* s = brGt();
+    const bool none = !s || s->HisChampionNumberList.empty();
+    screen::label(layout.get(), "txt_empty", none ? reply::text("panel_GuildBattlePVPPanel_champion_members_empty") : std::string{});
+    if (list_) list_->reset();
+}
+
 // --- a guild's description ----------------------------------------------------
 
 void GuildBattlePVPGuildDescPanel::openFor(const std::string& guildId) {

@@ -4,7 +4,8 @@
 // each pairing with both guilds, their stars and the winner, and a support
 // button on a guild the player may back (the controller's support rules).
 // The description shows one guild of the match: name, server, level,
-// members, power, stars and points.
+// members, power, stars and points. The champion member screen lists the
+// players of a past champion guild.
 
 #include <memory>
 #include <string>
@@ -24,6 +25,19 @@ public:
     // The tab shown (1 the 32 ... 5 the final); 0 while the screen is closed.
     static int GetPanelType();
     static void showTab(int tab);
+    List* rowList() const { return list_.get(); }
+    void wire() override;
+    void draw() override;
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+// The members of a past champion guild, on the ranking's layout.
+class GuildBattlePVPMoBaiMemberPanel : public ContestScreen<GuildBattlePVPMoBaiMemberPanel> {
+public:
+    static constexpr const char* kLayout = "guild_battle_pvp_rank_panel";
+    static constexpr const char* kName = "GuildBattlePVPMoBaiMemberPanel";
     List* rowList() const { return list_.get(); }
     void wire() override;
     void draw() override;

@@ -261,6 +261,14 @@ void GuildBattlePVPGuildListPanel<Self>::wire() {
             screen::label(&row, "txt_name", g.name());
             screen::label(&row, "txt_star", reply::text("panel_GuildBattlePVPPanel_rank_line",
                                                         {static_cast<long long>(g.star()), static_cast<long long>(g.point())}));
+            if (auto b = row.findPath("btn_members")) b->setVisible(Self::kMembers);
+            if constexpr (Self::kMembers) {
+                screen::label(&row, "btn_members/txt_name", reply::text("panel_GuildBattlePVPPanel_btn_members"));
+                const int season = place;
+                contestRowTap(row, "btn_members/btn_red", [season] {
+                    if (auto* s = gts()) s->DceNewGuildBattleChampionMember(season);
+                });
+            }
         });
 }
 

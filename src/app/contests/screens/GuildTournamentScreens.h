@@ -89,6 +89,7 @@ class GuildBattlePVPRankPanel : public GuildBattlePVPGuildListPanel<GuildBattleP
 public:
     static constexpr const char* kName = "GuildBattlePVPRankPanel";
     static constexpr const char* kTitle = "panel_GuildBattlePVPPanel_rank_title";
+    static constexpr bool kMembers = false;
     static const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* rows();
 };
 
@@ -96,6 +97,8 @@ class GuildBattlePVPRongyaoPanel : public GuildBattlePVPGuildListPanel<GuildBatt
 public:
     static constexpr const char* kName = "GuildBattlePVPRongyaoPanel";
     static constexpr const char* kTitle = "panel_GuildBattlePVPPanel_honour_title";
+    // A past champion's row asks for its members (the season of its place).
+    static constexpr bool kMembers = true;
     static const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* rows();
 };
 
