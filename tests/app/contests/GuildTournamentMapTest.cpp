@@ -338,6 +338,17 @@ TEST_F(GuildTournamentMap, TheScreenShowsBothGuildsAndTheSwitchShowsTheOwnLineUp
     EXPECT_EQ(hudText("Right/txt_zhenying"), w.text("panel_GuildBattlePVPPanel_yxs_comment_13"));
     EXPECT_TRUE(hud()->findPath("middle/left/img")->getChildByName("badge"));
     EXPECT_TRUE(hud()->findPath("btn_red")->isVisible()) << "a signed-up member may buy";
+    // A finger on the opponent's badge opens the guild's description.
+    auto* badge = hud()->findPath("middle/right/img")->getChildByName("badge");
+    ASSERT_TRUE(badge);
+    const auto box = badge->getCascadeBoundingBox();
+    w.engine->touch().touchBegan({box.getMidX(), box.getMidY()});
+    w.engine->touch().touchEnded({box.getMidX(), box.getMidY()});
+    ASSERT_TRUE(GuildBattlePVPGuildDescPanel::isOpen());
+    auto* title = dynamic_cast<engine::Label*>(GuildBattlePVPGuildDescPanel::panel()->layout->findPath("txt_title").get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getString(), "Coral Reef");
+    GuildBattlePVPGuildDescPanel::close();
 
     ASSERT_TRUE(gmPress(hud()->findPath("Right/btn_change").get()));
     EXPECT_EQ(w.gt().FightPanelType_INDEX, 1);
