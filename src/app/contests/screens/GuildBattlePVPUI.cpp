@@ -208,9 +208,9 @@ void GuildBattlePVPUI::update() {
     }
     // In the worship phase the line keeps its last text.
     if (const auto key = gbpvp::phaseLineKey(phase, step)) screen::label(r, "txt_comment_1", reply::text(*key) + s->GetTimeFormat());
-    if (s->isInNumberList()) {
-        const auto* own = hudOwnSlot();
-        s->attacktimes = own ? gbpvp::attacksLeft(*own) : gbpvp::kFreeAttacks;
+    // A member whose slot the match does not list yet keeps the count the tips gave.
+    if (const auto* own = s->isInNumberList() ? hudOwnSlot() : nullptr) {
+        s->attacktimes = gbpvp::attacksLeft(*own);
         screen::label(r, "btn_red/txt_count", reply::text("panel_GuildBattlePVPPanel_yxs_comment_37", {static_cast<long long>(s->attacktimes)}));
     }
 }
