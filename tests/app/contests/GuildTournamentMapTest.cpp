@@ -606,3 +606,31 @@ TEST(GuildTournamentHonourMembers, AChampionsRowOpensItsMembersFromTheDevservers
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The devserver's extra attack: VIP 10 and 300 gems, once a day.
+TEST(GuildTournamentDevserver, SellsOneAttackToAVipTenWithTheGems) {
+    ScopedTimeZone tz("UTC0");
+    GuildTournamentTestWorld w;
+    w.state["guildTournament"]["phase"] = 2;
+    struct Case {
+        int vip;
+        long long cash;
+        int result;
+        long long cashAfter;
+    } cases[] = {{9, 5000, 23, 5000}, {10, 299, 21, 299}, {10, 300, 0, 0}, {12, 5000, 28, 5000}};
+    for (const auto& c : cases) {
+        w.state["player"]["viplevel"] = c.vip;
+        w.state["player"]["cash"] = c.cash;
+        scenekit::send("DceNewGuildBattleBuyAttack", [](SocketSender& x) { x.DceNewGuildBattleBuyAttack(); });
+        w.answer<msg::DceNewGuildBattleBuyAttack>();
+        EXPECT_EQ(w.last<msg::DseNewGuildBattleBuyAttack>().result(), c.result) << c.vip << "/" << c.cash;
+        EXPECT_EQ(w.state["player"]["cash"].get<long long>(), c.cashAfter) << c.vip << "/" << c.cash;
+    }
+    EXPECT_TRUE(w.state["guildTournament"]["bought"].get<bool>());
+}
+
+}  // namespace
+}  // namespace kh::test
