@@ -55,7 +55,7 @@ class GuildEventScreen : public ReplyScreen<Self> {
 public:
     // Builds the screen (or takes the open one) and draws it.
     static std::shared_ptr<Self> new_() {
-        auto p = ReplyScreen<Self>::build(guildscreen::kLayout);
+        auto p = ReplyScreen<Self>::build(layoutName());
         if (!p) return nullptr;
         if (!p->list_) {
             std::weak_ptr<Self> weak = p;
@@ -68,6 +68,12 @@ public:
         return p;
     }
     static void refresh() { ReplyScreen<Self>::redrawOpen(); }
+    // A screen with a layout of its own names it as kOwnLayout (the same node
+    // names); the others share the guild events' layout.
+    static const char* layoutName() {
+        if constexpr (requires { Self::kOwnLayout; }) return Self::kOwnLayout;
+        else return guildscreen::kLayout;
+    }
     void redraw() {
         view_ = static_cast<Self*>(this)->view();
         guildscreen::render(this->layout.get(), view_, list_.get());
