@@ -65,7 +65,13 @@ struct SeasonalRun : test::DevRun {
             if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
         return nullptr;
     }
-    bool closeTop(const BasePanel& p) { return tap([&p] { return test::at(p, "btn_close"); }); }
+    // The close button of a screen, or the confirm of a reward window.
+    bool closeTop(const BasePanel& p) {
+        return tap([&p] {
+            auto* close = test::at(p, "btn_close");
+            return close ? close : test::at(p, "btn_buy/btn_red");
+        });
+    }
 };
 
 }  // namespace
@@ -96,7 +102,7 @@ TEST(EventSeasonalE2e, TheTreeEntryWishesAndItsFirstRewardPutsAPackIntoTheBag) {
     EXPECT_TRUE(tree->shown().rows[0].action.empty());
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
-    // Close whatever is on top down to the home port.
+    // The reward window, then the tree: back at the home port.
     for (int i = 0; i < 4 && BasePanel::getPanelCount() > 0; ++i) {
         auto top = PanelStack::instance().Panel_Stack.back().instance;
         ASSERT_TRUE(top);
@@ -108,7 +114,10 @@ TEST(EventSeasonalE2e, TheTreeEntryWishesAndItsFirstRewardPutsAPackIntoTheBag) {
 }
 
 TEST(EventSeasonalE2e, TheBagsPickOnePackTakesThePickedSupply) {
-    SeasonalRun run([](nlohmann::json& s) { s["bag"]["items"].push_back({{"id", kPack}, {"count", 1}}); });
+    // A short bag, so the pack's row is on the screen.
+    SeasonalRun run([](nlohmann::json& s) {
+        s["bag"]["items"] = nlohmann::json::array({{{"id", 1005}, {"count", 3}}, {{"id", kPack}, {"count", 1}}});
+    });
     auto& w = run.world;
     ASSERT_TRUE(run.home()) << w.status();
     auto* home = BaseUIState::instance().screen;
