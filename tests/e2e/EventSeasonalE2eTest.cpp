@@ -55,16 +55,6 @@ struct SeasonalRun : test::DevRun {
         auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
         return entry && tap([entry] { return entry->findPath("btn").get(); });
     }
-    // The button of the list row whose name label shows `name`, or nullptr.
-    static engine::Node* rowButton(engine::Node& root, const std::string& name, const std::string& path) {
-        if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
-            auto label = row->getChildAs<engine::Label>("txt_name");
-            if (label && label->getString() == name) return row->findPath(path).get();
-        }
-        for (const auto& c : root.getChildren())
-            if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
-        return nullptr;
-    }
     // The close button of a screen, or the confirm of a reward window.
     bool closeTop(const BasePanel& p) {
         return tap([&p] {
@@ -97,7 +87,7 @@ TEST(EventSeasonalE2e, TheTreeEntryWishesAndItsFirstRewardPutsAPackIntoTheBag) {
 
     // The first reward: the pack goes into the bag and the reward is taken.
     const std::string first = tree->shown().rows[0].name;
-    ASSERT_TRUE(run.tap([&] { return SeasonalRun::rowButton(*tree->layout, first, "btn/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*tree->layout, first, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return WarehouseSystem::getItemCount(kPack) == 1; }, 10)) << w.status();
     EXPECT_TRUE(tree->shown().rows[0].action.empty());
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
@@ -127,7 +117,7 @@ TEST(EventSeasonalE2e, TheBagsPickOnePackTakesThePickedSupply) {
     const long long before = WarehouseSystem::getItemCount(1005);
 
     // Using the pack opens its choices instead of using it.
-    ASSERT_TRUE(run.tap([&] { return SeasonalRun::rowButton(*bag->layout, "Supply Choice Pack", "btn_red/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*bag->layout, "Supply Choice Pack", "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return JTLBselect1Panel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(test::received(run.control, "DceUseProp").empty());
     auto choice = JTLBselect1Panel::panel();
@@ -135,7 +125,7 @@ TEST(EventSeasonalE2e, TheBagsPickOnePackTakesThePickedSupply) {
 
     // Pick the second supply, then take it.
     const std::string second = choice->shown().rows[1].name;
-    ASSERT_TRUE(run.tap([&] { return SeasonalRun::rowButton(*choice->layout, second, "btn/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*choice->layout, second, "btn/btn_red"); }));
     EXPECT_EQ(JTLBselect1Panel::getItemId(), 1005);
     ASSERT_TRUE(run.tap([&] { return choice->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return !JTLBselect1Panel::isOpen(); }, 10)) << w.status();

@@ -5,7 +5,6 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/library/TableEngine.h"
 #include "app/game/models/ChristmasOptData.h"
 
 namespace kh {
@@ -15,21 +14,6 @@ namespace {
 using reply::text;
 
 ChristmasOptData* xmasModel() { return ChristmasOptData::find(); }
-std::string xmasNum(long long n) { return std::to_string(n); }
-
-// The drops of the last wish as one line of "name x count".
-std::string xmasDrops(const std::vector<msg::DropData>& drops) {
-    std::string out;
-    for (const auto& d : drops) {
-        std::string name;
-        if (library::DataTables::exists())
-            name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
-        if (name.empty()) name = xmasNum(d.id());
-        if (!out.empty()) out += ", ";
-        out += name + " x" + xmasNum(d.count());
-    }
-    return out;
-}
 
 int xmasEdition(int entry) {
     const auto list = giftkit::params(entry);
@@ -81,7 +65,7 @@ GuildEventView ChristmasTreePanel::view() const {
         const std::string wait = christmasCountdown(left);
         v.lines.push_back(wait.empty() ? text("panel_christmas_tree_paid") : text("panel_christmas_tree_next_free", {wait}));
     }
-    if (!m->getDropList().empty()) v.lines.push_back(text("panel_christmas_tree_drawn", {xmasDrops(m->getDropList())}));
+    if (!m->getDropList().empty()) v.lines.push_back(text("panel_christmas_tree_drawn", {guildscreen::dropsLine(m->getDropList())}));
     for (int k = 1; m->getIsHaveById(k); ++k) {
         const bool taken = *m->getIsHaveById(k);
         GuildEventRow r;

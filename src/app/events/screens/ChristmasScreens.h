@@ -1,6 +1,6 @@
 #pragma once
 // The Christmas events' screens, drawn from the holiday model
-// (ChristmasOptData) on their own layouts:
+// (ChristmasOptData) on the event screens' list layout:
 // - the wishing tree (activity 18): the tree score, the free wish and the
 //   time to the next one, what the last wish brought, the score rewards by
 //   position (an exchange each) and the one and ten wishes;
@@ -20,7 +20,6 @@ namespace kh {
 class ChristmasTreePanel : public GuildEventScreen<ChristmasTreePanel> {
 public:
     static constexpr const char* kName = "ChristmasTreePanel";
-    static constexpr const char* kOwnLayout = "panel_christmas_tree";
     static constexpr int kEntry = 18;
     // The wish kinds of the draw request.
     static constexpr int kOneWish = 1, kTenWishes = 2;
@@ -46,7 +45,6 @@ public:
 class ChristmasTreasurePanel : public GuildEventScreen<ChristmasTreasurePanel> {
 public:
     static constexpr const char* kName = "ChristmasTreasurePanel";
-    static constexpr const char* kOwnLayout = "panel_christmas_treasure";
     static constexpr int kEntry = 19;
     static void open();
     static void updateUI() { refresh(); }

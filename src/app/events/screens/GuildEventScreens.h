@@ -18,6 +18,8 @@
 
 namespace kh::msg {
 class DseCaptainExchange;
+class DropData;
+class DropList;
 }
 
 namespace kh {
@@ -48,6 +50,9 @@ std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventVi
 void render(LayoutNode* root, const GuildEventView& view, List* list);
 // The action button n (1..3) of a built screen.
 engine::Node* actionButton(const LayoutNode* root, int n);
+// Drops as one line of "name x count" (a drop without a name shows its id).
+std::string dropsLine(const msg::DropList& drops);
+std::string dropsLine(const std::vector<msg::DropData>& drops);
 }  // namespace guildscreen
 
 template <class Self>
@@ -55,7 +60,7 @@ class GuildEventScreen : public ReplyScreen<Self> {
 public:
     // Builds the screen (or takes the open one) and draws it.
     static std::shared_ptr<Self> new_() {
-        auto p = ReplyScreen<Self>::build(layoutName());
+        auto p = ReplyScreen<Self>::build(guildscreen::kLayout);
         if (!p) return nullptr;
         if (!p->list_) {
             std::weak_ptr<Self> weak = p;
@@ -68,12 +73,6 @@ public:
         return p;
     }
     static void refresh() { ReplyScreen<Self>::redrawOpen(); }
-    // A screen with a layout of its own names it as kOwnLayout (the same node
-    // names); the others share the guild events' layout.
-    static const char* layoutName() {
-        if constexpr (requires { Self::kOwnLayout; }) return Self::kOwnLayout;
-        else return guildscreen::kLayout;
-    }
     void redraw() {
         view_ = static_cast<Self*>(this)->view();
         guildscreen::render(this->layout.get(), view_, list_.get());

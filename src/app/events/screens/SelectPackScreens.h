@@ -14,7 +14,6 @@ namespace kh {
 class JTLBselect1Panel : public GuildEventScreen<JTLBselect1Panel> {
 public:
     static constexpr const char* kName = "JTLBselect1Panel";
-    static constexpr const char* kOwnLayout = "panel_jtlb_select1";
     // The choices of a pack: the rows of its gift (the item's randomId).
     static std::vector<GiftItem> choicesOf(int packId);
     // Opens the screen for the pack; false (and nothing opens) when it has no choices.

@@ -2,26 +2,12 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/library/TableEngine.h"
 
 namespace kh {
 
 namespace {
 
 using reply::text;
-
-std::string towerDrops(const msg::DropList& drops) {
-    std::string out;
-    for (const auto& d : drops.droplist()) {
-        std::string name;
-        if (library::DataTables::exists())
-            name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
-        if (name.empty()) name = std::to_string(d.id());
-        if (!out.empty()) out += ", ";
-        out += name + " x" + std::to_string(d.count());
-    }
-    return out;
-}
 
 const char* alloyStateKey(int state) {
     return state == ActivityXHFLPanel::kTaken   ? "panel_activity_xhfl_taken"
@@ -86,7 +72,7 @@ void ActivityXHFLPanel::refresh(const msg::DseAlloyActivityOpt& pkg) {
     }
     ifOpen([&pkg](ActivityXHFLPanel& p) {
         p.kept.CopyFrom(pkg);
-        p.received = pkg.drop().droplist_size() > 0 ? towerDrops(pkg.drop()) : std::string();
+        p.received = pkg.drop().droplist_size() > 0 ? guildscreen::dropsLine(pkg.drop()) : std::string();
         p.redraw();
     });
 }

@@ -19,7 +19,6 @@ namespace kh {
 class ActivityZonghengPanel : public GuildEventScreen<ActivityZonghengPanel> {
 public:
     static constexpr const char* kName = "ActivityZonghengPanel";
-    static constexpr const char* kOwnLayout = "panel_activity_zongheng";
     static constexpr int kEntry = 46;
     // The bar entry: below the switch's first parameter a level toast, else the state request.
     static void openFromBar();
@@ -32,7 +31,6 @@ public:
 class ActivityXHFLPanel : public GuildEventScreen<ActivityXHFLPanel> {
 public:
     static constexpr const char* kName = "ActivityXHFLPanel";
-    static constexpr const char* kOwnLayout = "panel_activity_xhfl";
     static constexpr int kClaimNormal = 1, kClaimExtra = 2;
     static constexpr int kReady = 1, kTaken = 2;
     static void open(const msg::DseAlloyActivityOpt& pkg);
