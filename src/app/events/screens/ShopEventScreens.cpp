@@ -1,4 +1,5 @@
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/events/screens/SpupRateScreens.h"
 
 #include <algorithm>
 
@@ -405,11 +406,14 @@ void ActivitySPUPPanel::new_() {
     shopui::onTap(root, "btn_ten/btn_red", [] {
         if (auto* s = ActivitySPUPSystem::find()) s->requestTenTimes();
     });
+    shopui::setText(root, "btn_rate/txt_name", reply::text("panel_activity_spup_rate_btn"));
+    shopui::onTap(root, "btn_rate/btn_blue", [] { ActivitySPUPRatePanel::new_(); });
     p->redraw();
 }
 
 void ActivitySPUPPanel::RefreshPanel() {
     if (auto p = panel()) p->redraw();
+    ActivitySPUPRatePanel::refresh();
 }
 
 void ActivitySPUPPanel::redraw() {

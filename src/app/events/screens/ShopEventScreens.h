@@ -80,6 +80,7 @@ class ActivitySPUPPanel : public ReplyScreen<ActivitySPUPPanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_spup";
     static void new_();
+    // Also redraws the open rate screen.
     static void RefreshPanel();
     std::string panelName() const override { return "ActivitySPUPPanel"; }
 
