@@ -323,9 +323,7 @@ void ActivityCSYXPanel::new_() {
             shopui::cell(&row, "item_3", &price);
             shopui::setText(&row, "count_limit", reply::text("panel_activity_csyx_left", {static_cast<long long>(r.count)}));
             shopui::enable(&row, "btn/btn", r.count > 0);
-            shopui::onTap(&row, "btn/btn", [id, csyx] {
-                if (auto* sys = csyx()) sys->RequestCardExchange(id, 1);
-            });
+            shopui::onTap(&row, "btn/btn", [id] { AlertShopBuyCSYX::open(id); });
         });
     addItemToListForEveryDayLogin(false);
     addItemToListForGiftBuy(false);
@@ -388,6 +386,50 @@ void ActivityCSYXPanel::claimRecharge() {
     const int n = c->claimableRecharge();
     if (n <= 0) return reply::toast("panel_activity_csyx_res_1");
     c->RequestRechargeGift(n);
+}
+
+// ---- the card exchange's count ----
+
+namespace {
+const ActivityCSYXSystem::CardRow* csyxCardRow(int id) {
+    auto* c = ActivityCSYXSystem::find();
+    if (!c || !c->cardList) return nullptr;
+    const auto it = c->cardList->find(id);
+    return it == c->cardList->end() ? nullptr : &it->second;
+}
+}  // namespace
+
+std::shared_ptr<AlertShopBuyCSYX> AlertShopBuyCSYX::open(int id) {
+    if (!csyxCardRow(id)) return nullptr;
+    auto p = buildAlert();
+    if (!p) return nullptr;
+    p->exchangeId = id;
+    p->quantity = 1;
+    p->redraw();
+    return p;
+}
+
+int AlertShopBuyCSYX::maxCount() const {
+    const auto* r = csyxCardRow(exchangeId);
+    if (!r) return 1;
+    int most = r->count;
+    if (r->cost > 0) most = std::min<long long>(most, shopkit::bagCount(r->price.item) / r->cost);
+    return std::max(1, most);
+}
+
+std::string AlertShopBuyCSYX::what() const {
+    const auto* r = csyxCardRow(exchangeId);
+    if (!r) return {};
+    return r->goods.name.empty() ? std::to_string(r->goods.item) : r->goods.name;
+}
+
+int AlertShopBuyCSYX::unitCost(int k) const {
+    const auto* r = csyxCardRow(exchangeId);
+    return r && k == 1 ? r->cost : 0;
+}
+
+void AlertShopBuyCSYX::send(int count) {
+    if (auto* c = ActivityCSYXSystem::find()) c->RequestCardExchange(exchangeId, count);
 }
 
 // ---- the limited blueprint draw ----
