@@ -155,4 +155,16 @@ inline engine::Node* at(const BasePanel& p, const std::string& path) {
     return n;
 }
 
+// The node at `path` of the list row below `root` whose name label shows
+// `name`, or nullptr.
+inline engine::Node* namedRowNode(engine::Node& root, const std::string& name, const std::string& path) {
+    if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
+        auto label = row->getChildAs<engine::Label>("txt_name");
+        if (label && label->getString() == name) return row->findPath(path).get();
+    }
+    for (const auto& c : root.getChildren())
+        if (auto* n = c ? namedRowNode(*c, name, path) : nullptr) return n;
+    return nullptr;
+}
+
 }  // namespace kh::test

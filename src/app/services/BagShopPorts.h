@@ -13,12 +13,7 @@ namespace kh {
 
 class BagShopPorts : public Module<BagShopPorts> {
 public:
-    // ---- item use: the choice packs ----
-    struct {
-        Port<void()> close{"JTLBselect1Panel.close"};
-        Port<bool()> IsOpen{"JTLBselect1Panel.IsOpen", false};
-        Port<int()> getItemId{"JTLBselect1Panel.getItemId", 0};
-    } JTLBselect1Panel;
+    // ---- item use: the choice packs (the pick-one pack's screen is the events' port) ----
     struct {
         Port<void()> selectResult{"CZ98_2Select1Panel.selectResult"};
     } CZ98_2Select1Panel;
