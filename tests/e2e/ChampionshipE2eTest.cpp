@@ -61,6 +61,18 @@ bool zbTapCard(engine::Node* node) {
 // No loading frame, cloud cover or touch lock is left up.
 bool zbSettled() { return test::settled() && !LoadingFrame::instance().cloudUp(); }
 
+// From the home port's PvP button through the hub's peak-challenge card to its main screen.
+void zbOpenPeakFromHub(test::AppWorld& w) {
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    w.advance(0.1);
+    ASSERT_TRUE(zbTapCard(test::at(*ActiveGamePanel::panel(), "cards/dianfengtiaozhan/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
+}
+
 struct ZbRun : test::DevRun {
     static std::string label(const BasePanel& p, const std::string& path) {
         auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
@@ -135,14 +147,8 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     state["player"]["level"] = 60;
     ASSERT_TRUE(control.Post("/control/state?uid=" + IODefines::instance().uid, state.dump(), "application/json"));
 
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    w.advance(0.1);
-    ASSERT_TRUE(zbTapCard(test::at(*ActiveGamePanel::panel(), "cards/dianfengtiaozhan/btn_card")));
-    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
+    zbOpenPeakFromHub(w);
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(DianFengTiaoZhanSystem::instance().GetPanelType(), 3);
     EXPECT_FALSE(test::received(control, "DceTeamOperation").empty());
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
@@ -175,14 +181,8 @@ TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
     };
     const long long heldBefore = heldOf();
 
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    w.advance(0.1);
-    ASSERT_TRUE(zbTapCard(test::at(*ActiveGamePanel::panel(), "cards/dianfengtiaozhan/btn_card")));
-    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
+    zbOpenPeakFromHub(w);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
     EXPECT_EQ(DianFengTiaoZhanSystem::instance().battleachive, 250) << "the state fetch brought the points";
 

@@ -47,7 +47,7 @@ public:
         std::function<void()> hideFrame = [] {};
         std::function<void()> initBattle = [] {};
         std::function<void()> playBattle = [] {};
-        // The screens, not built while the contest is switched off.
+        // The main screen and the roster screen.
         std::function<void()> openMain = [] {};
         std::function<void()> refreshMain = [] {};
         std::function<void(int count)> openMembers = [](int) {};

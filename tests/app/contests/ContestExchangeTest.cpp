@@ -10,6 +10,7 @@
 #include "app/base/ScreenRows.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
+#include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/ports/Contests.h"
 #include "bag.pb.h"
@@ -39,6 +40,16 @@ TEST(ContestExchange, EachExchangeListsTheRowsOfItsShopTypeAndTheirPrices) {
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->getString(), w.textOf("panel_guard_biwu_dh_points", 100));
     EXPECT_EQ(ExchangeWorld::labelOf(*biwu, "title"), w.text("panel_guard_biwu_dh_title"));
+}
+
+TEST(ContestExchange, TheTournamentScreensButtonOpensItsExchange) {
+    ExchangeWorld w;
+    auto biwu = GuardBiwuPanel::open();
+    ASSERT_TRUE(biwu);
+    ASSERT_TRUE(w.tap(biwu->layout->findPath("btn_exchange/btn").get()));
+    EXPECT_TRUE(GuardBiwuDHPanel::isOpen());
+    ASSERT_TRUE(w.tap(GuardBiwuDHPanel::panel()->layout->findPath("close").get()));
+    EXPECT_FALSE(GuardBiwuDHPanel::isOpen());
 }
 
 TEST(ContestExchange, ABuyThePointsCannotPaySendsNothingAndNewPointsRedrawTheOpenExchange) {
