@@ -338,6 +338,14 @@ TEST(PeakChallengeMatching, TheNoticeFollowsTheTeamsMatchCountsUpAndItsButtonSto
     ASSERT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
     ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close();
     EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    // A match ended while the main screen was closed: the next second takes the notice down.
+    w.deliver<msg::DseTeamOperation>("opetype: 8 result: 0 leader: \"30001\" ismatch: true memlist { uid: \"30001\" }");
+    ASSERT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    DianFengTiaozhanPanel::close();
+    w.deliver<msg::DseTeamData>("leader: \"30001\" ismatch: false memlist { uid: \"30001\" }");
+    EXPECT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    w.peak().tick();
+    EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
 
     const std::pair<int, const char*> clocks[] = {{0, "00:00"}, {59, "00:59"}, {600, "10:00"}, {-4, "00:00"}};
     for (const auto& [s, want] : clocks) EXPECT_EQ(DianFengTiaozhanZuDuiPiPeiPanel::clock(s), want) << s;

@@ -107,6 +107,9 @@ void DianFengTiaozhanZuDuiPiPeiPanel::follow() {
 
 void DianFengTiaozhanZuDuiPiPeiPanel::tick() {
     ifOpen([](DianFengTiaozhanZuDuiPiPeiPanel& p) {
+        // A match that ended while the main screen was closed takes the notice down too.
+        auto* s = dfDetailSys();
+        if (!s || !s->DianFengTiaoZhanSystem_pkgData.has() || !s->DianFengTiaoZhanSystem_pkgData->ismatch()) return close();
         ++p.seconds_;
         p.draw();
     });

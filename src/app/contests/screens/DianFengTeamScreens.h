@@ -37,7 +37,7 @@ public:
     static constexpr const char* kName = "DianFengTiaozhanZuDuiPiPeiPanel";
     // The notice follows the state record: open while the team matches, closed once it stops.
     static void follow();
-    // Once a second: the matching time goes up by one.
+    // Once a second: the matching time goes up by one; a match no longer on closes it.
     static void tick();
     int seconds() const { return seconds_; }
     // The matching time as minutes and seconds ("01:05").
