@@ -333,6 +333,16 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
             s.jailbreakBinds[openid] = arg(q, "account");
             return webReply(0, json::object());
         }));
+    // A friend's invitation code, bound once per player (4: the uid or the
+    // code missing, 5: the player's own code, 33: a code bound already).
+    add("active/invitation/bind", "invitation code binding", serve([](State& s, const Query& q) {
+            const std::string uid = arg(q, "uid"), code = arg(q, "code");
+            if (uid.empty() || code.empty()) return webReply(4, json::object());
+            if (code == uid) return webReply(5, json::object());
+            if (s.invitationCodes.count(uid)) return webReply(33, json::object());
+            s.invitationCodes[uid] = code;
+            return webReply(0, json::object());
+        }));
     endpoint.route(Method::Post, "/attribution/.+", "attribution report",
                    serve([](State&, const Query&) { return webReply(0, json::object()); }));
 

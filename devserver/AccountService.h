@@ -88,6 +88,7 @@ public:
         std::map<std::string, nlohmann::json> choices;      // path to the chosen answer
         std::vector<nlohmann::json> requests;
         std::map<std::string, std::string> jailbreakBinds;  // open id to the account bound
+        std::map<std::string, std::string> invitationCodes;  // uid to the friend's code it bound
         long long nextUid = 20001;
         int nextAccount = 1;
         int nextBill = 1;

@@ -5,12 +5,22 @@
 // recorded battle), a won fight adds a star and a fourth star climbs a
 // grade. No balance rules.
 //
+// Purchases and choices at fixed costs: a bought fight costs 20 diamonds
+// (five a phase), the shop's three goods cost their honour (the record's
+// "rush_honor") and go into the bag, one bet a season on a listed player,
+// one worship a season (the grand one costs 20 diamonds), and the honour
+// hall's three past champions.
+//
 // Result codes: a reward claimed twice answers 7, a welfare gift not on
-// offer answers 1; any other code comes through /control/result.
+// offer answers 1, a sixth bought fight 9, too few diamonds 4, a second bet
+// 11, a bet on a player not listed 6, a second worship 10, too little honour
+// 13, goods the shop does not sell 14; any other code comes through
+// /control/result.
 
 #include <string>
 
 #include "RecordedBattle.h"
+#include "bag.pb.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -25,6 +35,13 @@ namespace {
 using nlohmann::json;
 
 constexpr int kRushStarsPerGrade = 3;
+constexpr int kRushBuyLimit = 5, kRushFightPrice = 20, kRushGrandWorshipPrice = 20;
+
+// The shop's goods by their row id: the item and its price in honour.
+struct RushGoods {
+    int id, item, price;
+};
+constexpr RushGoods kRushShop[] = {{1, 1001, 100}, {2, 1002, 250}, {3, 1010, 150}};
 
 json& rushState(Exchange& ex) { return ex.state()["rushHour"]; }
 
@@ -72,6 +89,8 @@ msg::DseRushHourOp rushReply(Exchange& ex, int op) {
     rushFillList(s["records"], "my_battle_list", r);
     rushFillList(s["honours"], "honor_hall", r);
     r.set_bet_name(s.value("betName", std::string()));
+    r.set_bet_head(static_cast<int>(jsonInt(s["betHead"])));
+    r.set_bet_yestoday_rank(static_cast<int>(jsonInt(s["betYesterday"])));
     r.set_bet_rank(static_cast<int>(jsonInt(s["betRank"])));
     return r;
 }
@@ -118,19 +137,77 @@ void rushFight(Exchange& ex, const msg::DceRushHourOp& q) {
     ex.reply(r);
 }
 
+void rushRefuse(Exchange& ex, int op, int res) {
+    msg::DseRushHourOp refused;
+    refused.set_op_type(op);
+    refused.set_res(res);
+    ex.reply(refused);
+}
+
 void rushClaim(Exchange& ex, const msg::DceRushHourOp& q) {
     auto& s = rushState(ex);
     const char* list = q.type() == 2 ? "gotFights" : q.type() == 3 ? "gotPeriods" : "gotGrades";
     for (const auto& id : s[list])
-        if (jsonInt(id) == q.param()) {
-            msg::DseRushHourOp refused;
-            refused.set_op_type(3);
-            refused.set_res(7);
-            ex.reply(refused);
-            return;
-        }
+        if (jsonInt(id) == q.param()) return rushRefuse(ex, 3, 7);
     s[list].push_back(q.param());
     ex.reply(rushReply(ex, 3));
+}
+
+// One more fight for 20 diamonds, five a phase.
+void rushBuyFight(Exchange& ex) {
+    auto& s = rushState(ex);
+    if (jsonInt(s["bought"]) >= kRushBuyLimit) return rushRefuse(ex, 4, 9);
+    if (playerFigure(ex.state(), "cash") < kRushFightPrice) return rushRefuse(ex, 4, 4);
+    addToPlayer(ex.state(), "cash", -kRushFightPrice);
+    s["bought"] = jsonInt(s["bought"]) + 1;
+    pushPlayer(ex);
+    ex.reply(rushReply(ex, 4));
+}
+
+// The bet on a listed player: its name and place are kept, once a season.
+void rushBet(Exchange& ex, const msg::DceRushHourOp& q) {
+    auto& s = rushState(ex);
+    if (jsonInt(s["betRank"]) != 0) return rushRefuse(ex, 6, 11);
+    for (const auto& p : s["opponents"])
+        if (p.value("uid", std::string()) == q.uid()) {
+            s["betName"] = p.value("name", std::string());
+            s["betHead"] = jsonInt(p["head"]);
+            s["betRank"] = jsonInt(p["rush_rank"], 1);
+            s["betYesterday"] = jsonInt(p["rush_rank"], 1);
+            return ex.reply(rushReply(ex, 6));
+        }
+    rushRefuse(ex, 6, 6);
+}
+
+// The shop's goods for honour, into the bag; the record and the bag are pushed first.
+void rushShop(Exchange& ex, const msg::DceRushHourOp& q) {
+    for (const auto& g : kRushShop) {
+        if (g.id != q.param()) continue;
+        if (playerFigure(ex.state(), "rush_honor") < g.price) return rushRefuse(ex, 7, 13);
+        addToPlayer(ex.state(), "rush_honor", -g.price);
+        addBagItem(ex.state(), g.item, 1);
+        auto& bought = rushState(ex)["shopBought"][std::to_string(g.id)];
+        bought = jsonInt(bought) + 1;
+        pushPlayer(ex);
+        ex.reply(bagList(ex.state()));
+        return ex.reply(rushReply(ex, 7));
+    }
+    rushRefuse(ex, 7, 14);
+}
+
+// Once a season; the grand worship (param 2) costs 20 diamonds.
+void rushWorship(Exchange& ex, const msg::DceRushHourOp& q) {
+    auto& s = rushState(ex);
+    if (jsonInt(s["worshiped"]) != 0) return rushRefuse(ex, 8, 10);
+    const bool grand = q.param() == 2;
+    if (grand) {
+        if (playerFigure(ex.state(), "cash") < kRushGrandWorshipPrice) return rushRefuse(ex, 8, 4);
+        addToPlayer(ex.state(), "cash", -kRushGrandWorshipPrice);
+        pushPlayer(ex);
+    }
+    s["worshiped"] = true;
+    s["worshipKind"] = grand ? 2 : 1;
+    ex.reply(rushReply(ex, 8));
 }
 
 void rushOp(const msg::DceRushHourOp& q, Exchange& ex) {
@@ -142,15 +219,10 @@ void rushOp(const msg::DceRushHourOp& q, Exchange& ex) {
             s["opponents"] = rushOpponents(static_cast<int>(jsonInt(s["round"])));
             break;
         case 3: return rushClaim(ex, q);
-        case 4: s["bought"] = jsonInt(s["bought"]) + 1; break;
-        case 6:
-            for (const auto& p : s["opponents"])
-                if (p.value("uid", std::string()) == q.uid()) {
-                    s["betName"] = p.value("name", std::string());
-                    s["betRank"] = jsonInt(p["rush_rank"], 1);
-                }
-            break;
-        case 8: s["worshiped"] = true; break;
+        case 4: return rushBuyFight(ex);
+        case 6: return rushBet(ex, q);
+        case 7: return rushShop(ex, q);
+        case 8: return rushWorship(ex, q);
         case 11: {
             auto r = rushReply(ex, 11);
             rushBattle(ex, r, s["foes"].value(q.uid(), std::string("1010")));
@@ -192,7 +264,8 @@ void rushWelfare(const msg::DceRushHourWelfareOp& q, Exchange& ex) {
 }  // namespace
 
 // The account starts on the first grade without stars, ranked 120th, with
-// three opponents, a rank list of three and two welfare gifts on offer.
+// three opponents, a rank list of three, two welfare gifts on offer, three
+// champions in the honour hall and 500 honour to spend in the shop.
 void addRushHourWorld(json& world) {
     json ranks = json::array();
     const char* names[] = {"Stormcaller", "Tidewarden", "Saltspray"};
@@ -203,12 +276,16 @@ void addRushHourWorld(json& world) {
     for (int i = 1; i <= 2; ++i)
         welfare.push_back({{"id", i}, {"uid", "4000060" + std::to_string(i)}, {"name", names[i]}, {"head", 1}, {"level", 60},
                            {"region", 2}, {"gift_id", 100 + i}, {"time", 1700000000}});
+    json honours = json::array();
+    for (int i = 0; i < 3; ++i)
+        honours.push_back({{"id", 3 - i}, {"uid", "4000060" + std::to_string(i)}, {"name", names[i]}, {"head", 1}, {"region", 2 + i}});
+    world["state"]["player"]["rush_honor"] = 500;
     world["state"]["rushHour"] = {
         {"period", 1},          {"grade", 1},           {"star", 0},
         {"fights", 0},          {"bought", 0},          {"rank", 120},
         {"bestRank", 120},      {"gotFights", json::array()}, {"gotGrades", json::array()},
         {"gotPeriods", json::array()}, {"opponents", rushOpponents(0)}, {"ranks", ranks},
-        {"records", json::array()}, {"honours", json::array()}, {"foes", json::object()},
+        {"records", json::array()}, {"honours", honours}, {"foes", json::object()},
         {"worshiped", false},   {"welfare", welfare},
     };
 }

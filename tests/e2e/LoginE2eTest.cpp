@@ -107,9 +107,10 @@ TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
         10));
     EXPECT_EQ(paths, (std::vector<std::string>{"region/get", "login", "region/find"}));
     EXPECT_TRUE(w.runUntil([] { return LoginSystem::instance().serveList.size() == 2; }, 10));
-    std::vector<std::string> keys;
-    for (const auto& kv : requests[1]["query"]) keys.push_back(kv[0].get<std::string>());
-    EXPECT_EQ(keys, (std::vector<std::string>{"region", "uniqueCode", "deviceType", "channel", "origin"}));
+    // The pairs travel as a form body; the address carries none of them.
+    EXPECT_TRUE(requests[1]["query"].empty()) << requests[1].dump();
+    EXPECT_EQ(requests[1].value("form", json::array()),
+              json({"region", "uniqueCode", "deviceType", "channel", "origin"}));
 }
 
 TEST(LoginE2e, ThePlayerPressesStartOnTheLoginScreenAndReachesTheHomePort) {
@@ -172,9 +173,10 @@ TEST(LoginE2e, AStoreChannelLogsInWithItsSdkResultThroughTheAccountService) {
     for (const auto& r : requests)
         if (r["path"] == "platform/common/login") login = r;
     ASSERT_FALSE(login.is_null()) << requests.dump();
-    std::vector<std::string> keys;
-    for (const auto& kv : login["query"]) keys.push_back(kv[0].get<std::string>());
-    EXPECT_EQ(keys, (std::vector<std::string>{"channel", "region", "deviceType", "token", "pf_openid", "origin", "uniqueCode"}));
+    // The channel's token goes in the form body, never in the address.
+    EXPECT_TRUE(login["query"].empty()) << login.dump();
+    EXPECT_EQ(login.value("form", json::array()),
+              json({"channel", "region", "deviceType", "token", "pf_openid", "origin", "uniqueCode"}));
 }
 
 TEST(LoginE2e, EachRefusedLoginShowsItsText) {

@@ -1,7 +1,10 @@
 // The rush-hour ladder end to end against the devserver's standard world,
 // headless: from the home port's cross-server list to the ladder, a fight
 // against the first opponent, its result and its replay in the battle
-// scene, and back on the ladder with the star won; nothing left waiting.
+// scene, and back on the ladder with the star won; the shop's goods bought
+// for honour and a fight bought; a bet in the points phase. Nothing left
+// waiting. The ladder's step follows the server's calendar, so each case
+// sets the wall clock the ladder reads to a day of the step it needs.
 
 #include <gtest/gtest.h>
 
@@ -19,9 +22,12 @@
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
+#include "app/contests/screens/RushHourStoreScreens.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutRowList.h"
 
 using namespace kh;
@@ -40,15 +46,18 @@ engine::Node* rushResultButton(const std::string& path) {
     return nullptr;
 }
 
-}  // namespace
+// Days of the shipped calendar (a season from the 1st at 10:00, 26 days of
+// ranking, three of points, each ending at 22:00): 3 and 28 January 2027, noon.
+constexpr long long kRushRankingDay = 1798977600, kRushPointsDay = 1801137600;
 
-TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder) {
-    RushHourRun run;
+// The home port's cross-server list opens the ladder alone, its wall clock at `wall`.
+void rushOpenLadder(RushHourRun& run, long long wall) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     test::playerAtLevel(run.control, 50);
     PlayerOptData::instance().setLevel(50);
+    RushHourSystem::instance().hooks.wallNow = [wall] { return wall; };
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
@@ -64,6 +73,29 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     ASSERT_TRUE(w.runUntil([] { return RushHourPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the ladder alone";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// A toast of this text is up.
+bool rushToastShown(const std::string& text) {
+    if (!GlobalSystem::exists()) return false;
+    for (const auto& t : GlobalSystem::instance().toastStack())
+        if (auto node = t.lock(); node && test::shows(*node, text)) return true;
+    return false;
+}
+
+// A button of the open ladder, once nothing waits over it.
+engine::Node* rushLadderButton(const std::string& path) {
+    auto p = RushHourPanel::panel();
+    return p && test::settled() ? p->layout->findPath(path).get() : nullptr;
+}
+
+}  // namespace
+
+TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder) {
+    RushHourRun run;
+    auto& w = run.world;
+    rushOpenLadder(run, kRushRankingDay);
+    if (HasFatalFailure()) return;
 
     w.advance(1.2);  // the fight spacing's first ticks
     // The opponents' rows come with the state reply, which a slow run may not have drawn yet.
@@ -98,4 +130,73 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the ladder came from the list, not the hub";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
     EXPECT_EQ(RushHourSystem::instance().star, 1);
+}
+
+TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
+    RushHourRun run;
+    auto& w = run.world;
+    rushOpenLadder(run, kRushRankingDay);
+    if (HasFatalFailure()) return;
+    const int honour = PlayerOptData::instance().getRush_honor();
+    ASSERT_EQ(honour, 500) << "the login record carries the honour";
+
+    ASSERT_TRUE(w.runUntil([] { return rushLadderButton("btn_shop/btn") != nullptr; }, 10)) << test::settled();
+    ASSERT_TRUE(press(rushLadderButton("btn_shop/btn")));
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = RushHourShopPanel::panel();
+        return p && test::listRowNode(p->rowList(), 0, "btn_go/btn") != nullptr;
+    }, 10)) << w.status();
+    w.advance(0.3);
+    ASSERT_TRUE(press(test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn")));
+    ASSERT_TRUE(w.runUntil([honour] { return PlayerOptData::instance().getRush_honor() == honour - 100; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_EQ(run.state()["player"].value("rush_honor", 0), honour - 100);
+    EXPECT_TRUE(RushHourShopPanel::isOpen()) << "the shop stays open for the next purchase";
+
+    // A purchase the server refuses: its toast, the honour and the bag as they were.
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceRushHourOp&code=14"));
+    const auto bagBefore = run.state()["bag"];
+    w.advance(0.3);
+    ASSERT_TRUE(press(test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn")));
+    const std::string refused = Config_LocaleText::instance().lang("panel_rushhour_error_wind_14");
+    ASSERT_TRUE(w.runUntil([&] { return rushToastShown(refused); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_EQ(PlayerOptData::instance().getRush_honor(), honour - 100);
+    EXPECT_EQ(run.state()["bag"], bagBefore);
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceRushHourOp&code=-1"));
+
+    ASSERT_TRUE(press(RushHourShopPanel::panel()->layout->findPath("btn_close").get()));
+    ASSERT_TRUE(w.runUntil([] { return !RushHourShopPanel::isOpen(); }, 5));
+
+    ASSERT_TRUE(w.runUntil([] { return rushLadderButton("btn_buy/btn") != nullptr; }, 10)) << test::settled();
+    ASSERT_TRUE(press(rushLadderButton("btn_buy/btn")));
+    ASSERT_TRUE(w.runUntil([] { return RushHourBuyAlert::isOpen(); }, 5));
+    w.advance(0.3);
+    ASSERT_TRUE(press(RushHourBuyAlert::panel()->layout->findPath("btn_ok/btn").get()));
+    ASSERT_TRUE(w.runUntil([] { return RushHourSystem::instance().buy_challenge_count == 1; }, 10)) << w.status();
+    EXPECT_EQ(run.state()["rushHour"].value("bought", 0), 1);
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+TEST(RushHourE2e, InThePointsPhaseTheLadderTakesABetOnAListedPlayer) {
+    RushHourRun run;
+    auto& w = run.world;
+    rushOpenLadder(run, kRushPointsDay);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = RushHourPanel::panel();
+        return p && test::settled() && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
+    }, 10)) << test::settled();
+    w.advance(0.3);
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = RushHourPanel::panel();
+        return p && test::settled() && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
+    }, 10)) << test::settled();
+    ASSERT_TRUE(press(test::listRowNode(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn")));
+    ASSERT_TRUE(w.runUntil([] { return RushHourSystem::instance().bet_rank != 0; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_EQ(RushHourSystem::instance().bet_name, RushHourSystem::instance().opponent_list[0].name());
+    EXPECT_NE(run.state()["rushHour"].value("betRank", 0), 0);
+    EXPECT_FALSE(rushResultOpen()) << "a bet is no fight";
+    EXPECT_TRUE(RushHourPanel::isOpen());
 }

@@ -12,10 +12,12 @@
 #include "app/game/library/ContestShopTables.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Home.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
 #include "platform/BuildSettings.h"
-#include "platform/HttpClient.h"
+#include "app/base/AppEnvironment.h"
+#include "platform/Json.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/UrlEncode.h"
@@ -211,7 +213,8 @@ void ActivityHub::sendWeb(const std::string& path, const std::vector<std::pair<s
         post(call);
         return;
     }
-    if (auto* http = platform::HttpClient::find()) http->post(call.url, "", [](const platform::HttpResponse&) {});
+    // The pairs (ids, the channel's token) go as a form body.
+    if (AppEnvironment::exists()) AppEnvironment::instance().postPairs(call.url, [](int, const std::string&) {});
 }
 
 namespace {
@@ -237,6 +240,31 @@ void ActivityHub::getTenPackage() {
     auto q = hubIdentity(false);
     q.emplace_back("token", info->second);
     sendWeb("/myappuseraward", q, true);
+}
+
+void ActivityHub::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
+    const bool release = platform::BuildSettings::exists() &&
+                         platform::BuildSettings::instance().getBool("platform/release", false);
+    const std::string host =
+        webHost(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
+    const std::string region = ports::home().LoginSystem.region();
+    auto url = webAddress(host, "/invitation/bind",
+                          {{"uid", IODefines::exists() ? IODefines::instance().uid : std::string()},
+                           {"region", region},
+                           {"code", code}});
+    if (!url || binding_ || !AppEnvironment::exists()) {
+        if (done) done(false);
+        return;
+    }
+    binding_ = true;
+    sentPaths_.push_back("/invitation/bind");
+    // The answer may come after a restart: it is taken by the hub then live.
+    AppEnvironment::instance().postPairs(*url, [done = std::move(done)](int error, const std::string& body) {
+        if (auto* hub = ActivityHub::find()) hub->binding_ = false;
+        auto reply = error == 0 ? platform::parseJson(body) : std::nullopt;
+        const bool ok = reply && reply->is_object() && platform::jsonInt(*reply, "code", -1) == 0;
+        if (done) done(ok);
+    });
 }
 
 void ActivityHub::getGiftInYYB() {

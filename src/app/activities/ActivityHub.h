@@ -119,6 +119,11 @@ public:
     void getShereCDKey();
     void getTenPackage();
     void getGiftInYYB();
+    // The binding of a friend's invitation code: the uid, the region and the
+    // code go to the activity service ("/invitation/bind"); `done` is told
+    // true on its code 0, false on any other answer and on a transport
+    // failure. While one binding waits a second one is refused at once.
+    void bindBrothersCode(const std::string& code, std::function<void(bool)> done);
     // The address of a web call: the host, the path and the query, each value
     // percent-encoded; none when no host is set.
     static std::optional<std::string> webAddress(const std::string& host, const std::string& path,
@@ -148,6 +153,7 @@ private:
     int czddhPoints_ = 0;
     std::map<int, int> czddhTimes_;
     std::vector<std::string> sentPaths_;
+    bool binding_ = false;
 };
 
 }  // namespace kh

@@ -71,6 +71,10 @@ void bindActivityHubPorts(ports::Activities& a) {
         if (auto* h = hub()) h->ShowRechargeEvery();
     });
     // The general activity window (also the home port's welfare window).
+    a.ActivityInvitation.bindBrothersCode.bind([](const std::string& code, std::function<void(bool)> done) {
+        if (auto* hub = ActivityHub::find()) return hub->bindBrothersCode(code, std::move(done));
+        if (done) done(false);
+    });
     a.ActivityPanel.isopen.bind([] { return ActivityPanel::isOpen(); });
     a.ActivityPanel.update.bind([] { ActivityPanel::update(); });
     a.ActivityPanel.frushYYHD.bind([] { ActivityPanel::redrawOpen(); });

@@ -1,4 +1,5 @@
 #include "app/activities/ActivityModules.h"
+#include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/WelfareScreens.h"
@@ -19,6 +20,7 @@ void bindActivityListScreens(ports::Activities& a);
 // window, whose ports the hub binds.
 void addActivityRewardModules(ModuleSet& set) {
     auto& w = set.add<WelfareSystem>();
+    auto& loginGift = set.add<LoginBigGiftSystem>();
     auto& a = ports::activities();
     a.ActivitySystem.getCzddhNum.bind([&w] { return w.rechargePoints(); });
     a.ActivitySystem.getCzddhData.bind([&w] { return w.rechargeExchangeTimes(); });
@@ -31,7 +33,7 @@ void addActivityRewardModules(ModuleSet& set) {
 
     auto& o = a.ActivityRewardOpeners;
     o.openQMFLPanel.bind([&w] { w.openQMFLPanel(); });
-    o.openLoginBigGift.bind([&w] { w.openLoginBigGift(); });
+    o.openLoginBigGift.bind([&loginGift] { loginGift.openLoginBigGift(); });
     o.openNextDay.bind([] {
         if (SocketSender::exists()) SocketSender::instance().getNextDay(1);
     });

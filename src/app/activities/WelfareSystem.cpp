@@ -40,66 +40,6 @@ void WelfareSystem::showQMFLPanel(const msg::DseGeneralWelfareOp& pkg) {
         GeneralWelfarePanel::refresh(*welfare_);
 }
 
-void WelfareSystem::openLoginBigGift() {
-    loginOpen_.set();
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
-    if (auto* s = welfareSender()) s->DceLoginBigGiftData();
-}
-
-void WelfareSystem::setDayData(const msg::DseLoginBigGiftData& pkg) {
-    receiveList_.assign(pkg.receivelist().begin(), pkg.receivelist().end());
-}
-
-void WelfareSystem::claimLoginDay(int day) {
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
-    claimedDay_ = day;
-    if (auto* s = welfareSender()) s->DceLoginBigGift(day - 1);
-}
-
-void WelfareSystem::loginWindWords(int res) {
-    const auto day = claimedDay_;
-    claimedDay_.reset();
-    if (res != 0) {
-        reply::toastCode("panel_loginbiggift_comment_", res);
-        return;
-    }
-    if (!day) return;  // a success nobody asked for has no day to show
-    const auto row = LoginBigGiftDataLib::getItemByDayNum(*day);
-    ports::activities().ActivityRewardScreens.showGift(102, row ? row->giftId : 0, 1);
-}
-
-std::vector<WelfareSystem::LoginDay> WelfareSystem::loginDays() const {
-    std::vector<LoginDay> out;
-    for (int day = 1;; ++day) {
-        const auto row = LoginBigGiftDataLib::getItemByDayNum(day);
-        if (!row) break;
-        LoginDay d;
-        d.day = day;
-        d.giftId = row->giftId;
-        d.state = day <= static_cast<int>(receiveList_.size()) ? receiveList_[static_cast<std::size_t>(day - 1)] : 0;
-        d.title = reply::text("panel_loginbiggift_login_day", {static_cast<long long>(day)});
-        out.push_back(d);
-    }
-    return out;
-}
-
-int WelfareSystem::loginScrollIndex() const {
-    const auto days = loginDays();
-    if (days.empty()) return 0;
-    const int listed = std::min(static_cast<int>(days.size()), static_cast<int>(receiveList_.size()));
-    for (int i = 0; i < listed; ++i)
-        if (days[static_cast<std::size_t>(i)].state == 3) return i;
-    for (int i = 0; i < listed; ++i)
-        if (days[static_cast<std::size_t>(i)].state == 0) return i;
-    return static_cast<int>(days.size()) - 1;
-}
-
 void WelfareSystem::openSuperDH(int kind) {
     superDHOpen_.set();
     if (auto* s = welfareSender()) {

@@ -1,9 +1,8 @@
 #pragma once
 // The welfare controller: the open-on-reply flags of the general welfare
 // event and the reward display (the welfare window itself is the general
-// activity window, opened by the activity hub); the login gift calendar's
-// day data and claimed day; the shared exchange screen's data and the recharge
-// exchange's points and counts. Every flag is a one-shot that its reply takes, success or not.
+// activity window, opened by the activity hub); the shared exchange screen's
+// data and the recharge exchange's points and counts. Every flag is a one-shot that its reply takes, success or not.
 
 #include <map>
 #include <optional>
@@ -32,23 +31,6 @@ public:
     void showQMFLPanelRefused() { qmflOpen_.take(); }
     const msg::DseGeneralWelfareOp* generalWelfare() const { return welfare_.get(); }
 
-    // ---- the login gift calendar ----
-    struct LoginDay {
-        int day = 0;
-        int giftId = 0;
-        int state = 0;
-        std::string title;
-    };
-    void openLoginBigGift();  // arms the screen, shows the loading frame, asks for the days
-    void setDayData(const msg::DseLoginBigGiftData& pkg);
-    void claimLoginDay(int day);  // sends the claim of day `day` (from 1)
-    // The reply of a claim: 0 the reward display of the claimed day, else its toast.
-    void loginWindWords(int res);
-    std::vector<LoginDay> loginDays() const;
-    // The index in loginDays() of the first scroll position.
-    int loginScrollIndex() const;
-    bool takeLoginOpen() { return loginOpen_.take(); }
-
     // ---- exchanges ----
     struct ExchangeData {
         int spyscore = 0;
@@ -72,11 +54,9 @@ public:
     bool takeRechargeEvery() { return rechargeEveryOpen_.take(); }
 
 private:
-    reply::OneShot showFlag_, qmflOpen_, loginOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_;
+    reply::OneShot showFlag_, qmflOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_;
     int showItem_ = 0;
     reply::Kept<msg::DseGeneralWelfareOp> welfare_;
-    std::vector<int> receiveList_;
-    std::optional<int> claimedDay_;
     ExchangeData exchange_;
     int ownPoint_ = 0;
     std::map<int, int> exchangeTimes_;

@@ -85,6 +85,13 @@ public:
 
     // Calls fn once, delay seconds from now, on the scheduler.
     void after(double delay, std::function<void()> fn);
+
+    // Posts the pairs of url's query as a form body to url's address without
+    // them: the web services' ids, tokens and passwords never stand in an
+    // address, which proxies and servers write to their access logs. Without
+    // a form client the call fails as a transport failure (-1); the pairs
+    // never fall back into the address.
+    void postPairs(const std::string& url, std::function<void(int errorCode, const std::string& body)> done);
 };
 
 }  // namespace kh

@@ -3,6 +3,7 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
+#include "app/contests/screens/RushHourStoreScreens.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
@@ -49,6 +50,9 @@ void rushHourHooks(RushHourSystem& rush) {
         RushHourAwardPanel::Show();
         RushHourAwardPanel::update();
     };
+    h.updateBuy = [] { RushHourBuyAlert::update(); };
+    h.refreshShop = [] { RushHourShopPanel::FreshRight(); };
+    h.openHonour = [] { RushHourRongYaoPanel::new_(); };
     h.openRank = [] { RushHourRankPanel::new_(); };
     h.openRecords = [] { RushHourZhanBaoPanel::new_(); };
     h.openWelfare = [] { RushHourRankQuanFuPanel::new_(); };

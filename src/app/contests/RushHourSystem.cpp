@@ -81,6 +81,35 @@ int gradeImageOffset(const std::string& image, int t, int s, int f) {
     }
 }
 
+int fightPrice(const std::string& costs, int bought) {
+    std::vector<int> prices;
+    std::size_t at = 0;
+    while (at <= costs.size()) {
+        const std::size_t bar = costs.find('|', at);
+        const std::string part = costs.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+        if (!part.empty()) {
+            char* end = nullptr;
+            const long v = std::strtol(part.c_str(), &end, 10);
+            if (end == part.c_str() || *end != '\0' || v < 0) return -1;
+            prices.push_back(static_cast<int>(v));
+        }
+        if (bar == std::string::npos) break;
+        at = bar + 1;
+    }
+    if (prices.empty()) return -1;
+    if (bought < 0) bought = 0;
+    return prices[std::min(static_cast<std::size_t>(bought), prices.size() - 1)];
+}
+
+RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool isBetChoice) {
+    if (step == JFS && !inPoints) {
+        if (betRank == 0) return RowAction::Bet;
+        return isBetChoice ? RowAction::BetPlaced : RowAction::BetClosed;
+    }
+    if (step != PWS && step != JFS) return RowAction::Closed;
+    return defeated ? RowAction::Defeated : RowAction::Fight;
+}
+
 }  // namespace rushhour
 
 namespace {
@@ -173,16 +202,20 @@ void RushHourSystem::DealData(const msg::DseRushHourOp& pkg) {
             case 1:
             case 11: BattleOverShow(pkg); break;
             case 3: hooks.showAwards(); break;
+            case 4: hooks.updateBuy(); break;
             case 5: hooks.openRank(); break;
-            case 10: hooks.openRecords(); break;
             case 7:
-                hooks.updatePanel();
+                hooks.refreshShop();
                 hooks.toast("panel_rushhour_error_wind_17");
                 break;
             case 8:
                 worshiped = true;
                 hooks.toast("panel_rushhour_mobai_wind_1");
+                // The worship buttons follow the flag even when the reply left it out.
+                hooks.updatePanel();
                 break;
+            case 9: hooks.openHonour(); break;
+            case 10: hooks.openRecords(); break;
             default: break;
         }
         return;
@@ -357,6 +390,38 @@ bool RushHourSystem::isShowFlag() const {
     if (AwardRedFlag()) return true;
     if (step == JFS && !inPoints && bet_rank == 0) return true;
     return step == MB && !worshiped;
+}
+
+int RushHourSystem::buysLeft() const {
+    auto row = rankBaseDataLib::getItemById(1);
+    if (!row) return 0;
+    const int allowed = GetRushHourStep() == JFS ? row->buyRankChallengeTimes_1 : row->buyRankChallengeTimes;
+    return std::max(0, allowed - buy_challenge_count);
+}
+
+int RushHourSystem::nextFightPrice() const {
+    auto row = rankBaseDataLib::getItemById(1);
+    return row ? rushhour::fightPrice(row->costChallenge, buy_challenge_count) : -1;
+}
+
+rushhour::RowAction RushHourSystem::rowAction(const msg::RushHourPlayerInfo& player) const {
+    const int step = GetRushHourStep();
+    const bool inPoints = step == JFS && IsInJFS();
+    return rushhour::rowAction(step, inPoints, player.defeated(), bet_rank, !bet_name.empty() && player.name() == bet_name);
+}
+
+bool RushHourSystem::canBet() const { return GetRushHourStep() == JFS && !IsInJFS() && bet_rank == 0; }
+
+void RushHourSystem::bet(const std::string& playerUid) {
+    if (GetRushHourStep() != JFS || IsInJFS()) return hooks.toast("panel_rushhour_error_wind_12");
+    if (bet_rank != 0) return hooks.toast("panel_rushhour_error_wind_11");
+    request(6, -1, playerUid);
+}
+
+void RushHourSystem::worship(int kind) {
+    if (GetRushHourStep() != MB) return hooks.toast("panel_rushhour_error_wind_1");
+    if (worshiped) return hooks.toast("panel_rushhour_error_wind_10");
+    request(8, -1, "", kind);
 }
 
 int RushHourSystem::fightsLeft() const {

@@ -49,6 +49,16 @@ bool lastHalfHour(const Calendar& c, long long now);
 bool promotionDue(int grade, int star);
 // The x offset of a grade image by the letter before its extension ("t", "s", "f"); 0 for others.
 int gradeImageOffset(const std::string& image, int t, int s, int f);
+// The price of the next bought fight: `costs` lists the price of each purchase
+// in turn ("|10|20|40"), the last one standing for every later purchase; -1
+// when the list names no price.
+int fightPrice(const std::string& costs, int bought);
+
+// What an opponent's row offers: a fight in the ranking and points phases, a
+// bet on a points-phase player (for the players that phase does not list),
+// or nothing to do (a defeated opponent, a bet placed, a step without fights).
+enum class RowAction { Fight, Defeated, Bet, BetPlaced, BetClosed, Closed };
+RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool isBetChoice);
 
 }  // namespace rushhour
 
@@ -76,6 +86,9 @@ public:
         std::function<void()> openOver = [] {};
         std::function<void()> openPointsOver = [] {};
         std::function<void()> showAwards = [] {};
+        std::function<void()> updateBuy = [] {};     // the fight purchase dialog redrawn
+        std::function<void()> refreshShop = [] {};   // the shop redrawn after a purchase
+        std::function<void()> openHonour = [] {};    // the honour hall
         std::function<void()> openRank = [] {};
         std::function<void()> openRecords = [] {};
         std::function<void()> openWelfare = [] {};
@@ -143,6 +156,21 @@ public:
     bool isShowFlag() const;
     // The fights left in the current phase (ranking or points).
     int fightsLeft() const;
+    // Fights that may still be bought in the current phase, and the price of the next one (-1: unknown).
+    int buysLeft() const;
+    int nextFightPrice() const;
+    // What the row of an opponent offers in the current step.
+    rushhour::RowAction rowAction(const msg::RushHourPlayerInfo& player) const;
+    // The points phase's bet and the closing step's worship are open to the player.
+    bool canBet() const;
+    bool canWorship() const { return GetRushHourStep() == MB && !worshiped; }
+    // The ladder's purchases and choices, each with the loading frame. A bet or
+    // a worship the step does not allow shows its refusal and sends nothing.
+    void buyFights() { request(4, -1, "", 1); }
+    void buyShopItem(int shopId) { request(7, -1, "", shopId); }
+    void askHonourHall() { request(9); }
+    void bet(const std::string& playerUid);
+    void worship(int kind);  // 1 the plain worship, 2 the grand one
     // Sends a ladder request with the loading frame (the screens' actions).
     void request(int op, int requestType = -1, const std::string& uid = "", int param = -1);
 

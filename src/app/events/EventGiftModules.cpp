@@ -31,13 +31,10 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<AnnualDoubleSystem>();
     auto& rewardDouble = set.add<RewardDoubleSystem>();
     auto& comeBack = set.add<OldPlayerBackSystem>();
-    set.add<InvitationCodeSystem>();
+    auto& invitation = set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
-    // Until the activity framework binds codes, a binding does not take.
-    ports::activities().ActivityInvitation.bindBrothersCode.standIn(
-        [](const std::string&, const std::function<void(bool)>& done) {
-            if (done) done(false);
-        });
+    ports::events().InvitationCodeSystem.openPanel.bind([&invitation] { invitation.openPanel(); });
+    ports::events().InvitationCodeSystem.unlock.bind([] { return InvitationCodeSystem::unlock(); });
 
     auto& catalogue = EventCatalogue::instance();
     catalogue.add(31, {[&slot] { slot.OpenPanel(); }, {}});

@@ -56,8 +56,7 @@ std::optional<std::string> LoginSystem::Decryption(const std::string& value) {
 void LoginSystem::sendAccountOperation(const std::string& path, const QueryBuilder& query, WebResponse response) {
     std::weak_ptr<int> alive = alive_;
     std::string url = webAddress(serverAddress(), path, query);
-    if (!AppEnvironment::exists() || !AppEnvironment::instance().post) return;
-    AppEnvironment::instance().post(url, [alive, response = std::move(response)](int code, const std::string& body) {
+    postWebData(url, [alive, response = std::move(response)](int code, const std::string& body) {
         if (alive.expired() || !response) return;
         response(code, body);
     });

@@ -21,6 +21,7 @@
 #include "app/ports/Home.h"
 #include "app/base/SceneKit.h"
 #include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/LoginForQQPanel.h"
 #include "app/login/screens/PasswordLoginPanel.h"
 #include "app/login/screens/ServerChoosePanel.h"
 #include "engine/Button.h"
@@ -249,6 +250,7 @@ void bindLoginScreen() {
     if (SceneSystem::exists())
         SceneSystem::instance().registerObject("LoginUI", [] { return std::make_shared<LoginUI>(); });
     bindPasswordLoginPanel();
+    bindLoginForQQPanel();
     // The new-version dialog opens the full package's page of the version reply.
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.downInstallURL.bind(

@@ -31,14 +31,18 @@ WebReply decodeWebReply(int errorCode, const std::string& body) {
     return reply;
 }
 
-void postWeb(const std::string& url, std::function<void(const WebReply&)> done, std::weak_ptr<void> owner) {
-    if (!AppEnvironment::exists() || !AppEnvironment::instance().post) {
+void postWebData(const std::string& url, std::function<void(int, const std::string&)> done) {
+    if (!AppEnvironment::exists()) {
         platform::logWarning("web service: no web client in this build");
-        if (done) done(decodeWebReply(-1, {}));
+        if (done) done(-1, {});
         return;
     }
+    AppEnvironment::instance().postPairs(url, std::move(done));
+}
+
+void postWeb(const std::string& url, std::function<void(const WebReply&)> done, std::weak_ptr<void> owner) {
     bool watched = !owner.expired();
-    AppEnvironment::instance().post(url, [done = std::move(done), owner, watched](int errorCode, const std::string& body) {
+    postWebData(url, [done = std::move(done), owner, watched](int errorCode, const std::string& body) {
         if (watched && owner.expired()) return;
         if (done) done(decodeWebReply(errorCode, body));
     });

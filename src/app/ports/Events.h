@@ -320,6 +320,12 @@ public:
     struct {
         Port<void(int fieldType)> open{"ZhanDiYuanZhuRankPanel.new"};
     } ZhanDiYuanZhuRankPanel;
+    // ---- the invitation code, from the player's profile ----
+    struct {
+        Port<void()> openPanel{"InvitationCodeSystem.openPanel"};
+        // Whether the player may enter a code (level 10 on).
+        Port<bool()> unlock{"InvitationCodeSystem.unlock", false};
+    } InvitationCodeSystem;
 };
 
 inline Events& events() { return Events::instance(); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityHubWorld.h"
+#include "app/base/AppEnvironment.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -206,6 +207,45 @@ TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNo
     EXPECT_GT(w.toasts().size(), toasts);
     ActivityPanel::close();
     EXPECT_FALSE(ActivityPanel::isOpen());
+}
+
+TEST(ActivityHub, TheInvitationBindingTellsWhetherTheCodeTook) {
+    struct Case {
+        const char* what;
+        int error;
+        std::string body;
+        bool took;
+    };
+    const Case cases[] = {
+        {"bound", 0, R"({"code":0,"content":{}})", true},
+        {"bound already", 0, R"({"code":33,"content":{}})", false},
+        {"not JSON", 0, "<html>gateway</html>", false},
+        {"transport failure", 7, "", false},
+    };
+    for (const auto& c : cases) {
+        ActivityHubWorld w;
+        auto& env = AppEnvironment::exists() ? AppEnvironment::instance() : w.modules->add<AppEnvironment>();
+        auto& build = StartupGlobals::exists() ? StartupGlobals::instance() : w.modules->add<StartupGlobals>();
+        build.ActiveURL = "https://web.test/active";
+        std::vector<std::pair<std::string, std::string>> posted;
+        std::function<void(int, const std::string&)> answer;
+        env.postForm = [&](const std::string& url, const std::string& body, std::function<void(int, const std::string&)> done) {
+            posted.emplace_back(url, body);
+            answer = std::move(done);
+        };
+        std::vector<bool> told;
+        auto& hub = ActivityHub::instance();
+        hub.bindBrothersCode("AB 12", [&told](bool ok) { told.push_back(ok); });
+        hub.bindBrothersCode("CD34", [&told](bool ok) { told.push_back(ok); });
+        ASSERT_EQ(posted.size(), 1u) << c.what << ": one binding at a time";
+        EXPECT_EQ(told, std::vector<bool>{false}) << c.what << ": the second is refused at once";
+        EXPECT_EQ(posted[0].first, "https://web.test/active/invitation/bind") << c.what;
+        EXPECT_EQ(posted[0].second, "uid=30001&region=&code=AB%2012") << c.what;
+        answer(c.error, c.body);
+        EXPECT_EQ(told, (std::vector<bool>{false, c.took})) << c.what;
+        hub.bindBrothersCode("EF56", [](bool) {});
+        EXPECT_EQ(posted.size(), 2u) << c.what << ": the answer frees the next binding";
+    }
 }
 
 }  // namespace

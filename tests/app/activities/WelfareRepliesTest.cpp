@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "WelfareWorld.h"
+#include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
@@ -244,9 +245,9 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
         msg::DseLoginBigGiftData pkg;
         for (int v : c.receive) pkg.add_receivelist(v);
         w.deliver(pkg);
-        const auto& welfare = WelfareSystem::instance();
-        ASSERT_EQ(welfare.loginDays().size(), 4u);
-        EXPECT_EQ(welfare.loginDays()[static_cast<std::size_t>(welfare.loginScrollIndex())].day, c.scrollDay);
+        const auto& gift = LoginBigGiftSystem::instance();
+        ASSERT_EQ(gift.loginDays().size(), 4u);
+        EXPECT_EQ(gift.loginDays()[static_cast<std::size_t>(gift.loginScrollIndex())].day, c.scrollDay);
     }
 
     WelfareWorld w;
@@ -257,7 +258,7 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
     EXPECT_FALSE(w.waiting());
     EXPECT_TRUE(LoginBigGiftPanel::isOpen());
     w.clearSent();
-    WelfareSystem::instance().claimLoginDay(1);
+    LoginBigGiftSystem::instance().claimLoginDay(1);
     EXPECT_EQ(w.last<msg::DceLoginBigGift>().daynum(), 0) << "day 1 goes out as 0";
     w.deliverText<msg::DseLoginBigGift>("res: 0");
     EXPECT_FALSE(w.waiting());

@@ -8,6 +8,7 @@
 // state and delivers its replies, as the server sends them.
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,15 +86,17 @@ public:
     }
     void clearToasts() { toastsFrom_ = toasts().size(); }
 
-    // Runs the devserver's rule for the request as it was last sent and delivers its replies.
+    // Runs the devserver's rule for the request as it was last sent and delivers its replies
+    // (those `take` accepts, when given).
     template <class Request>
-    void answer() {
+    void answer(const std::function<bool(const google::protobuf::Message&)>& take = nullptr) {
         const std::string name = Request::descriptor()->name();
         const auto* rule = devserver::world::standardRules()->find(name);
         ASSERT_NE(rule, nullptr) << name;
         devserver::world::Exchange ex(last<Request>(), state, "30001", 1767000000);
         (*rule)(ex);
         for (const auto& out : ex.out()) {
+            if (take && !take(*out.message)) continue;
             std::string body;
             out.message->SerializePartialToString(&body);
             ASSERT_TRUE(transport->receiveBytes(

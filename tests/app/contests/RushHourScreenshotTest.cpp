@@ -1,8 +1,9 @@
-// The rush-hour ladder's main screen drawn with the placeholder art by the
-// SDL2 backend (offscreen driver): the step and its countdown, the grade and
-// stars, the fights left, the place, three opponents and the screen's
-// buttons, compared with the committed reference in data/
-// (KH_UPDATE_REFERENCE=1 rewrites it).
+// The rush-hour ladder's main screen and its shop drawn with the placeholder
+// art by the SDL2 backend (offscreen driver): the step and its countdown, the
+// grade and stars, the fights left, the place, three opponents and the
+// screen's buttons; the shop's goods with their prices and the honour held.
+// Compared with the committed references in data/ (KH_UPDATE_REFERENCE=1
+// rewrites them).
 
 #include "CrossServerTestWorld.h"
 #include "ScopedTimeZone.h"
@@ -10,6 +11,8 @@
 #include "TestPaths.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
+#include "app/contests/screens/RushHourStoreScreens.h"
+#include "app/game/models/PlayerOptData.h"
 
 namespace kh::test {
 namespace {
@@ -33,6 +36,28 @@ TEST(RushHourScreenshot, TheLadder) {
     ASSERT_FALSE(w.waiting());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "rush_hour_panel.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/contests/data/rush_hour_panel.png");
+}
+
+TEST(RushHourScreenshot, TheShop) {
+    ScopedTimeZone tz("UTC");
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    CrossServerTestWorld w(std::move(backend));
+    w.table("rankshop.txt", "1\t1001\t100\n2\t1002\t250\n3\t1010\t150\n");
+    w.table("item.txt", "1001\tSmall Gold Pack\n1002\tLarge Gold Pack\n1010\tRepair Kit\n");
+    // The goods' names as the shipped configuration texts give them.
+    auto& texts = Config_LocaleText::instance().data;
+    texts["Config_item_1_1001"] = "Small Gold Pack";
+    texts["Config_item_1_1002"] = "Large Gold Pack";
+    texts["Config_item_1_1010"] = "Repair Kit";
+    GuiManager::initStart();
+    w.clockAt(1798761600 + 2 * 86400 + 12 * 3600);
+    PlayerOptData::instance().setRush_honor(200);
+    RushHourShopPanel::new_();
+    ASSERT_TRUE(RushHourShopPanel::isOpen());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "rush_hour_shop.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/contests/data/rush_hour_shop.png");
 }
 
 }  // namespace

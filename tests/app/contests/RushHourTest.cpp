@@ -2,7 +2,8 @@
 // clock, the fight spacing near the end of a phase, what each state reply
 // stores, the result codes, promotion and red dots, the cross-server list's
 // entry and the road through the devserver's rules (the ladder opens, a
-// fight's result and its replay, a claimed reward).
+// fight's result and its replay, a claimed reward); the shop, the fight
+// purchase, the bet, the worship and the honour hall by taps.
 
 #include "ContestTestClock.h"
 #include "CrossServerTestWorld.h"
@@ -10,6 +11,11 @@
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
+#include "app/contests/screens/RushHourStoreScreens.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/base/ScreenPaths.h"
+#include "app/kit/LayoutRowList.h"
+#include "login.pb.h"
 
 namespace kh::test {
 namespace {
@@ -104,6 +110,19 @@ public:
         clearSent();
     }
     R& rush() { return R::instance(); }
+    // The devserver's answer to the last ladder request. This world has no login
+    // hub and no bag: of the record pushed before the answer it takes the
+    // figures the ladder reads (honour, diamonds); the bag stays in the state.
+    void answerRush() {
+        answer<msg::DceRushHourOp>([](const google::protobuf::Message& m) {
+            if (const auto* u = dynamic_cast<const msg::DseUserData*>(&m)) {
+                PlayerOptData::instance().setRush_honor(u->rush_honor());
+                PlayerOptData::instance().setCash(u->cash());
+                return false;
+            }
+            return m.GetDescriptor()->name() != "DsePropList";
+        });
+    }
     // A state reply with every group filled.
     static msg::DseRushHourOp fullReply(int op) {
         return contestMessage<msg::DseRushHourOp>(
@@ -337,6 +356,252 @@ TEST(RushHourRoad, TheWelfareListOpensAndAClaimedGiftLeavesIt) {
     SocketSender::instance().DceRushHourWelfareOp(2, 99);
     w.answer<msg::DceRushHourWelfareOp>();
     EXPECT_EQ(rhToasts(w).back(), w.text("panel_rushhour_fuli_wind_1"));
+}
+
+TEST(RushHourPurchases, TheNextFightsPriceFollowsThePurchasesMade) {
+    const struct {
+        const char* costs;
+        int bought, price;
+    } cases[] = {
+        {"|10|20|40", 0, 10}, {"|10|20|40", 1, 20}, {"|10|20|40", 2, 40}, {"|10|20|40", 7, 40},
+        {"20", 3, 20},        {"a", 0, -1},         {"", 0, -1},          {"|10|x", 0, -1},
+        {"|-5", 0, -1},       {"|10|20", -1, 10},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rushhour::fightPrice(c.costs, c.bought), c.price) << '"' << c.costs << "\" after " << c.bought;
+}
+
+TEST(RushHourPurchases, AnOpponentsRowOffersAFightOrInThePointsPhaseABet) {
+    using rushhour::RowAction;
+    const struct {
+        int step;
+        bool inPoints, defeated;
+        int betRank;
+        bool isChoice;
+        RowAction action;
+    } cases[] = {
+        {R::PWS, false, false, 0, false, RowAction::Fight},   {R::PWS, false, true, 0, false, RowAction::Defeated},
+        {R::JFS, true, false, 0, false, RowAction::Fight},    {R::JFS, true, true, 3, false, RowAction::Defeated},
+        {R::JFS, false, false, 0, false, RowAction::Bet},     {R::JFS, false, true, 0, false, RowAction::Bet},
+        {R::JFS, false, false, 3, true, RowAction::BetPlaced}, {R::JFS, false, false, 3, false, RowAction::BetClosed},
+        {R::MB, false, false, 3, true, RowAction::Closed},    {R::GD, false, false, 0, false, RowAction::Closed},
+        {R::YB, true, false, 0, false, RowAction::Closed},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rushhour::rowAction(c.step, c.inPoints, c.defeated, c.betRank, c.isChoice), c.action)
+            << "step " << c.step << " listed " << c.inPoints << " defeated " << c.defeated << " bet " << c.betRank;
+}
+
+// The button at `path` in the shown row of record `index` (0-based).
+engine::Node* rhRowButton(List* list, int index, const std::string& path) {
+    if (list == nullptr) return nullptr;
+    for (const auto& d : list->getDisplayItems())
+        if (d.index == index + 1)
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath(path).get();
+    return nullptr;
+}
+
+std::string rhRowLabel(List* list, int index, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(rhRowButton(list, index, path));
+    return l ? l->getString() : "<none>";
+}
+
+// A text with its "#0#", "#1#" ... filled in.
+std::string rhFill(std::string text, std::initializer_list<std::string> args) {
+    int i = 0;
+    for (const auto& a : args) {
+        const std::string mark = "#" + std::to_string(i++) + "#";
+        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), a);
+    }
+    return text;
+}
+
+bool rhEnabled(engine::Node* n) {
+    auto* b = dynamic_cast<engine::Button*>(n);
+    return b && b->isEnabled();
+}
+
+// The ladder opened through the devserver's rules at `now`.
+void rhOpenLadder(RushHourWorld& w, long long now) {
+    w.clockAt(now);
+    w.rush().OpenPanel();
+    w.answerRush();
+    ASSERT_TRUE(RushHourPanel::isOpen());
+    w.frame();
+}
+
+TEST(RushHourReplies, EachOpRefreshesItsOwnScreen) {
+    RushHourWorld w;
+    rhOpenLadder(w, utcAt(2027, 1, 3, 12));
+    RushHourShopPanel::new_();
+    PlayerOptData::instance().setRush_honor(320);
+    w.calls().clear();
+    w.deliver(RushHourWorld::fullReply(7));
+    EXPECT_EQ(RushHourWorld::labelOf(*RushHourShopPanel::panel(), "txt_info"), rhFill(w.text("panel_rushhour_honour_held"), {"320"}))
+        << "a purchase redraws the shop with the honour left";
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_17")});
+
+    RushHourBuyAlert::new_();
+    w.deliver<msg::DseRushHourOp>("op_type: 4 res: 0 buy_challenge_count: 2");
+    EXPECT_EQ(w.rush().buy_challenge_count, 2);
+    EXPECT_EQ(RushHourWorld::labelOf(*RushHourBuyAlert::panel(), "txt_info"), rhFill(w.text("panel_rushhour_buy_left"), {"3", "12"}))
+        << "five purchases a phase, two made: the dialog shows three left";
+
+    EXPECT_FALSE(RushHourRongYaoPanel::isOpen());
+    w.deliver(RushHourWorld::fullReply(9));
+    ASSERT_TRUE(RushHourRongYaoPanel::isOpen()) << "the honour hall opens on its reply";
+    EXPECT_EQ(RushHourRongYaoPanel::panel()->rows().size(), 1u);
+
+    w.calls().clear();
+    w.deliver<msg::DseRushHourOp>("op_type: 8 res: 0");
+    EXPECT_TRUE(w.rush().worshiped) << "the worship reply marks the season worshipped";
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_mobai_wind_1")});
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(RushHourRoad, TheShopSellsForHonourUntilTheHonourRunsShort) {
+    RushHourWorld w;
+    rhOpenLadder(w, utcAt(2027, 1, 3, 12));
+    w.table("rankshop.txt", "1\t1001\t100\n2\t1002\t250\n3\t1010\t150\n");
+    PlayerOptData::instance().setRush_honor(500);
+    const long long small = devserver::world::bagHeld(w.state, 1001), large = devserver::world::bagHeld(w.state, 1002);
+    w.clearSent();
+    ASSERT_TRUE(w.tap(RushHourWorld::nodeAt(*RushHourPanel::panel(), "btn_shop/btn")));
+    auto shop = RushHourShopPanel::panel();
+    ASSERT_NE(shop, nullptr);
+    w.frame();
+    ASSERT_EQ(shop->rows().size(), 3u);
+    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0) << "the shop's goods are the table's";
+
+    w.calls().clear();
+    ASSERT_TRUE(w.tap(rhRowButton(shop->rowList(), 1, "btn_go/btn")));
+    EXPECT_EQ(w.last<msg::DceRushHourOp>().op_type(), 7);
+    EXPECT_EQ(w.last<msg::DceRushHourOp>().param(), 2) << "the shop row's id";
+    EXPECT_FALSE(w.last<msg::DceRushHourOp>().has_type()) << "a purchase leaves the fight's type alone";
+    EXPECT_TRUE(w.waiting());
+    w.answerRush();
+    EXPECT_FALSE(w.waiting());
+    EXPECT_EQ(PlayerOptData::instance().getRush_honor(), 250);
+    EXPECT_EQ(devserver::world::bagHeld(w.state, 1002), large + 1) << "the goods go into the bag";
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_17")});
+    w.frame();
+    EXPECT_TRUE(rhEnabled(rhRowButton(shop->rowList(), 0, "btn_go/btn")));
+    EXPECT_TRUE(rhEnabled(rhRowButton(shop->rowList(), 1, "btn_go/btn"))) << "250 honour left pays for it once more";
+    ASSERT_TRUE(w.tap(rhRowButton(shop->rowList(), 1, "btn_go/btn")));
+    w.answerRush();
+    w.frame();
+    EXPECT_EQ(PlayerOptData::instance().getRush_honor(), 0);
+    EXPECT_FALSE(rhEnabled(rhRowButton(shop->rowList(), 0, "btn_go/btn"))) << "no honour left";
+
+    w.calls().clear();
+    w.rush().buyShopItem(1);
+    w.answerRush();
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_13")}) << "the server refuses too";
+    EXPECT_EQ(devserver::world::bagHeld(w.state, 1001), small);
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(RushHourRoad, FightsAreBoughtUntilThePhasesLimitAndAnEmptyLadderOffersThem) {
+    RushHourWorld w;
+    rhOpenLadder(w, utcAt(2027, 1, 3, 12));
+    ASSERT_TRUE(w.tap(RushHourWorld::nodeAt(*RushHourPanel::panel(), "btn_buy/btn")));
+    auto dialog = RushHourBuyAlert::panel();
+    ASSERT_NE(dialog, nullptr);
+    const long long cash = devserver::world::playerFigure(w.state, "cash");
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(w.tap(RushHourWorld::nodeAt(*dialog, "btn_ok/btn"))) << "purchase " << i + 1;
+        w.answerRush();
+    }
+    EXPECT_EQ(w.rush().buy_challenge_count, 5);
+    EXPECT_EQ(w.rush().fightsLeft(), 15) << "ten fights of the phase and five bought";
+    EXPECT_EQ(devserver::world::playerFigure(w.state, "cash"), cash - 100);
+    EXPECT_FALSE(rhEnabled(RushHourWorld::nodeAt(*dialog, "btn_ok/btn"))) << "the phase's purchases are spent";
+    EXPECT_EQ(RushHourWorld::labelOf(*dialog, "txt_cost"), w.text("panel_rushhour_error_wind_9"));
+    w.calls().clear();
+    w.clearSent();
+    dialog->buy();
+    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_9")});
+    EXPECT_FALSE(w.waiting());
+    RushHourBuyAlert::close();
+
+    // Every fight used: a fight's tap offers the purchase while one is left.
+    w.rush().buy_challenge_count = 2;
+    w.rush().challenge_count = 12;
+    w.rush().counter = 100;
+    w.clearSent();
+    RushHourPanel::panel()->fightRow(0);
+    EXPECT_TRUE(RushHourBuyAlert::isOpen());
+    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
+}
+
+TEST(RushHourRoad, InThePointsPhaseAPlayerNotListedBetsOnceOnAListedOne) {
+    RushHourWorld w;
+    rhOpenLadder(w, utcAt(2027, 1, 6, 12));
+    auto ladder = RushHourPanel::panel();
+    EXPECT_EQ(RushHourWorld::labelOf(*ladder, "txt_bet"), w.text("panel_rushhour_bet_none"));
+    EXPECT_FALSE(screenpath::shown(ladder->layout.get(), "btn_buy")) << "a bettor has no fights to buy";
+    auto* bet = rhRowButton(ladder->rowList(), 1, "btn_fight/btn");
+    ASSERT_TRUE(rhEnabled(bet));
+    w.calls().clear();
+    ASSERT_TRUE(w.tap(bet));
+    EXPECT_EQ(w.last<msg::DceRushHourOp>().op_type(), 6);
+    EXPECT_EQ(w.last<msg::DceRushHourOp>().uid(), w.rush().opponent_list[1].uid());
+    w.answerRush();
+    EXPECT_EQ(w.rush().bet_name, w.rush().opponent_list[1].name());
+    EXPECT_NE(w.rush().bet_rank, 0);
+    w.frame();
+    EXPECT_EQ(rhRowLabel(ladder->rowList(), 1, "btn_fight/txt_name"), w.text("panel_rushhour_bet_placed"));
+    EXPECT_FALSE(rhEnabled(rhRowButton(ladder->rowList(), 0, "btn_fight/btn"))) << "one bet a season";
+    EXPECT_FALSE(rhEnabled(rhRowButton(ladder->rowList(), 1, "btn_fight/btn")));
+    EXPECT_NE(RushHourWorld::labelOf(*ladder, "txt_bet").find(w.rush().bet_name), std::string::npos);
+    w.calls().clear();
+    w.clearSent();
+    w.rush().bet(w.rush().opponent_list[0].uid());
+    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_11")});
+
+    // A player the points phase lists fights instead.
+    auto listed = w.rush().opponent_list[0];
+    listed.set_uid("30001");
+    w.rush().opponent_list.push_back(listed);
+    EXPECT_EQ(w.rush().rowAction(w.rush().opponent_list[0]), rushhour::RowAction::Fight);
+    w.rush().bet(w.rush().opponent_list[0].uid());
+    EXPECT_EQ(rhToasts(w).back(), w.text("panel_rushhour_error_wind_12"));
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(RushHourRoad, TheClosingStepsWorshipIsOnceASeasonAndTheHallShowsTheChampions) {
+    RushHourWorld w;
+    rhOpenLadder(w, utcAt(2027, 1, 8, 12));
+    auto ladder = RushHourPanel::panel();
+    ASSERT_TRUE(screenpath::shown(ladder->layout.get(), "worship"));
+    const long long cash = devserver::world::playerFigure(w.state, "cash");
+    ASSERT_TRUE(w.tap(RushHourWorld::nodeAt(*ladder, "worship/btn_worship_2/btn")));
+    EXPECT_EQ(w.last<msg::DceRushHourOp>().param(), 2);
+    w.answerRush();
+    EXPECT_TRUE(w.rush().worshiped);
+    EXPECT_EQ(devserver::world::playerFigure(w.state, "cash"), cash - 20) << "the grand worship's price";
+    EXPECT_FALSE(rhEnabled(RushHourWorld::nodeAt(*ladder, "worship/btn_worship_1/btn")));
+    w.calls().clear();
+    w.clearSent();
+    w.rush().worship(1);
+    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_10")});
+
+    ASSERT_TRUE(w.tap(RushHourWorld::nodeAt(*ladder, "btn_honour/btn")));
+    EXPECT_EQ(w.last<msg::DceRushHourOp>().op_type(), 9);
+    w.answerRush();
+    ASSERT_TRUE(RushHourRongYaoPanel::isOpen());
+    EXPECT_EQ(RushHourRongYaoPanel::panel()->rows().size(), 3u);
+    EXPECT_EQ(RushHourWorld::labelOf(*RushHourRongYaoPanel::panel(), "txt_info"), w.text("panel_rushhour_worship_done"));
+    EXPECT_FALSE(w.waiting());
+
+    w.clockAt(utcAt(2027, 1, 3, 12));
+    RushHourPanel::Update();
+    EXPECT_FALSE(screenpath::shown(ladder->layout.get(), "worship")) << "no worship before the closing step";
+    w.rush().worshiped = false;
+    w.rush().worship(1);
+    EXPECT_EQ(rhToasts(w).back(), w.text("panel_rushhour_error_wind_1"));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ public:
             env.postForm = [this, base](const std::string& url, const std::string& body,
                                         std::function<void(int, const std::string&)> done) {
                 addresses.push_back(url);
+                bodies.push_back(body);
                 if (offline) return done(7, "");
                 auto r = web_->Post(url.substr(base.size()), body, "application/x-www-form-urlencoded");
                 done(r ? 0 : 7, r ? r->body : "");
@@ -108,6 +109,7 @@ public:
     std::unique_ptr<httplib::Client> web_;
     std::unique_ptr<FeatureWorld> world_;
     std::vector<std::string> addresses;
+    std::vector<std::string> bodies;  // of the form posts
     bool offline = false;
 };
 
@@ -128,7 +130,11 @@ TEST_F(BindSurvey, TheCheckDecidesWhetherTheSurveyIsOffered) {
     const json got = received();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]["path"], "active/iosjailbreak/bind/check");
-    EXPECT_EQ(got[0]["query"], json::parse(R"([["openid","open-7"],["channel","41"]])"));
+    // Its pairs go as a form body, like every exchange with the web services.
+    EXPECT_EQ(got[0]["query"], json::array());
+    EXPECT_EQ(got[0]["form"], json::parse(R"(["openid","channel"])"));
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], "openid=open-7&channel=41");
     // A second build of the catalogue does not ask again.
     p.askBlind();
     EXPECT_EQ(received().size(), 1u);

@@ -74,7 +74,7 @@ TEST(LoginRegions, ServerListOpensThePanelOrRefreshesSilently) {
     EXPECT_TRUE(shown.is_null());
 }
 
-TEST(LoginAccountOps, RequestsCarryTheirKeysInOrderAndPasswordsOnlySubstituted) {
+TEST(LoginAccountOps, RequestsCarryTheirKeysInOrderInTheBodyAndPasswordsOnlySubstituted) {
     LoginFixture::Options o;
     o.seed = [](platform::KeyValueStore& kv) {
         kv.setStringForKey(LoginSystem::OPENID_VISITOR, "v-1");
@@ -112,6 +112,8 @@ TEST(LoginAccountOps, RequestsCarryTheirKeysInOrderAndPasswordsOnlySubstituted) 
         EXPECT_EQ(r.path, c.path);
         EXPECT_EQ(keysOf(r), c.keys) << c.path;
         EXPECT_EQ(r.url.find("Secret99"), std::string::npos) << c.path;
+        // The pairs go as a form body: the address is the bare path.
+        EXPECT_EQ(r.address, "http://web.test/" + std::string(c.path)) << c.path;
         for (const char* key : {"token", "password", "oldPassword"})
             if (valueOf(r, key) != "<missing>") {
                 EXPECT_EQ(valueOf(r, key), *LoginSystem::Encryption("Secret99"));

@@ -81,6 +81,16 @@ LoginFixture::LoginFixture(Options options) {
         sent.push_back(std::move(r));
         unanswered.push_back(sent.size() - 1);
     };
+    // The web exchanges post their pairs as a form body; a request is noted
+    // with them as its query, and with the bare address.
+    env.postForm = [this](const std::string& url, const std::string& body,
+                          std::function<void(int, const std::string&)> done) {
+        SentRequest r = parseRequest("http://web.test/", body.empty() ? url : url + "?" + body);
+        r.address = url;
+        r.answer = std::move(done);
+        sent.push_back(std::move(r));
+        unanswered.push_back(sent.size() - 1);
+    };
     env.scheduler.schedule = [this](std::function<void()>, double interval) {
         scheduled.push_back(interval);
         return static_cast<IntervalScheduler::Handle>(scheduled.size());

@@ -32,7 +32,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 struct SentRequest {
     std::string url;
     std::string path;  // below the web base, without the query
-    Pairs query;       // decoded, in order
+    Pairs query;       // decoded, in order (a form body's pairs too)
+    std::string address;  // what stood in the address when the pairs went as a form body
     std::function<void(int, const std::string&)> answer;
 };
 

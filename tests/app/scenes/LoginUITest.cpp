@@ -15,6 +15,7 @@
 #include "app/login/PlatformQUERN.h"
 #include "app/login/LoginUI.h"
 #include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/LoginForQQPanel.h"
 #include "app/login/screens/PasswordLoginPanel.h"
 #include "engine/EditBox.h"
 #include "app/login/screens/ServerChoosePanel.h"
@@ -41,6 +42,12 @@ struct LoginScreenWorld {
         env.platform = platform;
         env.post = [this](const std::string& url, std::function<void(int, const std::string&)> done) {
             posted.push_back(url.substr(std::string("http://web.test/").size()));
+            answers.push_back(std::move(done));
+        };
+        env.postForm = [this](const std::string& url, const std::string& body,
+                              std::function<void(int, const std::string&)> done) {
+            std::string full = body.empty() ? url : url + "?" + body;
+            posted.push_back(full.substr(std::string("http://web.test/").size()));
             answers.push_back(std::move(done));
         };
         auto& g = w.set.add<StartupGlobals>();
@@ -207,10 +214,15 @@ TEST(LoginUI, TheAccountPanelChecksItsFieldsLogsInAndItsCloseShowsTheScreenAgain
 
 TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
     LoginScreenWorld s(Channels::TENCETN_SERVER, TargetPlatform::Android);
-    ports::home().LoginForQQPanel.new_.bind([] {});
     s.w.scenes().initLoginScene();
-    EXPECT_TRUE(s.w.called("LoginForQQPanel.new"));
+    ASSERT_TRUE(LoginForQQPanel::isOpen());
     EXPECT_FALSE(s.screen()->container->isVisible());
+    // Without the SDK the sign-in button says so and leaves the panel for another try.
+    auto panel = LoginForQQPanel::panel();
+    s.tap(panel->layout->getNode("btn_qq")->getChild("btn_red").get());
+    EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("login_txt_errorSDK"));
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_TRUE(LoginForQQPanel::isOpen());
     LoadingFrame::instance().LoadingFrame_Show();
     LoginSystem::instance().LoginRequestForQQ("0");
     s.w.run(0.5);
@@ -221,6 +233,10 @@ TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
     const auto& calls = platform::NativeBridge::instance().calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().method, "loginOut");
+    // Closing the panel shows the login screen again.
+    s.tap(panel->layout->getChild("btn_close").get());
+    EXPECT_FALSE(LoginForQQPanel::isOpen());
+    EXPECT_TRUE(s.screen()->container->isVisible());
 }
 
 TEST(LoginUI, TheServerChoiceStoresTheTappedServerAndPagesThroughLongLists) {

@@ -95,11 +95,17 @@ AppWorld::AppWorld(bool realTransports, std::unique_ptr<engine::Backend> drawing
         // its file work runs here.
         env.fileWorkWait = 30;
         if (real) return;
-        env.post = [this, &env](const std::string& url, std::function<void(int, const std::string&)> done) {
+        // A form body's pairs are noted as the query of the address they went to.
+        auto answer = [this, &env](const std::string& url, std::function<void(int, const std::string&)> done) {
             web.posts.push_back(url);
             if (web.hold) return;
             auto reply = web.answer(url);
             env.after(0, [done = std::move(done), reply] { done(reply.first, reply.second); });
+        };
+        env.post = answer;
+        env.postForm = [answer](const std::string& url, const std::string& body,
+                                std::function<void(int, const std::string&)> done) {
+            answer(body.empty() ? url : url + "?" + body, std::move(done));
         };
         env.fetch = [this, &env](const std::string& url, const fs::path& target,
                                  std::function<void(std::int64_t, std::int64_t)> progress,

@@ -11,6 +11,7 @@
 #include "RecordedBattle.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleSystem.h"
+#include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
@@ -75,6 +76,12 @@ TEST(BattleRoad, EveryStartsLockEndsWithTheBattlesCurtain) {
              ports::contests().ArenaSystem.remaincount.bind([] { return 3LL; });
              BattleSystem::instance().battleType = BattleSystem::BATTLE_TYPE_ARENA;
              BattleSystem::instance().quickFight();
+         }},
+        {"pirate line again", GuardSystem::BATTLE_TYPE_GUARD,
+         [] {
+             GuardSystem::instance().setGuardEndId(1);
+             PlayerOptData::instance().setOil(100000);
+             GuardSystem::instance().ReEnterGuard();
          }},
     };
     for (const auto& c : cases) {

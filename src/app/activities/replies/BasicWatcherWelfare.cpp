@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
@@ -114,7 +115,7 @@ void onRegSecondDayGift(msg::DseRegSecondDayGift& pkg) {
 }
 
 void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
-    auto* w = welfare();
+    auto* w = LoginBigGiftSystem::find();
     if (!w) return;
     w->setDayData(pkg);
     const std::vector<int> days(pkg.receivelist().begin(), pkg.receivelist().end());
@@ -128,7 +129,7 @@ void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
 
 void onLoginBigGift(msg::DseLoginBigGift& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = welfare()) w->loginWindWords(pkg.res());
+    if (auto* w = LoginBigGiftSystem::find()) w->loginWindWords(pkg.res());
 }
 
 // A newcomer tier's gift as a drop list.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -142,7 +143,10 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
     }
     p = build(kLayout);
     if (!p) return nullptr;
-    auto days = [] { return WelfareSystem::exists() ? WelfareSystem::instance().loginDays() : std::vector<WelfareSystem::LoginDay>{}; };
+    auto days = [] {
+        auto* gift = LoginBigGiftSystem::find();
+        return gift ? gift->loginDays() : std::vector<LoginBigGiftSystem::LoginDay>{};
+    };
     p->list_ = screen::rowList(
         p->layout.get(), "list", kRow, 804, 191, [days] { return static_cast<int>(days().size()); },
         [days](LayoutNode& row, int i) {
@@ -162,7 +166,7 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
                     reply::toast("panel_loginbiggift_not_ready");
                     return;
                 }
-                if (WelfareSystem::exists()) WelfareSystem::instance().claimLoginDay(day);
+                if (auto* gift = LoginBigGiftSystem::find()) gift->claimLoginDay(day);
             });
         });
     welfareLabel(p->layout.get(), "txt_title", reply::text("panel_loginbiggift_title"));

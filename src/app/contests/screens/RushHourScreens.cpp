@@ -4,6 +4,7 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/RushHourSystem.h"
+#include "app/contests/screens/RushHourStoreScreens.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/RankRobTables.h"
 #include "app/kit/LayoutRowList.h"
@@ -56,6 +57,11 @@ void RushHourPanel::wire() {
     label(root, "btn_award/txt_name", text("panel_rushhour_award"));
     label(root, "btn_rank/txt_name", text("panel_rushhour_rank"));
     label(root, "btn_record/txt_name", text("panel_rushhour_record"));
+    label(root, "btn_honour/txt_name", text("panel_rushhour_honour"));
+    label(root, "btn_shop/txt_name", text("panel_rushhour_shop"));
+    label(root, "btn_buy/txt_name", text("panel_rushhour_buy"));
+    label(root, "worship/btn_worship_1/txt_name", text("panel_rushhour_worship_1"));
+    label(root, "worship/btn_worship_2/txt_name", text("panel_rushhour_worship_2"));
     onTap(root, "btn_award/btn", [] {
         // The rewards are drawn from the state already held.
         RushHourAwardPanel::Show();
@@ -66,6 +72,16 @@ void RushHourPanel::wire() {
     onTap(root, "btn_record/btn", [] {
         if (auto* r = rush()) r->request(10);
     });
+    onTap(root, "btn_honour/btn", [] {
+        if (auto* r = rush()) r->askHonourHall();
+    });
+    // The shop's goods are the table's; the honour held is the player's own.
+    onTap(root, "btn_shop/btn", [] { RushHourShopPanel::new_(); });
+    onTap(root, "btn_buy/btn", [] { RushHourBuyAlert::new_(); });
+    for (int kind : {1, 2})
+        onTap(root, "worship/btn_worship_" + std::to_string(kind) + "/btn", [kind] {
+            if (auto* r = rush()) r->worship(kind);
+        });
     std::weak_ptr<RushHourPanel> weak = std::static_pointer_cast<RushHourPanel>(shared_from_this());
     auto count = [] { return rush() ? static_cast<int>(rush()->opponent_list.size()) : 0; };
     list_ = screen::rowList(root, "huadong", "rush_hour_player_item", kRushRowWidth, kRushRowHeight, count,
@@ -79,10 +95,23 @@ void RushHourPanel::draw() {
     if (!r) return;
     auto* root = layout.get();
     label(root, "txt_grade", text("panel_rushhour_grade_star", {rhGradeName(r->grade), rhNum(r->star), rhNum(rhGradeStars(r->grade))}));
-    label(root, "txt_fights", text("panel_rushhour_fights_left", {rhNum(r->fightsLeft())}));
     label(root, "txt_rank", r->my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r->my_rank)}) : text("panel_rushhour_no_rank"));
     label(root, "txt_none", r->opponent_list.empty() ? text("panel_rushhour_no_opponent") : std::string());
     screenpath::show(root, "btn_award/red", r->AwardRedFlag());
+    const int step = r->GetRushHourStep();
+    const bool betting = step == RushHourSystem::JFS && !r->IsInJFS();
+    std::string betLine;
+    if (betting)
+        betLine = r->bet_rank == 0 ? text("panel_rushhour_bet_none")
+                                   : text("panel_rushhour_bet_on", {r->bet_name, rhNum(r->bet_rank), rhNum(r->bet_yestoday_rank)});
+    label(root, "txt_bet", betLine);
+    // Fights are counted in the steps that have them, for the players who fight.
+    const bool fighting = step == RushHourSystem::PWS || (step == RushHourSystem::JFS && !betting);
+    label(root, "txt_fights", fighting ? text("panel_rushhour_fights_left", {rhNum(r->fightsLeft())}) : std::string());
+    screenpath::show(root, "btn_buy", fighting);
+    screenpath::show(root, "worship", step == RushHourSystem::MB);
+    screenpath::enable(root, "worship/btn_worship_1/btn", r->canWorship());
+    screenpath::enable(root, "worship/btn_worship_2/btn", r->canWorship());
     countdown();
     if (list_) list_->reset();
 }
@@ -113,12 +142,23 @@ void RushHourPanel::drawRow(LayoutNode& row, int i) {
     const auto& p = r->opponent_list[at];
     label(&row, "txt_name", text("panel_rushhour_player", {p.name(), rhNum(p.region())}));
     label(&row, "txt_info", text("panel_rushhour_player_info", {rhNum(p.level()), rhGradeName(p.grade())}));
-    label(&row, "btn_fight/txt_name", text(p.defeated() ? "panel_rushhour_defeated" : "panel_rushhour_fight"));
+    using rushhour::RowAction;
+    const RowAction action = r->rowAction(p);
+    static constexpr const char* kActionText[] = {"panel_rushhour_fight", "panel_rushhour_defeated", "panel_rushhour_bet",
+                                                  "panel_rushhour_bet_placed", "panel_rushhour_bet", "panel_rushhour_fight"};
+    label(&row, "btn_fight/txt_name", text(kActionText[static_cast<int>(action)]));
     std::weak_ptr<RushHourPanel> weak = std::static_pointer_cast<RushHourPanel>(shared_from_this());
     contestRowTap(row, "btn_fight/btn", [weak, at] {
-        if (auto s = weak.lock()) s->fightRow(at);
+        if (auto s = weak.lock()) s->tapRow(at);
     });
-    screenpath::enable(&row, "btn_fight/btn", !p.defeated());
+    screenpath::enable(&row, "btn_fight/btn", action == RowAction::Fight || action == RowAction::Bet);
+}
+
+void RushHourPanel::tapRow(std::size_t index) {
+    auto* r = rush();
+    if (!r || index >= r->opponent_list.size()) return;
+    if (r->rowAction(r->opponent_list[index]) == rushhour::RowAction::Bet) return r->bet(r->opponent_list[index].uid());
+    fightRow(index);
 }
 
 void RushHourPanel::fightRow(std::size_t index) {
@@ -126,8 +166,11 @@ void RushHourPanel::fightRow(std::size_t index) {
     if (!r || index >= r->opponent_list.size()) return;
     // The server refuses a fight outside the fighting steps; the client only picks its kind.
     const int step = r->GetRushHourStep();
-    if (r->fightsLeft() <= 0 && !(step == RushHourSystem::PWS && r->IsJJCPanel()))
+    if (r->fightsLeft() <= 0 && !(step == RushHourSystem::PWS && r->IsJJCPanel())) {
+        // Out of fights: the purchase dialog while more may be bought.
+        if (r->buysLeft() > 0) return RushHourBuyAlert::new_();
         return scenekit::toast(text("panel_rushhour_error_wind_3"));
+    }
     // The request's type tells the server which fight: 0 ranking, 1 promotion, 2 points.
     int fightType = RushHourSystem::fight_pws_pt, requestType = 0;
     if (step == RushHourSystem::JFS) {
@@ -210,6 +253,8 @@ template class RushHourListScreen<RushHourAwardPanel>;
 template class RushHourListScreen<RushHourRankPanel>;
 template class RushHourListScreen<RushHourZhanBaoPanel>;
 template class RushHourListScreen<RushHourRankQuanFuPanel>;
+template class RushHourListScreen<RushHourShopPanel>;
+template class RushHourListScreen<RushHourRongYaoPanel>;
 
 std::string RushHourAwardPanel::title() const { return text("panel_rushhour_award"); }
 

@@ -25,6 +25,8 @@ public:
     static void onCloseBtnClicked() { close(); }
     // The fight against the opponent of row `index` (0-based).
     void fightRow(std::size_t index);
+    // The row's button: the fight, or in the points phase the bet on that player.
+    void tapRow(std::size_t index);
     List* rowList() const { return list_.get(); }
 
 public:  // called by ContestScreen

@@ -333,6 +333,7 @@ std::shared_ptr<InvitationCodePanel> InvitationCodePanel::open() {
     auto* root = p->layout.get();
     if (auto anchor = root->findPath("input")) {
         auto edit = engine::EditBox::create({360, 44}, "#transparent.png");
+        edit->setName("edit_input");
         edit->setPlaceHolder(text("InvitationCodePanel_placeholder"));
         edit->setMaxLength(32);
         anchor->addChild(edit);

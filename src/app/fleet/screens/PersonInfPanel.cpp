@@ -5,6 +5,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/TalentTables.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/RenamePanel.h"
@@ -28,6 +29,14 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::onTap(root, "btn_changeCamp", [] {
         if (ports::MapWars::exists()) ports::mapWars().ChangeCampPanel.open();
     });
+    // A friend's invitation code, once the player may enter one.
+    screen::label(root, "btn_invitation_txt", fleetui::text("panel_person_invitation"));
+    screen::onTap(root, "btn_invitation", [] {
+        if (ports::Events::exists()) ports::events().InvitationCodeSystem.openPanel();
+    });
+    const bool invite = ports::Events::exists() && ports::events().InvitationCodeSystem.unlock();
+    for (const char* name : {"btn_invitation", "btn_invitation_txt"})
+        if (auto n = root->getChild(name)) n->setVisible(invite);
     p->follow({EventDefines::EVENT_MARINE_REFRESH});
     p->fill();
     return p;

@@ -1,0 +1,68 @@
+// A friend's invitation code end to end against the devserver, headless, from
+// the home port by real taps: the commander's picture opens the profile, its
+// invitation button the code screen; the code is confirmed and bound at the
+// activity service, whose address carries none of the data; a second code is
+// refused. Nothing is left waiting afterwards.
+
+#include <gtest/gtest.h>
+
+#include "DevRun.h"
+#include "E2eKit.h"
+#include "app/events/screens/GiftScreens.h"
+#include "app/fleet/screens/PersonInfPanel.h"
+#include "app/game/utils/Config_LocaleText.h"
+#include "app/home/BaseUI.h"
+#include "app/kit/AlertFrame.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+std::string lang(const std::string& key) { return Config_LocaleText::instance().lang(key); }
+
+// Enters a code on the open code screen and confirms it in the dialog.
+::testing::AssertionResult bindCode(test::AppWorld& w, const std::string& code) {
+    auto screen = InvitationCodePanel::panel();
+    if (!screen) return ::testing::AssertionFailure() << "no code screen";
+    screen->setCode(code);
+    if (!test::press(test::at(*screen, "btn_ok/btn_red"))) return ::testing::AssertionFailure() << "no confirm button";
+    if (!w.runUntil([] { return AlertFrame::current() != nullptr; }, 5)) return ::testing::AssertionFailure() << "no dialog";
+    if (!test::press(test::at(*AlertFrame::current(), "btn_ok/btn_red")))
+        return ::testing::AssertionFailure() << "no OK in the dialog";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(InvitationE2e, TheProfileOpensTheCodeScreenAndACodeIsBoundOnce) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << test::settled().message();
+    w.advance(0.1);
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::touchCentre(home->find("topLeft", "headImg")));
+    ASSERT_TRUE(w.runUntil([] { return PersonInfPanel::isOpen(); }, 10)) << w.status();
+    auto* invite = test::at(*PersonInfPanel::panel(), "btn_invitation");
+    ASSERT_TRUE(invite && invite->isVisible()) << "the standard commander is past level 10";
+    ASSERT_TRUE(test::press(invite));
+    ASSERT_TRUE(w.runUntil([] { return InvitationCodePanel::isOpen(); }, 5));
+
+    ASSERT_TRUE(bindCode(w, "FRIEND7"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(lang("InvitationCodePanel_btn_tips_0")); }, 10)) << w.status();
+    auto got = run.control.Get("/test/web/requests");
+    ASSERT_TRUE(got);
+    json bind;
+    for (const auto& r : json::parse(got->body))
+        if (r.value("path", "") == "active/invitation/bind") bind = r;
+    ASSERT_FALSE(bind.is_null()) << got->body;
+    EXPECT_TRUE(bind["query"].empty()) << "the code and the uid travel in the body";
+    EXPECT_EQ(bind.value("form", json::array()), json({"uid", "region", "code"}));
+
+    // A player binds one code: the next is refused with both texts.
+    ASSERT_TRUE(bindCode(w, "OTHER9"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(lang("InvitationCodePanel_btn_tips_2")); }, 10)) << w.status();
+    EXPECT_TRUE(test::toasted(lang("InvitationCodePanel_btn_tips_1")));
+    EXPECT_TRUE(test::settled()) << test::settled().message();
+}
