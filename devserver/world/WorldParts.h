@@ -80,6 +80,8 @@ void addActivityRewardRules(Rules& rules);
 void addArenaRules(Rules& rules);
 void addCrossServerRules(Rules& rules);
 void addChampionshipRules(Rules& rules);
+// The purchases of the contests' exchange rows (ContestExchangeWorld.cpp; from addChampionshipRules).
+void addContestExchangeRules(Rules& rules);
 void addRushHourRules(Rules& rules);
 void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);

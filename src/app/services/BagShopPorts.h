@@ -23,15 +23,9 @@ public:
 
     // ---- purchase results of the shops that share the purchase message ----
     struct {
-        Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
-    } GuardBiwuDHPanel;
-    struct {
         Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
         Port<void()> RefreshPanel{"ActivityFDPanel.RefreshPanel"};
     } ActivityFDPanel;
-    struct {
-        Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
-    } DianFengTiaozhanDHPanel;
 };
 
 }  // namespace kh
