@@ -305,7 +305,8 @@ const json* csMember(json& w, const std::string& uid) {
 // ---- the cross-server guild battle (switched off in the client; its data
 // still comes at login): state["crossServer"]["guildBattle"] holds the
 // sign-up, the roster, the cheered guild and the worship. Its step is 1
-// (sign-up); the versus lists hold one pair of the player against a guard.
+// (sign-up); the preliminaries hold one round against the guard's guild and
+// the versus lists one pair of the player against a guard.
 json& csGuildBattle(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["guildBattle"];
     if (!s.is_object()) s = {{"signed", false}, {"members", json::array()}, {"encouraged", ""}, {"prostrated", false}};
@@ -332,6 +333,14 @@ msg::DseGlobalGuildBattleData csGuildBattleData(world::Exchange& ex) {
     out.set_starttime(std::to_string(ex.now() - 3600));
     out.set_isprostrate(g.value("prostrated", false));
     out.set_version(1);
+    // The preliminaries' one round: the player's guild against the guard's, won.
+    if (!guild.empty()) {
+        auto* round = out.mutable_audition()->mutable_roundlist()->add_roundlist();
+        round->set_guildid("g-guard");
+        round->set_name("Harbour Guard Guild");
+        round->set_region(2);
+        round->set_res(1);
+    }
     return out;
 }
 

@@ -2,8 +2,9 @@
 // Costs are fixed; no balance rules. Spins and draws give from fixed lists
 // in turn, so tests know what comes next; the account's state remembers
 // spins, draws, flips and claims under state["events"]["<event>"]; the
-// festival events (Valentine, hero paean, seize the beach, the Christmas
-// mine and lottery) keep their scores under state["events"]["festival"].
+// festival events (Valentine, hero paean, seize the beach) keep their scores
+// under state["events"]["festival"]; the Christmas tree and treasure are the
+// seasonal part's (EventSeasonalWorld.cpp).
 
 #include <algorithm>
 
@@ -208,65 +209,9 @@ void addFestivalRules(Rules& rules) {
         r.set_rank(1);
         ex.reply(r);
     });
-    rules.on<msg::DceChristmasMineral>([](const msg::DceChristmasMineral&, Exchange& ex) {
-        msg::DseChristmasMineral r;
-        r.add_mineralcount(static_cast<int>(festivalGet(ex, "mined")));
-        r.add_surpluscount(static_cast<int>(std::max(0LL, 5 - festivalGet(ex, "mined"))));
-        ex.reply(r);
-    });
-    rules.on<msg::DceChristmasMineralStart>([](const msg::DceChristmasMineralStart& q, Exchange& ex) {
-        msg::DseChristmasMineralStart r;
-        const long long n = std::max(1, q.number());
-        if (festivalGet(ex, "mined") + n > 5) {
-            r.set_result(1);
-        } else {
-            r.set_result(0);
-            giftPrize(*r.mutable_droplist(), festivalAdd(ex, "mined", n));
-        }
-        ex.reply(r);
-    });
-    rules.on<msg::DceChristmasScroeExchange>([](const msg::DceChristmasScroeExchange&, Exchange& ex) {
-        msg::DseChristmasScroeExchange r;
-        const bool done = festivalGet(ex, "scoreExchanged") != 0;
-        r.set_result(!done);
-        if (!done) {
-            festival(ex)["scoreExchanged"] = 1;
-            giftPrize(*r.mutable_droplist(), 0);
-        }
-        r.set_score(static_cast<int>(festivalGet(ex, "mined") * 10));
-        r.add_exchanged(true);
-        ex.reply(r);
-    });
-    const auto lottery = [](Exchange& ex, auto& r) {
-        const bool usedFree = festivalGet(ex, "lotteryFree") != 0;
-        r.set_canfree(!usedFree);
-        r.set_lastfree(usedFree ? 0 : 1);
-        r.set_diamond(kGiftSpinPrice);
-    };
-    rules.on<msg::DceChritmasLottery>([lottery](const msg::DceChritmasLottery&, Exchange& ex) {
-        msg::DseChritmasLottery r;
-        lottery(ex, r);
-        r.set_isstart(true);
-        r.add_exchanged(festivalGet(ex, "scoreExchanged") != 0);
-        ex.reply(r);
-    });
-    rules.on<msg::DceChritmasLotteryStart>([lottery](const msg::DceChritmasLotteryStart&, Exchange& ex) {
-        msg::DseChritmasLotteryStart r;
-        const bool free = festivalGet(ex, "lotteryFree") == 0;
-        if (free || giftSpend(ex, kGiftSpinPrice)) {
-            festival(ex)["lotteryFree"] = 1;
-            r.set_result(0);
-            giftPrize(*r.mutable_droplist(), festivalAdd(ex, "lotteryDraws", 1));
-        } else {
-            r.set_result(2);
-        }
-        lottery(ex, r);
-        ex.reply(r);
-    });
     // Operations the world keeps no state for get their success in their own form.
     answerInForm(rules, "DceTradeFleet", {{"DseTradeFleet", "result: 0"}});
     answerInForm(rules, "DceDragonboatRace", {{"DseDragonboatRace", "res: 0 nday: 1"}});
-    answerInForm(rules, "DceAlloyActivityOpt", {{"DseAlloyActivityOpt", "res: 0"}});
 }
 
 }  // namespace
@@ -280,6 +225,7 @@ void addEventGiftWorld(nlohmann::json& world) {
     addEventSwitch(world, 26);
     addEventSwitch(world, 75, "999999|0|0");
     addEventSwitch(world, 108);
+    addEventSeasonalWorld(world);
 }
 
 void addEventGiftRules(Rules& rules) {
@@ -442,6 +388,7 @@ void addEventGiftRules(Rules& rules) {
         ex.reply(xmasState(ex, q.opcode() == 3 ? 3 : 1));
     });
     addFestivalRules(rules);
+    addEventSeasonalRules(rules);
 }
 
 }  // namespace kh::devserver::world

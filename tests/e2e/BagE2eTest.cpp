@@ -44,16 +44,6 @@ struct BagRun : test::DevRun {
         world.advance(0.1);
         return test::press(find());
     }
-    // The button at `path` of the list row whose name label shows `name`, or nullptr.
-    static engine::Node* rowButton(engine::Node& root, const std::string& name, const std::string& path) {
-        if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
-            auto label = row->getChildAs<engine::Label>("txt_name");
-            if (label && label->getString() == name) return row->findPath(path).get();
-        }
-        for (const auto& c : root.getChildren())
-            if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
-        return nullptr;
-    }
 };
 
 }  // namespace
@@ -74,7 +64,7 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
 
     // Use one small gold pack (the first row): its text, 5,000 gold more, one pack less.
     const double gold = PlayerOptData::instance().getGold();
-    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*bag->layout, "Small Gold Pack", "btn_red/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*bag->layout, "Small Gold Pack", "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return WarehouseSystem::getItemCount(1001) == 4; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGold() == gold + 5000; }, 10)) << w.status();
     EXPECT_TRUE(test::toasted("Small Gold Pack"));
@@ -89,7 +79,7 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     ASSERT_TRUE(w.runUntil([] { return ShopPanel::isOpen(); }, 10)) << w.status();
     auto shop = ShopPanel::panel();
     const long long speedUps = WarehouseSystem::getItemCount(1004);
-    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() == gems - 20; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return WarehouseSystem::getItemCount(1004) == speedUps + 1; }, 10)) << w.status();
     EXPECT_TRUE(test::toasted(ShopPanel::boughtText(1)));

@@ -8,6 +8,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -83,6 +84,12 @@ void bindActivityListScreens(ports::Activities& a) {
     a.ActivityXSPQPanel.new_.bind([] { ActivityXSPQPanel::show(); });
     a.ActivityXFFLPanel.new_.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::open(pkg); });
     a.ActivityXFFLPanel.setPkg.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); });
+    // The home port's calls into the two screens: the bar's refresh redraws
+    // the spending rebate, the main tick the newcomer offer's time left.
+    if (ports::Events::exists()) {
+        ports::events().ActivityXFFLPanel.update.bind([] { ActivityXFFLPanel::refresh(); });
+        ports::events().ActivityXSPQPanel.tick.bind([] { ActivityXSPQPanel::refresh(); });
+    }
 }
 
 }  // namespace kh

@@ -1,7 +1,9 @@
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
 #include "app/ports/Contests.h"
 
 namespace kh {
@@ -60,6 +62,9 @@ void bindPeakPorts() {
     d.SpeTimeCheckFun.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->SpeTimeCheckFun(); });
     p.DianFengTiaozhanPanel.close.bind([] { DianFengTiaozhanPanel::close(); });
     p.DianFengTiaozhanBattleInfoPanel.close.bind([] { DianFengTiaozhanBattleInfoPanel::close(); });
+    p.DianFengTiaozhanBattleInfoDescPanel.close.bind([] { DianFengTiaozhanBattleInfoDescPanel::close(); });
+    p.DianFengTiaozhanZuDuiPiPeiPanel.close.bind([] { DianFengTiaozhanZuDuiPiPeiPanel::close(); });
+    p.DianFengTiaozhanDHPanel.Wind_Words.bind([](int res) { DianFengTiaozhanDHPanel::Wind_Words(res); });
 }
 
 }  // namespace

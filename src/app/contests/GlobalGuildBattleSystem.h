@@ -4,7 +4,8 @@
 // contest is switched off: its entry test always refuses, so nothing opens
 // it; its data still refreshes silently at login and at midnight, the
 // members who may fight are counted on every member list, and its sign-up,
-// cheer and worship tests still answer. Its screens are not built.
+// cheer and worship tests still answer. Its main screen and the guild and
+// group versus lists are in screens/GlobalGuildBattleScreens.
 
 #include <functional>
 #include <optional>
@@ -46,7 +47,7 @@ public:
         std::function<void()> hideFrame = [] {};
         std::function<void()> initBattle = [] {};
         std::function<void()> playBattle = [] {};
-        // The screens, not built while the contest is switched off.
+        // The main screen and the roster screen.
         std::function<void()> openMain = [] {};
         std::function<void()> refreshMain = [] {};
         std::function<void(int count)> openMembers = [](int) {};
@@ -59,6 +60,9 @@ public:
     std::vector<Member> GuildMemberData;
     Guild LGuildData, RGuildData;
     std::vector<VsRow> Guild_VS_data, Group_VS_data;
+    // The two guilds whose versus lists are shown, and the group looked at with its result.
+    std::string lookLeftId, lookRightId;
+    int lookGroupId = 0, lookGroupRes = 0;
     std::optional<msg::DseScoutGuild> Choose_Guild_data;
     bool IS_MB_PANEL_OPEN = false, IS_LOOK_PANEL_OPEN = false, IS_OLD_LOOK_PANEL_OPEN = false;
     std::optional<msg::DseGlobalGuildBattleVsBattle> battleData;

@@ -95,6 +95,7 @@ void addEventGiftModules(ModuleSet& set) {
         seiko.jgbxOpen.bind([] { ActivityJGBXPanel::new_(); });
         seiko.jgbxSetData.bind([](const msg::DseSeiKoExchangeDataSync& pkg) { ActivityJGBXPanel::setData(pkg); });
     }
+    addEventSeasonalModules(set);
 }
 
 }  // namespace kh

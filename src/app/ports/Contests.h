@@ -108,6 +108,10 @@ public:
         Port<void()> close{"DianFengTiaozhanBattleInfoDescPanel.close"};
     } DianFengTiaozhanBattleInfoDescPanel;
     struct {
+        // The purchase result of a row of the peak challenge's exchange (shop type 7).
+        Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
+    } DianFengTiaozhanDHPanel;
+    struct {
         Port<void()> close{"DianFengTiaozhanBattleInfoPanel.close"};
     } DianFengTiaozhanBattleInfoPanel;
     struct {
@@ -157,6 +161,10 @@ public:
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattleZKXQPanel.closeCurWindow"};
     } GlobalGuildBattleZKXQPanel;
+    struct {
+        // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
+        Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
+    } GuardBiwuDHPanel;
     struct {
         Port<void()> refresBomontText{"GuardBiwuPanel.refresBomontText"};
     } GuardBiwuPanel;

@@ -316,6 +316,16 @@ public:
         Port<void(const msg::DseRankList&)> ActivityPowerContestSystem{"ActivityPowerContestSystem.OpenPanel"};
         Port<void(const msg::DseRankList&)> ActivityRiraruRankPanel{"ActivityRiraruRankPanel.new"};
     } RankList;
+    // ---- the bag's pick-one pack: its choice screen, which the bag opens
+    // for a pack with choices and its use reply closes ----
+    struct {
+        // Opens the choice screen of the pack item; false when the pack has
+        // no choices (the bag then uses it as it is).
+        Port<bool(int)> new_{"JTLBselect1Panel.new", false};
+        Port<void()> close{"JTLBselect1Panel.close"};
+        Port<bool()> IsOpen{"JTLBselect1Panel.IsOpen", false};
+        Port<int()> getItemId{"JTLBselect1Panel.getItemId", 0};
+    } JTLBselect1Panel;
     // ---- card flips: the battlefield-aid ranking the refit flip opens ----
     struct {
         Port<void(int fieldType)> open{"ZhanDiYuanZhuRankPanel.new"};

@@ -13,12 +13,7 @@ namespace kh {
 
 class BagShopPorts : public Module<BagShopPorts> {
 public:
-    // ---- item use: the choice packs ----
-    struct {
-        Port<void()> close{"JTLBselect1Panel.close"};
-        Port<bool()> IsOpen{"JTLBselect1Panel.IsOpen", false};
-        Port<int()> getItemId{"JTLBselect1Panel.getItemId", 0};
-    } JTLBselect1Panel;
+    // ---- item use: the choice packs (the pick-one pack's screen is the events' port) ----
     struct {
         Port<void()> selectResult{"CZ98_2Select1Panel.selectResult"};
     } CZ98_2Select1Panel;
@@ -28,15 +23,9 @@ public:
 
     // ---- purchase results of the shops that share the purchase message ----
     struct {
-        Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
-    } GuardBiwuDHPanel;
-    struct {
         Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
         Port<void()> RefreshPanel{"ActivityFDPanel.RefreshPanel"};
     } ActivityFDPanel;
-    struct {
-        Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
-    } DianFengTiaozhanDHPanel;
 };
 
 }  // namespace kh

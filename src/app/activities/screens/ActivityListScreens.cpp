@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/activities/ActivityClock.h"
+#include "app/activities/ActivitySystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -124,7 +125,18 @@ std::string ActivityDownload::info() const { return reply::text("panel_activity_
 // ---- the newcomer limited offer ----
 
 std::string ActivityXSPQPanel::title() const { return reply::text("ActivityXSPQPanel_name"); }
-std::string ActivityXSPQPanel::info() const { return reply::text("panel_activity_xspq_info"); }
+std::string ActivityXSPQPanel::info() const {
+    // The newcomer window's time left, which the once-a-second tick keeps current.
+    const auto* clock = ActivitySystem::find();
+    const Window left = clock ? clock->getXSPQTime() : Window{};
+    if (!left) return reply::text("panel_activity_xspq_info");
+    char buf[48];
+    if (left->days > 0)
+        std::snprintf(buf, sizeof buf, "%lldd %02d:%02d:%02d", left->days, left->hours, left->minutes, left->seconds);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", left->hours, left->minutes, left->seconds);
+    return reply::text("panel_activity_xspq_info_left", {std::string(buf)});
+}
 std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
     return {{reply::text("ActivityXSPQPanel_name"), {}, reply::text("panel_activity_xspq_buy"), true, [] {
                  if (auto* s = listSender()) s->getActivityGift(kActivity);

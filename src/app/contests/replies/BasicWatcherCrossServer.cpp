@@ -7,6 +7,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/screens/GlobalGuildBattleScreens.h"
 #include "app/game/library/GuildContestTables.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
@@ -167,7 +168,7 @@ void csOnCheckEncourage(msg::DseGlobalArenaCheckEncourage& pkg) {
     if (auto* w = csArenaOf()) w->onCheckEncourage(pkg);
 }
 
-// ---- the cross-server guild battle (switched off: its replies only keep its data)
+// ---- the cross-server guild battle (switched off: its replies keep its data and open its screens)
 
 void csOnGgbData(msg::DseGlobalGuildBattleData& pkg) {
     WaitCloser wait(Wait::Framed);
@@ -198,11 +199,18 @@ void csOnGgbUpdate(msg::DseGlobalGuildBattleUpdate& pkg) {
 void csOnGgbGuildVs(msg::DseGlobalGuildBattleGuildVs& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = GlobalGuildBattleSystem::find()) g->setGuildVS(pkg);
+    GlobalGuildBattleZKPanel::new_();
 }
 
 void csOnGgbGroupVs(msg::DseGlobalGuildBattleGuildGroupVs& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = GlobalGuildBattleSystem::find()) g->setGroupVS(pkg);
+    GlobalGuildBattleZKXQPanel::new_();
+}
+
+void csOnGgbChampions(msg::DseGlobalGuildBattleChamptionList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    GlobalGuildBattlePanel::initRongYaoPanel({pkg.list().begin(), pkg.list().end()});
 }
 
 void csOnGgbVsBattle(msg::DseGlobalGuildBattleVsBattle& pkg) {
@@ -226,6 +234,7 @@ void registerCrossServer(BasicWatcher& t) {
     t.on<msg::DseGlobalGuildBattleGuildVs>(csOnGgbGuildVs);
     t.on<msg::DseGlobalGuildBattleGuildGroupVs>(csOnGgbGroupVs);
     t.on<msg::DseGlobalGuildBattleVsBattle>(csOnGgbVsBattle);
+    t.on<msg::DseGlobalGuildBattleChamptionList>(csOnGgbChampions);
     t.on<msg::DseScoutGuild>(csOnScoutGuild);
     t.on<msg::DseRobGoldOp>(csOnRobGoldOp);
     t.on<msg::DseRobGoldChatOp>(csOnRobGoldChatOp);

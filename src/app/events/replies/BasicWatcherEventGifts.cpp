@@ -11,6 +11,7 @@
 #include "app/events/LaohujiSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
+#include "app/events/replies/SeasonalReplies.h"
 #include "app/events/screens/GiftScreens.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -114,6 +115,7 @@ void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseLoginPokerFinal>(onLoginPokerFinal);
     t.on<msg::DseSuperSupplyOp>(onSuperSupply);
     t.on<msg::DseXmasSpecialGift>(onXmasSpecialGift);
+    registerEventSeasonal(t);
 }
 
 }  // namespace kh::replies

@@ -11,6 +11,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/models/WarehouseOptData.h"
+#include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
@@ -81,7 +82,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
     if (type == kWalletType || type == kGiftType) {
         VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
     } else if (type == kPickOneType) {
-        if (auto* p = bagPorts()) p->JTLBselect1Panel.close();
+        if (ports::Events::exists()) ports::events().JTLBselect1Panel.close();
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
     } else if (type == kFixedTextType) {
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
@@ -99,10 +100,12 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
             p->CZ328_2Select3Panel.selectResult();
         }
     } else if (type == kPickOneType) {
-        if (!p || !p->JTLBselect1Panel.IsOpen()) return;
-        auto picked = ItemDataLib::getItemById(p->JTLBselect1Panel.getItemId());
+        if (!ports::Events::exists()) return;
+        auto& choice = ports::events().JTLBselect1Panel;
+        if (!choice.IsOpen()) return;
+        auto picked = ItemDataLib::getItemById(choice.getItemId());
         reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});
-        p->JTLBselect1Panel.close();
+        choice.close();
     } else if (type == kFixedTextType) {
         reply::toast("panel_jtlb_wind_2");
     } else {

@@ -13,6 +13,7 @@
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/ShopOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Contests.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
@@ -59,13 +60,13 @@ void onBuy(msg::DseBuy& pkg) {
         case kGuildShop: return ports::services().GuildShopPanel.Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kCampShop: return ports::mapWars().CampBattleSystem.Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kBiwuExchange:
-            if (p) p->GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
+            if (ports::Contests::exists()) ports::contests().GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
             return;
         case kLuckyBagShop:
             if (p) p->ActivityFDPanel.Wind_Words(pkg.res());
             return;
         case kPeakExchange:
-            if (p) p->DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
+            if (ports::Contests::exists()) ports::contests().DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
             return;
         default: return ShopPanel::Wind_Words(pkg.res(), pkg.id());
     }
