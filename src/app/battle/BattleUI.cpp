@@ -62,8 +62,9 @@ const char* campColour(int camp) {
 
 BattleUI::BattleUI()
     : ModeScreen("BattleUI", {.layout = kLayout,
-                              .atlases = {"ui_mainbattle/ui_mainbattle", "ui_guildbattlepvp/ui_guildbattlepvp",
-                                          "panel_gold_island/panel_gold_island"},
+                              .atlases = {scenekit::uiPath() + "ui_mainbattle/ui_mainbattle",
+                                          scenekit::uiPath() + "ui_guildbattlepvp/ui_guildbattlepvp",
+                                          scenekit::uiPath() + "panel_gold_island/panel_gold_island"},
                               .placement = modescreen::kNoPlacement}) {
     auto* root = root_.get();
     const int type = battleTypeNow();
