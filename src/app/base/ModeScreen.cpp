@@ -44,8 +44,12 @@ std::shared_ptr<LayoutNode> build(const std::string& className, const std::strin
                                   const std::vector<std::string>& atlases, unsigned placement) {
     GuiManager::addResource(atlases);
     std::shared_ptr<LayoutNode> root;
-    if (LayoutLoader::exists())
+    if (layout.empty()) {
+        // A screen of code alone: a plain root.
+        root = std::make_shared<LayoutNode>();
+    } else if (LayoutLoader::exists()) {
         root = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + layout);
+    }
     if (!root) {
         platform::logError(className + ": the layout " + layout + " is missing");
         root = std::make_shared<LayoutNode>();

@@ -56,8 +56,9 @@ enum Placement : unsigned {
     kCloseButton = 2,  // "close" at the top-right corner
 };
 
-// The layout of a screen (a logged empty root when it is missing), with its
-// atlases loaded and its groups placed.
+// The layout of a screen (a logged empty root when it is missing; a plain
+// root for a screen without a layout), with its atlases loaded and its
+// groups placed.
 std::shared_ptr<LayoutNode> build(const std::string& className, const std::string& layout,
                                   const std::vector<std::string>& atlases, unsigned placement);
 // Releases the atlases of a screen.
