@@ -38,12 +38,12 @@ local layout = {
         { name = "bg", type = "sprite", img = "ui_mainbattle/ui_mainbattle_info_bg.png", x = 200, y = -30 },
         { name = "node", type = "node", x = 10, y = 0 },
       } },
-      { name = "speed_bg", type = "btn", img_normal = "ui_mainbattle/ui_mainbattle_btn_speed.png", img_down = "ui_mainbattle/ui_mainbattle_btn_speed_press.png", x = -150, y = -70 },
-      { name = "speed1", type = "sprite", img = "ui_mainbattle/ui_mainbattle_speed_1.png", x = -150, y = -70 },
-      { name = "speed2", type = "sprite", img = "ui_mainbattle/ui_mainbattle_speed_2.png", x = -150, y = -70 },
-      { name = "speed3", type = "sprite", img = "ui_mainbattle/ui_mainbattle_speed_3.png", x = -150, y = -70 },
-      { name = "showBtn", type = "btn", img_normal = "ui_mainbattle/ui_mainbattle_btn_info_show.png", img_down = "ui_mainbattle/ui_mainbattle_btn_info_show_press.png", x = -60, y = -70 },
-      { name = "hideBtn", type = "btn", img_normal = "ui_mainbattle/ui_mainbattle_btn_info_hide.png", img_down = "ui_mainbattle/ui_mainbattle_btn_info_hide_press.png", x = -60, y = -70 },
+      { name = "speed_bg", type = "btn", img_normal = "ui_mainbattle/ui_mainbattle_btn_speed.png", img_down = "ui_mainbattle/ui_mainbattle_btn_speed_press.png", x = -70, y = -70 },
+      { name = "speed1", type = "sprite", img = "ui_mainbattle/ui_mainbattle_speed_1.png", x = -70, y = -70 },
+      { name = "speed2", type = "sprite", img = "ui_mainbattle/ui_mainbattle_speed_2.png", x = -70, y = -70 },
+      { name = "speed3", type = "sprite", img = "ui_mainbattle/ui_mainbattle_speed_3.png", x = -70, y = -70 },
+      { name = "showBtn", type = "btn", img_normal = "ui_mainbattle/ui_mainbattle_btn_info_show.png", img_down = "ui_mainbattle/ui_mainbattle_btn_info_show_press.png", x = 85, y = -70 },
+      { name = "hideBtn", type = "btn", img_normal = "ui_mainbattle/ui_mainbattle_btn_info_hide.png", img_down = "ui_mainbattle/ui_mainbattle_btn_info_hide_press.png", x = 85, y = -70 },
     } },
     { name = "bottomRight", type = "node", x = 650, y = -220, children = {
       { name = "info", type = "node", x = -500, y = 0, children = {
