@@ -225,6 +225,9 @@ void addEventGiftWorld(nlohmann::json& world) {
     addEventSwitch(world, 26);
     addEventSwitch(world, 75, "999999|0|0");
     addEventSwitch(world, 108);
+    // The shopping festival's notice: a festival that started on 5 March 2026 at 8:00 (UTC).
+    addEventSwitch(world, 15);
+    world["state"]["switches"]["rows"].back()["start"] = 1772697600;
     addEventSeasonalWorld(world);
 }
 

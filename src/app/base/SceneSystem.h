@@ -91,6 +91,8 @@ public:
     void initMainWorldCampaignScene();
     void initMainBattleScene(Callback callback = nullptr);
     void initLoadingScene();
+    // The desktop road's wait for the game server: the login picture alone.
+    void initConnectingScene();
     void initLoginScene();
     void initDramaEncounterScene(bool isShow);
     void initCampBattleScene();

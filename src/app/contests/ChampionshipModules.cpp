@@ -60,6 +60,13 @@ void bindPeakPorts() {
         return s ? s->getBattleCanUse() : std::pair<bool, std::string>{false, ""};
     });
     d.SpeTimeCheckFun.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->SpeTimeCheckFun(); });
+    d.tacticlist.bind([] {
+        std::vector<ports::PeakFighter> list;
+        if (auto* s = DianFengTiaoZhanSystem::find())
+            for (const auto& f : s->tacticlist) list.push_back({f.uid, f.camp, f.head});
+        return list;
+    });
+    d.SelfIsInLeft.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->SelfIsInLeft(); });
     p.DianFengTiaozhanPanel.close.bind([] { DianFengTiaozhanPanel::close(); });
     p.DianFengTiaozhanBattleInfoPanel.close.bind([] { DianFengTiaozhanBattleInfoPanel::close(); });
     p.DianFengTiaozhanBattleInfoDescPanel.close.bind([] { DianFengTiaozhanBattleInfoDescPanel::close(); });

@@ -9,6 +9,7 @@
 #include "app/events/OldPlayerBackSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
+#include "app/events/screens/Activity1111Panel.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
@@ -46,6 +47,7 @@ void addEventGiftModules(ModuleSet& set) {
     catalogue.add(ActivityThreeYearsSystem::kEntry, {[] { ThreeYearsPanel::open(); }, [] { return ActivityThreeYearsSystem::face(); }});
     catalogue.add(AnnualDoubleSystem::kArena, {[] { ActivityJJCDoublePanel::open(); }, [] { return AnnualDoubleSystem::arenaFace(); }});
     catalogue.add(AnnualDoubleSystem::kAnnual, {[] { ActivityAnnualDoublePanel::open(); }, {}});
+    catalogue.add(Activity1111Panel::kEntry, {[] { Activity1111Panel::open(); }, {}});
     catalogue.add(RewardDoubleSystem::kEntry,
                   {[&rewardDouble] { rewardDouble.openPanel(); },
                    [] {

@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 
-CampBattleUI* liveGlobalUI = nullptr;
+ModeScreenCore* liveGlobalUI = nullptr;
 GlobalCampBattleSystem* globalUiWar() { return GlobalCampBattleSystem::find(); }
 bool globalTrustee() { return globalUiWar() && globalUiWar()->getTrusee(); }
 
@@ -94,17 +94,11 @@ GlobalCampBattleUI::GlobalCampBattleUI() : CampBattleUI(globalSide()) {
 
 GlobalCampBattleUI* GlobalCampBattleUI::getInstance() { return static_cast<GlobalCampBattleUI*>(liveGlobalUI); }
 
-engine::Node* GlobalCampBattleUI::getHuadong() {
-    return liveGlobalUI ? warui::find(liveGlobalUI->root(), "topLeft/huadong") : nullptr;
-}
+engine::Node* GlobalCampBattleUI::getHuadong() { return huadongOf(liveGlobalUI); }
 
-void GlobalCampBattleUI::setQuickMsg(const std::string& text) {
-    if (auto* ui = getInstance()) ui->pushQuickMsg(text);
-}
+void GlobalCampBattleUI::setQuickMsg(const std::string& text) { quickMsgOn(liveGlobalUI, text); }
 
-void GlobalCampBattleUI::ShowChatCanUse() {
-    if (liveGlobalUI) warui::show(liveGlobalUI->root(), "bottomLeft/chat_flag", ports::home().CanUseSystem.getChatUseFlag());
-}
+void GlobalCampBattleUI::ShowChatCanUse() { chatFlagOn(liveGlobalUI); }
 
 // One war buff, or the count of defeats until the next.
 void GlobalCampBattleUI::refreshOwn() {

@@ -141,7 +141,7 @@ void GuildBattleSystem::showBattleMsg(const msg::DseGuildBattleMsg& pkg) {
         return;
     }
     morale_ = static_cast<int>(library::toint(param(3)));
-    if (screenOpen) reply::toast("ui_campBattle_msg_battle", {param(1), param(2)});
+    if (screenOpen) GuildBattleUI::setQuickMsg(reply::text("ui_campBattle_msg_battle", {param(1), param(2)}));
 }
 
 void GuildBattleSystem::processDetectAndBlood(const msg::DseGuildBattleBuy& pkg) {
