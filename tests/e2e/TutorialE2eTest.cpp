@@ -30,7 +30,9 @@
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
@@ -51,10 +53,12 @@ namespace {
 using test::press;
 
 struct TutorialRun {
-    explicit TutorialRun(int guidestep) : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+    explicit TutorialRun(int guidestep, const std::function<void(json&)>& tweak = {})
+        : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
         // The account's commander at the guide step (the login record comes from its state).
         auto state = devserver::standardWorld()["state"];
         state["player"]["guidestep"] = guidestep;
+        if (tweak) tweak(state);
         control.Post("/control/state?uid=10001", state.dump(), "application/json");
         world.settings(test::directConnect(server));
         world.packageTables();
@@ -105,6 +109,42 @@ struct TutorialRun {
         if (!world.runUntil([&] { return open() && lastShown() == step; }, 10))
             return testing::AssertionFailure() << step << " not shown: " << world.status();
         world.advance(0.1);
+        return testing::AssertionSuccess();
+    }
+    // A phase's way back: every screen closed, the next phase pointed at on
+    // the home port, nothing left waiting.
+    testing::AssertionResult backHomeAt(const std::string& step) {
+        if (!world.runUntil([] { return !MarineShipPanel::isOpen() && !MarinePanel::isOpen(); }, 5))
+            return testing::AssertionFailure() << "still in the fleet: " << world.status();
+        if (lastShown() != step) return testing::AssertionFailure() << "shown " << lastShown() << ", not " << step;
+        if (!TutorialSystem::instance().current()) return testing::AssertionFailure() << "no overlay";
+        if (!world.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15))
+            return testing::AssertionFailure() << world.status();
+        return testing::AssertionSuccess();
+    }
+    // A control of the ship's own screen, pressed once its step is shown.
+    testing::AssertionResult pressOnShip(const std::string& step, const char* path) {
+        if (auto r = shownOn(MarineShipPanel::isOpen, step); !r) return r;
+        if (auto r = readLines(); !r) return r;
+        auto ship = MarineShipPanel::panel();
+        if (!ship || !press(ship->layout->findPath(path).get())) return testing::AssertionFailure() << path << " not pressed";
+        return testing::AssertionSuccess();
+    }
+    // The fleet opened from the home port's first step of a phase, and a
+    // control of it pressed once its step is shown.
+    testing::AssertionResult throughFleet(const std::string& homeStep, const std::string& fleetStep, const char* path) {
+        return throughFleet(homeStep, fleetStep, [path](MarinePanel& fleet) { return fleet.layout->findPath(path).get(); });
+    }
+    testing::AssertionResult throughFleet(const std::string& homeStep, const std::string& fleetStep,
+                                          const std::function<engine::Node*(MarinePanel&)>& control) {
+        if (auto r = pointingAtHome(homeStep); !r) return r;
+        if (!pressHome("bottomRight", "btn_marine/btn_marine")) return testing::AssertionFailure() << "no fleet button";
+        if (auto r = shownOn(MarinePanel::isOpen, fleetStep); !r) return r;
+        if (auto r = readLines(); !r) return r;
+        auto fleet = MarinePanel::panel();
+        if (!world.runUntil([&] { return MarineSystem::shipAt(1) == "s-1001"; }, 10))
+            return testing::AssertionFailure() << "no flagship: " << world.status();
+        if (!press(control(*fleet))) return testing::AssertionFailure() << "the fleet's control not pressed";
         return testing::AssertionSuccess();
     }
     void tapAt(engine::Vec2 at) {
@@ -362,11 +402,95 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     ASSERT_TRUE(press(ship->layout->findPath("btn_red").get()));
     EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
 
-    // The upgrade's answer points at the way back, which returns to the fleet.
+    // The upgrade's answer points at the way back, which ends the phase at
+    // the home port, where the second campaign begins.
     ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep39"));
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(press(ship->layout->findPath("back").get()));
-    EXPECT_TRUE(w.runUntil([] { return !MarineShipPanel::isOpen() && MarinePanel::isOpen(); }, 5)) << w.status();
-    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
-    EXPECT_TRUE(test::settled());
+    EXPECT_TRUE(run.backHomeAt("onStep42"));
+}
+
+// The parts phase for a flagship without parts: the fleet's part slot opens
+// the parts that fit, the fitting is checkpoint 58, the slot again shows the
+// fitted part on the ship's own screen, its upgrade view and upgrade, and
+// the way back to the home port's third campaign.
+TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
+    TutorialRun run(48, [](json& state) {
+        for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep49", "onStep50", "up/weapon/bg"));
+    ASSERT_TRUE(run.shownOn(PartsChangePanel::isOpen, "onStep51"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(ports::fleet().PartsChangePanel.getGuidestep()));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceEquipParts", 58));
+    // The list closes on the fleet, whose slot now holds the part.
+    ASSERT_TRUE(run.shownOn([] { return MarinePanel::isOpen() && !PartsChangePanel::isOpen(); }, "onStep52"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(w.runUntil([] { return !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
+    ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
+    ASSERT_TRUE(run.pressOnShip("onStep53", "btn_red2"));
+    ASSERT_EQ(MarineShipPanel::panel()->focus, MarineShipPanel::Focus::Part);
+    const std::string part = MarineShipPanel::panel()->partId;
+    ASSERT_TRUE(run.pressOnShip("onStep55", "btn_red"));
+    // The part's upgrade is an ordinary request; its answer points at the way back.
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceUpgradeParts").empty(); }, 10)) << w.status();
+    EXPECT_NE(run.received("DceUpgradeParts").back().find(part), std::string::npos);
+    ASSERT_TRUE(run.pressOnShip("onStep56", "back"));
+    EXPECT_TRUE(run.backHomeAt("onStep58"));
+}
+
+// The skills phase: the fleet's skill slot opens the flagship's normal skill
+// on its own screen, three upgrades each stored as their checkpoint (65, 66,
+// 71) and each answer pointing at the same button again, then the way back
+// to the fourth campaign.
+TEST(TutorialE2e, ACommanderAtTheSkillsPhaseUpgradesTheNormalSkillThreeTimes) {
+    TutorialRun run(64);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep64", "onStep65", "bottom/normal_skill/bg"));
+    const std::pair<const char*, int> upgrades[] = {{"onStep66", 65}, {"onStep66_1", 66}, {"onStep66_2", 71}};
+    for (const auto& [step, stored] : upgrades) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(run.pressOnShip(step, "btn_red"));
+        ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGuidestep() == stored; }, 10)) << w.status();
+    }
+    EXPECT_TRUE(run.received("DceUpgradeSkill").empty()) << "each upgrade went inside its checkpoint";
+    ASSERT_TRUE(run.pressOnShip("onStep67", "back"));
+    EXPECT_TRUE(run.backHomeAt("onStep69"));
+}
+
+// The part refit phase: the fleet's part slot, the part's remould view, the
+// remould stored as checkpoint 82, whose answer starts the sub-sequence on
+// the ship's way back, which leads to the home port's next control.
+TEST(TutorialE2e, ACommanderAtTheRefitPhaseRemouldsAPartAndStartsTheLastRound) {
+    TutorialRun run(78);
+    ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
+    ASSERT_TRUE(run.pressOnShip("onStep78", "btn_red1"));
+    ASSERT_TRUE(run.pressOnShip("onStep79", "btn_red"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceRemouldParts", 82));
+    ASSERT_TRUE(run.pressOnShip("onStep80_1", "back"));
+    const std::string next = run.lastShown() == "onStep80_4" ? "onStep80_4" : "onStep80_2";
+    EXPECT_TRUE(run.backHomeAt(next));
+}
+
+// The training phase: the flagship's picture in the fleet, its training view,
+// a training stored as the last checkpoint (150), its answer, and the result
+// kept, which ends the tutorial with nothing left on screen.
+TEST(TutorialE2e, ACommanderAtTheTrainingPhaseTrainsTheFlagshipAndEndsTheTutorial) {
+    TutorialRun run(93);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep91", "onStep92", [](MarinePanel& fleet) -> engine::Node* {
+        auto* cells = fleet.layout->getNode("positions");
+        auto* cell = cells ? cells->getChildByName("pos_1") : nullptr;
+        return cell ? cell->getChildByName("btn_ship") : nullptr;
+    }));
+    ASSERT_TRUE(run.pressOnShip("onStep96", "btn_blue2"));
+    ASSERT_TRUE(run.pressOnShip("onStep97", "btn_blue"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceTrain", 150));
+    ASSERT_TRUE(run.pressOnShip("onStep98", "btn_red"));
+    EXPECT_TRUE(w.runUntil([&] { return !run.received("DceSaveTrain").empty(); }, 10)) << "the result is kept: " << w.status();
+    EXPECT_EQ(run.lastShown(), "onStep99");
+    EXPECT_FALSE(TutorialSystem::instance().isRun());
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

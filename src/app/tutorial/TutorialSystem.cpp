@@ -65,6 +65,7 @@ void TutorialSystem::bindPorts() {
         t.RunStep.bind([this] { RunStep(); });
         t.battleStarted.bind([this] { battleStarted(); });
         t.battleOver.bind([this] { battleOver(); });
+        t.init.bind([this] { init(); });
         auto cp = [] { return TutorialCheckpoints::find(); };
         t.SetGuideStep19.bind([cp](int id, int mode, bool tencount, int step) {
             if (auto* c = cp()) c->SetGuideStep19(id, mode, tencount, step);
@@ -130,6 +131,7 @@ void TutorialSystem::unbindPorts() {
         t.RunStep.unbind();
         t.battleStarted.unbind();
         t.battleOver.unbind();
+        t.init.unbind();
         t.SetGuideStep19.unbind();
         t.SetGuideStep23.unbind();
         t.SetGuideStep150.unbind();

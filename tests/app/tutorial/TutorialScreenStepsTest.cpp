@@ -200,19 +200,23 @@ TEST(TutorialScreenSteps, TopPanelStepsFindTheirControlsInTheRealScreens) {
         {"onStep37", 36, 0, openShip},
         {"onStep38", 37, 0, openShip},
         {"onStep39", 38, 0, openShip},
-        // parts
+        // parts: the fleet's slot of the chosen ship's part, then the ship's own
+        {"onStep50", 49, 0, openFleet},
+        {"onStep52", 51, 0, openFleet},
         {"onStep50", 49, 0, openShip},
         {"onStep52", 51, 0, openShip},
         {"onStep53", 52, 0, openShip},
         {"onStep55", 54, 0, openShip},
         {"onStep56", 55, 0, openShip},
         // skills
+        {"onStep65", 65, 0, openFleet},
         {"onStep65", 65, 0, openShip},
         {"onStep66", 66, 0, openShip},
         {"onStep66_1", 67, 0, openShip},
         {"onStep66_2", 68, 0, openShip},
         {"onStep67", 69, 0, openShip},
         // part refit and the sub-sequence's way back
+        {"onStep77", 79, 0, openFleet},
         {"onStep77", 79, 0, openShip},
         {"onStep78", 80, 0, openShip},
         {"onStep79", 81, 0, openShip},
