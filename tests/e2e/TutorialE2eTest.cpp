@@ -39,7 +39,11 @@
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Pve.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "engine/Engine.h"
@@ -493,4 +497,50 @@ TEST(TutorialE2e, ACommanderAtTheTrainingPhaseTrainsTheFlagshipAndEndsTheTutoria
     EXPECT_FALSE(TutorialSystem::instance().isRun());
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The arena phase at level 15, where the arena is the hub's first card: the
+// home port's versus button, the hub's first card, the arena's fight button,
+// the fight stored as checkpoint 93, the battle and its result, the arena again over the home port with its
+// close button pointed at, and on to the training phase's fleet button.
+TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
+    TutorialRun run(87, [](json& state) { state["player"]["level"] = 15; });
+    auto& w = run.world;
+    ASSERT_TRUE(run.pointingAtHome("onStep85"));
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(run.shownOn(ActiveGamePanel::isOpen, "onStep86"));
+    ASSERT_TRUE(run.readLines());
+    // The first card is the arena's; its button takes the touch inside the window.
+    auto* card = ports::pve().ActiveGamePanelAnchors.getGuidestep();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->getParent(), nullptr);
+    EXPECT_EQ(card->getParent()->getName(), "arena");
+    ASSERT_TRUE(test::touchCentre(card->getParent()->getChildByName("btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status() << " " << run.lastShown();
+    ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep87"));
+    ASSERT_TRUE(run.readLines());
+    auto* fight = ports::contests().ArenaPanelAnchors.getGuidestep();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_TRUE(press(fight->getChildByName("btn_red")));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceBattleStart", 93));
+
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+
+    // Back at the home port the arena stands over it again: its close button first.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && ArenaPanel::isOpen(); }, 30)) << w.status();
+    ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep90"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(ArenaPanel::panel()->layout->findPath("clise").get()));
+    EXPECT_TRUE(w.runUntil([] { return !ArenaPanel::isOpen() && !ActiveGamePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(run.lastShown(), "onStep91");
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the fleet button is pointed at";
+    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
 }

@@ -103,6 +103,10 @@ void TutorialSystem::bindPorts() {
         t.WebMark.bind([](const std::string& key, const std::string&) {
             if (auto* m = TutorialMarks::find()) m->WebMark(key);
         });
+        t.SetGuideStep93.bind([](int type, const std::string& target, int rank, int selfRank, int step) {
+            if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep93(type, target, rank, selfRank, step);
+        });
+        t.arenaShown.bind([this] { arenaShown(); });
     }
     if (SceneSystem::exists()) {
         auto& h = SceneSystem::instance().hooks;
@@ -145,6 +149,8 @@ void TutorialSystem::unbindPorts() {
     if (ports::Tutorial::exists()) {
         ports::tutorial().TutorialManager.SetGuideStep15.unbind();
         ports::tutorial().TutorialManager.WebMark.unbind();
+        ports::tutorial().TutorialManager.SetGuideStep93.unbind();
+        ports::tutorial().TutorialManager.arenaShown.unbind();
     }
     if (SceneSystem::exists()) {
         SceneSystem::instance().hooks.TutorialManager_first.unbind();
@@ -176,6 +182,24 @@ void TutorialSystem::init() {
         }
     }
     if (m.model || m.branch_type != 0) RunStep();
+}
+
+void TutorialSystem::arenaShown() {
+    auto& m = state();
+    if (!isRun() || m.branch_type != 0 || m.pause) return;
+    // The hub's arena card was pointed at: on to the fight button.
+    if (m.step == 89) {
+        RunStep();
+        return;
+    }
+    // Back from the arena's fight the entry to the home port went on to the
+    // fleet button, but the arena opens over the port again: its close button
+    // comes first, and the arena's closing leads on to the fleet button.
+    const PlayerOptData* player = PlayerOptData::find();
+    if (m.step == 94 && player && player->getGuidestep() == 93) {
+        m.step = 92;
+        RunStep();
+    }
 }
 
 std::string TutorialSystem::mainStepName(int n) {

@@ -266,3 +266,32 @@ TEST(TutorialScreenSteps, AClosingStepStartsTheNextPhaseOnTheScreenBelow) {
         EXPECT_NE(w.overlay(), nullptr) << "the next phase points at the home port";
     }
 }
+
+// The arena panel, once its list stands, moves the tutorial from the hub's
+// card to the fight button; opened again over the home port after the
+// arena's fight it brings back its own close button before the fleet's.
+TEST(TutorialScreenSteps, TheArenaStandsBetweenTheHubsCardAndItsFightAndAfterItsFight) {
+    struct Case {
+        const char* what;
+        int stored;
+        int counter;  // when the arena opens
+        int after;    // the counter once its list stands
+    };
+    const Case cases[] = {
+        {"from the hub's card", 87, 89, 90},
+        {"back from the fight", 93, 94, 93},
+        {"any other time", 87, 95, 95},
+        {"with the tutorial over", 150, 94, 94},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TutorialTestWorld w;
+        if (!ArenaSystem::exists()) w.set.add<ArenaSystem>();
+        w.home(20, c.stored);
+        w.state().step = c.counter;
+        ASSERT_NE(ArenaPanel::open(), nullptr);
+        EXPECT_EQ(w.state().step, c.counter) << "the list is not known to stand yet";
+        for (int i = 0; i < 20; ++i) w.frame(1.0f / 30);
+        EXPECT_EQ(w.state().step, c.after);
+    }
+}
