@@ -434,7 +434,7 @@ TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
     ASSERT_TRUE(w.runUntil([] { return !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
     ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
     ASSERT_TRUE(run.pressOnShip("onStep53", "btn_red2"));
-    ASSERT_EQ(MarineShipPanel::panel()->focus, MarineShipPanel::Focus::Part);
+    ASSERT_EQ(MarineShipPanel::panel()->focus, MarineShipPanel::Focus::Weapon);
     const std::string part = MarineShipPanel::panel()->partId;
     ASSERT_TRUE(run.pressOnShip("onStep55", "btn_red"));
     // The part's upgrade is an ordinary request; its answer points at the way back.

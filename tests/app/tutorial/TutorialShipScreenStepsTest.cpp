@@ -68,9 +68,9 @@ struct WorldWithShip {
     std::shared_ptr<MarineShipPanel> at(int counter, Focus focus = Focus::Ship) {
         auto ship = MarineShipPanel::open(1, kTutorialShip, focus);
         if (!ship) return nullptr;
-        if (focus == Focus::Part) {
+        if (focus == Focus::Weapon) {
             // Without the fleet's positions the fitted part is set by hand.
-            ship->focus = Focus::Part;
+            ship->focus = Focus::Weapon;
             ship->partId = kPart;
             ship->fill();
         }
@@ -100,8 +100,8 @@ TEST(TutorialShipScreenSteps, EachViewMovesTheTutorialToTheRowThatNamesItsNextCo
     const Case cases[] = {
         {"ship upgrade view", 34, 37, Focus::Ship, "btn_red2", View::Upgrade, "onStep38"},
         // The part's upgrade view passes over the counter its step skipped.
-        {"part upgrade view", 48, 54, Focus::Part, "btn_red2", View::Upgrade, "onStep55"},
-        {"part remould view", 78, 81, Focus::Part, "btn_red1", View::Refit, "onStep79"},
+        {"part upgrade view", 48, 54, Focus::Weapon, "btn_red2", View::Upgrade, "onStep55"},
+        {"part remould view", 78, 81, Focus::Weapon, "btn_red1", View::Refit, "onStep79"},
         {"training view", 93, 96, Focus::Ship, "btn_blue2", View::Training, "onStep97"},
         {"skill slot", 64, 66, Focus::Ship, "bottom/normal_skill/bg", View::None, "onStep66"},
     };
@@ -133,8 +133,8 @@ TEST(TutorialShipScreenSteps, TheRedButtonDoesWhatTheShownViewOffers) {
     const Case cases[] = {
         {"ship level up", 34, Focus::Ship, press("btn_red2"), "DceUpgradeShip", 41, nullptr},
         {"ship level up past its phase", 60, Focus::Ship, press("btn_red2"), nullptr, 0, "DceUpgradeShip"},
-        {"part upgrade, never a checkpoint", 48, Focus::Part, press("btn_red2"), nullptr, 0, "DceUpgradeParts"},
-        {"part remould", 78, Focus::Part, press("btn_red1"), "DceRemouldParts", 82, nullptr},
+        {"part upgrade, never a checkpoint", 48, Focus::Weapon, press("btn_red2"), nullptr, 0, "DceUpgradeParts"},
+        {"part remould", 78, Focus::Weapon, press("btn_red1"), "DceRemouldParts", 82, nullptr},
         {"normal skill upgrade", 64, Focus::Ship, press("bottom/normal_skill/bg"), "DceUpgradeSkill", 65, nullptr},
         {"second skill upgrade", 65, Focus::Skill, [](WorldWithShip&, MarineShipPanel&) {}, "DceUpgradeSkill", 66, nullptr},
     };
@@ -169,7 +169,7 @@ TEST(TutorialShipScreenSteps, TheAnswersOfThePartsUpgradeAndTheTrainingLeadOn) {
         const char* next;
     };
     const Case cases[] = {
-        {"part upgraded", 55, Focus::Part, "btn_red2", MarineShipPanel::partUpgraded, "onStep56"},
+        {"part upgraded", 55, Focus::Weapon, "btn_red2", MarineShipPanel::partUpgraded, "onStep56"},
         {"ship trained", 97, Focus::Ship, "btn_blue2", MarineShipPanel::trained, "onStep98"},
     };
     for (const auto& c : cases) {
@@ -251,7 +251,7 @@ TEST(TutorialShipScreenSteps, AShipNotInTheListHasNoScreenAndAPartFocusNeedsAFit
     EXPECT_EQ(MarineShipPanel::open(1, kTutorialShip), nullptr);
     EXPECT_EQ(MarineShipPanel::open(1, ""), nullptr);
     addTutorialShip();
-    auto ship = MarineShipPanel::open(1, kTutorialShip, Focus::Part);
+    auto ship = MarineShipPanel::open(1, kTutorialShip, Focus::Weapon);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->focus, Focus::Ship) << "no part is fitted to the first position";
     EXPECT_TRUE(ship->partId.empty());

@@ -63,14 +63,14 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
             auto s = weak.lock();
             const std::string ship = s ? MarineSystem::shipAt(s->chosenPos) : "";
             if (ship.empty()) return;
-            if (focus == MarineShipPanel::Focus::Part && fleetui::firstPartAt(s->chosenPos).empty()) {
+            if (focus == MarineShipPanel::Focus::Weapon && fleetui::firstPartAt(s->chosenPos).empty()) {
                 PartsChangePanel::open(s->chosenPos);
                 return;
             }
             MarineShipPanel::open(s->chosenPos, ship, focus);
         };
     };
-    screenpath::onTap(root, "up/weapon/bg", slot(MarineShipPanel::Focus::Part));
+    screenpath::onTap(root, "up/weapon/bg", slot(MarineShipPanel::Focus::Weapon));
     screenpath::onTap(root, "bottom/normal_skill/bg", slot(MarineShipPanel::Focus::Skill));
     screen::label(root, "txt_fleet_weapon", fleetui::text("panel_marine_parts"));
     screen::label(root, "txt_fleet_skill", fleetui::text("panel_marine_ship_skill"));

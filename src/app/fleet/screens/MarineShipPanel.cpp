@@ -42,9 +42,9 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     p->focus = Focus::Ship;
     p->view = View::None;
     p->partId.clear();
-    if (focus == Focus::Part) {
+    if (focus == Focus::Weapon) {
         p->partId = fleetui::firstPartAt(pos);
-        if (!p->partId.empty()) p->focus = Focus::Part;
+        if (!p->partId.empty()) p->focus = Focus::Weapon;
     } else if (focus == Focus::Skill) {
         p->focus = Focus::Skill;
     }
@@ -62,7 +62,7 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     }));
     screen::onTap(root, "btn_red", withShip([](MarineShipPanel& s) { s.act(); }));
     screen::onTap(root, "btn_red1", withShip([](MarineShipPanel& s) {
-        if (s.focus == Focus::Part) s.showRefitView();
+        if (s.focus == Focus::Weapon) s.showRefitView();
         else RefitGaiZaoPanel::open(s.shipId);
     }));
     screen::onTap(root, "btn_blue2", withShip([](MarineShipPanel& s) { s.showTraining(); }));
@@ -92,7 +92,7 @@ void MarineShipPanel::focusPart() {
         PartsChangePanel::open(pos);
         return;
     }
-    focus = Focus::Part;
+    focus = Focus::Weapon;
     partId = fitted;
     setView(View::None);
 }
@@ -116,7 +116,7 @@ void MarineShipPanel::act() {
         return;
     }
     switch (focus) {
-        case Focus::Part:
+        case Focus::Weapon:
             if (view == View::Refit) PartsTransformPanel::transformPart(partId);
             else PartsUpgradePanel::upgradePart(partId, false);
             return;
@@ -144,7 +144,7 @@ void MarineShipPanel::back() {
 
 void MarineShipPanel::partUpgraded(int res) {
     auto p = panel();
-    if (!p || p->focus != Focus::Part) return;
+    if (!p || p->focus != Focus::Weapon) return;
     p->fill();
     if (res == 0) nextTutorialStep();
 }
@@ -171,7 +171,7 @@ void MarineShipPanel::fill() {
     std::string line;
     if (view == View::Training) {
         line = TrainPanel::offerLine(shipId);
-    } else if (focus == Focus::Part) {
+    } else if (focus == Focus::Weapon) {
         line = fleetui::partLine(partId);
     } else if (focus == Focus::Skill) {
         line = shipScreenSkillLine(shipId);
@@ -183,7 +183,7 @@ void MarineShipPanel::fill() {
     screen::label(root, "txt_weapon", fleetui::text("panel_marine_parts"));
     screen::label(root, "txt_skill", fleetui::text("panel_marine_ship_skill"));
     // The captions follow what each button does now.
-    const bool part = focus == Focus::Part, skill = focus == Focus::Skill, training = view == View::Training;
+    const bool part = focus == Focus::Weapon, skill = focus == Focus::Skill, training = view == View::Training;
     screen::label(root, "btn_red2_txt", fleetui::text(skill ? "panel_marine_ship_all_skills" : "panel_marine_ship_upgrade_view"));
     screen::label(root, "btn_red_txt",
                   fleetui::text(training                  ? "panel_train_save"

@@ -20,10 +20,10 @@ namespace kh {
 class MarineShipPanel : public FleetScreen<MarineShipPanel> {
 public:
     static constexpr const char* kLayout = "marine_ship_panel";
-    enum class Focus { Ship, Part, Skill };
+    enum class Focus { Ship, Weapon, Skill };
     enum class View { None, Upgrade, Refit, Training };
     // The ship in fleet position `pos`; nullptr when the position holds none.
-    // A part focus without a fitted part looks at the ship.
+    // A weapon focus (the first fitted part) without a fitted part looks at the ship.
     static std::shared_ptr<MarineShipPanel> open(int pos, const std::string& shipId, Focus focus = Focus::Ship);
     std::string panelName() const override { return "MarineShipPanel"; }
 
