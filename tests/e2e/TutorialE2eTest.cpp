@@ -151,6 +151,17 @@ struct TutorialRun {
         if (!press(control(*fleet))) return testing::AssertionFailure() << "the fleet's control not pressed";
         return testing::AssertionSuccess();
     }
+    // The battle that was started plays at its fastest to its result screen.
+    testing::AssertionResult battleToResult() {
+        if (!world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                        !BattleScene::current()->units.empty(); },
+                            20))
+            return testing::AssertionFailure() << "no battle: " << world.status();
+        BattleSystem::instance().setBattleSpeed(3);
+        if (!world.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 60))
+            return testing::AssertionFailure() << "no result: " << world.status();
+        return testing::AssertionSuccess();
+    }
     void tapAt(engine::Vec2 at) {
         auto& touch = engine::Engine::current().touch();
         touch.touchBegan(at);
@@ -211,14 +222,8 @@ static void campaignPhase(TutorialRun& run) {
     EXPECT_EQ(json::parse(state->body)["player"]["guidestep"], 34);
 
     // The battle runs to its result and back to the stages.
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                       !BattleScene::current()->units.empty(); },
-                           20))
-        << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    ASSERT_TRUE(run.battleToResult());
     auto result = BattleOverPanel::panel();
-    ASSERT_NE(result, nullptr);
     // The battle's start and its result lead the tutorial over the waiting
     // steps to the result screen's way back.
     EXPECT_EQ(run.lastShown(), "onStep33");
@@ -524,15 +529,8 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     ASSERT_TRUE(press(fight->getChildByName("btn_red")));
     EXPECT_TRUE(run.storedAsCheckpoint("DceBattleStart", 93));
 
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                       !BattleScene::current()->units.empty(); },
-                           20))
-        << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
-    auto result = BattleOverPanel::panel();
-    ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
 
     // Back at the home port the arena stands over it again: its close button first.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && ArenaPanel::isOpen(); }, 30)) << w.status();
