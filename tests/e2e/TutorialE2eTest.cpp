@@ -542,3 +542,36 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the fleet button is pointed at";
     EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
 }
+
+// The last round after the refit, on the campaign road: the way back from
+// the refit, the campaign button, the first campaign's icon, the stage's
+// fight and its battle, and back on the map the chapter's reward box.
+TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsThroughAStageBattleToTheRewardBox) {
+    TutorialRun run(78);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
+    ASSERT_TRUE(run.pressOnShip("onStep78", "btn_red1"));
+    ASSERT_TRUE(run.pressOnShip("onStep79", "btn_red"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceRemouldParts", 82));
+    ASSERT_TRUE(run.pressOnShip("onStep80_1", "back"));
+    if (run.lastShown() != "onStep80_2") GTEST_SKIP() << "the limited-war road";
+    ASSERT_TRUE(run.backHomeAt("onStep80_2"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                        run.lastShown() == "onStep80_14"; },
+                           10))
+        << w.status() << " " << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    // Back on the map, drawn once for each stage list that comes: the reward box.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+    EXPECT_EQ(run.lastShown(), "onStep80_7");
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the reward box is pointed at";
+}

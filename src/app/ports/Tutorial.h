@@ -28,6 +28,13 @@ public:
         // The arena panel stands with its list still: the tutorial moves on
         // to the fight button, or after the arena's fight to its close button.
         Port<void()> arenaShown{"TutorialManager.arenaShown"};
+        // The campaign map shows an area: the tutorial moves on from the
+        // control that led to the map, once however often the map redraws.
+        Port<void()> campaignAreaShown{"TutorialManager.campaignAreaShown"};
+        // A campaign's stage panel has opened: the tutorial moves on from the
+        // campaign's icon to the fight button (not when a battle's return
+        // opens the panel again).
+        Port<void()> stagesShown{"TutorialManager.stagesShown"};
     } TutorialManager;
 };
 

@@ -107,6 +107,8 @@ void TutorialSystem::bindPorts() {
             if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep93(type, target, rank, selfRank, step);
         });
         t.arenaShown.bind([this] { arenaShown(); });
+        t.campaignAreaShown.bind([this] { campaignAreaShown(); });
+        t.stagesShown.bind([this] { stagesShown(); });
     }
     if (SceneSystem::exists()) {
         auto& h = SceneSystem::instance().hooks;
@@ -151,6 +153,8 @@ void TutorialSystem::unbindPorts() {
         ports::tutorial().TutorialManager.WebMark.unbind();
         ports::tutorial().TutorialManager.SetGuideStep93.unbind();
         ports::tutorial().TutorialManager.arenaShown.unbind();
+        ports::tutorial().TutorialManager.campaignAreaShown.unbind();
+        ports::tutorial().TutorialManager.stagesShown.unbind();
     }
     if (SceneSystem::exists()) {
         SceneSystem::instance().hooks.TutorialManager_first.unbind();
@@ -200,6 +204,24 @@ void TutorialSystem::arenaShown() {
         m.step = 92;
         RunStep();
     }
+}
+
+void TutorialSystem::campaignAreaShown() {
+    if (!isRun() || shown.empty()) return;
+    // The map's own controls follow the campaign buttons and, in the last
+    // round, its stage battle. A battle's way back in the main sequence leads
+    // home, where the next phase starts; the map drawn again for a second
+    // stage list moves nothing.
+    static const std::set<std::string> kToTheMap = {"onStep09", "onStep28", "onStep42", "onStep58", "onStep69", "onStep80_2"};
+    const std::string& last = shown.back();
+    const bool afterLastRoundBattle = last == "onStep80" && shown.size() >= 2 && shown[shown.size() - 2] == "onStep80_3";
+    if (kToTheMap.count(last) || afterLastRoundBattle) RunStep();
+}
+
+void TutorialSystem::stagesShown() {
+    if (!isRun() || shown.empty()) return;
+    static const std::set<std::string> kIcons = {"onStep10", "onStep29", "onStep43", "onStep59", "onStep70", "onStep80_14"};
+    if (kIcons.count(shown.back())) RunStep();
 }
 
 std::string TutorialSystem::mainStepName(int n) {

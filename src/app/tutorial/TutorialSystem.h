@@ -50,6 +50,10 @@ public:
     void battleOver();
     // The arena panel stands with its list still (see the port).
     void arenaShown();
+    // The campaign map shows an area (see the port).
+    void campaignAreaShown();
+    // A campaign's stage panel has opened (see the port).
+    void stagesShown();
     void tick();
     void SetPause(bool on);
     void setFirst(bool on);

@@ -23,6 +23,7 @@
 #include "app/services/ShopSystem.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/services/screens/ShopPanel.h"
+#include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
 #include "fleet.pb.h"
@@ -293,5 +294,62 @@ TEST(TutorialScreenSteps, TheArenaStandsBetweenTheHubsCardAndItsFightAndAfterIts
         EXPECT_EQ(w.state().step, c.counter) << "the list is not known to stand yet";
         for (int i = 0; i < 20; ++i) w.frame(1.0f / 30);
         EXPECT_EQ(w.state().step, c.after);
+    }
+}
+
+// The campaign map showing an area moves the tutorial on from the campaign
+// button, or in the last round from its stage battle, once however often the
+// map is drawn; after a battle's way back in the main sequence it waits for
+// the home port.
+TEST(TutorialScreenSteps, TheCampaignMapMovesTheTutorialOnOnceFromWhatLedThere) {
+    struct Case {
+        const char* what;
+        int stored;
+        int counter;  // before the step that led to the map
+        int pause;    // the sub-step counter before it
+        bool battle;       // a battle started from the step
+        const char* led;
+        const char* next;  // shown once the map has shown its area twice
+    };
+    const Case cases[] = {
+        {"the campaign button", 27, 27, 0, false, "onStep28", "onStep29"},
+        {"a battle's way back", 27, 32, 0, false, "onStep33", "onStep33"},
+        {"the last round's stage battle", 82, 82, 4, true, "onStep80", "onStep80_7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TutorialTestWorld w;
+        w.home(12, c.stored);
+        w.state().model = true;
+        w.state().step = c.counter;
+        w.tutorial().setPauseStep(c.pause);
+        w.tutorial().RunStep();
+        if (c.battle) w.tutorial().battleStarted();
+        ASSERT_EQ(w.lastShown(), c.led);
+        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.campaignAreaShown();
+        EXPECT_EQ(w.lastShown(), c.next);
+    }
+}
+
+// A campaign's stage panel opening moves the tutorial from the campaign's
+// icon to the fight button once; opened again by a battle's return it waits.
+TEST(TutorialScreenSteps, TheStagePanelMovesTheTutorialOnOnlyFromTheCampaignsIcon) {
+    struct Case {
+        int counter;  // before the step shown when the panel opens
+        int pause;
+        const char* shown;
+        const char* next;
+    };
+    for (const Case c : {Case{28, 0, "onStep29", "onStep30"}, Case{82, 3, "onStep80_14", "onStep80_3"},
+                         Case{32, 0, "onStep33", "onStep33"}, Case{82, 6, "onStep80_7", "onStep80_7"}}) {
+        SCOPED_TRACE(c.shown);
+        TutorialTestWorld w;
+        w.home(12, 27);
+        w.state().step = c.counter;
+        w.tutorial().setPauseStep(c.pause);
+        w.tutorial().RunStep();
+        ASSERT_EQ(w.lastShown(), c.shown);
+        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.stagesShown();
+        EXPECT_EQ(w.lastShown(), c.next);
     }
 }
