@@ -39,6 +39,7 @@
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Pve.h"
@@ -545,8 +546,10 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
 
 // The last round after the refit, on the campaign road: the way back from
 // the refit, the campaign button, the first campaign's icon, the stage's
-// fight and its battle, and back on the map the chapter's reward box.
-TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsThroughAStageBattleToTheRewardBox) {
+// fight and its battle, back on the map the chapter's reward box, its award
+// and close, the way home, the shop's senior scouting card and the two
+// closing lines.
+TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
     TutorialRun run(78);
     auto& w = run.world;
     ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
@@ -574,4 +577,36 @@ TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsThroughAStageBattleToTheRewardBo
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
     EXPECT_EQ(run.lastShown(), "onStep80_7");
     EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the reward box is pointed at";
+
+    // The box, its claimable award, its close, the way home.
+    const auto touchStep = [&](const std::string& step, const std::function<engine::Node*()>& control) {
+        if (!w.runUntil([&] { return run.lastShown() == step && TutorialSystem::instance().current(); }, 10))
+            return testing::AssertionFailure() << step << " not shown: " << run.lastShown();
+        // What the last touch sent is answered first.
+        if (!w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 10))
+            return testing::AssertionFailure() << step << ": " << w.status();
+        w.advance(0.1);
+        if (auto r = run.readLines(); !r) return r;
+        if (!test::touchCentre(control())) return testing::AssertionFailure() << step << ": no control";
+        return testing::AssertionSuccess();
+    };
+    auto& campaign = ports::campaign();
+    ASSERT_TRUE(touchStep("onStep80_7", [&] { return campaign.MainWorldCampaignUIAnchors.getGuidestep(); }));
+    ASSERT_TRUE(touchStep("onStep80_8", [&] { return campaign.NormalStageRewardPanelAnchors.getGuidestep(); }));
+    ASSERT_TRUE(touchStep("onStep80_9", [&] { return campaign.NormalStageRewardPanelAnchors.getGuidestepClose(); }));
+    ASSERT_TRUE(touchStep("onStep80_10", [&] { return campaign.MainWorldCampaignUIAnchors.getGuidestepClose(); }));
+    // At the home port: the shop, its senior scouting card, the closing lines.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(touchStep("onStep80_11", [] { return BaseUIState::instance().screen->find("bottomLeft", "btn_shop/btn_shop"); }));
+    ASSERT_TRUE(touchStep("onStep80_12", [] {
+        auto shop = ShopPanel::panel();
+        return shop ? shop->layout->findPath("panel_spy/panel_spy_gj").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_13"; }, 10)) << run.lastShown();
+    EXPECT_FALSE(TutorialSystem::instance().isRun()) << "the tutorial is reported finished with the lines";
+    run.tapAt({10, 10});
+    ASSERT_NE(TutorialSystem::instance().current(), nullptr) << "the first touch only changes the line";
+    run.tapAt({10, 10});
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
 }
