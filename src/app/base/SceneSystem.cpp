@@ -224,7 +224,6 @@ void SceneSystem::initBaseScene(Callback callback) {
     if (hooks.TutorialManager_first() && EventManager::exists())
         EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
     hooks.TutorialManager_init();
-    hooks.onBaseSceneBuilt();
     fireHook(callback);
 }
 
