@@ -12,6 +12,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
+#include "app/events/screens/ValentineScreens.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -21,6 +22,7 @@ namespace kh {
 
 // The events of this area: login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
 void addEventGiftModules(ModuleSet& set) {
+    addValentineScreen(set);
     auto& slot = set.add<LaohujiSystem>();
     auto& cat = set.add<ZhaocaimaoSystem>();
     auto& wheel = set.add<ZhuanPanSystem>();

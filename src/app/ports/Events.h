@@ -23,6 +23,8 @@ class DseGuildPackOp;
 class DseRankList;
 class DseDailyConsume;
 class DseSevenDaysExchangeData;
+class DropList;
+class RankPlayer;
 }
 
 namespace kh::ports {
@@ -66,6 +68,10 @@ public:
     } ActivityXHFLPanel;
     struct {
         Port<void(const msg::DseValentineDataRequest&)> new_{"ActivtyValentinesDayPanel.new"};
+        // After a gift: the roses left and what the gift brought.
+        Port<void(int, const msg::DropList&)> refresPanel{"ActivtyValentinesDayPanel.refresPanel"};
+        // The ranking, sorted by rank.
+        Port<void(const std::vector<msg::RankPlayer>&)> addRankList{"ActivtyValentinesDayPanel.addRankList"};
     } ActivtyValentinesDayPanel;
     struct {
         Port<void(const msg::DseActivityData&)> refresh{"ActivityCursorLibaoPanel.refresh"};
@@ -173,6 +179,10 @@ public:
     } ActivityPowerContestPanel;
     struct {
         Port<void(long long)> open{"ActivityRechargeGiftPanel.open"};
+        // The points held and the times a points-exchange row was exchanged,
+        // from the last gift data (the points screen shows them).
+        Port<int()> points{"ActivityRechargeGiftPanel.points", 0};
+        Port<int(int)> exchanged{"ActivityRechargeGiftPanel.exchanged", 0};
     } ActivityRechargeGiftPanel;
     struct {
         Port<void()> close{"ActivityRiraruPanel.close"};

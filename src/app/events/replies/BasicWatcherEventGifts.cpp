@@ -101,6 +101,9 @@ void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
 
 }  // namespace
 
+// Valentine's Day (BasicWatcherEventValentine.cpp).
+void registerEventValentine(BasicWatcher& t);
+
 void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
     t.on<msg::DseOnearmedBanditRequest>(onOnearmedBandit);
@@ -114,6 +117,7 @@ void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseLoginPokerFinal>(onLoginPokerFinal);
     t.on<msg::DseSuperSupplyOp>(onSuperSupply);
     t.on<msg::DseXmasSpecialGift>(onXmasSpecialGift);
+    registerEventValentine(t);
 }
 
 }  // namespace kh::replies

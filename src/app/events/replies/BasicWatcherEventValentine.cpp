@@ -1,0 +1,35 @@
+// The replies of Valentine's Day: the event's data opens its screen when the
+// bar entry asked for it; a gift's reply replaces the score and shows what
+// the gift brought.
+
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "festival.pb.h"
+
+namespace kh::replies {
+
+void registerEventValentine(BasicWatcher& t) {
+    using reply::Wait;
+    using reply::WaitCloser;
+    t.on<msg::DseValentineDataRequest>([](msg::DseValentineDataRequest& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.res() != 0) {
+            reply::toast("panel_activty_valentines_day_text_23");
+            return;
+        }
+        ports::activities().ActivityHubReplies.ShowValentinesDayPanel(pkg);
+    });
+    t.on<msg::DseValentineGiveGift>([](msg::DseValentineGiveGift& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.result() != 0) {
+            reply::toastCode("panel_activty_valentines_day_text_2", pkg.result());
+            return;
+        }
+        ports::activities().ActivityHubReplies.setValentinesCurScore(pkg.score());
+        ports::events().ActivtyValentinesDayPanel.refresPanel(pkg.redrose(), pkg.droplist());
+    });
+}
+
+}  // namespace kh::replies
