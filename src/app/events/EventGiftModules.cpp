@@ -10,6 +10,7 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreens.h"
+#include "app/events/screens/LuckyBagScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/events/screens/ValentineScreens.h"
@@ -23,6 +24,7 @@ namespace kh {
 // The events of this area: login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
 void addEventGiftModules(ModuleSet& set) {
     addValentineScreen(set);
+    addLuckyBagScreen(set);
     auto& slot = set.add<LaohujiSystem>();
     auto& cat = set.add<ZhaocaimaoSystem>();
     auto& wheel = set.add<ZhuanPanSystem>();

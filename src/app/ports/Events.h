@@ -177,6 +177,11 @@ public:
     struct {
         Port<void()> refreshTime{"ActivityPowerContestPanel.refreshTime"};
     } ActivityPowerContestPanel;
+    // The lucky-bag shop (activity 56): a purchase's result and the shop data.
+    struct {
+        Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
+        Port<void()> RefreshPanel{"ActivityFDPanel.RefreshPanel"};
+    } ActivityFDPanel;
     struct {
         Port<void(long long)> open{"ActivityRechargeGiftPanel.open"};
         // The points held and the times a points-exchange row was exchanged,

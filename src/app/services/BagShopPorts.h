@@ -31,10 +31,6 @@ public:
         Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
     } GuardBiwuDHPanel;
     struct {
-        Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
-        Port<void()> RefreshPanel{"ActivityFDPanel.RefreshPanel"};
-    } ActivityFDPanel;
-    struct {
         Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
     } DianFengTiaozhanDHPanel;
 };

@@ -13,6 +13,7 @@
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/ShopOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
@@ -37,7 +38,6 @@ BagShopPorts* shopPorts() { return BagShopPorts::find(); }
 
 void onShopData(msg::DseShopData& pkg) {
     if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
-    auto* p = shopPorts();
     const bool guildShopOpen = GuildOptData::exists() && GuildOptData::instance().getShopIsOpen();
     const bool campRanking = ports::mapWars().CampBattleRankListPanel.getInstance();
     if (!guildShopOpen && !campRanking) {
@@ -45,7 +45,7 @@ void onShopData(msg::DseShopData& pkg) {
         dispatch(EventDefines::EVENT_REFRESH_ITEM);
     }
     dispatch(EventDefines::EVENT_LUEDUOLING_REFRESH);
-    if (p) p->ActivityFDPanel.RefreshPanel();
+    ports::events().ActivityFDPanel.RefreshPanel();
     if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
 }
 
@@ -61,9 +61,7 @@ void onBuy(msg::DseBuy& pkg) {
         case kBiwuExchange:
             if (p) p->GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
             return;
-        case kLuckyBagShop:
-            if (p) p->ActivityFDPanel.Wind_Words(pkg.res());
-            return;
+        case kLuckyBagShop: return ports::events().ActivityFDPanel.Wind_Words(pkg.res());
         case kPeakExchange:
             if (p) p->DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
             return;
