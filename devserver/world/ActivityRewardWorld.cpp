@@ -53,8 +53,9 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     m.set_monthsign_cantake(jsonInt(w["signedToday"], 0) ? 0 : 1);
     m.set_isfirst_gift(1);
     m.set_cashtype(1);
-    m.set_daygiftenable(1);
-    m.set_weekgiftenable(1);
+    // The cursor's day and week gifts (activities 15 and 16): 0 while not taken.
+    m.set_daygiftenable(welfareHas(w["claimed"], 15) ? 1 : 0);
+    m.set_weekgiftenable(welfareHas(w["claimed"], 16) ? 1 : 0);
     return m;
 }
 

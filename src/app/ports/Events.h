@@ -25,6 +25,7 @@ class DseDailyConsume;
 class DseSevenDaysExchangeData;
 class DropList;
 class RankPlayer;
+class DseDragonboatRace;
 }
 
 namespace kh::ports {
@@ -145,6 +146,8 @@ public:
     } ActivityLTHZSystem;
     struct {
         Port<void()> tick{"ActivityLZDSPanel.tick"};
+        // Every dragon-boat race reply.
+        Port<void(const msg::DseDragonboatRace&)> dealPkg{"ActivityLZDSPanel.dealPkg"};
     } ActivityLZDSPanel;
     struct {
         Port<void()> tick{"ActivityLZDSRacePanel.tick"};

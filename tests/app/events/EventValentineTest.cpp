@@ -5,14 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <google/protobuf/text_format.h>
-
-#include "FeatureWorld.h"
+#include "HubGiftWorld.h"
 #include "app/activities/ActivityHub.h"
-#include "app/activities/ActivityModules.h"
-#include "app/base/CanUseSystem.h"
-#include "app/client/SenderHooks.h"
-#include "app/events/EventModules.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/ports/Events.h"
@@ -22,9 +16,9 @@
 namespace kh::test {
 namespace {
 
-class ValentineWorld : public FeatureWorld {
+class ValentineWorld : public HubGiftWorld {
 public:
-    ValentineWorld() : FeatureWorld(std::make_unique<engine::HeadlessBackend>(), options()) {
+    ValentineWorld() {
         table("valentine.txt", "1\t1\t20\t0\t0\t0\t0\t0\t10\n2\t5\t90\t0\t0\t0\t0\t0\t60\n");
         text("panel_activty_valentines_day_roses", "Roses: #0#");
         text("panel_activty_valentines_day_score", "Score: #0#");
@@ -32,37 +26,7 @@ public:
         text("panel_activty_valentines_day_text_23", "Not running");
         text("panel_activty_valentines_day_text_21", "No roses");
     }
-    template <class M>
-    void deliverText(const std::string& t) {
-        M m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(t, &m)) << t;
-        deliver(m);
-    }
-    bool shows(const std::string& line) const {
-        auto p = ActivtyValentinesDayPanel::panel();
-        if (!p) return false;
-        for (const auto& l : p->shown().lines)
-            if (l == line) return true;
-        return false;
-    }
-
-private:
-    static FeatureWorldOptions options() {
-        FeatureWorldOptions o;
-        o.captureLogs = false;
-        o.bindTables = true;
-        o.afterModels = [](ModuleSet& set) {
-            set.add<ModelManager>();
-            set.add<CanUseSystem>();
-        };
-        o.features = [](ModuleSet& set) {
-            addActivityModules(set);
-            addEventCatalogueModules(set);
-            addEventGiftModules(set);
-            bindSenderHooks(SocketSender::instance());
-        };
-        return o;
-    }
+    bool shows(const std::string& line) const { return HubGiftWorld::shows<ActivtyValentinesDayPanel>(line); }
 };
 
 TEST(EventValentine, TheEntrysDataOpensTheScreenAndAnUnaskedOneOpensNothing) {

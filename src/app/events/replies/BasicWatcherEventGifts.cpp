@@ -101,8 +101,8 @@ void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
 
 }  // namespace
 
-// Valentine's Day (BasicWatcherEventValentine.cpp).
-void registerEventValentine(BasicWatcher& t);
+// Valentine's Day and the dragon-boat race (BasicWatcherEventFestivals.cpp).
+void registerEventFestivals(BasicWatcher& t);
 
 void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
@@ -117,7 +117,7 @@ void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseLoginPokerFinal>(onLoginPokerFinal);
     t.on<msg::DseSuperSupplyOp>(onSuperSupply);
     t.on<msg::DseXmasSpecialGift>(onXmasSpecialGift);
-    registerEventValentine(t);
+    registerEventFestivals(t);
 }
 
 }  // namespace kh::replies

@@ -1,16 +1,18 @@
-// The replies of Valentine's Day: the event's data opens its screen when the
+// The replies of Valentine's Day (the event's data opens its screen when the
 // bar entry asked for it; a gift's reply replaces the score and shows what
-// the gift brought.
+// the gift brought) and of the dragon-boat race (every reply goes to its
+// screen, which decides what to keep and show).
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "festival.pb.h"
+#include "platform/Log.h"
 
 namespace kh::replies {
 
-void registerEventValentine(BasicWatcher& t) {
+void registerEventFestivals(BasicWatcher& t) {
     using reply::Wait;
     using reply::WaitCloser;
     t.on<msg::DseValentineDataRequest>([](msg::DseValentineDataRequest& pkg) {
@@ -29,6 +31,11 @@ void registerEventValentine(BasicWatcher& t) {
         }
         ports::activities().ActivityHubReplies.setValentinesCurScore(pkg.score());
         ports::events().ActivtyValentinesDayPanel.refresPanel(pkg.redrose(), pkg.droplist());
+    });
+    t.on<msg::DseDragonboatRace>([](msg::DseDragonboatRace& pkg) {
+        platform::logInfo("DseDragonboatRace opcode " + std::to_string(pkg.opcode()) + " res " + std::to_string(pkg.res()));
+        ports::events().ActivityLZDSPanel.dealPkg(pkg);
+        reply::endWait(Wait::NoImage);
     });
 }
 
