@@ -1,0 +1,111 @@
+// Valentine's Day and the dragon-boat race end to end against the
+// devserver's standard world, headless, from the home port by real taps:
+// each bar entry opens its screen from the server's data; Valentine's
+// ranking button shows the ranking; the race's boat is cheered on and goes
+// further; every screen closes and nothing is left waiting.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/events/screens/DragonBoatScreens.h"
+#include "app/events/screens/ValentineScreens.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+// Boots into the home port with the bar entry `id` open and presses it.
+::testing::AssertionResult pressBarEntry(test::AppWorld& w, int id) {
+    if (!w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) return ::testing::AssertionFailure() << w.status();
+    if (!w.runUntil([] { return test::settled(); }, 15)) return ::testing::AssertionFailure() << w.status();
+    auto* home = BaseUIState::instance().screen;
+    w.advance(0.1);
+    if (!home || !test::press(home->find("topLeft", "btn_limt_active/btn"))) return ::testing::AssertionFailure() << "no bar button";
+    auto& st = BaseUIState::instance();
+    auto listed = [&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); };
+    if (!w.runUntil(listed, 10)) return ::testing::AssertionFailure() << "entry " << id << " not listed";
+    w.advance(1.1);
+    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+    w.advance(0.1);
+    if (!item || !test::press(item->findPath("btn").get())) return ::testing::AssertionFailure() << "entry " << id << " not pressed";
+    return ::testing::AssertionSuccess();
+}
+
+void openSwitches(httplib::Client& control, std::initializer_list<int> ids) {
+    auto world = devserver::standardWorld();
+    json rows = json::array();
+    for (int id : ids) rows.push_back({{"id", id}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}});
+    world["state"]["switches"]["rows"] = rows;
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
+}
+
+}  // namespace
+
+TEST(EventFestivalE2e, ValentinesEntryOpensTheScreenAndItsRankingButtonShowsTheRanking) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    openSwitches(control, {30});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(pressBarEntry(w, 30));
+    ASSERT_TRUE(w.runUntil([] { return ActivtyValentinesDayPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivtyValentinesDayPanel::panel();
+    const auto before = p->shown().rows.size();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([&p, before] { return p->shown().rows.size() > before; }, 10)) << w.status();
+    EXPECT_EQ(p->shown().rows[before].name.rfind("1. ", 0), 0u) << p->shown().rows[before].name;
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivtyValentinesDayPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurther) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    openSwitches(control, {123});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(pressBarEntry(w, 123));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLZDSPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto* state = DragonBoatState::find();
+    ASSERT_NE(state, nullptr);
+    ASSERT_FALSE(state->boats.empty());
+    const std::string before = state->distance(1);
+    auto p = ActivityLZDSPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->rowButton(1))) << "the first boat's button";
+    ASSERT_TRUE(w.runUntil([] { return ActivityLZDSRacePanel::isOpen(); }, 5)) << w.status();
+    auto race = ActivityLZDSRacePanel::panel();
+    ASSERT_TRUE(race);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(race->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([state, before] { return state->distance(1) != before; }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceDragonboatRace").size(), 2u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(race->actionButton(2)));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSRacePanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
