@@ -8,6 +8,7 @@
 #include "EventRechargeWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
+#include "app/game/core/Alerts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"
@@ -103,13 +104,19 @@ TEST(EventRechargeGift, OnlyAReadyGiftIsClaimed) {
     EXPECT_EQ(p->shownGifts()[0].state, State::Locked) << "the data names no recharge of product 4";
 }
 
-TEST(EventRechargeGift, ARechargeNoticeChoosesThePageTheScreenOpensOn) {
+TEST(EventRechargeGift, ARechargeNoticesOfferOpensTheScreenOnTheProductsPage) {
     EventRechargeWorld w;
     giftTable(w);
     w.deliverText<msg::DseRechargeGiftInfo>("cashid: 4 retimes: 1 get: 0 lastcashid: 4");
     EXPECT_FALSE(ActivityRechargeGiftPanel::isOpen()) << "a notice offers the screen; it does not open it";
-    auto p = ActivityRechargeGiftPanel::refresh();
-    ASSERT_TRUE(p);
+    w.tick(1);
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    w.clearSent();
+    Alerts::instance().pressOk();
+    ASSERT_EQ(w.sentCount("DceRechargeGiftInfo"), 1);
+    w.deliverText<msg::DseRechargeGiftInfo>("cashid: 4 retimes: 1 get: 0");
+    auto p = ActivityRechargeGiftPanel::panel();
+    ASSERT_TRUE(p) << "the offer's answer shows the gift screen";
     EXPECT_EQ(p->page(), 2);
     ASSERT_FALSE(p->shownGifts().empty());
     EXPECT_EQ(p->shownGifts()[0].state, State::Ready);
