@@ -1,8 +1,9 @@
-// Valentine's Day and the dragon-boat race end to end against the
+// Valentine's Day, the dragon-boat race and the limited captains end to end against the
 // devserver's standard world, headless, from the home port by real taps:
 // each bar entry opens its screen from the server's data; Valentine's
 // ranking button shows the ranking; the race's boat is cheered on and goes
-// further; every screen closes and nothing is left waiting.
+// further; ten captains are recruited; every screen closes and nothing is
+// left waiting.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/events/screens/DragonBoatScreens.h"
+#include "app/events/screens/LimitCaptainScreens.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/home/BaseUI.h"
 
@@ -41,10 +43,11 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-void openSwitches(httplib::Client& control, std::initializer_list<int> ids) {
+// The switches of `ids`, open from `start` to the end of time.
+void openSwitches(httplib::Client& control, std::initializer_list<int> ids, long long start = 0) {
     auto world = devserver::standardWorld();
     json rows = json::array();
-    for (int id : ids) rows.push_back({{"id", id}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}});
+    for (int id : ids) rows.push_back({{"id", id}, {"enable", true}, {"start", start}, {"end", 2147483647}, {"para", ""}});
     world["state"]["switches"]["rows"] = rows;
     ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
 }
@@ -107,5 +110,33 @@ TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurthe
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
     ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruited) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    // The limited captains list only when they began two days after the server's opening day.
+    openSwitches(control, {32}, 1700000000);
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    test::playerAtLevel(control, 60);
+    ASSERT_TRUE(pressBarEntry(w, 32));
+    ASSERT_TRUE(w.runUntil([] { return LimitCaptainPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceRankList").size(), 1u);
+    auto p = LimitCaptainPanel::panel();
+    const int before = LimitCaptainState::instance().totalScore;
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->actionButton(2)));
+    ASSERT_TRUE(w.runUntil([before] { return LimitCaptainState::instance().totalScore == before + 100; }, 10)) << w.status();
+    EXPECT_FALSE(LimitCaptainState::instance().lastDraw.empty());
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

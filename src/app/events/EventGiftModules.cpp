@@ -13,6 +13,7 @@
 #include "app/events/screens/CursorGiftScreens.h"
 #include "app/events/screens/DragonBoatScreens.h"
 #include "app/events/screens/GiftScreens.h"
+#include "app/events/screens/LimitCaptainScreens.h"
 #include "app/events/screens/LuckyBagScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
@@ -30,6 +31,7 @@ void addEventGiftModules(ModuleSet& set) {
     addLuckyBagScreen(set);
     addCursorGiftScreen(set);
     addDragonBoatScreens(set);
+    addLimitCaptainScreen(set);
     auto& slot = set.add<LaohujiSystem>();
     auto& cat = set.add<ZhaocaimaoSystem>();
     auto& wheel = set.add<ZhuanPanSystem>();
