@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -23,46 +24,16 @@
 using namespace kh;
 using nlohmann::json;
 
-namespace {
-
-// Boots into the home port with the bar entry `id` open and presses it.
-::testing::AssertionResult pressBarEntry(test::AppWorld& w, int id) {
-    if (!w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) return ::testing::AssertionFailure() << w.status();
-    if (!w.runUntil([] { return test::settled(); }, 15)) return ::testing::AssertionFailure() << w.status();
-    auto* home = BaseUIState::instance().screen;
-    w.advance(0.1);
-    if (!home || !test::press(home->find("topLeft", "btn_limt_active/btn"))) return ::testing::AssertionFailure() << "no bar button";
-    auto& st = BaseUIState::instance();
-    auto listed = [&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); };
-    if (!w.runUntil(listed, 10)) return ::testing::AssertionFailure() << "entry " << id << " not listed";
-    w.advance(1.1);
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    w.advance(0.1);
-    if (!item || !test::press(item->findPath("btn").get())) return ::testing::AssertionFailure() << "entry " << id << " not pressed";
-    return ::testing::AssertionSuccess();
-}
-
-// The switches of `ids`, open from `start` to the end of time.
-void openSwitches(httplib::Client& control, std::initializer_list<int> ids, long long start = 0) {
-    auto world = devserver::standardWorld();
-    json rows = json::array();
-    for (int id : ids) rows.push_back({{"id", id}, {"enable", true}, {"start", start}, {"end", 2147483647}, {"para", ""}});
-    world["state"]["switches"]["rows"] = rows;
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-}
-
-}  // namespace
 
 TEST(EventFestivalE2e, ValentinesEntryOpensTheScreenAndItsRankingButtonShowsTheRanking) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
-    openSwitches(control, {30});
+    test::openSwitches(control, {30});
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(pressBarEntry(w, 30));
+    ASSERT_TRUE(test::pressBarEntry(w, 30));
     ASSERT_TRUE(w.runUntil([] { return ActivtyValentinesDayPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivtyValentinesDayPanel::panel();
@@ -81,12 +52,12 @@ TEST(EventFestivalE2e, ValentinesEntryOpensTheScreenAndItsRankingButtonShowsTheR
 TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurther) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
-    openSwitches(control, {123});
+    test::openSwitches(control, {123});
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(pressBarEntry(w, 123));
+    ASSERT_TRUE(test::pressBarEntry(w, 123));
     ASSERT_TRUE(w.runUntil([] { return ActivityLZDSPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto* state = DragonBoatState::find();
@@ -117,14 +88,14 @@ TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruit
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     // The limited captains list only when they began two days after the server's opening day.
-    openSwitches(control, {32}, 1700000000);
+    test::openSwitches(control, {32}, 1700000000);
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     test::playerAtLevel(control, 60);
-    ASSERT_TRUE(pressBarEntry(w, 32));
+    ASSERT_TRUE(test::pressBarEntry(w, 32));
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceRankList").size(), 1u);

@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -25,30 +26,12 @@ using nlohmann::json;
 TEST(EventRechargeGiftE2e, TheBarEntryOpensTheGiftsAClaimComesBackAndThePointsExchange) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] =
-        json::array({{{"id", 59}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}}});
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
+    test::openSwitches(control, {59});
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn")));
-    auto& st = BaseUIState::instance();
-    auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 59) != st.limitOpenList.end(); };
-    ASSERT_TRUE(w.runUntil(listed, 10)) << w.status();
-    w.advance(1.1);
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 59) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(test::pressBarEntry(w, 59));
     ASSERT_TRUE(w.runUntil([] { return ActivityRechargeGiftPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto gifts = ActivityRechargeGiftPanel::panel();
