@@ -70,6 +70,8 @@ void bindActivityListScreens(ports::Activities& a) {
         ActivityRechargePointPanel::close();
     });
     s.rechargePointRefresh.bind([] { ActivityRechargePointPanel::refresh(); });
+    s.rechargePointOpen.bind([] { ActivityRechargePointPanel::open(); });
+    s.rechargePointMarkClose.bind([](bool on) { ActivityRechargePointPanel::markClose(on); });
     s.rechargePointTakeItem.bind([] { return ActivityRechargePointPanel::takeItem(); });
     a.ActivityDownload.new_.bind([] { ActivityDownload::show(); });
     a.ActivityLimitShopPanel.setRechargeData.bind(

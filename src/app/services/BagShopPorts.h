@@ -20,12 +20,6 @@ public:
     struct {
         Port<void()> selectResult{"CZ328_2Select3Panel.selectResult"};
     } CZ328_2Select3Panel;
-
-    // ---- purchase results of the shops that share the purchase message ----
-    struct {
-        Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
-        Port<void()> RefreshPanel{"ActivityFDPanel.RefreshPanel"};
-    } ActivityFDPanel;
 };
 
 }  // namespace kh

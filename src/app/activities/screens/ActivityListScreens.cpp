@@ -18,6 +18,7 @@
 #include "app/game/library/WelfareExchangeTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -426,7 +427,11 @@ void ActivityRechargePointPanel::exchange(int id) {
 }
 
 std::string ActivityRechargePointPanel::title() const { return reply::text("panel_activity_recharge_point_title"); }
-std::string ActivityRechargePointPanel::info() const { return reply::text("panel_activity_recharge_point_info"); }
+std::string ActivityRechargePointPanel::info() const {
+    const int points = ports::Events::exists() ? ports::events().ActivityRechargeGiftPanel.points() : 0;
+    return reply::text("panel_activity_recharge_point_info") + " " +
+           reply::text("panel_activity_recharge_gift_points", {static_cast<long long>(points)});
+}
 std::vector<ActivityListRow> ActivityRechargePointPanel::rows() const {
     std::vector<RechargeGiftExchangeDataLib::Ptr> goods;
     for (const auto& [id, row] : RechargeGiftExchangeDataLib::getData())
@@ -438,9 +443,16 @@ std::vector<ActivityListRow> ActivityRechargePointPanel::rows() const {
     std::weak_ptr<ActivityRechargePointPanel> weak = panel();
     for (const auto& g : goods) {
         const int id = g->id;
-        out.push_back({g->name.empty() ? std::to_string(id) : g->name,
-                       reply::text("panel_activity_recharge_point_cost", {static_cast<long long>(g->saleValue)}),
-                       reply::text("panel_DHtrade_btn"), true, [weak, id] {
+        // A row with a limit (above 0) is sold out once exchanged that often.
+        const int done = ports::Events::exists() ? ports::events().ActivityRechargeGiftPanel.exchanged(id) : 0;
+        const bool soldOut = g->countLimit > 0 && done >= g->countLimit;
+        std::string state = reply::text("panel_activity_recharge_point_cost", {static_cast<long long>(g->saleValue)});
+        if (g->countLimit > 0)
+            state += "  " + reply::text("panel_activity_czddh_txt_8", {static_cast<long long>(g->countLimit - std::min(done, g->countLimit))});
+        out.push_back({g->name.empty() ? std::to_string(id) : g->name, state,
+                       reply::text(soldOut ? "panel_activity_czddh_txt_12" : "panel_DHtrade_btn"), !soldOut,
+                       [weak, id, soldOut] {
+                           if (soldOut) return;
                            if (auto self = weak.lock()) self->exchange(id);
                        }});
     }

@@ -102,6 +102,9 @@ void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
 
 }  // namespace
 
+// Valentine's Day and the dragon-boat race (BasicWatcherEventFestivals.cpp).
+void registerEventFestivals(BasicWatcher& t);
+
 void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
     t.on<msg::DseOnearmedBanditRequest>(onOnearmedBandit);
@@ -116,6 +119,7 @@ void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseSuperSupplyOp>(onSuperSupply);
     t.on<msg::DseXmasSpecialGift>(onXmasSpecialGift);
     registerEventSeasonal(t);
+    registerEventFestivals(t);
 }
 
 }  // namespace kh::replies

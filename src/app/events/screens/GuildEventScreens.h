@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/base/ScreenRows.h"
 #include "app/kit/List.h"
 
 namespace kh::msg {
@@ -84,6 +85,8 @@ public:
     }
     const GuildEventView& shown() const { return view_; }
     engine::Node* actionButton(int n) const { return guildscreen::actionButton(this->layout.get(), n); }
+    // The button of a shown row (from 1), or nullptr.
+    engine::Node* rowButton(int index) const { return screen::rowNode(list_, index, "btn/btn_red"); }
     std::string panelName() const override { return Self::kName; }
 
 private:

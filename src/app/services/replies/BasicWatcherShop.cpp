@@ -14,6 +14,7 @@
 #include "app/game/models/ShopOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
@@ -38,7 +39,6 @@ BagShopPorts* shopPorts() { return BagShopPorts::find(); }
 
 void onShopData(msg::DseShopData& pkg) {
     if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
-    auto* p = shopPorts();
     const bool guildShopOpen = GuildOptData::exists() && GuildOptData::instance().getShopIsOpen();
     const bool campRanking = ports::mapWars().CampBattleRankListPanel.getInstance();
     if (!guildShopOpen && !campRanking) {
@@ -46,7 +46,7 @@ void onShopData(msg::DseShopData& pkg) {
         dispatch(EventDefines::EVENT_REFRESH_ITEM);
     }
     dispatch(EventDefines::EVENT_LUEDUOLING_REFRESH);
-    if (p) p->ActivityFDPanel.RefreshPanel();
+    ports::events().ActivityFDPanel.RefreshPanel();
     if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
 }
 
@@ -62,9 +62,7 @@ void onBuy(msg::DseBuy& pkg) {
         case kBiwuExchange:
             if (ports::Contests::exists()) ports::contests().GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
             return;
-        case kLuckyBagShop:
-            if (p) p->ActivityFDPanel.Wind_Words(pkg.res());
-            return;
+        case kLuckyBagShop: return ports::events().ActivityFDPanel.Wind_Words(pkg.res());
         case kPeakExchange:
             if (ports::Contests::exists()) ports::contests().DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
             return;
