@@ -11,7 +11,7 @@ local layout = {
     { name = "txt_time", type = "label", text = "", size = 20, align = "left", color = 0xFFD700FF, x = 160, y = 240, width = 340, height = 34 },
     { name = "list", type = "list", x = -100, y = -40, width = 858, height = 480 },
     { name = "txt_empty", type = "label", text = "", size = 22, align = "center", color = 0x999999FF, x = -400, y = -40, width = 600, height = 40 },
-    { name = "txt_champions", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 340, y = -30, width = 200, height = 100 },
+    { name = "txt_champions", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = 340, y = -55, width = 200, height = 50 },
     { name = "btn_baoming", type = "node", x = 440, y = 180, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },

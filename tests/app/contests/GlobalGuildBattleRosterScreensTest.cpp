@@ -259,5 +259,22 @@ TEST(GlobalGuildBattleRosterScreenshot, TheCheerScreen) {
                      std::string(kh::test::sourceDir()) + "/tests/app/contests/data/globalGuildBattle_zhuwei_panel.png");
 }
 
+// The main screen with the honour list come: its round, the champions and every button.
+TEST(GlobalGuildBattleRosterScreenshot, TheMainScreenWithItsButtons) {
+    ScopedTimeZone tz("UTC");
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    GgbRosterWorld w(std::move(backend));
+    GuiManager::initStart();
+    auto main = w.openMain();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(w.tapAt(*main, "btn_rongyao/btn_blue"));
+    w.answer<msg::DceGlobalGuildBattleChamptionList>();
+    ASSERT_FALSE(w.waiting());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "globalGuildBattle_panel.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/contests/data/globalGuildBattle_panel.png");
+}
+
 }  // namespace
 }  // namespace kh::test
