@@ -7,6 +7,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
 #include "app/game/library/GuildContestTables.h"
 #include "app/contests/WorldBattleSystem.h"
@@ -218,6 +219,23 @@ void csOnGgbVsBattle(msg::DseGlobalGuildBattleVsBattle& pkg) {
     if (auto* g = GlobalGuildBattleSystem::find()) g->DealVsBattle(pkg);
 }
 
+// The cheer's and the worship's outcomes go whole to their screens, which
+// report them; a refusal changes nothing held.
+void csOnGgbEncourage(msg::DseGlobalGuildBattleEncourage& pkg) {
+    WaitCloser wait(Wait::Framed);
+    GlobalGuildBattleZhuweiPanel::Wind_word(pkg);
+}
+
+void csOnGgbProstrate(msg::DseGlobalGuildBattleProstrate& pkg) {
+    WaitCloser wait(Wait::Framed);
+    GlobalGuildBattleMBPanel::wind_word(pkg);
+}
+
+void csOnGgbChampionMembers(msg::DseGlobalGuildBattleChamptionMember& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setLookCurData(pkg);
+}
+
 void csOnScoutGuild(msg::DseScoutGuild& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = GlobalGuildBattleSystem::find()) g->DealScout(pkg);
@@ -236,6 +254,9 @@ void registerCrossServer(BasicWatcher& t) {
     t.on<msg::DseGlobalGuildBattleVsBattle>(csOnGgbVsBattle);
     t.on<msg::DseGlobalGuildBattleChamptionList>(csOnGgbChampions);
     t.on<msg::DseScoutGuild>(csOnScoutGuild);
+    t.on<msg::DseGlobalGuildBattleEncourage>(csOnGgbEncourage);
+    t.on<msg::DseGlobalGuildBattleProstrate>(csOnGgbProstrate);
+    t.on<msg::DseGlobalGuildBattleChamptionMember>(csOnGgbChampionMembers);
     t.on<msg::DseRobGoldOp>(csOnRobGoldOp);
     t.on<msg::DseRobGoldChatOp>(csOnRobGoldChatOp);
     t.on<msg::DseResourceEnter>(csOnResourceEnter);

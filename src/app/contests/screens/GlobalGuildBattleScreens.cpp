@@ -4,6 +4,7 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
 #include "app/game/core/io/SocketSender.h"
 
 namespace kh {
@@ -19,11 +20,7 @@ constexpr const char* kVsRow = "globalGuildBattle_zhankuang_item";
 
 GlobalGuildBattleSystem* ggbSys() { return GlobalGuildBattleSystem::find(); }
 
-// A request of the contest: the loading frame, then the message.
-void ggbAsk(std::string_view name, const std::function<void(SocketSender&)>& fn) {
-    scenekit::loadingFrame(1);
-    scenekit::send(name, fn);
-}
+using ggb::ask;
 
 // One versus row: the two sides, their regions, each side's result and the row's action.
 void drawVsRow(LayoutNode& row, const GlobalGuildBattleSystem::VsRow& v, const std::string& action) {
@@ -48,6 +45,11 @@ std::string resultText(int res, bool left) {
     return text(leftWon == left ? "panel_globalGuildBattle_vs_won" : "panel_globalGuildBattle_vs_lost");
 }
 
+void ask(std::string_view name, const std::function<void(SocketSender&)>& fn) {
+    scenekit::loadingFrame(1);
+    scenekit::send(name, fn);
+}
+
 }  // namespace ggb
 
 // ---- the main screen ----
@@ -67,10 +69,48 @@ void GlobalGuildBattlePanel::initRongYaoPanel(const std::vector<msg::AllGlobalGu
     });
 }
 
+std::string GlobalGuildBattlePanel::worshipTarget() const {
+    auto* g = ggbSys();
+    if (g && g->AllData && g->AllData->promote().chamption() > 0)
+        for (const auto& c : g->AllData->promote().top16list())
+            if (c.order() == g->AllData->promote().chamption()) return c.guildid();
+    return champions_.empty() ? std::string{} : champions_.back().guildid();
+}
+
+// Scouts a guild for the screen whose waiting flag is set; without an id, a toast.
+void GlobalGuildBattlePanel::scout(const std::string& id, bool GlobalGuildBattleSystem::*flag) {
+    auto* g = ggbSys();
+    if (!g) return;
+    if (id.empty()) return scenekit::toast(text("panel_globalGuildBattle_no_guild"));
+    g->*flag = true;
+    ask("getScoutGuild", [id](SocketSender& s) { s.getScoutGuild(id); });
+}
+
 void GlobalGuildBattlePanel::wire() {
     auto* root = layout.get();
+    screen::onTap(root, "btn_baoming/btn_blue", [] {
+        if (auto* g = ggbSys()) g->openMemberPanel(g->isSign ? 2 : 1);
+    });
+    screen::onTap(root, "btn_zhuwei/btn_blue", [] { GlobalGuildBattleZhuweiPanel::new_(); });
+    screen::onTap(root, "btn_mobai/btn_blue", [this] { scout(worshipTarget(), &GlobalGuildBattleSystem::IS_MB_PANEL_OPEN); });
+    screen::onTap(root, "btn_info/btn_blue", [] {
+        auto* g = ggbSys();
+        scout(g && g->AllData ? g->AllData->guildid() : std::string{}, &GlobalGuildBattleSystem::IS_LOOK_PANEL_OPEN);
+    });
+    // The latest past champion: its members and its card.
+    screen::onTap(root, "btn_look/btn_blue", [this] {
+        auto* g = ggbSys();
+        if (!g) return;
+        if (champions_.empty()) return scenekit::toast(text("panel_globalGuildBattle_no_guild"));
+        g->Look_Cur_Index = static_cast<int>(champions_.size());
+        const int edition = g->Look_Cur_Index;
+        ask("getGlobalGuildBattleChamptionMember", [edition](SocketSender& s) { s.getGlobalGuildBattleChamptionMember(edition); });
+    });
+    screen::onTap(root, "btn_card/btn_blue", [this] {
+        scout(champions_.empty() ? std::string{} : champions_.back().guildid(), &GlobalGuildBattleSystem::IS_OLD_LOOK_PANEL_OPEN);
+    });
     screen::onTap(root, "btn_rongyao/btn_blue", [] {
-        ggbAsk("getGlobalGuildBattleChamptionList", [](SocketSender& s) { s.getGlobalGuildBattleChamptionList(); });
+        ask("getGlobalGuildBattleChamptionList", [](SocketSender& s) { s.getGlobalGuildBattleChamptionList(); });
     });
     list_ = screen::rowList(
         root, "list", kVsRow, kVsRowWidth, kVsRowHeight, [] { return static_cast<int>(rounds().size()); },
@@ -92,7 +132,7 @@ void GlobalGuildBattlePanel::wire() {
                 s->RGuildData = right;
                 s->lookLeftId = lid;
                 s->lookRightId = rid;
-                ggbAsk("getGlobalGuildBattleGuildVs", [lid, rid](SocketSender& q) { q.getGlobalGuildBattleGuildVs(lid, rid); });
+                ask("getGlobalGuildBattleGuildVs", [lid, rid](SocketSender& q) { q.getGlobalGuildBattleGuildVs(lid, rid); });
             });
         });
 }
@@ -102,6 +142,16 @@ void GlobalGuildBattlePanel::draw() {
     auto* g = ggbSys();
     label(root, "txt_title", text("panel_globalGuildBattle_title"));
     label(root, "btn_rongyao/txt_name", text("panel_globalGuildBattle_champions"));
+    label(root, "btn_baoming/txt_name", text(g && g->isSign ? "panel_globalGuildBattle_btn_adjust" : "panel_globalGuildBattle_btn_sign"));
+    const std::pair<const char*, const char*> captions[] = {{"btn_zhuwei", "panel_globalGuildBattle_btn_zhuwei"},
+                                                            {"btn_mobai", "panel_globalGuildBattle_btn_mobai"},
+                                                            {"btn_info", "panel_globalGuildBattle_btn_info"},
+                                                            {"btn_look", "panel_globalGuildBattle_btn_look"},
+                                                            {"btn_card", "panel_globalGuildBattle_btn_card"}};
+    for (const auto& [node, key] : captions) label(root, std::string(node) + "/txt_name", text(key));
+    // The champions' buttons wait for the honour list.
+    show(root, "btn_look", !champions_.empty());
+    show(root, "btn_card", !champions_.empty());
     const int step = g && g->AllData ? g->AllData->step() : 0;
     label(root, "txt_step", text("panel_globalGuildBattle_step_" + std::to_string(step)));
     label(root, "txt_sign", text(g && g->isSign ? "panel_globalGuildBattle_signed" : "panel_globalGuildBattle_not_signed"));
@@ -167,7 +217,7 @@ void GlobalGuildBattleZKPanel::choose(const GlobalGuildBattleSystem::VsRow& row)
     s->lookGroupRes = row.res;
     const std::string l = s->lookLeftId, r = s->lookRightId;
     const int group = row.rank;
-    ggbAsk("getGlobalGuildBattleGuildGroupVs", [l, r, group](SocketSender& q) { q.getGlobalGuildBattleGuildGroupVs(l, r, group); });
+    ask("getGlobalGuildBattleGuildGroupVs", [l, r, group](SocketSender& q) { q.getGlobalGuildBattleGuildGroupVs(l, r, group); });
 }
 
 const std::vector<GlobalGuildBattleSystem::VsRow>* GlobalGuildBattleZKXQPanel::rows() {
@@ -187,7 +237,7 @@ void GlobalGuildBattleZKXQPanel::choose(const GlobalGuildBattleSystem::VsRow& ro
     if (!s) return;
     const std::string l = s->lookLeftId, r = s->lookRightId, lu = row.Lid, ru = row.Rid;
     const int group = s->lookGroupId;
-    ggbAsk("getGlobalGuildBattleVsBattle", [=](SocketSender& q) { q.getGlobalGuildBattleVsBattle(l, r, group, lu, ru); });
+    ask("getGlobalGuildBattleVsBattle", [=](SocketSender& q) { q.getGlobalGuildBattleVsBattle(l, r, group, lu, ru); });
 }
 
 }  // namespace kh

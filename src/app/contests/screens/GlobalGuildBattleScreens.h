@@ -5,8 +5,10 @@
 // group (one row per pair of members, each with its replay). The contest is
 // switched off, so only its own replies open them.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/contests/GlobalGuildBattleSystem.h"
@@ -15,6 +17,8 @@
 #include "crossserver.pb.h"
 
 namespace kh {
+
+class SocketSender;
 
 class GlobalGuildBattlePanel : public ContestScreen<GlobalGuildBattlePanel> {
 public:
@@ -31,11 +35,14 @@ public:
     // The guild's preliminary rounds the screen lists.
     static std::vector<msg::GuildRoundData> rounds();
 
+    // The guild worshipped: the contest's champion, else the latest past champion.
+    std::string worshipTarget() const;
     void wire() override;
     void draw() override;
     void countdown() override;
 
 private:
+    static void scout(const std::string& id, bool GlobalGuildBattleSystem::*flag);
     std::shared_ptr<List> list_;
     std::vector<msg::AllGlobalGuildChamption> champions_;
 };
@@ -80,6 +87,8 @@ public:
 namespace ggb {
 // The text of a versus result for the left side: 1 won, 2 lost, else not fought.
 std::string resultText(int res, bool left);
+// A request of the contest: the loading frame, then the message.
+void ask(std::string_view name, const std::function<void(SocketSender&)>& fn);
 }  // namespace ggb
 
 }  // namespace kh
