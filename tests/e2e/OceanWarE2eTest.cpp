@@ -98,16 +98,22 @@ void enterRoom(OceanRun& run) {
     EXPECT_TRUE(AtlanticeBattleSystem::instance().isOwn(1));
 }
 
-// The fleet screen of Port Royal, from a tap on the port and its fleets button.
-void openHomeFleets(OceanRun& run) {
+// A tap on Port Royal and its selection button `button` (3 port, 4 fleets).
+void pressHomePortButton(OceanRun& run, int button) {
     auto* map = AtlanticeBattleScene::current();
     ASSERT_NE(map, nullptr);
     run.world.advance(0.1);
     test::tapAt(map->portScreenPoint(1));
     ASSERT_EQ(AtlanticeBattleScene::selectedPort(), 1);
     run.world.advance(0.1);
-    auto* fleets = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_4");
-    ASSERT_TRUE(test::press(fleets));
+    auto* b = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_" + std::to_string(button));
+    ASSERT_TRUE(test::press(b));
+}
+
+// The fleet screen of Port Royal, from a tap on the port and its fleets button.
+void openHomeFleets(OceanRun& run) {
+    pressHomePortButton(run, 4);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(run.world.runUntil([] { return AtlanticeJianDuiPanel::isOpen(); }, 10)) << run.world.status();
 }
 
@@ -185,15 +191,10 @@ TEST(OceanWarE2e, ThePortScreenOpensThePortInformationAndItsSwitch) {
     auto& w = run.world;
     enterRoom(run);
     if (HasFatalFailure()) return;
-    auto* map = AtlanticeBattleScene::current();
 
     // Port Royal selected, its port button: the port screen.
-    w.advance(0.1);
-    test::tapAt(map->portScreenPoint(1));
-    ASSERT_EQ(AtlanticeBattleScene::selectedPort(), 1);
-    w.advance(0.1);
-    auto* port = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_3");
-    ASSERT_TRUE(test::press(port));
+    pressHomePortButton(run, 3);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(w.runUntil([] { return AtlanticePortPanel::isOpen(); }, 5)) << w.status();
 
     // The garrison line's Info: the port information of Port Royal.
