@@ -10,7 +10,9 @@
 
 #include "OceanWorld.h"
 #include "app/mapwars/SeaMath.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
@@ -187,6 +189,37 @@ TEST(OceanStratagems, TheCooldownEndsOnTheClockAndStandsStillAwayFromTheMap) {
     w.ocean().Tick();
     EXPECT_EQ(AtlanticeJiCePanel::panel()->lines[0].text, "Research cooldown 00:00:03");
     EXPECT_EQ(sea::secondsLeft(kInfoNow + 3, kInfoNow + 5), 0) << "never below zero";
+}
+
+// The button `path` of the row whose line reads `text`, or nullptr.
+engine::Button* rowButton(engine::Node& root, const std::string& text, const std::string& path) {
+    if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
+        auto label = row->getChildAs<engine::Label>("txt_line");
+        if (label && label->getString() == text) return dynamic_cast<engine::Button*>(row->findPath(path).get());
+    }
+    for (const auto& c : root.getChildren())
+        if (auto* b = c ? rowButton(*c, text, path) : nullptr) return b;
+    return nullptr;
+}
+
+TEST(OceanStratagems, APressUnderWayKeepsItsButtonOverTheSecondsStep) {
+    InfoWorld w;
+    long long now = kInfoNow;
+    w.ocean().JiCe(23);
+    w.answerSent(now);
+    w.ocean().YanJiu(24, 1);
+    w.answerSent(now);
+    auto jc = AtlanticeJiCePanel::panel();
+    ASSERT_NE(jc, nullptr);
+    w.frame();
+    auto* clear = rowButton(*jc->layout, "Research cooldown 00:10:00", "btn_1/btn");
+    ASSERT_NE(clear, nullptr);
+    const auto at = clear->convertToWorldSpace({clear->getContentSize().width / 2, clear->getContentSize().height / 2});
+    w.engine->touch().touchBegan(at);
+    w.second(now);
+    EXPECT_EQ(rowButton(*jc->layout, "Research cooldown 00:09:59", "btn_1/btn"), clear) << "the row is relabelled in place";
+    w.engine->touch().touchEnded(at);
+    EXPECT_EQ(w.lastRequest().opcode(), 25) << "the clear pressed across the step";
 }
 
 TEST(OceanPortInfo, TheMapTakesNoPortTapsWhileItIsOpen) {

@@ -12,6 +12,7 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 
 namespace kh {
 
@@ -339,6 +340,34 @@ std::shared_ptr<List> oceanscreens::lineList(LayoutNode* layout, std::function<c
         });
 }
 
+bool oceanscreens::sameShape(const std::vector<OceanLine>& a, const std::vector<OceanLine>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].buttons.size() != b[i].buttons.size()) return false;
+        for (std::size_t k = 0; k < a[i].buttons.size(); ++k)
+            if (a[i].buttons[k].first != b[i].buttons[k].first) return false;
+    }
+    return true;
+}
+
+namespace {
+// The line labels under `node` that show `text`, set to `to`.
+void oceanRelabelUnder(engine::Node& node, const std::string& text, const std::string& to) {
+    if (auto* row = dynamic_cast<LayoutNode*>(&node)) {
+        auto label = row->getChildAs<engine::Label>("txt_line");
+        if (label && label->getString() == text) label->setString(to);
+    }
+    for (const auto& c : node.getChildren())
+        if (c) oceanRelabelUnder(*c, text, to);
+}
+}  // namespace
+
+void oceanscreens::relabel(LayoutNode* layout, const std::vector<OceanLine>& from, const std::vector<OceanLine>& to) {
+    if (!layout) return;
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+        if (from[i].text != to[i].text) oceanRelabelUnder(*layout, from[i].text, to[i].text);
+}
+
 bool oceanscreens::pressLine(const std::vector<OceanLine>& lines, std::size_t line, std::size_t button) {
     if (line < 1 || line > lines.size()) return false;
     const auto& buttons = lines[line - 1].buttons;
@@ -364,6 +393,19 @@ void AtlanticeListPanel<Kind>::redraw() {
     screen::label(this->layout.get(), "txt_title", oceanPanelTitle(Kind, arg));
     screen::label(this->layout.get(), "txt_empty", lines.empty() ? screen::text("panel_AtlanticeListPanel_empty") : "");
     if (list_) list_->reset();
+}
+
+template <OceanPanel Kind>
+void AtlanticeListPanel<Kind>::tick() {
+    auto p = Base::panel();
+    if (!p) return;
+    auto fresh = oceanLines(Kind, p->arg);
+    if (!oceanscreens::sameShape(p->lines, fresh)) {
+        p->redraw();
+        return;
+    }
+    oceanscreens::relabel(p->layout.get(), p->lines, fresh);
+    p->lines = std::move(fresh);
 }
 
 template <OceanPanel Kind>

@@ -50,8 +50,9 @@ public:
     static void update() { Base::redrawOpen(); }
     static void UpdatePanelByType() { update(); }
     static bool isopen() { return Base::isOpen(); }
-    // The one-second step: redraws the open panel's countdowns; nothing while it is closed.
-    static void tick() { update(); }
+    // The one-second step: redraws the open panel's countdowns in place (a
+    // press under way keeps its button); nothing while it is closed.
+    static void tick();
     // The port information's answer to a changed automatic upgrade: a toast and a redraw.
     static void wind();
     void redraw();
@@ -115,6 +116,10 @@ std::shared_ptr<List> lineListOf(const std::shared_ptr<P>& p) {
             if (auto self = weak.lock()) self->press(line, button);
         });
 }
+// Whether two sets of lines have the same lines with the same buttons (their texts may differ).
+bool sameShape(const std::vector<OceanLine>& a, const std::vector<OceanLine>& b);
+// Sets the shown line texts of `from` that changed in `to` (same shape) under `layout`.
+void relabel(LayoutNode* layout, const std::vector<OceanLine>& from, const std::vector<OceanLine>& to);
 // Runs button `button` of line `line` (1-based); false when there is none.
 bool pressLine(const std::vector<OceanLine>& lines, std::size_t line, std::size_t button);
 }  // namespace oceanscreens
