@@ -17,7 +17,7 @@
 //
 // Result codes: 1 not the player's port, 2 no such fleet or ship, or it is
 // away, 3 the target cannot be reached, 4 too few soldiers, 5 too few coins,
-// 6 no such stratagem left.
+// 6 no such stratagem left, 7 research still cooling down.
 
 #include <algorithm>
 #include <map>
@@ -395,6 +395,10 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             self->set_coin(self->coin() - 100);
             for (auto& b : *port->mutable_builds())
                 if (b.buildtype() == req.buildtype()) b.set_level(b.level() + 1);
+            // The new level counts at once; the upgrade shows as running for 300 s.
+            port->set_buildtype(req.buildtype());
+            port->set_buildupgradestarttime(static_cast<int>(now));
+            port->set_buildupgradeduration(300);
             oceanView(room, r, true, true);
             break;
         }
@@ -424,6 +428,17 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
         }
         case 22: *r.mutable_battlelogs() = room.battlelogs(); break;
         case 23: case 24: case 25: case 26: case 34: {
+            // Research starts a 600 s cooldown (kept as its end on the room's
+            // clock, room.plancdtime); a clear costs 20 coins.
+            const bool cooling = room.plancdtime() > now;
+            if (op == 24 && cooling) return oceanRefuse(ex, op, 7);
+            if (op == 24) room.set_plancdtime(static_cast<int>(now + 600));
+            if (op == 25) {
+                auto* self = oceanPlayer(room, me);
+                if (!self || self->coin() < 20) return oceanRefuse(ex, op, 5);
+                self->set_coin(self->coin() - 20);
+                room.set_plancdtime(0);
+            }
             if (op == 26 || op == 24) {
                 msg::NOceanBattlePlan* plan = nullptr;
                 for (auto& p : *room.mutable_plans())
@@ -441,7 +456,7 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             }
             *r.mutable_plans() = room.plans();
             if (op == 34) *r.mutable_planlist() = room.plans();
-            else r.set_plancdtime(0);
+            else r.set_plancdtime(room.plancdtime());
             break;
         }
         case 30: {

@@ -5,8 +5,9 @@
 // its fleets button lists the fleets, Attack picks the targets, a tap on
 // Nassau opens the sortie and Sail sends the attack; the answer puts the
 // attack's arrow line on the map and its entry among the running actions;
-// the fleet screen's gathering sends Tortuga's garrison to Port Royal;
-// nothing is left waiting or locked.
+// the fleet screen's gathering sends Tortuga's garrison to Port Royal; the
+// port button's screen opens the port information, whose switch turns the
+// automatic upgrade on; nothing is left waiting or locked.
 
 #include <gtest/gtest.h>
 
@@ -97,16 +98,22 @@ void enterRoom(OceanRun& run) {
     EXPECT_TRUE(AtlanticeBattleSystem::instance().isOwn(1));
 }
 
-// The fleet screen of Port Royal, from a tap on the port and its fleets button.
-void openHomeFleets(OceanRun& run) {
+// A tap on Port Royal and its selection button `button` (3 port, 4 fleets).
+void pressHomePortButton(OceanRun& run, int button) {
     auto* map = AtlanticeBattleScene::current();
     ASSERT_NE(map, nullptr);
     run.world.advance(0.1);
     test::tapAt(map->portScreenPoint(1));
     ASSERT_EQ(AtlanticeBattleScene::selectedPort(), 1);
     run.world.advance(0.1);
-    auto* fleets = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_4");
-    ASSERT_TRUE(test::press(fleets));
+    auto* b = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_" + std::to_string(button));
+    ASSERT_TRUE(test::press(b));
+}
+
+// The fleet screen of Port Royal, from a tap on the port and its fleets button.
+void openHomeFleets(OceanRun& run) {
+    pressHomePortButton(run, 4);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(run.world.runUntil([] { return AtlanticeJianDuiPanel::isOpen(); }, 10)) << run.world.status();
 }
 
@@ -175,6 +182,37 @@ TEST(OceanWarE2e, TheFleetScreenGathersTortugasGarrisonAtPortRoyal) {
     const auto sent = test::received(run.control, "DceOceanBattle");
     ASSERT_FALSE(sent.empty());
     EXPECT_NE(sent.back().find("srcports: 2"), std::string::npos) << sent.back();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+TEST(OceanWarE2e, ThePortScreenOpensThePortInformationAndItsSwitch) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+
+    // Port Royal selected, its port button: the port screen.
+    pressHomePortButton(run, 3);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil([] { return AtlanticePortPanel::isOpen(); }, 5)) << w.status();
+
+    // The garrison line's Info: the port information of Port Royal.
+    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticePortPanel>("btn_1/btn")));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticePortInFoPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(AtlanticePortInFoPanel::panel()->arg, 1);
+
+    // Its switch turns the automatic upgrade on.
+    w.advance(0.1);
+    const auto& lines = AtlanticePortInFoPanel::panel()->lines;
+    ASSERT_EQ(lines.back().text, scenekit::text("panel_AtlanticePortInFoPanel_auto_off"));
+    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticePortInFoPanel::panel()->layout, lines.back().text, "btn_1/btn")));
+    auto& s = AtlanticeBattleSystem::instance();
+    ASSERT_TRUE(w.runUntil([&s] { return s.getPortData(1) && s.getPortData(1)->autoupgradebuild() == 1; }, 10)) << w.status();
+    EXPECT_EQ(AtlanticePortInFoPanel::panel()->lines.back().text, scenekit::text("panel_AtlanticePortInFoPanel_auto_on"));
+    const auto sent = test::received(run.control, "DceOceanBattle");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.back().find("opcode: 35"), std::string::npos) << sent.back();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }

@@ -393,10 +393,12 @@ void AtlanticeBattleSystem::BattleInfo() {
 void AtlanticeBattleSystem::Tick() {
     if (AtlanticeBattleUI::IsOpen()) {
         if (refresh_.step()) ReStartScondCount();
+        oceanscreens::tickMapPanels();
         AtlanticeBattleUI::tick();
         // The room clock and the running actions count down on the screen.
         AtlanticeBattleUI::refresh();
     }
+    oceanscreens::tickSeasonPanels();
 }
 
 // ---- broadcasts and chat ----

@@ -65,6 +65,8 @@ ArrowLine arrowLine(float ax, float ay, float bx, float by) {
     return line;
 }
 
+long long secondsLeft(long long end, long long now) { return end > now ? end - now : 0; }
+
 std::string clockText(long long seconds) {
     if (seconds < 0) seconds = 0;
     char buf[32];

@@ -40,6 +40,8 @@ struct ArrowLine {
 };
 ArrowLine arrowLine(float ax, float ay, float bx, float by);
 
+// Seconds from `now` to the server clock reading `end`, never below zero.
+long long secondsLeft(long long end, long long now);
 // Seconds as HH:MM:SS, each at least two digits, never below zero.
 std::string clockText(long long seconds);
 

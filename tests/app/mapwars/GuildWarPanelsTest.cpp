@@ -11,9 +11,11 @@
 
 #include "CampWarTestWorld.h"
 #include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "app/ports/MapWars.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -215,6 +217,24 @@ TEST(GuildWarNotices, ThePanelsShowWhatTheirRepliesCarryAndOkClosesThem) {
         w.frame();
     }
     EXPECT_FALSE(GuildBattleEndPanel::isOpen() || GuildBattleOverPanel::isOpen() || GuildBattleDeadMsgPanel::isOpen());
+}
+
+TEST(GuildWarScreen, TheRulesButtonShowsTheGuildWarsOwnRules) {
+    CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
+    w.clockAt(1700000000);
+    w.enterGuildWar(1700000000);
+    w.frame();
+    auto* ui = GuildBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    auto* label = dynamic_cast<engine::Label*>(warui::find(ui->root(), "bottomRight/btn_desc/txt_name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), Config_LocaleText::instance().lang("panel_oilfiled_txt_btn_1"));
+    ASSERT_TRUE(w.press(warui::find(ui->root(), "bottomRight/btn_desc/btn")));
+    ASSERT_TRUE(ChristmasTreeDesPanel::isOpen());
+    EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 10);
+    auto* rules = dynamic_cast<engine::Label*>(warui::find(ChristmasTreeDesPanel::panel()->layout.get(), "txt_1"));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->getString(), Config_LocaleText::instance().lang("panel_ChristmasTreeDesPanel_desc_10"));
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 31: AtlanticeRankPanel::open(); break;
         case 33: AtlanticePersonInfoPanel::open(1); break;
         case 34: AtlanticeJiCePanel::UpdatePanelByType(); break;
+        case 35: AtlanticePortInFoPanel::wind(); break;
         case 38: AtlanticePanel::update(); break;
         case 39:
             reply::toast("AtlanticeMBPanel_wind");

@@ -13,6 +13,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -213,6 +214,7 @@ GuildBattleUI::GuildBattleUI()
     warui::label(r, "bottomRight/btn_auto/txt_name", warui::text("panel_guildBattle_ui_auto"));
     warui::label(r, "bottomRight/btn_clear/txt_name", warui::text("panel_guildBattle_ui_clear"));
     warui::label(r, "bottomRight/btn_return/txt_name", warui::text("panel_guildBattle_ui_return"));
+    warui::label(r, "bottomRight/btn_desc/txt_name", warui::text("panel_oilfiled_txt_btn_1"));
     warui::onTap(r, "bottomRight/btn_blood/btn", [] {
         if (auto* w = guildScreenWar()) w->buyBlood();
     });
@@ -235,6 +237,7 @@ GuildBattleUI::GuildBattleUI()
     warui::onTap(r, "bottomRight/btn_return/btn", [] {
         if (auto* w = guildScreenWar()) w->returnHome();
     });
+    warui::onTap(r, "bottomRight/btn_desc/btn", [] { ChristmasTreeDesPanel::open(10); });
     update();
 }
 

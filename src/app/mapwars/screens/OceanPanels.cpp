@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/game/library/OceanBattleTables.h"
 #include "app/game/models/ServerClock.h"
 #include "app/kit/LayoutRowList.h"
@@ -11,6 +12,7 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 
 namespace kh {
 
@@ -84,6 +86,37 @@ std::vector<OceanLine> oceanFleetLines(int port, bool withModes) {
     return out;
 }
 
+// The port information of `port`: holder, garrison, fleets, buildings, the
+// running upgrade's time left and, on an own port, the automatic upgrade.
+std::vector<OceanLine> oceanPortInfoLines(int port) {
+    std::vector<OceanLine> out;
+    auto* s = oceanSys();
+    if (!s) return out;
+    const auto* p = s->getPortData(port);
+    const auto* holder = s->getPortMasterData(port).second;
+    out.push_back({holder ? oceanText("panel_AtlanticePortInFoPanel_holder", {holder->name()})
+                                 : oceanText("panel_AtlanticePortInFoPanel_unowned"),
+                   {}});
+    if (!p) return out;
+    auto base = oceanBattleBaseDataLib::getDataById(1);
+    out.push_back({oceanText("panel_AtlanticePortInFoPanel_garrison", {p->soldiernum(), base ? base->chuanYuan : 0}), {}});
+    out.push_back({oceanText("panel_AtlanticePortInFoPanel_fleets", {p->fleetsnum(), p->fleetssoldiernum()}), {}});
+    for (const auto& b : p->builds())
+        out.push_back({oceanText("panel_AtlanticePortInFoPanel_build", {b.buildtype(), b.level(), b.productrate()}), {}});
+    const long long left = sea::secondsLeft(static_cast<long long>(p->buildupgradestarttime()) + p->buildupgradeduration(), oceanNow());
+    out.push_back({left > 0 ? oceanText("panel_AtlanticePortInFoPanel_upgrading", {p->buildtype(), sea::clockText(left)})
+                            : oceanText("panel_AtlanticePortInFoPanel_no_upgrade"),
+                   {}});
+    if (p->owner() == AtlanticeBattleSystem::selfUid()) {
+        const bool on = p->autoupgradebuild() != 0;
+        out.push_back({oceanText(on ? "panel_AtlanticePortInFoPanel_auto_on" : "panel_AtlanticePortInFoPanel_auto_off"),
+                       {{on ? "panel_AtlanticePortInFoPanel_btn_auto_off" : "panel_AtlanticePortInFoPanel_btn_auto_on", [port, on] {
+                             if (auto* c = oceanSys()) c->AutoUpgrade(35, port, on ? 0 : 1);
+                         }}}});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string oceanPanelName(OceanPanel kind) {
@@ -92,13 +125,15 @@ std::string oceanPanelName(OceanPanel kind) {
                                   "AtlanticePortPanel",       "AtlanticeZhanBaoPanel",  "AtlanticeJiCePanel",
                                   "AtlanticeWaiJiaoPanel",    "AtlanticeZhenChaPanel",  "AtlanticeRiZhiPanel",
                                   "AtlanticeRankPanel",       "AtlanticePersonInfoPanel", "AtlanticeActionPanel",
-                                  "AtlanticeChatPanel",       "AtlanticeAwardPanel",    "AtlanticeJunGangPanel"};
+                                  "AtlanticeChatPanel",       "AtlanticeAwardPanel",    "AtlanticeJunGangPanel",
+                                  "AtlanticePortInFoPanel"};
     return names[static_cast<int>(kind)];
 }
 
 std::string oceanPanelTitle(OceanPanel kind, int arg) {
     const std::string key = "panel_" + oceanPanelName(kind) + "_title";
-    if (kind == OceanPanel::JianDui || kind == OceanPanel::ChuZheng || kind == OceanPanel::YunShu || kind == OceanPanel::Port)
+    if (kind == OceanPanel::JianDui || kind == OceanPanel::ChuZheng || kind == OceanPanel::YunShu || kind == OceanPanel::Port ||
+        kind == OceanPanel::PortInFo)
         return oceanText(key, {oceanPortName(arg)});
     return oceanText(key);
 }
@@ -164,7 +199,9 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
         }
         case OceanPanel::Port: {
             const auto* p = s->getPortData(arg);
-            out.push_back({oceanText("panel_AtlanticePortPanel_garrison", {p ? p->soldiernum() : 0, p ? p->fleetsnum() : 0}), {}});
+            const int info = arg;
+            out.push_back({oceanText("panel_AtlanticePortPanel_garrison", {p ? p->soldiernum() : 0, p ? p->fleetsnum() : 0}),
+                           {{"panel_AtlanticePortPanel_btn_info", [info] { AtlanticePortInFoPanel::open(info); }}}});
             if (p)
                 for (const auto& b : p->builds()) {
                     const int port = arg, type = b.buildtype();
@@ -191,12 +228,29 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                                  }}}});
             }
             break;
-        case OceanPanel::JiCe:
+        case OceanPanel::JiCe: {
+            // The research cooldown counts down to the stored end; while it runs
+            // research waits and the paid clear is offered.
+            const long long cd = sea::secondsLeft(d.plancdtime(), oceanNow());
+            if (cd > 0)
+                out.push_back({oceanText("panel_AtlanticeJiCePanel_cd", {sea::clockText(cd)}),
+                               {{"panel_AtlanticeJiCePanel_btn_clean", [] {
+                                     if (auto* c = oceanSys()) c->CleanCD(25);
+                                 }}}});
+            else
+                out.push_back({oceanText("panel_AtlanticeJiCePanel_cd_ready"), {}});
             for (const auto& p : d.plans()) {
                 auto row = oceanBattleJiCeDataLib::getDataById(p.plantype());
-                out.push_back({oceanText("panel_AtlanticeJiCePanel_line", {row ? oceanText(row->name) : std::to_string(p.plantype()), p.num()}), {}});
+                const int type = p.plantype();
+                OceanLine line{oceanText("panel_AtlanticeJiCePanel_line", {row ? oceanText(row->name) : std::to_string(type), p.num()}), {}};
+                if (cd <= 0)
+                    line.buttons.push_back({"panel_AtlanticeJiCePanel_btn_research", [type] {
+                                                if (auto* c = oceanSys()) c->YanJiu(24, type);
+                                            }});
+                out.push_back(std::move(line));
             }
             break;
+        }
         case OceanPanel::WaiJiao:
             for (const auto& a : d.playersally()) out.push_back({a.name(), {}});
             for (const auto& r : d.requestlist()) {
@@ -252,6 +306,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             for (const auto& p : s->getSelfPortData())
                 out.push_back({oceanText("panel_AtlanticePortPanel_garrison", {p->soldiernum(), p->fleetsnum()}), {}});
             break;
+        case OceanPanel::PortInFo: return oceanPortInfoLines(arg);
     }
     return out;
 }
@@ -285,6 +340,34 @@ std::shared_ptr<List> oceanscreens::lineList(LayoutNode* layout, std::function<c
         });
 }
 
+bool oceanscreens::sameShape(const std::vector<OceanLine>& a, const std::vector<OceanLine>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].buttons.size() != b[i].buttons.size()) return false;
+        for (std::size_t k = 0; k < a[i].buttons.size(); ++k)
+            if (a[i].buttons[k].first != b[i].buttons[k].first) return false;
+    }
+    return true;
+}
+
+namespace {
+// The line labels under `node` that show `text`, set to `to`.
+void oceanRelabelUnder(engine::Node& node, const std::string& text, const std::string& to) {
+    if (auto* row = dynamic_cast<LayoutNode*>(&node)) {
+        auto label = row->getChildAs<engine::Label>("txt_line");
+        if (label && label->getString() == text) label->setString(to);
+    }
+    for (const auto& c : node.getChildren())
+        if (c) oceanRelabelUnder(*c, text, to);
+}
+}  // namespace
+
+void oceanscreens::relabel(LayoutNode* layout, const std::vector<OceanLine>& from, const std::vector<OceanLine>& to) {
+    if (!layout) return;
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+        if (from[i].text != to[i].text) oceanRelabelUnder(*layout, from[i].text, to[i].text);
+}
+
 bool oceanscreens::pressLine(const std::vector<OceanLine>& lines, std::size_t line, std::size_t button) {
     if (line < 1 || line > lines.size()) return false;
     const auto& buttons = lines[line - 1].buttons;
@@ -313,6 +396,19 @@ void AtlanticeListPanel<Kind>::redraw() {
 }
 
 template <OceanPanel Kind>
+void AtlanticeListPanel<Kind>::tick() {
+    auto p = Base::panel();
+    if (!p) return;
+    auto fresh = oceanLines(Kind, p->arg);
+    if (!oceanscreens::sameShape(p->lines, fresh)) {
+        p->redraw();
+        return;
+    }
+    oceanscreens::relabel(p->layout.get(), p->lines, fresh);
+    p->lines = std::move(fresh);
+}
+
+template <OceanPanel Kind>
 bool AtlanticeListPanel<Kind>::press(std::size_t line, std::size_t button) {
     return oceanscreens::pressLine(lines, line, button);
 }
@@ -335,6 +431,32 @@ template class AtlanticeListPanel<OceanPanel::Action>;
 template class AtlanticeListPanel<OceanPanel::Chat>;
 template class AtlanticeListPanel<OceanPanel::Award>;
 template class AtlanticeListPanel<OceanPanel::JunGang>;
+template class AtlanticeListPanel<OceanPanel::PortInFo>;
+
+template <>
+void AtlanticePortInFoPanel::wind() {
+    auto p = panel();
+    auto* s = oceanSys();
+    const auto* port = p && s ? s->getPortData(p->arg) : nullptr;
+    if (!port) {
+        reply::toast("panel_AtlanticePortInFoPanel_wind");
+        return;
+    }
+    reply::toast(port->autoupgradebuild() != 0 ? "panel_AtlanticePortInFoPanel_wind_1" : "panel_AtlanticePortInFoPanel_wind_2");
+    p->redraw();
+}
+
+void oceanscreens::tickMapPanels() {
+    AtlanticeActionPanel::tick();
+    AtlanticePortPanel::tick();
+    AtlanticePortInFoPanel::tick();
+    AtlanticeJiCePanel::tick();
+}
+
+void oceanscreens::tickSeasonPanels() {
+    AtlanticePanel::tick();
+    AtlanticeAwardPanel::tick();
+}
 
 void oceanscreens::closeAll() {
     AtlanticePortPanel::close();
@@ -356,6 +478,7 @@ void oceanscreens::closeAll() {
     AtlanticeAwardPanel::close();
     AtlanticeRankPanel::close();
     AtlanticeZhenChaPanel::close();
+    AtlanticePortInFoPanel::close();
 }
 
 }  // namespace kh

@@ -6,8 +6,10 @@
 // port's buildings, the battle reports (replay), and the room lists the
 // answers fill (all fleets, stratagems, diplomacy, scouting, journal, ranking,
 // the player's record, the running actions, the room chat, the rewards, the
-// naval base). Each is opened by the answer or the control the controller
-// names, refreshes itself while open and does nothing while closed.
+// naval base), and the port information (holder, garrison, buildings, the
+// running upgrade's countdown and the automatic-upgrade switch). Each is
+// opened by the answer or the control the controller names, refreshes itself
+// while open and does nothing while closed.
 
 #include <functional>
 #include <memory>
@@ -28,7 +30,7 @@ struct OceanLine {
 
 enum class OceanPanel {
     Season, Over, JianDui, JianDuiAll, ChuZheng, YunShu, Port, ZhanBao, JiCe, WaiJiao, ZhenCha, RiZhi, Rank,
-    PersonInfo, Action, Chat, Award, JunGang
+    PersonInfo, Action, Chat, Award, JunGang, PortInFo
 };
 
 // The lines, title and caption of each panel (the port or target it was opened for in `arg`).
@@ -48,6 +50,11 @@ public:
     static void update() { Base::redrawOpen(); }
     static void UpdatePanelByType() { update(); }
     static bool isopen() { return Base::isOpen(); }
+    // The one-second step: redraws the open panel's countdowns in place (a
+    // press under way keeps its button); nothing while it is closed.
+    static void tick();
+    // The port information's answer to a changed automatic upgrade: a toast and a redraw.
+    static void wind();
     void redraw();
     std::string panelName() const override { return oceanPanelName(Kind); }
     int arg = 0;
@@ -78,12 +85,17 @@ using AtlanticeChatPanel = AtlanticeListPanel<OceanPanel::Chat>;
 using AtlanticeAwardPanel = AtlanticeListPanel<OceanPanel::Award>;
 using AtlanticeJunGangPanel = AtlanticeListPanel<OceanPanel::JunGang>;
 
-// The port-info panel is not built: it is never open, so map taps always count.
-struct AtlanticePortInFoPanel {
-    static bool isopen() { return false; }
-};
+// While the port information is open the map takes no port taps.
+using AtlanticePortInFoPanel = AtlanticeListPanel<OceanPanel::PortInFo>;
+template <>
+void AtlanticePortInFoPanel::wind();
 
 namespace oceanscreens {
+// The one-second step of the panels with countdowns: those over the map
+// (running actions, port, port information, stratagems) while it is shown,
+// the season and reward screens always.
+void tickMapPanels();
+void tickSeasonPanels();
 // Closes every ocean-battle panel but the season screen.
 void closeAll();
 // The list of a panel's lines (rows atlantice_line_item in the layout's "list");
@@ -104,6 +116,10 @@ std::shared_ptr<List> lineListOf(const std::shared_ptr<P>& p) {
             if (auto self = weak.lock()) self->press(line, button);
         });
 }
+// Whether two sets of lines have the same lines with the same buttons (their texts may differ).
+bool sameShape(const std::vector<OceanLine>& a, const std::vector<OceanLine>& b);
+// Sets the shown line texts of `from` that changed in `to` (same shape) under `layout`.
+void relabel(LayoutNode* layout, const std::vector<OceanLine>& from, const std::vector<OceanLine>& to);
 // Runs button `button` of line `line` (1-based); false when there is none.
 bool pressLine(const std::vector<OceanLine>& lines, std::size_t line, std::size_t button);
 }  // namespace oceanscreens

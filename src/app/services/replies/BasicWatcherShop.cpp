@@ -17,7 +17,6 @@
 #include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
-#include "app/services/BagShopPorts.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/ShopPanel.h"
@@ -34,8 +33,6 @@ using reply::WaitCloser;
 // The shop types that share the purchase message.
 constexpr int kGuildShop = 3, kCampShop = 4, kBiwuExchange = 5, kLuckyBagShop = 6, kPeakExchange = 7;
 constexpr int kLimitShopActivity = 3001;  // the reward display's record of the limited-time shop
-
-BagShopPorts* shopPorts() { return BagShopPorts::find(); }
 
 void onShopData(msg::DseShopData& pkg) {
     if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
@@ -55,7 +52,6 @@ void onBuy(msg::DseBuy& pkg) {
     auto row = ShopDataLib::getShopDataById(pkg.id());
     // A row the table does not know belongs to no shop: the general shop says so.
     const int type = row ? row->type : 0;
-    auto* p = shopPorts();
     switch (type) {
         case kGuildShop: return ports::services().GuildShopPanel.Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kCampShop: return ports::mapWars().CampBattleSystem.Wind_Words(pkg.res(), pkg.id(), pkg.count());
