@@ -7,6 +7,7 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/GuildSettingsScreens.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -31,6 +32,21 @@ TEST(GuildScreenshot, TheGuildScreenOfAMember) {
     ASSERT_FALSE(w.framed());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "guild_new_panel.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/services/data/guild_new_panel.png");
+}
+
+// The leader's emblem screen: the eight emblems, the guild's own (the third)
+// marked and shown large beside them.
+TEST(GuildScreenshot, TheEmblemScreen) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    GuildTestWorld w(std::move(backend));
+    GuiManager::initStart();
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" medal: 3 level: 3 pos: 0 membercount: 4");
+    ASSERT_TRUE(GuildIconPanel::open());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "guild_icon_panel.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/services/data/guild_icon_panel.png");
 }
 
 }  // namespace
