@@ -160,6 +160,15 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*icons, "btn_icon_5")));
     EXPECT_EQ(icons->chosen(), 5);
+    // A server that refuses: the failure's toast, the screen stays with the choice, the emblem stays the first.
+    ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=2"));
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*icons, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_guild_changeIconFail")); }, 10)) << guildScreens();
+    EXPECT_TRUE(GuildIconPanel::isOpen());
+    EXPECT_EQ(icons->chosen(), 5);
+    EXPECT_EQ(GuildOptData::instance().getGuildMedal(), 1);
+    ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=-1"));
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*icons, "btn_ok")));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildMedal() == 5; }, 10)) << guildScreens();
@@ -167,7 +176,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     EXPECT_FALSE(GuildIconPanel::isOpen());
     w.advance(0.1);
     EXPECT_NE(test::at(*manage, "icon_anchor/emblem"), nullptr);
-    EXPECT_EQ(test::received(control, "DceGuildSetMedal").size(), 1u);
+    EXPECT_EQ(test::received(control, "DceGuildSetMedal").size(), 2u);
 
     // The rename: another guild's name is refused and the screen stays; then a free one.
     w.advance(0.1);
