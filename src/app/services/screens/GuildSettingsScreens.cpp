@@ -24,26 +24,26 @@ void showEmblem(LayoutNode* parent, const std::string& anchor, int emblem) {
 
 }  // namespace guildui
 
-namespace {
-
-// An entry over the layout's node `anchor`, holding `text` at first.
-std::shared_ptr<engine::EditBox> settingsEntry(LayoutNode* l, const std::string& anchor, const std::string& text,
-                                               engine::Size size) {
+std::shared_ptr<engine::EditBox> guildui::settingsEntry(LayoutNode* l, const std::string& anchor,
+                                                        const std::string& text, engine::Size size) {
     auto box = engine::EditBox::create(size, "ui_common/common_bg_input.png");
     box->setText(text);
     if (auto a = l ? l->getChild(anchor) : nullptr) a->addChild(box);
     return box;
 }
 
-// The toast of a refused text; true when the text may be sent.
-bool settingsTextAccepted(const std::string& text, std::size_t max, const char* emptyKey, const char* longKey) {
+std::optional<std::string> guildui::acceptedText(const std::string& typed, std::size_t max, const char* emptyKey,
+                                                 const char* longKey) {
+    const std::string text = guildtext::trimmed(typed);
     switch (guildtext::check(text, max)) {
-        case guildtext::Fault::Empty: reply::toast(emptyKey); return false;
-        case guildtext::Fault::TooLong: reply::toast(longKey, {static_cast<long long>(max)}); return false;
-        case guildtext::Fault::None: return true;
+        case guildtext::Fault::Empty: reply::toast(emptyKey); return std::nullopt;
+        case guildtext::Fault::TooLong: reply::toast(longKey, {static_cast<long long>(max)}); return std::nullopt;
+        case guildtext::Fault::None: break;
     }
-    return false;
+    return text;
 }
+
+namespace {
 
 void askGuildRecord() {
     scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); });
@@ -61,24 +61,13 @@ std::string currentNotice() {
 
 // ---- GuildNoticePanel
 
-std::shared_ptr<GuildNoticePanel> GuildNoticePanel::open() {
-    const bool wasOpen = isOpen();
-    auto p = buildWithConfirm(kLayout);
-    if (p && !wasOpen) p->edit_ = settingsEntry(p->layout.get(), "edit_anchor", currentNotice(), {520, 120});
-    return p;
-}
-
-std::string GuildNoticePanel::typed() const { return edit_ ? edit_->getText() : std::string(); }
-
-void GuildNoticePanel::setTyped(const std::string& text) {
-    if (edit_) edit_->setText(text);
-}
+std::shared_ptr<GuildNoticePanel> GuildNoticePanel::open() { return openWithEntry(currentNotice(), {520, 120}); }
 
 void GuildNoticePanel::confirm() {
-    const std::string text = guildtext::trimmed(typed());
-    if (!settingsTextAccepted(text, guildtext::kNoticeMax, "panel_guild_notice_empty", "panel_guild_notice_long"))
-        return;
-    scenekit::send("ModifyNotify", [text](SocketSender& s) { s.ModifyNotify(text); });
+    const auto text =
+        guildui::acceptedText(typed(), guildtext::kNoticeMax, "panel_guild_notice_empty", "panel_guild_notice_long");
+    if (!text) return;
+    scenekit::send("ModifyNotify", [t = *text](SocketSender& s) { s.ModifyNotify(t); });
     // The notice's reply shows nothing: the guild record says what the server kept.
     askGuildRecord();
     close();
@@ -132,29 +121,18 @@ void GuildIconPanel::redraw() {
 // ---- GuildRenamePanel
 
 std::shared_ptr<GuildRenamePanel> GuildRenamePanel::open() {
-    const bool wasOpen = isOpen();
-    auto p = buildWithConfirm(kLayout);
-    if (p && !wasOpen) {
-        auto* g = GuildOptData::find();
-        p->edit_ = settingsEntry(p->layout.get(), "edit_anchor", g ? g->getGuildName() : std::string(), {360, 44});
-    }
-    return p;
-}
-
-std::string GuildRenamePanel::typed() const { return edit_ ? edit_->getText() : std::string(); }
-
-void GuildRenamePanel::setTyped(const std::string& text) {
-    if (edit_) edit_->setText(text);
+    auto* g = GuildOptData::find();
+    return openWithEntry(g ? g->getGuildName() : std::string(), {360, 44});
 }
 
 void GuildRenamePanel::confirm() {
-    const std::string name = guildtext::trimmed(typed());
-    if (!settingsTextAccepted(name, guildtext::kNameMax, "panel_guild_rename_empty", "panel_guild_rename_long"))
-        return;
+    const auto name =
+        guildui::acceptedText(typed(), guildtext::kNameMax, "panel_guild_rename_empty", "panel_guild_rename_long");
+    if (!name) return;
     auto* g = GuildOptData::find();
-    if (g && g->getGuildName() == name) return close();  // the guild has that name already
+    if (g && g->getGuildName() == *name) return close();  // the guild has that name already
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    scenekit::send("DceRenameGuild", [name](SocketSender& s) { s.DceRenameGuild(name); });
+    scenekit::send("DceRenameGuild", [n = *name](SocketSender& s) { s.DceRenameGuild(n); });
 }
 
 void GuildRenamePanel::result(int res) {
