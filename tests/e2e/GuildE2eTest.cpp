@@ -3,8 +3,8 @@
 // directory, joining the guild that admits at once shows the guild screen
 // with its members, and a donation spends the commander's gold on the server
 // and raises the guild's figures on the screen. A commander who founds a
-// guild leads it: from the management screen the emblem and the name change
-// on the server and come back with the guild's record.
+// guild leads it: from the management screen the emblem, the name and the
+// notice change on the server and come back with the guild's record.
 
 #include <gtest/gtest.h>
 
@@ -204,5 +204,18 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back()["name"], "Sea Wolves");
     EXPECT_EQ(dir.back()["medal"], 5);
+
+    // The notice: sent, and the guild screen shows it once the record is back.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*manage, "btn_notice")));
+    ASSERT_TRUE(GuildNoticePanel::isOpen());
+    GuildNoticePanel::panel()->setTyped("Sail at dawn");
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildNoticePanel::panel(), "btn_ok")));
+    EXPECT_FALSE(GuildNoticePanel::isOpen());
+    ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildNotify() == "Sail at dawn"; }, 10))
+        << guildScreens();
+    w.advance(0.5);
+    EXPECT_EQ(guildLabel(*guild, "txt_notify"), "Sail at dawn");
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
