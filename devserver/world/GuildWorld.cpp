@@ -6,7 +6,8 @@
 // founding 200000 gold; donations as the donation table (10000 gold, 20 or
 // 100 gems); a science level 50 guild points; a guild level the
 // experience of the level table; three dice rolls and two
-// dinners a day. No transport sails: its lists answer empty.
+// dinners a day; the leader's notice, emblem and new name cost nothing.
+// No transport sails: its lists answer empty.
 
 #include <algorithm>
 #include <string>
@@ -388,9 +389,26 @@ void onUpgrade(const msg::DceGuildUpgrade&, Exchange& ex) {
 
 bool guildOfficer(Exchange& ex) { return ownPos(ex) == 0 || ownPos(ex) == 1; }
 
+// The leader's settings. The notice: 1 no guild, 2 not the leader, 3 empty,
+// 4 longer than kNoticeChars. The emblem: 1 no guild or not the leader, 2 not
+// one of the kEmblems. The name: 1 empty or longer than kNameChars, 2 not the
+// leader, 3 another guild's name. No cost.
+constexpr std::size_t kNoticeChars = 60;
+constexpr std::size_t kNameChars = 12;
+constexpr int kEmblems = 8;
+
+std::size_t guildTextChars(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 void onNotify(const msg::DceModifyNotify& q, Exchange& ex) {
     json* g = ownGuild(ex);
-    if (!g || !guildOfficer(ex)) return replyRes<msg::DseModifyNotify>(ex, 1);
+    if (!g) return replyRes<msg::DseModifyNotify>(ex, 1);
+    if (ownPos(ex) != 0) return replyRes<msg::DseModifyNotify>(ex, 2);
+    if (q.notify().empty()) return replyRes<msg::DseModifyNotify>(ex, 3);
+    if (guildTextChars(q.notify()) > kNoticeChars) return replyRes<msg::DseModifyNotify>(ex, 4);
     (*g)["notify"] = q.notify();
     replyRes<msg::DseModifyNotify>(ex, 0);
 }
@@ -404,15 +422,19 @@ void onDeclaration(const msg::DceModifyDeclaration& q, Exchange& ex) {
 
 void onMedal(const msg::DceGuildSetMedal& q, Exchange& ex) {
     json* g = ownGuild(ex);
-    if (!g || !guildOfficer(ex)) return replyRes<msg::DseGuildSetMedal>(ex, 1);
+    if (!g || ownPos(ex) != 0) return replyRes<msg::DseGuildSetMedal>(ex, 1);
+    if (q.id() < 1 || q.id() > kEmblems) return replyRes<msg::DseGuildSetMedal>(ex, 2);
     (*g)["medal"] = q.id();
     replyRes<msg::DseGuildSetMedal>(ex, 0);
 }
 
 void onRename(const msg::DceRenameGuild& q, Exchange& ex) {
     json* g = ownGuild(ex);
-    if (!g || ownPos(ex) != 0) return replyRes<msg::DseRenameGuild>(ex, 1);
-    if (q.name().empty()) return replyRes<msg::DseRenameGuild>(ex, 2);
+    if (!g) return replyRes<msg::DseRenameGuild>(ex, 2);
+    if (q.name().empty() || guildTextChars(q.name()) > kNameChars) return replyRes<msg::DseRenameGuild>(ex, 1);
+    if (ownPos(ex) != 0) return replyRes<msg::DseRenameGuild>(ex, 2);
+    for (const auto& other : guildState(ex)["directory"])
+        if (&other != g && other.value("name", "") == q.name()) return replyRes<msg::DseRenameGuild>(ex, 3);
     (*g)["name"] = q.name();
     replyRes<msg::DseRenameGuild>(ex, 0);
 }

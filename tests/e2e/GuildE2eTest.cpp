@@ -2,7 +2,9 @@
 // the commander starts in no guild; the home port's guild building opens the
 // directory, joining the guild that admits at once shows the guild screen
 // with its members, and a donation spends the commander's gold on the server
-// and raises the guild's figures on the screen.
+// and raises the guild's figures on the screen. A commander who founds a
+// guild leads it: from the management screen the emblem, the name and the
+// notice change on the server and come back with the guild's record.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseScene.h"
 #include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/GuildSettingsScreens.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 
@@ -44,27 +48,40 @@ std::string guildScreens() {
     return out;
 }
 
+// Connects to the devserver and waits for the home port with nothing waiting.
+::testing::AssertionResult bootAtHomePort(test::AppWorld& w, const test::DevServerProcess& server) {
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    if (!w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20))
+        return ::testing::AssertionFailure() << "no home port: " << w.status();
+    if (!w.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << w.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The guild building, touched where its picture takes the press, opens the directory.
+::testing::AssertionResult touchTheGuildBuilding(test::AppWorld& w) {
+    const auto at = test::pressPointOf(BUILD_STAFF);
+    if (!at) return ::testing::AssertionFailure() << "the guild building takes no press";
+    w.engine->touch().touchBegan(*at);
+    w.engine->touch().touchEnded(*at);
+    if (!w.runUntil([] { return GuildJoinPanel::isOpen(); }, 10)) return ::testing::AssertionFailure() << w.status();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(bootAtHomePort(w, server));
     EXPECT_FALSE(PlayerOptData::instance().getHaveGuild());
     // The standard commander is below the guild's level; the building's gate is passed here.
     PlayerOptData::instance().setLevel(18);
 
     // The guild building, touched where its picture takes the press: the directory.
-    const auto at = test::pressPointOf(BUILD_STAFF);
-    ASSERT_TRUE(at.has_value());
-    w.engine->touch().touchBegan(*at);
-    w.engine->touch().touchEnded(*at);
-    ASSERT_TRUE(w.runUntil([] { return GuildJoinPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(touchTheGuildBuilding(w));
     auto join = GuildJoinPanel::panel();
     EXPECT_TRUE(GuildNewPanel::isOpen()) << "the guild screen's shell stands beneath the directory";
     EXPECT_EQ(guildLabel(*join, "list/guild_1/txt_name"), "Iron Tide");
@@ -109,4 +126,96 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     EXPECT_EQ(s["guild"]["joined"], "7001");
     EXPECT_EQ(test::received(control, "DceGuildDonate").size(), 1u);
     EXPECT_TRUE(test::settled());
+}
+
+TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    ASSERT_TRUE(bootAtHomePort(w, server));
+    PlayerOptData::instance().setLevel(18);
+    const auto lang = [](const char* key) { return Config_LocaleText::instance().lang(key); };
+
+    // The guild building, the directory, and a guild of the commander's own.
+    ASSERT_TRUE(touchTheGuildBuilding(w));
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildJoinPanel::panel(), "btn_create")));
+    ASSERT_TRUE(w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0 &&
+                                       GuildOptData::instance().getGuildMedal() == 1; }, 30))
+        << guildScreens();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto guild = GuildNewPanel::panel();
+    ASSERT_TRUE(guild);
+
+    // Management, the emblem screen, the fifth emblem, confirm: the toast, and the emblem on the management screen.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*guild, "btn_manage")));
+    ASSERT_TRUE(w.runUntil([] { return GuildManagePanel::isOpen(); }, 10)) << guildScreens();
+    auto manage = GuildManagePanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*manage, "btn_icon")));
+    ASSERT_TRUE(GuildIconPanel::isOpen());
+    auto icons = GuildIconPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*icons, "btn_icon_5")));
+    EXPECT_EQ(icons->chosen(), 5);
+    // A server that refuses: the failure's toast, the screen stays with the choice, the emblem stays the first.
+    ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=2"));
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*icons, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_guild_changeIconFail")); }, 10)) << guildScreens();
+    EXPECT_TRUE(GuildIconPanel::isOpen());
+    EXPECT_EQ(icons->chosen(), 5);
+    EXPECT_EQ(GuildOptData::instance().getGuildMedal(), 1);
+    ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=-1"));
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*icons, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildMedal() == 5; }, 10)) << guildScreens();
+    EXPECT_TRUE(test::toasted(lang("panel_guild_changeIconSuccess")));
+    EXPECT_FALSE(GuildIconPanel::isOpen());
+    w.advance(0.1);
+    EXPECT_NE(test::at(*manage, "icon_anchor/emblem"), nullptr);
+    EXPECT_EQ(test::received(control, "DceGuildSetMedal").size(), 2u);
+
+    // The rename: another guild's name is refused and the screen stays; then a free one.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*manage, "btn_rename")));
+    ASSERT_TRUE(GuildRenamePanel::isOpen());
+    auto rename = GuildRenamePanel::panel();
+    rename->setTyped("Iron Tide");
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*rename, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_rename_txt_3")); }, 10)) << guildScreens();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_TRUE(GuildRenamePanel::isOpen());
+    rename->setTyped("Sea Wolves");
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*rename, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildName() == "Sea Wolves"; }, 10)) << guildScreens();
+    EXPECT_TRUE(test::toasted(lang("panel_rename_txt_0")));
+    EXPECT_FALSE(GuildRenamePanel::isOpen());
+    w.advance(0.5);
+    EXPECT_EQ(guildLabel(*guild, "txt_name"), "Sea Wolves");
+    auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+    ASSERT_TRUE(state);
+    const auto s = json::parse(state->body);
+    const auto& dir = s["guild"]["directory"];
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.back()["name"], "Sea Wolves");
+    EXPECT_EQ(dir.back()["medal"], 5);
+
+    // The notice: sent, and the guild screen shows it once the record is back.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*manage, "btn_notice")));
+    ASSERT_TRUE(GuildNoticePanel::isOpen());
+    GuildNoticePanel::panel()->setTyped("Sail at dawn");
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildNoticePanel::panel(), "btn_ok")));
+    EXPECT_FALSE(GuildNoticePanel::isOpen());
+    ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildNotify() == "Sail at dawn"; }, 10))
+        << guildScreens();
+    w.advance(0.5);
+    EXPECT_EQ(guildLabel(*guild, "txt_notify"), "Sail at dawn");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

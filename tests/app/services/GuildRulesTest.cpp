@@ -295,5 +295,51 @@ TEST_F(GuildRules, TheOwnApplicationsListTheGuildsAppliedTo) {
     EXPECT_EQ(own.guildlist().guildlist(0).id(), "7002");
 }
 
+TEST_F(GuildRules, TheLeadersSettingsRefuseAMemberABadTextAndATakenName) {
+    const auto notice = [this](const std::string& text) {
+        return answer<msg::DseModifyNotify>(req<msg::DceModifyNotify>("notify: \"" + text + "\"")).res();
+    };
+    const auto medal = [this](int id) {
+        return answer<msg::DseGuildSetMedal>(req<msg::DceGuildSetMedal>("id: " + std::to_string(id))).res();
+    };
+    const auto rename = [this](const std::string& name) {
+        return answer<msg::DseRenameGuild>(req<msg::DceRenameGuild>("name: \"" + name + "\"")).res();
+    };
+    EXPECT_EQ(notice("Sail at dawn"), 1) << "no guild";
+    EXPECT_EQ(rename("Sea Dogs"), 2) << "no guild";
+    // An ordinary member of Iron Tide may change none of them.
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    EXPECT_EQ(notice("Sail at dawn"), 2);
+    EXPECT_EQ(medal(4), 1);
+    EXPECT_EQ(rename("Sea Dogs"), 2);
+    answer<msg::DseGuildQuit>(req<msg::DceGuildQuit>());
+    answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Sea Dogs\" medal: 1"));
+    const struct {
+        const char* what;
+        int res;
+        int expected;
+    } cases[] = {
+        {"empty notice", notice(""), 3},
+        {"notice of 61 characters", notice(std::string(61, 'a')), 4},
+        {"notice of 60 characters", notice(std::string(60, 'a')), 0},
+        {"emblem 0", medal(0), 2},
+        {"emblem 9", medal(9), 2},
+        {"emblem 8", medal(8), 0},
+        {"empty name", rename(""), 1},
+        {"name of 13 characters", rename("ThirteenChars"), 1},
+        {"another guild's name", rename("Iron Tide"), 3},
+        {"its own name", rename("Sea Dogs"), 0},
+        {"twelve characters of three bytes", rename("\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2"
+                                                    "\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2"), 0},
+        {"a free name", rename("Sea Wolves"), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.res, c.expected) << c.what;
+    auto guild = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(guild.notify(), std::string(60, 'a'));
+    EXPECT_EQ(guild.medal(), 8);
+    EXPECT_EQ(guild.name(), "Sea Wolves");
+    EXPECT_EQ(guild.pos(), 0);
+}
+
 }  // namespace
 }  // namespace kh::test

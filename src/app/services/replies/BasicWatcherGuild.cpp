@@ -18,6 +18,7 @@
 #include "app/ports/MapWars.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/GuildSettingsScreens.h"
 #include "social.pb.h"
 
 namespace kh::replies {
@@ -280,7 +281,9 @@ void registerGuild(BasicWatcher& t) {
         GuildManagePanel::setVerifySuccess();
     });
     t.on<msg::DseGuildSetMedal>([](msg::DseGuildSetMedal& pkg) {
-        toast(pkg.res() == 0 ? "panel_guild_changeIconSuccess" : "panel_guild_changeIconFail");
+        if (pkg.res() != 0) return toast("panel_guild_changeIconFail");
+        toast("panel_guild_changeIconSuccess");
+        GuildIconPanel::changeSuccess();
     });
     t.on<msg::DseGuildApproval>(onApproval);
     t.on<msg::DseGuildUpgrade>([](msg::DseGuildUpgrade& pkg) {
@@ -294,6 +297,7 @@ void registerGuild(BasicWatcher& t) {
     t.on<msg::DseRenameGuild>([](msg::DseRenameGuild& pkg) {
         WaitCloser wait(Wait::NoImage);
         replyPorts().RenamePanel.Wind_Words(pkg.res());
+        GuildRenamePanel::result(pkg.res());
     });
     t.on<msg::DseGuildScienceList>(onScienceList);
     t.on<msg::DseUpgradeGuildScience>(onUpgradeScience);

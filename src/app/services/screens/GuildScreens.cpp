@@ -6,6 +6,7 @@
 #include "app/game/models/PlayerOptData.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
+#include "app/services/screens/GuildSettingsScreens.h"
 
 namespace kh {
 
@@ -277,6 +278,10 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
             if (g && g->getGuildPos() == 0) scenekit::send("GuildDimiss", [](SocketSender& s) { s.GuildDimiss(); });
             else scenekit::send("GuildQuit", [](SocketSender& s) { s.GuildQuit(); });
         });
+        // The leader's settings: the notice, the emblem and the guild's name.
+        screen::onTap(l, "btn_notice", [] { GuildNoticePanel::open(); });
+        screen::onTap(l, "btn_icon", [] { GuildIconPanel::open(); });
+        screen::onTap(l, "btn_rename", [] { GuildRenamePanel::open(); });
         if (auto* g = guildModel()) g->setManageIsOpen(true);
         scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
     }
@@ -371,6 +376,9 @@ void GuildManagePanel::redraw() {
     guildui::show(l, "btn_upgrade", g && g->getGuildPos() == 0);
     guildui::show(l, "btn_upgrade_txt", g && g->getGuildPos() == 0);
     screen::label(l, "btn_quit_txt", screen::text(g && g->getGuildPos() == 0 ? "panel_guild_dismiss" : "panel_guild_exit"));
+    for (const char* n : {"btn_notice", "btn_notice_txt", "btn_icon", "btn_icon_txt", "btn_rename", "btn_rename_txt"})
+        guildui::show(l, n, g && g->getGuildPos() == 0);
+    guildui::showEmblem(l, "icon_anchor", g ? g->getGuildMedal() : 0);
 }
 
 // ---- GuildContributePanel

@@ -1,0 +1,26 @@
+#include "app/services/GuildTextRules.h"
+
+namespace kh::guildtext {
+
+std::size_t characters(std::string_view utf8) {
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;  // continuation bytes belong to the character before
+    return n;
+}
+
+std::string trimmed(std::string_view text) {
+    const char* blank = " \t\r\n";
+    const auto first = text.find_first_not_of(blank);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(blank);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+Fault check(std::string_view text, std::size_t max) {
+    const std::string t = trimmed(text);
+    if (t.empty()) return Fault::Empty;
+    return characters(t) > max ? Fault::TooLong : Fault::None;
+}
+
+}  // namespace kh::guildtext

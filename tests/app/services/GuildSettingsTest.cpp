@@ -1,0 +1,175 @@
+// The leader's guild settings with the production reply table and guild
+// modules: what the notice and name entries accept (characters, not bytes;
+// the blanks at either end dropped), the emblem and rename replies on every
+// code (the wait ends, a refusal keeps the screen and the guild's record),
+// and the management screen's buttons that lead there for the leader only.
+
+#include "GuildTestWorld.h"
+#include "app/game/core/LoadingFrame.h"
+#include "app/services/GuildTextRules.h"
+#include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/GuildSettingsScreens.h"
+#include "social.pb.h"
+
+namespace kh::test {
+namespace {
+
+TEST(GuildTextRules, EntriesAreCountedInCharactersAfterTheBlanksAtEitherEnd) {
+    using guildtext::Fault;
+    const struct {
+        const char* text;
+        std::size_t max;
+        Fault fault;
+    } cases[] = {
+        {"", 12, Fault::Empty},
+        {" \t\n ", 12, Fault::Empty},
+        {"Sea Wolves", 12, Fault::None},
+        {"  Sea Wolves  ", 10, Fault::None},        // the blanks around do not count
+        {"TwelveLetter", 12, Fault::None},
+        {"ThirteenChars", 12, Fault::TooLong},
+        {"\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2", 3, Fault::None},  // three characters of nine bytes
+        {"\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2", 2, Fault::TooLong},
+    };
+    for (const auto& c : cases) EXPECT_EQ(guildtext::check(c.text, c.max), c.fault) << '"' << c.text << "\" max " << c.max;
+    EXPECT_EQ(guildtext::trimmed("  Sea Wolves \n"), "Sea Wolves");
+}
+
+class GuildSettings : public ::testing::Test {
+protected:
+    GuildSettings() {
+        PlayerOptData::instance().setHaveGuild(true);
+        w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" medal: 3 level: 3 pos: 0 membercount: 4");
+        w.clearSent();
+    }
+    GuildTestWorld w;
+};
+
+TEST_F(GuildSettings, TheEmblemReplyClosesTheScreenOnlyOnSuccess) {
+    const struct {
+        int res;
+        const char* key;
+        bool closes;
+    } cases[] = {{0, "panel_guild_changeIconSuccess", true}, {1, "panel_guild_changeIconFail", false},
+                 {2, "panel_guild_changeIconFail", false}};
+    for (const auto& c : cases) {
+        auto p = GuildIconPanel::open();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->chosen(), 3) << "the guild's own emblem is marked first";
+        p->choose(5);
+        p->confirm();
+        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildSetMedal"});
+        EXPECT_EQ(w.last<msg::DceGuildSetMedal>().id(), 5);
+        w.clearSent();
+        w.deliver<msg::DseGuildSetMedal>("res: " + std::to_string(c.res));
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(c.key)}) << c.res;
+        EXPECT_EQ(GuildIconPanel::isOpen(), !c.closes) << c.res;
+        EXPECT_EQ(w.sentCount("DceGuildData"), c.closes ? 1 : 0) << "the record is asked for after a success only";
+        if (!c.closes) {
+            EXPECT_EQ(GuildIconPanel::panel()->chosen(), 5) << "a refusal keeps the choice";
+        }
+        EXPECT_EQ(GuildOptData::instance().getGuildMedal(), 3) << "the record, not the reply, brings the emblem";
+        EXPECT_FALSE(w.framed());
+        GuildIconPanel::close();
+        w.clearSent();
+    }
+}
+
+TEST_F(GuildSettings, TheEmblemScreenSendsNothingForTheGuildsOwnEmblemOrOneOutOfRange) {
+    auto p = GuildIconPanel::open();
+    ASSERT_TRUE(p);
+    p->choose(0);
+    p->choose(9);
+    EXPECT_EQ(p->chosen(), 3);
+    p->confirm();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_FALSE(GuildIconPanel::isOpen());
+}
+
+TEST_F(GuildSettings, TheRenameReplyEndsTheWaitOnEveryCode) {
+    for (int res : {0, 1, 2, 3, 17}) {
+        auto p = GuildRenamePanel::open();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->typed(), "Iron Tide");
+        p->setTyped(" Sea Wolves ");
+        p->confirm();
+        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRenameGuild"});
+        EXPECT_EQ(w.last<msg::DceRenameGuild>().name(), "Sea Wolves");
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage);
+        w.clearSent();
+        w.deliver<msg::DseRenameGuild>("res: " + std::to_string(res));
+        EXPECT_FALSE(w.framed()) << res;
+        EXPECT_TRUE(w.calls().has("RenamePanel.Wind_Words(" + std::to_string(res) + ")")) << res;
+        EXPECT_EQ(GuildRenamePanel::isOpen(), res != 0) << res;
+        EXPECT_EQ(w.sentCount("DceGuildData"), res == 0 ? 1 : 0) << res;
+        EXPECT_EQ(GuildOptData::instance().getGuildName(), "Iron Tide");
+        GuildRenamePanel::close();
+        w.clearSent();
+    }
+}
+
+TEST_F(GuildSettings, TheEntriesRefuseAnEmptyOrTooLongTextWithoutSending) {
+    const struct {
+        bool notice;
+        const char* typed;
+        const char* key;  // nullptr: sent
+    } cases[] = {
+        {false, "   ", "panel_guild_rename_empty"},
+        {false, "A name far too long", "panel_guild_rename_long"},
+        {true, "", "panel_guild_notice_empty"},
+        {true, "Sail at dawn, every one of you, and bring your whole fleet to the meeting point", "panel_guild_notice_long"},
+        {true, "Sail at dawn", nullptr},
+    };
+    for (const auto& c : cases) {
+        w.clearSent();
+        if (c.notice) {
+            auto p = GuildNoticePanel::open();
+            ASSERT_TRUE(p);
+            p->setTyped(c.typed);
+            p->confirm();
+        } else {
+            auto p = GuildRenamePanel::open();
+            ASSERT_TRUE(p);
+            p->setTyped(c.typed);
+            p->confirm();
+        }
+        if (c.key) {
+            EXPECT_TRUE(w.sent().empty()) << c.typed;
+            ASSERT_EQ(w.toasts().size(), 1u) << c.typed;
+            EXPECT_EQ(w.toasts()[0].substr(0, 12), w.text(c.key).substr(0, 12)) << c.typed;
+            EXPECT_FALSE(w.framed()) << c.typed;
+        } else {
+            EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceModifyNotify", "DceGuildData"}));
+            EXPECT_EQ(w.last<msg::DceModifyNotify>().notify(), "Sail at dawn");
+            EXPECT_FALSE(GuildNoticePanel::isOpen());
+        }
+        GuildNoticePanel::close();
+        GuildRenamePanel::close();
+    }
+    // The long-text toasts name the limit.
+    w.clearSent();
+    auto p = GuildRenamePanel::open();
+    p->setTyped("A name far too long");
+    p->confirm();
+    ASSERT_EQ(w.toasts().size(), 1u);
+    EXPECT_NE(w.toasts()[0].find("12"), std::string::npos) << w.toasts()[0];
+}
+
+TEST_F(GuildSettings, TheManagementScreenOffersTheSettingsToTheLeaderOnly) {
+    for (int pos : {0, 1, 2}) {
+        w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" medal: 3 pos: " + std::to_string(pos));
+        auto m = GuildManagePanel::open();
+        ASSERT_TRUE(m);
+        for (const char* b : {"btn_notice", "btn_icon", "btn_rename"})
+            EXPECT_EQ(GuildTestWorld::nodeAt(*m, b)->isVisible(), pos == 0) << b << " pos " << pos;
+        EXPECT_NE(GuildTestWorld::nodeAt(*m, "icon_anchor/emblem"), nullptr) << "the guild's emblem is shown";
+        GuildManagePanel::close();
+    }
+    auto m = GuildManagePanel::open();
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" medal: 3 pos: 0");
+    w.frame();
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*m, "btn_icon")));
+    EXPECT_TRUE(GuildIconPanel::isOpen());
+}
+
+}  // namespace
+}  // namespace kh::test
