@@ -65,11 +65,11 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
 
-    // The bag button: the bag with the world's twelve stacks.
+    // The bag button: the bag with the world's twelve stacks and its two choice packs.
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_paper/btn_warehouse")));
     ASSERT_TRUE(w.runUntil([] { return BagPanel::isOpen(); }, 10)) << w.status();
     auto bag = BagPanel::panel();
-    EXPECT_EQ(bag->rows.size(), 12u);
+    EXPECT_EQ(bag->rows.size(), 14u);
     EXPECT_EQ(WarehouseSystem::getItemCount(1006), 4);
 
     // Use one small gold pack (the first row): its text, 5,000 gold more, one pack less.

@@ -19,12 +19,6 @@ public:
         Port<bool()> IsOpen{"JTLBselect1Panel.IsOpen", false};
         Port<int()> getItemId{"JTLBselect1Panel.getItemId", 0};
     } JTLBselect1Panel;
-    struct {
-        Port<void()> selectResult{"CZ98_2Select1Panel.selectResult"};
-    } CZ98_2Select1Panel;
-    struct {
-        Port<void()> selectResult{"CZ328_2Select3Panel.selectResult"};
-    } CZ328_2Select3Panel;
 
     // ---- purchase results of the shops that share the purchase message ----
     struct {

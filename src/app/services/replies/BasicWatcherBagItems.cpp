@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/base/replies/BasicWatcher.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -26,7 +27,7 @@ namespace {
 
 using reply::dispatch;
 
-constexpr int kWalletType = 2, kGiftType = 6, kChoicePackType = 7, kPickOneType = 9, kFixedTextType = 10,
+constexpr int kWalletType = 2, kGiftType = 6, kChoicePackType = WarehouseSystem::kChoicePackType, kPickOneType = 9, kFixedTextType = 10,
               kMultiOpenType = 11;
 
 // What a currency pack credits per opened pack, and the text that says it.
@@ -94,9 +95,9 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
     const int type = item ? item->type : 0;
     auto* p = bagPorts();
     if (type == kChoicePackType) {
-        if (p) {
-            p->CZ98_2Select1Panel.selectResult();
-            p->CZ328_2Select3Panel.selectResult();
+        if (ports::Activities::exists()) {
+            ports::activities().CZ98_2Select1Panel.selectResult();
+            ports::activities().CZ328_2Select3Panel.selectResult();
         }
     } else if (type == kPickOneType) {
         if (!p || !p->JTLBselect1Panel.IsOpen()) return;
