@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "BagRun.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -18,43 +17,39 @@
 #include "app/home/BaseUI.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/BagPanel.h"
-#include "engine/Label.h"
+#include "engine/Engine.h"
 
 using namespace kh;
+using test::BagRun;
 
 namespace {
 
-struct ChoicePackRun : test::DevRun {
-    bool home() {
-        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15);
-    }
-    bool tap(engine::Node* node) {
-        world.advance(0.1);
-        return test::press(node);
-    }
-    template <class Find>
-        requires std::is_invocable_r_v<engine::Node*, Find>
-    bool tap(Find find) {
-        world.advance(0.1);
-        return test::press(find());
-    }
-    // The button at `path` of the list row whose name label shows `name`, or nullptr.
-    static engine::Node* rowButton(engine::Node& root, const std::string& name, const std::string& path) {
-        if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
-            auto label = row->getChildAs<engine::Label>("txt_name");
-            if (label && label->getString() == name) return row->findPath(path).get();
+// Drags the bag's list with a finger, bottom to top, until the row of `name` shows.
+engine::Node* dragToRow(BagRun& run, BasePanel& bag, const std::string& name) {
+    auto* view = test::at(bag, "huadong");
+    if (!view) return nullptr;
+    auto& touch = engine::Engine::current().touch();
+    for (int drag = 0; drag < 8; ++drag) {
+        if (auto* b = BagRun::rowButton(*bag.layout, name, "btn_red/btn_red")) return b;
+        const auto size = view->getContentSize();
+        const engine::Vec2 from = view->convertToWorldSpace({size.width / 2, size.height * 0.2f});
+        const engine::Vec2 to = view->convertToWorldSpace({size.width / 2, size.height * 0.8f});
+        touch.touchBegan(from);
+        for (int k = 1; k <= 10; ++k) {
+            const float f = static_cast<float>(k) / 10;
+            touch.touchMoved({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            run.world.advance(1.0 / 30);
         }
-        for (const auto& c : root.getChildren())
-            if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
-        return nullptr;
+        touch.touchEnded(to);
+        run.world.advance(1.0);
     }
-};
+    return BagRun::rowButton(*bag.layout, name, "btn_red/btn_red");
+}
 
 }  // namespace
 
 TEST(ChoicePackE2e, TheBagsChoicePackGrantsTheChosenReward) {
-    ChoicePackRun run;
+    BagRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.home()) << w.status();
     auto* home = BaseUIState::instance().screen;
@@ -68,7 +63,8 @@ TEST(ChoicePackE2e, TheBagsChoicePackGrantsTheChosenReward) {
 
     // Using the pack opens its choice screen; nothing goes out yet.
     const auto usesBefore = test::received(run.control, "DceUseProp").size();
-    ASSERT_TRUE(run.tap([&] { return ChoicePackRun::rowButton(*bag->layout, "Value Pack 328", "btn_red/btn_red"); }));
+    ASSERT_NE(dragToRow(run, *bag, "Value Pack 328"), nullptr) << "the pack's row is in the bag";
+    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*bag->layout, "Value Pack 328", "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return CZ328_2Select3Panel::isOpen(); }, 5)) << w.status();
     EXPECT_EQ(test::received(run.control, "DceUseProp").size(), usesBefore);
     auto choice = CZ328_2Select3Panel::panel();

@@ -4,7 +4,7 @@
 
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
-#include "WelfareWorld.h"
+#include "ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/ports/Activities.h"
 
@@ -15,10 +15,7 @@ TEST(ChoicePackScreenshot, TheThreeRewardPackWithOneChosen) {
     std::string error;
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    WelfareWorld w(std::move(backend));
-    w.text("panel_cz328_select_title", "#0#: choose one of three rewards");
-    w.text("panel_cz_select_ok", "Confirm");
-    w.text("panel_cz_select_cancel", "Cancel");
+    ChoiceWorld w(std::move(backend));
     ASSERT_TRUE(ports::activities().CZ328_2Select3Panel.new_(1952));
     auto p = CZ328_2Select3Panel::panel();
     ASSERT_NE(p, nullptr);

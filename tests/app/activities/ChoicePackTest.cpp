@@ -7,7 +7,7 @@
 
 #include "StandardRuleRun.h"
 #include "StateKit.h"
-#include "WelfareWorld.h"
+#include "ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/ports/Activities.h"
 #include "bag.pb.h"
@@ -17,46 +17,36 @@
 namespace kh::test {
 namespace {
 
-constexpr int kPack98 = 1951, kPack328 = 1952;
+constexpr int kPackItem98 = 1951, kPackItem328 = 1952;
 
-struct ChoiceWorld : WelfareWorld {
-    ChoiceWorld() {
-        text("panel_cz98_select_title", "#0#: choose one of two");
-        text("panel_cz328_select_title", "#0#: choose one of three");
-        text("panel_cz_select_ok", "Confirm");
-        text("panel_cz_select_cancel", "Cancel");
-        text("panel_cz_select_result", "You chose #0# x#1#.");
-        text("panel_bag_use_2", "#0# cannot be used now.");
-    }
-};
 
 std::shared_ptr<BasePanel> openChoice() {
     if (auto p = CZ98_2Select1Panel::panel()) return p;
     return CZ328_2Select3Panel::panel();
 }
 
-engine::Node* node(const BasePanel& p, const std::string& path) { return p.layout->findPath(path).get(); }
+engine::Node* choiceNode(const BasePanel& p, const std::string& path) { return p.layout->findPath(path).get(); }
 
-bool visible(const BasePanel& p, const std::string& path) {
-    auto* n = node(p, path);
+bool choiceVisible(const BasePanel& p, const std::string& path) {
+    auto* n = choiceNode(p, path);
     return n && n->isVisible();
 }
 
-std::string labelOf(const BasePanel& p, const std::string& path) {
-    auto* l = dynamic_cast<engine::Label*>(node(p, path));
+std::string choiceLabel(const BasePanel& p, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(choiceNode(p, path));
     return l ? l->getString() : "";
 }
 
-void tapAt(const BasePanel& p, const std::string& path) {
-    auto* b = dynamic_cast<engine::Pressable*>(node(p, path));
+void choiceTap(const BasePanel& p, const std::string& path) {
+    auto* b = dynamic_cast<engine::Pressable*>(choiceNode(p, path));
     ASSERT_NE(b, nullptr) << path;
     const auto size = b->getContentSize();
     const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
     if (b->onTouchBegan(at)) b->onTouchEnded(at);
 }
 
-bool confirmEnabled(const BasePanel& p) {
-    auto* b = dynamic_cast<engine::Pressable*>(node(p, "btn_red/btn_red"));
+bool choiceConfirmEnabled(const BasePanel& p) {
+    auto* b = dynamic_cast<engine::Pressable*>(choiceNode(p, "btn_red/btn_red"));
     return b && b->isEnabled();
 }
 
@@ -68,8 +58,8 @@ TEST(ChoicePacks, EachPackItemOpensItsOwnScreenWithItsRewards) {
         const char* title;
     };
     const std::vector<Case> cases = {
-        {kPack98, "CZ98_2Select1Panel", 2, "Value Pack 98: choose one of two"},
-        {kPack328, "CZ328_2Select3Panel", 3, "Value Pack 328: choose one of three"},
+        {kPackItem98, "CZ98_2Select1Panel", 2, "Value Pack 98: choose one of two"},
+        {kPackItem328, "CZ328_2Select3Panel", 3, "Value Pack 328: choose one of three"},
         {1009, "", 0, ""},  // a type 7 item that names no pack
         {1001, "", 0, ""},  // a gold pack
         {4242, "", 0, ""},  // no row in the item table
@@ -82,23 +72,23 @@ TEST(ChoicePacks, EachPackItemOpensItsOwnScreenWithItsRewards) {
         auto p = openChoice();
         ASSERT_EQ(p ? p->panelName() : std::string(), c.screen) << c.item;
         if (!p) continue;
-        EXPECT_EQ(labelOf(*p, "title"), c.title);
+        EXPECT_EQ(choiceLabel(*p, "title"), c.title);
         const auto rewards = choicepack::rewardsOf(choicepack::packOf(c.item));
         ASSERT_EQ(static_cast<int>(rewards.size()), c.cells) << "the final-day gift holds enough rewards";
         for (int i = 1; i <= c.cells; ++i) {
             const std::string cell = "item_" + std::to_string(i);
-            EXPECT_TRUE(visible(*p, cell)) << c.item << " " << cell;
-            EXPECT_FALSE(labelOf(*p, cell + "/item_name").empty()) << cell;
-            EXPECT_FALSE(visible(*p, cell + "/select")) << "nothing is chosen at first";
+            EXPECT_TRUE(choiceVisible(*p, cell)) << c.item << " " << cell;
+            EXPECT_FALSE(choiceLabel(*p, cell + "/item_name").empty()) << cell;
+            EXPECT_FALSE(choiceVisible(*p, cell + "/select")) << "nothing is chosen at first";
         }
-        EXPECT_EQ(node(*p, "item_" + std::to_string(c.cells + 1)), nullptr) << "no more cells than choices";
-        EXPECT_FALSE(confirmEnabled(*p));
+        EXPECT_EQ(choiceNode(*p, "item_" + std::to_string(c.cells + 1)), nullptr) << "no more cells than choices";
+        EXPECT_FALSE(choiceConfirmEnabled(*p));
     }
 }
 
 TEST(ChoicePacks, TheChosenRewardGoesOutInTheBagsUseRequest) {
     ChoiceWorld w;
-    ASSERT_TRUE(ports::activities().CZ328_2Select3Panel.new_(kPack328));
+    ASSERT_TRUE(ports::activities().CZ328_2Select3Panel.new_(kPackItem328));
     auto p = CZ328_2Select3Panel::panel();
     ASSERT_NE(p, nullptr);
     w.clearSent();
@@ -106,22 +96,22 @@ TEST(ChoicePacks, TheChosenRewardGoesOutInTheBagsUseRequest) {
     EXPECT_TRUE(w.sent().empty()) << "no use goes out without a choice";
 
     // A choice, taken back, another, then a move to a third: one mark at a time.
-    tapAt(*p, "item_2/touch");
-    EXPECT_TRUE(visible(*p, "item_2/select"));
-    EXPECT_TRUE(confirmEnabled(*p));
-    tapAt(*p, "item_2/touch");
-    EXPECT_FALSE(visible(*p, "item_2/select"));
-    EXPECT_FALSE(confirmEnabled(*p));
-    tapAt(*p, "item_1/touch");
-    tapAt(*p, "item_3/touch");
-    EXPECT_FALSE(visible(*p, "item_1/select"));
-    EXPECT_TRUE(visible(*p, "item_3/select"));
+    choiceTap(*p, "item_2/touch");
+    EXPECT_TRUE(choiceVisible(*p, "item_2/select"));
+    EXPECT_TRUE(choiceConfirmEnabled(*p));
+    choiceTap(*p, "item_2/touch");
+    EXPECT_FALSE(choiceVisible(*p, "item_2/select"));
+    EXPECT_FALSE(choiceConfirmEnabled(*p));
+    choiceTap(*p, "item_1/touch");
+    choiceTap(*p, "item_3/touch");
+    EXPECT_FALSE(choiceVisible(*p, "item_1/select"));
+    EXPECT_TRUE(choiceVisible(*p, "item_3/select"));
     EXPECT_EQ(p->selectIndex, 3);
 
-    tapAt(*p, "btn_red/btn_red");
+    choiceTap(*p, "btn_red/btn_red");
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceUseProp"});
     const auto& use = w.last<msg::DceUseProp>();
-    EXPECT_EQ(use.id(), kPack328);
+    EXPECT_EQ(use.id(), kPackItem328);
     EXPECT_EQ(use.useten(), 0);
     EXPECT_EQ(use.param1(), 3);
     EXPECT_EQ(use.param2(), 0);
@@ -130,7 +120,7 @@ TEST(ChoicePacks, TheChosenRewardGoesOutInTheBagsUseRequest) {
 
     // Cancel closes without a request.
     w.clearSent();
-    tapAt(*p, "btn_blue/btn_blue");
+    choiceTap(*p, "btn_blue/btn_blue");
     EXPECT_FALSE(CZ328_2Select3Panel::isOpen());
     EXPECT_TRUE(w.sent().empty());
 }
@@ -145,10 +135,10 @@ TEST(ChoicePacks, TheUseReplyAnswersOnlyAChoiceThatWentOut) {
         bool stillOpen;
     };
     const std::vector<Case> cases = {
-        {"a sent choice", kPack98, 2, "id: 1951 res: 0", "You chose Speed-up (8 h) x1.", false},
-        {"the 328 pack's", kPack328, 1, "id: 1952 res: 0", "You chose Gems x300.", false},
-        {"nothing sent yet", kPack98, 0, "id: 1951 res: 0", "", true},
-        {"a refused choice", kPack98, 1, "id: 1951 res: 2", "Value Pack 98 cannot be used now.", true},
+        {"a sent choice", kPackItem98, 2, "id: 1951 res: 0", "You chose Speed-up (8 h) x1.", false},
+        {"the 328 pack's", kPackItem328, 1, "id: 1952 res: 0", "You chose Gems x300.", false},
+        {"nothing sent yet", kPackItem98, 0, "id: 1951 res: 0", "", true},
+        {"a refused choice", kPackItem98, 1, "id: 1951 res: 2", "Value Pack 98 cannot be used now.", true},
         {"the screen closed", 0, 0, "id: 1951 res: 0", "", false},
         {"another type 7 item", 0, 0, "id: 1009 res: 0", "", false},
     };
@@ -159,8 +149,8 @@ TEST(ChoicePacks, TheUseReplyAnswersOnlyAChoiceThatWentOut) {
             ASSERT_TRUE(a.CZ98_2Select1Panel.new_(c.open) || a.CZ328_2Select3Panel.new_(c.open));
             auto p = openChoice();
             if (c.choice) {
-                tapAt(*p, "item_" + std::to_string(c.choice) + "/touch");
-                tapAt(*p, "btn_red/btn_red");
+                choiceTap(*p, "item_" + std::to_string(c.choice) + "/touch");
+                choiceTap(*p, "btn_red/btn_red");
                 ASSERT_TRUE(w.waiting()) << c.what;
             }
         }
@@ -197,12 +187,16 @@ TEST(ChoicePackRules, AUseTakesThePackAndGrantsTheChosenReward) {
         ASSERT_FALSE(out.empty()) << c.use;
         EXPECT_TRUE(repliedWith(out, "res: " + std::to_string(c.res))) << c.use << " " << out[0];
         EXPECT_FALSE(repliedWith(out, "droplist")) << "the pack's screen shows the choice";
-        const int pack = std::string(c.use).find("1951") != std::string::npos ? kPack98 : kPack328;
+        const int pack = std::string(c.use).find("1951") != std::string::npos ? kPackItem98 : kPackItem328;
         EXPECT_EQ(devserver::world::bagHeld(r.state, pack), c.packLeft) << c.use;
-        if (c.item) EXPECT_EQ(devserver::world::bagHeld(r.state, c.item), c.itemCount) << c.use;
+        if (c.item) {
+            EXPECT_EQ(devserver::world::bagHeld(r.state, c.item), c.itemCount) << c.use;
+        }
         EXPECT_EQ(devserver::world::playerFigure(r.state, "gold"), c.gold) << c.use;
         EXPECT_EQ(devserver::world::playerFigure(r.state, "cash"), c.cash) << c.use;
-        if (c.res == 0) EXPECT_TRUE(repliedWith(out, "DsePropList")) << "the bag is pushed";
+        if (c.res == 0) {
+            EXPECT_TRUE(repliedWith(out, "DsePropList")) << "the bag is pushed";
+        }
     }
     // A pack used up is refused as not held.
     StandardRuleRun r;

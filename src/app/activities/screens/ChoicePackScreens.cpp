@@ -51,7 +51,13 @@ void choiceEnable(const LayoutNode* root, const std::string& path, bool on) {
     if (auto b = std::dynamic_pointer_cast<engine::Pressable>(root->findPath(path))) b->setEnabled(on);
 }
 
-std::string choiceName(const GiftItem& it) { return it.name.empty() ? std::to_string(it.item) : it.name; }
+// A reward's name: the drop lookup's, else the resource's name (gold, gems ...), else its id.
+std::string choiceName(const GiftItem& it) {
+    if (!it.name.empty()) return it.name;
+    const std::string key = "panel_bag_ten_resource_" + std::to_string(it.type);
+    const std::string resource = screen::text(key);
+    return resource != key ? resource : std::to_string(it.item);
+}
 
 }  // namespace
 

@@ -1,0 +1,46 @@
+#pragma once
+// The end-to-end run of the bag's cases: the home port reached and settled,
+// taps after the frames before the finger have run, and a list row's button
+// found by the name its row shows.
+
+#include <string>
+#include <type_traits>
+
+#include "DevRun.h"
+#include "E2eKit.h"
+#include "app/kit/LayoutLoader.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+
+struct BagRun : test::DevRun {
+    bool home() {
+        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return test::settled(); }, 15);
+    }
+    bool tap(engine::Node* node) {
+        world.advance(0.1);
+        return test::press(node);
+    }
+    // A tap on what `find` gives once the frames before the finger have run:
+    // a list may redraw its rows in them (a reply arriving), so a row's
+    // button is looked up only then.
+    template <class Find>
+        requires std::is_invocable_r_v<engine::Node*, Find>
+    bool tap(Find find) {
+        world.advance(0.1);
+        return test::press(find());
+    }
+    // The button at `path` of the list row whose name label shows `name`, or nullptr.
+    static engine::Node* rowButton(engine::Node& root, const std::string& name, const std::string& path) {
+        if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
+            auto label = row->getChildAs<engine::Label>("txt_name");
+            if (label && label->getString() == name) return row->findPath(path).get();
+        }
+        for (const auto& c : root.getChildren())
+            if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
+        return nullptr;
+    }
+};
+
+}  // namespace kh::test
