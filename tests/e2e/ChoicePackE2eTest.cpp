@@ -24,16 +24,14 @@ using test::BagRun;
 
 namespace {
 
-// Drags the bag's list with a finger, bottom to top, until the row of `name` shows.
+// Drags the bag's list up with a finger (inside the list, left of the rows' buttons) until the row of `name` shows.
 engine::Node* dragToRow(BagRun& run, BasePanel& bag, const std::string& name) {
-    auto* view = test::at(bag, "huadong");
-    if (!view) return nullptr;
     auto& touch = engine::Engine::current().touch();
     for (int drag = 0; drag < 8; ++drag) {
         if (auto* b = BagRun::rowButton(*bag.layout, name, "btn_red/btn_red")) return b;
-        const auto size = view->getContentSize();
-        const engine::Vec2 from = view->convertToWorldSpace({size.width / 2, size.height * 0.2f});
-        const engine::Vec2 to = view->convertToWorldSpace({size.width / 2, size.height * 0.8f});
+        const auto screen = engine::Engine::current().director().getVisibleSize();
+        const engine::Vec2 from{screen.width * 0.3f, screen.height * 0.3f};
+        const engine::Vec2 to{from.x, screen.height * 0.7f};
         touch.touchBegan(from);
         for (int k = 1; k <= 10; ++k) {
             const float f = static_cast<float>(k) / 10;
