@@ -8,7 +8,9 @@
 
 #include "DevRun.h"
 #include "E2eKit.h"
+#include "app/home/BaseUI.h"
 #include "app/kit/LayoutLoader.h"
+#include "app/services/screens/BagPanel.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -17,6 +19,12 @@ struct BagRun : test::DevRun {
     bool home() {
         return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15);
+    }
+    // The home port reached and settled, then its bag button tapped: true once the bag is open.
+    bool openBag() {
+        if (!home() || BaseUIState::instance().screen == nullptr) return false;
+        return tap(BaseUIState::instance().screen->find("bottomRight", "btn_paper/btn_warehouse")) &&
+               world.runUntil([] { return BagPanel::isOpen(); }, 10);
     }
     bool tap(engine::Node* node) {
         world.advance(0.1);

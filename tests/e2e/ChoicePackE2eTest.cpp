@@ -14,7 +14,6 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/activities/screens/ChoicePackScreens.h"
-#include "app/home/BaseUI.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/BagPanel.h"
 #include "engine/Engine.h"
@@ -49,12 +48,7 @@ engine::Node* dragToRow(BagRun& run, BasePanel& bag, const std::string& name) {
 TEST(ChoicePackE2e, TheBagsChoicePackGrantsTheChosenReward) {
     BagRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.home()) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-
-    ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_paper/btn_warehouse")));
-    ASSERT_TRUE(w.runUntil([] { return BagPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.openBag()) << w.status();
     auto bag = BagPanel::panel();
     ASSERT_EQ(WarehouseSystem::getItemCount(1952), 1);
     const long long goldPacks = WarehouseSystem::getItemCount(1002);
