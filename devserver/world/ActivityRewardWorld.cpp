@@ -58,8 +58,9 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     m.set_monthsign_cantake(jsonInt(w["signedToday"], 0) ? 0 : 1);
     m.set_isfirst_gift(1);
     m.set_cashtype(1);
-    m.set_daygiftenable(1);
-    m.set_weekgiftenable(1);
+    // The cursor's day and week gifts (activities 15 and 16): 0 while not taken.
+    m.set_daygiftenable(welfareHas(w["claimed"], 15) ? 1 : 0);
+    m.set_weekgiftenable(welfareHas(w["claimed"], 16) ? 1 : 0);
     return m;
 }
 
@@ -385,14 +386,21 @@ void addRechargeRules(Rules& rules) {
         ex.reply(backGift(ex));
         ex.reply(r);
     });
-    const auto giftInfo = [](Exchange& ex) {
+    // The recharge gift: two products (cash ids 2 and 4) with the recharges
+    // the world counts of each; `get` counts the gifts claimed, in order.
+    const auto giftRecharges = [](Exchange& ex, int cashId) {
+        auto& n = welfareState(ex)["giftRecharges"][std::to_string(cashId)];
+        if (!n.is_number_integer()) n = cashId == 2 ? 2 : 1;
+        return static_cast<int>(jsonInt(n));
+    };
+    const auto giftInfo = [giftRecharges](Exchange& ex) {
         msg::DseRechargeGiftInfo r;
         auto& w = welfareState(ex);
         r.set_points(static_cast<int>(exchangePoints(ex, "giftPoints")));
-        for (int tier = 1; tier <= 3; ++tier) {
-            r.add_cashid(tier);
-            r.add_retimes(1);
-            r.add_get(welfareHas(w["giftGained"], tier) ? 1 : 0);
+        for (int cashId : {2, 4}) {
+            r.add_cashid(cashId);
+            r.add_retimes(giftRecharges(ex, cashId));
+            r.add_get(static_cast<int>(jsonInt(w["giftClaimed"][std::to_string(cashId)], 0)));
         }
         for (const auto& [id, n] : w["giftTimes"].items()) {
             r.add_exchangeid(std::atoi(id.c_str()));
@@ -403,17 +411,21 @@ void addRechargeRules(Rules& rules) {
     };
     rules.on<msg::DceRechargeGiftInfo>(
         [giftInfo](const msg::DceRechargeGiftInfo&, Exchange& ex) { ex.reply(giftInfo(ex)); });
-    rules.on<msg::DceRechargeGiftExchange>([](const msg::DceRechargeGiftExchange& q, Exchange& ex) {
+    // An exchange is answered with its code, then the new points follow unasked.
+    rules.on<msg::DceRechargeGiftExchange>([giftInfo](const msg::DceRechargeGiftExchange& q, Exchange& ex) {
         msg::DseRechargeGiftExchange r;
         r.set_error(exchangeSpend(ex, "giftPoints", "giftTimes", q.exchangeid(), q.times()));
         r.set_times(q.times());
         ex.reply(r);
+        if (r.error() == 0) ex.reply(giftInfo(ex));
     });
-    rules.on<msg::DceRechargeGiftGain>([](const msg::DceRechargeGiftGain& q, Exchange& ex) {
-        auto& got = welfareState(ex)["giftGained"];
+    // Only the next gift of a product that was recharged often enough is granted.
+    rules.on<msg::DceRechargeGiftGain>([giftRecharges](const msg::DceRechargeGiftGain& q, Exchange& ex) {
+        auto& got = welfareState(ex)["giftClaimed"][std::to_string(q.cashid())];
+        const int taken = static_cast<int>(jsonInt(got, 0));
         msg::DseRechargeGiftGain r;
-        if (!welfareHas(got, q.cashid())) {
-            got.push_back(q.cashid());
+        if (q.times() == taken + 1 && q.times() <= giftRecharges(ex, q.cashid())) {
+            got = taken + 1;
             *r.mutable_list() = welfareGold(8000);
         }
         ex.reply(r);

@@ -61,9 +61,17 @@ void addLimitCaptainRules(world::Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceLimitCaptain>([](const msg::DceLimitCaptain& q, world::Exchange& ex) {
+        // One captain a draw (ten for mode 3), the first owned already; 10 points each.
         msg::DseLimitCaptain r;
         r.set_mode(q.mode());
-        r.set_score(static_cast<int>(eventInt(ex, "captainScore")));
+        const int n = q.mode() == 3 ? 10 : 1;
+        for (int i = 0; i < n; ++i) {
+            r.add_captainlist(101 + i);
+            r.add_captainpiecelist(i == 0 ? 10 : 0);
+            r.add_ishave(i == 0);
+        }
+        r.set_score(10 * n);
+        eventAdd(ex, "captainScore", 10 * n);
         ex.reply(r);
     });
     rules.on<msg::DceBuyLimitCaptain>([](const msg::DceBuyLimitCaptain& q, world::Exchange& ex) {

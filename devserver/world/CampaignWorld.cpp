@@ -79,8 +79,6 @@ void addCampaignRules(Rules& rules) {
     answerInForm(rules, "DceGoldIslandAgreeApply", {{"DseGoldIslandAgreeApply", "sucss: 0"}});
     answerInForm(rules, "DceGoldIslandHelp", {{"DseGoldIslandHelp", "sucess: 0"}});
     answerInForm(rules, "DceUpdateEnemyForStageTower", {{"DseUpdateEnemyForStageTower", ""}});
-    answerInForm(rules, "DceStageTowerAcityData", {{"DseStageTowerAcityData", "res: 0 remaintimes: 3 finishednum: 0"}});
-    answerInForm(rules, "DceStageTowerAcityHandle", {{"DseStageTowerAcityHandle", "res: 0 remaintimes: 2 finishednum: 1"}});
     addPveRules(rules);
 }
 

@@ -363,7 +363,10 @@ void addPeakRules(Rules& rules) {
             p["score"] = jsonInt(p.value("score", json(0))) + 30;
             p["battles"] = jsonInt(p.value("battles", json(0))) + 1;
             p["ready"] = false;
+            // The reply finds the team matching; the battle ends the match.
+            p["match"] = true;
             ex.reply(peakRecord(ex, op));
+            p["match"] = false;
             double at = 0.2;
             for (const auto& part : peakBattle(ex)) {
                 ex.later(at, part);
@@ -379,6 +382,12 @@ void addPeakRules(Rules& rules) {
         }
         if (op != 7) peakChange(p);
         ex.reply(peakRecord(ex, op));
+        // The state fetch brings the player's achievement points too.
+        if (op == 7) {
+            msg::DseUserTeamData points;
+            points.set_battleachive(static_cast<int>(jsonInt(p.value("achive", json(0)))));
+            ex.reply(points);
+        }
     });
     rules.on<msg::DceTeamData>([](const msg::DceTeamData&, Exchange& ex) {
         const auto r = peakRecord(ex, 7);
@@ -488,7 +497,9 @@ void addPeakRules(Rules& rules) {
 
 void addChampionshipWorld(nlohmann::json& world) {
     world["state"]["championship"] = {{"step", 0}, {"version", 3}};
-    world["state"]["peak"] = {{"team", false}, {"reward_times", 3}, {"version", 1}};
+    world["state"]["peak"] = {{"team", false}, {"reward_times", 3}, {"version", 1}, {"achive", 300}};
+    // The points the contests' exchanges spend: the tournament's prestige.
+    world["state"]["player"]["prestige"] = 300;
 }
 
 // The team battle's data is pushed after a match; asked for, it answers the
@@ -520,6 +531,7 @@ void addChampionshipRules(Rules& rules) {
     addZBRules(rules);
     addPeakRules(rules);
     addTeamBattleQueries(rules);
+    addContestExchangeRules(rules);
 }
 
 }  // namespace kh::devserver::world

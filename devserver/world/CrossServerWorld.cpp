@@ -305,7 +305,8 @@ const json* csMember(json& w, const std::string& uid) {
 // ---- the cross-server guild battle (switched off in the client; its data
 // still comes at login): state["crossServer"]["guildBattle"] holds the
 // sign-up, the roster, the cheered guild and the worship. Its step is 1
-// (sign-up); the versus lists hold one pair of the player against a guard.
+// (sign-up); the preliminaries hold one round against the guard's guild and
+// the versus lists one pair of the player against a guard.
 json& csGuildBattle(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["guildBattle"];
     if (!s.is_object()) s = {{"signed", false}, {"members", json::array()}, {"encouraged", ""}, {"prostrated", false}};
@@ -332,6 +333,25 @@ msg::DseGlobalGuildBattleData csGuildBattleData(world::Exchange& ex) {
     out.set_starttime(std::to_string(ex.now() - 3600));
     out.set_isprostrate(g.value("prostrated", false));
     out.set_version(1);
+    // The preliminaries' one round: the player's guild against the guard's, won.
+    if (!guild.empty()) {
+        auto* round = out.mutable_audition()->mutable_roundlist()->add_roundlist();
+        round->set_guildid("g-guard");
+        round->set_name("Harbour Guard Guild");
+        round->set_region(2);
+        round->set_res(1);
+        // The knockout's guilds one may cheer for: the player's and the guard's.
+        const std::pair<std::string, std::string> top[] = {{guild, "Your Guild"}, {"g-guard", "Harbour Guard Guild"}};
+        int order = 0;
+        for (const auto& [id, name] : top) {
+            auto* t = out.mutable_promote()->add_top16list();
+            t->set_order(++order);
+            t->set_guildid(id);
+            t->set_name(name);
+            t->set_region(order);
+            t->set_encouragenums(g.value("encouraged", std::string()) == id ? 1 : 0);
+        }
+    }
     return out;
 }
 
@@ -455,6 +475,21 @@ void csAddGuildBattleRules(world::Rules& rules) {
         msg::DseScoutGuild out;
         out.set_guildid(q.guildid());
         out.set_res(1);
+        // The guard's guild and the past champion are known to every server.
+        const struct {
+            const char *id, *name, *chief;
+            int region, level, members;
+        } known[] = {{"g-guard", "Harbour Guard Guild", "Harbour Guard", 2, 5, 30}, {"8101", "Salt Lions", "Lionheart", 2, 9, 3}};
+        for (const auto& k : known) {
+            if (q.guildid() != k.id) continue;
+            out.set_res(0);
+            out.set_name(k.name);
+            out.set_chiefname(k.chief);
+            out.set_region(k.region);
+            out.set_level(k.level);
+            out.set_members(k.members);
+            out.set_medal(1);
+        }
         for (const auto& g : ex.state()["guild"]["directory"]) {
             if (g.value("id", std::string()) != q.guildid()) continue;
             out.set_res(0);

@@ -2,8 +2,9 @@
 // Costs are fixed; no balance rules. Spins and draws give from fixed lists
 // in turn, so tests know what comes next; the account's state remembers
 // spins, draws, flips and claims under state["events"]["<event>"]; the
-// festival events (Valentine, hero paean, seize the beach, the Christmas
-// mine and lottery) keep their scores under state["events"]["festival"].
+// festival events (Valentine, hero paean, seize the beach) keep their scores
+// under state["events"]["festival"]; the Christmas tree and treasure are the
+// seasonal part's (EventSeasonalWorld.cpp).
 
 #include <algorithm>
 
@@ -135,6 +136,87 @@ long long festivalAdd(Exchange& ex, const char* key, long long by) {
 
 long long festivalGet(Exchange& ex, const char* key, long long fallback = 0) { return jsonInt(festival(ex)[key], fallback); }
 
+// The dragon-boat race under state["events"]["dragonboat"]: three boats and
+// their distances, the rice dumplings a cheer spends (10 km and 10 points
+// each), the day's and the total score, the tasks' counts (type 1: cheers)
+// and the task rows claimed (one bit a row).
+msg::DseDragonboatRace dragonBoatState(Exchange& ex, int opcode) {
+    auto& d = giftEvent(ex, "dragonboat");
+    msg::DseDragonboatRace r;
+    r.set_opcode(opcode);
+    r.set_res(0);
+    r.set_nday(1);
+    r.set_zongzinum(static_cast<int>(jsonInt(d["zongzi"], 5)));
+    for (int boat = 1; boat <= 3; ++boat) {
+        auto* b = r.add_boatdatas();
+        b->set_boatid(boat);
+        b->set_totalkilometre(std::to_string(jsonInt(d["km"][std::to_string(boat)], 100 * (4 - boat))));
+    }
+    r.set_totalscore(static_cast<int>(jsonInt(d["score"], 0)));
+    r.set_todayscore(static_cast<int>(jsonInt(d["score"], 0)));
+    r.set_rank(4);
+    auto* t = r.add_taskdatas();
+    t->set_type(1);
+    t->set_times(static_cast<int>(jsonInt(d["cheers"], 0)));
+    r.set_taskreward(static_cast<int>(jsonInt(d["tasks"], 0)));
+    return r;
+}
+
+void addDragonBoatRules(Rules& rules) {
+    rules.on<msg::DceDragonboatRace>([](const msg::DceDragonboatRace& q, Exchange& ex) {
+        auto& d = giftEvent(ex, "dragonboat");
+        switch (q.opcode()) {
+            case 2: {  // cheer a boat on
+                const long long zongzi = jsonInt(d["zongzi"], 5);
+                if (zongzi <= 0 || q.boatid() < 1 || q.boatid() > 3) {
+                    msg::DseDragonboatRace r;
+                    r.set_opcode(2);
+                    r.set_res(1);
+                    return ex.reply(r);
+                }
+                const std::string boat = std::to_string(q.boatid());
+                d["zongzi"] = zongzi - 1;
+                d["km"][boat] = jsonInt(d["km"][boat], 100 * (4 - q.boatid())) + 10;
+                d["score"] = jsonInt(d["score"], 0) + 10;
+                d["cheers"] = jsonInt(d["cheers"], 0) + 1;
+                auto r = dragonBoatState(ex, 2);
+                r.set_boatid(q.boatid());
+                r.set_addkilometre(10);
+                return ex.reply(r);
+            }
+            case 3: {  // the ranking
+                msg::DseDragonboatRace r;
+                r.set_opcode(3);
+                r.set_res(0);
+                int rank = 0;
+                for (const char* name : {"Greywake", "Tidewatch", "Saltmarsh"}) {
+                    auto* e = r.add_ranklist();
+                    e->set_uid(std::to_string(30001 + rank));
+                    e->set_rank(++rank);
+                    e->set_name(name);
+                    e->set_score(200 - 40 * rank);
+                }
+                return ex.reply(r);
+            }
+            case 5: {  // a task's reward, once a row
+                const int row = q.taskrewardid();
+                const long long claimed = jsonInt(d["tasks"], 0);
+                if (row < 1 || row > 31 || (claimed >> (row - 1) & 1)) {
+                    msg::DseDragonboatRace r;
+                    r.set_opcode(5);
+                    r.set_res(2);
+                    return ex.reply(r);
+                }
+                d["tasks"] = claimed | (1LL << (row - 1));
+                auto r = dragonBoatState(ex, 5);
+                giftPrize(*r.mutable_droplist(), row);
+                return ex.reply(r);
+            }
+            default: return ex.reply(dragonBoatState(ex, q.opcode()));
+        }
+    });
+}
+
 void addFestivalRules(Rules& rules) {
     rules.on<msg::DceValentineDataRequest>([](const msg::DceValentineDataRequest&, Exchange& ex) {
         msg::DseValentineDataRequest r;
@@ -208,65 +290,9 @@ void addFestivalRules(Rules& rules) {
         r.set_rank(1);
         ex.reply(r);
     });
-    rules.on<msg::DceChristmasMineral>([](const msg::DceChristmasMineral&, Exchange& ex) {
-        msg::DseChristmasMineral r;
-        r.add_mineralcount(static_cast<int>(festivalGet(ex, "mined")));
-        r.add_surpluscount(static_cast<int>(std::max(0LL, 5 - festivalGet(ex, "mined"))));
-        ex.reply(r);
-    });
-    rules.on<msg::DceChristmasMineralStart>([](const msg::DceChristmasMineralStart& q, Exchange& ex) {
-        msg::DseChristmasMineralStart r;
-        const long long n = std::max(1, q.number());
-        if (festivalGet(ex, "mined") + n > 5) {
-            r.set_result(1);
-        } else {
-            r.set_result(0);
-            giftPrize(*r.mutable_droplist(), festivalAdd(ex, "mined", n));
-        }
-        ex.reply(r);
-    });
-    rules.on<msg::DceChristmasScroeExchange>([](const msg::DceChristmasScroeExchange&, Exchange& ex) {
-        msg::DseChristmasScroeExchange r;
-        const bool done = festivalGet(ex, "scoreExchanged") != 0;
-        r.set_result(!done);
-        if (!done) {
-            festival(ex)["scoreExchanged"] = 1;
-            giftPrize(*r.mutable_droplist(), 0);
-        }
-        r.set_score(static_cast<int>(festivalGet(ex, "mined") * 10));
-        r.add_exchanged(true);
-        ex.reply(r);
-    });
-    const auto lottery = [](Exchange& ex, auto& r) {
-        const bool usedFree = festivalGet(ex, "lotteryFree") != 0;
-        r.set_canfree(!usedFree);
-        r.set_lastfree(usedFree ? 0 : 1);
-        r.set_diamond(kGiftSpinPrice);
-    };
-    rules.on<msg::DceChritmasLottery>([lottery](const msg::DceChritmasLottery&, Exchange& ex) {
-        msg::DseChritmasLottery r;
-        lottery(ex, r);
-        r.set_isstart(true);
-        r.add_exchanged(festivalGet(ex, "scoreExchanged") != 0);
-        ex.reply(r);
-    });
-    rules.on<msg::DceChritmasLotteryStart>([lottery](const msg::DceChritmasLotteryStart&, Exchange& ex) {
-        msg::DseChritmasLotteryStart r;
-        const bool free = festivalGet(ex, "lotteryFree") == 0;
-        if (free || giftSpend(ex, kGiftSpinPrice)) {
-            festival(ex)["lotteryFree"] = 1;
-            r.set_result(0);
-            giftPrize(*r.mutable_droplist(), festivalAdd(ex, "lotteryDraws", 1));
-        } else {
-            r.set_result(2);
-        }
-        lottery(ex, r);
-        ex.reply(r);
-    });
     // Operations the world keeps no state for get their success in their own form.
     answerInForm(rules, "DceTradeFleet", {{"DseTradeFleet", "result: 0"}});
-    answerInForm(rules, "DceDragonboatRace", {{"DseDragonboatRace", "res: 0 nday: 1"}});
-    answerInForm(rules, "DceAlloyActivityOpt", {{"DseAlloyActivityOpt", "res: 0"}});
+    addDragonBoatRules(rules);
 }
 
 }  // namespace
@@ -280,6 +306,10 @@ void addEventGiftWorld(nlohmann::json& world) {
     addEventSwitch(world, 26);
     addEventSwitch(world, 75, "999999|0|0");
     addEventSwitch(world, 108);
+    // The shopping festival's notice: a festival that started on 5 March 2026 at 8:00 (UTC).
+    addEventSwitch(world, 15);
+    world["state"]["switches"]["rows"].back()["start"] = 1772697600;
+    addEventSeasonalWorld(world);
 }
 
 void addEventGiftRules(Rules& rules) {
@@ -442,6 +472,7 @@ void addEventGiftRules(Rules& rules) {
         ex.reply(xmasState(ex, q.opcode() == 3 ? 3 : 1));
     });
     addFestivalRules(rules);
+    addEventSeasonalRules(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -4,10 +4,18 @@
 // The player takes a ship, forms a team or joins the waiting one (which then
 // sets sail on the next free line), sails without a partner or leaves the
 // team; every answer carries the counters and the lists its command names.
-// Robberies are refused: this world fights no robbery battles.
+// A robbery of another guild's transport (robbery cmd 1) is fought at once
+// and won: one battle against each ship of the team (the recorded battle,
+// battle type 23 on the client), 1200 gold at stake for the leader's ship and
+// 800 for the follower's; it is kept as a record, and a record's robbery is
+// shown again by its mail id (cmd 2). A transport is robbed once by a
+// player, never by its own guild or crew, and three robberies a day at most.
 
 #include <string>
 
+#include <google/protobuf/text_format.h>
+
+#include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "social.pb.h"
@@ -19,7 +27,8 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kPortArea = "guildPort";
-constexpr int kPortRefused = 1, kPortNoGuild = 2, kPortTeamGone = 3, kPortCannotRob = 6;
+constexpr int kPortRefused = 1, kPortNoGuild = 2, kPortTeamGone = 3, kPortNoRobberyLeft = 4, kPortCannotRob = 6;
+constexpr int kPortRob = 1, kPortReplay = 2, kPortRobberiesADay = 3, kPortLeaderGold = 1200, kPortFollowerGold = 800;
 
 json portTeam(const std::string& id, const std::string& uid, const std::string& name, int level, int ship,
               const std::string& guild, const std::string& guildName) {
@@ -165,14 +174,97 @@ void onPortTransformation(const msg::DceGuildTransformation& q, Exchange& ex) {
     ex.reply(portAnswer(ex, q.cmd(), res));
 }
 
-void onPortRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
+// A fleet of the recorded battle under another owner's name: the robber's
+// (the recorded attacker) or a transport ship's (the recorded defender).
+msg::TacticInfo portFleet(bool robber, const std::string& uid, const std::string& name) {
+    msg::DseBattleStart start;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
+    msg::TacticInfo t = robber ? start.atktac() : start.deftac();
+    t.set_uid(uid);
+    t.set_name(name);
+    return t;
+}
+
+// The robbery of a record: the robber against each ship the record names, won.
+msg::DseGuildTransformRobbery portRobbery(int cmd, const std::string& teamid, const json& rec) {
+    msg::DseGuildTransformRobbery r;
+    r.set_cmd(cmd);
+    r.set_teamid(teamid);
+    r.set_res(0);
+    r.set_win(true);
+    *r.mutable_attacker() = portFleet(true, rec.value("robuid", ""), rec.value("robname", ""));
+    msg::DseBattleInfo rounds;
+    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &rounds);
+    const int gold = rec.value("gold", 0);
+    for (const char* n : {"1", "2"}) {
+        const std::string uid = rec.value(std::string("uid") + n, "");
+        if (uid.empty()) continue;
+        auto* b = r.add_battleinfo();
+        *b->mutable_attc() = portFleet(false, uid, rec.value(std::string("name") + n, ""));
+        *b->mutable_battle() = rounds.info();
+        b->set_recordid(rec.value("mailid", ""));
+        b->set_gold(std::string(n) == "1" ? gold : gold * kPortFollowerGold / kPortLeaderGold);
+        b->set_win(true);
+    }
+    return r;
+}
+
+msg::DseGuildTransformRobbery portRobberyRefused(const msg::DceGuildTransformRobbery& q, int res) {
     msg::DseGuildTransformRobbery r;
     r.set_cmd(q.cmd());
     r.set_teamid(q.teamid());
-    bool underWay = false;
-    for (const auto& t : portState(ex)["transformlist"]) underWay = underWay || t.value("teamid", "") == q.teamid();
-    r.set_res(portGuild(ex).empty() ? kPortNoGuild : underWay ? kPortCannotRob : kPortTeamGone);
-    ex.reply(r);
+    r.set_res(res);
+    return r;
+}
+
+void onPortRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
+    if (portGuild(ex).empty()) return ex.reply(portRobberyRefused(q, kPortNoGuild));
+    json& s = portState(ex);
+    if (q.cmd() == kPortReplay) {
+        for (const auto& rec : s["records"])
+            if (rec.value("mailid", "") == q.param2()) return ex.reply(portRobbery(q.cmd(), q.teamid(), rec));
+        return ex.reply(portRobberyRefused(q, kPortTeamGone));
+    }
+    if (q.cmd() != kPortRob) return ex.reply(portRobberyRefused(q, kPortRefused));
+    json* team = nullptr;
+    for (auto& t : s["transformlist"])
+        if (t.value("teamid", "") == q.teamid()) team = &t;
+    if (!team) return ex.reply(portRobberyRefused(q, kPortTeamGone));
+    const std::string me = ex.uid();
+    bool robbed = false;
+    if (team->contains("robbedby"))
+        for (const auto& u : (*team)["robbedby"]) robbed = robbed || u == me;
+    if (team->value("guilduid", "") == portGuild(ex) || team->value("leaderuid", "") == me ||
+        team->value("followeruid", "") == me || robbed)
+        return ex.reply(portRobberyRefused(q, kPortCannotRob));
+    // The count of robberies starts again each day (of the server's clock).
+    const long long today = ex.now() / 86400;
+    if (s.value("robberyday", 0LL) != today) {
+        s["robberyday"] = today;
+        s["robberycount"] = 0;
+    }
+    if (s.value("robberycount", 0) >= kPortRobberiesADay) return ex.reply(portRobberyRefused(q, kPortNoRobberyLeft));
+    const bool follower = !team->value("followeruid", "").empty();
+    json rec = {{"mailid", "m-" + std::to_string(s["records"].size() + 1)},
+                {"uid1", team->value("leaderuid", "")},
+                {"name1", team->value("leadername", "")},
+                {"level1", team->value("leaderlevel", 0)},
+                {"guildid", team->value("guilduid", "")},
+                {"guildname", team->value("guildname", "")},
+                {"robuid", me},
+                {"robname", portPlayerName(ex)},
+                {"roblevel", static_cast<int>(stateInt(ex.state(), "/player/level", 12))},
+                {"gold", kPortLeaderGold},
+                {"time", static_cast<long long>(ex.now())}};
+    if (follower) {
+        rec["uid2"] = team->value("followeruid", "");
+        rec["name2"] = team->value("followername", "");
+        rec["level2"] = team->value("followerlevel", 0);
+    }
+    (*team)["robbedby"].push_back(me);
+    s["robberycount"] = s.value("robberycount", 0) + 1;
+    s["records"].insert(s["records"].begin(), rec);  // the newest record first
+    ex.reply(portRobbery(q.cmd(), q.teamid(), rec));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 // Result codes: sign-up outside its phase 22, without a guild 11, done 4;
 // an attack outside the fighting phases 20, with no attacks left 16, on a
 // position whose stars changed since it was shown 17; buying an attack
-// twice 28, without 300 gems 21; a second support 9, a support 7; worship
+// twice 28, below VIP 10 23, without 300 gems 21; a second support 9, a support 7; worship
 // outside its phase 27, twice 25, done 0.
 
 #include <string>
@@ -34,6 +34,9 @@ constexpr int kDailyAttacks = 2;
 constexpr long long kAttackPrice = 300;
 constexpr const char* kOpponentGuild = "7102";
 constexpr const char* kChampionGuild = "7103";
+constexpr const char* kThirdGuild = "7104";
+constexpr const char* kFourthGuild = "7105";
+constexpr int kBuyVip = 10;
 
 json& gtState(Exchange& ex) { return ex.state()["guildTournament"]; }
 int gtPhase(Exchange& ex) { return static_cast<int>(jsonInt(gtState(ex).value("phase", json(1)))); }
@@ -70,6 +73,7 @@ msg::NewGuildBattleGuildJoiner gtOpponent(Exchange& ex) {
     g.set_number(5);
     g.set_power(78500);
     g.set_region(2);
+    g.set_medal(2);
     int stars = 0;
     for (const auto& p : kOpponent) {
         auto* m = g.add_playerlist();
@@ -91,17 +95,27 @@ msg::NewGuildBattleGuildJoiner gtOwn(Exchange& ex) {
     msg::NewGuildBattleGuildJoiner g;
     const std::string id = gtOwnGuild(ex);
     g.set_guildid(id);
+    json members = json::array();
     for (const auto& entry : ex.state()["guild"]["directory"])
         if (entry.value("id", "") == id) {
             g.set_name(entry.value("name", ""));
             g.set_level(static_cast<int>(jsonInt(entry.value("level", json(1)))));
+            members = entry.value("members", json::array());
         }
+    g.set_medal(1);
+    g.set_region(1);
     int stars = 0;
     for (const auto& a : gtState(ex)["attacks"]) stars += static_cast<int>(jsonInt(a.value("star", json(0))));
     g.set_star(stars);
     for (const auto& uid : gtState(ex)["signedUp"]) {
         auto* m = g.add_playerlist();
         m->set_uid(uid.get<std::string>());
+        // The member's name and level from the guild's roster.
+        for (const auto& member : members)
+            if (member.value("uid", "") == m->uid()) {
+                m->set_name(member.value("name", ""));
+                m->set_level(static_cast<int>(jsonInt(member.value("level", json(1)))));
+            }
         if (uid.get<std::string>() == ex.uid()) {
             m->set_buytimes(gtBought(ex));
             for (const auto& a : gtState(ex)["attacks"]) m->add_attackinfo()->set_star(static_cast<int>(jsonInt(a.value("star", json(0)))));
@@ -168,8 +182,11 @@ void gtAttack(const msg::DceNewGuildBattleAttack& q, Exchange& ex) {
     start.set_targetid(q.targetplayer());
     ex.reply(start);
     ex.reply("DseBattleInfo", kRecordedBattleInfo);
+    // Both guilds' new figures: the stars lost and the stars won.
     msg::DseNewGuildBattleGuildInfo push;
     *push.mutable_guildinfo() = gtOpponent(ex);
+    ex.reply(push);
+    *push.mutable_guildinfo() = gtOwn(ex);
     ex.reply(push);
 }
 
@@ -186,6 +203,25 @@ void gtMatch(Exchange& ex) {
             auto* p = (r.*add)();
             p->set_guild1(std::stoll(gtOwnGuild(ex)));
             p->set_guild2(std::stoll(kOpponentGuild));
+        }
+        // Two more guilds meet in the earlier rounds, and one of the 32 has a bye.
+        for (Add add : {&msg::DseNewGuildBattleMatchInfo::add_guild32, &msg::DseNewGuildBattleMatchInfo::add_guild16,
+                          &msg::DseNewGuildBattleMatchInfo::add_guild8}) {
+            auto* p = (r.*add)();
+            p->set_guild1(std::stoll(kChampionGuild));
+            p->set_guild2(std::stoll(kThirdGuild));
+            p->set_guild1star(12);
+            p->set_guild2star(9);
+        }
+        auto* bye = r.add_guild32();
+        bye->set_guild1(std::stoll(kFourthGuild));
+        bye->set_guild2(0);
+        for (const auto& [id, name] : {std::pair{kChampionGuild, "Golden Fleet"}, std::pair{kThirdGuild, "Iron Tide"},
+                                       std::pair{kFourthGuild, "Storm Wake"}}) {
+            auto* g = r.add_guildlist();
+            g->set_guildid(id);
+            g->set_name(name);
+            g->set_region(3);
         }
     }
     ex.reply(r);
@@ -295,6 +331,7 @@ void addGuildTournamentRules(Rules& rules) {
     rules.on<msg::DceNewGuildBattleBuyAttack>([](const msg::DceNewGuildBattleBuyAttack&, Exchange& ex) {
         msg::DseNewGuildBattleBuyAttack r;
         if (gtBought(ex)) r.set_result(28);
+        else if (playerFigure(ex.state(), "viplevel") < kBuyVip) r.set_result(23);
         else if (playerFigure(ex.state(), "cash") < kAttackPrice) r.set_result(21);
         else {
             addToPlayer(ex.state(), "cash", -kAttackPrice);

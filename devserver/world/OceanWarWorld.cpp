@@ -11,8 +11,12 @@
 // alliances, chat and rewards answer in their opcode's own form from the
 // same room. Fixed costs: a scouting 50 coins, an upgrade 100 coins.
 //
-// Result codes: 1 not the player's port, 2 no such fleet or it is away,
-// 3 the target cannot be reached, 4 too few soldiers, 5 too few coins,
+// A gathering sends the whole garrison of each picked port as a transport;
+// a ship's soldiers are set from and given back to its port's garrison; the
+// automatic-fight settings are kept on the fleet.
+//
+// Result codes: 1 not the player's port, 2 no such fleet or ship, or it is
+// away, 3 the target cannot be reached, 4 too few soldiers, 5 too few coins,
 // 6 no such stratagem left.
 
 #include <algorithm>
@@ -202,8 +206,9 @@ void oceanView(const OceanRoom& room, OceanRoom& out, bool players, bool ports) 
 // refresh the server pushes when it arrives.
 void oceanLaunch(OceanRoom& room, Exchange& ex, msg::NOceanBattlePortData& target, int type, int from, int duration,
                  int soldiers, int fleet) {
+    const int under = target.actions_size();  // several launched at once keep distinct ids
     auto* a = target.add_actions();
-    a->set_actionid(static_cast<int>(ex.now() % 100000));
+    a->set_actionid(static_cast<int>(ex.now() % 100000) + under);
     a->set_type(type);
     a->set_uid(ex.uid());
     a->set_srcport(from);
@@ -283,19 +288,30 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             break;
         }
         case 7: case 40:
-            if (op == 40)
+            if (op == 40) {
+                msg::NOceanBattlePlayerFleet* fleet = nullptr;
                 for (auto& f : *room.mutable_fleets())
-                    if (f.fleetid() == req.fleetid()) {
-                        f.set_autofight(req.autofight());
-                        f.set_autofuel(req.autofuel());
-                        f.set_autoattackspeed(req.autoattackspeed());
-                        f.set_autosolider(req.autosolider());
-                    }
+                    if (f.fleetid() == req.fleetid()) fleet = &f;
+                if (!fleet) return oceanRefuse(ex, op, 2);
+                fleet->set_autofight(req.autofight());
+                fleet->set_autofuel(req.autofuel());
+                fleet->set_autoattackspeed(req.autoattackspeed());
+                fleet->set_autosolider(req.autosolider());
+            }
             *r.mutable_fleets() = room.fleets();
             break;
         case 8: case 9: case 10: {
             auto* port = oceanPort(room, req.srcport());
             if (!port || port->owner() != me) return oceanRefuse(ex, op, 1);
+            if (op != 10) {
+                // The fleet (and for one ship, the ship) must lie at the port.
+                bool found = false;
+                for (const auto& f : room.fleets())
+                    if (f.portid() == req.srcport() && f.fleetid() == req.fleetid())
+                        for (const auto& ship : f.ships()) found = found || op == 9 || ship.id() == req.shipid();
+                if (!found) return oceanRefuse(ex, op, 2);
+                if (op == 8 && req.soldiernum() < 0) return oceanRefuse(ex, op, 4);
+            }
             for (auto& f : *room.mutable_fleets()) {
                 if (f.portid() != req.srcport() || (op != 10 && f.fleetid() != req.fleetid())) continue;
                 for (auto& ship : *f.mutable_ships()) {
@@ -325,13 +341,25 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
         }
         case 13: oceanView(room, r, true, true); break;
         case 14: {
+            // A gathering: every picked port sends its whole garrison to the
+            // target as a transport over the player's own sea.
             auto* dst = oceanPort(room, req.dstport());
             if (!dst || dst->owner() != me) return oceanRefuse(ex, op, 1);
-            for (int id : req.srcports())
-                if (auto* src = oceanPort(room, id); src && src->owner() == me && id != req.dstport()) {
-                    dst->set_soldiernum(dst->soldiernum() + src->soldiernum());
-                    src->set_soldiernum(0);
-                }
+            if (req.srcports().empty()) return oceanRefuse(ex, op, 4);
+            std::vector<std::pair<msg::NOceanBattlePortData*, int>> senders;
+            for (int id : req.srcports()) {
+                auto* src = oceanPort(room, id);
+                if (!src || src->owner() != me || id == req.dstport()) return oceanRefuse(ex, op, 1);
+                const int h = oceanHops(room, me, id, req.dstport(), true);
+                if (h >= 999) return oceanRefuse(ex, op, 3);
+                if (src->soldiernum() > 0) senders.emplace_back(src, h);
+            }
+            if (senders.empty()) return oceanRefuse(ex, op, 4);
+            for (auto& [src, h] : senders) {
+                const int n = src->soldiernum();
+                src->set_soldiernum(0);
+                oceanLaunch(room, ex, *dst, 2, src->portid(), h * 10, n, 0);
+            }
             oceanView(room, r, false, true);
             break;
         }

@@ -4,7 +4,13 @@
 // electricity goes), and composing a set that is held in full (one of each
 // of its pieces is used). Kept under state["plunder"]. No balance rules.
 //
-// Result codes: composing a set with a piece missing answers 1.
+// The one-key plunder fights for the piece until the electricity is spent,
+// five fights at most, each won; with no electricity it draws one friends'
+// gift (five electricity) when asked to and one is left, else it uses a
+// plunder token (ten electricity) when asked to and one is held.
+//
+// Result codes: composing a set with a piece missing answers 1; a one-key
+// plunder with no electricity, gift or token to run on answers 1.
 
 #include <algorithm>
 #include <string>
@@ -130,6 +136,45 @@ void plunderCompose(Exchange& ex, const char* kind, int pieceId) {
     ex.reply(r);
 }
 
+constexpr int kOneKeyFights = 5;
+constexpr int kGiftElectric = 5, kTokenElectric = 10;
+constexpr int kPlunderToken = 1132;
+constexpr int kDropPiece = 6;  // the drop kind of a piece
+
+void plunderOneKey(const msg::DceRobberyOneKey& q, Exchange& ex) {
+    msg::DseRobberyOneKey r;
+    r.set_type(q.type());
+    r.set_id(q.id());
+    auto& p = plunderState(ex);
+    long long electric = playerFigure(ex.state(), "electric");
+    if (electric <= 0 && q.drawfriend() && jsonInt(p.value("gifts", json(1)), 1) > 0) {
+        p["gifts"] = jsonInt(p.value("gifts", json(1)), 1) - 1;
+        electric += kGiftElectric;
+        r.set_drawnum(1);
+    }
+    if (electric <= 0 && q.autouseprop() && bagHeld(ex.state(), kPlunderToken) > 0) {
+        addBagItem(ex.state(), kPlunderToken, -1);
+        electric += kTokenElectric;
+        r.set_costitem1(1);
+    }
+    if (electric <= 0) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    const long long fights = std::min<long long>(kOneKeyFights, electric);
+    addToPlayer(ex.state(), "electric", electric - fights - playerFigure(ex.state(), "electric"));
+    addPlunderPiece(ex, q.type() == 2 ? "souls" : "parts", q.id(), fights);
+    r.set_robtime(static_cast<int>(fights));
+    r.set_getnum(static_cast<int>(fights));
+    auto* d = r.mutable_droplist()->add_droplist();
+    d->set_type(kDropPiece);
+    d->set_id(q.id());
+    d->set_count(static_cast<int>(fights));
+    r.set_res(0);
+    ex.reply(r);
+    pushPlayer(ex);
+}
+
 }  // namespace
 
 // The pieces the account starts with: three of the first part set's piece,
@@ -162,6 +207,7 @@ void addPlunderRules(Rules& rules) {
     rules.on<msg::DceComposeSouls>([](const msg::DceComposeSouls& q, Exchange& ex) {
         plunderCompose<msg::DseComposeSouls>(ex, "souls", q.soulid());
     });
+    rules.on<msg::DceRobberyOneKey>(plunderOneKey);
     // The battle starts of every other type stay with the rules before.
     onBattleType(rules, kPlunderBattle, [](Exchange& ex, const Rule& others) { plunderFight(others, ex); });
 }

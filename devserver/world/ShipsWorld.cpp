@@ -142,7 +142,6 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceReductionParts"] = {reply("DseReductionParts", "sucess: 0 point: 5 gold: \"100\" parttype: 1")};
     r["DceReductionPartsInfo"] = {reply("DseReductionPartsInfo", "sucess: true gold: \"100\" points: 5 itemid: 0")};
     r["DcePartsLockOpt"] = {reply("DsePartsLockOpt", "sucess: 0")};
-    r["DceRobberyOneKey"] = {reply("DseRobberyOneKey", "type: 1 id: 1 res: 0")};
     r["DceCaptureOneKeyCompose"] = {reply("DseCaptureOneKeyCompose", "res: 0")};
 }
 

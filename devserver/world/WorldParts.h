@@ -55,6 +55,8 @@ void addEventCardWorld(nlohmann::json& world);
 void addEventDrawWorld(nlohmann::json& world);
 void addEventGuildWorld(nlohmann::json& world);
 void addEventGiftWorld(nlohmann::json& world);
+// The Christmas tree and treasure, the tower event, the alloy activity and the pick-one pack (called by the gift part).
+void addEventSeasonalWorld(nlohmann::json& world);
 // Adds a switch row (a feature or activity model) to the login burst, open over the whole clock.
 void addEventSwitch(nlohmann::json& world, int id, const std::string& para = "");
 
@@ -85,6 +87,8 @@ bool useChoicePack(const msg::DceUseProp& use, Exchange& ex);
 void addArenaRules(Rules& rules);
 void addCrossServerRules(Rules& rules);
 void addChampionshipRules(Rules& rules);
+// The purchases of the contests' exchange rows (ContestExchangeWorld.cpp; from addChampionshipRules).
+void addContestExchangeRules(Rules& rules);
 void addRushHourRules(Rules& rules);
 void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);
@@ -100,5 +104,6 @@ void addEventCardRules(Rules& rules);
 void addEventDrawRules(Rules& rules);
 void addEventGuildRules(Rules& rules);
 void addEventGiftRules(Rules& rules);
+void addEventSeasonalRules(Rules& rules);
 
 }  // namespace kh::devserver::world

@@ -42,7 +42,7 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
 
     // Use one small gold pack (the first row): its text, 5,000 gold more, one pack less.
     const double gold = PlayerOptData::instance().getGold();
-    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*bag->layout, "Small Gold Pack", "btn_red/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*bag->layout, "Small Gold Pack", "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return WarehouseSystem::getItemCount(1001) == 4; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGold() == gold + 5000; }, 10)) << w.status();
     EXPECT_TRUE(test::toasted("Small Gold Pack"));
@@ -57,7 +57,7 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     ASSERT_TRUE(w.runUntil([] { return ShopPanel::isOpen(); }, 10)) << w.status();
     auto shop = ShopPanel::panel();
     const long long speedUps = WarehouseSystem::getItemCount(1004);
-    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() == gems - 20; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return WarehouseSystem::getItemCount(1004) == speedUps + 1; }, 10)) << w.status();
     EXPECT_TRUE(test::toasted(ShopPanel::boughtText(1)));

@@ -1,7 +1,7 @@
 #pragma once
 // The end-to-end run of the bag's cases: the home port reached and settled,
-// taps after the frames before the finger have run, and a list row's button
-// found by the name its row shows.
+// taps after the frames before the finger have run, and the bag opened from
+// its home-port button.
 
 #include <string>
 #include <type_traits>
@@ -11,7 +11,6 @@
 #include "app/home/BaseUI.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/services/screens/BagPanel.h"
-#include "engine/Label.h"
 
 namespace kh::test {
 
@@ -38,16 +37,6 @@ struct BagRun : test::DevRun {
     bool tap(Find find) {
         world.advance(0.1);
         return test::press(find());
-    }
-    // The button at `path` of the list row whose name label shows `name`, or nullptr.
-    static engine::Node* rowButton(engine::Node& root, const std::string& name, const std::string& path) {
-        if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
-            auto label = row->getChildAs<engine::Label>("txt_name");
-            if (label && label->getString() == name) return row->findPath(path).get();
-        }
-        for (const auto& c : root.getChildren())
-            if (auto* b = c ? rowButton(*c, name, path) : nullptr) return b;
-        return nullptr;
     }
 };
 

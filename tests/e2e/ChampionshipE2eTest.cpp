@@ -6,7 +6,9 @@
 // knockout bracket and a replay of the final (or the server's records), with
 // no wait or touch lock left. The peak challenge's card likewise: with this
 // week's results out (the world's state), its main screen opens on the
-// results page whatever the weekday, and its ranking button brings the ranking.
+// results page whatever the weekday, and its ranking button brings the
+// ranking; its exchange button the exchange, whose row's buy spends the
+// achievement points on the server.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,9 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/base/ScreenRows.h"
 #include "app/contests/screens/AllServerZBScreens.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/IODefines.h"
@@ -56,6 +60,18 @@ bool zbTapCard(engine::Node* node) {
 
 // No loading frame, cloud cover or touch lock is left up.
 bool zbSettled() { return test::settled() && !LoadingFrame::instance().cloudUp(); }
+
+// From the home port's PvP button through the hub's peak-challenge card to its main screen.
+void zbOpenPeakFromHub(test::AppWorld& w) {
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    w.advance(0.1);
+    ASSERT_TRUE(zbTapCard(test::at(*ActiveGamePanel::panel(), "cards/dianfengtiaozhan/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
+}
 
 struct ZbRun : test::DevRun {
     static std::string label(const BasePanel& p, const std::string& path) {
@@ -131,14 +147,8 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     state["player"]["level"] = 60;
     ASSERT_TRUE(control.Post("/control/state?uid=" + IODefines::instance().uid, state.dump(), "application/json"));
 
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    w.advance(0.1);
-    ASSERT_TRUE(zbTapCard(test::at(*ActiveGamePanel::panel(), "cards/dianfengtiaozhan/btn_card")));
-    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
+    zbOpenPeakFromHub(w);
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(DianFengTiaoZhanSystem::instance().GetPanelType(), 3);
     EXPECT_FALSE(test::received(control, "DceTeamOperation").empty());
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
@@ -149,5 +159,48 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     ASSERT_TRUE(DianFengTiaoZhanSystem::instance().RankInfoData.has());
     EXPECT_EQ(DianFengTiaoZhanSystem::instance().RankInfoData->rankdata_size(), 5);
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
+    test::DevRun run([](nlohmann::json& s) {
+        s["peak"]["results"] = true;
+        s["peak"]["achive"] = 250;
+        s["player"]["level"] = 60;
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    PlayerOptData::instance().setLevel(60);
+    auto heldOf = [&run] {
+        long long n = 0;
+        const auto s = run.state();
+        for (const auto& e : s["bag"]["items"])
+            if (e.value("id", 0) == 1005) n = e.value("count", 0LL);
+        return n;
+    };
+    const long long heldBefore = heldOf();
+
+    zbOpenPeakFromHub(w);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    EXPECT_EQ(DianFengTiaoZhanSystem::instance().battleachive, 250) << "the state fetch brought the points";
+
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*DianFengTiaozhanPanel::panel(), "btn_dh")));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanDHPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.3);
+    auto exchange = DianFengTiaozhanDHPanel::panel();
+    ASSERT_FALSE(exchange->rows().empty());
+    const int row = exchange->rows().front()->id;
+    ASSERT_TRUE(test::press(screen::rowNode(exchange->rowList(), 1, "btn_buy/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaoZhanSystem::instance().battleachive == 150; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    EXPECT_EQ(test::received(run.control, "DceBuy").size(), 1u);
+    auto* points = dynamic_cast<engine::Label*>(test::at(*DianFengTiaozhanDHPanel::panel(), "txt_points"));
+    ASSERT_NE(points, nullptr);
+    EXPECT_NE(points->getString().find("150"), std::string::npos) << points->getString();
+    EXPECT_EQ(run.state()["peak"]["achive"].get<long long>(), 150);
+    EXPECT_EQ(heldOf(), heldBefore + 1) << "row " << row << " gave its item";
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }

@@ -27,7 +27,7 @@ namespace {
 engine::Node* dragToRow(BagRun& run, BasePanel& bag, const std::string& name) {
     auto& touch = engine::Engine::current().touch();
     for (int drag = 0; drag < 8; ++drag) {
-        if (auto* b = BagRun::rowButton(*bag.layout, name, "btn_red/btn_red")) return b;
+        if (auto* b = test::namedRowNode(*bag.layout, name, "btn_red/btn_red")) return b;
         const auto screen = engine::Engine::current().director().getVisibleSize();
         const engine::Vec2 from{screen.width * 0.3f, screen.height * 0.3f};
         const engine::Vec2 to{from.x, screen.height * 0.7f};
@@ -40,7 +40,7 @@ engine::Node* dragToRow(BagRun& run, BasePanel& bag, const std::string& name) {
         touch.touchEnded(to);
         run.world.advance(1.0);
     }
-    return BagRun::rowButton(*bag.layout, name, "btn_red/btn_red");
+    return test::namedRowNode(*bag.layout, name, "btn_red/btn_red");
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ TEST(ChoicePackE2e, TheBagsChoicePackGrantsTheChosenReward) {
     // Using the pack opens its choice screen; nothing goes out yet.
     const auto usesBefore = test::received(run.control, "DceUseProp").size();
     ASSERT_NE(dragToRow(run, *bag, "Value Pack 328"), nullptr) << "the pack's row is in the bag";
-    ASSERT_TRUE(run.tap([&] { return BagRun::rowButton(*bag->layout, "Value Pack 328", "btn_red/btn_red"); }));
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*bag->layout, "Value Pack 328", "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return CZ328_2Select3Panel::isOpen(); }, 5)) << w.status();
     EXPECT_EQ(test::received(run.control, "DceUseProp").size(), usesBefore);
     auto choice = CZ328_2Select3Panel::panel();

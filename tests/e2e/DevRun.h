@@ -12,10 +12,14 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "GameServer.h"
 #include "app/game/core/io/IODefines.h"
+#include "app/home/BaseUI.h"
 
 namespace kh::test {
 
@@ -42,6 +46,29 @@ struct DevRun {
     }
     void setState(const nlohmann::json& s) {
         control.Post(("/control/state?uid=" + IODefines::instance().uid).c_str(), s.dump(), "application/json");
+    }
+    // The home port is shown and settled.
+    bool homeSettled() {
+        return world.runUntil([] { return sceneIs("BaseScene", "BaseUI"); }, 20) &&
+               world.runUntil([] { return settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // Unfolds the home port's activity bar and taps the entry `id` by touch;
+    // false when it is not listed.
+    bool tapActivityEntry(int id) {
+        auto* home = BaseUIState::instance().screen;
+        world.advance(0.1);
+        if (!home || !press(home->find("topLeft", "btn_limt_active/btn"))) return false;
+        auto& st = BaseUIState::instance();
+        const auto listed = [&st, id] {
+            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
+        };
+        if (!world.runUntil(listed, 10)) return false;
+        world.advance(1.1);
+        if (st.limitButtons.size() != st.limitOpenList.size()) return false;
+        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
+        auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
+        world.advance(0.1);
+        return entry && press(entry->findPath("btn").get());
     }
 
     DevServerProcess server;

@@ -13,6 +13,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "TouchPress.h"
+
 #include "app/base/SceneSystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
@@ -39,20 +41,8 @@ inline engine::Node* listRowNode(List* list, int index, const std::string& path)
     return nullptr;
 }
 
-// Presses a button at its centre the way a finger does: through the engine's
-// touch dispatcher, so whatever covers the button (a touch lock, a screen on
-// top) takes the touch instead. False when the node is no button or the
-// button did not get the touch.
-inline bool press(engine::Node* node) {
-    auto* b = dynamic_cast<engine::Button*>(node);
-    if (!b) return false;
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    auto& touch = engine::Engine::current().touch();
-    touch.touchBegan(p);
-    const bool got = b->isHighlighted();
-    touch.touchEnded(p);
-    return got;
-}
+// Presses a button at its centre the way a finger does (TouchPress.h).
+inline bool press(engine::Node* node) { return pressButton(node); }
 
 // A touch at a world point through the engine's touch input, as the player gives it.
 inline void tapAt(engine::Vec2 at) {
@@ -163,6 +153,18 @@ inline engine::Node* at(const BasePanel& p, const std::string& path) {
         start = slash + 1;
     }
     return n;
+}
+
+// The node at `path` of the list row below `root` whose name label shows
+// `name`, or nullptr.
+inline engine::Node* namedRowNode(engine::Node& root, const std::string& name, const std::string& path) {
+    if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
+        auto label = row->getChildAs<engine::Label>("txt_name");
+        if (label && label->getString() == name) return row->findPath(path).get();
+    }
+    for (const auto& c : root.getChildren())
+        if (auto* n = c ? namedRowNode(*c, name, path) : nullptr) return n;
+    return nullptr;
 }
 
 }  // namespace kh::test

@@ -3,7 +3,8 @@
 // Saturdays from 20:30 to 21:30): the commander (level 25) presses the home
 // port's cross-server war button, enters the war of centre 101 in the camp
 // the server assigns, sees the war map with the assigned camp, moves to a
-// port of his camp, takes a port of another camp, goes back to the home port, and no loading frame or
+// port of his camp, takes a port of another camp, opens the war's chat
+// channel and its rules, goes back to the home port, and no loading frame or
 // touch lock is left up.
 
 #include <fstream>
@@ -20,8 +21,10 @@
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "app/services/screens/ChatNewPanel.h"
 
 using namespace kh;
 
@@ -93,9 +96,25 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     EXPECT_EQ(war.getCdType(), GlobalCampBattleSystem::CD_ATTACK);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
-    // Back to the home port through the screen's return button.
+    // The chat button: the chat screen on the war's channel; the rules button: the war's rules.
     auto* ui = GlobalCampBattleUI::getInstance();
     ASSERT_NE(ui, nullptr);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(warui::find(ui->root(), "bottomLeft/btn_chat/btn_chat")));
+    ASSERT_TRUE(w.runUntil([] { return ChatNewPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(ChatNewPanel::getOpenType(), ChatNewPanel::kWarTab);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*ChatNewPanel::panel(), "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ChatNewPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(warui::find(ui->root(), "bottomRight/btn_desc/btn_desc")));
+    ASSERT_TRUE(w.runUntil([] { return ChristmasTreeDesPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 14);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*ChristmasTreeDesPanel::panel(), "btn_close/btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ChristmasTreeDesPanel::isOpen(); }, 5)) << w.status();
+
+    // Back to the home port through the screen's return button.
     ASSERT_TRUE(test::press(warui::find(ui->root(), "bottomRight/btn_return/btn_return")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene"); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

@@ -2,7 +2,9 @@
 // world, headless: the commander joins the guild from the home port's guild
 // building, the guild screen's port button opens the transport screen, a
 // ship is taken and the waiting team joined, and the transport sets sail on
-// the server and on the screen.
+// the server and on the screen. A robbery of the rival guild's transport
+// plays its two battles one after the other and leads back to the guild
+// and the transport screens, with the robbery among the records.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,14 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/home/BaseScene.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
+#include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildScreens.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
@@ -38,15 +44,21 @@ std::string portScreens() {
     return out;
 }
 
-}  // namespace
+// The client booted against a devserver of the standard world.
+struct PortRun {
+    PortRun() : world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
+    test::DevServerProcess server{{"--quiet"}};
+    test::AppWorld world;
+    httplib::Client control;
+};
 
-TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
-    test::DevServerProcess server({"--quiet"});
-    test::AppWorld w(true);
-    httplib::Client control("127.0.0.1", server.port());
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+// From the home port: the guild building, Iron Tide (which admits at once),
+// and the guild screen's port button, which opens the transport screen.
+void openPortFromHome(test::AppWorld& w) {
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     // The standard commander is below the guild's level; the building's gate is passed here.
@@ -73,8 +85,18 @@ TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*GuildNewPanel::panel(), "btn_port")));
     ASSERT_TRUE(w.runUntil([] { return GuildNewPortPanel::isOpen(); }, 10)) << portScreens();
+    EXPECT_EQ(portLabel(*GuildNewPortPanel::panel(), "line_2/txt_team"), "Corsair and Gull (Storm Petrels)");
+}
+
+}  // namespace
+
+TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
+    PortRun run;
+    auto& w = run.world;
+    auto& control = run.control;
+    openPortFromHome(w);
+    if (HasFatalFailure()) return;
     auto port = GuildNewPortPanel::panel();
-    EXPECT_EQ(portLabel(*port, "line_2/txt_team"), "Corsair and Gull (Storm Petrels)");
 
     // A ship, then the waiting team: the transport sails.
     w.advance(0.1);
@@ -98,4 +120,48 @@ TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
     EXPECT_EQ(s["guildPort"]["transformcount"], 1);
     EXPECT_TRUE(s["guildPort"]["waitlist"].empty());
     EXPECT_TRUE(test::settled());
+}
+
+TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort) {
+    PortRun run;
+    auto& w = run.world;
+    auto& control = run.control;
+    openPortFromHome(w);
+    if (HasFatalFailure()) return;
+
+    // The Storm Petrels' transport on line 2: its detail, then Rob.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildNewPortPanel::panel(), "line_2/btn/btn")));
+    ASSERT_TRUE(w.runUntil([] { return GuildNewPortIntroductionPanel::isOpen(); }, 10)) << portScreens();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*GuildNewPortIntroductionPanel::panel(), "btn_rob/btn_red")));
+
+    // The first battle, against the leader's ship; the follower's waits for it.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
+    EXPECT_FALSE(GuildNewPortIntroductionPanel::isOpen()) << "the battle closes the transport's detail";
+    EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_JTYS);
+    EXPECT_EQ(GuildTransportSystem::instance().nextBattle(), 2);
+    BattleSystem::instance().setBattleSpeed(3);
+    // The second battle follows, then the win screen.
+    ASSERT_TRUE(w.runUntil([] { return GuildTransportSystem::instance().nextBattle() == 3; }, 90)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 90)) << w.status();
+    EXPECT_EQ(battleover::openName(), "BattleOverPvpWinPanel");
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));
+
+    // Back at the home port with the guild screen and the transport screen again.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene") && GuildNewPortPanel::isOpen(); }, 30)) << portScreens();
+    EXPECT_TRUE(GuildNewPanel::isOpen());
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << portScreens();
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+    auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+    ASSERT_TRUE(state);
+    const auto s = json::parse(state->body);
+    EXPECT_EQ(s["guildPort"]["robberycount"], 1);
+    ASSERT_EQ(s["guildPort"]["records"].size(), 2u);
+    EXPECT_EQ(s["guildPort"]["records"][0]["robname"], PlayerOptData::instance().getName());
 }

@@ -5,6 +5,7 @@
 // its fleets button lists the fleets, Attack picks the targets, a tap on
 // Nassau opens the sortie and Sail sends the attack; the answer puts the
 // attack's arrow line on the map and its entry among the running actions;
+// the fleet screen's gathering sends Tortuga's garrison to Port Royal;
 // nothing is left waiting or locked.
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "engine/Label.h"
 
@@ -63,10 +65,9 @@ struct OceanRun {
     httplib::Client control;
 };
 
-}  // namespace
-
-TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
-    OceanRun run;
+// From the home port through the versus hub's card and the season screen's
+// Enter to the room's map with the player at Port Royal.
+void enterRoom(OceanRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15));
@@ -92,18 +93,35 @@ TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
     ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticePanel::panel()->layout, enter, "btn_1/btn")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("AtlanticeBattleScene", "AtlanticeBattleUI"); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    ASSERT_NE(AtlanticeBattleScene::current(), nullptr);
+    EXPECT_TRUE(AtlanticeBattleSystem::instance().isOwn(1));
+}
+
+// The fleet screen of Port Royal, from a tap on the port and its fleets button.
+void openHomeFleets(OceanRun& run) {
     auto* map = AtlanticeBattleScene::current();
     ASSERT_NE(map, nullptr);
-    EXPECT_TRUE(AtlanticeBattleSystem::instance().isOwn(1));
-
-    // The home port's fleets, and the attack targets of its first fleet.
-    w.advance(0.1);
+    run.world.advance(0.1);
     test::tapAt(map->portScreenPoint(1));
     ASSERT_EQ(AtlanticeBattleScene::selectedPort(), 1);
-    w.advance(0.1);
+    run.world.advance(0.1);
     auto* fleets = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_4");
     ASSERT_TRUE(test::press(fleets));
-    ASSERT_TRUE(w.runUntil([] { return AtlanticeJianDuiPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.world.runUntil([] { return AtlanticeJianDuiPanel::isOpen(); }, 10)) << run.world.status();
+}
+
+}  // namespace
+
+TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+    auto* map = AtlanticeBattleScene::current();
+
+    // The home port's fleets, and the attack targets of its first fleet.
+    openHomeFleets(run);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeJianDuiPanel>("btn_1/btn")));
     ASSERT_FALSE(AtlanticeBattleScene::getCanFightportList().empty());
     EXPECT_FALSE(AtlanticeJianDuiPanel::isOpen());
@@ -121,6 +139,42 @@ TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
     const auto sent = test::received(run.control, "DceOceanBattle");
     ASSERT_FALSE(sent.empty());
     EXPECT_NE(sent.back().find("dstport: 3"), std::string::npos) << sent.back();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+TEST(OceanWarE2e, TheFleetScreenGathersTortugasGarrisonAtPortRoyal) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+    openHomeFleets(run);
+    if (HasFatalFailure()) return;
+    auto* map = AtlanticeBattleScene::current();
+    auto& s = AtlanticeBattleSystem::instance();
+    ASSERT_EQ(s.getPortData(2)->soldiernum(), 300);
+
+    // The gathering screen over the fleet screen, Tortuga picked, Gather.
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticeJianDuiPanel::panel()->layout,
+                                                 scenekit::text("panel_AtlanticeJianDuiPanel_gather_line"), "btn_1/btn")));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeJiJiePanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeJiJiePanel>("btn_1/btn")));
+    ASSERT_EQ(AtlanticeJiJiePanel::panel()->picked, std::set<int>{2});
+    w.advance(0.1);
+    const auto& lines = AtlanticeJiJiePanel::panel()->lines;
+    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticeJiJiePanel::panel()->layout, lines.back().text, "btn_2/btn")));
+
+    // The answer closes both screens; Tortuga's garrison is under way to Port Royal.
+    ASSERT_TRUE(w.runUntil([] { return !AtlanticeJiJiePanel::isOpen() && !AtlanticeJianDuiPanel::isOpen(); }, 10))
+        << w.status();
+    EXPECT_EQ(s.getPortData(2)->soldiernum(), 0);
+    ASSERT_TRUE(w.runUntil([map] { return map->lineCount() == 1; }, 5));
+    ASSERT_EQ(AtlanticeBattleScene::getSelfActionPortList().size(), 1u);
+    EXPECT_EQ(AtlanticeBattleScene::getSelfActionPortList()[0].protid, 1);
+    const auto sent = test::received(run.control, "DceOceanBattle");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.back().find("srcports: 2"), std::string::npos) << sent.back();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }

@@ -2,7 +2,8 @@
 // the home port's PvP button to the combat-mode hub, its plunder card to the
 // piece list, a missing piece's targets, one fight replayed in the battle
 // scene and back on the piece list with the piece won, then ten fights in a
-// row and their result; nothing left waiting.
+// row and their result; the one-key plunder from the target list, its
+// options and its report; nothing left waiting.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/models/PlayerOptData.h"
@@ -35,6 +37,32 @@ struct PlunderRun : test::DevRun {
         auto s = state();
         return s["plunder"]["parts"].value(piece, 0LL);
     }
+    // From the home port's PvP button through the hub's plunder card and the
+    // piece list to the targets of the second part set's missing piece.
+    void toTheMissingPiecesTargets() {
+        auto& w = world;
+        ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+        test::playerAtLevel(control, 20);
+
+        auto* home = BaseUIState::instance().screen;
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
+        ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+        ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/plunder/btn_card")));
+        ASSERT_TRUE(w.runUntil([] { return PlunderPanel::isOpen(); }, 10)) << w.status();
+        w.advance(0.6);
+
+        auto pieces = PlunderPanel::panel();
+        int missing = -1;
+        for (std::size_t i = 0; i < pieces->rows().size(); ++i)
+            if (pieces->rows()[i].firstMissing == 1010102) missing = static_cast<int>(i);
+        ASSERT_GE(missing, 0) << "the second part set lacks its piece";
+        ASSERT_TRUE(press(test::listRowNode(pieces->rowList(), missing, "btn_plunder/btn")));
+        ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
+        w.advance(0.6);
+    }
 };
 
 }  // namespace
@@ -42,27 +70,8 @@ struct PlunderRun : test::DevRun {
 TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
     PlunderRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    test::playerAtLevel(run.control, 20);
-
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/plunder/btn_card")));
-    ASSERT_TRUE(w.runUntil([] { return PlunderPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
-
-    auto pieces = PlunderPanel::panel();
-    int missing = -1;
-    for (std::size_t i = 0; i < pieces->rows().size(); ++i)
-        if (pieces->rows()[i].firstMissing == 1010102) missing = static_cast<int>(i);
-    ASSERT_GE(missing, 0) << "the second part set lacks its piece";
-    ASSERT_TRUE(press(test::listRowNode(pieces->rowList(), missing, "btn_plunder/btn")));
-    ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
+    run.toTheMissingPiecesTargets();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(press(test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn")));
 
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
@@ -79,9 +88,9 @@ TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
     EXPECT_EQ(run.held("1010102"), 1) << "the won fight brought the piece";
 
     // Ten in a row against the same piece's targets.
-    pieces = PlunderPanel::panel();
+    auto pieces = PlunderPanel::panel();
     w.advance(0.6);
-    missing = -1;
+    int missing = -1;
     for (std::size_t i = 0; i < pieces->rows().size(); ++i)
         if (pieces->rows()[i].setId == 10102) missing = static_cast<int>(i);
     ASSERT_GE(missing, 0);
@@ -95,4 +104,40 @@ TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
     ASSERT_TRUE(w.runUntil([] { return !PlunderOpenTen::isOpen(); }, 5));
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
     EXPECT_EQ(run.held("1010102"), 11);
+}
+
+TEST(PlunderE2e, TheOneKeyPlunderFromATargetListRunsOnTheServerAndReportsTheRun) {
+    PlunderRun run;
+    auto& w = run.world;
+    run.toTheMissingPiecesTargets();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    const long long electric = run.state()["player"].value("electric", 0LL);
+    ASSERT_GT(electric, 0);
+
+    w.advance(0.3);
+    ASSERT_TRUE(press(test::at(*PlunderFightPanel::panel(), "btn_auto/btn")));
+    ASSERT_TRUE(w.runUntil([] { return AlertAutoPlunderPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.3);
+    ASSERT_TRUE(press(test::at(*AlertAutoPlunderPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return AlertAutoPlunderResultPanel::isOpen(); }, 10)) << w.status();
+    const auto& report = AlertAutoPlunderResultPanel::panel()->shown();
+    const long long fights = std::min<long long>(5, electric);
+    EXPECT_EQ(report.robtime(), fights);
+    EXPECT_EQ(report.getnum(), fights);
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_EQ(run.held("1010102"), fights);
+    EXPECT_EQ(run.state()["player"].value("electric", 0LL), electric - fights);
+
+    w.advance(0.3);
+    ASSERT_TRUE(press(test::at(*AlertAutoPlunderResultPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !AlertAutoPlunderResultPanel::isOpen(); }, 5));
+    // The pieces came again: the piece list shows the won piece held.
+    ASSERT_TRUE(w.runUntil([] {
+        for (const auto& r : PlunderPanel::panel()->rows())
+            if (r.setId == 10102) return r.held >= 1;
+        return false;
+    }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_TRUE(w.engine->touch().isEnabled());
 }

@@ -30,14 +30,21 @@
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Pve.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "engine/Engine.h"
@@ -51,10 +58,12 @@ namespace {
 using test::press;
 
 struct TutorialRun {
-    explicit TutorialRun(int guidestep) : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+    explicit TutorialRun(int guidestep, const std::function<void(json&)>& tweak = {})
+        : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
         // The account's commander at the guide step (the login record comes from its state).
         auto state = devserver::standardWorld()["state"];
         state["player"]["guidestep"] = guidestep;
+        if (tweak) tweak(state);
         control.Post("/control/state?uid=10001", state.dump(), "application/json");
         world.settings(test::directConnect(server));
         world.packageTables();
@@ -105,6 +114,53 @@ struct TutorialRun {
         if (!world.runUntil([&] { return open() && lastShown() == step; }, 10))
             return testing::AssertionFailure() << step << " not shown: " << world.status();
         world.advance(0.1);
+        return testing::AssertionSuccess();
+    }
+    // A phase's way back: every screen closed, the next phase pointed at on
+    // the home port, nothing left waiting.
+    testing::AssertionResult backHomeAt(const std::string& step) {
+        if (!world.runUntil([] { return !MarineShipPanel::isOpen() && !MarinePanel::isOpen(); }, 5))
+            return testing::AssertionFailure() << "still in the fleet: " << world.status();
+        if (lastShown() != step) return testing::AssertionFailure() << "shown " << lastShown() << ", not " << step;
+        if (!TutorialSystem::instance().current()) return testing::AssertionFailure() << "no overlay";
+        if (!world.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15))
+            return testing::AssertionFailure() << world.status();
+        return testing::AssertionSuccess();
+    }
+    // A control of the ship's own screen, pressed once its step is shown.
+    testing::AssertionResult pressOnShip(const std::string& step, const char* path) {
+        if (auto r = shownOn(MarineShipPanel::isOpen, step); !r) return r;
+        if (auto r = readLines(); !r) return r;
+        auto ship = MarineShipPanel::panel();
+        if (!ship || !press(ship->layout->findPath(path).get())) return testing::AssertionFailure() << path << " not pressed";
+        return testing::AssertionSuccess();
+    }
+    // The fleet opened from the home port's first step of a phase, and a
+    // control of it pressed once its step is shown.
+    testing::AssertionResult throughFleet(const std::string& homeStep, const std::string& fleetStep, const char* path) {
+        return throughFleet(homeStep, fleetStep, [path](MarinePanel& fleet) { return fleet.layout->findPath(path).get(); });
+    }
+    testing::AssertionResult throughFleet(const std::string& homeStep, const std::string& fleetStep,
+                                          const std::function<engine::Node*(MarinePanel&)>& control) {
+        if (auto r = pointingAtHome(homeStep); !r) return r;
+        if (!pressHome("bottomRight", "btn_marine/btn_marine")) return testing::AssertionFailure() << "no fleet button";
+        if (auto r = shownOn(MarinePanel::isOpen, fleetStep); !r) return r;
+        if (auto r = readLines(); !r) return r;
+        auto fleet = MarinePanel::panel();
+        if (!world.runUntil([&] { return MarineSystem::shipAt(1) == "s-1001"; }, 10))
+            return testing::AssertionFailure() << "no flagship: " << world.status();
+        if (!press(control(*fleet))) return testing::AssertionFailure() << "the fleet's control not pressed";
+        return testing::AssertionSuccess();
+    }
+    // The battle that was started plays at its fastest to its result screen.
+    testing::AssertionResult battleToResult() {
+        if (!world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                        !BattleScene::current()->units.empty(); },
+                            20))
+            return testing::AssertionFailure() << "no battle: " << world.status();
+        BattleSystem::instance().setBattleSpeed(3);
+        if (!world.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 60))
+            return testing::AssertionFailure() << "no result: " << world.status();
         return testing::AssertionSuccess();
     }
     void tapAt(engine::Vec2 at) {
@@ -167,14 +223,8 @@ static void campaignPhase(TutorialRun& run) {
     EXPECT_EQ(json::parse(state->body)["player"]["guidestep"], 34);
 
     // The battle runs to its result and back to the stages.
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                       !BattleScene::current()->units.empty(); },
-                           20))
-        << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    ASSERT_TRUE(run.battleToResult());
     auto result = BattleOverPanel::panel();
-    ASSERT_NE(result, nullptr);
     // The battle's start and its result lead the tutorial over the waiting
     // steps to the result screen's way back.
     EXPECT_EQ(run.lastShown(), "onStep33");
@@ -362,11 +412,201 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     ASSERT_TRUE(press(ship->layout->findPath("btn_red").get()));
     EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
 
-    // The upgrade's answer points at the way back, which returns to the fleet.
+    // The upgrade's answer points at the way back, which ends the phase at
+    // the home port, where the second campaign begins.
     ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep39"));
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(press(ship->layout->findPath("back").get()));
-    EXPECT_TRUE(w.runUntil([] { return !MarineShipPanel::isOpen() && MarinePanel::isOpen(); }, 5)) << w.status();
-    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
-    EXPECT_TRUE(test::settled());
+    EXPECT_TRUE(run.backHomeAt("onStep42"));
+}
+
+// The parts phase for a flagship without parts: the fleet's part slot opens
+// the parts that fit, the fitting is checkpoint 58, the slot again shows the
+// fitted part on the ship's own screen, its upgrade view and upgrade, and
+// the way back to the home port's third campaign.
+TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
+    TutorialRun run(48, [](json& state) {
+        for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep49", "onStep50", "up/weapon/bg"));
+    ASSERT_TRUE(run.shownOn(PartsChangePanel::isOpen, "onStep51"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(ports::fleet().PartsChangePanel.getGuidestep()));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceEquipParts", 58));
+    // The list closes on the fleet, whose slot now holds the part.
+    ASSERT_TRUE(run.shownOn([] { return MarinePanel::isOpen() && !PartsChangePanel::isOpen(); }, "onStep52"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(w.runUntil([] { return !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
+    ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
+    ASSERT_TRUE(run.pressOnShip("onStep53", "btn_red2"));
+    ASSERT_EQ(MarineShipPanel::panel()->focus, MarineShipPanel::Focus::Weapon);
+    const std::string part = MarineShipPanel::panel()->partId;
+    ASSERT_TRUE(run.pressOnShip("onStep55", "btn_red"));
+    // The part's upgrade is an ordinary request; its answer points at the way back.
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceUpgradeParts").empty(); }, 10)) << w.status();
+    EXPECT_NE(run.received("DceUpgradeParts").back().find(part), std::string::npos);
+    ASSERT_TRUE(run.pressOnShip("onStep56", "back"));
+    EXPECT_TRUE(run.backHomeAt("onStep58"));
+}
+
+// The skills phase: the fleet's skill slot opens the flagship's normal skill
+// on its own screen, three upgrades each stored as their checkpoint (65, 66,
+// 71) and each answer pointing at the same button again, then the way back
+// to the fourth campaign.
+TEST(TutorialE2e, ACommanderAtTheSkillsPhaseUpgradesTheNormalSkillThreeTimes) {
+    TutorialRun run(64);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep64", "onStep65", "bottom/normal_skill/bg"));
+    const std::pair<const char*, int> upgrades[] = {{"onStep66", 65}, {"onStep66_1", 66}, {"onStep66_2", 71}};
+    for (const auto& [step, stored] : upgrades) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(run.pressOnShip(step, "btn_red"));
+        ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGuidestep() == stored; }, 10)) << w.status();
+    }
+    EXPECT_TRUE(run.received("DceUpgradeSkill").empty()) << "each upgrade went inside its checkpoint";
+    ASSERT_TRUE(run.pressOnShip("onStep67", "back"));
+    EXPECT_TRUE(run.backHomeAt("onStep69"));
+}
+
+// The part refit phase: the fleet's part slot, the part's remould view, the
+// remould stored as checkpoint 82, whose answer starts the sub-sequence on
+// the ship's way back, which leads to the home port's next control.
+TEST(TutorialE2e, ACommanderAtTheRefitPhaseRemouldsAPartAndStartsTheLastRound) {
+    TutorialRun run(78);
+    ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
+    ASSERT_TRUE(run.pressOnShip("onStep78", "btn_red1"));
+    ASSERT_TRUE(run.pressOnShip("onStep79", "btn_red"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceRemouldParts", 82));
+    ASSERT_TRUE(run.pressOnShip("onStep80_1", "back"));
+    const std::string next = run.lastShown() == "onStep80_4" ? "onStep80_4" : "onStep80_2";
+    EXPECT_TRUE(run.backHomeAt(next));
+}
+
+// The training phase: the flagship's picture in the fleet, its training view,
+// a training stored as the last checkpoint (150), its answer, and the result
+// kept, which ends the tutorial with nothing left on screen.
+TEST(TutorialE2e, ACommanderAtTheTrainingPhaseTrainsTheFlagshipAndEndsTheTutorial) {
+    TutorialRun run(93);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep91", "onStep92", [](MarinePanel& fleet) -> engine::Node* {
+        auto* cells = fleet.layout->getNode("positions");
+        auto* cell = cells ? cells->getChildByName("pos_1") : nullptr;
+        return cell ? cell->getChildByName("btn_ship") : nullptr;
+    }));
+    ASSERT_TRUE(run.pressOnShip("onStep96", "btn_blue2"));
+    ASSERT_TRUE(run.pressOnShip("onStep97", "btn_blue"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceTrain", 150));
+    ASSERT_TRUE(run.pressOnShip("onStep98", "btn_red"));
+    EXPECT_TRUE(w.runUntil([&] { return !run.received("DceSaveTrain").empty(); }, 10)) << "the result is kept: " << w.status();
+    EXPECT_EQ(run.lastShown(), "onStep99");
+    EXPECT_FALSE(TutorialSystem::instance().isRun());
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The arena phase at level 15, where the arena is the hub's first card: the
+// home port's versus button, the hub's first card, the arena's fight button,
+// the fight stored as checkpoint 93, the battle and its result, the arena again over the home port with its
+// close button pointed at, and on to the training phase's fleet button.
+TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
+    TutorialRun run(87, [](json& state) { state["player"]["level"] = 15; });
+    auto& w = run.world;
+    ASSERT_TRUE(run.pointingAtHome("onStep85"));
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(run.shownOn(ActiveGamePanel::isOpen, "onStep86"));
+    ASSERT_TRUE(run.readLines());
+    // The first card is the arena's; its button takes the touch inside the window.
+    auto* card = ports::pve().ActiveGamePanelAnchors.getGuidestep();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->getParent(), nullptr);
+    EXPECT_EQ(card->getParent()->getName(), "arena");
+    ASSERT_TRUE(test::touchCentre(card->getParent()->getChildByName("btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status() << " " << run.lastShown();
+    ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep87"));
+    ASSERT_TRUE(run.readLines());
+    auto* fight = ports::contests().ArenaPanelAnchors.getGuidestep();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_TRUE(press(fight->getChildByName("btn_red")));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceBattleStart", 93));
+
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+
+    // Back at the home port the arena stands over it again: its close button first.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && ArenaPanel::isOpen(); }, 30)) << w.status();
+    ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep90"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(ArenaPanel::panel()->layout->findPath("clise").get()));
+    EXPECT_TRUE(w.runUntil([] { return !ArenaPanel::isOpen() && !ActiveGamePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(run.lastShown(), "onStep91");
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the fleet button is pointed at";
+    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+}
+
+// The last round after the refit, on the campaign road: the way back from
+// the refit, the campaign button, the first campaign's icon, the stage's
+// fight and its battle, back on the map the chapter's reward box, its award
+// and close, the way home, the shop's senior scouting card and the two
+// closing lines.
+TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
+    TutorialRun run(78);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
+    ASSERT_TRUE(run.pressOnShip("onStep78", "btn_red1"));
+    ASSERT_TRUE(run.pressOnShip("onStep79", "btn_red"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceRemouldParts", 82));
+    ASSERT_TRUE(run.pressOnShip("onStep80_1", "back"));
+    if (run.lastShown() != "onStep80_2") GTEST_SKIP() << "the limited-war road";
+    ASSERT_TRUE(run.backHomeAt("onStep80_2"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                        run.lastShown() == "onStep80_14"; },
+                           10))
+        << w.status() << " " << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    // Back on the map, drawn once for each stage list that comes: the reward box.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+    EXPECT_EQ(run.lastShown(), "onStep80_7");
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the reward box is pointed at";
+
+    // The box, its claimable award, its close, the way home.
+    const auto touchStep = [&](const std::string& step, const std::function<engine::Node*()>& control) {
+        if (!w.runUntil([&] { return run.lastShown() == step && TutorialSystem::instance().current(); }, 10))
+            return testing::AssertionFailure() << step << " not shown: " << run.lastShown();
+        // What the last touch sent is answered first.
+        if (!w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 10))
+            return testing::AssertionFailure() << step << ": " << w.status();
+        w.advance(0.1);
+        if (auto r = run.readLines(); !r) return r;
+        if (!test::touchCentre(control())) return testing::AssertionFailure() << step << ": no control";
+        return testing::AssertionSuccess();
+    };
+    auto& campaign = ports::campaign();
+    ASSERT_TRUE(touchStep("onStep80_7", [&] { return campaign.MainWorldCampaignUIAnchors.getGuidestep(); }));
+    ASSERT_TRUE(touchStep("onStep80_8", [&] { return campaign.NormalStageRewardPanelAnchors.getGuidestep(); }));
+    ASSERT_TRUE(touchStep("onStep80_9", [&] { return campaign.NormalStageRewardPanelAnchors.getGuidestepClose(); }));
+    ASSERT_TRUE(touchStep("onStep80_10", [&] { return campaign.MainWorldCampaignUIAnchors.getGuidestepClose(); }));
+    // At the home port: the shop, its senior scouting card, the closing lines.
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(touchStep("onStep80_11", [] { return BaseUIState::instance().screen->find("bottomLeft", "btn_shop/btn_shop"); }));
+    ASSERT_TRUE(touchStep("onStep80_12", [] {
+        auto shop = ShopPanel::panel();
+        return shop ? shop->layout->findPath("panel_spy/panel_spy_gj").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_13"; }, 10)) << run.lastShown();
+    EXPECT_FALSE(TutorialSystem::instance().isRun()) << "the tutorial is reported finished with the lines";
+    run.tapAt({10, 10});
+    ASSERT_NE(TutorialSystem::instance().current(), nullptr) << "the first touch only changes the line";
+    run.tapAt({10, 10});
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
 }

@@ -10,7 +10,7 @@
 // img_on, img_off and img_disable values (".jpg", ".pvr.ccz" and ".pkm"
 // read as ".png"); a sprite's size comes from its width and height when the
 // table gives them. LIST adds frames by name ("name [w h [kind]]"). The
-// output is BASE.txt, "name width height kind" per line (kinds: plain,
+// output is BASE.txt, "name width height kind" per line (kinds: plain, arrow,
 // button, dark, clear), rewritten only when its content changes.
 
 #include <algorithm>

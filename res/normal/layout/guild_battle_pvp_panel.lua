@@ -1,6 +1,6 @@
--- guild_battle_pvp_panel: the guild tournament's main screen (GuildBattlePVPPanel): the phase and its countdown, the player's guild and the day's opponent with their stars, the day's result, the attacks left, sign-up, attack, the battle list, the schedule, the ranking, the honours and the red dot.
+-- guild_battle_pvp_panel: the guild tournament's main screen (GuildBattlePVPPanel): the phase and its countdown, the player's guild and the day's opponent with their stars, the day's result, the attacks left, sign-up, attack, the battle list, the schedule, the ranking, the honours, the playoff bracket and the red dot.
 -- Atlas: ui_common.
--- names: background txt_title btn_close txt_phase txt_time txt_self txt_enemy txt_result txt_attacks txt_members btn_signup btn_signup_name btn_fight btn_fight_name btn_report btn_report_name btn_schedule btn_schedule_name btn_rank btn_rank_name btn_honour btn_honour_name red_point
+-- names: background txt_title btn_close txt_phase txt_time txt_self txt_enemy txt_result txt_attacks txt_members btn_signup btn_signup_name btn_fight btn_fight_name btn_report btn_report_name btn_schedule btn_schedule_name btn_rank btn_rank_name btn_honour btn_honour_name btn_bracket btn_bracket_name red_point
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -25,6 +25,8 @@ local layout = {
     { name = "btn_rank_name", type = "label", text = "Ranking", size = 20, align = "center", color = 0xFFFFFFFF, x = -340, y = -270, width = 160, height = 30 },
     { name = "btn_honour", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 260, y = -270 },
     { name = "btn_honour_name", type = "label", text = "Honours", size = 20, align = "center", color = 0xFFFFFFFF, x = 180, y = -270, width = 160, height = 30 },
+    { name = "btn_bracket", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -130 },
+    { name = "btn_bracket_name", type = "label", text = "Bracket", size = 20, align = "center", color = 0xFFFFFFFF, x = -80, y = -130, width = 160, height = 30 },
     { name = "red_point", type = "sprite", img = "ui_common/common_red_point.png", x = 60, y = -180 },
   },
 }

@@ -1,6 +1,7 @@
 -- marine_panel: the fleet screen (MarinePanel): the ships in fleet positions 1-14 (support positions 11-14), line-up, all-upgrade, one-tap equipping.
--- Cells are marine_ship_item rows under "positions", seven to a row; "middle" holds them.
--- names: background top_bar bottom_bar txt_title btn_close middle positions txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko
+-- Cells are marine_ship_item rows under "positions", seven to a row; "middle" holds them. Above them the chosen
+-- ship's part slot ("up") and normal skill slot ("bottom"), which open its part or skill on the ship's own screen.
+-- names: background top_bar bottom_bar txt_title btn_close middle positions up up/weapon up/weapon/bg txt_fleet_weapon bottom bottom/normal_skill bottom/normal_skill/bg txt_fleet_skill txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -11,6 +12,18 @@ local layout = {
     { name = "middle", type = "node", x = 0, y = 0, children = {
       { name = "positions", type = "node", x = -490, y = -20 },
     } },
+    { name = "up", type = "node", x = -60, y = 228, children = {
+      { name = "weapon", type = "node", x = 0, y = 0, children = {
+        { name = "bg", type = "btn", img_normal = "panel_marine/marine_fleet_weapon_slot.png", img_down = "panel_marine/marine_fleet_weapon_slot_press.png", x = 0, y = 0 },
+      } },
+    } },
+    { name = "txt_fleet_weapon", type = "label", text = "Parts", size = 18, align = "right", color = 0xFFFFFFFF, x = -240, y = 228, width = 140, height = 26 },
+    { name = "bottom", type = "node", x = 60, y = 228, children = {
+      { name = "normal_skill", type = "node", x = 0, y = 0, children = {
+        { name = "bg", type = "btn", img_normal = "panel_marine/marine_fleet_skill_slot.png", img_down = "panel_marine/marine_fleet_skill_slot_press.png", x = 0, y = 0 },
+      } },
+    } },
+    { name = "txt_fleet_skill", type = "label", text = "Skills", size = 18, align = "left", color = 0xFFFFFFFF, x = 100, y = 228, width = 140, height = 26 },
     { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 236, height = 30 },
     { name = "txt_power", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = -292, width = 300, height = 30 },
     { name = "btn_formation", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 150, y = -292 },

@@ -1,6 +1,6 @@
--- panel_activity_spup: the limited blueprint draw (ActivitySPUPPanel): the blueprints at raised rates, the free-draw mark, the one and ten draws.
+-- panel_activity_spup: the limited blueprint draw (ActivitySPUPPanel): the blueprints at raised rates, the free-draw mark, the one and ten draws, and the button of the rate screen.
 -- Atlas: ui_common.
--- names: background btn_close txt_title txt_rates txt_free btn_one btn_one/btn_blue btn_one/txt_name btn_ten btn_ten/btn_red btn_ten/txt_name
+-- names: background btn_close txt_title txt_rates txt_free btn_one btn_one/btn_blue btn_one/txt_name btn_ten btn_ten/btn_red btn_ten/txt_name btn_rate btn_rate/btn_blue btn_rate/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -15,6 +15,10 @@ local layout = {
     { name = "btn_ten", type = "node", x = 150, y = -220, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Draw 10", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 36 },
+    } },
+    { name = "btn_rate", type = "node", x = 420, y = -220, children = {
+      { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "Rates", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 36 },
     } },
   },
 }

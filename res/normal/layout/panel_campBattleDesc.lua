@@ -1,4 +1,4 @@
--- panel_campBattleDesc: the camp war's rules (CampBattleDescPanel).
+-- panel_campBattleDesc: the rules of a war by its index (ChristmasTreeDesPanel).
 -- names: background txt_title btn_close btn_close/btn_close txt_1
 local layout = {
   children = {

@@ -1,11 +1,17 @@
--- ui_guildBattle: the island guild war's head-up screen (GuildBattleUI): morale, score, cooldown, time left, the guild's islands and the commands.
--- names: topLeft topLeft/txt_morale topLeft/txt_score topLeft/txt_islands topRight topRight/txt_cd topRight/txt_left bottomRight bottomRight/btn_blood bottomRight/btn_blood/btn bottomRight/btn_blood/txt_name bottomRight/btn_auto bottomRight/btn_auto/btn bottomRight/btn_auto/txt_name bottomRight/btn_clear bottomRight/btn_clear/btn bottomRight/btn_clear/txt_name bottomRight/btn_return bottomRight/btn_return/btn bottomRight/btn_return/txt_name
+-- ui_guildBattle: the island guild war's head-up screen (GuildBattleUI): morale, score, cooldown, time left, the guild's islands and the commands;
+-- the broadcast marquee, the column of quick messages and the chat red flag.
+-- names: topLeft topLeft/txt_morale topLeft/txt_score topLeft/txt_islands topLeft/huadong topLeft/quickMsg bottomLeft bottomLeft/chat_flag topRight topRight/txt_cd topRight/txt_left bottomRight bottomRight/btn_blood bottomRight/btn_blood/btn bottomRight/btn_blood/txt_name bottomRight/btn_auto bottomRight/btn_auto/btn bottomRight/btn_auto/txt_name bottomRight/btn_clear bottomRight/btn_clear/btn bottomRight/btn_clear/txt_name bottomRight/btn_return bottomRight/btn_return/btn bottomRight/btn_return/txt_name
 local layout = {
   children = {
     { name = "topLeft", type = "node", x = 0, y = 0, children = {
       { name = "txt_morale", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 20, y = -30, width = 320, height = 28 },
       { name = "txt_score", type = "label", text = "", size = 20, align = "left", color = 0xFFD200FF, shadow = 1, x = 20, y = -62, width = 320, height = 28 },
-      { name = "txt_islands", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 20, y = -110, width = 420, height = 56 }
+      { name = "txt_islands", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 20, y = -110, width = 420, height = 56 },
+      { name = "huadong", type = "node", x = 568, y = -140 },
+      { name = "quickMsg", type = "node", x = 20, y = -150 }
+    } },
+    { name = "bottomLeft", type = "node", x = 0, y = 0, children = {
+      { name = "chat_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 85, y = 85 }
     } },
     { name = "topRight", type = "node", x = 0, y = 0, children = {
       { name = "txt_cd", type = "label", text = "", size = 20, align = "left", color = 0xFFEB0FFF, shadow = 1, x = -240, y = -30, width = 200, height = 28 },

@@ -8,6 +8,7 @@
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/activities/ActivityHub.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ProgressRewardTables.h"
@@ -282,6 +283,8 @@ void openActivity(ActivityBar& bar, int id) {
         case 38:
             if (hub) hub->openActivitLipaoPanel();
             return;
+        // The gem gift shows what the last top-up notice kept; it asks for nothing.
+        case 7: ActivtyGemPanel::show(); return;
         case 41: return openGeneralWindow(1);
         case 45:
             if (level < switchPara(4)) return levelToast("panel_limit_captain_txt_6", switchPara(4));

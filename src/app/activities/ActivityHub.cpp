@@ -4,6 +4,7 @@
 
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/game/core/Channels.h"
+#include "app/game/core/WebAddress.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/core/StartupGlobals.h"
@@ -181,14 +182,6 @@ void ActivityHub::updateCzddhData(int id, int num) {
 
 // ============================================================ web calls
 
-std::string ActivityHub::webHost(const std::string& host, bool release) {
-    if (host.empty()) return host;
-    const auto scheme = host.find("://");
-    if (scheme == std::string::npos) return "https://" + host;
-    if (release && host.compare(0, scheme, "http") == 0) return "https" + host.substr(scheme);
-    return host;
-}
-
 std::optional<std::string> ActivityHub::webAddress(const std::string& host, const std::string& path,
                                                    const std::vector<std::pair<std::string, std::string>>& query) {
     if (host.empty()) return std::nullopt;
@@ -199,13 +192,18 @@ std::optional<std::string> ActivityHub::webAddress(const std::string& host, cons
     return q.appendTo(base + path);
 }
 
-void ActivityHub::sendWeb(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query,
-                          bool token) {
+namespace {
+// The activity service's host with the scheme the build asks for.
+std::string activityHost() {
     const bool release = platform::BuildSettings::exists() &&
                          platform::BuildSettings::instance().getBool("platform/release", false);
-    const std::string host =
-        webHost(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
-    auto url = webAddress(host, path, query);
+    return webHostWithScheme(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
+}
+}  // namespace
+
+void ActivityHub::sendWeb(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query,
+                          bool token) {
+    auto url = webAddress(activityHost(), path, query);
     if (!url) return;
     sentPaths_.push_back(path);
     ActivityWebCall call{*url, token};
@@ -243,12 +241,8 @@ void ActivityHub::getTenPackage() {
 }
 
 void ActivityHub::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
-    const bool release = platform::BuildSettings::exists() &&
-                         platform::BuildSettings::instance().getBool("platform/release", false);
-    const std::string host =
-        webHost(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
     const std::string region = ports::home().LoginSystem.region();
-    auto url = webAddress(host, "/invitation/bind",
+    auto url = webAddress(activityHost(), "/invitation/bind",
                           {{"uid", IODefines::exists() ? IODefines::instance().uid : std::string()},
                            {"region", region},
                            {"code", code}});

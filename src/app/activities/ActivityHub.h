@@ -128,9 +128,6 @@ public:
     // percent-encoded; none when no host is set.
     static std::optional<std::string> webAddress(const std::string& host, const std::string& path,
                                                  const std::vector<std::pair<std::string, std::string>>& query);
-    // The host with the scheme the build asks for: a host written without a
-    // scheme, or with plain http in a release, goes over https.
-    static std::string webHost(const std::string& host, bool release);
     // Where the calls go; the default posts over the platform's HTTP client.
     std::function<void(const ActivityWebCall&)> post;
     // The channel SDK's flag and login token (none on the desktop).

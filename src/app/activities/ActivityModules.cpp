@@ -8,6 +8,7 @@
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -66,6 +67,20 @@ void bindActivityHubPorts(ports::Activities& a) {
     });
     a.ActivityHubReplies.ShowValentinesDayPanel.bind([](const msg::DseValentineDataRequest& pkg) {
         if (auto* h = hub()) h->ShowValentinesDayPanel(pkg);
+    });
+    a.ActivityHubReplies.setValentinesCurScore.bind([](int score) {
+        if (auto* h = hub()) h->setValentinesCurScore(score);
+    });
+    a.ActivityHubReplies.getValentinesCurScore.bind([] {
+        auto* h = hub();
+        return h ? h->getValentinesCurScore() : 0;
+    });
+    // The Valentine's ranking (rank list type 12): kept sorted, then shown.
+    ports::events().RankList.ActivitySystem.bind([](const msg::DseRankList& pkg) {
+        auto* h = hub();
+        if (!h) return;
+        h->setValentinesCurRankList(pkg);
+        ports::events().ActivtyValentinesDayPanel.addRankList(h->getValentinesCurRankList());
     });
     a.ActivityHubReplies.ShowRechargeEvery.bind([] {
         if (auto* h = hub()) h->ShowRechargeEvery();

@@ -9,6 +9,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -76,6 +77,8 @@ void bindActivityListScreens(ports::Activities& a) {
         ActivityRechargePointPanel::close();
     });
     s.rechargePointRefresh.bind([] { ActivityRechargePointPanel::refresh(); });
+    s.rechargePointOpen.bind([] { ActivityRechargePointPanel::open(); });
+    s.rechargePointMarkClose.bind([](bool on) { ActivityRechargePointPanel::markClose(on); });
     s.rechargePointTakeItem.bind([] { return ActivityRechargePointPanel::takeItem(); });
     a.ActivityDownload.new_.bind([] { ActivityDownload::show(); });
     a.ActivityLimitShopPanel.setRechargeData.bind(
@@ -90,6 +93,12 @@ void bindActivityListScreens(ports::Activities& a) {
     a.ActivityXSPQPanel.new_.bind([] { ActivityXSPQPanel::show(); });
     a.ActivityXFFLPanel.new_.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::open(pkg); });
     a.ActivityXFFLPanel.setPkg.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); });
+    // The home port's calls into the two screens: the bar's refresh redraws
+    // the spending rebate, the main tick the newcomer offer's time left.
+    if (ports::Events::exists()) {
+        ports::events().ActivityXFFLPanel.update.bind([] { ActivityXFFLPanel::refresh(); });
+        ports::events().ActivityXSPQPanel.tick.bind([] { ActivityXSPQPanel::refresh(); });
+    }
 }
 
 }  // namespace kh

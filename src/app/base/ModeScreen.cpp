@@ -44,8 +44,12 @@ std::shared_ptr<LayoutNode> build(const std::string& className, const std::strin
                                   const std::vector<std::string>& atlases, unsigned placement) {
     GuiManager::addResource(atlases);
     std::shared_ptr<LayoutNode> root;
-    if (LayoutLoader::exists())
+    if (layout.empty()) {
+        // A screen of code alone: a plain root.
+        root = std::make_shared<LayoutNode>();
+    } else if (LayoutLoader::exists()) {
         root = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + layout);
+    }
     if (!root) {
         platform::logError(className + ": the layout " + layout + " is missing");
         root = std::make_shared<LayoutNode>();
@@ -71,5 +75,50 @@ void enterHomePort() {
     if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
 }
 
+namespace {
+// The screen built last and not cleared yet: the current one, since the
+// scene switch clears the old screen before it builds the new one.
+ModeScreenCore* currentModeScreen = nullptr;
+}  // namespace
+
+engine::Node* currentMarquee() { return ModeScreenCore::huadongOf(currentModeScreen); }
+
 }  // namespace modescreen
+
+ModeScreenCore::ModeScreenCore(ModeScreenCore** slot, const std::string& className, Setup setup)
+    : slot_(slot), atlases_(std::move(setup.atlases)), marquee_(setup.marquee), quickMsgs_(setup.quickMsgWidth) {
+    root_ = modescreen::build(className, setup.layout, atlases_, setup.placement);
+    container = root_;
+    *slot_ = this;
+    modescreen::currentModeScreen = this;
+}
+
+ModeScreenCore::~ModeScreenCore() {
+    if (*slot_ == this) *slot_ = nullptr;
+    if (modescreen::currentModeScreen == this) modescreen::currentModeScreen = nullptr;
+}
+
+void ModeScreenCore::clear() {
+    if (*slot_ == this) *slot_ = nullptr;
+    if (modescreen::currentModeScreen == this) modescreen::currentModeScreen = nullptr;
+    if (marquee_) modescreen::stopMarquee();
+    quickMsgs_.clear();
+    SceneObject::clear();
+    root_.reset();
+    if (!released_) modescreen::release(atlases_);
+    released_ = true;
+}
+
+engine::Node* ModeScreenCore::huadongOf(const ModeScreenCore* live) {
+    return live && live->marquee_ && live->root_ ? live->root_->findPath("topLeft/huadong").get() : nullptr;
+}
+
+void ModeScreenCore::quickMsgOn(ModeScreenCore* live, const std::string& text) {
+    if (live && live->root_) live->quickMsgs_.add(live->root_->findPath("topLeft/quickMsg").get(), text);
+}
+
+void ModeScreenCore::chatFlagOn(const ModeScreenCore* live) {
+    if (live) modescreen::showChatFlag(live->root_.get());
+}
+
 }  // namespace kh

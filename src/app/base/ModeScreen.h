@@ -56,8 +56,9 @@ enum Placement : unsigned {
     kCloseButton = 2,  // "close" at the top-right corner
 };
 
-// The layout of a screen (a logged empty root when it is missing), with its
-// atlases loaded and its groups placed.
+// The layout of a screen (a logged empty root when it is missing; a plain
+// root for a screen without a layout), with its atlases loaded and its
+// groups placed.
 std::shared_ptr<LayoutNode> build(const std::string& className, const std::string& layout,
                                   const std::vector<std::string>& atlases, unsigned placement);
 // Releases the atlases of a screen.
@@ -71,46 +72,13 @@ void enterHomePort();
 
 }  // namespace modescreen
 
-// A mode screen of class Self: `live()` is the current screen of this kind.
-// Self's constructor calls `ModeScreen(...)` first; Self's clear(), when it
-// has one, resets its own state and then calls ModeScreen::clear().
-template <class Self>
-class ModeScreen : public SceneObject {
+// What every mode screen holds and does, whatever its kind: the layout root,
+// the atlases, the marquee and the quick messages, the common construction
+// and `clear`. The live screen of a kind is kept in a slot of that kind
+// (ModeScreen<Self> gives each class its own; two classes may share one code
+// and have a slot each, as the two camp wars do).
+class ModeScreenCore : public SceneObject {
 public:
-    // The live screen, or nullptr.
-    static Self* getInstance() { return static_cast<Self*>(live_); }
-    static bool isOpen() { return live_ != nullptr; }
-    // The marquee node (topLeft/huadong) of the live screen, or nullptr.
-    static engine::Node* getHuadong() {
-        return live_ && live_->marquee_ && live_->root_ ? live_->root_->findPath("topLeft/huadong").get() : nullptr;
-    }
-    // One more line in the column of quick messages (topLeft/quickMsg).
-    static void setQuickMsg(const std::string& text) {
-        if (live_ && live_->root_) live_->quickMsgs_.add(live_->root_->findPath("topLeft/quickMsg").get(), text);
-    }
-    static void ShowChatCanUse() {
-        if (live_) modescreen::showChatFlag(live_->root_.get());
-    }
-    // Leaves the mode for the home port.
-    static void returnHome() { modescreen::enterHomePort(); }
-
-    LayoutNode* root() const { return root_.get(); }
-    const QuickMsgColumn& quickMsgs() const { return quickMsgs_; }
-
-    ~ModeScreen() override {
-        if (live_ == this) live_ = nullptr;
-    }
-    void clear() override {
-        if (live_ == this) live_ = nullptr;
-        if (marquee_) modescreen::stopMarquee();
-        quickMsgs_.clear();
-        SceneObject::clear();
-        root_.reset();
-        if (!released_) modescreen::release(atlases_);
-        released_ = true;
-    }
-
-protected:
     struct Setup {
         const char* layout;
         std::vector<std::string> atlases;
@@ -118,22 +86,60 @@ protected:
         bool marquee = false;        // the screen carries the broadcast marquee
         float quickMsgWidth = 150;  // the width of a quick message's box
     };
-    explicit ModeScreen(const std::string& className, Setup setup)
-        : atlases_(std::move(setup.atlases)), marquee_(setup.marquee), quickMsgs_(setup.quickMsgWidth) {
-        root_ = modescreen::build(className, setup.layout, atlases_, setup.placement);
-        container = root_;
-        // Kept as the base: Self is not constructed yet, so no cast to it here.
-        live_ = this;
-    }
+
+    LayoutNode* root() const { return root_.get(); }
+    const QuickMsgColumn& quickMsgs() const { return quickMsgs_; }
+    bool hasMarquee() const { return marquee_; }
+
+    ~ModeScreenCore() override;
+    void clear() override;
+
+    // The operations of a kind on its live screen (nullptr: none is live).
+    static engine::Node* huadongOf(const ModeScreenCore* live);
+    static void quickMsgOn(ModeScreenCore* live, const std::string& text);
+    static void chatFlagOn(const ModeScreenCore* live);
+
+protected:
+    ModeScreenCore(ModeScreenCore** slot, const std::string& className, Setup setup);
 
     std::shared_ptr<LayoutNode> root_;
 
 private:
-    inline static ModeScreen* live_ = nullptr;
+    ModeScreenCore** slot_;
     std::vector<std::string> atlases_;
     bool marquee_;
     bool released_ = false;
     QuickMsgColumn quickMsgs_;
+};
+
+namespace modescreen {
+// The marquee node of the current mode screen when it carries one (the
+// broadcast router's choice outside the home port), or nullptr.
+engine::Node* currentMarquee();
+}  // namespace modescreen
+
+// A mode screen of class Self: `getInstance()` is the live screen of this kind.
+// Self's constructor calls `ModeScreen(...)` first; Self's clear(), when it
+// has one, resets its own state and then calls ModeScreen::clear().
+template <class Self>
+class ModeScreen : public ModeScreenCore {
+public:
+    // The live screen, or nullptr.
+    static Self* getInstance() { return static_cast<Self*>(live_); }
+    static bool isOpen() { return live_ != nullptr; }
+    // The marquee node (topLeft/huadong) of the live screen, or nullptr.
+    static engine::Node* getHuadong() { return huadongOf(live_); }
+    // One more line in the column of quick messages (topLeft/quickMsg).
+    static void setQuickMsg(const std::string& text) { quickMsgOn(live_, text); }
+    static void ShowChatCanUse() { chatFlagOn(live_); }
+    // Leaves the mode for the home port.
+    static void returnHome() { modescreen::enterHomePort(); }
+
+protected:
+    ModeScreen(const std::string& className, Setup setup) : ModeScreenCore(&live_, className, std::move(setup)) {}
+
+private:
+    inline static ModeScreenCore* live_ = nullptr;
 };
 
 }  // namespace kh

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/kit/LayoutLoader.h"
+#include "engine/Button.h"
 #include "app/kit/BasePanel.h"
 #include "platform/Log.h"
 
@@ -93,7 +94,10 @@ protected:
             return nullptr;
         }
         PanelStack::instance().setSlot(p);
-        screen::onTap(p->layout.get(), "btn_close", [] { close(); });
+        // The close cross: the button itself, or the one a group of that name holds.
+        auto* root = p->layout.get();
+        const bool grouped = !std::dynamic_pointer_cast<engine::Button>(root->findPath("btn_close"));
+        screen::onTap(root, grouped ? "btn_close/btn_close" : "btn_close", [] { close(); });
         return p;
     }
 };

@@ -102,6 +102,23 @@ void onTap(engine::Node& node, std::function<void(engine::Vec2, engine::Vec2)> o
 
 void swallowTouches(engine::Node& node) { onTap(node, nullptr); }
 
+void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, std::function<void(engine::Vec2)> moved,
+                  std::function<void(engine::Vec2)> ended) {
+    engine::TouchListener l;
+    l.hitTest = false;
+    l.onBegan = [began = std::move(began)](const engine::Touch& t) {
+        if (began) began(t.location);
+        return true;
+    };
+    l.onMoved = [moved = std::move(moved)](const engine::Touch& t) {
+        if (moved) moved(t.location);
+    };
+    l.onEnded = [ended = std::move(ended)](const engine::Touch& t) {
+        if (ended) ended(t.location);
+    };
+    node.addTouchListener(std::move(l));
+}
+
 int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 
 void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size) {

@@ -77,6 +77,10 @@ void onTap(engine::Node& node, std::function<void(engine::Vec2 end, engine::Vec2
            std::function<bool(engine::Vec2)> onBegan = nullptr);
 // A listener that claims every touch beginning on node, so nothing below sees it.
 void swallowTouches(engine::Node& node);
+// The touches of a map layer: every touch wherever it begins (no hit test),
+// its first point handed to began, moved and ended.
+void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, std::function<void(engine::Vec2)> moved,
+                  std::function<void(engine::Vec2)> ended);
 
 // The player's level (0 without the player model).
 int playerLevel();

@@ -224,7 +224,6 @@ void SceneSystem::initBaseScene(Callback callback) {
     if (hooks.TutorialManager_first() && EventManager::exists())
         EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
     hooks.TutorialManager_init();
-    hooks.onBaseSceneBuilt();
     fireHook(callback);
 }
 
@@ -260,6 +259,16 @@ void SceneSystem::initMainBattleScene(Callback callback) {
 }
 
 void SceneSystem::initLoadingScene() { replacePair("LoginScene", "LoadingUI"); }
+
+void SceneSystem::initConnectingScene() {
+    // The login picture under the status line of showPlaceholder; no screen
+    // of its own runs above it while the connection is made.
+    clearScene();
+    currentScene = makeObject("LoginScene");
+    addScene();
+    currentUI = std::make_shared<StandInSceneObject>("ConnectingUI");
+    addUI();
+}
 
 void SceneSystem::initLoginScene() {
     loginShown_ = true;

@@ -91,6 +91,8 @@ public:
     void initMainWorldCampaignScene();
     void initMainBattleScene(Callback callback = nullptr);
     void initLoadingScene();
+    // The desktop road's wait for the game server: the login picture alone.
+    void initConnectingScene();
     void initLoginScene();
     void initDramaEncounterScene(bool isShow);
     void initCampBattleScene();
@@ -139,8 +141,6 @@ public:
         // Whether the battle being entered is an arena or rush-hour battle
         // (BattleSystem's battle type), which plays the arena music.
         Port<bool()> BattleSystem_isArenaBattle{"BattleSystem.isArenaBattle", false};
-        // Called after the home port's pair is built (the first-start demo).
-        Port<void()> onBaseSceneBuilt{"BaseUI.onBaseSceneBuilt"};
         // The login scene asks for the server list when it shows.
         Port<void()> LoginSystem_StartRequest{"LoginSystem.StartRequest"};
     } hooks;

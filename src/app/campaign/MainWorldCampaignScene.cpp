@@ -19,6 +19,7 @@
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
 #include "app/base/replies/FleetPorts.h"
+#include "app/ports/Tutorial.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
@@ -100,7 +101,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
         ports::campaign().MainWorldSystem.checkAreaEnable(*a);
         gotoArea(*a);
         ports::home().TutorialManager.CleanPanel();
-        FleetPorts::instance().TutorialManager.RunStep();
+        ports::tutorial().TutorialManager.campaignAreaShown();
     });
     switchListener_ = makeListener([this](const EventData& d) {
         if (const int* k = std::any_cast<int>(&d)) switchType(*k);

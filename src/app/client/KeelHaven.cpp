@@ -126,7 +126,7 @@ void KeelHaven::start() {
     if (isDesktop(env.platform) && io.conectNet) {
         road_ = Road::DirectConnect;
         // The login picture under a status line until the home port opens.
-        SceneSystem::instance().initLoadingScene();
+        SceneSystem::instance().initConnectingScene();
         SceneSystem::instance().showPlaceholder("connecting to the game server ...");
         openConnection(kStepInterval);
         return;

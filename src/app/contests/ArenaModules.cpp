@@ -7,6 +7,7 @@
 #include "app/contests/screens/ArenaSweepResultPanel.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Contests.h"
@@ -55,6 +56,7 @@ void addArenaModules(ModuleSet& set) {
     };
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
     c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
+    c.GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
     c.BiwuSystem.openFromHub.bind(biwu([](BiwuSystem& b) {
         const auto gate = b.getBiwuCanUse(true);
         if (!gate.first) {

@@ -1,7 +1,9 @@
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
 #include "app/ports/Contests.h"
 
 namespace kh {
@@ -58,8 +60,18 @@ void bindPeakPorts() {
         return s ? s->getBattleCanUse() : std::pair<bool, std::string>{false, ""};
     });
     d.SpeTimeCheckFun.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->SpeTimeCheckFun(); });
+    d.tacticlist.bind([] {
+        std::vector<ports::PeakFighter> list;
+        if (auto* s = DianFengTiaoZhanSystem::find())
+            for (const auto& f : s->tacticlist) list.push_back({f.uid, f.camp, f.head});
+        return list;
+    });
+    d.SelfIsInLeft.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->SelfIsInLeft(); });
     p.DianFengTiaozhanPanel.close.bind([] { DianFengTiaozhanPanel::close(); });
     p.DianFengTiaozhanBattleInfoPanel.close.bind([] { DianFengTiaozhanBattleInfoPanel::close(); });
+    p.DianFengTiaozhanBattleInfoDescPanel.close.bind([] { DianFengTiaozhanBattleInfoDescPanel::close(); });
+    p.DianFengTiaozhanZuDuiPiPeiPanel.close.bind([] { DianFengTiaozhanZuDuiPiPeiPanel::close(); });
+    p.DianFengTiaozhanDHPanel.Wind_Words.bind([](int res) { DianFengTiaozhanDHPanel::Wind_Words(res); });
 }
 
 }  // namespace

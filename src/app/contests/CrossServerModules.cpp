@@ -2,6 +2,9 @@
 #include "app/contests/ContestModules.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
+#include "app/contests/screens/GlobalGuildBattleScreens.h"
+#include "app/game/core/io/IODefines.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
@@ -112,6 +115,26 @@ void addGlobalGuildBattle(ModuleSet& set) {
     h.playBattle = [&g] {
         if (g.battleData) ports::battle().BattleSystem.battlePlay(g.battleData->info());
     };
+    h.openMain = [] { GlobalGuildBattlePanel::open(); };
+    h.refreshMain = [] { GlobalGuildBattlePanel::refreshPanel(); };
+    h.sendGuildData = [] { scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); }); };
+    h.sendSeeMember = [] {
+        scenekit::send("getGlobalGuildBattleSeeMember", [](SocketSender& s) { s.getGlobalGuildBattleSeeMember(); });
+    };
+    h.uid = [] { return IODefines::exists() ? IODefines::instance().uid : std::string(); };
+    h.openMembers = [](int count) {
+        GlobalGuildBattleMemberPanel::setChooseCount(count);
+        GlobalGuildBattleMemberPanel::new_();
+    };
+    h.openScouted = [](int screen) {
+        if (screen == 1) GlobalGuildBattleMBPanel::new_();
+        if (screen == 2 || screen == 3) GlobalGuildBattleInfoPanel::new_(screen - 1);
+    };
+    h.openLook = [](const std::vector<msg::ChallengePlayer>& players) { GlobalGuildBattleLookPanel::new_(players); };
+    auto& screens = ports::contests();
+    screens.GlobalGuildBattlePanel.closeCurWindow.bind([] { GlobalGuildBattlePanel::closeCurWindow(); });
+    screens.GlobalGuildBattleZKPanel.closeCurWindow.bind([] { GlobalGuildBattleZKPanel::closeCurWindow(); });
+    screens.GlobalGuildBattleZKXQPanel.closeCurWindow.bind([] { GlobalGuildBattleZKXQPanel::closeCurWindow(); });
     auto& p = ports::contests().GlobalGuildBattleSystem;
     p.initBattle.bind([&g] {
         g.initBattle();
@@ -126,7 +149,7 @@ void addGlobalGuildBattle(ModuleSet& set) {
     });
     p.tick.bind([&g] { g.tick(); });
     // The main screen's sign-up countdown, while the screen exists.
-    p.update.bind([] {});
+    p.update.bind([] { GlobalGuildBattlePanel::refreshTimeForSign(); });
     p.setCanFightMember.bind([&g] { g.setCanFightMember(); });
     p.setJustForData.bind([&g](bool on) { g.setJustForData(on); });
 }

@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "app/base/replies/ReplyPorts.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
@@ -179,6 +181,7 @@ void DianFengTiaoZhanSystem::LoginDataSocket() {
 }
 
 void DianFengTiaoZhanSystem::tick() {
+    DianFengTiaozhanZuDuiPiPeiPanel::tick();
     SpeTimeFunc();
     const auto s = settings();
     if (!s || !DianFengTiaoZhanSystem_pkgData.has()) return;
@@ -220,7 +223,9 @@ void DianFengTiaoZhanSystem::SpeTimeFunc() {
 }
 
 void DianFengTiaoZhanSystem::CloseAll() {
+    DianFengTiaozhanDHPanel::close();
     DianFengTiaozhanRankPanel::close();
+    DianFengTiaozhanBattleInfoDescPanel::close();
     DianFengTiaozhanBattleInfoPanel::close();
 }
 
@@ -551,8 +556,9 @@ void DianFengTiaoZhanSystem::setRecordBattleData(const msg::DseTeamBattleRecord&
     if (!DianFengTiaozhanPanel::isOpen()) return;
     if (BattleDataForRecord.empty()) return;
     DianFengTiaoZhanBattleData.clear();
-    const bool chosen = recordShown && *recordShown >= 1 && *recordShown <= static_cast<int>(BattleDataForRecord.size());
-    const auto& r = chosen ? BattleDataForRecord[static_cast<std::size_t>(*recordShown - 1)] : BattleDataForRecord.back();
+    // The record the detail panel shows, else the last one.
+    const auto* shown = DianFengTiaozhanBattleInfoDescPanel::getShowData();
+    const auto& r = shown ? *shown : BattleDataForRecord.back();
     tacticlist.clear();
     for (const auto& m : r.memlist()) tacticlist.push_back({m.uid(), m.name(), m.teamid(), m.camp(), m.head(), m.power(), m.isleader()});
     isdouble = false;

@@ -70,9 +70,6 @@ public:
     bool ShowEndPanel = false, JustForData = false;
     reply::Kept<msg::DseTeamBattleRecord> BattleInfoData;
     std::vector<msg::TeamBattleRecord> BattleDataForRecord;
-    // The record whose replay the record list asked for (1-based), standing
-    // in for the record detail screen's shown record.
-    std::optional<int> recordShown;
     // Ranking and red dots.
     reply::Kept<msg::DseTeamBattleRank> RankInfoData;
     int battleachive = 0;

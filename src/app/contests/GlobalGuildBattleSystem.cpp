@@ -44,6 +44,37 @@ void GlobalGuildBattleSystem::openMainPanel() {
     hooks.sendData();
 }
 
+void GlobalGuildBattleSystem::openMemberPanel(int setType) {
+    Sign_Type = setType;
+    hooks.sendGuildData();
+    hooks.sendMemberList();
+    hooks.sendSeeMember();
+}
+
+std::vector<std::string> GlobalGuildBattleSystem::chosenIds() {
+    std::vector<std::string> ids;
+    const std::string self = hooks.uid();
+    isChooseSelf = false;
+    for (const auto& m : GuildMemberData) {
+        if (!m.isChoose) continue;
+        ids.push_back(m.data.uid());
+        if (!self.empty() && m.data.uid() == self) isChooseSelf = true;
+    }
+    return ids;
+}
+
+bool GlobalGuildBattleSystem::sendRoster(const std::function<void(bool sign, const std::vector<std::string>&)>& send) {
+    const auto ids = chosenIds();
+    if (ids.empty()) return false;
+    send(Sign_Type == 1, ids);
+    return true;
+}
+
+void GlobalGuildBattleSystem::setLookCurData(const msg::DseGlobalGuildBattleChamptionMember& pkg) {
+    hooks.hideFrame();
+    hooks.openLook({pkg.playerlist().begin(), pkg.playerlist().end()});
+}
+
 void GlobalGuildBattleSystem::silentRefresh() {
     JustForData = true;
     ++silentPending_;
@@ -129,6 +160,7 @@ void GlobalGuildBattleSystem::DealScout(const msg::DseScoutGuild& pkg) {
         IS_OLD_LOOK_PANEL_OPEN = false;
         lastScoutScreen = 3;
     }
+    if (lastScoutScreen) hooks.openScouted(lastScoutScreen);
 }
 
 int GlobalGuildBattleSystem::setCanFightMember() {

@@ -4,7 +4,8 @@
 // contest is switched off: its entry test always refuses, so nothing opens
 // it; its data still refreshes silently at login and at midnight, the
 // members who may fight are counted on every member list, and its sign-up,
-// cheer and worship tests still answer. Its screens are not built.
+// cheer and worship tests still answer. Its main screen and the guild and
+// group versus lists are in screens/GlobalGuildBattleScreens.
 
 #include <functional>
 #include <optional>
@@ -46,10 +47,17 @@ public:
         std::function<void()> hideFrame = [] {};
         std::function<void()> initBattle = [] {};
         std::function<void()> playBattle = [] {};
-        // The screens, not built while the contest is switched off.
+        // The main screen and the roster screen.
         std::function<void()> openMain = [] {};
         std::function<void()> refreshMain = [] {};
         std::function<void(int count)> openMembers = [](int) {};
+        // The roster's requests: the guild record and the roster the server holds.
+        std::function<void()> sendGuildData = [] {};
+        std::function<void()> sendSeeMember = [] {};
+        std::function<std::string()> uid = [] { return std::string(); };
+        // The screen a scout reply opens (1 worship, 2 card, 3 old card) and the champion's members.
+        std::function<void(int screen)> openScouted = [](int) {};
+        std::function<void(const std::vector<msg::ChallengePlayer>&)> openLook = [](const std::vector<msg::ChallengePlayer>&) {};
     } hooks;
 
     std::optional<msg::DseGlobalGuildBattleData> AllData;
@@ -59,6 +67,9 @@ public:
     std::vector<Member> GuildMemberData;
     Guild LGuildData, RGuildData;
     std::vector<VsRow> Guild_VS_data, Group_VS_data;
+    // The two guilds whose versus lists are shown, and the group looked at with its result.
+    std::string lookLeftId, lookRightId;
+    int lookGroupId = 0, lookGroupRes = 0;
     std::optional<msg::DseScoutGuild> Choose_Guild_data;
     bool IS_MB_PANEL_OPEN = false, IS_LOOK_PANEL_OPEN = false, IS_OLD_LOOK_PANEL_OPEN = false;
     std::optional<msg::DseGlobalGuildBattleVsBattle> battleData;
@@ -67,6 +78,15 @@ public:
 
     std::pair<bool, std::string> getGlobalGuildBattleCanUse() const { return {false, ""}; }
     void openMainPanel();
+    // The roster screen: 1 a new sign-up (the strongest preselected), else an adjustment of the server's roster.
+    void openMemberPanel(int setType);
+    // The ids of the marked members; notes whether the player is among them.
+    std::vector<std::string> chosenIds();
+    // Sends the marked roster as a sign-up or an adjustment; false with nobody marked.
+    bool sendRoster(const std::function<void(bool sign, const std::vector<std::string>&)>& send);
+    // The past champion looked at (1-based in the honour list) and its members' reply.
+    int Look_Cur_Index = 1;
+    void setLookCurData(const msg::DseGlobalGuildBattleChamptionMember& pkg);
     void setShowActiviPanel(bool on) { showFlag_ = on; }
     bool getShowActiviPanel() const { return showFlag_; }
     // The login's and midnight's refresh: its data reply opens nothing and a refusal shows nothing.

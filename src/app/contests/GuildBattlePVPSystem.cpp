@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/base/SceneKit.h"
+#include "app/contests/GuildTournamentMap.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/NewGuildBattleTables.h"
 
@@ -584,6 +585,7 @@ void Self::onAttack(const msg::DseNewGuildBattleAttack& pkg) {
     hooks.touches(true);
     switch (pkg.error()) {
         case 17:
+            hooks.redrawSlots();
             hooks.redrawTargets();
             hooks.confirm(reply::text("panel_GuildBattlePVPPanel_battleover_comment_3"), [] {
                 if (auto* s = GuildBattlePVPSystem::find()) s->StarChange();
@@ -697,22 +699,23 @@ long long Self::StartFight() {
 }
 
 bool Self::IsCanSupport(const std::string& guildId) const {
-    (void)guildId;
-    return gtNumberLL(supportId) == 0;
+    if (!MatchInfo.has()) return false;
+    return gbpvp::canSupport(*MatchInfo, gtNumberLL(hooks.guildId().value_or("")), gtNumberLL(guildId), gtNumberLL(supportId));
 }
 
 void Self::ShowSupport(const std::string& guildId) {
+    supportIdForSocket = guildId;
     if (hooks.gold() < kSupportGold) {
-        reply::toast("panel_GuildBattlePVPPanel_mobai_comment_17");
+        reply::toast("panel_GuildBattlePVPPanel_mobai_comment_13");
         return;
     }
-    supportIdForSocket = guildId;
-    hooks.confirm(reply::text("panel_GuildBattlePVPPanel_mobai_comment_18"), [] {
+    hooks.confirm(reply::text("panel_GuildBattlePVPPanel_mobai_comment_14"), [] {
         if (auto* s = GuildBattlePVPSystem::find()) s->Support();
     });
 }
 
 void Self::Support() {
+    ZhiChiPanelType = hooks.bracketTab();
     scenekit::loadingFrame(1);
     const std::string id = supportIdForSocket;
     gtSend("DceNewGuildBattleSupport", [id](SocketSender& s) { s.DceNewGuildBattleSupport(id); });
@@ -782,7 +785,11 @@ std::vector<msg::NewGuildBattleGuildMember> Self::GetMoBaiNemberData() const {
     const long long champion = final.win() == 1 ? final.guild1() : final.win() == -1 ? final.guild2() : 0;
     const auto* g = champion != 0 ? gtFind(MatchInfo->guildlist(), champion) : nullptr;
     if (!g) return {};
-    return {g->playerlist().begin(), g->playerlist().end()};
+    // Guards of NPC positions are not worshipped.
+    std::vector<msg::NewGuildBattleGuildMember> out;
+    for (const auto& m : g->playerlist())
+        if (m.uid().size() >= 10) out.push_back(m);
+    return out;
 }
 
 void Self::setPlayerRankInfo(const msg::DseNewGuildBattlePlayerRankInfo& pkg) {

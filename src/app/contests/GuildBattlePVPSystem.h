@@ -115,6 +115,9 @@ public:
         std::function<void()> openChampionMembers = [] {};
         std::function<void()> redrawTargets = [] {};
         std::function<void()> refreshCounters = [] {};
+        // The attack map's slots redrawn, and the bracket screen's tab (0 while it is closed).
+        std::function<void()> redrawSlots = [] {};
+        std::function<int()> bracketTab = [] { return 0; };
         // The replay of a recorded battle: set up (line-ups and stars), then its rounds played.
         std::function<void(const msg::NewGuildBattleGuildBattleInfo&)> replay = [](const msg::NewGuildBattleGuildBattleInfo&) {};
         std::function<void(const msg::NewGuildBattleGuildBattleInfo&)> play = [](const msg::NewGuildBattleGuildBattleInfo&) {};

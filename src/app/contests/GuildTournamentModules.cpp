@@ -2,6 +2,9 @@
 #include "app/base/SceneSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/screens/GuildBattlePVPUI.h"
+#include "app/contests/screens/GuildBattlePvpScene.h"
+#include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/IODefines.h"
@@ -52,13 +55,16 @@ void gtBindHooks(GuildBattlePVPSystem& s) {
     h.openMain = [] { GuildBattlePVPPanel::open(); };
     h.mainOpen = [] { return GuildBattlePVPPanel::IsPanel(); };
     h.initMain = [] { GuildBattlePVPPanel::Init(); };
+    // The recommendation's reply enters the attack map, centred on the recommended slots;
+    // the windows over the home port go with it.
     h.getInFight = [] {
-        if (auto* s = GuildBattlePVPSystem::find()) {
-            s->FightPanelType_INDEX = 2;
-            s->SetEnemyGuildBattlePVPSystemFightPanelType();
-        }
-        GuildBattlePVPFightDescPanel::open();
+        GuildBattlePvpScene::isFirst = true;
+        BasePanel::CloseAllPanel();
+        if (SceneSystem::exists()) SceneSystem::instance().initGuildBattlePvpScene();
     };
+    h.refreshCounters = [] { GuildBattlePVPUI::ReFreshPanel(); };
+    h.redrawSlots = [] { GuildBattlePvpScene::updatePortList(); };
+    h.bracketTab = [] { return GuildBattlePVP32QiangPanel::GetPanelType(); };
     h.setChooseCount = [](int n) { GuildBattlePVPMemberPanel::setChooseCount(n); };
     h.closeMember = [] { GuildBattlePVPMemberPanel::close(); };
     h.openMember = [] { GuildBattlePVPMemberPanel::open(); };
@@ -66,6 +72,7 @@ void gtBindHooks(GuildBattlePVPSystem& s) {
     h.openReport = [] { GuildBattlePVPZhanKuangPanel::open(); };
     h.openRank = [] { GuildBattlePVPRankPanel::open(); };
     h.openHonours = [] { GuildBattlePVPRongyaoPanel::open(); };
+    h.openChampionMembers = [] { GuildBattlePVPMoBaiMemberPanel::open(); };
     h.replay = [](const msg::NewGuildBattleGuildBattleInfo& b) {
         ports::battle().BattleSystem.NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
     };
@@ -121,6 +128,11 @@ void addGuildTournamentModules(ModuleSet& set) {
     auto& s = set.add<GuildBattlePVPSystem>();
     gtBindHooks(s);
     gtBindPorts();
+    // The attack map and its heads-up screen, built by the scene switch.
+    if (SceneSystem::exists()) {
+        SceneSystem::instance().registerObject("GuildBattlePvpScene", [] { return std::make_shared<GuildBattlePvpScene>(); });
+        SceneSystem::instance().registerObject("GuildBattlePVPUI", [] { return std::make_shared<GuildBattlePVPUI>(); });
+    }
 }
 
 }  // namespace kh

@@ -3,6 +3,7 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/WarehouseOptData.h"
@@ -62,6 +63,9 @@ void addPlunderModules(ModuleSet& set) {
             [](const msg::DseComposeParts& pkg) { PlunderPanel::ComposeFinish(pkg.res(), pkg.count()); });
         f.PlunderPanel.ComposeFinishSouls.bind(
             [](const msg::DseComposeSouls& pkg) { PlunderPanel::ComposeFinish(pkg.res(), pkg.count()); });
+        f.AlertAutoPlunderResultPanel.PkgFresh.bind(
+            [](const msg::DseRobberyOneKey& pkg) { AlertAutoPlunderResultPanel::PkgFresh(pkg); });
+        f.AlertAutoPlunderResultPanel.close.bind([] { AlertAutoPlunderResultPanel::close(); });
         f.PlunderPanel.OneKeyComposeFinish.bind([](const msg::DseCaptureOneKeyCompose&) { PlunderPanel::OpenTenValueSet(); });
     }
     if (ReplyPorts::exists()) {

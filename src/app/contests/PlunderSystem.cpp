@@ -2,6 +2,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
+#include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 
 namespace kh {
@@ -113,6 +114,14 @@ void PlunderSystem::ShowBuyCount() {
         hooks.openUseTokens();
     else
         hooks.openBuyTokens();
+}
+
+void PlunderSystem::OneKeyPlunder() {
+    if (piece_ == 0) return;
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    const int type = oneKeyType(), id = piece_;
+    const bool friends = AutoFriend, tokens = AutoXunBao;
+    plunderSend("DceRobberyOneKey", [=](SocketSender& s) { s.DceRobberyOneKey(type, id, friends, tokens); });
 }
 
 void PlunderSystem::ComposeParts(int pieceId, int mode) {

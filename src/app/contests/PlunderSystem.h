@@ -68,6 +68,13 @@ public:
     bool QuickFight();
     void ShowBuyCount();
 
+    // The one-key plunder of the current piece: the run goes on the server,
+    // with the two options (draw the friends' gifts, use tokens) of the
+    // options dialog; its report opens the result dialog.
+    void OneKeyPlunder();
+    // The request's kind of the current piece: 2 for a medal piece, else 1.
+    int oneKeyType() const { return kind_ == kMedalPiece ? 2 : 1; }
+
     void ComposeParts(int pieceId, int mode);
     void ComposeSouls(int pieceId, int mode);
     void openRobbertyTenPanel(const msg::DseBattleStartBySweep& pkg) { hooks.openTenPanel(pkg); }

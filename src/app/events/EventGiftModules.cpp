@@ -4,14 +4,21 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/EventModules.h"
+#include "app/events/GiftEventKit.h"
 #include "app/events/InvitationCodeSystem.h"
 #include "app/events/LaohujiSystem.h"
 #include "app/events/OldPlayerBackSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
+#include "app/events/screens/Activity1111Panel.h"
+#include "app/events/screens/CursorGiftScreens.h"
+#include "app/events/screens/DragonBoatScreens.h"
 #include "app/events/screens/GiftScreens.h"
+#include "app/events/screens/LimitCaptainScreens.h"
+#include "app/events/screens/LuckyBagScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
+#include "app/events/screens/ValentineScreens.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -21,6 +28,11 @@ namespace kh {
 
 // The events of this area: login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
 void addEventGiftModules(ModuleSet& set) {
+    addValentineScreen(set);
+    addLuckyBagScreen(set);
+    addCursorGiftScreen(set);
+    addDragonBoatScreens(set);
+    addLimitCaptainScreen(set);
     auto& slot = set.add<LaohujiSystem>();
     auto& cat = set.add<ZhaocaimaoSystem>();
     auto& wheel = set.add<ZhuanPanSystem>();
@@ -46,6 +58,7 @@ void addEventGiftModules(ModuleSet& set) {
     catalogue.add(ActivityThreeYearsSystem::kEntry, {[] { ThreeYearsPanel::open(); }, [] { return ActivityThreeYearsSystem::face(); }});
     catalogue.add(AnnualDoubleSystem::kArena, {[] { ActivityJJCDoublePanel::open(); }, [] { return AnnualDoubleSystem::arenaFace(); }});
     catalogue.add(AnnualDoubleSystem::kAnnual, {[] { ActivityAnnualDoublePanel::open(); }, {}});
+    catalogue.add(Activity1111Panel::kEntry, {[] { Activity1111Panel::open(); }, {}});
     catalogue.add(RewardDoubleSystem::kEntry,
                   {[&rewardDouble] { rewardDouble.openPanel(); },
                    [] {
@@ -83,6 +96,11 @@ void addEventGiftModules(ModuleSet& set) {
     e.MonthCardPanel.new_.bind([] { MonthCardPanel::new_(); });
     e.MonthCardPanel.refresMonthCardPanel.bind([] { MonthCardPanel::refresMonthCardPanel(); });
     e.ActivityTuanGouPanel.refreshPanelTime.bind([] { ActivityTuanGouPanel::refreshPanelTime(); });
+    // The group buy's bar entry fetches it; the reply opens its screen.
+    EventCatalogue::instance().add(ActivityTuanGouPanel::kEntry, {[] {
+                                       if (auto* s = giftkit::sender()) s->GetTuanGouOpt(1);
+                                   },
+                                                                   {}});
     screens.likeRechargeSetData.bind([](const msg::RechargeSevenDayData& d) { ActivityLikeRecharge::setRechargeData(d); });
     screens.likeRechargeSetFlag.bind([](int days) { ActivityLikeRecharge::setRechargeflag(days); });
     screens.likeRechargeNew.bind([] { ActivityLikeRecharge::new_(); });
@@ -95,6 +113,7 @@ void addEventGiftModules(ModuleSet& set) {
         seiko.jgbxOpen.bind([] { ActivityJGBXPanel::new_(); });
         seiko.jgbxSetData.bind([](const msg::DseSeiKoExchangeDataSync& pkg) { ActivityJGBXPanel::setData(pkg); });
     }
+    addEventSeasonalModules(set);
 }
 
 }  // namespace kh

@@ -16,5 +16,7 @@ void addEventCardModules(ModuleSet& set);  // card flips, coastal storm and thun
 void addEventDrawModules(ModuleSet& set);  // legendary captain and warship draws, the lucky goddess, token exploration draws with rank lists
 void addEventGuildModules(ModuleSet& set);  // flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup
 void addEventGiftModules(ModuleSet& set);  // login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double
+// The Christmas tree and treasure, the tower event, the alloy activity and the bag's pick-one pack (called by addEventGiftModules).
+void addEventSeasonalModules(ModuleSet& set);
 
 }  // namespace kh

@@ -12,6 +12,7 @@
 #include "app/events/TTXFActivitySystem.h"
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
+#include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 
@@ -112,6 +113,7 @@ void addEventRechargeModules(ModuleSet& set) {
     e.TTXFActivitySystem.XianShiACFlag.bind([&ttxf] { ttxf.XianShiACFlag(); });
     e.CZFLPanel.tick.bind([] { CZFLPanel::tick(); });
     bindRechargeReplyPorts(annual, festival, mrcz, jxdh, seven, ttxf, czfl);
+    addRechargeGiftScreen(set);
 }
 
 }  // namespace kh

@@ -17,6 +17,7 @@
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationGetPanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/ShipScreens.h"
@@ -25,7 +26,11 @@ namespace kh {
 
 void bindFleetSubScreens(FleetPorts& p) {
     p.TrainPanel.refresh.bind([] { TrainPanel::refresh(); });
-    p.TrainPanel.Wind_Words.bind(TrainPanel::Wind_Words);
+    // The ship's own screen shows a training and a part's upgrade too.
+    p.TrainPanel.Wind_Words.bind([](int res, int type) {
+        TrainPanel::Wind_Words(res, type);
+        MarineShipPanel::trained(res);
+    });
     p.SkillPanel.Wind_Words.bind(SkillPanel::Wind_Words);
     p.SkillUpResultPanel.new_.bind([](const msg::DseUpgradeSkill& pkg) { SkillUpResultPanel::new_(pkg); });
     p.MarineAllUpgradeResultPanel.new_.bind(
@@ -42,7 +47,10 @@ void bindFleetSubScreens(FleetPorts& p) {
     p.PartsDetailPanel.ShowWord.bind(PartsDetailPanel::ShowWord);
     p.PartsDetailPanel.UnequipSuccess.bind(PartsDetailPanel::UnequipSuccess);
     p.PartsDetailPanel.Wind_Words.bind(PartsDetailPanel::Wind_Words);
-    p.PartsUpgradePanel.Wind_Words.bind(PartsUpgradePanel::Wind_Words);
+    p.PartsUpgradePanel.Wind_Words.bind([](int res) {
+        PartsUpgradePanel::Wind_Words(res);
+        MarineShipPanel::partUpgraded(res);
+    });
     p.PartsTransformPanel.Wind_Words.bind(PartsTransformPanel::Wind_Words);
     p.PartsRevolvePanel.Wind_Words_Revolve.bind(PartsRevolvePanel::Wind_Words_Revolve);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/base/ModeScreen.h"
 #include "app/base/CanUseSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
@@ -571,7 +572,9 @@ void BaseUI::showFirstOpenNotices() {
 
 void BaseUI::showRadio(const RadioMessage& r) {
     auto* s = st();
-    Node* node = s && s->screen ? s->huadong.get() : nullptr;
+    // The home screen's marquee, else that of the mode screen now current.
+    Node* homeNode = s && s->screen ? s->huadong.get() : nullptr;
+    Node* node = homeNode ? homeNode : modescreen::currentMarquee();
     if (!node) {
         ports::services().RadioSystem.setRunFlag(0);
         ports::services().RadioSystem.clearList();
@@ -622,7 +625,7 @@ void BaseUI::showRadio(const RadioMessage& r) {
         target = {-2 * W, 0};
     }
     moving->setName("radio");
-    node->setPositionY(0);
+    if (homeNode) node->setPositionY(0);
     node->addChild(moving);
     std::weak_ptr<Node> weakNode = node->shared_from_this();
     moving->runAction(Sequence::create({MoveTo::create(20, target), CallFunc::create([weakNode] {

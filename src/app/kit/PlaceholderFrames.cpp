@@ -121,7 +121,7 @@ struct Look {
 }  // namespace
 
 std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape& shape) {
-    if (shape.kind == "clear" || shape.kind == "dark") return shape.kind;
+    if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow") return shape.kind;
     const int small = std::min(shape.width, shape.height), large = std::max(shape.width, shape.height);
     if (shape.kind == "button") return large <= 80 ? "icon-button" : "button";
     if (hasWord(name, {"star"}) && large <= 160) return "star";
@@ -185,6 +185,20 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
     if (role == "clear") return img;
     if (role == "dark") {
         fill(img, 0, 0, img.width, img.height, {0, 0, 0, 150});
+        return img;
+    }
+    if (role == "arrow") {
+        // A pointer that reads at a glance over any screen: a bright head at
+        // the left edge and a shaft to the right, clear around them. Turned,
+        // it points wherever its holder turns it.
+        const Rgba c{255, 170, 40, 255};
+        const int head = std::max(1, img.width * 9 / 20), mid = img.height / 2;
+        for (int x = 0; x < head; ++x) {
+            const int half = (x + 1) * mid / head;  // the head widens from its tip
+            fill(img, x, mid - half, 1, 2 * half + (img.height % 2), c);
+        }
+        const int shaft = std::max(1, img.height * 2 / 5);
+        fill(img, head, mid - shaft / 2, img.width - head, shaft, c);
         return img;
     }
     if (role == "star") {

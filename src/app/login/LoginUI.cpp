@@ -44,7 +44,7 @@ using engine::Node;
 
 namespace {
 
-LoginUI* liveLoginUI() { return LoginUIState::exists() ? LoginUIState::instance().screen : nullptr; }
+LoginUI* liveLoginUI() { return LoginUI::getInstance(); }
 
 using login_local::get;
 using login_local::loginChannel;
@@ -65,8 +65,6 @@ void showLoadingFrame() {
 
 // ============================================================ construction
 
-LoginUI* LoginUI::getInstance() { return liveLoginUI(); }
-
 std::string LoginUI::atlas() { return uiPath() + "panel_password_login/panel_password_login"; }
 
 bool LoginUI::isUsAccountChannel(int c) {
@@ -78,17 +76,9 @@ bool LoginUI::isUsAccountChannel(int c) {
 
 Node* LoginUI::find(const std::string& path) const { return root_ ? root_->findPath(path).get() : nullptr; }
 
-LoginUI::LoginUI() {
-    GuiManager::addResource({atlas()});
-    root_ = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + kLayout);
-    if (!root_) {
-        platform::logError("LoginUI: the layout panel_login is missing; the login screen is empty");
-        root_ = std::make_shared<LayoutNode>();
-    }
-    container = root_;
-    container->setName("LoginUI");
-    if (LoginUIState::exists()) LoginUIState::instance().screen = this;
-
+// The login screen takes no placement on the free-size window.
+LoginUI::LoginUI()
+    : ModeScreen("LoginUI", {.layout = kLayout, .atlases = {atlas()}, .placement = modescreen::kNoPlacement}) {
     setText(find("txt_comment_1"), text("panel_loading_start_txt_6"));
     setText(find("txt_comment_2"), text("panel_loading_start_txt_7"));
     setText(find("btn_choose_server/txt_serve"), "");
@@ -103,10 +93,6 @@ LoginUI::LoginUI() {
     });
     channelBranch();
     if (Node* video = find("video")) video->setVisible(false);
-}
-
-LoginUI::~LoginUI() {
-    if (LoginUIState::exists() && LoginUIState::instance().screen == this) LoginUIState::instance().screen = nullptr;
 }
 
 void LoginUI::channelBranch() {
@@ -167,13 +153,6 @@ void LoginUI::addDownloadLink() {
     });
     root_->addChild(line);
     root_->addChild(link);
-}
-
-void LoginUI::clear() {
-    GuiManager::removeResourceCache({atlas()});
-    if (LoginUIState::exists() && LoginUIState::instance().screen == this) LoginUIState::instance().screen = nullptr;
-    root_.reset();
-    SceneObject::clear();
 }
 
 // ============================================================ operations

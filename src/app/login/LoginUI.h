@@ -6,39 +6,32 @@
 // switching; refreshed by the login system (not by the main tick, which
 // does not run before the login), cleared at the next switch.
 //
-// Static operations act on the live screen and do nothing without one; the
-// live screen is kept in LoginUIState. The login system reaches the screen
-// and its panels through its `screen` hooks, which bindLoginScreen sets.
+// Static operations act on the live screen and do nothing without one. The
+// login system reaches the screen and its panels through its `screen` hooks,
+// which bindLoginScreen sets.
 
 #include <memory>
 #include <string>
 
+#include "app/base/ModeScreen.h"
 #include "app/kit/LayoutLoader.h"
-#include "app/base/SceneObject.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
 
-class LoginUI;
+// The login screen's place in the module order; the live screen itself is
+// kept by the mode-screen base (LoginUI::getInstance()).
+class LoginUIState : public Module<LoginUIState> {};
 
-// The live login screen (the module-level `panel`), or nullptr.
-class LoginUIState : public Module<LoginUIState> {
-public:
-    LoginUI* screen = nullptr;
-};
-
-class LoginUI : public SceneObject {
+class LoginUI : public ModeScreen<LoginUI> {
 public:
     static constexpr const char* kLayout = "panel_login";
     // Tag of the login effects below par_1.
     static constexpr int kParticleTag = 900;
 
     LoginUI();
-    ~LoginUI() override;
     std::string className() const override { return "LoginUI"; }
-    void clear() override;
 
-    static LoginUI* getInstance();
     static std::string atlas();
     // The account channels of the US editions, whose players log in with an
     // own or Facebook account (the account panel may open first).
@@ -57,14 +50,11 @@ public:
     static LayoutNode* getLoginUIPanel();
     static void showParticle();
 
-    LayoutNode* root() const { return root_.get(); }
     engine::Node* find(const std::string& path) const;
 
 private:
     void channelBranch();
     void addDownloadLink();
-
-    std::shared_ptr<LayoutNode> root_;
 };
 
 // Binds the login system's screen hooks to the login screen and its panels

@@ -11,6 +11,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Fleet.h"
@@ -25,7 +26,7 @@ namespace kh {
 
 namespace {
 
-CampBattleUI* liveCampUI = nullptr;
+ModeScreenCore* liveCampUI = nullptr;
 CampBattleSystem* campUiWar() { return CampBattleSystem::find(); }
 std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
 std::string uiNum(int v) { return std::to_string(v); }
@@ -59,7 +60,7 @@ const CampHudSide& CampBattleUI::campSide() {
             if (auto* w = campUiWar()) w->buyBlood();
         },
         [] { return false; },
-        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { CampBattleDescPanel::open(); }},
+        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(15); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { CampBattleReportListPanel::open(); }},
          {"btn_zhenrong", "ui_mainWorld_change", [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
@@ -84,6 +85,7 @@ const CampHudSide& CampBattleUI::campSide() {
 CampBattleUI::CampBattleUI() : CampBattleUI(campSide()) {
     auto* r = root_.get();
     auto* w = campUiWar();
+    warui::onTap(r, "topRight/ziyuan/btn_count", [] { ResourceCountPanel::ask(); });
     warui::label(r, "topRight/buff/txt_buffTitle", warui::text("ui_campBattle_buffTitle"));
     warui::label(r, "topRight/buff/txt_buff1", warui::text("ui_campBattle_buff1", {std::string("0%")}));
     warui::label(r, "topRight/buff/txt_buff2", warui::text("ui_campBattle_buff2", {std::string("0%")}));
@@ -97,14 +99,10 @@ CampBattleUI::CampBattleUI() : CampBattleUI(campSide()) {
     update();
 }
 
-CampBattleUI::CampBattleUI(const CampHudSide& side) : side_(side) {
-    GuiManager::addResource(uiAtlases());
-    root_ = warui::loadLayout(side_.layout);
-    if (!root_) root_ = std::make_shared<LayoutNode>();
-    container = root_;
-    container->setName(side_.name);
-    GlobalSystem::setUIFromFreeSizeWindow(root_.get());
-    *side_.live = this;
+CampBattleUI::CampBattleUI(const CampHudSide& side)
+    : ModeScreenCore(side.live, side.name,
+                     {.layout = side.layout, .atlases = uiAtlases(), .marquee = true, .quickMsgWidth = side.quickMsgWidth}),
+      side_(side) {
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
                                                        if (EventManager::exists())
@@ -125,7 +123,6 @@ CampBattleUI::CampBattleUI(const CampHudSide& side) : side_(side) {
     warui::label(r, "bottomLeft/btn_go/txt_name", warui::text("ui_campBattle_go"));
     warui::onTap(r, "bottomLeft/btn_go/btn_red", side_.goMine);
     warui::label(r, "bottomLeft/btn_chat/txt_name", warui::text(side_.chatKey));
-    warui::show(r, "bottomLeft/chat_flag", false);
     warui::onTap(r, "bottomLeft/btn_chat/btn_chat", side_.chat);
     warui::label(r, "bottomLeft/txt_currentTitle", warui::text("ui_campBattle_currentPortTitle"));
     warui::label(r, "topRight/leftTimePanel/txt_leftTitle", warui::text("ui_campBattle_endTimeTitle"));
@@ -152,7 +149,7 @@ CampBattleUI::CampBattleUI(const CampHudSide& side) : side_(side) {
     warui::show(r, "topRight/optBtn/img", false);
     const CampHudSide* s = &side_;
     warui::onTap(r, "topRight/optBtn/btn", [s] {
-        if (*s->live && !s->pressesOff()) (*s->live)->toggleOpt();
+        if (*s->live && !s->pressesOff()) static_cast<CampBattleUI*>(*s->live)->toggleOpt();
     });
     warui::onTap(r, "topRight/optPanel/btn_detect/btn", [s] {
         if (!s->pressesOff()) s->buyDetect();
@@ -178,24 +175,17 @@ CampBattleUI::CampBattleUI(const CampHudSide& side) : side_(side) {
     }
     warui::show(r, "bottomRightBtn/img", false);
     warui::onTap(r, "bottomRightBtn/btn", [s] {
-        if (*s->live) (*s->live)->toggleCommands();
+        if (*s->live) static_cast<CampBattleUI*>(*s->live)->toggleCommands();
     });
 }
 
-CampBattleUI::~CampBattleUI() {
-    if (*side_.live == this) *side_.live = nullptr;
-}
+CampBattleUI* CampBattleUI::getInstance() { return static_cast<CampBattleUI*>(liveCampUI); }
 
-CampBattleUI* CampBattleUI::getInstance() { return liveCampUI; }
-
-engine::Node* CampBattleUI::getHuadong() { return liveCampUI ? warui::find(liveCampUI->root(), "topLeft/huadong") : nullptr; }
+engine::Node* CampBattleUI::getHuadong() { return huadongOf(liveCampUI); }
 
 void CampBattleUI::clear() {
-    if (*side_.live == this) *side_.live = nullptr;
-    quickMsgs_.clear();
     side_.cleared();
-    GuiManager::removeResourceCache(uiAtlases());
-    SceneObject::clear();
+    ModeScreenCore::clear();
 }
 
 void CampBattleUI::update() {
@@ -293,33 +283,9 @@ void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {
     }
 }
 
-void CampBattleUI::setQuickMsg(const std::string& text) {
-    if (liveCampUI) liveCampUI->pushQuickMsg(text);
-}
+void CampBattleUI::setQuickMsg(const std::string& text) { quickMsgOn(liveCampUI, text); }
 
-void CampBattleUI::pushQuickMsg(const std::string& text) {
-    quickMsgs_.push_front(text);
-    while (quickMsgs_.size() > kQuickMsgs) quickMsgs_.pop_back();
-    drawQuickMsgs();
-}
-
-void CampBattleUI::drawQuickMsgs() {
-    auto* holder = warui::find(root_.get(), "topLeft/quickMsg");
-    if (!holder) return;
-    holder->removeAllChildren();
-    float y = 0;
-    for (const auto& m : quickMsgs_) {
-        auto l = scenekit::label(m, 18, {255, 255, 255}, {side_.quickMsgWidth, 70}, engine::TextHAlign::Left, 2);
-        l->setPosition(75, y - 35);
-        holder->addChild(l);
-        y -= 70;
-    }
-}
-
-void CampBattleUI::ShowChatCanUse() {
-    if (liveCampUI)
-        warui::show(liveCampUI->root(), "bottomLeft/chat_flag", ports::home().CanUseSystem.getChatUseFlag());
-}
+void CampBattleUI::ShowChatCanUse() { chatFlagOn(liveCampUI); }
 
 void CampBattleUI::toggleOpt() {
     optOpen_ = !optOpen_;

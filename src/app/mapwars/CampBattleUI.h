@@ -10,13 +10,12 @@
 // the other war: `CampHudSide` is the table of what differs between the two;
 // the buff block and the cooldown display are its own.
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/base/SceneObject.h"
+#include "app/base/ModeScreen.h"
 #include "app/mapwars/CampBattleScene.h"
 
 namespace kh {
@@ -83,18 +82,16 @@ struct CampHudSide {
     void (*cancelAuto)();
     float quickMsgWidth;
     void (*cleared)();  // what clearing the screen also does
-    CampBattleUI** live;
+    ModeScreenCore** live;
 };
 
-class CampBattleUI : public SceneObject, public WarCountdowns {
+class CampBattleUI : public ModeScreenCore, public WarCountdowns {
 public:
     static constexpr const char* kLayout = "ui_campBattle";
-    static constexpr std::size_t kQuickMsgs = 4;
 
     static const CampHudSide& campSide();
 
     CampBattleUI();
-    ~CampBattleUI() override;
     std::string className() const override { return side_.name; }
     void update() override;
     void clear() override;
@@ -107,8 +104,6 @@ public:
     static void ShowChatCanUse();
     static engine::Node* getHuadong();
 
-    LayoutNode* root() const { return root_.get(); }
-    const std::deque<std::string>& quickMsgs() const { return quickMsgs_; }
     int autoDots() const { return dots_; }
 
 protected:
@@ -121,13 +116,9 @@ protected:
     void showOperations();
     void toggleOpt();
     void toggleCommands();
-    void drawQuickMsgs();
-    void pushQuickMsg(const std::string& text);
 
     const CampHudSide& side_;
 
-    std::shared_ptr<LayoutNode> root_;
-    std::deque<std::string> quickMsgs_;
     int dots_ = 0;
     bool optOpen_ = true, commandsOpen_ = true;
     bool nameSet_ = false;

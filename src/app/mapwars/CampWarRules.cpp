@@ -129,4 +129,13 @@ std::string globalBuffAmount(int numType, int effectType, int value) {
     return std::string(numType <= 0 ? "-" : "+") + amount;
 }
 
+std::vector<int> resourceShares(const std::vector<msg::CampData>& camps) {
+    long long total = 0;
+    for (const auto& c : camps) total += std::max(0, c.resource());
+    std::vector<int> out;
+    for (const auto& c : camps)
+        out.push_back(total > 0 ? static_cast<int>(std::max(0, c.resource()) * 100LL / total) : 0);
+    return out;
+}
+
 }  // namespace kh::campwar

@@ -86,6 +86,9 @@ inline const char* buffSign(int positive) { return positive < 0 ? "- " : "+ "; }
 // the camp that holds `tiePort` (its holder camp, 0 when none) ahead.
 inline constexpr int kTiePort = 31;
 void sortCamps(std::vector<msg::CampData>& camps, int tieHolder);
+// Each camp's share of all the camps' resources in whole per cent, rounded
+// down; no resources at all (or a negative total) give every camp 0.
+std::vector<int> resourceShares(const std::vector<msg::CampData>& camps);
 // Three empty camps (ids 1-3), for a reply without camp records.
 std::vector<msg::CampData> emptyCamps();
 

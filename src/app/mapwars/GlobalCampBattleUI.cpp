@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 
-CampBattleUI* liveGlobalUI = nullptr;
+ModeScreenCore* liveGlobalUI = nullptr;
 GlobalCampBattleSystem* globalUiWar() { return GlobalCampBattleSystem::find(); }
 bool globalTrustee() { return globalUiWar() && globalUiWar()->getTrusee(); }
 
@@ -44,7 +44,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         false,
         nullptr,  // the head picture takes taps but opens nothing here
         "ui_globalCampBattle_radioTitle",
-        [] { ports::services().ChatNewPanel.new_(3); },
+        [] { ports::services().ChatNewPanel.new_(5); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },
         [] {
             if (auto* w = globalUiWar()) w->buyDetect();
@@ -53,7 +53,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
             if (auto* w = globalUiWar()) w->buyBlood();
         },
         globalTrustee,
-        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { CampBattleDescPanel::open(); }},
+        {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(14); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { GlobalCampBattleReportListPanel::open(); }},
          {"btn_jiangli", "ui_globalCampBattle_RewardPanel_title", [] { GlobalCampBattleRewardListPanel::open(); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { GlobalCampBattleRankListPanel::open(1); }},
@@ -94,17 +94,11 @@ GlobalCampBattleUI::GlobalCampBattleUI() : CampBattleUI(globalSide()) {
 
 GlobalCampBattleUI* GlobalCampBattleUI::getInstance() { return static_cast<GlobalCampBattleUI*>(liveGlobalUI); }
 
-engine::Node* GlobalCampBattleUI::getHuadong() {
-    return liveGlobalUI ? warui::find(liveGlobalUI->root(), "topLeft/huadong") : nullptr;
-}
+engine::Node* GlobalCampBattleUI::getHuadong() { return huadongOf(liveGlobalUI); }
 
-void GlobalCampBattleUI::setQuickMsg(const std::string& text) {
-    if (auto* ui = getInstance()) ui->pushQuickMsg(text);
-}
+void GlobalCampBattleUI::setQuickMsg(const std::string& text) { quickMsgOn(liveGlobalUI, text); }
 
-void GlobalCampBattleUI::ShowChatCanUse() {
-    if (liveGlobalUI) warui::show(liveGlobalUI->root(), "bottomLeft/chat_flag", ports::home().CanUseSystem.getChatUseFlag());
-}
+void GlobalCampBattleUI::ShowChatCanUse() { chatFlagOn(liveGlobalUI); }
 
 // One war buff, or the count of defeats until the next.
 void GlobalCampBattleUI::refreshOwn() {

@@ -141,7 +141,7 @@ void GuildBattleSystem::showBattleMsg(const msg::DseGuildBattleMsg& pkg) {
         return;
     }
     morale_ = static_cast<int>(library::toint(param(3)));
-    if (screenOpen) reply::toast("ui_campBattle_msg_battle", {param(1), param(2)});
+    if (screenOpen) GuildBattleUI::setQuickMsg(reply::text("ui_campBattle_msg_battle", {param(1), param(2)}));
 }
 
 void GuildBattleSystem::processDetectAndBlood(const msg::DseGuildBattleBuy& pkg) {
@@ -208,7 +208,6 @@ void GuildBattleSystem::processPersonData(const msg::DseRankList& pkg) {
 void GuildBattleSystem::showBattleEnd(const msg::DseGuildBattleResult& pkg) {
     reply::endWait(reply::Wait::Framed);
     isOpen = false;
-    endAsked_ = false;
     // The war is over: the next war's first update must not show islands as
     // changing hands because of who held them in this one.
     if (auto* m = guildIslands()) m->clearHolderMemory();
@@ -263,7 +262,6 @@ void GuildBattleSystem::buyBlood() {
 
 void GuildBattleSystem::returnHome() {
     synTimeLeft_ = SYNTIME;
-    endAsked_ = false;
     inited = false;
     if (auto* m = guildIslands()) m->clearData();
     if (auto* scenes = SceneSystem::find()) scenes->initBaseScene();
@@ -340,8 +338,9 @@ void GuildBattleSystem::update() {
     }
     // 3. the rest only inside the running war
     if (!isOpen || !needOpen) return;
+    // At the end of the day's fighting the result is asked for on every tick
+    // until it comes: its reply closes the war (isOpen), which ends the asking.
     if (serverEndTime_ && campwar::secondsUntil(ofDay, *serverEndTime_) <= 0) {
-        if (std::exchange(endAsked_, true)) return;
         scenekit::loadingFrame(1);
         scenekit::send("guildBattleEnd", [](SocketSender& s) { s.guildBattleEnd(); });
         return;

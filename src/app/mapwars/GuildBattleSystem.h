@@ -122,7 +122,6 @@ private:
     std::string ownIslandString_;
     std::vector<campwar::Report> reportList_;
     bool needUpdate_ = false;
-    bool endAsked_ = false;  // the end result is asked once per war
     int synTimeLeft_ = SYNTIME;
 };
 

@@ -136,6 +136,9 @@ public:
         Port<void(const msg::DseAlloyActivityOpt&)> showXHFLPanel{"ActivitySystem.showXHFLPanel"};
         // A Valentine's Day data reply with `res` 0.
         Port<void(const msg::DseValentineDataRequest&)> ShowValentinesDayPanel{"ActivitySystem.ShowValentinesDayPanel"};
+        // The current Valentine's score, replaced by a gift's reply.
+        Port<void(int)> setValentinesCurScore{"ActivitySystem.setValentinesCurScore"};
+        Port<int()> getValentinesCurScore{"ActivitySystem.getValentinesCurScore", 0};
         // The recharge-every-day data has been handed to its screen.
         Port<void()> ShowRechargeEvery{"ActivitySystem.ShowRechargeEvery"};
     } ActivityHubReplies;
@@ -225,6 +228,10 @@ public:
         Port<bool()> rechargePointIfClose{"ActivityRechargePointPanel.ifClose", false};
         Port<void()> rechargePointClose{"ActivityRechargePointPanel.onCloseBtnClicked"};
         Port<void()> rechargePointRefresh{"ActivityRechargePointPanel.refresh"};
+        // The gift screen's points button opens the points screen; the gift's
+        // bar entry marks it to close on the next gift data.
+        Port<void()> rechargePointOpen{"ActivityRechargePointPanel.new"};
+        Port<void(bool)> rechargePointMarkClose{"ActivityRechargePointPanel.setIfClose"};
         // The goods the points screen exchanged (type, item, count), taken once.
         Port<std::optional<std::array<int, 3>>()> rechargePointTakeItem{"ActivityRechargePointPanel.item",
                                                                          std::nullopt};

@@ -25,6 +25,12 @@ class Node;
 
 namespace kh::ports {
 
+// One fighter of the peak challenge's line-up, as the battle screen shows it.
+struct PeakFighter {
+    std::string uid;
+    int camp = 0, head = 0;
+};
+
 class Contests : public Module<Contests> {
 public:
     struct {
@@ -103,10 +109,18 @@ public:
         Port<std::pair<bool, std::string>()> getBattleCanUse{"DianFengTiaoZhanSystem.getBattleCanUse",
                                                               std::pair<bool, std::string>{false, ""}};
         Port<bool()> SpeTimeCheckFun{"DianFengTiaoZhanSystem.SpeTimeCheckFun", false};
+        // The battle screen's line-up: the ten fighters (places 1-5 the left
+        // team, 6-10 the right), and whether the player is in the left team.
+        Port<std::vector<PeakFighter>()> tacticlist{"DianFengTiaoZhanSystem.tacticlist", std::vector<PeakFighter>{}};
+        Port<bool()> SelfIsInLeft{"DianFengTiaoZhanSystem.SelfIsInLeft", true};
     } DianFengTiaoZhanSystem;
     struct {
         Port<void()> close{"DianFengTiaozhanBattleInfoDescPanel.close"};
     } DianFengTiaozhanBattleInfoDescPanel;
+    struct {
+        // The purchase result of a row of the peak challenge's exchange (shop type 7).
+        Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
+    } DianFengTiaozhanDHPanel;
     struct {
         Port<void()> close{"DianFengTiaozhanBattleInfoPanel.close"};
     } DianFengTiaozhanBattleInfoPanel;
@@ -157,6 +171,10 @@ public:
     struct {
         Port<void()> closeCurWindow{"GlobalGuildBattleZKXQPanel.closeCurWindow"};
     } GlobalGuildBattleZKXQPanel;
+    struct {
+        // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
+        Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
+    } GuardBiwuDHPanel;
     struct {
         Port<void()> refresBomontText{"GuardBiwuPanel.refresBomontText"};
     } GuardBiwuPanel;

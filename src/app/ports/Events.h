@@ -23,6 +23,9 @@ class DseGuildPackOp;
 class DseRankList;
 class DseDailyConsume;
 class DseSevenDaysExchangeData;
+class DropList;
+class RankPlayer;
+class DseDragonboatRace;
 }
 
 namespace kh::ports {
@@ -66,6 +69,10 @@ public:
     } ActivityXHFLPanel;
     struct {
         Port<void(const msg::DseValentineDataRequest&)> new_{"ActivtyValentinesDayPanel.new"};
+        // After a gift: the roses left and what the gift brought.
+        Port<void(int, const msg::DropList&)> refresPanel{"ActivtyValentinesDayPanel.refresPanel"};
+        // The ranking, sorted by rank.
+        Port<void(const std::vector<msg::RankPlayer>&)> addRankList{"ActivtyValentinesDayPanel.addRankList"};
     } ActivtyValentinesDayPanel;
     struct {
         Port<void(const msg::DseActivityData&)> refresh{"ActivityCursorLibaoPanel.refresh"};
@@ -139,6 +146,8 @@ public:
     } ActivityLTHZSystem;
     struct {
         Port<void()> tick{"ActivityLZDSPanel.tick"};
+        // Every dragon-boat race reply.
+        Port<void(const msg::DseDragonboatRace&)> dealPkg{"ActivityLZDSPanel.dealPkg"};
     } ActivityLZDSPanel;
     struct {
         Port<void()> tick{"ActivityLZDSRacePanel.tick"};
@@ -171,8 +180,17 @@ public:
     struct {
         Port<void()> refreshTime{"ActivityPowerContestPanel.refreshTime"};
     } ActivityPowerContestPanel;
+    // The lucky-bag shop (activity 56): a purchase's result and the shop data.
+    struct {
+        Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
+        Port<void()> RefreshPanel{"ActivityFDPanel.RefreshPanel"};
+    } ActivityFDPanel;
     struct {
         Port<void(long long)> open{"ActivityRechargeGiftPanel.open"};
+        // The points held and the times a points-exchange row was exchanged,
+        // from the last gift data (the points screen shows them).
+        Port<int()> points{"ActivityRechargeGiftPanel.points", 0};
+        Port<int(int)> exchanged{"ActivityRechargeGiftPanel.exchanged", 0};
     } ActivityRechargeGiftPanel;
     struct {
         Port<void()> close{"ActivityRiraruPanel.close"};
@@ -316,6 +334,16 @@ public:
         Port<void(const msg::DseRankList&)> ActivityPowerContestSystem{"ActivityPowerContestSystem.OpenPanel"};
         Port<void(const msg::DseRankList&)> ActivityRiraruRankPanel{"ActivityRiraruRankPanel.new"};
     } RankList;
+    // ---- the bag's pick-one pack: its choice screen, which the bag opens
+    // for a pack with choices and its use reply closes ----
+    struct {
+        // Opens the choice screen of the pack item; false when the pack has
+        // no choices (the bag then uses it as it is).
+        Port<bool(int)> new_{"JTLBselect1Panel.new", false};
+        Port<void()> close{"JTLBselect1Panel.close"};
+        Port<bool()> IsOpen{"JTLBselect1Panel.IsOpen", false};
+        Port<int()> getItemId{"JTLBselect1Panel.getItemId", 0};
+    } JTLBselect1Panel;
     // ---- card flips: the battlefield-aid ranking the refit flip opens ----
     struct {
         Port<void(int fieldType)> open{"ZhanDiYuanZhuRankPanel.new"};

@@ -21,6 +21,20 @@ public:
         Port<void(const std::string& stage, int type, int rank)> SetGuideStep15{"TutorialManager.SetGuideStep15"};
         // An analytics mark of a step: its key and its event text.
         Port<void(const std::string& key, const std::string& event)> WebMark{"TutorialManager.WebMark"};
+        // The arena's fight sent as the arena checkpoint: the battle start
+        // (battle type, opponent, its rank, the player's rank) with the step.
+        Port<void(int type, const std::string& target, int rank, int selfRank, int step)> SetGuideStep93{
+            "TutorialManager.SetGuideStep93"};
+        // The arena panel stands with its list still: the tutorial moves on
+        // to the fight button, or after the arena's fight to its close button.
+        Port<void()> arenaShown{"TutorialManager.arenaShown"};
+        // The campaign map shows an area: the tutorial moves on from the
+        // control that led to the map, once however often the map redraws.
+        Port<void()> campaignAreaShown{"TutorialManager.campaignAreaShown"};
+        // A campaign's stage panel has opened: the tutorial moves on from the
+        // campaign's icon to the fight button (not when a battle's return
+        // opens the panel again).
+        Port<void()> stagesShown{"TutorialManager.stagesShown"};
     } TutorialManager;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/base/ModeScreen.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -253,7 +254,7 @@ void RadioSystem::showRadio() {
         const RadioEntry& e = RadioList.front();
         shownRank_ = e.rank;
         // A screen without a marquee holds the queue until the next scene switch.
-        if (!home) return;
+        if (!home && !modescreen::currentMarquee()) return;
         ports::RadioMessage m;
         m.type = e.type;
         m.content = e.content;

@@ -26,6 +26,11 @@ public:
     // One tick.
     void update();
     double getExpValue() const { return value_; }
+    // The loading screen's phase and the value its bar was last moved to;
+    // they outlive the screen (a second loading screen of the run goes on
+    // from where the first one ended).
+    int loadingFlag = 2;
+    double loadingExp = 0;
     void setExpValue(double v) { value_ = v; }
     // Stops the ticker.
     void unscheduler();

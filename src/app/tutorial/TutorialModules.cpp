@@ -1,6 +1,8 @@
 #include "app/tutorial/TutorialModules.h"
 
+#include "app/base/SceneSystem.h"
 #include "app/tutorial/LoadingSystem.h"
+#include "app/tutorial/LoadingUI.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialSteps.h"
@@ -17,6 +19,8 @@ void addTutorialModules(ModuleSet& set) {
     auto& system = set.add<TutorialSystem>();
     TutorialSteps::registerAll(system);
     set.add<LoadingSystem>();
+    if (SceneSystem::exists())
+        SceneSystem::instance().registerObject("LoadingUI", [] { return std::make_shared<LoadingUI>(); });
 }
 
 }  // namespace kh

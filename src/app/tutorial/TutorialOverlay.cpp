@@ -278,7 +278,10 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::createDimmed(Vec2 p, Size s, R
     o->setName("tutorial_overlay");
     o->touch_ = b;
     o->setContentSize(screenSize());
-    const Vec2 moved{p.x + 15, p.y - 80};
+    // The window hangs from its lower-right corner, which is the control's
+    // own (the measure is the control's centre): the window covers the
+    // control and the arrow stands just right of it, level with its middle.
+    const Vec2 moved{p.x + s.width / 2, p.y - s.height / 2};
     const Vec2 centre{moved.x - s.width / 2, moved.y + s.height / 2};
     o->buildWindow(centre, s.width, s.height, 150);
     o->addChild(o->block_, 1);

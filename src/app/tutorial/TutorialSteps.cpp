@@ -39,7 +39,7 @@ enum class Adjust {
     Up5Left5,     // P and B 5 up and 5 left
     Fixed110x85,  // 110 x 85 at P, touch B
     SizeOfBox,    // highlight of B's size at P, touch B
-    Shop,         // P 50 left and 5 up, width S.w - 10; B 2 right and 5 up, width B.w - 30
+    Shop,         // P 5 up over the touch window, width S.w - 10; B 2 right and 5 up, width B.w - 30
     Middle,       // height 295 at P; touch B's x and width from screen y 150, 295 high
     LimitButton,  // P 10 up, 80 x 70, touch the highlight
     LimitList,    // P 58 right and 50 down, 80 x 80, touch the highlight
@@ -517,10 +517,12 @@ Windows adjust(const TutorialSteps::Measure& m, Adjust a) {
             w.height = m.b.size.height;
             break;
         case Adjust::Shop:
-            w.centre = {m.p.x - 50, m.p.y + 5};
             w.width = m.s.width - 10;
             w.touch.origin = {m.b.origin.x + 2, m.b.origin.y + 5};
             w.touch.size.width = m.b.size.width - 30;
+            // The drawn window stands over the touch window: measured from the
+            // button's centre, 50 to the left would hang it off the button.
+            w.centre = {w.touch.getMidX(), m.p.y + 5};
             break;
         case Adjust::Middle:
             w.height = 295;

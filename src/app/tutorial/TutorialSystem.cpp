@@ -65,6 +65,7 @@ void TutorialSystem::bindPorts() {
         t.RunStep.bind([this] { RunStep(); });
         t.battleStarted.bind([this] { battleStarted(); });
         t.battleOver.bind([this] { battleOver(); });
+        t.init.bind([this] { init(); });
         auto cp = [] { return TutorialCheckpoints::find(); };
         t.SetGuideStep19.bind([cp](int id, int mode, bool tencount, int step) {
             if (auto* c = cp()) c->SetGuideStep19(id, mode, tencount, step);
@@ -102,6 +103,12 @@ void TutorialSystem::bindPorts() {
         t.WebMark.bind([](const std::string& key, const std::string&) {
             if (auto* m = TutorialMarks::find()) m->WebMark(key);
         });
+        t.SetGuideStep93.bind([](int type, const std::string& target, int rank, int selfRank, int step) {
+            if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep93(type, target, rank, selfRank, step);
+        });
+        t.arenaShown.bind([this] { arenaShown(); });
+        t.campaignAreaShown.bind([this] { campaignAreaShown(); });
+        t.stagesShown.bind([this] { stagesShown(); });
     }
     if (SceneSystem::exists()) {
         auto& h = SceneSystem::instance().hooks;
@@ -130,6 +137,7 @@ void TutorialSystem::unbindPorts() {
         t.RunStep.unbind();
         t.battleStarted.unbind();
         t.battleOver.unbind();
+        t.init.unbind();
         t.SetGuideStep19.unbind();
         t.SetGuideStep23.unbind();
         t.SetGuideStep150.unbind();
@@ -143,6 +151,10 @@ void TutorialSystem::unbindPorts() {
     if (ports::Tutorial::exists()) {
         ports::tutorial().TutorialManager.SetGuideStep15.unbind();
         ports::tutorial().TutorialManager.WebMark.unbind();
+        ports::tutorial().TutorialManager.SetGuideStep93.unbind();
+        ports::tutorial().TutorialManager.arenaShown.unbind();
+        ports::tutorial().TutorialManager.campaignAreaShown.unbind();
+        ports::tutorial().TutorialManager.stagesShown.unbind();
     }
     if (SceneSystem::exists()) {
         SceneSystem::instance().hooks.TutorialManager_first.unbind();
@@ -174,6 +186,42 @@ void TutorialSystem::init() {
         }
     }
     if (m.model || m.branch_type != 0) RunStep();
+}
+
+void TutorialSystem::arenaShown() {
+    auto& m = state();
+    if (!isRun() || m.branch_type != 0 || m.pause) return;
+    // The hub's arena card was pointed at: on to the fight button.
+    if (m.step == 89) {
+        RunStep();
+        return;
+    }
+    // Back from the arena's fight the entry to the home port went on to the
+    // fleet button, but the arena opens over the port again: its close button
+    // comes first, and the arena's closing leads on to the fleet button.
+    const PlayerOptData* player = PlayerOptData::find();
+    if (m.step == 94 && player && player->getGuidestep() == 93) {
+        m.step = 92;
+        RunStep();
+    }
+}
+
+void TutorialSystem::campaignAreaShown() {
+    if (!isRun() || shown.empty()) return;
+    // The map's own controls follow the campaign buttons and, in the last
+    // round, its stage battle. A battle's way back in the main sequence leads
+    // home, where the next phase starts; the map drawn again for a second
+    // stage list moves nothing.
+    static const std::set<std::string> kToTheMap = {"onStep09", "onStep28", "onStep42", "onStep58", "onStep69", "onStep80_2"};
+    const std::string& last = shown.back();
+    const bool afterLastRoundBattle = last == "onStep80" && shown.size() >= 2 && shown[shown.size() - 2] == "onStep80_3";
+    if (kToTheMap.count(last) || afterLastRoundBattle) RunStep();
+}
+
+void TutorialSystem::stagesShown() {
+    if (!isRun() || shown.empty()) return;
+    static const std::set<std::string> kIcons = {"onStep10", "onStep29", "onStep43", "onStep59", "onStep70", "onStep80_14"};
+    if (kIcons.count(shown.back())) RunStep();
 }
 
 std::string TutorialSystem::mainStepName(int n) {

@@ -48,6 +48,12 @@ public:
     // A battle's result screen opened: over the empty steps of a campaign
     // battle on to the result screen's way back.
     void battleOver();
+    // The arena panel stands with its list still (see the port).
+    void arenaShown();
+    // The campaign map shows an area (see the port).
+    void campaignAreaShown();
+    // A campaign's stage panel has opened (see the port).
+    void stagesShown();
     void tick();
     void SetPause(bool on);
     void setFirst(bool on);

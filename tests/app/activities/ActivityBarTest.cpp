@@ -9,6 +9,7 @@
 #include <set>
 
 #include "ActivityHubWorld.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/ports/Activities.h"
 
 namespace kh::test {
@@ -208,6 +209,19 @@ TEST(ActivityBar, ATapRunsTheEntrysOpener) {
         }
         EXPECT_TRUE(ActivityBar::instance().isOpenActivityPanel) << what;
     }
+}
+
+// The gem gift (entry 7) is the activity framework's own screen: the bar
+// opens it without a request instead of passing it to the events.
+TEST(ActivityBar, TheGemGiftEntryOpensItsScreenWithoutARequest) {
+    ActivityHubWorld w;
+    auto button = ports::activities().YYActivityBar.getActivity(7);
+    ASSERT_TRUE(button);
+    w.clearSent();
+    button->fun();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_TRUE(ActivtyGemPanel::isOpen());
+    EXPECT_FALSE(w.calls().has("ActivityEventOpener.open(7)"));
 }
 
 TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {

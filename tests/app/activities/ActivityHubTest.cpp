@@ -9,6 +9,7 @@
 #include "app/base/AppEnvironment.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
+#include "app/game/core/WebAddress.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -136,7 +137,7 @@ TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
                                                {"web.test", false, "https://web.test"},
                                                {"https://web.test/", true, "https://web.test/"},
                                                {"", true, ""}})
-        EXPECT_EQ(ActivityHub::webHost(c.host, c.release), c.scheme) << c.host;
+        EXPECT_EQ(webHostWithScheme(c.host, c.release), c.scheme) << c.host;
     EXPECT_EQ(ActivityHub::webAddress("https://web.test/", "/cdkey/origin",
                                       {{"uid", "1&admin=1"}, {"channel", "23"}, {"openid", "a b#c"}, {"origin", "7"}}),
               "https://web.test/cdkey/origin?uid=1%26admin%3D1&channel=23&openid=a%20b%23c&origin=7");

@@ -104,6 +104,17 @@ TEST_F(ContestRules, APeakTeamIsFormedReadiedAndMatchedIntoABattle) {
     EXPECT_EQ(op("opetype: 4").leader(), "0");
 }
 
+TEST_F(ContestRules, AMatchedTeamIsFoundMatchingAndTheStateFetchBringsTheAchievementPoints) {
+    answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 1"));
+    answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 5"));
+    const auto matched = answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 8"));
+    EXPECT_TRUE(matched.ismatch()) << "the reply finds the team matching";
+    const auto all = answers(req<msg::DceTeamOperation>("opetype: 7"));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_FALSE(dynamic_cast<msg::DseTeamOperation&>(*all[0]).ismatch()) << "the battle ended the match";
+    EXPECT_EQ(dynamic_cast<msg::DseUserTeamData&>(*all[1]).battleachive(), state["peak"]["achive"].get<int>());
+}
+
 TEST_F(ContestRules, PeakLockWorshipAndRewardTimes) {
     EXPECT_EQ(answer<msg::DseTeamLock>(req<msg::DceTeamLock>("lock: true")).result(), 1) << "no team";
     answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 1"));

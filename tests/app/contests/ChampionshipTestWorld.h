@@ -11,10 +11,13 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "ContestTap.h"
 #include "FeatureWorld.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ContestModules.h"
+#include "app/kit/BasePanel.h"
 #include "crossserver.pb.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 
@@ -38,6 +41,12 @@ public:
     AllServerZBSystem& zb() { return AllServerZBSystem::instance(); }
     std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
+    // A tap at a button through the engine's touch input; the text of a screen's label.
+    bool tap(engine::Node* node) { return contestTap(*engine, node); }
+    static std::string labelOf(const BasePanel& p, const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(p.layout->findPath(path).get());
+        return l ? l->getString() : "<none>";
+    }
 
 private:
     static FeatureWorldOptions options() {

@@ -16,6 +16,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "ContestTap.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -104,15 +105,7 @@ public:
     }
 
     // A tap at the button's centre through the engine's touch input; false when no button took it.
-    bool tap(engine::Node* node) {
-        auto* b = dynamic_cast<engine::Button*>(node);
-        if (!b || !b->isVisible()) return false;
-        const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-        engine->touch().touchBegan(p);
-        const bool got = b->isHighlighted();
-        engine->touch().touchEnded(p);
-        return got;
-    }
+    bool tap(engine::Node* node) { return contestTap(*engine, node); }
     // The node at a "/"-separated path of names below a screen, rows added by code included.
     static engine::Node* nodeAt(const BasePanel& p, const std::string& path) {
         engine::Node* n = p.layout.get();

@@ -8,6 +8,7 @@
 #include "CrossServerTestWorld.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/KFActivitySystem.h"
+#include "app/ports/Contests.h"
 
 namespace kh::test {
 namespace {

@@ -15,6 +15,8 @@
 #include "GameServer.h"
 #include "Rules.h"
 #include "StateKit.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 
@@ -42,8 +44,11 @@ inline gbpvp::Season gtSampleSeason(int id = 1, gbpvp::Season::Date applyStart =
 
 class GuildTournamentTestWorld : public FeatureWorld {
 public:
-    explicit GuildTournamentTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {
+    // withScenes: the scene switch too (the attack map and its screen), over the shipped tables.
+    explicit GuildTournamentTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>(),
+                                      bool withScenes = false)
+        : FeatureWorld(std::move(backend), options(withScenes)) {
+        if (withScenes) SceneSystem::instance().initViewFrame(UiLayers::instance().root()->shared_from_this());
         state = devserver::standardWorld()["state"];
         state["guild"]["joined"] = "7001";
         auto& h = gt().hooks;
@@ -97,11 +102,17 @@ public:
     std::vector<std::string> answered;  // the names of the last answer's replies
 
 private:
-    static FeatureWorldOptions options() {
+    static FeatureWorldOptions options(bool withScenes) {
         FeatureWorldOptions o;
         o.storeAndBridge = true;
         o.uid = "3000100001";
-        o.features = [](ModuleSet& set) {
+        o.shippedTables = withScenes;
+        o.tmpResFirst = !withScenes;
+        o.features = [withScenes](ModuleSet& set) {
+            if (withScenes) {
+                set.add<CanUseSystem>();
+                set.add<SceneSystem>();
+            }
             addChampionshipModules(set);
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)

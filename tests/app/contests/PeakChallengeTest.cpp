@@ -1,14 +1,19 @@
 // The peak challenge: its weekly window and gates read on the server's wall
 // clock (under zones east and west of UTC), the state record that operation
 // replies replace, the refusals' toasts, the records and the team battle's
-// duel chain handed to the battle replay.
+// duel chain handed to the battle replay; the record detail whose record a
+// replay takes, the matching notice and the exchange's entry.
 
 #include <ctime>
 
 #include "ChampionshipTestWorld.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/base/ScreenRows.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
+#include "app/ports/Contests.h"
 
 namespace kh::test {
 namespace {
@@ -255,6 +260,104 @@ TEST(PeakChallenge, WorshipPurchasesAndTips) {
     w.deliver<msg::DseTeamBuyRewardCount>("result: 2 rewardcount: 9 buycount: 9");
     EXPECT_EQ(w.peak().reward_times, 7);
     EXPECT_EQ(w.toasts().back(), w.text("panel_dftz_wind_wd_14"));
+}
+
+
+// ---- the record detail and the matching notice ----
+
+// The main screen open on a team the player leads.
+void peakOpenInTeam(PeakWorld& w) {
+    w.peak().SocketOpen();
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 leader: \"30001\" memlist { uid: \"30001\" isready: true }");
+    ASSERT_TRUE(DianFengTiaozhanPanel::isOpen());
+}
+
+TEST(PeakChallengeRecords, AReplayTakesItsPlayersFromTheRecordTheDetailShowsElseFromTheLastRecord) {
+    PeakWorld w;
+    peakOpenInTeam(w);
+    w.deliver<msg::DseTeamBattleRecord>(
+        "type: 0 res: 0 records { teamid: 5 rds_battle_id: \"a\" battlescore: 30 memlist { uid: \"first\" name: \"Ada\" teamid: 5 } "
+        "units { iswin: true defender: 9 } units { iswin: true defender: 9 } } "
+        "records { teamid: 6 rds_battle_id: \"b\" memlist { uid: \"second\" teamid: 6 } units { iswin: false attcker: 7 } }");
+    auto list = DianFengTiaozhanBattleInfoPanel::panel();
+    ASSERT_TRUE(list);
+    w.frame();
+    w.clearSent();
+    // The row of the first record opens its detail.
+    ASSERT_TRUE(w.tap(screen::rowNode(list->rowList(), 1, "btn_blue/btn_blue")));
+    auto detail = DianFengTiaozhanBattleInfoDescPanel::panel();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->shown(), 1);
+    ASSERT_NE(DianFengTiaozhanBattleInfoDescPanel::getShowData(), nullptr);
+    EXPECT_EQ(DianFengTiaozhanBattleInfoDescPanel::getShowData()->rds_battle_id(), "a");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*detail, "txt_result"), w.text("panel_dftz_record_won"));
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*detail, "txt_duels"), DianFengTiaozhanBattleInfoDescPanel::duelLines(*DianFengTiaozhanBattleInfoDescPanel::getShowData()));
+    ASSERT_TRUE(w.tap(detail->layout->findPath("btn_replay/btn_blue").get()));
+    EXPECT_EQ(w.last<msg::DceTeamBattleRecord>().type(), 1);
+    EXPECT_EQ(w.last<msg::DceTeamBattleRecord>().id(), "a");
+
+    struct Case {
+        bool detailOpen;
+        const char* players;
+    } cases[] = {{true, "first"}, {false, "second"}};
+    for (const auto& c : cases) {
+        if (!c.detailOpen) DianFengTiaozhanBattleInfoDescPanel::close();
+        w.peak().clearAll();
+        w.deliver<msg::DseTeamBattleRecord>("type: 1 res: 0 battles { iswin: true }");
+        ASSERT_FALSE(w.peak().tacticlist.empty()) << c.players;
+        EXPECT_EQ(w.peak().tacticlist.front().uid, c.players);
+    }
+    // A detail whose record is gone shows nothing and replays nothing.
+    DianFengTiaozhanBattleInfoDescPanel::open(9);
+    EXPECT_EQ(DianFengTiaozhanBattleInfoDescPanel::getShowData(), nullptr);
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*DianFengTiaozhanBattleInfoDescPanel::panel(), "txt_left"), "");
+    // The battle replay closes it through the contests' port.
+    ports::contests().DianFengTiaozhanBattleInfoDescPanel.close();
+    EXPECT_FALSE(DianFengTiaozhanBattleInfoDescPanel::isOpen());
+}
+
+TEST(PeakChallengeMatching, TheNoticeFollowsTheTeamsMatchCountsUpAndItsButtonStopsTheMatch) {
+    PeakWorld w;
+    peakOpenInTeam(w);
+    EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    w.deliver<msg::DseTeamOperation>(
+        "opetype: 8 result: 0 leader: \"30001\" ismatch: true match_time: 58 memlist { uid: \"30001\" isready: true }");
+    auto notice = DianFengTiaozhanZuDuiPiPeiPanel::panel();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*notice, "item_panel/txt_count"), "00:58");
+    for (int i = 0; i < 3; ++i) w.peak().tick();
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*notice, "item_panel/txt_count"), "01:01");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*notice, "txt_name"), w.text("panel_dftz_pipei_title")) << "the title, not the status line";
+    w.clearSent();
+    ASSERT_TRUE(w.tap(notice->layout->findPath("btn_red/btn_red").get()));
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 9);
+    w.deliver<msg::DseTeamOperation>("opetype: 9 result: 0 leader: \"30001\" ismatch: false memlist { uid: \"30001\" }");
+    EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    // The battle scene closes a notice still up.
+    w.deliver<msg::DseTeamOperation>("opetype: 8 result: 0 leader: \"30001\" ismatch: true memlist { uid: \"30001\" }");
+    ASSERT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close();
+    EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    // A match ended while the main screen was closed: the next second takes the notice down.
+    w.deliver<msg::DseTeamOperation>("opetype: 8 result: 0 leader: \"30001\" ismatch: true memlist { uid: \"30001\" }");
+    ASSERT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    DianFengTiaozhanPanel::close();
+    w.deliver<msg::DseTeamData>("leader: \"30001\" ismatch: false memlist { uid: \"30001\" }");
+    EXPECT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+    w.peak().tick();
+    EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
+
+    const std::pair<int, const char*> clocks[] = {{0, "00:00"}, {59, "00:59"}, {600, "10:00"}, {-4, "00:00"}};
+    for (const auto& [s, want] : clocks) EXPECT_EQ(DianFengTiaozhanZuDuiPiPeiPanel::clock(s), want) << s;
+}
+
+TEST(PeakChallengeExchange, TheMainScreensButtonOpensTheExchangeAndAWeekBoundaryClosesIt) {
+    PeakWorld w;
+    peakOpenInTeam(w);
+    ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_dh").get()));
+    EXPECT_TRUE(DianFengTiaozhanDHPanel::isOpen());
+    w.peak().CloseAll();
+    EXPECT_FALSE(DianFengTiaozhanDHPanel::isOpen());
 }
 
 }  // namespace

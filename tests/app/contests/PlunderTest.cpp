@@ -2,11 +2,14 @@
 // three fixed targets), what a fight does without electricity, the piece
 // kind carried by the target and fight requests, and the road through the
 // devserver's rules: the piece list opens the screen, a missing piece's
-// targets, a won fight's piece, ten fights in a row, and composing a set.
+// targets, a won fight's piece, ten fights in a row, and composing a set;
+// the one-key plunder's request from its options dialog and its report.
 
 #include "CrossServerTestWorld.h"
 #include "app/client/SenderHooks.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/game/library/PaperPartTables.h"
+#include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
 
 namespace kh::test {
@@ -197,6 +200,92 @@ TEST(PlunderRoad, ASetWithAPieceMissingDoesNotCompose) {
     w.answerPieces<msg::DceComposeParts>();
     EXPECT_EQ(heldPiece(w, "parts", 1010102), 0);
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Some pieces of this set are still missing."});
+}
+
+// ---- the one-key plunder ----
+
+// Touches a check box of the options dialog through the engine's touch input.
+void touchBox(PlunderTestWorld& w, const BasePanel& p, const std::string& path) {
+    auto* box = p.layout->findPath(path).get();
+    ASSERT_NE(box, nullptr) << path;
+    const engine::Rect r = box->getCascadeBoundingBox();
+    w.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
+    w.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+}
+
+TEST(PlunderOneKey, TheRunAsksForThePieceOfItsKindWithTheOptionsTheDialogShows) {
+    struct Case {
+        int kind;
+        bool friends, tokens;
+        int type;
+    } cases[] = {
+        {PlunderPanel::kParts, true, true, 1},
+        {PlunderPanel::kMedals, true, false, 2},
+        {PlunderPanel::kParts, false, true, 1},
+        {PlunderPanel::kParts, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        PlunderTestWorld w;
+        plunder().setPlunderType(c.kind);
+        plunder().GetRobberyList(1010102);
+        w.deliver<msg::DseRobberyList>(kTwoPlayersThreeNpcs);
+        auto targets = PlunderFightPanel::panel();
+        ASSERT_TRUE(targets);
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*targets, "btn_auto/btn")));
+        auto options = AlertAutoPlunderPanel::panel();
+        ASSERT_TRUE(options);
+        // Both options start ticked; a touch unticks one.
+        if (!c.friends) touchBox(w, *options, "ckb_1");
+        if (!c.tokens) touchBox(w, *options, "ckb_2");
+        EXPECT_EQ(plunder().AutoFriend, c.friends);
+        EXPECT_EQ(plunder().AutoXunBao, c.tokens);
+        w.clearSent();
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*options, "btn_red/btn_red")));
+        EXPECT_FALSE(AlertAutoPlunderPanel::isOpen());
+        ASSERT_EQ(w.sentCount("DceRobberyOneKey"), 1);
+        const auto& q = w.last<msg::DceRobberyOneKey>();
+        EXPECT_EQ(q.type(), c.type) << c.kind;
+        EXPECT_EQ(q.id(), 1010102);
+        EXPECT_EQ(q.drawfriend(), c.friends);
+        EXPECT_EQ(q.autouseprop(), c.tokens);
+        EXPECT_TRUE(w.waiting()) << "the run waits behind the loading frame";
+    }
+}
+
+TEST(PlunderOneKey, TheDevserversRunWinsThePieceAndTheReportShowsItOrItsRefusalCloses) {
+    PlunderTestWorld w;
+    w.state["player"]["electric"] = 3;
+    plunder().setPlunderType(PlunderPanel::kParts);
+    plunder().GetRobberyList(1010102);
+    w.deliver<msg::DseRobberyList>(kTwoPlayersThreeNpcs);
+    w.clearSent();
+    plunder().OneKeyPlunder();
+    w.answerPieces<msg::DceRobberyOneKey>();
+    EXPECT_FALSE(w.waiting());
+    auto report = AlertAutoPlunderResultPanel::panel();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->shown().robtime(), 3);
+    EXPECT_EQ(report->shown().getnum(), 3);
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*report, "txt_report"), AlertAutoPlunderResultPanel::report(report->shown()));
+    const auto piece = PartspiecesDataLib::getDataByid(1010102);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*report, "txt_drops"), piece->name + " x3");
+    EXPECT_EQ(devserver::world::playerFigure(w.state, "electric"), 0);
+    EXPECT_EQ(devserver::world::jsonInt(w.state["plunder"]["parts"]["1010102"]), 3);
+    EXPECT_EQ(w.sentCount("DcePartPieceList"), 1) << "the pieces are asked for again";
+    EXPECT_EQ(w.sentCount("DceSoulPieceList"), 1);
+
+    // Out of electricity, with the friends' gift already drawn and no token: refused, the report closes.
+    w.answerPieces<msg::DceRobberyOneKey>();
+    EXPECT_EQ(devserver::world::playerFigure(w.state, "electric"), 0) << "the friends' gift was spent on a second run";
+    plunder().AutoFriend = false;
+    plunder().AutoXunBao = false;
+    plunder().OneKeyPlunder();
+    w.clearToasts();
+    w.answerPieces<msg::DceRobberyOneKey>();
+    EXPECT_FALSE(AlertAutoPlunderResultPanel::isOpen());
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{w.text("panel_AlertAutoPlunderPanel_result_wind_1")});
+    EXPECT_FALSE(w.waiting());
 }
 
 }  // namespace

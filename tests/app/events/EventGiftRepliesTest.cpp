@@ -10,6 +10,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
+#include "app/events/LaohujiSystem.h"
 #include "app/ports/Activities.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"

@@ -81,6 +81,11 @@ TEST(EventGiftGroupBuy, JoiningOffersTheGoodsUpToTheirTimes) {
         "int\tloc\tint\tint\tint\tstring\tint\tint\tstring\tint\n"
         "1\t\t5001\t100\t3\t\t200\t1\tgroupbuy_icon_1\t0\n"
         "2\t\t5002\t300\t2\t\t600\t10\tgroupbuy_icon_2\t1\n";
+    // The bar entry asks for the group buy.
+    w.clearSent();
+    ports::events().ActivityEventOpener.open(ActivityTuanGouPanel::kEntry);
+    ASSERT_EQ(w.sentCount("DceTuanGouOpt"), 1);
+    EXPECT_EQ(w.last<msg::DceTuanGouOpt>().opt_type(), 1);
     w.deliverText<msg::DseTuanGouInfo>("status: 1 isjoin: 0 join_num: 12");
     EXPECT_FALSE(ActivityTuanGouPanel::isOpen()) << "the state alone opens nothing";
     w.deliverText<msg::DseTuanGouOpt>("opt_type: 1 result: 0");

@@ -7,6 +7,7 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/events/EventCatalogue.h"
+#include "app/events/screens/Activity1111Panel.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "festival.pb.h"
 
@@ -34,6 +35,21 @@ TEST(EventGiftScreenshot, TheSuperSupplyDayListOfABoughtPack) {
     ASSERT_TRUE(ActivityCJBJPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "super_supply_days.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/events/data/super_supply_days.png");
+}
+
+// The shopping festival's notice with the shipped texts: the start line, the
+// coloured offer, the grey note and the recharge button.
+TEST(EventGiftScreenshot, TheShoppingFestivalNotice) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    EventGiftWorld w(std::move(backend));
+    w.shippedTexts({"panel_activity1111_"});
+    EventGiftWorld::switchOn(Activity1111Panel::kEntry, "");
+    EventCatalogue::instance().open(Activity1111Panel::kEntry);
+    ASSERT_TRUE(Activity1111Panel::isOpen());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "festival_notice.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/events/data/festival_notice.png");
 }
 
 }  // namespace

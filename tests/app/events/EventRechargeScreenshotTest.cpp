@@ -31,11 +31,7 @@ TEST(EventRechargeScreenshot, TheFiveDayRechargeOnItsSecondDay) {
         w.text("Config_RechargeLoginData_4" + row, "Recharge pack: gold and gems");
         w.text("Config_RechargeLoginData_6" + row, "Recharge pack: oil");
     }
-    library::DataTables::instance().itemByData = [](int type, int item, int count) {
-        const char* names[] = {"", "", "", "Gold", "Gems", "", "", "", "", "", "", "", "", "", "Oil"};
-        const char* icons[] = {"", "", "", "gold", "gem", "", "", "", "", "", "", "", "", "", "oil"};
-        return library::DataTables::DisplayItem{type, item, count, type < 15 ? names[type] : "", type < 15 ? icons[type] : "", 0};
-    };
+    w.nameItems();
     w.text("panel_mail_txt_porp", "Claim");
     w.text("panel_activity_trainee_already", "Claimed");
     w.text("panel_tanbao_comment_1", "Event time: ");

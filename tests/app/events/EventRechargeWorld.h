@@ -14,6 +14,7 @@
 #include "app/activities/ActivityModules.h"
 #include "app/base/CanUseSystem.h"
 #include "app/events/EventModules.h"
+#include "app/game/library/TableEngine.h"
 #include "app/game/managers/ModelManager.h"
 #include "login.pb.h"
 
@@ -34,6 +35,15 @@ public:
         for (const auto& t : toasts())
             if (t == text) return true;
         return false;
+    }
+    // Drop types 3, 4 and 14 named Gold, Gems and Oil (the screenshots' rewards).
+    static void nameItems() {
+        library::DataTables::instance().itemByData = [](int type, int item, int count) {
+            const char* names[] = {"", "", "", "Gold", "Gems", "", "", "", "", "", "", "", "", "", "Oil"};
+            const char* icons[] = {"", "", "", "gold", "gem", "", "", "", "", "", "", "", "", "", "oil"};
+            return library::DataTables::DisplayItem{type, item, count, type < 15 ? names[type] : "",
+                                                    type < 15 ? icons[type] : "", 0};
+        };
     }
     // One switch row: id, start, end (converted time), para.
     struct SwitchRow {
@@ -71,6 +81,8 @@ private:
             addActivityRewardModules(set);
             addEventCatalogueModules(set);
             addEventRechargeModules(set);
+            // The requests' hooks (the recharge gift's asked-for mark) as the client binds them.
+            bindSenderHooks(SocketSender::instance());
         };
         return o;
     }

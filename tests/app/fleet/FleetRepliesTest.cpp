@@ -290,7 +290,7 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseRobberyList", "", {"PlunderFightPanel.isOpen", "PlunderSystem.SetRobberyList(DseRobberyList)"}, {}, true},
         {"DseComposeParts", "res: 0 count: 1", {"PlunderPanel.ComposeFinish(DseComposeParts)"}, {}, true},
         {"DseRobberyOneKey", "res: 7", {"AlertAutoPlunderResultPanel.PkgFresh(DseRobberyOneKey)"}, {}, true},
-        {"DseRobberyOneKey", "res: 3", {"AlertAutoPlunderResultPanel.close"}, {"panel_AlertAutoPlunderPanel_result_wind_3"}, true},
+        {"DseRobberyOneKey", "res: 3", {"AlertAutoPlunderResultPanel.close"}, {"Nobody holds that piece now."}, true},
         {"DseRobberyOneKey", "res: 12", {"AlertAutoPlunderResultPanel.close"}, {"Auto plunder finished (12)."}, true},
         {"DseCaptureOneKeyCompose", "res: 3", {}, {"You have no challenge books left."}, true},
         {"DseCaptureOneKeyCompose", "res: 0", {"PlunderPanel.OneKeyComposeFinish(DseCaptureOneKeyCompose)"}, {}, true},

@@ -151,6 +151,17 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAMark) {
     EXPECT_EQ(pixel(lit, 32, 32), (std::vector<int>{240, 200, 70, 255}));
     EXPECT_EQ(pixel(empty, 32, 32), (std::vector<int>{95, 100, 112, 255}));
     EXPECT_EQ(pixel(lit, 1, 1)[3], 0);
+    // The arrow kind: a bright pointer with its tip at the left, clear in
+    // the corners, whatever its name says.
+    const PlaceholderFrames::FrameShape arrowShape{60, 40, "arrow"};
+    EXPECT_EQ(PlaceholderFrames::roleOf("tutorial_arrow.png", arrowShape), "arrow");
+    const ImageData arrow = PlaceholderFrames::draw("tutorial_arrow.png", arrowShape, backend);
+    const std::vector<int> bright{255, 170, 40, 255};
+    EXPECT_EQ(pixel(arrow, 1, 20), bright) << "the tip";
+    EXPECT_EQ(pixel(arrow, 26, 1), bright) << "the head's back edge";
+    EXPECT_EQ(pixel(arrow, 59, 20), bright) << "the shaft's end";
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{59, 0}, std::pair{0, 39}, std::pair{59, 39}})
+        EXPECT_EQ(pixel(arrow, x, y)[3], 0) << x << "," << y;
 }
 
 // Icons and small buttons are told apart by a short mark.

@@ -293,7 +293,7 @@ TEST(ActiveWebHost, TheSchemeFollowsTheBuild) {
         const char* want;
     };
     for (const Case& c : {Case{"web.test/active", true, "https://web.test/active"},
-                          Case{"web.test/active", false, "http://web.test/active"},
+                          Case{"web.test/active", false, "https://web.test/active"},
                           Case{"http://web.test/active", true, "https://web.test/active"},
                           Case{"http://127.0.0.1:8600/active", false, "http://127.0.0.1:8600/active"},
                           Case{"https://web.test", false, "https://web.test"}, Case{"", true, ""}}) {

@@ -15,6 +15,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/screens/CampWarPanels.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 namespace {
@@ -169,9 +170,11 @@ TEST_F(CampWarReplies, BattleNoticesUpdateMoraleOrStartTheDefeat) {
     w.enterWar("portid: 1 morale: 90 bloodtimes: 2");
     send<msg::DseCampBattleMsg>("id: 1 param: \"Raider\" param: \"won\" param: \"75\" param: \"0\" param: \"0\"");
     EXPECT_EQ(w.war().getMorale(), 75);
-    ASSERT_EQ(CampBattleUI::getInstance()->quickMsgs().size(), 1u);
-    EXPECT_NE(CampBattleUI::getInstance()->quickMsgs().front().find("Raider"), std::string::npos)
-        << CampBattleUI::getInstance()->quickMsgs().front();
+    const auto& lines = CampBattleUI::getInstance()->quickMsgs().lines();
+    ASSERT_EQ(lines.size(), 1u);
+    auto* line = dynamic_cast<engine::Label*>(lines.back().get());
+    ASSERT_TRUE(line);
+    EXPECT_NE(line->getString().find("Raider"), std::string::npos) << line->getString();
     send<msg::DseCampBattleMsg>("id: 2 param: \"x\" param: \"y\" param: \"0\"");
     EXPECT_EQ(w.war().getCdTime(), 0) << "other kinds are ignored";
     send<msg::DseCampBattleMsg>("id: 1 param: \"1\" param: \"lost\" param: \"0\" param: \"12\" param: \"1\"");

@@ -101,6 +101,22 @@ TEST_F(GlobalCampScreens, TheStateReplyOpensTheMapAndTheAssignedCampShowsOnce) {
     EXPECT_EQ(GlobalCampBattleScene::panel(), scene);
 }
 
+TEST_F(GlobalCampScreens, TheChatButtonOpensTheWarChannelAndTheRulesAreTheWarsOwn) {
+    enter();
+    ASSERT_NE(ui(), nullptr);
+    w.frame();
+    w.calls().clear();
+    ASSERT_TRUE(press(node("bottomLeft/btn_chat/btn_chat")));
+    EXPECT_TRUE(w.calls().has("ChatNewPanel.new(5)")) << "the cross-server war's channel, not the camp chat";
+    ASSERT_TRUE(press(node("bottomRight/btn_desc/btn_desc")));
+    ASSERT_TRUE(ChristmasTreeDesPanel::isOpen());
+    EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 14);
+    auto* rules = dynamic_cast<engine::Label*>(warui::find(ChristmasTreeDesPanel::panel()->layout.get(), "txt_1"));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->getString(), Config_LocaleText::instance().lang("panel_ChristmasTreeDesPanel_desc_14"));
+    EXPECT_NE(rules->getString(), Config_LocaleText::instance().lang("panel_ChristmasTreeDesPanel_desc_15"));
+}
+
 TEST_F(GlobalCampScreens, TapsActInTheAssignedCampAndNotInTrusteeMode) {
     struct Case {
         std::string entry;

@@ -182,24 +182,102 @@ TEST_F(GuildPortScreens, ATeamIsFormedAndLeft) {
     EXPECT_EQ(node<GuildNewPortZuDuiPanel>("list/team_2"), nullptr);
 }
 
-TEST_F(GuildPortScreens, ARefusedRobberyClosesTheDetailAndTheRecordsListTheRobberies) {
+TEST_F(GuildPortScreens, ARobberyIsFoughtOnceAndKeptAmongTheRecords) {
     openPort();
     ASSERT_TRUE(press<GuildNewPortPanel>("line_2/btn/btn"));
     ASSERT_TRUE(GuildNewPortIntroductionPanel::isOpen());
     EXPECT_EQ(textOf<GuildNewPortIntroductionPanel>("txt_leader"), "Corsair (Lv.28)");
     ASSERT_TRUE(press<GuildNewPortIntroductionPanel>("btn_rob/btn_red"));
     EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().teamid(), "t-9");
+    // The robbery is fought: one battle against each ship of the team, played from the first.
+    w.calls().clear();
+    w.answer("DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'");
+    EXPECT_EQ(w.calls().count("BattleSystem.initGuildTransportBattleInit"), 1) << "the first battle starts at once";
+    auto& chain = ports::contests().GuildTransportSystem;
+    EXPECT_TRUE(chain.havOtherBattle()) << "the follower's battle waits for the first to end";
+    EXPECT_EQ(w.state["guildPort"]["robberycount"], 1);
+
+    // The same transport is not robbed twice: the refusal closes the detail
+    // (left open here, as this world has no battle scene to close it).
+    ASSERT_TRUE(GuildNewPortIntroductionPanel::isOpen());
+    ASSERT_TRUE(press<GuildNewPortIntroductionPanel>("btn_rob/btn_red"));
     w.answer("DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'");
     EXPECT_FALSE(GuildNewPortIntroductionPanel::isOpen());
     EXPECT_EQ(w.toasts().back(), "That transport cannot be robbed now.");
 
+    // The records: the player's robbery first, then the older one, each shown again by its mail id.
     ASSERT_TRUE(press<GuildNewPortPanel>("btn_record/btn"));
     answerTransport();
     ASSERT_TRUE(GuildNewPortZhanBaoPanel::isOpen());
-    EXPECT_EQ(textOf<GuildNewPortZhanBaoPanel>("record_1/txt_desc"), "Corsair robbed Tidewatch of Iron Tide: 1200 gold");
-    EXPECT_FALSE(shown<GuildNewPortZhanBaoPanel>("record_2"));
-    ASSERT_TRUE(press<GuildNewPortZhanBaoPanel>("record_1/btn/btn_red"));
+    EXPECT_EQ(textOf<GuildNewPortZhanBaoPanel>("record_2/txt_desc"), "Corsair robbed Tidewatch of Iron Tide: 1200 gold");
+    EXPECT_NE(textOf<GuildNewPortZhanBaoPanel>("record_1/txt_desc").find("robbed Corsair of Storm Petrels"), std::string::npos)
+        << textOf<GuildNewPortZhanBaoPanel>("record_1/txt_desc");
+    ASSERT_TRUE(press<GuildNewPortZhanBaoPanel>("record_2/btn/btn_red"));
     EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().param2(), "m-1");
+    w.calls().clear();
+    w.answer("DceGuildTransformRobbery", "cmd: 2 param2: 'm-1'");
+    EXPECT_EQ(w.calls().count("BattleSystem.initGuildTransportBattleInit"), 1) << "the record's robbery plays again";
+}
+
+TEST(GuildPortRobbery, TheRoomsRobberyAnswers) {
+    // The robber's fleet against each ship of the transport, the gold at stake, and the refusals.
+    struct Case {
+        const char* request;
+        int res, battles;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"cmd: 1 teamid: 't-9'", 0, 2, "the leader's ship and the follower's"},
+        {"cmd: 1 teamid: 't-1'", 3, 0, "a team still waiting does not sail"},
+        {"cmd: 1 teamid: 't-x'", 3, 0, "no such team"},
+        {"cmd: 2 param2: 'm-1'", 0, 1, "the record names one ship"},
+        {"cmd: 2 param2: 'm-9'", 3, 0, "no such record"},
+        {"cmd: 5 teamid: 't-9'", 1, 0, "no such operation"},
+    };
+    for (const auto& c : cases) {
+        auto state = devserver::standardWorld()["state"];
+        state["guild"]["joined"] = "7001";
+        const auto call = callWorldRule(state, "3000000001", "DceGuildTransformRobbery", c.request, 1'700'000'000);
+        const msg::DseGuildTransformRobbery* r = nullptr;
+        for (const auto& m : call.replies()) r = r ? r : dynamic_cast<const msg::DseGuildTransformRobbery*>(m.get());
+        ASSERT_NE(r, nullptr) << c.why;
+        EXPECT_EQ(r->res(), c.res) << c.why;
+        ASSERT_EQ(r->battleinfo_size(), c.battles) << c.why;
+        if (c.battles == 0) continue;
+        EXPECT_TRUE(r->win()) << c.why;
+        EXPECT_FALSE(r->attacker().shiplist().empty()) << c.why;
+        for (const auto& b : r->battleinfo()) {
+            EXPECT_FALSE(b.battle().roundlist().empty()) << c.why;
+            EXPECT_FALSE(b.attc().uid().empty()) << c.why;
+        }
+    }
+    // A robbery's gold: 1200 for the leader's ship, 800 for the follower's.
+    auto state = devserver::standardWorld()["state"];
+    state["guild"]["joined"] = "7001";
+    const auto call = callWorldRule(state, "3000000001", "DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'", 1'700'000'000);
+    const auto* r = dynamic_cast<const msg::DseGuildTransformRobbery*>(call.replies().front().get());
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->battleinfo_size(), 2);
+    EXPECT_EQ(r->battleinfo(0).gold(), 1200);
+    EXPECT_EQ(r->battleinfo(1).gold(), 800);
+    EXPECT_EQ(r->battleinfo(1).attc().name(), "Gull");
+    // The robberies of the day are counted: a fourth one is refused with 4.
+    auto limited = devserver::standardWorld()["state"];
+    limited["guild"]["joined"] = "7001";
+    callWorldRule(limited, "3000000001", "DceGuildTransformation", "cmd: 0", 1'700'000'000);
+    limited["guildPort"]["robberycount"] = 3;
+    limited["guildPort"]["robberyday"] = 1'700'000'000 / 86400;
+    const auto fourth = callWorldRule(limited, "3000000001", "DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'", 1'700'000'000);
+    const auto* refused = dynamic_cast<const msg::DseGuildTransformRobbery*>(fourth.replies().front().get());
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->res(), 4);
+    EXPECT_EQ(refused->battleinfo_size(), 0);
+    // The next day counts from nothing again.
+    const auto nextDay = callWorldRule(limited, "3000000001", "DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'", 1'700'000'000 + 86400);
+    const auto* allowed = dynamic_cast<const msg::DseGuildTransformRobbery*>(nextDay.replies().front().get());
+    ASSERT_NE(allowed, nullptr);
+    EXPECT_EQ(allowed->res(), 0);
+    EXPECT_EQ(limited["guildPort"]["robberycount"], 1);
 }
 
 TEST(GuildPortPopUp, ThePopUpReportOpensOnlyOverTheTransportScreen) {

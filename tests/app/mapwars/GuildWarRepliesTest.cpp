@@ -9,6 +9,7 @@
 
 #include "CampWarTestWorld.h"
 #include "app/game/models/GuildOptData.h"
+#include "app/game/models/ServerClock.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
@@ -38,6 +39,7 @@ protected:
         return false;
     }
     GuildBattleSystem& war() { return GuildBattleSystem::instance(); }
+
     GuildBattlePortOptData& islands() { return GuildBattlePortOptData::instance(); }
     CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
 };
@@ -255,6 +257,28 @@ TEST_F(GuildWarReplies, EntryOpensTheIslandMapAndTapsAskForMoves) {
     };
     EXPECT_EQ(tapIsland(9), 0) << "not a neighbour";
     EXPECT_EQ(tapIsland(2), 1);
+}
+
+TEST_F(GuildWarReplies, AtTheEndOfTheFightTheResultIsAskedEverySecondUntilItComes) {
+    w.enterGuildWar(kGuildNow);
+    ASSERT_TRUE(war().isOpen);
+    // The devserver's fighting ends at 23:59 server time; one second before it nothing is asked.
+    ServerClock::instance().setServerTime(kGuildNow - (kGuildNow % 86400) + 23 * 3600 + 58 * 60 + 59);
+    w.clearSent();
+    war().update();
+    EXPECT_EQ(w.sentCount("DceGuildBattleResult"), 0);
+    for (int tick = 1; tick <= 3; ++tick) {
+        ServerClock::instance().addServerTime();
+        war().update();
+        EXPECT_EQ(w.sentCount("DceGuildBattleResult"), tick) << "an unanswered ask is asked again";
+    }
+    EXPECT_EQ(w.sentCount("DceGuildBattleData"), 0) << "no resynchronisation on an ending tick";
+    w.answer("DceGuildBattleResult", "", kGuildNow);
+    EXPECT_FALSE(war().isOpen);
+    w.clearSent();
+    ServerClock::instance().addServerTime();
+    war().update();
+    EXPECT_EQ(w.sentCount("DceGuildBattleResult"), 0) << "the result ends the asking";
 }
 
 }  // namespace

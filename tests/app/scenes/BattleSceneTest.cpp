@@ -395,24 +395,29 @@ TEST(BattleHud, SpeedNotesAndEndButtons) {
     auto* ui = dynamic_cast<BattleUI*>(SceneSystem::instance().currentUI.get());
     ASSERT_NE(ui, nullptr);
     auto root = std::dynamic_pointer_cast<LayoutNode>(ui->container);
-    auto caption = [&] { return dynamic_cast<engine::Label*>(root->findPath("btn_speed/txt_speed").get())->getString(); };
-    EXPECT_EQ(caption(), "x1");
-    auto* nameButton = dynamic_cast<engine::Label*>(root->findPath("btn_changename/txt_name").get());
+    auto speedShown = [&] {
+        int shown = 0;
+        for (int s = 1; s <= 3; ++s)
+            if (root->findPath("bottomLeft/speed" + std::to_string(s))->isVisible()) shown = shown * 10 + s;
+        return shown;
+    };
+    EXPECT_EQ(speedShown(), 1);
+    auto* nameButton = dynamic_cast<engine::Label*>(root->findPath("btn_change_ship_name/txt_name").get());
     ASSERT_NE(nameButton, nullptr);
     EXPECT_EQ(nameButton->getString(), "Class names") << "the name button's caption is its localised text";
-    SceneWorld::click(root->findPath("btn_speed/btn").get());
-    EXPECT_EQ(caption(), "x2");
+    SceneWorld::click(root->findPath("bottomLeft/speed_bg").get());
+    EXPECT_EQ(speedShown(), 2);
     EXPECT_DOUBLE_EQ(w.battle().PLAYFRAMES, BattleSystem::BATTLE_SPEED_X2);
-    SceneWorld::click(root->findPath("btn_speed/btn").get());
-    SceneWorld::click(root->findPath("btn_speed/btn").get());
-    EXPECT_EQ(caption(), "x1") << "level 30 allows x3, then back to x1";
-    EXPECT_FALSE(root->findPath("btn_end")->isVisible()) << "hidden until play starts";
+    SceneWorld::click(root->findPath("bottomLeft/speed_bg").get());
+    SceneWorld::click(root->findPath("bottomLeft/speed_bg").get());
+    EXPECT_EQ(speedShown(), 1) << "level 30 allows x3, then back to x1";
+    EXPECT_FALSE(root->findPath("bottomRight/btn_close")->isVisible()) << "hidden until play starts";
     w.advance(4);
-    EXPECT_EQ(root->findPath("btn_end")->isVisible(), w.battle().checkEndButtonShow());
-    ui->toggleNotes();
-    EXPECT_FALSE(root->findPath("bottomLeft")->isVisible());
-    ui->toggleNotes();
-    EXPECT_EQ(root->findPath("bottomLeft")->isVisible(), ui->myData);
+    EXPECT_EQ(root->findPath("bottomRight/btn_close")->isVisible(), w.battle().checkEndButtonShow());
+    ui->hideInfo();
+    EXPECT_FALSE(root->findPath("bottomLeft/info")->isVisible());
+    ui->showInfo();
+    EXPECT_EQ(root->findPath("bottomLeft/info")->isVisible(), BattleUI::isHaveMyData());
 }
 
 }  // namespace

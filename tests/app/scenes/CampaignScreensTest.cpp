@@ -10,6 +10,8 @@
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BuyStageCountPanel.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/MainWorldUI.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "engine/Label.h"
@@ -132,6 +134,32 @@ TEST(CampaignHud, OperationsDoNothingWhileItIsNotShown) {
     MainWorldCampaignUI::setUpAndDownVisible(1, false);
     MainWorldCampaignUI::setUpAndDownEnable(2, false);
     EXPECT_EQ(MainWorldCampaignUI::current(), nullptr);
+}
+
+// The older world map's screen: a lone close button at the top right that
+// brings back the chapter map last shown; nothing of it is left once cleared.
+TEST(OldWorldMapScreen, TheCloseButtonRebuildsTheChapterMapLastShown) {
+    SceneWorld w;
+    campaignModules(w);
+    enterCampaign();
+    w.scenes().initBaseScene();
+    auto screen = w.scenes().makeObject("MainWorldUI");
+    auto* ui = dynamic_cast<MainWorldUI*>(screen.get());
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(MainWorldUI::getInstance(), ui);
+    const auto [left, right] = GlobalSystem::getLeftAndRight();
+    const auto [top, bottom] = GlobalSystem::getTopAndBottom();
+    (void)left;
+    (void)bottom;
+    ASSERT_TRUE(ui->closeButton());
+    EXPECT_FLOAT_EQ(ui->closeButton()->getPositionX(), right - 45);
+    EXPECT_FLOAT_EQ(ui->closeButton()->getPositionY(), top - 45);
+    EXPECT_EQ(ui->root()->getChildrenCount(), 1u) << "a plain node with the button alone";
+    SceneWorld::click(ui->closeButton());
+    EXPECT_EQ(w.scenes().currentScene->className(), "MainWorldCampaignScene");
+    ui->clear();
+    EXPECT_FALSE(MainWorldUI::getInstance());
+    EXPECT_FALSE(ui->closeButton());
 }
 
 TEST(PurchasePrice, TheNthPurchaseTakesTheNthPriceAndTheLastRepeats) {

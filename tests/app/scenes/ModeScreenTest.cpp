@@ -7,6 +7,8 @@
 #include "SceneWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/ModeScreen.h"
+#include "app/home/BaseUI.h"
+#include "app/ports/Services.h"
 #include "engine/NodeDump.h"
 
 namespace kh::test {
@@ -119,6 +121,26 @@ TEST_F(ModeScreens, ReturnHomeEntersTheHomePort) {
     EXPECT_EQ(w.scenes().currentUI->className(), "BaseUI");
     EXPECT_EQ(w.scenes().currentScene->className(), "BaseScene");
     EXPECT_FALSE(ProbeHud::getInstance());
+}
+
+TEST_F(ModeScreens, ABroadcastScrollsThroughTheMarqueeOfTheCurrentModeScreen) {
+    w.scenes().initDramaEncounterScene(false);
+    ports::RadioMessage r;
+    r.type = 1;
+    r.content = {"Convoy sighted"};
+    auto* marquee = ProbeHud::getHuadong();
+    ASSERT_TRUE(marquee);
+    const float y = marquee->getPositionY();
+    BaseUI::showRadio(r);
+    auto* line = dynamic_cast<engine::Label*>(marquee->getChildByName("radio"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getString(), "Convoy sighted");
+    EXPECT_FLOAT_EQ(marquee->getPositionY(), y) << "the screen's marquee stays where its layout put it";
+    w.clearCalls();
+    w.run(20.2);
+    EXPECT_EQ(marquee->getChildrenCount(), 0u);
+    EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.deleteRadio", "RadioSystem.setRunFlag(0)",
+                                                   "RadioSystem.showRadio"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/services/NewChatSystem.h"
 #include "app/services/ShieldSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "social.pb.h"
 
@@ -110,6 +111,36 @@ TEST_F(ChatScreen, ASendersNameAsksForThePlayerMenuBehindTheImagelessFrame) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceLoadPlayerInfo"}));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage);
     EXPECT_EQ(ReplyPorts::instance().ChatSystem.menuText, "fair winds");
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+TEST_F(ChatScreen, TheWarChannelShowsTheCrossServerCampLinesAndTakesNone) {
+    ChatOptData::instance().addGlobalCampChat(chatScreenLine(0, "41", "before"));
+    ASSERT_TRUE(ChatOptData::instance().getGlobalCampNew());
+    auto p = open(ChatNewPanel::kWarTab);
+    EXPECT_EQ(ChatNewPanel::getOpenType(), ChatNewPanel::kWarTab);
+    EXPECT_FALSE(ChatOptData::instance().getGlobalCampNew()) << "the war channel is seen";
+    auto list = p->layout->getChild("list");
+    ASSERT_EQ(list->getChildrenCount(), 1u);
+    // A line of the war while it shows redraws it; a world line does not join it.
+    ChatOptData::instance().addGlobalCampChat(chatScreenLine(0, "42", "during"));
+    w.deliver(chatScreenLine(0, "7", "world only"));
+    EXPECT_EQ(list->getChildrenCount(), 2u);
+    // No line can be written to it: the entry and the send button are hidden and a send goes nowhere.
+    EXPECT_FALSE(p->layout->getChild("btn_send")->isVisible());
+    p->input->insertText("hello");
+    w.clearSent();
+    p->send();
+    EXPECT_TRUE(w.sent().empty());
+    // Back on a tab of its own the screen writes again, under its own title.
+    p->showTab(0);
+    EXPECT_TRUE(p->layout->getChild("btn_send")->isVisible());
+    EXPECT_EQ(p->layout->getChildAs<engine::Label>("txt_title")->getString(), p->title);
 }
 
 }  // namespace

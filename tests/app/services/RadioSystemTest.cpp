@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "SocialWorld.h"
+#include "app/base/ModeScreen.h"
 #include "app/game/models/ChatOptData.h"
+#include "app/ports/Home.h"
 #include "app/services/RadioSystem.h"
 #include "login.pb.h"
 
@@ -197,6 +199,35 @@ TEST_F(Radio, ABroadcastPushReachesTheQueue) {
     w.deliver(b);
     ASSERT_EQ(radio().RadioList.size(), 1u);
     EXPECT_EQ(radio().RadioList.front().content.front(), "Docks open");
+}
+
+// A war screen on the camp war's layout, with or without its marquee.
+class MarqueeHud : public ModeScreen<MarqueeHud> {
+public:
+    explicit MarqueeHud(bool marquee)
+        : ModeScreen("MarqueeHud", {.layout = "ui_campBattle", .atlases = {}, .marquee = marquee}) {}
+    std::string className() const override { return "MarqueeHud"; }
+};
+
+TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
+    for (bool marquee : {true, false}) {
+        std::vector<std::string> scrolled;
+        ports::home().BaseUI.showRadio.bind([&scrolled](const ports::RadioMessage& m) {
+            scrolled.push_back(m.content.empty() ? "" : m.content.front());
+        });
+        auto screen = std::make_shared<MarqueeHud>(marquee);
+        SceneSystem::instance().currentUI = screen;
+        radio().clearList();
+        msg::DseBroadcast b;
+        b.set_type(1);
+        b.set_content("Docks open");
+        w.deliver(b);
+        EXPECT_EQ(scrolled, marquee ? std::vector<std::string>{"Docks open"} : std::vector<std::string>{}) << marquee;
+        EXPECT_TRUE(radio().isRunRadio) << "the queue waits for the pass or the next scene";
+        EXPECT_EQ(radio().RadioList.size(), 1u);
+        SceneSystem::instance().currentUI = nullptr;
+        screen->clear();
+    }
 }
 
 }  // namespace

@@ -88,9 +88,15 @@ TEST(TutorialOverlay, TheDimmedVariantLetsThroughOnlyTheControlsOwnBox) {
     const engine::Rect box(450, 280, 100, 40);
     auto overlay = TutorialOverlay::createDimmed({500, 300}, {100, 40}, box);
     ASSERT_TRUE(w.tutorial().attach(overlay, TutorialSystem::Where::CurrentScreen));
-    // The drawn window sits 15 right and 80 down of the control, shifted by half its size.
-    EXPECT_FLOAT_EQ(overlay->highlightWindow().getMidX(), 465);
-    EXPECT_FLOAT_EQ(overlay->highlightWindow().getMidY(), 240);
+    // The drawn window is the control's own box, its arrow just right of it.
+    EXPECT_FLOAT_EQ(overlay->highlightWindow().getMinX(), box.getMinX());
+    EXPECT_FLOAT_EQ(overlay->highlightWindow().getMinY(), box.getMinY());
+    EXPECT_FLOAT_EQ(overlay->highlightWindow().size.width, box.size.width);
+    EXPECT_FLOAT_EQ(overlay->highlightWindow().size.height, box.size.height);
+    auto* arrow = overlay->arrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FLOAT_EQ(arrow->getPositionX(), box.getMaxX() + arrow->getContentSize().width / 2 + 20);
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), box.getMidY());
     EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Pointing);
     engine::TouchListener probe;
     bool reached = false;
@@ -103,6 +109,33 @@ TEST(TutorialOverlay, TheDimmedVariantLetsThroughOnlyTheControlsOwnBox) {
         reached = false;
         w.touchAt(points[i]);
         EXPECT_EQ(reached, through[i]) << i;
+    }
+}
+
+// The drawn window of a home-port step lies over its touch window, and the
+// arrow pointing at it is on the screen.
+TEST(TutorialOverlay, TheHomePortsWindowsCoverTheirTouchWindowsWithTheArrowOnScreen) {
+    struct Case {
+        int stored;
+        const char* step;
+    };
+    for (const Case c : {Case{15, "onStep16"}, Case{27, "onStep28"}, Case{23, "onStep24"}}) {
+        SCOPED_TRACE(c.step);
+        TutorialTestWorld w;
+        w.home(12, c.stored);
+        ASSERT_EQ(w.lastShown(), c.step);
+        for (int i = 0; i < 5 && w.overlay()->phase() == TutorialOverlay::Phase::Dialogue; ++i) w.touchAt({10, 10});
+        auto* overlay = w.overlay();
+        ASSERT_EQ(overlay->phase(), TutorialOverlay::Phase::Pointing);
+        const auto window = overlay->highlightWindow(), touch = overlay->touchWindow();
+        EXPECT_NEAR(window.getMidX(), touch.getMidX(), 6);
+        EXPECT_NEAR(window.getMidY(), touch.getMidY(), 6);
+        const auto arrow = overlay->arrow()->getCascadeBoundingBox();
+        const auto screen = TutorialOverlay::screenSize();
+        EXPECT_GE(arrow.getMinX(), 0);
+        EXPECT_LE(arrow.getMaxX(), screen.width);
+        EXPECT_GE(arrow.getMinY(), 0);
+        EXPECT_LE(arrow.getMaxY(), screen.height);
     }
 }
 

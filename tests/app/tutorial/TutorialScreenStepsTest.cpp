@@ -23,6 +23,7 @@
 #include "app/services/ShopSystem.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/services/screens/ShopPanel.h"
+#include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
 #include "fleet.pb.h"
@@ -200,19 +201,23 @@ TEST(TutorialScreenSteps, TopPanelStepsFindTheirControlsInTheRealScreens) {
         {"onStep37", 36, 0, openShip},
         {"onStep38", 37, 0, openShip},
         {"onStep39", 38, 0, openShip},
-        // parts
+        // parts: the fleet's slot of the chosen ship's part, then the ship's own
+        {"onStep50", 49, 0, openFleet},
+        {"onStep52", 51, 0, openFleet},
         {"onStep50", 49, 0, openShip},
         {"onStep52", 51, 0, openShip},
         {"onStep53", 52, 0, openShip},
         {"onStep55", 54, 0, openShip},
         {"onStep56", 55, 0, openShip},
         // skills
+        {"onStep65", 65, 0, openFleet},
         {"onStep65", 65, 0, openShip},
         {"onStep66", 66, 0, openShip},
         {"onStep66_1", 67, 0, openShip},
         {"onStep66_2", 68, 0, openShip},
         {"onStep67", 69, 0, openShip},
         // part refit and the sub-sequence's way back
+        {"onStep77", 79, 0, openFleet},
         {"onStep77", 79, 0, openShip},
         {"onStep78", 80, 0, openShip},
         {"onStep79", 81, 0, openShip},
@@ -260,5 +265,91 @@ TEST(TutorialScreenSteps, AClosingStepStartsTheNextPhaseOnTheScreenBelow) {
         EXPECT_EQ(w.lastShown(), c.next);
         EXPECT_EQ(w.state().step, c.counter + 1);
         EXPECT_NE(w.overlay(), nullptr) << "the next phase points at the home port";
+    }
+}
+
+// The arena panel, once its list stands, moves the tutorial from the hub's
+// card to the fight button; opened again over the home port after the
+// arena's fight it brings back its own close button before the fleet's.
+TEST(TutorialScreenSteps, TheArenaStandsBetweenTheHubsCardAndItsFightAndAfterItsFight) {
+    struct Case {
+        const char* what;
+        int stored;
+        int counter;  // when the arena opens
+        int after;    // the counter once its list stands
+    };
+    const Case cases[] = {
+        {"from the hub's card", 87, 89, 90},
+        {"back from the fight", 93, 94, 93},
+        {"any other time", 87, 95, 95},
+        {"with the tutorial over", 150, 94, 94},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TutorialTestWorld w;
+        if (!ArenaSystem::exists()) w.set.add<ArenaSystem>();
+        w.home(20, c.stored);
+        w.state().step = c.counter;
+        ASSERT_NE(ArenaPanel::open(), nullptr);
+        EXPECT_EQ(w.state().step, c.counter) << "the list is not known to stand yet";
+        for (int i = 0; i < 20; ++i) w.frame(1.0f / 30);
+        EXPECT_EQ(w.state().step, c.after);
+    }
+}
+
+// The campaign map showing an area moves the tutorial on from the campaign
+// button, or in the last round from its stage battle, once however often the
+// map is drawn; after a battle's way back in the main sequence it waits for
+// the home port.
+TEST(TutorialScreenSteps, TheCampaignMapMovesTheTutorialOnOnceFromWhatLedThere) {
+    struct Case {
+        const char* what;
+        int stored;
+        int counter;  // before the step that led to the map
+        int pause;    // the sub-step counter before it
+        bool battle;       // a battle started from the step
+        const char* led;
+        const char* next;  // shown once the map has shown its area twice
+    };
+    const Case cases[] = {
+        {"the campaign button", 27, 27, 0, false, "onStep28", "onStep29"},
+        {"a battle's way back", 27, 32, 0, false, "onStep33", "onStep33"},
+        {"the last round's stage battle", 82, 82, 4, true, "onStep80", "onStep80_7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TutorialTestWorld w;
+        w.home(12, c.stored);
+        w.state().model = true;
+        w.state().step = c.counter;
+        w.tutorial().setPauseStep(c.pause);
+        w.tutorial().RunStep();
+        if (c.battle) w.tutorial().battleStarted();
+        ASSERT_EQ(w.lastShown(), c.led);
+        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.campaignAreaShown();
+        EXPECT_EQ(w.lastShown(), c.next);
+    }
+}
+
+// A campaign's stage panel opening moves the tutorial from the campaign's
+// icon to the fight button once; opened again by a battle's return it waits.
+TEST(TutorialScreenSteps, TheStagePanelMovesTheTutorialOnOnlyFromTheCampaignsIcon) {
+    struct Case {
+        int counter;  // before the step shown when the panel opens
+        int pause;
+        const char* shown;
+        const char* next;
+    };
+    for (const Case c : {Case{28, 0, "onStep29", "onStep30"}, Case{82, 3, "onStep80_14", "onStep80_3"},
+                         Case{32, 0, "onStep33", "onStep33"}, Case{82, 6, "onStep80_7", "onStep80_7"}}) {
+        SCOPED_TRACE(c.shown);
+        TutorialTestWorld w;
+        w.home(12, 27);
+        w.state().step = c.counter;
+        w.tutorial().setPauseStep(c.pause);
+        w.tutorial().RunStep();
+        ASSERT_EQ(w.lastShown(), c.shown);
+        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.stagesShown();
+        EXPECT_EQ(w.lastShown(), c.next);
     }
 }

@@ -90,8 +90,9 @@ struct TutorialTestWorld : SceneWorld {
 
 // A ship of the player's list (the flagship of the standard world).
 inline constexpr const char* kTutorialShip = "s-1001";
-inline void addTutorialShip() {
+inline void addTutorialShip(int normalSkill = 0) {
     msg::ShipData ship;
+    ship.set_skillid(normalSkill);
     ship.set_id(kTutorialShip);
     ship.set_shipid(110100);
     ship.set_name("Nagato");

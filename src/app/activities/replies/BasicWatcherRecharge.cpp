@@ -60,6 +60,9 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
         auto r = AlertRequest::buttons(reply::text("panel_activity_recharge_gift_pic_title_17", {gems}),
                                        reply::text("panel_activity_recharge_gift_pic_title_18"),
                                        reply::text("DecInfoPanel_txt_btn_cacel"), [] {
+                                           // Like the bar entry: the reply then shows the gift screen
+                                           // (otherwise it would only refresh the points screen).
+                                           rechargeScreens().rechargePointMarkClose(true);
                                            if (SocketSender::exists()) SocketSender::instance().DceRechargeGiftInfo();
                                        });
         r.panelType = PANELTYPE_LVL_3;

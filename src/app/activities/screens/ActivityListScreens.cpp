@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/activities/ActivityClock.h"
+#include "app/activities/ActivitySystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -17,6 +18,7 @@
 #include "app/game/library/WelfareExchangeTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -124,7 +126,18 @@ std::string ActivityDownload::info() const { return reply::text("panel_activity_
 // ---- the newcomer limited offer ----
 
 std::string ActivityXSPQPanel::title() const { return reply::text("ActivityXSPQPanel_name"); }
-std::string ActivityXSPQPanel::info() const { return reply::text("panel_activity_xspq_info"); }
+std::string ActivityXSPQPanel::info() const {
+    // The newcomer window's time left, which the once-a-second tick keeps current.
+    const auto* clock = ActivitySystem::find();
+    const Window left = clock ? clock->getXSPQTime() : Window{};
+    if (!left) return reply::text("panel_activity_xspq_info");
+    char buf[48];
+    if (left->days > 0)
+        std::snprintf(buf, sizeof buf, "%lldd %02d:%02d:%02d", left->days, left->hours, left->minutes, left->seconds);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", left->hours, left->minutes, left->seconds);
+    return reply::text("panel_activity_xspq_info_left", {std::string(buf)});
+}
 std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
     return {{reply::text("ActivityXSPQPanel_name"), {}, reply::text("panel_activity_xspq_buy"), true, [] {
                  if (auto* s = listSender()) s->getActivityGift(kActivity);
@@ -414,7 +427,11 @@ void ActivityRechargePointPanel::exchange(int id) {
 }
 
 std::string ActivityRechargePointPanel::title() const { return reply::text("panel_activity_recharge_point_title"); }
-std::string ActivityRechargePointPanel::info() const { return reply::text("panel_activity_recharge_point_info"); }
+std::string ActivityRechargePointPanel::info() const {
+    const int points = ports::Events::exists() ? ports::events().ActivityRechargeGiftPanel.points() : 0;
+    return reply::text("panel_activity_recharge_point_info") + " " +
+           reply::text("panel_activity_recharge_gift_points", {static_cast<long long>(points)});
+}
 std::vector<ActivityListRow> ActivityRechargePointPanel::rows() const {
     std::vector<RechargeGiftExchangeDataLib::Ptr> goods;
     for (const auto& [id, row] : RechargeGiftExchangeDataLib::getData())
@@ -426,9 +443,16 @@ std::vector<ActivityListRow> ActivityRechargePointPanel::rows() const {
     std::weak_ptr<ActivityRechargePointPanel> weak = panel();
     for (const auto& g : goods) {
         const int id = g->id;
-        out.push_back({g->name.empty() ? std::to_string(id) : g->name,
-                       reply::text("panel_activity_recharge_point_cost", {static_cast<long long>(g->saleValue)}),
-                       reply::text("panel_DHtrade_btn"), true, [weak, id] {
+        // A row with a limit (above 0) is sold out once exchanged that often.
+        const int done = ports::Events::exists() ? ports::events().ActivityRechargeGiftPanel.exchanged(id) : 0;
+        const bool soldOut = g->countLimit > 0 && done >= g->countLimit;
+        std::string state = reply::text("panel_activity_recharge_point_cost", {static_cast<long long>(g->saleValue)});
+        if (g->countLimit > 0)
+            state += "  " + reply::text("panel_activity_czddh_txt_8", {static_cast<long long>(g->countLimit - std::min(done, g->countLimit))});
+        out.push_back({g->name.empty() ? std::to_string(id) : g->name, state,
+                       reply::text(soldOut ? "panel_activity_czddh_txt_12" : "panel_DHtrade_btn"), !soldOut,
+                       [weak, id, soldOut] {
+                           if (soldOut) return;
                            if (auto self = weak.lock()) self->exchange(id);
                        }});
     }

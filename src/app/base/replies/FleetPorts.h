@@ -172,6 +172,9 @@ public:
         // screen's way back.
         Port<void()> battleStarted{"TutorialManager.battleStarted"};
         Port<void()> battleOver{"TutorialManager.battleOver"};
+        // The home port is back on top: the tutorial resumes from the stored
+        // step, as on each entry to the home port.
+        Port<void()> init{"TutorialManager.init"};
         // The shop's single scouting draw (kind, mode, ten draws) with its step.
         Port<void(int, int, bool, int)> SetGuideStep19{"TutorialManager.SetGuideStep19"};
         Port<void(int, const std::string&, int)> SetGuideStep23{"TutorialManager.SetGuideStep23"};

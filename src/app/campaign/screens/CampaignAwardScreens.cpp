@@ -87,6 +87,7 @@ std::vector<ChapterAward> StageRewardScreen<Self, Normal>::awardsOf(int area) {
 template <class Self, bool Normal>
 std::shared_ptr<Self> StageRewardScreen<Self, Normal>::open(int area) {
     auto p = Self::panel();
+    const bool fresh = !p;
     if (!p) {
         p = Self::build(kLayout);
         if (!p) return nullptr;
@@ -115,11 +116,13 @@ std::shared_ptr<Self> StageRewardScreen<Self, Normal>::open(int area) {
             // The tutorial's reward steps: the claim once the box is up, then
             // its close button, then the chapter's return home once it is shut.
             pvescreen::onTap(p->layout.get(), "btn_close", [] { nextTutorialStep(); });
-            nextTutorialStep();
         }
     }
     p->area = area;
     p->redraw();
+    // The tutorial's claim step points at a row, so it comes once the rows stand.
+    if constexpr (Normal)
+        if (fresh) nextTutorialStep();
     return p;
 }
 

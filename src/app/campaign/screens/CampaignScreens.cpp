@@ -17,6 +17,7 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
+#include "app/campaign/screens/MainWorldUI.h"
 #include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
@@ -28,6 +29,7 @@ void bindCampaignScreens() {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("MainWorldCampaignUI", [] { return std::make_shared<MainWorldCampaignUI>(); });
         scenes.registerObject("WorldBattleUI", [] { return std::make_shared<WorldBattleUI>(); });
+        scenes.registerObject("MainWorldUI", [] { return std::make_shared<MainWorldUI>(); });
     }
     if (ReplyPorts::exists()) {
         auto& r = ReplyPorts::instance().LimitWarPanel;

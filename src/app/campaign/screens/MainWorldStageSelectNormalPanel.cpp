@@ -7,6 +7,7 @@
 #include "app/game/library/CampaignTables.h"
 #include "app/game/library/StageTables.h"
 #include "app/game/models/MainStageOptData.h"
+#include "app/ports/Tutorial.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
@@ -98,8 +99,7 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
     });
     p->redraw();
     // While the guided tutorial runs, its next step points at the fight button.
-    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun())
-        FleetPorts::instance().TutorialManager.RunStep();
+    ports::tutorial().TutorialManager.stagesShown();
     return p;
 }
 

@@ -7,6 +7,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
+#include "app/contests/screens/GlobalGuildBattleScreens.h"
 #include "app/game/library/GuildContestTables.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
@@ -167,7 +169,7 @@ void csOnCheckEncourage(msg::DseGlobalArenaCheckEncourage& pkg) {
     if (auto* w = csArenaOf()) w->onCheckEncourage(pkg);
 }
 
-// ---- the cross-server guild battle (switched off: its replies only keep its data)
+// ---- the cross-server guild battle (switched off: its replies keep its data and open its screens)
 
 void csOnGgbData(msg::DseGlobalGuildBattleData& pkg) {
     WaitCloser wait(Wait::Framed);
@@ -198,16 +200,40 @@ void csOnGgbUpdate(msg::DseGlobalGuildBattleUpdate& pkg) {
 void csOnGgbGuildVs(msg::DseGlobalGuildBattleGuildVs& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = GlobalGuildBattleSystem::find()) g->setGuildVS(pkg);
+    GlobalGuildBattleZKPanel::new_();
 }
 
 void csOnGgbGroupVs(msg::DseGlobalGuildBattleGuildGroupVs& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = GlobalGuildBattleSystem::find()) g->setGroupVS(pkg);
+    GlobalGuildBattleZKXQPanel::new_();
+}
+
+void csOnGgbChampions(msg::DseGlobalGuildBattleChamptionList& pkg) {
+    WaitCloser wait(Wait::Framed);
+    GlobalGuildBattlePanel::initRongYaoPanel({pkg.list().begin(), pkg.list().end()});
 }
 
 void csOnGgbVsBattle(msg::DseGlobalGuildBattleVsBattle& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = GlobalGuildBattleSystem::find()) g->DealVsBattle(pkg);
+}
+
+// The cheer's and the worship's outcomes go whole to their screens, which
+// report them; a refusal changes nothing held.
+void csOnGgbEncourage(msg::DseGlobalGuildBattleEncourage& pkg) {
+    WaitCloser wait(Wait::Framed);
+    GlobalGuildBattleZhuweiPanel::Wind_word(pkg);
+}
+
+void csOnGgbProstrate(msg::DseGlobalGuildBattleProstrate& pkg) {
+    WaitCloser wait(Wait::Framed);
+    GlobalGuildBattleMBPanel::wind_word(pkg);
+}
+
+void csOnGgbChampionMembers(msg::DseGlobalGuildBattleChamptionMember& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setLookCurData(pkg);
 }
 
 void csOnScoutGuild(msg::DseScoutGuild& pkg) {
@@ -226,7 +252,11 @@ void registerCrossServer(BasicWatcher& t) {
     t.on<msg::DseGlobalGuildBattleGuildVs>(csOnGgbGuildVs);
     t.on<msg::DseGlobalGuildBattleGuildGroupVs>(csOnGgbGroupVs);
     t.on<msg::DseGlobalGuildBattleVsBattle>(csOnGgbVsBattle);
+    t.on<msg::DseGlobalGuildBattleChamptionList>(csOnGgbChampions);
     t.on<msg::DseScoutGuild>(csOnScoutGuild);
+    t.on<msg::DseGlobalGuildBattleEncourage>(csOnGgbEncourage);
+    t.on<msg::DseGlobalGuildBattleProstrate>(csOnGgbProstrate);
+    t.on<msg::DseGlobalGuildBattleChamptionMember>(csOnGgbChampionMembers);
     t.on<msg::DseRobGoldOp>(csOnRobGoldOp);
     t.on<msg::DseRobGoldChatOp>(csOnRobGoldChatOp);
     t.on<msg::DseResourceEnter>(csOnResourceEnter);

@@ -10,6 +10,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
 #include "crossserver.pb.h"
 
@@ -59,6 +60,7 @@ void registerTeamBattle(BasicWatcher& t) {
     });
     t.on<msg::DseUserTeamData>([](msg::DseUserTeamData& pkg) {
         if (auto* s = DianFengTiaoZhanSystem::find()) s->battleachive = pkg.battleachive();
+        DianFengTiaozhanDHPanel::RefreshPanel();
     });
 }
 

@@ -24,6 +24,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -136,9 +137,16 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
     p->showTab(false);
     if (openExchange_) ports::events().NewDuiHuanPanel.new_(1);
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
-    // The curtain of a return from battle opens once the screen stands.
+    // The curtain of a return from battle opens once the screen stands; the
+    // tutorial goes on once the list stands still.
+    const bool tutorial = FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun();
     if (auto* e = engine::Engine::currentOrNull())
-        e->scheduler().scheduleOnce([](float) { reply::dispatch(EventDefines::SCENE_SWITCH); }, 0.5f);
+        e->scheduler().scheduleOnce(
+            [tutorial](float) {
+                reply::dispatch(EventDefines::SCENE_SWITCH);
+                if (tutorial && isOpen()) ports::tutorial().TutorialManager.arenaShown();
+            },
+            0.5f);
     return p;
 }
 
@@ -241,6 +249,12 @@ void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     const auto& p = e.serverData;
     arena->setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
     const int own = ownRank_;
+    // The tutorial's arena fight goes out as its checkpoint.
+    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun() && PlayerOptData::exists() &&
+        PlayerOptData::instance().getGuidestep() <= 87) {
+        ports::tutorial().TutorialManager.SetGuideStep93(kArenaFight, p.uid(), p.rank(), own, 93);
+        return;
+    }
     scenekit::send("enterBattle", [p, own](SocketSender& s) { s.enterBattle(kArenaFight, p.uid(), p.rank(), own); });
 }
 

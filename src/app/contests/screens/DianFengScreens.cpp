@@ -2,6 +2,8 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/kit/LayoutRowList.h"
@@ -63,6 +65,7 @@ void DianFengTiaozhanPanel::wire() {
     tap("btn_record", [](auto& s) { s.BattleInfo(); });
     tap("btn_rank", [](auto& s) { s.DceTeamBattleRank(); });
     tap("btn_buy", [](auto& s) { s.DceTeamBuyRewardCount(); });
+    screen::onTap(layout.get(), "btn_dh", [] { DianFengTiaozhanDHPanel::open(); });
 }
 
 void DianFengTiaozhanPanel::draw() {
@@ -101,6 +104,8 @@ void DianFengTiaozhanPanel::draw() {
     dfShow(*this, "red_team", s->teamtips);
     dfShow(*this, "red_rank", s->worshiptips);
     dfShow(*this, "red_buy", s->rewardtips);
+    dfLabel(*this, "btn_dh_name", reply::text("panel_dftz_dh_title"));
+    DianFengTiaozhanZuDuiPiPeiPanel::follow();
 }
 
 // --- the team list ----------------------------------------------------------
@@ -148,13 +153,8 @@ void DianFengTiaozhanBattleInfoPanel::wire() {
             screen::label(&row, "name_2", right);
             screen::label(&row, "btn_blue/txt_name", reply::text(dftz::recordWon(r) ? "panel_dftz_record_won" : "panel_dftz_record_lost"));
             if (auto flag = row.findPath("red_flag")) flag->setVisible(r.isnew());
-            const std::string id = r.rds_battle_id();
-            contestRowTap(row, "btn_blue/btn_blue", [i, id] {
-                auto* s = dfs();
-                if (!s) return;
-                s->recordShown = i;
-                if (auto* sender = SocketSender::find()) sender->DceTeamBattleRecord(1, id);
-            });
+            // The row opens the record's detail, whose button replays it.
+            contestRowTap(row, "btn_blue/btn_blue", [i] { DianFengTiaozhanBattleInfoDescPanel::open(i); });
         });
 }
 

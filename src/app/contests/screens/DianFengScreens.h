@@ -38,6 +38,7 @@ class DianFengTiaozhanBattleInfoPanel : public ContestScreen<DianFengTiaozhanBat
 public:
     static constexpr const char* kLayout = "dianfengtiaozhan_battle_info_panel";
     static constexpr const char* kName = "DianFengTiaozhanBattleInfoPanel";
+    const std::shared_ptr<List>& rowList() const { return list_; }
     void wire() override;
     void draw() override;
 

@@ -5,6 +5,7 @@
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/BiwuSystem.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
@@ -60,6 +61,8 @@ std::shared_ptr<GuardBiwuPanel> GuardBiwuPanel::open(int tab) {
             const int grade = biwu() && biwu()->getBiwuMainData() ? biwu()->getBiwuMainData()->grade() : 1;
             scenekit::send("getChallengeChampion", [grade](SocketSender& s) { s.getChallengeChampion(grade); });
         });
+        label(root, "btn_exchange/txt_name", text("panel_guard_biwu_dh_title"));
+        onTap(root, "btn_exchange/btn", [] { GuardBiwuDHPanel::open(); });
         auto count = [weak] {
             auto s = weak.lock();
             return s ? s->rowCount() : 0;

@@ -5,6 +5,7 @@
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/kit/LayoutRowList.h"
 
@@ -41,13 +42,19 @@ void GuildBattlePVPPanel::wire() {
     screen::onTap(layout.get(), "btn_signup", [] {
         if (auto* s = gts()) s->openMemberPanel(1);
     });
+    // The attack map opens on the recommendation's reply, centred on the recommended slots.
     screen::onTap(layout.get(), "btn_fight", [] {
-        if (auto* s = gts()) {
-            s->FightPanelType_INDEX = 2;
-            s->SetEnemyGuildBattlePVPSystemFightPanelType();
-            GuildBattlePVPFightDescPanel::open();
+        auto* s = gts();
+        if (!s) return;
+        const int phase = s->GetGuildBattlePVPStep();
+        if (phase < GuildBattlePVPSystem::yuxuan || phase > GuildBattlePVPSystem::Alljinji) {
+            reply::toast("panel_GuildBattlePVPPanel_battleover_comment_4");
+            return;
         }
+        scenekit::loadingFrame(1);
+        scenekit::send("DceNewGuildBattleRecommend", [](SocketSender& x) { x.DceNewGuildBattleRecommend(); });
     });
+    screen::onTap(layout.get(), "btn_bracket", [] { GuildBattlePVP32QiangPanel::openOnCurrent(); });
     screen::onTap(layout.get(), "btn_schedule", [] { GuildBattlePVPSaiChengPanel::open(); });
     // The ranking opens on its reply; the honours on the champions' reply.
     screen::onTap(layout.get(), "btn_rank", [] {
@@ -87,6 +94,7 @@ void GuildBattlePVPPanel::draw() {
     gtLabel(*this, "btn_schedule_name", reply::text("panel_GuildBattlePVPPanel_schedule_title"));
     gtLabel(*this, "btn_rank_name", reply::text("panel_GuildBattlePVPPanel_rank_title"));
     gtLabel(*this, "btn_honour_name", reply::text("panel_GuildBattlePVPPanel_honour_title"));
+    gtLabel(*this, "btn_bracket_name", reply::text("panel_GuildBattlePVPPanel_bracket_title"));
     gtShow(*this, "red_point", s->getGlobalGuildBattleMoBaiCanUse());
 }
 
@@ -148,18 +156,28 @@ void GuildBattlePVPMemberPanel::draw() {
 
 // --- the opponent's positions -----------------------------------------------
 
+void GuildBattlePVPFightDescPanel::openAt(int position) {
+    position_ = position;
+    open();
+}
+
 void GuildBattlePVPFightDescPanel::wire() {
     auto shown = [] { return gts() ? gts()->guildAt(gts()->FightPanelType) : nullptr; };
     list_ = layoutRowList(
         layout.get(), "list", "guild_battle_pvp_target_item", 748, 76,
         [shown] {
             const auto* g = shown();
-            return g ? g->playerlist_size() : 0;
+            if (!g) return 0;
+            if (position_ > 0) return position_ <= g->playerlist_size() ? 1 : 0;
+            return g->playerlist_size();
         },
-        [shown](LayoutNode& row, int i) {
+        [shown](LayoutNode& row, int shownRow) {
             const auto* g = shown();
+            const int i = position_ > 0 ? position_ : shownRow;
             if (!g || i < 1 || i > g->playerlist_size()) return;
             const auto& m = g->playerlist(i - 1);
+            // The own guild's slots are shown, not attacked.
+            if (auto b = row.findPath("btn_blue")) b->setVisible(gts()->FightPanelType_INDEX == 2);
             const bool npc = m.uid().size() < 10;
             screen::label(&row, "txt_pos", gtNum(i));
             screen::label(&row, "txt_name", npc ? reply::text("panel_GuildBattlePVPPanel_yxs_comment_21") : m.name());
@@ -243,6 +261,14 @@ void GuildBattlePVPGuildListPanel<Self>::wire() {
             screen::label(&row, "txt_name", g.name());
             screen::label(&row, "txt_star", reply::text("panel_GuildBattlePVPPanel_rank_line",
                                                         {static_cast<long long>(g.star()), static_cast<long long>(g.point())}));
+            if (auto b = row.findPath("btn_members")) b->setVisible(Self::kMembers);
+            if constexpr (Self::kMembers) {
+                screen::label(&row, "btn_members/txt_name", reply::text("panel_GuildBattlePVPPanel_btn_members"));
+                const int season = place;
+                contestRowTap(row, "btn_members/btn_red", [season] {
+                    if (auto* s = gts()) s->DceNewGuildBattleChampionMember(season);
+                });
+            }
         });
 }
 

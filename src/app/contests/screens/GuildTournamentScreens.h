@@ -44,12 +44,16 @@ class GuildBattlePVPFightDescPanel : public ContestScreen<GuildBattlePVPFightDes
 public:
     static constexpr const char* kLayout = "guild_battle_pvp_fight_desc_panel";
     static constexpr const char* kName = "GuildBattlePVPFightDescPanel";
+    // Opens on one slot (from 1) of the guild the attack map shows; 0 lists every slot.
+    static void openAt(int position);
+    static int shownPosition() { return position_; }
     List* rowList() const { return list_.get(); }
     void wire() override;
     void draw() override;
 
 private:
     std::shared_ptr<List> list_;
+    inline static int position_ = 0;
 };
 
 // The season's schedule: when each phase begins, the current one marked.
@@ -85,6 +89,7 @@ class GuildBattlePVPRankPanel : public GuildBattlePVPGuildListPanel<GuildBattleP
 public:
     static constexpr const char* kName = "GuildBattlePVPRankPanel";
     static constexpr const char* kTitle = "panel_GuildBattlePVPPanel_rank_title";
+    static constexpr bool kMembers = false;
     static const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* rows();
 };
 
@@ -92,6 +97,8 @@ class GuildBattlePVPRongyaoPanel : public GuildBattlePVPGuildListPanel<GuildBatt
 public:
     static constexpr const char* kName = "GuildBattlePVPRongyaoPanel";
     static constexpr const char* kTitle = "panel_GuildBattlePVPPanel_honour_title";
+    // A past champion's row asks for its members (the season of its place).
+    static constexpr bool kMembers = true;
     static const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* rows();
 };
 

@@ -8,6 +8,7 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/ContestScreen.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ItemDataLib.h"
@@ -219,6 +220,8 @@ std::shared_ptr<PlunderFightPanel> PlunderFightPanel::open() {
         onTap(root, "btn_refresh/btn", [] {
             if (auto* s = plunder()) s->RefreshRobbertyList();
         });
+        label(root, "btn_auto/txt_name", text("panel_auto_plunder_title"));
+        onTap(root, "btn_auto/btn", [] { AlertAutoPlunderPanel::open(); });
         std::weak_ptr<PlunderFightPanel> weak = p;
         auto count = [] { return plunder() ? static_cast<int>(plunder()->getRobberyItemList().size()) : 0; };
         p->list_ = screen::rowList(root, "huadong", "plunder_target_item", kPlunderRowWidth, kPlunderRowHeight, count,

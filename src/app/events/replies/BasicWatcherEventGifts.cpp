@@ -11,6 +11,7 @@
 #include "app/events/LaohujiSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
+#include "app/events/replies/SeasonalReplies.h"
 #include "app/events/screens/GiftScreens.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -101,6 +102,9 @@ void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
 
 }  // namespace
 
+// Valentine's Day and the dragon-boat race (BasicWatcherEventFestivals.cpp).
+void registerEventFestivals(BasicWatcher& t);
+
 void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
     t.on<msg::DseOnearmedBanditRequest>(onOnearmedBandit);
@@ -114,6 +118,8 @@ void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseLoginPokerFinal>(onLoginPokerFinal);
     t.on<msg::DseSuperSupplyOp>(onSuperSupply);
     t.on<msg::DseXmasSpecialGift>(onXmasSpecialGift);
+    registerEventSeasonal(t);
+    registerEventFestivals(t);
 }
 
 }  // namespace kh::replies

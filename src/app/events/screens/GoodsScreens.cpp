@@ -222,29 +222,8 @@ std::optional<MilitaryGoodsRow> jzzbExchangeRowOf(MilitaryGoodsSystem& sys, int 
 }  // namespace
 
 std::shared_ptr<ActivityJZZBExchangeAlert> ActivityJZZBExchangeAlert::open(MilitaryGoodsSystem& sys, int id) {
-    auto p = panel();
-    if (!p) {
-        p = build(kLayout, PANELTYPE_LVL_3);
-        if (!p) return nullptr;
-        std::weak_ptr<ActivityJZZBExchangeAlert> weak = p;
-        const auto stepper = [&](const std::string& path, int delta) {
-            goodsTap(p->layout.get(), path, [weak, delta] {
-                if (auto self = weak.lock()) self->step(delta);
-            });
-        };
-        stepper("middle/middle/btn_sub_10/btn_buy_blue", -10);
-        stepper("middle/middle/btn_sub_1/btn_buy_blue", -1);
-        stepper("middle/middle/btn_add_1/btn_buy_red", 1);
-        stepper("middle/middle/btn_add_10/btn_buy_red", 10);
-        goodsTap(p->layout.get(), "btn_cancel/btn_blue", [] { close(); });
-        goodsTap(p->layout.get(), "btn_buy/btn_red", [weak] {
-            if (auto self = weak.lock()) self->exchange();
-        });
-        goodsLabel(p->layout.get(), "middle/txt_title", reply::text("panel_goods_exchange"));
-        goodsLabel(p->layout.get(), "middle/txt_price_comment", reply::text("panel_goods_exchange_cost"));
-        goodsLabel(p->layout.get(), "btn_cancel/txt_name", reply::text("panel_goods_cancel"));
-        goodsLabel(p->layout.get(), "btn_buy/txt_name", reply::text("panel_goods_exchange"));
-    }
+    auto p = buildAlert();
+    if (!p) return nullptr;
     p->sys_ = &sys;
     p->rowId = id;
     p->quantity = 1;
@@ -264,23 +243,19 @@ int ActivityJZZBExchangeAlert::maxCount() const {
     return std::max(1, most);
 }
 
-void ActivityJZZBExchangeAlert::step(int delta) {
-    quantity = std::clamp(quantity + delta, 1, maxCount());
-    redraw();
-}
-
-void ActivityJZZBExchangeAlert::exchange() {
-    if (sys_) sys_->GetGift(3, rowId, quantity);
-    close();
-}
-
-void ActivityJZZBExchangeAlert::redraw() {
+std::string ActivityJZZBExchangeAlert::what() const {
     const auto row = sys_ ? jzzbExchangeRowOf(*sys_, rowId) : std::nullopt;
-    const std::string name = row ? (row->text.empty() ? goodsNum(row->gift) : row->text) : std::string();
-    goodsLabel(layout.get(), "middle/txt_introduce", reply::text("panel_goods_exchange_what", {name}));
-    goodsLabel(layout.get(), "middle/middle/txt_quantity", goodsNum(quantity));
-    goodsLabel(layout.get(), "middle/count_1", "X" + goodsNum(row ? row->need * quantity : 0));
-    goodsLabel(layout.get(), "middle/count_2", "X" + goodsNum(row ? row->need2 * quantity : 0));
+    return row ? (row->text.empty() ? goodsNum(row->gift) : row->text) : std::string();
+}
+
+int ActivityJZZBExchangeAlert::unitCost(int k) const {
+    const auto row = sys_ ? jzzbExchangeRowOf(*sys_, rowId) : std::nullopt;
+    if (!row) return 0;
+    return k == 1 ? row->need : row->need2;
+}
+
+void ActivityJZZBExchangeAlert::send(int count) {
+    if (sys_) sys_->GetGift(3, rowId, count);
 }
 
 // ---- power contest ----

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/events/screens/ExchangeCountAlert.h"
 #include "app/kit/List.h"
 #include "arena.pb.h"
 #include "common.pb.h"
@@ -77,20 +78,19 @@ public:
 
 // The exchange of one exchange row: a quantity stepper (1 up to what the
 // tokens and the row's limit allow) and the two token costs.
-class ActivityJZZBExchangeAlert : public ReplyScreen<ActivityJZZBExchangeAlert> {
+class ActivityJZZBExchangeAlert : public ExchangeCountAlert<ActivityJZZBExchangeAlert> {
 public:
     static constexpr const char* kLayout = "alert_shop_buy_jzzb";
     static std::shared_ptr<ActivityJZZBExchangeAlert> open(MilitaryGoodsSystem& sys, int rowId);
     // The most that can be exchanged now (at least 1: the server has the last word).
     int maxCount() const;
-    void step(int delta);
-    void exchange();
-    int quantity = 1;
+    std::string what() const;
+    int unitCost(int k) const;
+    void send(int count);
     int rowId = 0;
     std::string panelName() const override { return "ActivityJZZBExchangeAlert"; }
 
 private:
-    void redraw();
     MilitaryGoodsSystem* sys_ = nullptr;
 };
 

@@ -57,10 +57,17 @@ void guildButton(const LayoutNode* root, const std::string& node, const GuildEve
     if (shown) guildLabel(root, node + "/txt_name", row->action);
 }
 
-// The drops of a reply as one line of "name x count".
-std::string guildDrops(const msg::DropList& drops) {
+std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v ? yes : no); }
+
+}  // namespace
+
+namespace guildscreen {
+
+namespace {
+template <class Drops>
+std::string dropsLineOf(const Drops& drops) {
     std::string out;
-    for (const auto& d : drops.droplist()) {
+    for (const auto& d : drops) {
         std::string name;
         if (library::DataTables::exists()) name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
         if (name.empty()) name = guildNum(d.id());
@@ -69,12 +76,10 @@ std::string guildDrops(const msg::DropList& drops) {
     }
     return out;
 }
-
-std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v ? yes : no); }
-
 }  // namespace
 
-namespace guildscreen {
+std::string dropsLine(const msg::DropList& drops) { return dropsLineOf(drops.droplist()); }
+std::string dropsLine(const std::vector<msg::DropData>& drops) { return dropsLineOf(drops); }
 
 std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventView*()> view) {
     return screen::rowList(
@@ -116,7 +121,7 @@ void ActivityGHSYPanel::showAward(int flower, bool ten) {
     ifOpen([&](ActivityGHSYPanel& p) {
         const auto* c = ActivityGHSYSystem::find();
         p.award = text("panel_ActivityGHSY_award") + " " + guildNum(flower) + (ten ? " x10: " : ": ") +
-                  (c ? guildDrops(c->dropList) : std::string());
+                  (c ? guildscreen::dropsLine(c->dropList) : std::string());
         p.redraw();
     });
 }
@@ -343,7 +348,7 @@ GuildEventView ActivityTXZZPanel::view() const {
 void ActivityTXZZTaskPanel::showAwards() {
     ifOpen([](ActivityTXZZTaskPanel& p) {
         const auto* c = ActivityTXZZSystem::find();
-        p.award = c ? guildDrops(c->dropList) : std::string();
+        p.award = c ? guildscreen::dropsLine(c->dropList) : std::string();
         p.redraw();
     });
 }

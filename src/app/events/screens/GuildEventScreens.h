@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/base/ScreenRows.h"
 #include "app/kit/List.h"
 
 namespace kh::msg {
 class DseCaptainExchange;
+class DropData;
+class DropList;
 }
 
 namespace kh {
@@ -48,6 +51,9 @@ std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventVi
 void render(LayoutNode* root, const GuildEventView& view, List* list);
 // The action button n (1..3) of a built screen.
 engine::Node* actionButton(const LayoutNode* root, int n);
+// Drops as one line of "name x count" (a drop without a name shows its id).
+std::string dropsLine(const msg::DropList& drops);
+std::string dropsLine(const std::vector<msg::DropData>& drops);
 }  // namespace guildscreen
 
 template <class Self>
@@ -79,6 +85,8 @@ public:
     }
     const GuildEventView& shown() const { return view_; }
     engine::Node* actionButton(int n) const { return guildscreen::actionButton(this->layout.get(), n); }
+    // The button of a shown row (from 1), or nullptr.
+    engine::Node* rowButton(int index) const { return screen::rowNode(list_, index, "btn/btn_red"); }
     std::string panelName() const override { return Self::kName; }
 
 private:

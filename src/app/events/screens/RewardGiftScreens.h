@@ -64,6 +64,7 @@ public:
 class ActivityTuanGouPanel : public GuildEventScreen<ActivityTuanGouPanel> {
 public:
     static constexpr const char* kName = "ActivityTuanGouPanel";
+    static constexpr int kEntry = 43;
     static void setCurData(const msg::DseTuanGouInfo& pkg);
     static void refreshPanelTime() {
         ifOpen([](ActivityTuanGouPanel& p) { p.redrawFigures(); });

@@ -1,4 +1,5 @@
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/events/screens/SpupRateScreens.h"
 
 #include <algorithm>
 
@@ -322,9 +323,7 @@ void ActivityCSYXPanel::new_() {
             shopui::cell(&row, "item_3", &price);
             shopui::setText(&row, "count_limit", reply::text("panel_activity_csyx_left", {static_cast<long long>(r.count)}));
             shopui::enable(&row, "btn/btn", r.count > 0);
-            shopui::onTap(&row, "btn/btn", [id, csyx] {
-                if (auto* sys = csyx()) sys->RequestCardExchange(id, 1);
-            });
+            shopui::onTap(&row, "btn/btn", [id] { AlertShopBuyCSYX::open(id); });
         });
     addItemToListForEveryDayLogin(false);
     addItemToListForGiftBuy(false);
@@ -389,6 +388,50 @@ void ActivityCSYXPanel::claimRecharge() {
     c->RequestRechargeGift(n);
 }
 
+// ---- the card exchange's count ----
+
+namespace {
+const ActivityCSYXSystem::CardRow* csyxCardRow(int id) {
+    auto* c = ActivityCSYXSystem::find();
+    if (!c || !c->cardList) return nullptr;
+    const auto it = c->cardList->find(id);
+    return it == c->cardList->end() ? nullptr : &it->second;
+}
+}  // namespace
+
+std::shared_ptr<AlertShopBuyCSYX> AlertShopBuyCSYX::open(int id) {
+    if (!csyxCardRow(id)) return nullptr;
+    auto p = buildAlert();
+    if (!p) return nullptr;
+    p->exchangeId = id;
+    p->quantity = 1;
+    p->redraw();
+    return p;
+}
+
+int AlertShopBuyCSYX::maxCount() const {
+    const auto* r = csyxCardRow(exchangeId);
+    if (!r) return 1;
+    int most = r->count;
+    if (r->cost > 0) most = std::min<long long>(most, shopkit::bagCount(r->price.item) / r->cost);
+    return std::max(1, most);
+}
+
+std::string AlertShopBuyCSYX::what() const {
+    const auto* r = csyxCardRow(exchangeId);
+    if (!r) return {};
+    return r->goods.name.empty() ? std::to_string(r->goods.item) : r->goods.name;
+}
+
+int AlertShopBuyCSYX::unitCost(int k) const {
+    const auto* r = csyxCardRow(exchangeId);
+    return r && k == 1 ? r->cost : 0;
+}
+
+void AlertShopBuyCSYX::send(int count) {
+    if (auto* c = ActivityCSYXSystem::find()) c->RequestCardExchange(exchangeId, count);
+}
+
 // ---- the limited blueprint draw ----
 
 void ActivitySPUPPanel::new_() {
@@ -405,11 +448,14 @@ void ActivitySPUPPanel::new_() {
     shopui::onTap(root, "btn_ten/btn_red", [] {
         if (auto* s = ActivitySPUPSystem::find()) s->requestTenTimes();
     });
+    shopui::setText(root, "btn_rate/txt_name", reply::text("panel_activity_spup_rate_btn"));
+    shopui::onTap(root, "btn_rate/btn_blue", [] { ActivitySPUPRatePanel::new_(); });
     p->redraw();
 }
 
 void ActivitySPUPPanel::RefreshPanel() {
     if (auto p = panel()) p->redraw();
+    ActivitySPUPRatePanel::refresh();
 }
 
 void ActivitySPUPPanel::redraw() {

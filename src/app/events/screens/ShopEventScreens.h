@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/events/screens/ExchangeCountAlert.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/kit/List.h"
 
@@ -76,10 +77,25 @@ private:
     std::vector<int> loginDays_, giftIds_, cardIds_;
 };
 
+// The exchange of one card row of the plane military goods: a quantity up to
+// the exchanges left and the cards held, and the cards it costs.
+class AlertShopBuyCSYX : public ExchangeCountAlert<AlertShopBuyCSYX> {
+public:
+    static constexpr const char* kLayout = "alert_shop_buy_csyx";
+    static std::shared_ptr<AlertShopBuyCSYX> open(int exchangeId);
+    int maxCount() const;
+    std::string what() const;
+    int unitCost(int k) const;
+    void send(int count);
+    int exchangeId = 0;
+    std::string panelName() const override { return "AlertShopBuyCSYX"; }
+};
+
 class ActivitySPUPPanel : public ReplyScreen<ActivitySPUPPanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_spup";
     static void new_();
+    // Also redraws the open rate screen.
     static void RefreshPanel();
     std::string panelName() const override { return "ActivitySPUPPanel"; }
 

@@ -2,6 +2,7 @@
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
+#include "app/base/ScreenPaths.h"
 #include "app/fleet/FleetKit.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
@@ -55,6 +56,24 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     screen::onTap(root, "btn_parts", [weak] {
         if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);
     });
+    // The chosen ship's part and normal skill, each on the ship's own screen;
+    // with no part fitted yet, the parts that fit the ship.
+    const auto slot = [weak](MarineShipPanel::Focus focus) {
+        return [weak, focus] {
+            auto s = weak.lock();
+            const std::string ship = s ? MarineSystem::shipAt(s->chosenPos) : "";
+            if (ship.empty()) return;
+            if (focus == MarineShipPanel::Focus::Weapon && fleetui::firstPartAt(s->chosenPos).empty()) {
+                PartsChangePanel::open(s->chosenPos);
+                return;
+            }
+            MarineShipPanel::open(s->chosenPos, ship, focus);
+        };
+    };
+    screenpath::onTap(root, "up/weapon/bg", slot(MarineShipPanel::Focus::Weapon));
+    screenpath::onTap(root, "bottom/normal_skill/bg", slot(MarineShipPanel::Focus::Skill));
+    screen::label(root, "txt_fleet_weapon", fleetui::text("panel_marine_parts"));
+    screen::label(root, "txt_fleet_skill", fleetui::text("panel_marine_ship_skill"));
     if (MarineSystem::exists()) {
         auto& m = MarineSystem::instance();
         if (m.isOpenDesc && m.descShipPos) p->chosenPos = *m.descShipPos;

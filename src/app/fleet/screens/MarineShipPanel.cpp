@@ -9,15 +9,45 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/game/events/EventDefines.h"
+#include "app/game/library/ShipTables.h"
+#include "app/kit/BasePanel.h"
 
 namespace kh {
 
-std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::string& shipId) {
+namespace {
+
+const msg::ShipData* shipScreenRecord(const std::string& shipId) {
+    auto ship = fleetui::ownedShip(shipId);
+    return ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
+}
+
+// The ship's normal skill on one line ("" without one).
+std::string shipScreenSkillLine(const std::string& shipId) {
+    const auto* r = shipScreenRecord(shipId);
+    const int id = r ? r->skillid() : 0;
+    if (id == 0) return "";
+    auto row = SkillDataLib::getSkillDataById(id);
+    const std::string name = row && !row->name.empty() ? row->name : fleetui::text("panel_skill_unnamed", {static_cast<long long>(id)});
+    return fleetui::text("panel_marine_ship_skill_line", {name, static_cast<long long>(row ? row->level : 0)});
+}
+
+}  // namespace
+
+std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::string& shipId, Focus focus) {
     if (shipId.empty() || !fleetui::ownedShip(shipId)) return nullptr;
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->pos = pos;
     p->shipId = shipId;
+    p->focus = Focus::Ship;
+    p->view = View::None;
+    p->partId.clear();
+    if (focus == Focus::Weapon) {
+        p->partId = fleetui::firstPartAt(pos);
+        if (!p->partId.empty()) p->focus = Focus::Weapon;
+    } else if (focus == Focus::Skill) {
+        p->focus = Focus::Skill;
+    }
     auto* root = p->layout.get();
     std::weak_ptr<MarineShipPanel> weak = p;
     const auto withShip = [weak](auto fn) {
@@ -25,52 +55,145 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
             if (auto s = weak.lock()) fn(*s);
         };
     };
-    screen::onTap(root, "back", [] { MarineShipPanel::close(); });
-    screen::label(root, "btn_red2_txt", fleetui::text("panel_marine_ship_upgrade_view"));
-    screen::onTap(root, "btn_red2", withShip([](MarineShipPanel& s) { s.showUpgradeView(); }));
-    screen::label(root, "btn_red_txt", fleetui::text("panel_marine_ship_upgrade"));
-    screen::onTap(root, "btn_red", withShip([](MarineShipPanel& s) { s.upgrade(); }));
-    screen::label(root, "btn_red1_txt", fleetui::text("panel_marine_ship_refit"));
-    screen::onTap(root, "btn_red1", withShip([](MarineShipPanel& s) { RefitGaiZaoPanel::open(s.shipId); }));
-    screen::label(root, "btn_blue2_txt", fleetui::text("panel_marine_ship_train"));
-    screen::onTap(root, "btn_blue2", withShip([](MarineShipPanel& s) { TrainPanel::open(s.shipId); }));
-    screen::label(root, "btn_blue_txt", fleetui::text("panel_marine_change"));
-    screen::onTap(root, "btn_blue", withShip([](MarineShipPanel& s) { ShipChangePanel::open(s.pos); }));
-    screenpath::onTap(root, "up/weapon/bg", withShip([](MarineShipPanel& s) { PartsChangePanel::open(s.pos); }));
-    screenpath::onTap(root, "bottom/normal_skill/bg", withShip([](MarineShipPanel& s) { SkillPanel::open(s.shipId); }));
-    p->follow({EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
+    screen::onTap(root, "back", withShip([](MarineShipPanel& s) { s.back(); }));
+    screen::onTap(root, "btn_red2", withShip([](MarineShipPanel& s) {
+        if (s.focus == Focus::Skill) SkillPanel::open(s.shipId);
+        else s.showUpgradeView();
+    }));
+    screen::onTap(root, "btn_red", withShip([](MarineShipPanel& s) { s.act(); }));
+    screen::onTap(root, "btn_red1", withShip([](MarineShipPanel& s) {
+        if (s.focus == Focus::Weapon) s.showRefitView();
+        else RefitGaiZaoPanel::open(s.shipId);
+    }));
+    screen::onTap(root, "btn_blue2", withShip([](MarineShipPanel& s) { s.showTraining(); }));
+    screen::onTap(root, "btn_blue", withShip([](MarineShipPanel& s) {
+        if (s.view == View::Training) TrainPanel::trainShip(s.shipId, 1);
+        else ShipChangePanel::open(s.pos);
+    }));
+    screenpath::onTap(root, "up/weapon/bg", withShip([](MarineShipPanel& s) { s.focusPart(); }));
+    screenpath::onTap(root, "bottom/normal_skill/bg", withShip([](MarineShipPanel& s) { s.focusSkill(); }));
+    p->follow({EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_REFRESH_PART_REFRESH});
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();
+    nextTutorialStep();
     return p;
 }
 
-void MarineShipPanel::showUpgradeView() {
-    upgradeView = true;
+void MarineShipPanel::setView(View v) {
+    view = v;
     fill();
-    if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();
+    nextTutorialStep();
 }
 
-void MarineShipPanel::upgrade() {
-    if (ShipSystem::exists()) ShipSystem::instance().UpgradeShipByid(shipId, false);
+void MarineShipPanel::focusPart() {
+    const std::string fitted = fleetui::firstPartAt(pos);
+    // Nothing fitted yet: the parts that fit the ship, to fit one.
+    if (fitted.empty()) {
+        PartsChangePanel::open(pos);
+        return;
+    }
+    focus = Focus::Weapon;
+    partId = fitted;
+    setView(View::None);
+}
+
+void MarineShipPanel::focusSkill() {
+    focus = Focus::Skill;
+    partId.clear();
+    setView(View::None);
+}
+
+void MarineShipPanel::showUpgradeView() { setView(View::Upgrade); }
+
+void MarineShipPanel::showRefitView() { setView(View::Refit); }
+
+void MarineShipPanel::showTraining() { setView(View::Training); }
+
+void MarineShipPanel::act() {
+    if (view == View::Training) {
+        TrainPanel::keepOffer(shipId, true);
+        nextTutorialStep();
+        return;
+    }
+    switch (focus) {
+        case Focus::Weapon:
+            if (view == View::Refit) PartsTransformPanel::transformPart(partId);
+            else PartsUpgradePanel::upgradePart(partId, false);
+            return;
+        case Focus::Skill: {
+            const auto* r = shipScreenRecord(shipId);
+            if (r && r->skillid() != 0 && ShipSystem::exists()) ShipSystem::instance().SkillUpgrade(shipId, r->skillid());
+            return;
+        }
+        case Focus::Ship:
+            if (ShipSystem::exists()) ShipSystem::instance().UpgradeShipByid(shipId, false);
+            return;
+    }
+}
+
+void MarineShipPanel::back() {
+    // The guided tutorial's phases end on this way back: every screen closes
+    // and the tutorial goes on from the home port.
+    if (fleet::tutorialRunning()) {
+        BasePanel::CloseAllPanel();
+        FleetPorts::instance().TutorialManager.init();
+        return;
+    }
+    close();
+}
+
+void MarineShipPanel::partUpgraded(int res) {
+    auto p = panel();
+    if (!p || p->focus != Focus::Weapon) return;
+    p->fill();
+    if (res == 0) nextTutorialStep();
+}
+
+void MarineShipPanel::trained(int res) {
+    auto p = panel();
+    if (!p || p->view != View::Training) return;
+    p->fill();
+    if (res == 0) nextTutorialStep();
 }
 
 void MarineShipPanel::fill() {
     auto ship = fleetui::ownedShip(shipId);
     LayoutNode* middle = layout->getNode("middle");
     if (!ship || !middle) return;
+    auto* root = layout.get();
     screen::label(middle, "txt_name", fleetui::shipName(*ship));
     screen::label(middle, "txt_level", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
     fleetui::quality(middle, "txt_quality", ship->baseData ? ship->baseData->quality : 0);
     long long power = 0;
     if (const auto* rec = std::get_if<msg::ShipData>(&ship->serverData)) power = ShipOptData::CalcShipPower(*rec);
     screen::label(middle, "txt_power", fleetui::text("panel_marine_power", {power}));
-    screen::label(layout.get(), "txt_upgrade",
-                  upgradeView ? fleetui::text("panel_marine_ship_upgrade_line",
-                                              {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1)})
-                              : "");
-    screen::label(layout.get(), "txt_weapon", fleetui::text("panel_marine_parts"));
-    screen::label(layout.get(), "txt_skill", fleetui::text("panel_marine_ship_skill"));
+    // The line under the ship: the focus and its view.
+    std::string line;
+    if (view == View::Training) {
+        line = TrainPanel::offerLine(shipId);
+    } else if (focus == Focus::Weapon) {
+        line = fleetui::partLine(partId);
+    } else if (focus == Focus::Skill) {
+        line = shipScreenSkillLine(shipId);
+    } else if (view == View::Upgrade) {
+        line = fleetui::text("panel_marine_ship_upgrade_line",
+                             {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1)});
+    }
+    screen::label(root, "txt_upgrade", line);
+    screen::label(root, "txt_weapon", fleetui::text("panel_marine_parts"));
+    screen::label(root, "txt_skill", fleetui::text("panel_marine_ship_skill"));
+    // The captions follow what each button does now.
+    const bool part = focus == Focus::Weapon, skill = focus == Focus::Skill, training = view == View::Training;
+    screen::label(root, "btn_red2_txt", fleetui::text(skill ? "panel_marine_ship_all_skills" : "panel_marine_ship_upgrade_view"));
+    screen::label(root, "btn_red_txt",
+                  fleetui::text(training                  ? "panel_train_save"
+                                : part && view == View::Refit ? "panel_marine_ship_part_refit"
+                                : part                    ? "panel_marine_ship_part_upgrade"
+                                : skill                   ? "panel_marine_ship_skill_upgrade"
+                                                          : "panel_marine_ship_upgrade"));
+    screen::label(root, "btn_red1_txt", fleetui::text(part ? "panel_marine_ship_part_refit" : "panel_marine_ship_refit"));
+    screen::label(root, "btn_blue2_txt", fleetui::text("panel_marine_ship_train"));
+    screen::label(root, "btn_blue_txt", fleetui::text(training ? "panel_train_kind_1" : "panel_marine_change"));
 }
 
 }  // namespace kh

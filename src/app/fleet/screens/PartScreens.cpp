@@ -67,6 +67,17 @@ std::vector<std::string> freePartsFor(int shipType) {
     return out;
 }
 
+std::string firstPartAt(int pos) {
+    for (const auto& id : slotsAt(pos))
+        if (id != "0" && !id.empty()) return id;
+    return "";
+}
+
+std::string partLine(const std::string& partId) {
+    auto p = part(partId);
+    return p ? fleetui::text("panel_marine_ship_part_line", {partName(*p), n(p->serverData.upgradelevel())}) : "";
+}
+
 }  // namespace fleetui
 
 // ---- fitting ----
@@ -126,6 +137,13 @@ void PartsChangePanel::fill() {
 
 void PartsChangePanel::ChangeSuccess() {
     screen::toastCode("panel_parts_equip_res_", 0);
+    // In the guided tutorial the fitted part's slot, on the screen below the
+    // list, is what comes next.
+    if (isOpen() && FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) {
+        close();
+        nextTutorialStep();
+        return;
+    }
     refresh();
 }
 
@@ -222,13 +240,13 @@ std::shared_ptr<PartsUpgradePanel> PartsUpgradePanel::open(const std::string& id
 
 int PartsUpgradePanel::limit() { return 3 * (PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0); }
 
-bool PartsUpgradePanel::atLimit() const {
-    auto p = part(partId);
+bool PartsUpgradePanel::atLimit(const std::string& id) {
+    auto p = part(id);
     return !p || p->serverData.upgradelevel() >= limit();
 }
 
-void PartsUpgradePanel::upgrade(bool all) {
-    if (!atLimit() && PartsSystem::exists()) PartsSystem::instance().UpgradeParts(partId, all);
+void PartsUpgradePanel::upgradePart(const std::string& id, bool all) {
+    if (!atLimit(id) && PartsSystem::exists()) PartsSystem::instance().UpgradeParts(id, all);
 }
 
 void PartsUpgradePanel::fill() {
@@ -254,8 +272,8 @@ std::shared_ptr<PartsTransformPanel> PartsTransformPanel::open(const std::string
     return openFor(kLayout, id, "panel_parts_transform_title", {{"btn_a", "panel_parts_transform", &PartsTransformPanel::transform}});
 }
 
-void PartsTransformPanel::transform() {
-    if (part(partId) && PartsSystem::exists()) PartsSystem::instance().TransformParts(partId, false);
+void PartsTransformPanel::transformPart(const std::string& id) {
+    if (part(id) && PartsSystem::exists()) PartsSystem::instance().TransformParts(id, false);
 }
 
 void PartsTransformPanel::fill() {

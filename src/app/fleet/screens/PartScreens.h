@@ -19,6 +19,10 @@ namespace fleetui {
 int partPosition(const std::string& partId);
 // Parts that no fleet position carries and that fit a ship of this type, in list order.
 std::vector<std::string> freePartsFor(int shipType);
+// The first part fitted to the ship of a fleet position ("" when none is).
+std::string firstPartAt(int pos);
+// A part's name and upgrade level on one line ("" for a part not in the list).
+std::string partLine(const std::string& partId);
 }  // namespace fleetui
 
 // Fitting: the four part slots of the ship in one fleet position and the
@@ -95,8 +99,11 @@ public:
     static int limit();
     std::string panelName() const override { return "PartsUpgradePanel"; }
 
-    bool atLimit() const;
-    void upgrade(bool all);
+    bool atLimit() const { return atLimit(partId); }
+    static bool atLimit(const std::string& id);
+    void upgrade(bool all) { upgradePart(partId, all); }
+    // Up to the limit only; also used by the ship's own screen.
+    static void upgradePart(const std::string& id, bool all);
     void upgradeOnce() { upgrade(false); }
     void upgradeAll() { upgrade(true); }
     void fill() override;
@@ -111,7 +118,9 @@ public:
     static void Wind_Words(int res);
     std::string panelName() const override { return "PartsTransformPanel"; }
 
-    void transform();
+    void transform() { transformPart(partId); }
+    // Also used by the ship's own screen.
+    static void transformPart(const std::string& id);
     void fill() override;
 };
 

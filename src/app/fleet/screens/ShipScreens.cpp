@@ -71,22 +71,32 @@ std::shared_ptr<TrainPanel> TrainPanel::open(const std::string& shipId) {
     return p;
 }
 
-bool TrainPanel::hasOffer() const {
+bool TrainPanel::offerOf(const std::string& shipId) {
     const auto* r = record(shipId);
     if (!r || !r->has_traindata()) return false;
     const auto& t = r->traindata();
     return t.lasthp() != 0 || t.lastattack() != 0 || t.lastfiredef() != 0 || t.lastexpldef() != 0;
 }
 
-void TrainPanel::train(int type) {
+void TrainPanel::trainShip(const std::string& shipId, int type) {
     if (!ShipSystem::exists() || !record(shipId)) return;
     ShipSystem::instance().trainType = type;
     ShipSystem::instance().TrainShipByid(shipId, type);
 }
 
-void TrainPanel::save(bool keep) {
+void TrainPanel::keepOffer(const std::string& shipId, bool keep) {
     // Without an offer there is nothing to keep or drop.
-    if (hasOffer() && ShipSystem::exists()) ShipSystem::instance().SaveTrainShipByid(shipId, keep);
+    if (offerOf(shipId) && ShipSystem::exists()) ShipSystem::instance().SaveTrainShipByid(shipId, keep);
+}
+
+std::string TrainPanel::offerLine(const std::string& shipId) {
+    if (!offerOf(shipId)) return "";
+    const auto& t = record(shipId)->traindata();
+    std::string line;
+    const int offer[] = {t.lasthp(), t.lastattack(), t.lastfiredef(), t.lastexpldef()};
+    for (int i = 0; i < 4; ++i)
+        if (offer[i] != 0) line += (line.empty() ? "" : "  ") + fleetui::text("panel_train_value_" + std::to_string(i + 1)) + " " + delta(offer[i]);
+    return line;
 }
 
 void TrainPanel::fill() {

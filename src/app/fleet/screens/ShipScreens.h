@@ -28,10 +28,17 @@ public:
 
     std::string shipId;
     // Whether the last training left an offer to keep or drop.
-    bool hasOffer() const;
-    void train(int type);
-    void save(bool keep);
+    bool hasOffer() const { return offerOf(shipId); }
+    void train(int type) { trainShip(shipId, type); }
+    void save(bool keep) { keepOffer(shipId, keep); }
     void fill() override;
+    // What the ship's own screen shares with this one: the offer, a training
+    // of kind `type` and keeping or dropping the offer, for any ship.
+    static bool offerOf(const std::string& shipId);
+    static void trainShip(const std::string& shipId, int type);
+    static void keepOffer(const std::string& shipId, bool keep);
+    // The offer's line ("" without one).
+    static std::string offerLine(const std::string& shipId);
 };
 
 // The three skills of one ship (normal, active, flagship) with their level

@@ -12,7 +12,7 @@ std::string webAddress(std::string_view base, std::string_view path, const platf
 std::string webHostWithScheme(std::string_view host, bool release) {
     if (host.empty()) return {};
     const auto scheme = host.find("://");
-    if (scheme == std::string_view::npos) return std::string(release ? "https://" : "http://") + std::string(host);
+    if (scheme == std::string_view::npos) return "https://" + std::string(host);
     if (release && host.substr(0, scheme) == "http") return "https" + std::string(host.substr(scheme));
     return std::string(host);
 }

@@ -17,9 +17,9 @@ namespace kh {
 std::string webAddress(std::string_view base, std::string_view path, const platform::QueryBuilder& query = {});
 
 // A web host of the build settings with its scheme: a host without one gets
-// "https://" ("http://" only outside release builds, where the local server
-// answers plain HTTP); a release build never goes over plain HTTP. Empty
-// stays empty.
+// "https://"; a host that names "http://" keeps it outside release builds
+// (the local server answers plain HTTP), and a release build never goes over
+// plain HTTP. Empty stays empty. The activity and survey calls both take it.
 std::string webHostWithScheme(std::string_view host, bool release);
 
 }  // namespace kh

@@ -12,6 +12,7 @@
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
+#include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/ports/Pve.h"
 
@@ -31,8 +32,11 @@ void onCampBattleData(msg::DseCampBattleData& pkg) {
     if (!w) return;
     w->newScoreprocessData(pkg);
     if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
+    if (std::exchange(ResourceCountPanel::ifOpen, false)) ResourceCountPanel::open();
     if (!w->needOpen) return;
     w->processData(pkg);
+    // The count opened above shows the camps as they were; it follows the state just taken.
+    ResourceCountPanel::update();
     // The ranking flag belongs to the request that set it: every applied
     // state reply takes it, so a later, unrelated one cannot use it.
     const bool rankTab2 = std::exchange(w->ifOpenRank, false);

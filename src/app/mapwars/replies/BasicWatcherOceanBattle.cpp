@@ -13,6 +13,7 @@
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/Pve.h"
 #include "mapwar.pb.h"
@@ -81,6 +82,8 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         AtlanticeBattleSystem::ErrorMsgShow(pkg.ret());
         return;
     }
+    // The automatic-fight screen closes before the fleets it shows are replaced.
+    if (op == 40) AtlanticeAutoFightPanel::close();
     s->SetPkgData(pkg);
     switch (op) {
         case 1:
@@ -108,6 +111,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
             if (openAllFleets) AtlanticeJianDuiAllPanel::open();
             break;
         case 8:
+            AtlanticeTiaoZhengPanel::close();
             AtlanticeJianDuiPanel::update();
             break;
         case 9: AtlanticeJianDuiPanel::update(); break;
@@ -120,6 +124,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
             break;
         case 12: s->setRecordBattleData(pkg.battleinfo()); break;
         case 14:
+            AtlanticeJiJiePanel::close();
             AtlanticeJianDuiPanel::close();
             if (SceneSystem::exists() && SceneSystem::instance().currentUI) SceneSystem::instance().currentUI->update();
             break;

@@ -32,8 +32,6 @@ using engine::Node;
 
 namespace {
 
-AtlanticeBattleUI* liveScreen = nullptr;
-
 Node* hudAt(LayoutNode* root, const std::string& path) { return root ? root->findPath(path).get() : nullptr; }
 
 void hudSetText(LayoutNode* root, const std::string& path, const std::string& s) { scenekit::setText(hudAt(root, path), s); }
@@ -57,18 +55,11 @@ bool hudHoldsPlan(int kind) {
 
 }  // namespace
 
-AtlanticeBattleUI::AtlanticeBattleUI() {
-    root_ = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + kLayout);
-    if (!root_) {
-        platform::logError("AtlanticeBattleUI: the layout panel_AtlanticeBattleUI cannot be built");
-        container = Node::create();
-        container->setName("AtlanticeBattleUI");
-        liveScreen = this;
-        return;
-    }
-    container = root_;
-    container->setName("AtlanticeBattleUI");
-    liveScreen = this;
+// The layout stands its groups at the corners itself.
+AtlanticeBattleUI::AtlanticeBattleUI()
+    : ModeScreen("AtlanticeBattleUI", {.layout = kLayout,
+                                       .atlases = {scenekit::uiPath() + "ui_main/ui_main"},
+                                       .placement = modescreen::kNoPlacement}) {
     auto* r = root_.get();
     // The report screen comes back after a replay, once the screen has settled.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
@@ -135,21 +126,13 @@ AtlanticeBattleUI::AtlanticeBattleUI() {
     update();
 }
 
-AtlanticeBattleUI::~AtlanticeBattleUI() {
-    if (liveScreen == this) liveScreen = nullptr;
-}
-
-AtlanticeBattleUI* AtlanticeBattleUI::current() { return liveScreen; }
-
 void AtlanticeBattleUI::clear() {
-    if (liveScreen == this) liveScreen = nullptr;
-    root_.reset();
     chat_.reset();
-    SceneObject::clear();
+    ModeScreen::clear();
 }
 
 void AtlanticeBattleUI::refresh() {
-    if (liveScreen) liveScreen->update();
+    if (getInstance()) getInstance()->update();
 }
 
 void AtlanticeBattleUI::drawMinimap() {
@@ -236,7 +219,7 @@ void AtlanticeBattleUI::update() {
 }
 
 void AtlanticeBattleUI::UpdateACPanel() {
-    auto* ui = liveScreen;
+    auto* ui = getInstance();
     if (!ui || !ui->root_) return;
     auto* r = ui->root_.get();
     const auto& actions = AtlanticeBattleScene::getSelfActionPortList();
@@ -256,7 +239,7 @@ void AtlanticeBattleUI::UpdateACPanel() {
 }
 
 void AtlanticeBattleUI::tick() {
-    if (!liveScreen) return;
+    if (!getInstance()) return;
     for (const auto& a : AtlanticeBattleScene::getSelfActionPortList())
         if (a.data.starttime() + a.data.duration() - hudRawNow() <= 0) {
             if (auto* s = hudSys()) s->ReStartScondCount();
@@ -265,7 +248,7 @@ void AtlanticeBattleUI::tick() {
 }
 
 void AtlanticeBattleUI::updateChat() {
-    auto* ui = liveScreen;
+    auto* ui = getInstance();
     auto* s = hudSys();
     if (!ui || !ui->root_ || !s) return;
     auto* chat = ui->chat_.get();
@@ -305,7 +288,7 @@ void AtlanticeBattleUI::updateChat() {
 }
 
 void AtlanticeBattleUI::returnHome() {
-    if (!liveScreen) return;
+    if (!getInstance()) return;
     auto* s = hudSys();
     if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
     if (!s) return;

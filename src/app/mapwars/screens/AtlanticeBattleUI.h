@@ -10,23 +10,20 @@
 #include <memory>
 #include <string>
 
-#include "app/base/SceneObject.h"
+#include "app/base/ModeScreen.h"
 
 namespace kh {
 
-class LayoutNode;
-
-class AtlanticeBattleUI : public SceneObject {
+class AtlanticeBattleUI : public ModeScreen<AtlanticeBattleUI> {
 public:
     static constexpr const char* kLayout = "panel_AtlanticeBattleUI";
     AtlanticeBattleUI();
-    ~AtlanticeBattleUI() override;
     std::string className() const override { return "AtlanticeBattleUI"; }
     void update() override;
     void clear() override;
 
-    static AtlanticeBattleUI* current();
-    static bool IsOpen() { return current() != nullptr; }
+    static AtlanticeBattleUI* current() { return getInstance(); }
+    static bool IsOpen() { return isOpen(); }
     // Refreshes the open screen (the scene after a touch, the replies after a change).
     static void refresh();
     // Back to the home port and the season screen, the hub first when the player came from it.
@@ -40,11 +37,10 @@ public:
     void pressClose();
     // The quick stratagems of kind 1 (coins) and 2 (fuel).
     void quickStratagem(int kind);
-    LayoutNode* root() const { return root_.get(); }
 
 private:
     void drawMinimap();
-    std::shared_ptr<LayoutNode> root_, chat_;
+    std::shared_ptr<LayoutNode> chat_;
 };
 
 }  // namespace kh

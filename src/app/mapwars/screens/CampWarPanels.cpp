@@ -181,11 +181,12 @@ void CampBattleReportListPanel::select(int k) {
 
 // ---- rules
 
-std::shared_ptr<CampBattleDescPanel> CampBattleDescPanel::open() {
+std::shared_ptr<ChristmasTreeDesPanel> ChristmasTreeDesPanel::open(int index) {
     auto p = build(kLayout);
     if (!p) return nullptr;
+    p->index = index;
     label(p->layout.get(), "txt_title", text("panel_oilfiled_txt_btn_1"));
-    label(p->layout.get(), "txt_1", text("panel_campBattle_desc"));
+    label(p->layout.get(), "txt_1", text("panel_ChristmasTreeDesPanel_desc_" + panelNum(index)));
     return p;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The camp war's panels: the defeat notice, the result of a fought battle,
 // the end-of-war summary, the ranking (camp standings and the merit list,
-// with the countdown to the next war), the war reports and the rules.
+// with the countdown to the next war), the war reports, and the wars' rules by index.
 
 #include <memory>
 #include <string>
@@ -113,11 +113,15 @@ public:
     int kind = 0;
 };
 
-class CampBattleDescPanel : public ReplyScreen<CampBattleDescPanel> {
+// The rules of a war by its index (10 the guild war, 14 the cross-server
+// camp war, 15 the camp war): the rules text "panel_ChristmasTreeDesPanel_desc_"
+// followed by the index, on the rules layout.
+class ChristmasTreeDesPanel : public ReplyScreen<ChristmasTreeDesPanel> {
 public:
     static constexpr const char* kLayout = "panel_campBattleDesc";
-    std::string panelName() const override { return "CampBattleDescPanel"; }
-    static std::shared_ptr<CampBattleDescPanel> open();
+    std::string panelName() const override { return "ChristmasTreeDesPanel"; }
+    static std::shared_ptr<ChristmasTreeDesPanel> open(int index);
+    int index = 0;
 };
 
 }  // namespace kh

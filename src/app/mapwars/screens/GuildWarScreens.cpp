@@ -26,7 +26,6 @@ using engine::Color3B;
 using engine::Vec2;
 
 GuildBattleScene* liveGuildScene = nullptr;
-GuildBattleUI* liveGuildUI = nullptr;
 
 GuildBattleSystem* guildScreenWar() { return GuildBattleSystem::find(); }
 
@@ -109,7 +108,7 @@ campwar::MapBounds GuildBattleScene::bounds() const {
 
 void GuildBattleScene::updatePortList() {
     if (liveGuildScene) liveGuildScene->redraw();
-    if (liveGuildUI) liveGuildUI->update();
+    if (auto* ui = GuildBattleUI::getInstance()) ui->update();
 }
 
 void GuildBattleScene::redraw() {
@@ -204,13 +203,11 @@ int GuildBattleScene::tapTarget(Vec2 p) const {
 
 // ---- the head-up screen
 
-GuildBattleUI::GuildBattleUI() {
-    root_ = warui::loadLayout(kLayout);
-    if (!root_) root_ = std::make_shared<LayoutNode>();
-    container = root_;
-    container->setName("GuildBattleUI");
-    GlobalSystem::setUIFromFreeSizeWindow(root_.get());
-    liveGuildUI = this;
+GuildBattleUI::GuildBattleUI()
+    : ModeScreen("GuildBattleUI", {.layout = kLayout,
+                                   .atlases = {scenekit::uiPath() + "w_activity_icon/w_activity_icon",
+                                               scenekit::uiPath() + "ui_main/ui_main"},
+                                   .marquee = true}) {
     auto* r = root_.get();
     warui::label(r, "bottomRight/btn_blood/txt_name", warui::text("panel_guildBattle_ui_blood"));
     warui::label(r, "bottomRight/btn_auto/txt_name", warui::text("panel_guildBattle_ui_auto"));
@@ -239,17 +236,6 @@ GuildBattleUI::GuildBattleUI() {
         if (auto* w = guildScreenWar()) w->returnHome();
     });
     update();
-}
-
-GuildBattleUI::~GuildBattleUI() {
-    if (liveGuildUI == this) liveGuildUI = nullptr;
-}
-
-GuildBattleUI* GuildBattleUI::getInstance() { return liveGuildUI; }
-
-void GuildBattleUI::clear() {
-    if (liveGuildUI == this) liveGuildUI = nullptr;
-    SceneObject::clear();
 }
 
 void GuildBattleUI::update() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/base/ModeScreen.h"
 #include "app/base/SceneObject.h"
 #include "app/mapwars/CampWarRules.h"
 #include "engine/Label.h"
@@ -63,21 +64,15 @@ private:
     engine::Node::Ptr bg_;
 };
 
-class GuildBattleUI : public SceneObject {
+// getInstance, getHuadong, setQuickMsg and ShowChatCanUse are the mode
+// screens' own.
+class GuildBattleUI : public ModeScreen<GuildBattleUI> {
 public:
     static constexpr const char* kLayout = "ui_guildBattle";
 
     GuildBattleUI();
-    ~GuildBattleUI() override;
     std::string className() const override { return "GuildBattleUI"; }
     void update() override;
-    void clear() override;
-
-    static GuildBattleUI* getInstance();
-    LayoutNode* root() const { return root_.get(); }
-
-private:
-    std::shared_ptr<LayoutNode> root_;
 };
 
 }  // namespace kh

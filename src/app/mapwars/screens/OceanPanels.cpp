@@ -9,6 +9,7 @@
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
+#include "app/mapwars/screens/OceanFleetPanels.h"
 #include "engine/Button.h"
 
 namespace kh {
@@ -65,6 +66,11 @@ std::vector<OceanLine> oceanFleetLines(int port, bool withModes) {
                                     }});
         }
         out.push_back(std::move(line));
+        if (withModes)
+            out.push_back({oceanText("panel_AtlanticeJianDuiPanel_orders",
+                                     {fleet, oceanText(f.autofight() ? "panel_AtlanticeAutoFightPanel_on" : "panel_AtlanticeAutoFightPanel_off")}),
+                           {{"panel_AtlanticeJianDuiPanel_btn_adjust", [fleet] { AtlanticeTiaoZhengPanel::open(fleet); }},
+                            {"panel_AtlanticeJianDuiPanel_btn_auto", [fleet] { AtlanticeAutoFightPanel::open(fleet); }}}});
     }
     if (withModes && port != 0)
         out.push_back({oceanText("panel_AtlanticeJianDuiPanel_transport_line"),
@@ -72,6 +78,9 @@ std::vector<OceanLine> oceanFleetLines(int port, bool withModes) {
                         {"panel_AtlanticeJianDuiPanel_btn_unload", [port] {
                              if (auto* c = oceanSys()) c->OneKeySubSolider(10, port);
                          }}}});
+    if (withModes && port != 0)
+        out.push_back({oceanText("panel_AtlanticeJianDuiPanel_gather_line"),
+                       {{"panel_AtlanticeJianDuiPanel_btn_gather", [port] { AtlanticeJiJiePanel::open(port); }}}});
     return out;
 }
 
@@ -247,40 +256,50 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
     return out;
 }
 
+std::shared_ptr<List> oceanscreens::lineList(LayoutNode* layout, std::function<const std::vector<OceanLine>*()> lines,
+                                             std::function<void(std::size_t, std::size_t)> press) {
+    return layoutRowList(
+        layout, "list", "atlantice_line_item", 900, 64,
+        [lines] {
+            const auto* all = lines();
+            return all ? static_cast<int>(all->size()) : 0;
+        },
+        [lines, press](LayoutNode& row, int i) {
+            const auto* all = lines();
+            if (!all || i < 1 || i > static_cast<int>(all->size())) return;
+            const auto& line = (*all)[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "txt_line", line.text);
+            for (std::size_t b = 0; b < 2; ++b) {
+                const std::string name = "btn_" + std::to_string(b + 1);
+                auto group = row.findPath(name);
+                if (group) group->setVisible(b < line.buttons.size());
+                if (b >= line.buttons.size()) continue;
+                screen::label(&row, name + "/txt_name", screen::text(line.buttons[b].first));
+                auto btn = std::dynamic_pointer_cast<engine::Button>(row.findPath(name + "/btn"));
+                if (!btn) continue;
+                btn->removeAllEventListeners();
+                btn->addEventListener([press, i, b](engine::Button&, engine::Button::Event e) {
+                    if (e == engine::Button::Event::Click) press(static_cast<std::size_t>(i), b + 1);
+                });
+            }
+        });
+}
+
+bool oceanscreens::pressLine(const std::vector<OceanLine>& lines, std::size_t line, std::size_t button) {
+    if (line < 1 || line > lines.size()) return false;
+    const auto& buttons = lines[line - 1].buttons;
+    if (button < 1 || button > buttons.size()) return false;
+    auto fn = buttons[button - 1].second;  // the press may redraw the panel
+    fn();
+    return true;
+}
+
 template <OceanPanel Kind>
 std::shared_ptr<AtlanticeListPanel<Kind>> AtlanticeListPanel<Kind>::open(int arg) {
     auto p = Base::build(kLayout);
     if (!p) return nullptr;
     p->arg = arg;
-    if (!p->list_) {
-        std::weak_ptr<AtlanticeListPanel> weak = p;
-        p->list_ = layoutRowList(
-            p->layout.get(), "list", kRow, 900, 64,
-            [weak] {
-                auto self = weak.lock();
-                return self ? static_cast<int>(self->lines.size()) : 0;
-            },
-            [weak](LayoutNode& row, int i) {
-                auto self = weak.lock();
-                if (!self || i < 1 || i > static_cast<int>(self->lines.size())) return;
-                const auto& line = self->lines[static_cast<std::size_t>(i - 1)];
-                screen::label(&row, "txt_line", line.text);
-                for (std::size_t b = 0; b < 2; ++b) {
-                    const std::string name = "btn_" + std::to_string(b + 1);
-                    auto group = row.findPath(name);
-                    if (group) group->setVisible(b < line.buttons.size());
-                    if (b >= line.buttons.size()) continue;
-                    screen::label(&row, name + "/txt_name", screen::text(line.buttons[b].first));
-                    auto btn = std::dynamic_pointer_cast<engine::Button>(row.findPath(name + "/btn"));
-                    if (!btn) continue;
-                    btn->removeAllEventListeners();
-                    btn->addEventListener([weak, i, b](engine::Button&, engine::Button::Event e) {
-                        if (auto s = weak.lock(); s && e == engine::Button::Event::Click)
-                            s->press(static_cast<std::size_t>(i), b + 1);
-                    });
-                }
-            });
-    }
+    if (!p->list_) p->list_ = oceanscreens::lineListOf(p);
     p->redraw();
     return p;
 }
@@ -295,12 +314,7 @@ void AtlanticeListPanel<Kind>::redraw() {
 
 template <OceanPanel Kind>
 bool AtlanticeListPanel<Kind>::press(std::size_t line, std::size_t button) {
-    if (line < 1 || line > lines.size()) return false;
-    const auto& buttons = lines[line - 1].buttons;
-    if (button < 1 || button > buttons.size()) return false;
-    auto fn = buttons[button - 1].second;  // the press may redraw the panel
-    fn();
-    return true;
+    return oceanscreens::pressLine(lines, line, button);
 }
 
 template class AtlanticeListPanel<OceanPanel::Season>;
@@ -324,6 +338,9 @@ template class AtlanticeListPanel<OceanPanel::JunGang>;
 
 void oceanscreens::closeAll() {
     AtlanticePortPanel::close();
+    AtlanticeJiJiePanel::close();
+    AtlanticeTiaoZhengPanel::close();
+    AtlanticeAutoFightPanel::close();
     AtlanticeJianDuiAllPanel::close();
     AtlanticeJunGangPanel::close();
     AtlanticeZhanBaoPanel::close();

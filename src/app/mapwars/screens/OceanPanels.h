@@ -86,6 +86,26 @@ struct AtlanticePortInFoPanel {
 namespace oceanscreens {
 // Closes every ocean-battle panel but the season screen.
 void closeAll();
+// The list of a panel's lines (rows atlantice_line_item in the layout's "list");
+// a button's press calls press(line, button), both 1-based.
+std::shared_ptr<List> lineList(LayoutNode* layout, std::function<const std::vector<OceanLine>*()> lines,
+                               std::function<void(std::size_t, std::size_t)> press);
+// The list of panel `p`'s `lines`; presses go to its press(line, button) while it lives.
+template <class P>
+std::shared_ptr<List> lineListOf(const std::shared_ptr<P>& p) {
+    std::weak_ptr<P> weak = p;
+    return lineList(
+        p->layout.get(),
+        [weak]() -> const std::vector<OceanLine>* {
+            auto self = weak.lock();
+            return self ? &self->lines : nullptr;
+        },
+        [weak](std::size_t line, std::size_t button) {
+            if (auto self = weak.lock()) self->press(line, button);
+        });
+}
+// Runs button `button` of line `line` (1-based); false when there is none.
+bool pressLine(const std::vector<OceanLine>& lines, std::size_t line, std::size_t button);
 }  // namespace oceanscreens
 
 }  // namespace kh

@@ -26,7 +26,6 @@ std::string text(std::string_view key, std::initializer_list<LangArg> args = {})
 void blink(engine::Node* node);
 // Loads a layout of the layout folder; nullptr (and a log line) when missing.
 std::shared_ptr<LayoutNode> loadLayout(const std::string& name);
-
 }  // namespace kh::warui
 
 #include "app/mapwars/CampWarRules.h"

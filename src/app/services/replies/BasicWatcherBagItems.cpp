@@ -12,6 +12,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/models/WarehouseOptData.h"
+#include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
@@ -44,8 +45,6 @@ constexpr Wallet kWallets[] = {
     {1524, 1980, "panel_shop_txt_windword_19"},
 };
 constexpr int kArenaTicketPack = 1121;
-
-BagShopPorts* bagPorts() { return BagShopPorts::find(); }
 
 void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
     const auto& drops = pkg.droplist().droplist();
@@ -82,7 +81,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
     if (type == kWalletType || type == kGiftType) {
         VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
     } else if (type == kPickOneType) {
-        if (auto* p = bagPorts()) p->JTLBselect1Panel.close();
+        if (ports::Events::exists()) ports::events().JTLBselect1Panel.close();
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
     } else if (type == kFixedTextType) {
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
@@ -93,17 +92,18 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
 
 void nothingDropped(const ItemDataLib::Ptr& item) {
     const int type = item ? item->type : 0;
-    auto* p = bagPorts();
     if (type == kChoicePackType) {
         if (ports::Activities::exists()) {
             ports::activities().CZ98_2Select1Panel.selectResult();
             ports::activities().CZ328_2Select3Panel.selectResult();
         }
     } else if (type == kPickOneType) {
-        if (!p || !p->JTLBselect1Panel.IsOpen()) return;
-        auto picked = ItemDataLib::getItemById(p->JTLBselect1Panel.getItemId());
+        if (!ports::Events::exists()) return;
+        auto& choice = ports::events().JTLBselect1Panel;
+        if (!choice.IsOpen()) return;
+        auto picked = ItemDataLib::getItemById(choice.getItemId());
         reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});
-        p->JTLBselect1Panel.close();
+        choice.close();
     } else if (type == kFixedTextType) {
         reply::toast("panel_jtlb_wind_2");
     } else {

@@ -13,6 +13,8 @@
 #include "app/game/models/GuildOptData.h"
 #include "app/game/models/ShopOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
 #include "app/services/BagShopPorts.h"
@@ -33,11 +35,8 @@ using reply::WaitCloser;
 constexpr int kGuildShop = 3, kCampShop = 4, kBiwuExchange = 5, kLuckyBagShop = 6, kPeakExchange = 7;
 constexpr int kLimitShopActivity = 3001;  // the reward display's record of the limited-time shop
 
-BagShopPorts* shopPorts() { return BagShopPorts::find(); }
-
 void onShopData(msg::DseShopData& pkg) {
     if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
-    auto* p = shopPorts();
     const bool guildShopOpen = GuildOptData::exists() && GuildOptData::instance().getShopIsOpen();
     const bool campRanking = ports::mapWars().CampBattleRankListPanel.getInstance();
     if (!guildShopOpen && !campRanking) {
@@ -45,7 +44,7 @@ void onShopData(msg::DseShopData& pkg) {
         dispatch(EventDefines::EVENT_REFRESH_ITEM);
     }
     dispatch(EventDefines::EVENT_LUEDUOLING_REFRESH);
-    if (p) p->ActivityFDPanel.RefreshPanel();
+    ports::events().ActivityFDPanel.RefreshPanel();
     if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
 }
 
@@ -54,18 +53,15 @@ void onBuy(msg::DseBuy& pkg) {
     auto row = ShopDataLib::getShopDataById(pkg.id());
     // A row the table does not know belongs to no shop: the general shop says so.
     const int type = row ? row->type : 0;
-    auto* p = shopPorts();
     switch (type) {
         case kGuildShop: return ports::services().GuildShopPanel.Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kCampShop: return ports::mapWars().CampBattleSystem.Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kBiwuExchange:
-            if (p) p->GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
+            if (ports::Contests::exists()) ports::contests().GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
             return;
-        case kLuckyBagShop:
-            if (p) p->ActivityFDPanel.Wind_Words(pkg.res());
-            return;
+        case kLuckyBagShop: return ports::events().ActivityFDPanel.Wind_Words(pkg.res());
         case kPeakExchange:
-            if (p) p->DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
+            if (ports::Contests::exists()) ports::contests().DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
             return;
         default: return ShopPanel::Wind_Words(pkg.res(), pkg.id());
     }

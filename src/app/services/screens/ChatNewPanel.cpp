@@ -24,6 +24,7 @@ ChatList* chatNewList(int tab) {
         case 1: return &chat->getGuildChat();
         case 2: return &chat->getPersonalChat();
         case 3: return &chat->getCampChat();
+        case ChatNewPanel::kWarTab: return &chat->getGlobalCampChat();
         default: return nullptr;
     }
 }
@@ -102,7 +103,8 @@ std::shared_ptr<ChatNewPanel> ChatNewPanel::open(int tab) {
     screen::onTap(l, "btn_send", [weak] {
         if (auto s = weak.lock()) s->send();
     });
-    p->showTab(tab >= 0 && tab <= 3 ? tab : 0);
+    if (auto title = l->getChildAs<engine::Label>("txt_title"); title && p->title.empty()) p->title = title->getString();
+    p->showTab(tab >= 0 && tab <= 3 ? tab : tab == kWarTab ? kWarTab : 0);
     return p;
 }
 
@@ -123,7 +125,15 @@ void ChatNewPanel::showTab(int t) {
         if (t == 0) chat->setWorldNew(false);
         if (t == 1) chat->setGuildNew(false);
         if (t == 3) chat->setCampNew(false);
+        if (t == kWarTab) chat->setGlobalCampNew(false);
     }
+    // The war channel has no tab button and takes no lines: the war's news
+    // and its chat come from the server only, and the request has no channel for it.
+    const bool war = t == kWarTab;
+    if (auto title = layout->getChildAs<engine::Label>("txt_title"))
+        title->setString(war ? scenekit::text("ui_globalCampBattle_radioTitle") : this->title);
+    for (const char* n : {"input_bg", "input", "btn_send", "txt_send"})
+        if (auto node = layout->getChild(n)) node->setVisible(!war);
     showFlag(t, false);
     redraw();
 }
@@ -157,7 +167,7 @@ void ChatNewPanel::redraw() {
 }
 
 void ChatNewPanel::send() {
-    if (!input) return;
+    if (!input || tab == kWarTab) return;
     const std::string text = input->getText();
     if (text.empty()) return reply::toast("panel_chat_empty");
     if (auto* chat = ChatOptData::find(); chat && chat->getBanned()) {
@@ -192,7 +202,7 @@ void ChatNewPanel::showFlag(int t, bool flag) {
 
 void ChatNewPanel::refreshChannel(int channel) {
     ifOpen([channel](ChatNewPanel& p) {
-        if (p.tab == channel) p.redraw();
+        if (p.tab == channel || (channel == ChatOptData::GlobalCamp && p.tab == kWarTab)) p.redraw();
     });
 }
 

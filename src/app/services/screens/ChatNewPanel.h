@@ -1,5 +1,7 @@
 #pragma once
-// The chat screen: tabs 0 world, 1 guild, 2 private, 3 camp, the newest
+// The chat screen: tabs 0 world, 1 guild, 2 private, 3 camp (and 5, the
+// cross-server camp war's channel, opened only from that war's screen: its
+// news and chat, read only, under the war channel's title), the newest
 // lines of the tab's channel (broadcast echoes drawn with the radio's piece
 // rule, blocked senders marked), a text entry and a send button. A tap on a
 // sender opens the chat's player menu. Its refresh operations do nothing
@@ -17,6 +19,7 @@ class ChatNewPanel : public ReplyScreen<ChatNewPanel> {
 public:
     static constexpr const char* kLayout = "chat_new_panel";
     static constexpr int kShownLines = 8;
+    static constexpr int kWarTab = 5;
 
     static std::shared_ptr<ChatNewPanel> open(int tab);
     static bool IsOpen() { return isOpen(); }
@@ -39,6 +42,7 @@ public:
     // The addressee of the private tab: the other party of the newest private line.
     std::string privateUid, privateName;
     std::shared_ptr<engine::EditBox> input;
+    std::string title;  // the layout's own title, shown on every tab but the war channel's
 };
 
 }  // namespace kh

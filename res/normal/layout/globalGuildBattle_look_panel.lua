@@ -1,0 +1,13 @@
+-- globalGuildBattle_look_panel: the members of one past cross-server champion guild (GlobalGuildBattleLookPanel): rows globalGuildBattle_look_item (882 x 91) in "list".
+-- Atlas: ui_common.
+-- names: background txt_title btn_close list txt_empty
+local layout = {
+  children = {
+    { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
+    { name = "txt_title", type = "label", text = "", size = 28, align = "center", color = 0xE6B422FF, x = -300, y = 292, width = 600, height = 40 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
+    { name = "list", type = "list", x = 0, y = -20, width = 882, height = 520 },
+    { name = "txt_empty", type = "label", text = "", size = 22, align = "center", color = 0x999999FF, x = -300, y = 0, width = 600, height = 40 },
+  },
+}
+return layout

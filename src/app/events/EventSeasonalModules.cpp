@@ -1,0 +1,55 @@
+// The Christmas tree (entry 18) and treasure (19), the tower event (46), the
+// alloy activity's screen (its entry, 79, is the activity hub's) and the
+// bag's pick-one pack: their catalogue entries and the ports their screens
+// answer.
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/events/EventCatalogue.h"
+#include "app/events/EventModules.h"
+#include "app/events/GiftEventKit.h"
+#include "app/events/screens/ChristmasScreens.h"
+#include "app/events/screens/SelectPackScreens.h"
+#include "app/events/screens/TowerAlloyScreens.h"
+#include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Events.h"
+
+namespace kh {
+
+void addEventSeasonalModules(ModuleSet&) {
+    auto& catalogue = EventCatalogue::instance();
+    catalogue.add(ChristmasTreePanel::kEntry, {[] {
+                                                   if (auto* s = giftkit::sender()) s->ChritmasLottery();
+                                               },
+                                               [] { return ChristmasTreePanel::face(); }});
+    catalogue.add(ChristmasTreasurePanel::kEntry, {[] {
+                                                       if (auto* s = giftkit::sender()) s->DceChristmasMineral();
+                                                   },
+                                                   [] { return ChristmasTreasurePanel::face(); }});
+    catalogue.add(ActivityZonghengPanel::kEntry, {[] { ActivityZonghengPanel::openFromBar(); }, {}});
+
+    if (ModelPorts::exists()) {
+        auto& m = modelPorts();
+        m.ChristmasTreePanel.open.bind([] { ChristmasTreePanel::open(); });
+        m.ChristmasTreePanel.update.bind([] { ChristmasTreePanel::update(); });
+        m.ChristmasTreePanel.showDropList.bind([] { ChristmasTreePanel::showDropList(); });
+        m.ChristmasTreePanel.updateUI.bind([] { ChristmasTreePanel::updateUI(); });
+        m.ChristmasTreasurePanel.open.bind([] { ChristmasTreasurePanel::open(); });
+        m.ChristmasTreasurePanel.updateUI.bind([] { ChristmasTreasurePanel::updateUI(); });
+    }
+    auto& e = ports::events();
+    e.ChristmasTreePanel.update.bind([] { ChristmasTreePanel::tick(); });
+    e.ChristmasTreasurePanel.update.bind([] { ChristmasTreasurePanel::tick(); });
+    e.ActivityXHFLPanel.new_.bind([](const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::open(pkg); });
+    e.ActivityXHFLPanel.refresh.bind([](const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::refresh(pkg); });
+    e.JTLBselect1Panel.new_.bind([](int packId) { return JTLBselect1Panel::open(packId); });
+    e.JTLBselect1Panel.close.bind([] { JTLBselect1Panel::close(); });
+    e.JTLBselect1Panel.IsOpen.bind([] { return JTLBselect1Panel::IsOpen(); });
+    e.JTLBselect1Panel.getItemId.bind([] { return JTLBselect1Panel::getItemId(); });
+    if (ReplyPorts::exists()) {
+        auto& tower = replyPorts().ActivityZonghengPanel;
+        tower.open.bind([](const msg::DseStageTowerAcityData& pkg) { ActivityZonghengPanel::open(pkg); });
+        tower.setPanelData.bind([](const msg::DseStageTowerAcityHandle& pkg) { ActivityZonghengPanel::setPanelData(pkg); });
+    }
+}
+
+}  // namespace kh

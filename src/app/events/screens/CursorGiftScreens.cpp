@@ -1,0 +1,69 @@
+#include "app/events/screens/CursorGiftScreens.h"
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/GiftEventKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+
+namespace kh {
+
+namespace {
+
+constexpr long long kCursorDay = 86400;
+
+std::string cursorGiftClock(long long seconds) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return buf;
+}
+
+}  // namespace
+
+bool ActivityCursorLibaoPanel::ready(int gift) {
+    const auto* d = CursorGiftData::find();
+    if (!d || !d->data) return false;
+    return (gift == kDayGift ? d->data->daygiftenable() : d->data->weekgiftenable()) == 0;
+}
+
+void ActivityCursorLibaoPanel::refreshFrom(const msg::DseActivityData& pkg) {
+    if (auto* d = CursorGiftData::find()) d->data = pkg;
+    new_();
+}
+
+void ActivityCursorLibaoPanel::showMsg(const msg::DseActivity& pkg) {
+    if (pkg.res() == 0) return reply::toast("panel_activity_cursor_get_ok");
+    reply::toastCode("panel_activity_cursor_get_", pkg.res());
+}
+
+GuildEventView ActivityCursorLibaoPanel::view() const {
+    GuildEventView v;
+    v.title = reply::text("panel_activity_cursor_label_3");
+    const long long now = giftkit::serverTime();
+    if (now > 0) v.lines.push_back(reply::text("panel_activity_cursor_next_day") + cursorGiftClock(kCursorDay - now % kCursorDay));
+    for (int gift : {kDayGift, kWeekGift}) {
+        const bool can = ready(gift);
+        GuildEventRow row{reply::text(gift == kDayGift ? "panel_activity_cursor_day_gift" : "panel_activity_cursor_week_gift"),
+                          reply::text(can ? "panel_activity_cursor_gift_ready" : "panel_activity_trainee_already"), "", {}};
+        if (can) {
+            row.action = reply::text("panel_activity_recharge_gift_get");
+            row.tap = [gift] {
+                if (auto* s = giftkit::sender()) s->RequestGetCursorData(gift);
+            };
+        }
+        v.rows.push_back(row);
+    }
+    return v;
+}
+
+void addCursorGiftScreen(ModuleSet& set) {
+    set.add<CursorGiftData>();
+    auto& e = ports::events();
+    e.ActivityCursorLibaoPanel.ifOpen.bind([] { return ActivityCursorLibaoPanel::enabled(); });
+    e.ActivityCursorLibaoPanel.tick.bind([] { ActivityCursorLibaoPanel::tick(); });
+    e.ActivityCursorLibaoRefresh.refresh.bind([](const msg::DseActivityData& pkg) { ActivityCursorLibaoPanel::refreshFrom(pkg); });
+    ports::activities().ActivityRewardScreens.cursorLibaoShowMsg.bind(
+        [](const msg::DseActivity& pkg) { ActivityCursorLibaoPanel::showMsg(pkg); });
+}
+
+}  // namespace kh

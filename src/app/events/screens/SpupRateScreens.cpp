@@ -1,0 +1,33 @@
+#include "app/events/screens/SpupRateScreens.h"
+
+#include "app/base/replies/ReplyConventions.h"
+#include "app/events/ActivitySPUPSystem.h"
+#include "app/game/library/TableEngine.h"
+
+namespace kh {
+
+namespace {
+constexpr int kPaperDrop = 6;  // the drop type of a blueprint
+}
+
+GuildEventView ActivitySPUPRatePanel::view() const {
+    GuildEventView v;
+    v.title = reply::text("panel_activity_spup_rate_title");
+    const auto* s = ActivitySPUPSystem::find();
+    if (!s || !s->params || s->params->empty()) {
+        v.lines.push_back(reply::text("panel_activity_spup_rate_none"));
+        return v;
+    }
+    v.lines.push_back(reply::text("panel_activity_spup_rate_info"));
+    for (const auto& r : *s->params) {
+        std::string name;
+        if (library::DataTables::exists()) name = library::DataTables::instance().displayItem(kPaperDrop, r.paperId, 1).name;
+        GuildEventRow row;
+        row.name = name.empty() ? reply::text("panel_activity_spup_rate_paper", {static_cast<long long>(r.paperId)}) : name;
+        row.state = reply::text("panel_activity_spup_rate_value", {static_cast<long long>(r.rate)});
+        v.rows.push_back(std::move(row));
+    }
+    return v;
+}
+
+}  // namespace kh

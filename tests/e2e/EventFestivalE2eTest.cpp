@@ -1,0 +1,113 @@
+// Valentine's Day, the dragon-boat race and the limited captains end to end against the
+// devserver's standard world, headless, from the home port by real taps:
+// each bar entry opens its screen from the server's data; Valentine's
+// ranking button shows the ranking; the race's boat is cheered on and goes
+// further; ten captains are recruited; every screen closes and nothing is
+// left waiting.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "ActivityBarRun.h"
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/events/screens/DragonBoatScreens.h"
+#include "app/events/screens/LimitCaptainScreens.h"
+#include "app/events/screens/ValentineScreens.h"
+#include "app/home/BaseUI.h"
+
+using namespace kh;
+using nlohmann::json;
+
+
+TEST(EventFestivalE2e, ValentinesEntryOpensTheScreenAndItsRankingButtonShowsTheRanking) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::openSwitches(control, {30});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(test::pressBarEntry(w, 30));
+    ASSERT_TRUE(w.runUntil([] { return ActivtyValentinesDayPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivtyValentinesDayPanel::panel();
+    const auto before = p->shown().rows.size();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([&p, before] { return p->shown().rows.size() > before; }, 10)) << w.status();
+    EXPECT_EQ(p->shown().rows[before].name.rfind("1. ", 0), 0u) << p->shown().rows[before].name;
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivtyValentinesDayPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurther) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::openSwitches(control, {123});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(test::pressBarEntry(w, 123));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLZDSPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto* state = DragonBoatState::find();
+    ASSERT_NE(state, nullptr);
+    ASSERT_FALSE(state->boats.empty());
+    const std::string before = state->distance(1);
+    auto p = ActivityLZDSPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->rowButton(1))) << "the first boat's button";
+    ASSERT_TRUE(w.runUntil([] { return ActivityLZDSRacePanel::isOpen(); }, 5)) << w.status();
+    auto race = ActivityLZDSRacePanel::panel();
+    ASSERT_TRUE(race);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(race->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([state, before] { return state->distance(1) != before; }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceDragonboatRace").size(), 2u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(race->actionButton(2)));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSRacePanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruited) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    // The limited captains list only when they began two days after the server's opening day.
+    test::openSwitches(control, {32}, 1700000000);
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    test::playerAtLevel(control, 60);
+    ASSERT_TRUE(test::pressBarEntry(w, 32));
+    ASSERT_TRUE(w.runUntil([] { return LimitCaptainPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceRankList").size(), 1u);
+    auto p = LimitCaptainPanel::panel();
+    const int before = LimitCaptainState::instance().totalScore;
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->actionButton(2)));
+    ASSERT_TRUE(w.runUntil([before] { return LimitCaptainState::instance().totalScore == before + 100; }, 10)) << w.status();
+    EXPECT_FALSE(LimitCaptainState::instance().lastDraw.empty());
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
