@@ -6,7 +6,8 @@
 // No balance rules.
 //
 // Result codes: a second claim of one thing answers 1 (the general welfare 2,
-// its own code for a gift taken), an exchange without the points 2.
+// its own code for a gift taken), an exchange without the points 2; a choice
+// pack's use 1 (not held), 2 (no such choice).
 
 #include <string>
 
@@ -22,6 +23,10 @@ using nlohmann::json;
 
 constexpr int kExchangeCost = 10;
 constexpr int kDropGold = 3;
+// Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
+constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
+// A choice pack's use: 1 the pack is not held, 2 the choice is not one the pack offers.
+constexpr int kChoiceNotHeld = 1, kChoiceBad = 2;
 
 json& welfareState(Exchange& ex) { return ex.state()["welfare"]; }
 
@@ -489,12 +494,52 @@ void addRechargeRules(Rules& rules) {
     });
 }
 
+// The bag's choice packs by item id: {type, id, count} rewards in the order
+// the pack's screen offers them (the final-day gifts of the super-supply
+// table: two of the 98 pack's, three of the 328 pack's).
+json choicePacks() {
+    return {{"1951", json::array({{kDropGold, 0, 50000}, {kChoiceDropItem, 1005, 1}})},
+            {"1952", json::array({{kChoiceDropCash, 0, 300}, {kChoiceDropItem, 1002, 2}, {kChoiceDropKept, 1578, 5}})}};
+}
+
 }  // namespace
+
+bool useChoicePack(const msg::DceUseProp& q, Exchange& ex) {
+    const auto packs = choicePacks();
+    const std::string key = std::to_string(q.id());
+    if (!packs.contains(key)) return false;
+    msg::DseUseProp r;
+    r.set_id(q.id());
+    r.set_useten(q.useten());
+    const auto& rewards = packs[key];
+    auto& state = ex.state();
+    if (bagHeld(state, q.id()) < 1) {
+        r.set_res(kChoiceNotHeld);
+    } else if (q.param1() < 1 || q.param1() > static_cast<int>(rewards.size())) {
+        r.set_res(kChoiceBad);
+    } else {
+        const auto& chosen = rewards[static_cast<std::size_t>(q.param1() - 1)];
+        const int type = chosen[0], id = chosen[1], count = chosen[2];
+        addBagItem(state, q.id(), -1);
+        if (type == kChoiceDropItem) addBagItem(state, id, count);
+        else if (type == kDropGold) addToPlayer(state, "gold", count);
+        else if (type == kChoiceDropCash) addToPlayer(state, "cash", count);
+        else state["welfare"]["choiceRewards"].push_back(chosen);
+        r.set_res(0);  // no drops: the pack's screen shows what was chosen
+    }
+    ex.reply(r);
+    if (r.res() != 0) return true;
+    ex.reply(bagList(state));
+    pushPlayer(ex);
+    return true;
+}
 
 void addActivityRewardWorld(nlohmann::json& world) {
     // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
     if (world.contains("replies")) world["replies"].erase("DceActivityData");
     world["state"]["welfare"] = {{"monthsigntake", 2}, {"signedToday", 0}};
+    // One of each choice pack in the bag.
+    for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});
 }
 
 void addActivityRewardRules(Rules& rules) {

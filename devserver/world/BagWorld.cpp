@@ -102,6 +102,7 @@ msg::DseShopData shopData(Exchange& ex) {
 }
 
 void useProp(const msg::DceUseProp& q, Exchange& ex) {
+    if (useChoicePack(q, ex)) return;
     msg::DseUseProp r;
     r.set_id(q.id());
     r.set_useten(q.useten());

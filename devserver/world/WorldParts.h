@@ -8,6 +8,10 @@
 
 #include "Rules.h"
 
+namespace kh::msg {
+class DceUseProp;
+}
+
 namespace kh::devserver::world {
 
 // One scripted reply: a server message and its protobuf text form.
@@ -77,6 +81,9 @@ void addDemoRules(Rules& rules);
 void addActivityModelRules(Rules& rules);
 void addActivityRules(Rules& rules);
 void addActivityRewardRules(Rules& rules);
+// A use of one of the bag's choice packs, answered with the choice (true);
+// false leaves any other item to the bag (ActivityRewardWorld.cpp).
+bool useChoicePack(const msg::DceUseProp& use, Exchange& ex);
 void addArenaRules(Rules& rules);
 void addCrossServerRules(Rules& rules);
 void addChampionshipRules(Rules& rules);

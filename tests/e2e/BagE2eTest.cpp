@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "AppWorld.h"
+#include "BagRun.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -23,30 +24,7 @@
 #include "engine/Label.h"
 
 using namespace kh;
-
-namespace {
-
-struct BagRun : test::DevRun {
-    bool home() {
-        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15);
-    }
-    bool tap(engine::Node* node) {
-        world.advance(0.1);
-        return test::press(node);
-    }
-    // A tap on what `find` gives once the frames before the finger have run:
-    // a list may redraw its rows in them (a reply arriving), so a row's
-    // button is looked up only then.
-    template <class Find>
-        requires std::is_invocable_r_v<engine::Node*, Find>
-    bool tap(Find find) {
-        world.advance(0.1);
-        return test::press(find());
-    }
-};
-
-}  // namespace
+using test::BagRun;
 
 TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     BagRun run;
@@ -55,11 +33,11 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
 
-    // The bag button: the bag with the world's twelve stacks.
+    // The bag button: the bag with the world's twelve stacks and its two choice packs.
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_paper/btn_warehouse")));
     ASSERT_TRUE(w.runUntil([] { return BagPanel::isOpen(); }, 10)) << w.status();
     auto bag = BagPanel::panel();
-    EXPECT_EQ(bag->rows.size(), 12u);
+    EXPECT_EQ(bag->rows.size(), 14u);
     EXPECT_EQ(WarehouseSystem::getItemCount(1006), 4);
 
     // Use one small gold pack (the first row): its text, 5,000 gold more, one pack less.

@@ -2,6 +2,7 @@
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
+#include "app/activities/screens/ChoicePackScreens.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/ports/ModelPorts.h"
@@ -42,6 +43,12 @@ void addActivityRewardModules(ModuleSet& set) {
     o.openSuperDH.bind([&w](int kind) { w.openSuperDH(kind); });
     o.openRechargeEvery.bind([&w] { w.openRechargeEvery(); });
     bindActivityListScreens(a);
+
+    // The bag's choice packs open their screens on use and take the use reply's answer.
+    a.CZ98_2Select1Panel.new_.bind([](int itemId) { return CZ98_2Select1Panel::new_(itemId); });
+    a.CZ98_2Select1Panel.selectResult.bind([] { CZ98_2Select1Panel::selectResult(); });
+    a.CZ328_2Select3Panel.new_.bind([](int itemId) { return CZ328_2Select3Panel::new_(itemId); });
+    a.CZ328_2Select3Panel.selectResult.bind([] { CZ328_2Select3Panel::selectResult(); });
 }
 
 // The list screens of the welfare, gift, exchange and recharge replies.

@@ -62,6 +62,19 @@ public:
     struct {
         Port<void()> new_{"ActivityDownload.new"};
     } ActivityDownload;
+    // The bag's two choice packs (item type 7): the 98 pack lets the player
+    // choose one of two rewards, the 328 pack one of three. `new_` opens the
+    // pack's screen for an item that is that pack and says whether it did;
+    // `selectResult` answers a finished choice and does nothing while the
+    // screen is closed.
+    struct {
+        Port<bool(int)> new_{"CZ98_2Select1Panel.new", false};
+        Port<void()> selectResult{"CZ98_2Select1Panel.selectResult"};
+    } CZ98_2Select1Panel;
+    struct {
+        Port<bool(int)> new_{"CZ328_2Select3Panel.new", false};
+        Port<void()> selectResult{"CZ328_2Select3Panel.selectResult"};
+    } CZ328_2Select3Panel;
     // The limited-time shop (entry 37): keeps the purchase counts and opens.
     struct {
         Port<void(const msg::DseLimitTimeShopInfo&)> setRechargeData{"ActivityLimitShopPanel.setRechargeData"};

@@ -13,13 +13,8 @@ namespace kh {
 
 class BagShopPorts : public Module<BagShopPorts> {
 public:
-    // ---- item use: the choice packs (the pick-one pack's screen is the events' port) ----
-    struct {
-        Port<void()> selectResult{"CZ98_2Select1Panel.selectResult"};
-    } CZ98_2Select1Panel;
-    struct {
-        Port<void()> selectResult{"CZ328_2Select3Panel.selectResult"};
-    } CZ328_2Select3Panel;
+    // The choice packs' screens are the activities' ports (ports/Activities.h), the
+    // pick-one pack's the events'; no call is left here.
 };
 
 }  // namespace kh

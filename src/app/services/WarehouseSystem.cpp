@@ -3,9 +3,11 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ItemDataLib.h"
 #include "app/game/models/AlloyOptData.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
@@ -33,6 +35,12 @@ bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<i
         BagPanel::Wind_Words_AlloyNumLimit();
         return false;
     }
+    // A choice pack is not used here: its screen lets the player choose and sends the use with the choice.
+    if (useten.value_or(0) == 0 && ports::Activities::exists())
+        if (auto item = ItemDataLib::getItemById(id); item && item->type == kChoicePackType) {
+            auto& a = ports::activities();
+            if (a.CZ98_2Select1Panel.new_(id) || a.CZ328_2Select3Panel.new_(id)) return true;
+        }
     if (!SocketSender::exists()) return false;
     SocketSender::instance().BagItemUse(id, useten.value_or(0));
     return true;

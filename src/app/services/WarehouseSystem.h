@@ -17,6 +17,8 @@ public:
     // Alloy boxes: a use needs room in the alloy storage.
     static constexpr int kAlloyBoxFirst = 1431, kAlloyBoxLast = 1440;
     static constexpr std::size_t kAlloyLimit = 500;
+    // The item type of the choice packs, whose use goes through their choice screen.
+    static constexpr int kChoicePackType = 7;
 
     // Armed by the home port's bag button before it asks for the bag.
     void SetWarehouseSystem_Open(bool open) { open_ = open; }

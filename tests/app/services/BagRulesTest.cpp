@@ -32,7 +32,7 @@ TEST(BagRules, TheBagListsItsStacksAndAUseTakesOutWhatItOpens) {
     auto list = r.ask("DcePropList");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(has(list, "proplist { id: 1001 count: 5 }"));
-    EXPECT_EQ(r.state["bag"]["items"].size(), 12u);
+    EXPECT_EQ(r.state["bag"]["items"].size(), 14u) << "twelve stacks and the two choice packs";
 
     struct Case {
         const char* use;

@@ -14,8 +14,8 @@ TEST(BagScreens, TheBagShowsTheWorldsStacksAndUsesAnItemFromItsRow) {
     w.openBag();
     auto p = BagPanel::panel();
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->rows.size(), 12u);
-    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "12 stacks");
+    ASSERT_EQ(p->rows.size(), 14u) << "twelve stacks and the two choice packs";
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "14 stacks");
     EXPECT_EQ(p->rows[0].second, BagPanel::Second::Sell);
     EXPECT_EQ(p->rows[10].name, "Oil Pack");
     EXPECT_EQ(p->rows[10].second, BagPanel::Second::None) << "three packs are too few for a batch, and they do not sell";

@@ -96,11 +96,16 @@ TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
         if (t.starts_with(prefix)) ++logged[std::string(t.substr(prefix.size()))];
     });
     world.boot();
-    int unbound = 0;
+    std::map<std::string, bool> boundByName;
     for (const PortBase* p : ModuleSet::current()->ports()) {
-        if (p->bound()) continue;
-        ++unbound;
-        EXPECT_EQ(logged[p->name()], 1) << p->name();
+        boundByName[p->name()] = p->bound();
+        if (!p->bound()) {
+            EXPECT_EQ(logged[p->name()], 1) << p->name();
+        }
     }
-    EXPECT_GT(unbound, 0);
+    // Once every port is bound nothing is logged: a line names an unbound port only.
+    for (const auto& [name, n] : logged) {
+        if (n == 0) continue;
+        EXPECT_FALSE(boundByName[name]) << name << " is bound but logged as unbound";
+    }
 }

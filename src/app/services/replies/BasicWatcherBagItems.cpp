@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/base/replies/BasicWatcher.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -27,7 +28,7 @@ namespace {
 
 using reply::dispatch;
 
-constexpr int kWalletType = 2, kGiftType = 6, kChoicePackType = 7, kPickOneType = 9, kFixedTextType = 10,
+constexpr int kWalletType = 2, kGiftType = 6, kChoicePackType = WarehouseSystem::kChoicePackType, kPickOneType = 9, kFixedTextType = 10,
               kMultiOpenType = 11;
 
 // What a currency pack credits per opened pack, and the text that says it.
@@ -44,8 +45,6 @@ constexpr Wallet kWallets[] = {
     {1524, 1980, "panel_shop_txt_windword_19"},
 };
 constexpr int kArenaTicketPack = 1121;
-
-BagShopPorts* bagPorts() { return BagShopPorts::find(); }
 
 void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
     const auto& drops = pkg.droplist().droplist();
@@ -93,11 +92,10 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
 
 void nothingDropped(const ItemDataLib::Ptr& item) {
     const int type = item ? item->type : 0;
-    auto* p = bagPorts();
     if (type == kChoicePackType) {
-        if (p) {
-            p->CZ98_2Select1Panel.selectResult();
-            p->CZ328_2Select3Panel.selectResult();
+        if (ports::Activities::exists()) {
+            ports::activities().CZ98_2Select1Panel.selectResult();
+            ports::activities().CZ328_2Select3Panel.selectResult();
         }
     } else if (type == kPickOneType) {
         if (!ports::Events::exists()) return;
