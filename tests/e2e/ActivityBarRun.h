@@ -15,17 +15,22 @@
 
 namespace kh::test {
 
-// Boots into the home port with the bar entry `id` open and presses it.
+// Boots into the home port with the bar entry `id` open and presses it (the
+// bar button first, unless the bar is unfolded already).
 inline ::testing::AssertionResult pressBarEntry(AppWorld& w, int id) {
     if (!w.runUntil([] { return sceneIs("BaseScene", "BaseUI"); }, 20)) return ::testing::AssertionFailure() << w.status();
     if (!w.runUntil([] { return settled(); }, 15)) return ::testing::AssertionFailure() << w.status();
     auto* home = BaseUIState::instance().screen;
-    w.advance(0.1);
-    if (!home || !press(home->find("topLeft", "btn_limt_active/btn"))) return ::testing::AssertionFailure() << "no bar button";
     auto& st = BaseUIState::instance();
     auto listed = [&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); };
-    if (!w.runUntil(listed, 10)) return ::testing::AssertionFailure() << "entry " << id << " not listed";
-    w.advance(1.1);
+    if (!st.limitUnfolded) {
+        w.advance(0.1);
+        if (!home || !press(home->find("topLeft", "btn_limt_active/btn"))) return ::testing::AssertionFailure() << "no bar button";
+        if (!w.runUntil(listed, 10)) return ::testing::AssertionFailure() << "entry " << id << " not listed";
+        w.advance(1.1);
+    }
+    if (!listed() || st.limitButtons.size() != st.limitOpenList.size())
+        return ::testing::AssertionFailure() << "entry " << id << " not on the bar";
     const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
     auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
     w.advance(0.1);

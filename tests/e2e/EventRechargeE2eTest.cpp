@@ -13,6 +13,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "ActivityBarRun.h"
 #include "E2eKit.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
@@ -20,29 +21,6 @@
 #include "app/kit/BasePanel.h"
 
 using namespace kh;
-
-namespace {
-
-// Opens the bar and presses the entry of `id`; false when it is not listed.
-bool pressBarEntry(test::AppWorld& w, int id) {
-    auto* home = BaseUIState::instance().screen;
-    auto& st = BaseUIState::instance();
-    auto listed = [&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); };
-    if (!st.limitUnfolded) {
-        w.advance(0.1);
-        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        if (!w.runUntil(listed, 10)) return false;
-        w.advance(1.1);
-    }
-    if (st.limitButtons.size() != st.limitOpenList.size()) return false;
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    if (item == nullptr) return false;
-    w.advance(0.1);
-    return test::press(item->findPath("btn").get());
-}
-
-}  // namespace
 
 TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsClaimed) {
     test::DevServerProcess server({"--quiet"});
@@ -56,7 +34,7 @@ TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsCla
     ASSERT_NE(BaseUIState::instance().screen, nullptr);
 
     // The bar button unfolds the bar; the five-day recharge is on it.
-    ASSERT_TRUE(pressBarEntry(w, ActivityAnnualRechargeSystem::kId)) << w.status();
+    ASSERT_TRUE(test::pressBarEntry(w, ActivityAnnualRechargeSystem::kId)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityAnnualRechargePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivityAnnualRechargePanel::panel();
@@ -110,7 +88,7 @@ TEST(EventRechargeE2e, EveryEntryOfTheAreaOpensItsScreen) {
     };
     for (const auto& e : entries) {
         SCOPED_TRACE(e.id);
-        ASSERT_TRUE(pressBarEntry(w, e.id)) << w.status();
+        ASSERT_TRUE(test::pressBarEntry(w, e.id)) << w.status();
         ASSERT_TRUE(w.runUntil(e.open, 10)) << w.status();
         EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
         e.close();
