@@ -239,7 +239,7 @@ void ActivityHub::bindBrothersCode(const std::string& code, std::function<void(b
     const bool release = platform::BuildSettings::exists() &&
                          platform::BuildSettings::instance().getBool("platform/release", false);
     const std::string host =
-        webHost(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
+        webHostWithScheme(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
     const std::string region = ports::home().LoginSystem.region();
     auto url = webAddress(host, "/invitation/bind",
                           {{"uid", IODefines::exists() ? IODefines::instance().uid : std::string()},

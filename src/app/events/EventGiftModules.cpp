@@ -10,6 +10,7 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/Activity1111Panel.h"
+#include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
