@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "EventGiftWorld.h"
+#include "TouchPress.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -15,19 +16,10 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
-#include "engine/Button.h"
 #include "engine/Label.h"
 
 namespace kh::test {
 namespace {
-
-void annualPress(engine::Node* node) {
-    auto* b = dynamic_cast<engine::Button*>(node);
-    ASSERT_NE(b, nullptr) << "not a button";
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    ASSERT_TRUE(b->onTouchBegan(p));
-    b->onTouchEnded(p);
-}
 
 // The coloured runs under a node, in order, without their black shadows.
 std::vector<std::pair<std::string, engine::Color3B>> annualRuns(engine::Node* node) {
@@ -79,7 +71,7 @@ TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) 
         });
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
-        annualPress(p->layout->findPath("btn_" + std::to_string(c.button) + "/btn").get());
+        ASSERT_TRUE(pressButton(p->layout->findPath("btn_" + std::to_string(c.button) + "/btn").get()));
         if (c.target == 0) {
             EXPECT_TRUE(targets.empty());
             EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen()) << "the notice stays";
@@ -129,7 +121,7 @@ TEST(AnnualDoubleNotice, EachOfferLineHoldsItsFourTextsGreenAndWhiteByTurns) {
     }
     // A second opening keeps the one notice; the close button closes it.
     EXPECT_EQ(ActivityAnnualDoublePanel::open(), p);
-    annualPress(p->layout->findPath("close").get());
+    ASSERT_TRUE(pressButton(p->layout->findPath("close").get()));
     EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
 }
 
