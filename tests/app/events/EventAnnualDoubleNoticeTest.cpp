@@ -21,12 +21,15 @@
 namespace kh::test {
 namespace {
 
-// The coloured runs under a node, in order, without their black shadows.
+// The coloured runs under a node, in order, without their black shadows; a
+// run the label wrapped onto the next line is joined back.
 std::vector<std::pair<std::string, engine::Color3B>> annualRuns(engine::Node* node) {
     std::vector<std::pair<std::string, engine::Color3B>> out;
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
-        if (auto* l = dynamic_cast<engine::Label*>(n); l && !(l->getColor() == engine::Color3B::black()))
-            out.emplace_back(l->getString(), l->getColor());
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && !(l->getColor() == engine::Color3B::black())) {
+            if (!out.empty() && out.back().second == l->getColor()) out.back().first += l->getString();
+            else out.emplace_back(l->getString(), l->getColor());
+        }
         for (const auto& c : n->getChildren()) walk(c.get());
     };
     if (node) walk(node);
