@@ -10,11 +10,13 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/game/core/Alerts.h"
 #include "app/ports/Activities.h"
+#include "engine/NodeDump.h"
 
 using namespace kh;
 
@@ -30,6 +32,10 @@ TEST(AnnualDoubleNoticeE2e, TheBarOpensTheNoticeWhoseOffersAreGatedAndLeadToTheH
     EXPECT_FALSE(ports::activities().YYActivityBar.getTipList(ActivityAnnualDoublePanel::kEntry)) << "seen today";
 
     auto notice = ActivityAnnualDoublePanel::panel();
+    // The activity framework gives the event's dates: the date line is not the ended text.
+    const auto dates = engine::dumpNodeTree(*notice->layout->findPath("time"));
+    EXPECT_NE(dates.find(scenekit::text("panel_activity_zongheng_text_1")), std::string::npos) << dates;
+    EXPECT_EQ(dates.find(scenekit::text("panel_yy_activite_money_rank_3")), std::string::npos) << dates;
     const auto toasts = Alerts::instance().toasts().size();
     w.advance(0.1);
     ASSERT_TRUE(test::press(notice->layout->findPath("btn_3/btn").get()));
