@@ -309,6 +309,9 @@ void addEventGiftWorld(nlohmann::json& world) {
     // The shopping festival's notice: a festival that started on 5 March 2026 at 8:00 (UTC).
     addEventSwitch(world, 15);
     world["state"]["switches"]["rows"].back()["start"] = 1772697600;
+    // The anniversary double-reward notice: its dates and offers, and a red dot until it is opened that day.
+    addEventSwitch(world, 94);
+    world["state"]["switches"]["rows"].back()["start"] = 1797724800;  // 20 December 2026
     addEventSeasonalWorld(world);
 }
 

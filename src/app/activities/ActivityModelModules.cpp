@@ -60,6 +60,11 @@ void bindActivityModelPorts() {
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
     });
     a.YYActivitySystem.getTTXFIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(61); });
+    a.YYActivitySystem.getActivityDateString.bind([](int id) -> std::optional<std::string> {
+        const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
+        if (!rec) return std::nullopt;
+        return getActivityDateString(*rec, activityclock::now().zone);
+    });
     a.YYActivitySystem.TTXFFlag.bind([](bool v) {
         if (auto* d = ActivityRedDots::find()) d->TTXFFlag(v);
     });

@@ -8,6 +8,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
+#include "app/ports/Services.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -247,6 +248,15 @@ std::optional<std::string> BattleUI::stageCaption(int battleType) {
         const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
         const long long stage = g ? g->data.curstage() + 1 : 1;
         return scenekit::text("panel_oilfiled_battle_ui_txt_1", {stage});
+    }
+    // A mail replay of a defence broadcast's report names the stage its defender held.
+    if (battleType == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY) {
+        auto& mail = ports::services().EmailSystem;
+        const long long cast = mail.GetBroadCastId();
+        if (mail.GetReviewType() != 2 || cast < 99 || cast > 101) return std::nullopt;
+        const auto uid = mail.replayDefenderUid();
+        if (!uid) return std::nullopt;
+        return scenekit::text("panel_oilfiled_battle_ui_txt_1", {*uid});
     }
     if (battleType == BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE)
         return scenekit::text("panel_offshore_exercise_stage_name",

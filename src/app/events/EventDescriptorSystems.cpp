@@ -8,6 +8,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/game/core/io/IODefines.h"
+#include "app/kit/ColorLabel.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -87,6 +88,14 @@ std::vector<std::string> AnnualDoubleSystem::textsOf(int index, int count) {
     for (int i = 1; i <= count; ++i)
         out.push_back(reply::text("panel_activity_annual_double_text_" + std::to_string(index) + "_" + std::to_string(i)));
     return out;
+}
+
+std::shared_ptr<ColorLabel> AnnualDoubleSystem::GetColorLabelByIndex(int index) {
+    const engine::Color3B green{0, 244, 69}, white{255, 255, 255};
+    auto label = ColorLabel::create(900, 30, 18);
+    const auto texts = textsOf(index, 4);
+    for (std::size_t k = 0; k < texts.size(); ++k) label->addString(texts[k], "", k % 2 == 0 ? green : white);
+    return label;
 }
 
 // ---- the reward double ----

@@ -7,6 +7,7 @@
 //    each with a red dot until its screen has been opened that day.
 //  - RewardDoubleSystem, the campaign reward double (40).
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/ModuleSet.h"
 
 namespace kh {
+
+class ColorLabel;
 
 class ActivityThreeYearsSystem : public Module<ActivityThreeYearsSystem> {
 public:
@@ -48,6 +51,9 @@ public:
     static std::optional<ports::ActivityEventFace> arenaFace();
     // The texts of an annual-double item: "panel_activity_annual_double_text_<index>_<i>" for i = 1..count.
     static std::vector<std::string> textsOf(int index, int count = 4);
+    // The offer line <index> of the anniversary notice: its four texts on one
+    // line, the odd ones green and the even ones white.
+    static std::shared_ptr<ColorLabel> GetColorLabelByIndex(int index);
 };
 
 class RewardDoubleSystem : public Module<RewardDoubleSystem> {

@@ -11,6 +11,7 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/Activity1111Panel.h"
+#include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/CursorGiftScreens.h"
 #include "app/events/screens/DragonBoatScreens.h"
 #include "app/events/screens/GiftScreens.h"

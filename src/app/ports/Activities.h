@@ -153,6 +153,9 @@ public:
         // The daily spend's entry: whether it is switched on, and its red dot.
         Port<bool()> getTTXFIsOpenFlag{"YYActivitySystem.getTTXFIsOpenFlag", false};
         Port<void(bool)> TTXFFlag{"YYActivitySystem.TTXFFlag"};
+        // An activity's date range on the server's calendar; none while the
+        // switch lists hold no row for it.
+        Port<std::optional<std::string>(int)> getActivityDateString{"YYActivitySystem.getActivityDateString", std::nullopt};
     } YYActivitySystem;
     // ---- welfare, gifts, exchanges and recharge events: the openers the hub calls ----
     struct {

@@ -7,6 +7,8 @@
 // the owner, and until then the call does its least behaviour.
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -30,6 +32,8 @@ public:
         Port<void()> tick{"AdviserSystem.tick"};
         // The combat-mode hub, as it is built, finishes the adviser's jump into one of its modes.
         Port<void()> EnterPanelForResource{"AdviserSystem.EnterPanelForResource"};
+        // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
+        Port<void(int)> goToActiveGamePanel{"AdviserSystem.goToActiveGamePanel"};
     } AdviserSystem;
     struct {
         Port<void(long long)> Send_Shop_OceanCruise{"AlarmSystem.Send_Shop_OceanCruise"};
@@ -61,6 +65,8 @@ public:
         Port<void(long long)> SetReviewType{"EmailSystem.SetReviewType"};
         Port<bool()> attackerWin{"EmailSystem.attackerWin"};
         Port<void(long long)> setEmailPanelType{"EmailSystem.setEmailPanelType"};
+        // The defender's uid of the report being replayed; none before a report is kept.
+        Port<std::optional<std::string>()> replayDefenderUid{"EmailSystem.replayDefenderUid", std::nullopt};
     } EmailSystem;
     struct {
         Port<bool()> ifQiecuoReturnFriendsPanel{"FriendsSystem.ifQiecuoReturnFriendsPanel"};

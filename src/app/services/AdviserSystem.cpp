@@ -396,6 +396,7 @@ void bindAdviserPorts(AdviserSystem& adviser) {
     p.setSpecial.bind([a](long long on) { a->enter_special = on != 0; });
     p.tick.bind([] {});
     p.EnterPanelForResource.bind([a] { a->EnterPanelForResource(); });
+    p.goToActiveGamePanel.bind([a](int index) { a->goToActiveGamePanel(index); });
 }
 
 }  // namespace kh

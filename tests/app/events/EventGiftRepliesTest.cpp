@@ -14,6 +14,7 @@
 #include "app/ports/Activities.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
+#include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/game/library/FestivalTables.h"
 #include "festival.pb.h"

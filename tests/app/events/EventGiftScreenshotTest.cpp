@@ -8,6 +8,8 @@
 #include "TestPaths.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/screens/Activity1111Panel.h"
+#include "app/events/screens/ActivityAnnualDoublePanel.h"
+#include "app/ports/Activities.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "festival.pb.h"
 
@@ -50,6 +52,23 @@ TEST(EventGiftScreenshot, TheShoppingFestivalNotice) {
     ASSERT_TRUE(Activity1111Panel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "festival_notice.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/events/data/festival_notice.png");
+}
+
+// The anniversary double-reward notice with the shipped texts: the date line,
+// the three coloured offers and their buttons.
+TEST(EventGiftScreenshot, TheAnniversaryDoubleNotice) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    EventGiftWorld w(std::move(backend));
+    w.shippedTexts({"panel_activity_annual_double_", "panel_activity_zongheng_", "panel_yy_activite_money_rank_3"});
+    ports::activities().YYActivitySystem.getActivityDateString.bind(
+        [](int) { return std::optional<std::string>("12/20 ~ 1/10 24:00"); });
+    EventGiftWorld::switchOn(ActivityAnnualDoublePanel::kEntry, "");
+    EventCatalogue::instance().open(ActivityAnnualDoublePanel::kEntry);
+    ASSERT_TRUE(ActivityAnnualDoublePanel::isOpen());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "anniversary_double_notice.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/events/data/anniversary_double_notice.png");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "app/battle/BattleUI.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
+#include "app/ports/Services.h"
+#include "app/game/utils/Config_LocaleText.h"
 #include "engine/Label.h"
 #include "engine/NodeDump.h"
 #include "platform/KeyValueStore.h"
@@ -241,6 +243,42 @@ TEST_F(BattleScreen, TheRevealCaptionsTheOffshoreStageAndNothingReachesAGoneScre
     BattleUI::battleRoundChange(3);
     BattleUI::setEndButtonShow(true);
     BattleUI::SetChangeShipName(true);
+}
+
+TEST_F(BattleScreen, AMailReplayOfADefenceBroadcastCaptionsTheDefendersStage) {
+    struct Case {
+        int battleType, review, cast;
+        std::optional<std::string> uid;
+        bool caption;
+    } cases[] = {
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 99, "12", true},
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 100, "7", true},
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 101, "30", true},
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 98, "12", false},   // a broadcast of another kind
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 102, "12", false},
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 1, 99, "12", false},   // the player's own report
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 99, std::nullopt, false},  // no report kept
+        {BattleSystem::BATTLE_TYPE_ARENA, 2, 99, "12", false},          // a later battle of another kind
+    };
+    w.set.add<Config_LocaleText>().data["panel_oilfiled_battle_ui_txt_1"] = "Defence stage #0#";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.battleType << " review " << c.review << " broadcast " << c.cast);
+        auto& mail = ports::services().EmailSystem;
+        answer(mail.GetReviewType, c.review);
+        answer(mail.GetBroadCastId, c.cast);
+        mail.replayDefenderUid.bind([uid = c.uid] { return uid; });
+        open(c.battleType, true);
+        auto root = ui->root()->shared_from_this();
+        BattleUI::panelAction();
+        w.advance(1.0);
+        auto* caption = dynamic_cast<engine::Label*>(root->getChildByName("stageCaption"));
+        if (!c.caption) {
+            EXPECT_FALSE(caption);
+            continue;
+        }
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->getString(), "Defence stage " + *c.uid);
+    }
 }
 
 }  // namespace

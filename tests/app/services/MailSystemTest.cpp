@@ -10,6 +10,7 @@
 #include "app/game/models/ChatOptData.h"
 #include "app/game/models/EmailOptData.h"
 #include "app/ports/Battle.h"
+#include "app/ports/Services.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/screens/EmailPanel.h"
 #include "bag.pb.h"
@@ -252,6 +253,14 @@ TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
         EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
         EXPECT_EQ(mailer.attackerWin(), c.attackerWin);
     }
+}
+
+TEST(MailReplay, TheBattleReadsTheReplayedReportsDefenderOnlyOnceAReportIsKept) {
+    MailWorld w;
+    EXPECT_EQ(ports::services().EmailSystem.replayDefenderUid(), std::nullopt);
+    EmailSystem::instance().SetReviewType(2);
+    w.deliverText<msg::DseBattleReview>("res: 0 info { roundlist { } } atkTac { uid: 'atk' } defTac { uid: '12' } attackerWin: true");
+    EXPECT_EQ(ports::services().EmailSystem.replayDefenderUid(), std::optional<std::string>("12"));
 }
 
 }  // namespace

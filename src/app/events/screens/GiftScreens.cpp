@@ -421,22 +421,6 @@ void ThreeYearsPanel::refresh() {
     });
 }
 
-std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {
-    auto p = panel() ? panel() : build(kLayout);
-    if (!p) return nullptr;
-    AnnualDoubleSystem::setFirstChapterRedPot();
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 3; ++i)
-        for (const auto& l : AnnualDoubleSystem::textsOf(i, 2)) lines.push_back(l);
-    auto* root = p->layout.get();
-    giftui::label(root, "txt_title", text("panel_activity_annual_double_title"));
-    giftui::label(root, "txt_desc", giftLines(lines));
-    giftui::label(root, "btn_ok/txt_name", text("panel_gift_event_ok"));
-    giftui::show(root, "btn_2", false);
-    giftui::tap(root, "btn_ok/btn_red", [] { close(); });
-    return p;
-}
-
 std::shared_ptr<ActivityJJCDoublePanel> ActivityJJCDoublePanel::open() {
     auto p = panel() ? panel() : build(kLayout);
     if (!p) return nullptr;

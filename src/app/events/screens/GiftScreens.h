@@ -112,13 +112,6 @@ public:
     std::string panelName() const override { return "ThreeYearsPanel"; }
 };
 
-class ActivityAnnualDoublePanel : public ReplyScreen<ActivityAnnualDoublePanel> {
-public:
-    static constexpr const char* kLayout = "panel_activity_event_notice";
-    static std::shared_ptr<ActivityAnnualDoublePanel> open();
-    std::string panelName() const override { return "ActivityAnnualDoublePanel"; }
-};
-
 class ActivityJJCDoublePanel : public ReplyScreen<ActivityJJCDoublePanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_event_notice";

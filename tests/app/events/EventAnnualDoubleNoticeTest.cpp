@@ -1,0 +1,145 @@
+// The anniversary double-reward notice: each offer button's level gate (a
+// toast and the notice stays, or the notice closes and the hub opens on the
+// mode), the date line with and without the event's row, the coloured offer
+// lines, and the day's red dot going when the notice opens.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EventGiftWorld.h"
+#include "TouchPress.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/events/EventCatalogue.h"
+#include "app/events/EventDescriptorSystems.h"
+#include "app/events/screens/ActivityAnnualDoublePanel.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/ports/Services.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+namespace {
+
+// The coloured runs under a node, in order, without their black shadows; a
+// run the label wrapped onto the next line is joined back.
+std::vector<std::pair<std::string, engine::Color3B>> annualRuns(engine::Node* node) {
+    std::vector<std::pair<std::string, engine::Color3B>> out;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && !(l->getColor() == engine::Color3B::black())) {
+            if (!out.empty() && out.back().second == l->getColor()) out.back().first += l->getString();
+            else out.emplace_back(l->getString(), l->getColor());
+        }
+        for (const auto& c : n->getChildren()) walk(c.get());
+    };
+    if (node) walk(node);
+    return out;
+}
+
+std::string stageRow(const char* id, const char* reqStage) {
+    std::string row = std::string(id) + "\t" + reqStage;
+    for (int i = 0; i < 25; ++i) row += "\t0";
+    return row + "\n";
+}
+
+// Lines 1 (pirates) and 4 (transport) start with stages asking levels 20 and 30.
+void annualTables(EventGiftWorld& w) {
+    w.table("playGameStageData.txt", "1\t|200001\t|100\n4\t|200002\t|100\n");
+    w.table("stageSpecialData.txt", stageRow("200001", "20") + stageRow("200002", "30"));
+}
+
+const engine::Color3B kWhite{255, 255, 255}, kGold{255, 210, 0}, kGreen{0, 244, 69};
+
+TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) {
+    struct Case {
+        int button, level;
+        int target;  // 0: the gate holds
+        const char* toast;
+    } cases[] = {
+        {1, 19, 0, "Opens at level 20"}, {1, 20, 2, nullptr},   // pirates: the first pirate stage's level
+        {2, 29, 0, "Opens at level 30"}, {2, 30, 23, nullptr},  // transport line: the first transport stage's
+        {3, 24, 0, "Opens at level 25"}, {3, 25, 5, nullptr},   // oil-field defence: level 25
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "button " << c.button << " at level " << c.level);
+        EventGiftWorld w;
+        annualTables(w);
+        w.text("ui_main_function_scientific", "Opens at level #0#");
+        w.level(c.level);
+        std::vector<int> targets;
+        bool openWhenLeaving = false;
+        ports::services().AdviserSystem.goToActiveGamePanel.bind([&](int t) {
+            targets.push_back(t);
+            openWhenLeaving = ActivityAnnualDoublePanel::isOpen();
+        });
+        auto p = ActivityAnnualDoublePanel::open();
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(pressButton(p->layout->findPath("btn_" + std::to_string(c.button) + "/btn").get()));
+        if (c.target == 0) {
+            EXPECT_TRUE(targets.empty());
+            EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen()) << "the notice stays";
+            ASSERT_FALSE(w.toasts().empty());
+            EXPECT_EQ(w.toasts().back(), c.toast);
+        } else {
+            EXPECT_EQ(targets, std::vector<int>{c.target});
+            EXPECT_FALSE(openWhenLeaving) << "the notice closes before the hub opens";
+            EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
+            EXPECT_TRUE(w.toasts().empty());
+        }
+    }
+}
+
+TEST(AnnualDoubleNotice, TheDateLineShowsTheEventsRangeOrTheEndedText) {
+    {
+        EventGiftWorld w;
+        ports::activities().YYActivitySystem.getActivityDateString.bind([](int id) -> std::optional<std::string> {
+            if (id == ActivityAnnualDoublePanel::kEntry) return std::string("3/5 ~ 3/12 24:00");
+            return std::nullopt;
+        });
+        auto p = ActivityAnnualDoublePanel::open();
+        ASSERT_TRUE(p);
+        const std::vector<std::pair<std::string, engine::Color3B>> want{{"panel_activity_zongheng_text_1", kWhite},
+                                                                        {"3/5 ~ 3/12 24:00", kGold}};
+        EXPECT_EQ(annualRuns(p->layout->findPath("time").get()), want);
+    }
+    {
+        EventGiftWorld w;  // no row for the event: the port answers none
+        auto p = ActivityAnnualDoublePanel::open();
+        ASSERT_TRUE(p);
+        const std::vector<std::pair<std::string, engine::Color3B>> want{{"panel_yy_activite_money_rank_3", kGold}};
+        EXPECT_EQ(annualRuns(p->layout->findPath("time").get()), want);
+    }
+}
+
+TEST(AnnualDoubleNotice, EachOfferLineHoldsItsFourTextsGreenAndWhiteByTurns) {
+    EventGiftWorld w;
+    auto p = ActivityAnnualDoublePanel::open();
+    ASSERT_TRUE(p);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string k = "panel_activity_annual_double_text_" + std::to_string(i) + "_";
+        const std::vector<std::pair<std::string, engine::Color3B>> want{
+            {k + "1", kGreen}, {k + "2", kWhite}, {k + "3", kGreen}, {k + "4", kWhite}};
+        EXPECT_EQ(annualRuns(p->layout->findPath("total_" + std::to_string(i)).get()), want) << "line " << i;
+        EXPECT_EQ(p->layout->findPath("btn_" + std::to_string(i) + "/txt_name")->getChildrenCount(), 0u);
+    }
+    // A second opening keeps the one notice; the close button closes it.
+    EXPECT_EQ(ActivityAnnualDoublePanel::open(), p);
+    ASSERT_TRUE(pressButton(p->layout->findPath("close").get()));
+    EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
+}
+
+TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {
+    EventGiftWorld w;
+    w.clockAt(1767225600);
+    EventGiftWorld::switchOn(ActivityAnnualDoublePanel::kEntry, "");
+    std::vector<bool> dotWhenRecomputed;
+    replyPorts().YYActivitySystem.setAnuualDoubleFlag.bind(
+        [&] { dotWhenRecomputed.push_back(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot()); });
+    ASSERT_TRUE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot());
+    ASSERT_TRUE(EventCatalogue::instance().open(ActivityAnnualDoublePanel::kEntry));
+    EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen());
+    EXPECT_EQ(dotWhenRecomputed, std::vector<bool>{false}) << "the dots are recomputed once the day is marked";
+}
+
+}  // namespace
+}  // namespace kh::test
