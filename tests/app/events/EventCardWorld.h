@@ -10,27 +10,16 @@
 #include <google/protobuf/text_format.h>
 
 #include "FeatureWorld.h"
+#include "TouchPress.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
 #include "app/game/managers/ModelManager.h"
-#include "engine/Button.h"
-#include "engine/TouchDispatcher.h"
 #include "login.pb.h"
 
 namespace kh::test {
 
-// A tap on a button at its centre through the engine's touch input; false
-// when `n` is no button or something above it took the touch.
-inline bool cardTap(engine::Node* n) {
-    auto* b = dynamic_cast<engine::Button*>(n);
-    if (!b) return false;
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    auto& touch = engine::Engine::current().touch();
-    touch.touchBegan(p);
-    const bool got = b->isHighlighted();
-    touch.touchEnded(p);
-    return got;
-}
+// A tap on a button through the engine's touch input (see TouchPress.h).
+inline bool cardTap(engine::Node* n) { return pressButton(n); }
 
 class EventCardWorld : public FeatureWorld {
 public:
