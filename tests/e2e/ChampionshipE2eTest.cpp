@@ -184,7 +184,9 @@ TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
     zbOpenPeakFromHub(w);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    EXPECT_EQ(DianFengTiaoZhanSystem::instance().battleachive, 250) << "the state fetch brought the points";
+    // The points come with the team data that follows the state fetch.
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaoZhanSystem::instance().battleachive == 250; }, 10))
+        << "the state fetch brought the points";
 
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*DianFengTiaozhanPanel::panel(), "btn_dh")));
