@@ -1,5 +1,4 @@
 #include "app/ports/Services.h"
-#include "app/services/BagShopPorts.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
@@ -13,7 +12,6 @@
 namespace kh {
 
 void addBagModules(ModuleSet& set) {
-    set.add<BagShopPorts>();
     set.add<WarehouseSystem>();
     set.add<ShopSystem>();
     auto& dayDay = set.add<ShopDayDayData>();

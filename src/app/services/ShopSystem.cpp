@@ -10,7 +10,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
-#include "app/services/BagShopPorts.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/ShopPanel.h"
 

@@ -15,7 +15,6 @@
 #include "app/game/models/ShopOptData.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/ports/Services.h"
-#include "app/services/BagShopPorts.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"

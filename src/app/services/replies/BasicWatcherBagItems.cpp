@@ -15,7 +15,6 @@
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
-#include "app/services/BagShopPorts.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
 #include "app/services/screens/BagPanel.h"
