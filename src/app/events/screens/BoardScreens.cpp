@@ -227,15 +227,7 @@ std::shared_ptr<ActivityLuckyRobberyPanel> ActivityLuckyRobberyPanel::open() {
     screenpath::onTap(root, "btn_one", draw(1));
     screenpath::onTap(root, "btn_five", draw(5));
     screenpath::onTap(root, "btn_box", [] {
-        ifOpen([](ActivityLuckyRobberyPanel& s) {
-            const int type = s.pageTypeId();
-            auto row = LuckyRobberyTypeDataLib::getDataById(type);
-            auto& r = ActivityLuckyRobberySystem::instance();
-            for (std::size_t k = 1; row && k <= row->score.size(); ++k)
-                if (!r.ifGetBoxIndex(type, static_cast<int>(k)))
-                    return ActivityLuckyRobberySystem::requestRobberyExtraReward(type, static_cast<int>(k));
-            reply::toast("panel_activity_lucky_robbery_box_none");
-        });
+        ifOpen([](ActivityLuckyRobberyPanel& s) { ActivityLuckyRobberyBoxPanel::open(s.pageTypeId()); });
     });
     screenpath::onTap(root, "btn_shop", [] {
         auto& r = ActivityLuckyRobberySystem::instance();
@@ -353,6 +345,62 @@ void ActivityLuckyRobberyExchangePanel::refresh() {
         if (p.list_) p.list_->reset();
     });
 }
+
+std::shared_ptr<ActivityLuckyRobberyBoxPanel> ActivityLuckyRobberyBoxPanel::open(int type) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->type = type;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_lucky_robbery_box"));
+    std::weak_ptr<ActivityLuckyRobberyBoxPanel> weak = p;
+    p->list_ = screen::rowList(
+        root, "huadong", kRow, 560, 90,
+        [weak] {
+            auto s = weak.lock();
+            return s ? ActivityLuckyRobberySystem::boxCount(s->type) : 0;
+        },
+        [weak](LayoutNode& row, int box) {
+            auto s = weak.lock();
+            if (!s) return;
+            const int type = s->type;
+            const auto* rec = ActivityLuckyRobberySystem::instance().typeRecord(type);
+            const auto need = ActivityLuckyRobberySystem::boxThreshold(type, box).value_or(0);
+            screenpath::label(&row, "txt_box", screenpath::text("panel_activity_lucky_robbery_box_name", {boardNum(box)}));
+            screenpath::label(&row, "txt_need", screenpath::text("panel_activity_lucky_robbery_box_need",
+                                                                 {boardNum(rec ? rec->totaltimes : 0), boardNum(need)}));
+            std::string gift;
+            for (const auto& it : GiftDataLib::getItemListByGiftId(ActivityLuckyRobberySystem::boxGiftId(type, box)))
+                gift += (gift.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+            screenpath::label(&row, "txt_gift", gift);
+            const auto state = s->boxState(box);
+            screenpath::show(&row, "btn_get", state != Box::Claimed);
+            screenpath::show(&row, "txt_get", state != Box::Claimed);
+            screenpath::show(&row, "hav_flag", state == Box::Claimed);
+            screenpath::label(&row, "txt_get", screenpath::text("panel_activity_lucky_robbery_box_get"));
+            screenpath::label(&row, "hav_flag/comment", screenpath::text("panel_activity_lucky_robbery_box_taken"));
+            screenpath::onTap(&row, "btn_get",
+                              [type, box] { ActivityLuckyRobberySystem::requestRobberyExtraReward(type, box); });
+        });
+    p->redraw();
+    return p;
+}
+
+ActivityLuckyRobberyBoxPanel::Box ActivityLuckyRobberyBoxPanel::boxState(int box) const {
+    const auto& r = ActivityLuckyRobberySystem::instance();
+    if (r.ifGetBoxIndex(type, box)) return Box::Claimed;
+    const auto need = ActivityLuckyRobberySystem::boxThreshold(type, box);
+    const auto* rec = r.typeRecord(type);
+    return need && rec && rec->totaltimes >= *need ? Box::Ready : Box::Short;
+}
+
+void ActivityLuckyRobberyBoxPanel::redraw() {
+    const auto* rec = ActivityLuckyRobberySystem::instance().typeRecord(type);
+    screenpath::label(layout.get(), "txt_draws",
+                      screenpath::text("panel_activity_lucky_robbery_box_draws", {boardNum(rec ? rec->totaltimes : 0)}));
+    if (list_) list_->reset();
+}
+
+void ActivityLuckyRobberyBoxPanel::refresh() { ifOpen([](ActivityLuckyRobberyBoxPanel& p) { p.redraw(); }); }
 
 void ActivityRetrievePage::RetrieveRefresh() { ports::activities().ActivityPanel.RetrieveRefresh(); }
 

@@ -112,6 +112,28 @@ private:
     std::shared_ptr<List> list_;
 };
 
+// The lucky boxes of one draw type: per box the draws it needs against the
+// draws made, its gift, and the claim button or the claimed mark. The server
+// decides a claim; a box short of draws is refused with its code.
+class ActivityLuckyRobberyBoxPanel : public ReplyScreen<ActivityLuckyRobberyBoxPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_lucky_robbery_box";
+    static constexpr const char* kRow = "item_activity_lucky_robbery_box";
+    enum class Box { Short, Ready, Claimed };
+    static std::shared_ptr<ActivityLuckyRobberyBoxPanel> open(int type);
+    // Redraws the boxes from the controller's last reply.
+    static void refresh();
+    std::string panelName() const override { return "ActivityLuckyRobberyBoxPanel"; }
+    // The state of box `box` (from 1) of the type shown.
+    Box boxState(int box) const;
+    const std::shared_ptr<List>& list() const { return list_; }
+    int type = 1;
+
+private:
+    void redraw();
+    std::shared_ptr<List> list_;
+};
+
 // The retrieval page lives in the welfare window; its refresh goes there.
 struct ActivityRetrievePage {
     static void RetrieveRefresh();
