@@ -414,19 +414,13 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
     screenpath::label(root, "txt_rank_btn", screenpath::text("panel_activity_riraru_rank"));
     screenpath::label(root, "txt_prev", screenpath::text("panel_activity_riraru_prev"));
     screenpath::label(root, "txt_next", screenpath::text("panel_activity_riraru_next"));
-    screenpath::label(root, "txt_buff1", screenpath::text("panel_activity_riraru_buff_choose_1"));
-    screenpath::label(root, "txt_buff2", screenpath::text("panel_activity_riraru_buff_choose_2"));
+    screenpath::label(root, "txt_buff_choose", screenpath::text("panel_activity_riraru_buff_choose"));
     screenpath::onTap(root, "btn_rank", [] { ActivityRiraruSystem::instance().RequestRiraruRankList(); });
     screenpath::onTap(root, "btn_prev", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter - 1); }); });
     screenpath::onTap(root, "btn_next", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter + 1); }); });
-    auto buff = [](int b) {
-        return [b] {
-            auto& r = ActivityRiraruSystem::instance();
-            if (const int stage = r.GetIfChosenBuff()) r.RequestChooseBuff(stage, b);
-        };
-    };
-    screenpath::onTap(root, "btn_buff1", buff(1));
-    screenpath::onTap(root, "btn_buff2", buff(2));
+    screenpath::onTap(root, "btn_buff", [] {
+        if (const int stage = ActivityRiraruSystem::instance().GetIfChosenBuff()) ActivityRiraruChooseBuffPanel::open(stage);
+    });
     std::weak_ptr<ActivityRiraruPanel> weak = p;
     p->list_ = screen::rowList(
         root, "huadong", kRow, 620, 64,
@@ -485,8 +479,34 @@ void ActivityRiraruPanel::redraw() {
     const auto buffs = r->GetBuffTotal();
     screenpath::label(root, "txt_buff", screenpath::text("panel_activity_riraru_buff_total", {buffs.first, buffs.second}));
     const bool choose = r->GetIfChosenBuff() != 0;
-    for (const char* n : {"btn_buff1", "txt_buff1", "btn_buff2", "txt_buff2"}) screenpath::show(root, n, choose);
+    for (const char* n : {"btn_buff", "txt_buff_choose"}) screenpath::show(root, n, choose);
     if (list_) list_->reset();
+}
+
+std::shared_ptr<ActivityRiraruChooseBuffPanel> ActivityRiraruChooseBuffPanel::open(int stage) {
+    const auto* s = ActivityRiraruSystem::instance().stage(stage);
+    if (!s) return nullptr;
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->stage = stage;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_riraru_buff_choose"));
+    auto data = CartoonstageDataLib::getDataById(stage);
+    screenpath::label(root, "txt_stage", data && !data->roundname.empty() ? data->roundname : std::to_string(stage));
+    // Each buff is a pair of buff id and value; a stage without it offers nothing there.
+    const std::vector<std::string>* buffs[] = {&s->buff1, &s->buff2};
+    for (int b = 1; b <= 2; ++b) {
+        const auto& pair = *buffs[b - 1];
+        const std::string n = std::to_string(b);
+        const bool offered = pair.size() == 2;
+        screenpath::show(root, "btn_buff" + n, offered);
+        screenpath::label(root, "txt_buff" + n,
+                          offered ? screenpath::text("panel_activity_riraru_buff_value",
+                                                     {screenpath::text("panel_activity_riraru_buff_choose_" + n), pair[1]})
+                                  : "");
+        screenpath::onTap(root, "btn_buff" + n, [stage, b] { ActivityRiraruSystem::instance().RequestChooseBuff(stage, b); });
+    }
+    return p;
 }
 
 std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int chapter) {

@@ -163,6 +163,17 @@ struct ActivityRiraruStagePanel {
     static void closePanel() { ActivityRiraruPanel::close(); }
 };
 
+// The buff choice of a won stage: its two buffs with their values; a tap asks
+// for that buff, and the choice's reply closes the window.
+class ActivityRiraruChooseBuffPanel : public ReplyScreen<ActivityRiraruChooseBuffPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_riraru_choose_buff";
+    static std::shared_ptr<ActivityRiraruChooseBuffPanel> open(int stage);
+    static void closePanelByOther() { close(); }
+    std::string panelName() const override { return "ActivityRiraruChooseBuffPanel"; }
+    int stage = 0;
+};
+
 // The stage rewards of a chapter: per stage its win reward and the claim
 // button (state 1) or the claimed stamp (state 2).
 class ActivityRiraruRewardPanel : public ReplyScreen<ActivityRiraruRewardPanel> {
