@@ -183,6 +183,46 @@ TEST(EventBoardRobbery, TheBoxScreenShowsEachBoxByItsDrawsAndClaimsTheTappedOne)
     }
 }
 
+// The rules window of a page: the recharge still needed for the next tickets
+// (from the recharge counted by the last reply) and the cells of that page's
+// board only, rare cells marked.
+TEST(EventBoardRobbery, TheRulesWindowShowsThePagesBoardAndTheRechargeToTheNextTickets) {
+    struct Case {
+        int page;
+        std::vector<std::string> lines;     // shown, in order
+        std::vector<std::string> notShown;  // the other page's cells
+    };
+    const Case cases[] = {
+        {1, {"rest 70", "cell 1", "rare 2"}, {"cell 3"}},
+        {2, {"rest 70", "cell 3"}, {"cell 1", "rare 2"}},
+    };
+    for (const auto& c : cases) {
+        RobberyRun run;
+        for (const char* k : {"panel_activity_lucky_robbery_desc_text", "panel_activity_lucky_robbery_desc"}) run.w.text(k, "rules");
+        run.w.text("panel_activity_lucky_robbery_desc_rest", "rest #0#");
+        run.w.text("panel_activity_lucky_robbery_desc_cell", "cell #0#");
+        run.w.text("panel_activity_lucky_robbery_desc_rare", "rare #0#");
+        run.w.table("LuckyRobberyData.txt", "1\t0\t0\t10\t0\t1\t\t\n2\t0\t0\t10\t1\t1\t\t\n3\t0\t0\t10\t0\t2\t\t\n");
+        run.w.table("LuckyRobberyRecharge.txt", "1\t100\t0\t1\n2\t300\t0\t2\n3\t-1\t500\t2\n");
+        auto robbery = ActivityLuckyRobberyPanel::panel();
+        ASSERT_TRUE(robbery);
+        robbery->showPage(c.page);
+        run.w.frame();
+        ASSERT_TRUE(test::pressButton(robbery->layout->findPath("btn_desc").get()));
+        auto desc = ActivityLuckyRobberyDescPanel::panel();
+        ASSERT_TRUE(desc) << "page " << c.page;
+        EXPECT_EQ(desc->type, c.page);
+        std::size_t at = 0;
+        for (const auto& line : c.lines) {
+            const auto found = desc->body.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "page " << c.page << ": " << line << " in\n" << desc->body;
+            at = found + line.size();
+        }
+        for (const auto& line : c.notShown)
+            EXPECT_EQ(desc->body.find(line), std::string::npos) << "page " << c.page << ": " << line;
+    }
+}
+
 // The gifts of the boxes stand in box order in the type row; a box beyond them has none.
 TEST(EventBoardRobbery, EachBoxHasTheGiftOfItsPlace) {
     EventBoardWorld w;

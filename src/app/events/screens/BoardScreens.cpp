@@ -215,6 +215,10 @@ std::shared_ptr<ActivityLuckyRobberyPanel> ActivityLuckyRobberyPanel::open() {
     screenpath::label(root, "txt_five", screenpath::text("panel_activity_lucky_robbery_five"));
     screenpath::label(root, "txt_box", screenpath::text("panel_activity_lucky_robbery_box"));
     screenpath::label(root, "txt_shop", screenpath::text("panel_activity_lucky_robbery_shop"));
+    screenpath::label(root, "txt_desc", screenpath::text("panel_activity_lucky_robbery_desc"));
+    screenpath::onTap(root, "btn_desc", [] {
+        ifOpen([](ActivityLuckyRobberyPanel& s) { ActivityLuckyRobberyDescPanel::open(s.pageTypeId()); });
+    });
     screenpath::onTap(root, "btn_page1", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(1); }); });
     screenpath::onTap(root, "btn_page2", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(2); }); });
     auto draw = [](int times) {
@@ -306,6 +310,25 @@ std::shared_ptr<ActivityLuckyRobberyFivePanel> ActivityLuckyRobberyFivePanel::op
                 std::to_string(i.count);
     auto p = notice(screenpath::text("panel_activity_lucky_robbery_five"), body);
     if (p) p->items = items;
+    return p;
+}
+
+std::shared_ptr<ActivityLuckyRobberyDescPanel> ActivityLuckyRobberyDescPanel::open(int type) {
+    const auto* r = ActivityLuckyRobberySystem::find();
+    const long long cash = r ? r->params.totalcash : 0;
+    std::string body = screenpath::text("panel_activity_lucky_robbery_desc_text");
+    body += "\n" + screenpath::text("panel_activity_lucky_robbery_desc_rest",
+                                    {LuckyRobberyRechargeDataLib::getRestByCash(cash)});
+    for (const auto& cell : LuckyRobberyDataLib::getDataByLuckyType(type)) {
+        std::string prize;
+        for (const auto& it : cell.item) prize += (prize.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+        body += "\n" + screenpath::text(cell.rare ? "panel_activity_lucky_robbery_desc_rare" : "panel_activity_lucky_robbery_desc_cell",
+                                        {boardNum(cell.index), prize});
+    }
+    auto p = notice(screenpath::text("panel_activity_lucky_robbery_desc"), body);
+    if (!p) return nullptr;
+    p->type = type;
+    p->body = body;
     return p;
 }
 

@@ -99,6 +99,17 @@ public:
     std::vector<library::DataTables::DisplayItem> items;
 };
 
+// The rules of the lucky robbery with what the page's board holds (each
+// cell's prize, rare cells marked) and the recharge still needed for the
+// next tickets.
+class ActivityLuckyRobberyDescPanel : public BoardNoticeScreen<ActivityLuckyRobberyDescPanel> {
+public:
+    static std::shared_ptr<ActivityLuckyRobberyDescPanel> open(int type);
+    std::string panelName() const override { return "ActivityLuckyRobberyDescPanel"; }
+    int type = 1;
+    std::string body;
+};
+
 class ActivityLuckyRobberyExchangePanel : public ReplyScreen<ActivityLuckyRobberyExchangePanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_lucky_robbery_exchange";
