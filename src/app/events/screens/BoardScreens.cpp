@@ -96,6 +96,8 @@ std::shared_ptr<ActivityMonopolyPanel> ActivityMonopolyPanel::open() {
     screenpath::label(root, "txt_title", screenpath::text("panel_activity_monopoly_title"));
     screenpath::label(root, "txt_roll", screenpath::text("panel_activity_monopoly_roll"));
     screenpath::label(root, "txt_take", screenpath::text("panel_activity_monopoly_take"));
+    screenpath::label(root, "txt_desc", screenpath::text("panel_activity_monopoly_desc"));
+    screenpath::onTap(root, "btn_desc", [] { ActivityMonopolyDescPanel::open(); });
     screenpath::onTap(root, "btn_roll", [] {
         auto& m = ActivityMonopolySystem::instance();
         if (!m.IfHaveFreeTimes()) return reply::toast("panel_activity_monopoly_no_dice");
@@ -200,6 +202,68 @@ void ActivityMonopolyPanel::redraw() {
               screenpath::text("panel_activity_monopoly_double", {times ? times->first : 1LL, times ? times->second : std::string("0")}));
     }
     if (ranks_) ranks_->reset();
+}
+
+std::shared_ptr<ActivityMonopolyDescPanel> ActivityMonopolyDescPanel::open() {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    const auto* m = ActivityMonopolySystem::find();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_monopoly_desc"));
+    const long long rest = MonopolydiceDataLib::getRestByCash(m ? m->cash : 0);
+    screenpath::label(root, "txt_rest", rest > 0 ? screenpath::text("panel_activity_monopoly_desc_rest", {rest}) : "");
+    const int laps = MonopolyroundsDataLib::getRestRounds(m ? m->circle : 0);
+    screenpath::label(root, "txt_rounds", laps > 0 ? screenpath::text("panel_activity_monopoly_desc_rounds", {boardNum(laps)})
+                                                   : screenpath::text("panel_activity_monopoly_desc_rounds_done"));
+    screenpath::label(root, "txt_dice_title", screenpath::text("panel_activity_monopoly_desc_dice"));
+    screenpath::label(root, "txt_rank_title", screenpath::text("panel_activity_monopoly_desc_rank"));
+    // The tiers in id order; the repeating row (-1) gives its dice at every further step.
+    auto tiers = [] {
+        std::vector<MonopolydiceDataLib::Ptr> out;
+        for (const auto& [id, row] : MonopolydiceDataLib::getData())
+            if (row && (row->Rechargeamount > 0 || row->Rechargeamount == -1)) out.push_back(row);
+        return out;
+    };
+    p->dice_ = screen::rowList(
+        root, "list_dice", kDiceRow, 845, 42, [tiers] { return static_cast<int>(tiers().size()); },
+        [tiers](LayoutNode& row, int i) {
+            const auto all = tiers();
+            if (i < 1 || i > static_cast<int>(all.size())) return;
+            const auto& t = all[static_cast<std::size_t>(i - 1)];
+            screenpath::label(&row, "txt_dice", screenpath::text("panel_activity_monopoly_desc_dice_count", {boardNum(t->dicecounts)}));
+            screenpath::label(&row, "txt_money", t->Rechargeamount == -1
+                                                     ? screenpath::text("panel_activity_monopoly_desc_every", {boardNum(t->Length)})
+                                                     : screenpath::text("panel_activity_monopoly_desc_money", {boardNum(t->Rechargeamount)}));
+        });
+    auto rewards = [] {
+        std::vector<MonopolyrewardDataLib::Ptr> out;
+        for (const auto& [id, row] : MonopolyrewardDataLib::getData())
+            if (row) out.push_back(row);
+        return out;
+    };
+    p->ranks_ = screen::rowList(
+        root, "list_rank", kRankRow, 845, 133.85f, [rewards] { return static_cast<int>(rewards().size()); },
+        [rewards](LayoutNode& row, int i) {
+            const auto all = rewards();
+            if (i < 1 || i > static_cast<int>(all.size())) return;
+            const auto& r = all[static_cast<std::size_t>(i - 1)];
+            screenpath::label(&row, "txt_mingci_1", "");
+            screenpath::label(&row, "txt_mingci_3", "");
+            screenpath::label(&row, "txt_mingci_2",
+                              r->Rankup == r->Rankdown
+                                  ? screenpath::text("panel_activity_monopoly_desc_place", {boardNum(r->Rankup)})
+                                  : screenpath::text("panel_activity_monopoly_desc_places", {boardNum(r->Rankup), boardNum(r->Rankdown)}));
+            screenpath::label(&row, "txt_other", screenpath::text("panel_activity_monopoly_desc_points", {boardNum(r->NeedPoint)}));
+            const auto items = GiftDataLib::getItemListByGiftId(r->Reward);
+            for (std::size_t k = 0; k < 5; ++k) {
+                const std::string cell = "item_" + std::to_string(k + 1);
+                screenpath::show(&row, cell, k < items.size());
+                if (k >= items.size()) continue;
+                screenpath::label(&row, cell + "/item_name", items[k].name);
+                screenpath::label(&row, cell + "/item_count/txt_num", std::to_string(items[k].count));
+            }
+        });
+    return p;
 }
 
 // ---- lucky robbery ----

@@ -70,6 +70,23 @@ private:
     std::shared_ptr<List> ranks_;
 };
 
+// The dice board's description: the recharge still needed for the next dice,
+// the laps to the next lap reward, the dice each recharge tier gives and the
+// ranking rewards by place.
+class ActivityMonopolyDescPanel : public ReplyScreen<ActivityMonopolyDescPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_monopoly_desc";
+    static constexpr const char* kDiceRow = "item_activity_monopoly_desc";
+    static constexpr const char* kRankRow = "item_activity_monopoly_rank_desc";
+    static std::shared_ptr<ActivityMonopolyDescPanel> open();
+    std::string panelName() const override { return "ActivityMonopolyDescPanel"; }
+    const std::shared_ptr<List>& diceList() const { return dice_; }
+    const std::shared_ptr<List>& rankList() const { return ranks_; }
+
+private:
+    std::shared_ptr<List> dice_, ranks_;
+};
+
 class ActivityLuckyRobberyPanel : public ReplyScreen<ActivityLuckyRobberyPanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_lucky_robbery";
