@@ -8,7 +8,8 @@
 // Riraru stage's fight plays its battle and the battle's exit reopens the
 // stages with the win counted. The lucky robbery's draw counts on its page,
 // and its box screen claims the box the draws reached; a box short of draws
-// is refused with its text.
+// is refused with its text. A won Riraru stage without a buff takes the buff
+// chosen in its choice window.
 // Nothing waits
 // afterwards: no loading frame, no touch lock.
 
@@ -46,6 +47,7 @@ namespace {
 using test::press;
 
 struct BoardRun : test::DevRun {
+    using test::DevRun::DevRun;
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -222,5 +224,30 @@ TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
     const std::string refused = Config_LocaleText::instance().lang("panel_activity_lucky_robbery_res_4");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_EQ(box->boxState(2), Box::Short);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, AWonRiraruStageTakesTheBuffChosenInItsWindow) {
+    BoardRun run([](nlohmann::json& s) {
+        s["events"]["riraru"]["stages"]["101"] = {{"winnum", 1}, {"boxaccepted", 0}, {"buffchose", 0}};
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
+    auto& r = ActivityRiraruSystem::instance();
+    ASSERT_EQ(r.GetIfChosenBuff(), 101);
+    auto panel = ActivityRiraruPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_buff")));
+    ASSERT_TRUE(w.runUntil([] { return ActivityRiraruChooseBuffPanel::isOpen(); }, 5)) << w.status();
+    auto choice = ActivityRiraruChooseBuffPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*choice, "btn_buff1")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityRiraruChooseBuffPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(r.stage(101)->serverData.buff, 1);
+    const auto s = run.state();
+    ASSERT_TRUE(s.contains("events"));
+    EXPECT_EQ(s["events"]["riraru"]["stages"]["101"]["buffchose"], 1);
+    EXPECT_FALSE(test::at(*panel, "btn_buff")->isVisible()) << "no won stage is left without a buff";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
