@@ -5,6 +5,7 @@
 // and the second gold-leader entry ask for levels above the starting one)
 // sees each event on the bar, its entry opens the event's screen on the
 // server's answer, and nothing is left waiting once the screen is closed.
+// The captain exchange's main action goes through as well.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/events/ActivityJZDHSystem.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/events/screens/GiftScreens.h"
@@ -116,3 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
                                       barEntry<CZFLPanel>(48)};
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The captain exchange's entry, then the exchange of the first captain on
+// offer: the server takes it out of the offer and the screen shows the result.
+TEST(EventCaptainExchangeE2e, TheBarEntryOpensTheExchangeAndACaptainOnOfferIsExchanged) {
+    BarRun run;
+    auto& w = run.w;
+    ASSERT_TRUE(test::pressBarEntry(w, 76)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityJZDHPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityJZDHPanel::panel();
+    ASSERT_TRUE(p);
+    const std::vector<int> offered = ActivityJZDHSystem::instance().CaptainList;
+    ASSERT_FALSE(offered.empty());
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->rowButton(1)));
+    ASSERT_TRUE(w.runUntil([&p] { return !p->result.empty(); }, 10)) << w.status();
+    const auto& c = ActivityJZDHSystem::instance();
+    EXPECT_EQ(c.CaptainList, std::vector<int>(offered.begin() + 1, offered.end()));
+    EXPECT_EQ(c.ehg_cap_list, std::vector<int>{offered.front()});
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
