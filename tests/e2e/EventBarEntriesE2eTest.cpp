@@ -5,7 +5,7 @@
 // and the second gold-leader entry ask for levels above the starting one)
 // sees each event on the bar, its entry opens the event's screen on the
 // server's answer, and nothing is left waiting once the screen is closed.
-// The captain exchange's main action goes through as well.
+// Each guild event's main action goes through as well.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,13 @@
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/events/ActivityJTLBSystem.h"
 #include "app/events/ActivityJZDHSystem.h"
+#include "app/events/ActivityLYZZSystem.h"
+#include "app/events/ActivitySJBSystem.h"
+#include "app/events/ActivityTXZZSystem.h"
+#include "app/events/ActivityZDYZSystem.h"
+#include "app/events/ActivityZZCCSystem.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/events/screens/GiftScreens.h"
@@ -119,23 +125,74 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The captain exchange's entry, then the exchange of the first captain on
-// offer: the server takes it out of the offer and the screen shows the result.
-TEST(EventCaptainExchangeE2e, TheBarEntryOpensTheExchangeAndACaptainOnOfferIsExchanged) {
+namespace {
+
+// An event's main action: the button it presses on the open screen and what
+// the server's answer leaves in the event.
+struct MainAction {
+    int id;
+    std::function<bool()> open;
+    std::function<engine::Node*()> button;
+    std::function<bool()> done;
+    std::function<void()> close;
+};
+
+template <class Screen>
+MainAction mainAction(int id, std::function<engine::Node*(Screen&)> button, std::function<bool()> done) {
+    return {id, [] { return Screen::isOpen(); },
+            [button] {
+                auto p = Screen::panel();
+                return p ? button(*p) : nullptr;
+            },
+            std::move(done), [] { Screen::close(); }};
+}
+
+}  // namespace
+
+// Each guild event's main action from its bar entry: a captain exchanged, a
+// pack claimed, the plane received, an aid sent, a team chosen, the donation reward taken, a
+// cheer given; nothing is left waiting afterwards.
+TEST(EventGuildMainActionsE2e, EachEntrysMainActionIsAnsweredAndRemembered) {
     BarRun run;
     auto& w = run.w;
-    ASSERT_TRUE(test::pressBarEntry(w, 76)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityJZDHPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    auto p = ActivityJZDHPanel::panel();
-    ASSERT_TRUE(p);
-    const std::vector<int> offered = ActivityJZDHSystem::instance().CaptainList;
-    ASSERT_FALSE(offered.empty());
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->rowButton(1)));
-    ASSERT_TRUE(w.runUntil([&p] { return !p->result.empty(); }, 10)) << w.status();
-    const auto& c = ActivityJZDHSystem::instance();
-    EXPECT_EQ(c.CaptainList, std::vector<int>(offered.begin() + 1, offered.end()));
-    EXPECT_EQ(c.ehg_cap_list, std::vector<int>{offered.front()});
-    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    const std::vector<MainAction> actions = {
+        mainAction<ActivityJZDHPanel>(76, [](auto& p) { return p.rowButton(1); },
+                                      [] {
+                                          // The first captain on offer (101) leaves the offer.
+                                          const auto& c = ActivityJZDHSystem::instance();
+                                          return c.ehg_cap_list == std::vector<int>{101} &&
+                                                 c.CaptainList == std::vector<int>{102, 103};
+                                      }),
+        mainAction<ActivityJTLBPanel>(91, [](auto& p) { return p.rowButton(2); },
+                                      [] { return ActivityJTLBSystem::instance().isLingQu(2); }),
+        mainAction<ActivityLYZZPanel>(118, [](auto& p) { return p.actionButton(1); },
+                                      [] { return ActivityLYZZSystem::instance().isReceived; }),
+        mainAction<ZhanDiYuanZhuPanel>(104, [](auto& p) { return p.actionButton(1); },
+                                       [] { return ActivityZDYZSystem::instance().yuanzhuProgress[1] > 15; }),
+        mainAction<ActivityTXZZPanel>(113, [](auto& p) { return p.actionButton(1); },
+                                      [] { return ActivityTXZZSystem::instance().team == 1; }),
+        mainAction<ActivityZZCCPanel>(89, [](auto& p) { return p.actionButton(1); },
+                                      [] {
+                                          const auto& d = ActivityZZCCSystem::instance().pkgData;
+                                          return d.has() && d->rewarded() != 0;
+                                      }),
+        mainAction<WorldCupPanel>(126, [](auto& p) { return p.rowButton(2); },
+                                  [] {
+                                      const auto& m = ActivitySJBSystem::instance().matchData[2];
+                                      return m && m->cheer_team() != 0;
+                                  }),
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.id);
+        ASSERT_FALSE(a.done()) << "done before the action";
+        ASSERT_TRUE(test::pressBarEntry(w, a.id)) << w.status();
+        ASSERT_TRUE(w.runUntil(a.open, 10)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        w.advance(0.1);
+        ASSERT_TRUE(test::press(a.button())) << "no button";
+        EXPECT_TRUE(w.runUntil(a.done, 10)) << w.status();
+        EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        a.close();
+        ASSERT_TRUE(w.runUntil([&a] { return !a.open(); }, 5));
+    }
 }
