@@ -5,7 +5,8 @@
 // and the second gold-leader entry ask for levels above the starting one)
 // sees each event on the bar, its entry opens the event's screen on the
 // server's answer, and nothing is left waiting once the screen is closed.
-// Each guild event's main action goes through as well.
+// Each guild event's main action, and one of each draw and gift, goes
+// through as well.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@
 #include "app/events/ActivityTXZZSystem.h"
 #include "app/events/ActivityZDYZSystem.h"
 #include "app/events/ActivityZZCCSystem.h"
+#include "app/events/DenglufanpaiSystem.h"
+#include "app/events/TokenDrawSystems.h"
+#include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/events/screens/GiftScreens.h"
@@ -147,47 +151,44 @@ MainAction mainAction(int id, std::function<engine::Node*(Screen&)> button, std:
             std::move(done), [] { Screen::close(); }};
 }
 
+// The main action behind the button at a layout path of the screen.
+template <class Screen>
+MainAction mainActionAt(int id, std::string path, std::function<bool()> done) {
+    return mainAction<Screen>(id, [path](Screen& p) { return p.layout ? p.layout->findPath(path).get() : nullptr; },
+                              std::move(done));
+}
+
+// The same, with the result window it leaves open closed before the screen.
+template <class Screen, class Result>
+MainAction mainActionShowing(int id, std::string path) {
+    auto a = mainActionAt<Screen>(id, std::move(path), [] { return Result::isOpen(); });
+    a.close = [] {
+        Result::close();
+        Screen::close();
+    };
+    return a;
+}
+
+struct MainActionArea {
+    const char* name;
+    std::function<std::vector<MainAction>()> actions;
+};
+
+class EventMainActionsE2e : public ::testing::TestWithParam<MainActionArea> {};
+
 }  // namespace
 
-// Each guild event's main action from its bar entry: a captain exchanged, a
-// pack claimed, the plane received, an aid sent, a team chosen, the donation reward taken, a
-// cheer given; nothing is left waiting afterwards.
-TEST(EventGuildMainActionsE2e, EachEntrysMainActionIsAnsweredAndRemembered) {
+// Each event's main action from its bar entry is answered by the server and
+// remembered by the event; nothing is left waiting afterwards.
+TEST_P(EventMainActionsE2e, EachEntrysMainActionIsAnsweredAndRemembered) {
     BarRun run;
     auto& w = run.w;
-    const std::vector<MainAction> actions = {
-        mainAction<ActivityJZDHPanel>(76, [](auto& p) { return p.rowButton(1); },
-                                      [] {
-                                          // The first captain on offer (101) leaves the offer.
-                                          const auto& c = ActivityJZDHSystem::instance();
-                                          return c.ehg_cap_list == std::vector<int>{101} &&
-                                                 c.CaptainList == std::vector<int>{102, 103};
-                                      }),
-        mainAction<ActivityJTLBPanel>(91, [](auto& p) { return p.rowButton(2); },
-                                      [] { return ActivityJTLBSystem::instance().isLingQu(2); }),
-        mainAction<ActivityLYZZPanel>(118, [](auto& p) { return p.actionButton(1); },
-                                      [] { return ActivityLYZZSystem::instance().isReceived; }),
-        mainAction<ZhanDiYuanZhuPanel>(104, [](auto& p) { return p.actionButton(1); },
-                                       [] { return ActivityZDYZSystem::instance().yuanzhuProgress[1] > 15; }),
-        mainAction<ActivityTXZZPanel>(113, [](auto& p) { return p.actionButton(1); },
-                                      [] { return ActivityTXZZSystem::instance().team == 1; }),
-        mainAction<ActivityZZCCPanel>(89, [](auto& p) { return p.actionButton(1); },
-                                      [] {
-                                          const auto& d = ActivityZZCCSystem::instance().pkgData;
-                                          return d.has() && d->rewarded() != 0;
-                                      }),
-        mainAction<WorldCupPanel>(126, [](auto& p) { return p.rowButton(2); },
-                                  [] {
-                                      const auto& m = ActivitySJBSystem::instance().matchData[2];
-                                      return m && m->cheer_team() != 0;
-                                  }),
-    };
-    for (const auto& a : actions) {
+    for (const auto& a : GetParam().actions()) {
         SCOPED_TRACE(a.id);
-        ASSERT_FALSE(a.done()) << "done before the action";
         ASSERT_TRUE(test::pressBarEntry(w, a.id)) << w.status();
         ASSERT_TRUE(w.runUntil(a.open, 10)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        ASSERT_FALSE(a.done()) << "done before the action";
         w.advance(0.1);
         ASSERT_TRUE(test::press(a.button())) << "no button";
         EXPECT_TRUE(w.runUntil(a.done, 10)) << w.status();
@@ -196,3 +197,63 @@ TEST(EventGuildMainActionsE2e, EachEntrysMainActionIsAnsweredAndRemembered) {
         ASSERT_TRUE(w.runUntil([&a] { return !a.open(); }, 5));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, EventMainActionsE2e,
+    ::testing::Values(
+        // A captain exchanged, a pack claimed, the plane received, an aid
+        // sent, a team chosen, the donation reward taken, a cheer given.
+        MainActionArea{"Guild",
+                       [] {
+                           return std::vector<MainAction>{
+                               mainAction<ActivityJZDHPanel>(76, [](auto& p) { return p.rowButton(1); },
+                                                             [] {
+                                                                 // The first captain on offer (101) leaves the offer.
+                                                                 const auto& c = ActivityJZDHSystem::instance();
+                                                                 return c.ehg_cap_list == std::vector<int>{101} &&
+                                                                        c.CaptainList == std::vector<int>{102, 103};
+                                                             }),
+                               mainAction<ActivityJTLBPanel>(91, [](auto& p) { return p.rowButton(2); },
+                                                             [] { return ActivityJTLBSystem::instance().isLingQu(2); }),
+                               mainAction<ActivityLYZZPanel>(118, [](auto& p) { return p.actionButton(1); },
+                                                             [] { return ActivityLYZZSystem::instance().isReceived; }),
+                               mainAction<ZhanDiYuanZhuPanel>(
+                                   104, [](auto& p) { return p.actionButton(1); },
+                                   [] { return ActivityZDYZSystem::instance().yuanzhuProgress[1] > 15; }),
+                               mainAction<ActivityTXZZPanel>(113, [](auto& p) { return p.actionButton(1); },
+                                                             [] { return ActivityTXZZSystem::instance().team == 1; }),
+                               mainAction<ActivityZZCCPanel>(89, [](auto& p) { return p.actionButton(1); },
+                                                             [] {
+                                                                 const auto& d = ActivityZZCCSystem::instance().pkgData;
+                                                                 return d.has() && d->rewarded() != 0;
+                                                             }),
+                               mainAction<WorldCupPanel>(126, [](auto& p) { return p.rowButton(2); },
+                                                         [] {
+                                                             const auto& m = ActivitySJBSystem::instance().matchData[2];
+                                                             return m && m->cheer_team() != 0;
+                                                         })};
+                       }},
+        // An exploration with the tokens held, the gold leader's free order,
+        // the limited warship's free blue draw.
+        MainActionArea{"Draws",
+                       [] {
+                           return std::vector<MainAction>{
+                               mainActionShowing<TanbaoPanel, TanbaoOpenOnePanel>(11, "btn_one/btn_red"),
+                               mainActionAt<JinPaiLingXiuPanel>(39, "btn_free/btn_red",
+                                                                [] {
+                                                                    const auto* d = JinPaiLingXiuSystem::instance().PkgData();
+                                                                    return d && d->lasttime() == 0;
+                                                                }),
+                               mainActionShowing<XianshizhanjianPanel, XianshizhanjianShipGet>(13, "btn_one/btn_red")};
+                       }},
+        // A lucky-cat spin, today's login card.
+        MainActionArea{"Gifts",
+                       [] {
+                           return std::vector<MainAction>{
+                               mainActionAt<ZhaocaimaoPanel>(20, "btn_zhaocai/btn_red",
+                                                             [] { return ZhaocaimaoSystem::instance().count == 2; }),
+                               mainActionAt<DenglufanpaiPanel>(26, "btn_flip/btn_red", [] {
+                                   return DenglufanpaiSystem::instance().getPokerActionData() != nullptr;
+                               })};
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
