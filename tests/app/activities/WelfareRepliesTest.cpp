@@ -237,7 +237,10 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
         std::vector<int> receive;
         int scrollDay;
     };
-    const std::vector<Case> cases = {{{1, 3, 0, 0}, 2}, {{1, 1, 0, 0}, 3}, {{1, 1, 1, 1}, 4}, {{}, 4}};
+    // A ready day (3) wins over an earlier open one (0); days the server did not
+    // list show 0 but are not scrolled to.
+    const std::vector<Case> cases = {{{1, 3, 0, 0}, 2}, {{0, 3, 3, 1}, 2}, {{1, 1, 0, 0}, 3},
+                                     {{1, 1, 1, 1}, 4}, {{}, 4},           {{1}, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.receive));
         WelfareWorld w;

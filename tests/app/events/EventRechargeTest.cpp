@@ -304,6 +304,12 @@ TEST(EventRechargeSevenDay, TheHolidayMarkerChoosesTheVariant) {
         EXPECT_EQ(SevenDaySystem::instance().getTitleStr(), c.title);
     }
     EXPECT_EQ(SevenDaySystem::instance().getUIPushButtonPRESSEDIMG(), "xmas-day7-butte-prees.png");
+    // The bar's entry shows the variant's title text, not its key.
+    w.text("panel_yy_activite_title_3_5", "Holiday exchange");
+    const auto face = ports::events().ActivityEventOpener.face(10);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->name, "Holiday exchange");
+    EXPECT_EQ(face->normal, "xmas-day7-butte-prees.png");
     // The bar's entry asks for the rows; the rows open the screen; not asked again while open.
     w.clearSent();
     ports::activities().ActivityRewardOpeners.openSevenDayExchange();
