@@ -365,6 +365,16 @@ TEST(WelfareScreens, TheRewardDisplayShowsTheGiftTimesTheCountAndTheNewestReplac
     ASSERT_EQ(p->items.size(), 1u);
     EXPECT_EQ(p->items[0].count, 70) << "a count of 0 shows the gift once";
     EXPECT_FALSE(p->layout->findPath("middle/item_2")->isVisible());
+
+    // Given its rewards instead of a gift: those, in their order, in place of the gift's.
+    ports::activities().ActivityRewardScreens.showList(124, {{3, 0, 40}, {1, 1001, 2}});
+    ASSERT_EQ(ActivityShowPanel::panel(), p);
+    EXPECT_EQ(p->activityId, 124);
+    ASSERT_EQ(p->items.size(), 2u);
+    EXPECT_EQ(p->items[0].count, 40);
+    EXPECT_EQ(p->items[1].item, 1001);
+    EXPECT_EQ(p->items[1].count, 2);
+    EXPECT_TRUE(p->layout->findPath("middle/item_2")->isVisible());
 }
 
 }  // namespace

@@ -262,6 +262,19 @@ TEST(EventRechargeArmament, TheListsAreOrderedAndADisabledSwitchSendsNothing) {
     w.deliverText<msg::DseArmamentDailyRecharge>("op_type: 1 res: 2");
     EXPECT_TRUE(w.toasted("panel_plane_desc_err"));
 
+    // A claim and an exchange show their prizes in the reward display under their switch.
+    std::vector<std::pair<int, std::vector<std::array<int, 3>>>> shown;
+    ports::activities().ActivityRewardScreens.showList.bind(
+        [&shown](int id, const std::vector<std::array<int, 3>>& rewards) { shown.emplace_back(id, rewards); });
+    w.deliverText<msg::DseArmamentDailyRecharge>(
+        "op_type: 1 res: 0 taskPrizes { droplist { type: 1 id: 1001 count: 2 } droplist { type: 3 id: 0 count: 500 } }");
+    w.deliverText<msg::DseArmamentExchange>("op_type: 1 res: 0 exchangePrizes { droplist { type: 1 id: 1002 count: 1 } }");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, 124);
+    EXPECT_EQ(shown[0].second, (std::vector<std::array<int, 3>>{{1, 1001, 2}, {3, 0, 500}}));
+    EXPECT_EQ(shown[1].first, 125);
+    EXPECT_EQ(shown[1].second, (std::vector<std::array<int, 3>>{{1, 1002, 1}}));
+
     w.deliverText<msg::DseArmamentExchange>(
         "op_type: 0 res: 0 exchange_list { exchange_id: 1 valid_num: 4 } exchange_list { exchange_id: 2 } "
         "exchange_list { exchange_id: 3 } exchange_list { exchange_id: 99 } got_armament_ticket: 6");
