@@ -21,6 +21,7 @@
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "ToastHistory.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/FleetPorts.h"

@@ -144,9 +144,8 @@ void ActivityHub::openXHFLPanel() {
 }
 
 void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
-    // A failed reply, or the answer of an action, opens nothing: the request
-    // stays for the next state reply.
-    if (pkg.res() != 0) return;
+    // Every reply, refused or not, goes to the event screen, which reports a
+    // refusal: the one the player just asked for opens it, the others refresh it.
     auto& screen = ports::events().ActivityXHFLPanel;
     if (pkg.cmd() == 0 && xhfl_.take())
         screen.new_(pkg);

@@ -153,6 +153,8 @@ public:
         // The daily spend's entry: whether it is switched on, and its red dot.
         Port<bool()> getTTXFIsOpenFlag{"YYActivitySystem.getTTXFIsOpenFlag", false};
         Port<void(bool)> TTXFFlag{"YYActivitySystem.TTXFFlag"};
+        // The guild war's feature switch (its activity flag, never on the bar).
+        Port<bool()> getGuildBattleIsOpenFlag{"YYActivitySystem.getGuildBattleIsOpenFlag", false};
         // An activity's date range on the server's calendar; none while the
         // switch lists hold no row for it.
         Port<std::optional<std::string>(int)> getActivityDateString{"YYActivitySystem.getActivityDateString", std::nullopt};

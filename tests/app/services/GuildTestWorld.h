@@ -39,7 +39,7 @@ public:
     // Unlike the other worlds, leaves the recorded port calls and counts the toasts from here.
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
-        toastsFrom_ = Alerts::instance().toasts().size();
+        toastsFrom_ = toastMark();
     }
     using FeatureWorld::deliver;
     template <class M>
@@ -47,10 +47,7 @@ public:
         deliver(guildMessage<M>(text));
     }
     // The toasts since the last clearSent.
-    std::vector<std::string> toasts() const {
-        const auto& all = Alerts::instance().toasts();
-        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(toastsFrom_, all.size())), all.end()};
-    }
+    std::vector<std::string> toasts() const { return toastsSince(toastsFrom_); }
     std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
     // A tap at the button's centre through the engine's touch input; false when it is no button or did not get it.
