@@ -87,8 +87,8 @@ local layout = {
       { name = "list_bg6", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 910, height = 93, x = 220, y = -353 },
     } },
     { name = "topRight", type = "node", x = 0, y = 0, children = {
-      { name = "txt_pay", type = "label", text = "Recharge", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 24, x = -200, y = -40 },
       { name = "btn_pay", type = "btn", img_normal = "ui_main/ui_main_pay.png", img_down = "ui_main/ui_main_pay_press.png", x = -150, y = -40 },
+      { name = "txt_pay", type = "label", text = "Recharge", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 24, x = -200, y = -40 },
       { name = "btn_month", type = "node", x = -60, y = -110, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_side_btn.png", img_down = "ui_main/ui_main_side_btn_press.png", x = 0, y = 0 },
         { name = "txt_name", type = "label", text = "", size = 14, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 18, x = -50, y = -24 },
