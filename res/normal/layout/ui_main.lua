@@ -196,22 +196,22 @@ local layout = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_dec.png", img_down = "ui_main/ui_main_dec_press.png", x = 0, y = 0 },
           { name = "txt", type = "label", text = "Decor", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "jg_btn", type = "node", x = -420, y = 235, children = {
+        { name = "jg_btn", type = "node", x = -600, y = 235, children = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_jg.png", img_down = "ui_main/ui_main_jg_press.png", x = 0, y = 0 },
           { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "hav_flag_3", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -395, y = 260 },
+        { name = "hav_flag_3", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -575, y = 260 },
         { name = "hav_flag_7", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -35, y = 260 },
         { name = "hav_flag_8", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -125, y = 260 },
         { name = "hav_flag_9", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -305, y = 260 },
         { name = "hav_flag_11", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -215, y = 260 },
       } },
       { name = "gongneng_btn", type = "node", x = 0, y = 0, children = {
-        { name = "mail_btn", type = "node", x = -510, y = 235, children = {
+        { name = "mail_btn", type = "node", x = -420, y = 235, children = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_mail.png", img_down = "ui_main/ui_main_mail_press.png", x = 0, y = 0 },
           { name = "name", type = "label", text = "Mail", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "paihang_btn", type = "node", x = -600, y = 235, children = {
+        { name = "paihang_btn", type = "node", x = -510, y = 235, children = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_paihang.png", img_down = "ui_main/ui_main_paihang_press.png", x = 0, y = 0 },
           { name = "name", type = "label", text = "Ranks", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
@@ -219,8 +219,8 @@ local layout = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_gl.png", img_down = "ui_main/ui_main_gl_press.png", x = 0, y = 0 },
           { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "hav_flag_2", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -485, y = 260 },
-        { name = "hav_flag_4", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -575, y = 260 },
+        { name = "hav_flag_2", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -395, y = 260 },
+        { name = "hav_flag_4", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -485, y = 260 },
       } },
     } },
     { name = "zb_node", type = "node", x = 0, y = 0 },
