@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
@@ -201,6 +202,20 @@ public:
         ASSERT_TRUE(id.has_value()) << M::descriptor()->name();
         transport->receiveBytes(frames::incomingFrame(*id, body));
     }
+    // A message written in protobuf text form.
+    template <class M>
+    static M parse(const std::string& text) {
+        M m;
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        return m;
+    }
+    // Delivers a message written in protobuf text form (nothing when the text does not parse).
+    template <class M>
+    void deliverText(const std::string& text) {
+        M m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        deliver(m);
+    }
     int sentCount(const std::string& name) const {
         int n = 0;
         for (const auto& s : sent()) n += s == name ? 1 : 0;
@@ -213,6 +228,9 @@ public:
     }
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
     PortCalls& calls() { return PortCalls::instance(); }
+    // The touch lock of a request is up; any loading frame is shown.
+    bool waiting() const { return LoadingFrame::instance().waiting(); }
+    bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
 
     // Runs the timer poll once a second for `seconds` seconds.
     void tick(int seconds) {
