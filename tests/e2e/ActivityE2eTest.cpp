@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -31,8 +32,6 @@ namespace {
 json activityRow(int id, long long end) {
     return {{"id", id}, {"enable", true}, {"start", 0}, {"end", end}, {"para", ""}};
 }
-
-bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
@@ -57,25 +56,14 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     ASSERT_NE(home, nullptr);
 
     // The bar button unfolds the bar with the open activities, in the bar's order.
-    w.advance(0.1);
-    auto* barButton = home->find("topLeft", "btn_limt_active/btn");
-    ASSERT_NE(barButton, nullptr);
-    ASSERT_TRUE(test::press(barButton)) << "visible " << barButton->isVisible() << " parent "
-                                        << barButton->getParent()->isVisible() << " panels "
-                                        << BasePanel::getPanelCount() << " " << w.status();
+    ASSERT_TRUE(test::unfoldActivityBar(w, 995)) << w.status();
     auto& st = BaseUIState::instance();
-    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 995); }, 10)) << w.status();
-    w.advance(1.1);
     EXPECT_EQ(st.limitOpenList, ActivityBar::instance().getOpenList());
-    EXPECT_FALSE(listed(st.limitOpenList, 48)) << "the rebate's run has ended";
+    EXPECT_FALSE(test::onActivityBar(48)) << "the rebate's run has ended";
     ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
 
     // The trainee welfare entry: the general activity window, whose sign-in the server takes.
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 995) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(test::tapListedEntry(w, 995));
     ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 10)) << w.status();
     auto p = ActivityPanel::panel();
     EXPECT_EQ(p->page, ActivityPanel::Page::Trainee) << "the trainee view opens on its page";
@@ -120,16 +108,7 @@ TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn")));
-    auto& st = BaseUIState::instance();
-    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 37); }, 10)) << w.status();
-    w.advance(1.1);
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 37) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(test::tapBarEntry(w, 37)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityLimitShopPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto shop = ActivityLimitShopPanel::panel();
@@ -149,8 +128,7 @@ TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // The next visit counts the offer bought.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(test::tapListedEntry(w, 37));
     ASSERT_TRUE(w.runUntil([] { return ActivityLimitShopPanel::isOpen() && ActivityLimitShopPanel::bought(1) == 1; }, 10))
         << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

@@ -49,21 +49,7 @@ struct BoardRun : test::DevRun {
     bool openBoard() { return openEntry(ActivityMonopolySystem::kSwitch, [] { return ActivityMonopolyPanel::isOpen(); }); }
     // Unfolds the activity bar and taps the entry `id`, until `open` holds.
     bool openEntry(int id, const std::function<bool()>& open) {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        auto& st = BaseUIState::instance();
-        auto listed = [&st, id] {
-            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
-        };
-        if (!world.runUntil(listed, 10)) return false;
-        world.advance(1.1);
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
-        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        world.advance(0.1);
-        if (!item || !press(item->findPath("btn").get())) return false;
-        return world.runUntil(open, 10) && world.runUntil([] { return test::settled(); }, 10);
+        return tapActivityEntry(id) && world.runUntil(open, 10) && world.runUntil([] { return test::settled(); }, 10);
     }
     long long serverBoard(const char* key) {
         auto r = control.Get("/control/state?uid=10001");

@@ -41,27 +41,9 @@ struct CardRun : test::DevRun {
         return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
-    // Unfolds the activity bar and taps the entry `id`; false when it is not listed.
-    bool tapEntry(int id) {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        auto& st = BaseUIState::instance();
-        const auto listed = [&st, id] {
-            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
-        };
-        if (!world.runUntil(listed, 10)) return false;
-        world.advance(1.1);
-        if (st.limitButtons.size() != st.limitOpenList.size()) return false;
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-        auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        world.advance(0.1);
-        return entry && test::press(entry->findPath("btn").get());
-    }
-
     // From the home port, the lucky flip's board, settled.
     bool openBoard() {
-        return atHome() && tapEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
+        return atHome() && tapActivityEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
 };
@@ -126,7 +108,7 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     CardRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(97)) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(97)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityHAFBPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto screen = ActivityHAFBPanel::panel();
@@ -151,7 +133,7 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
     CardRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(96)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto& review = ActivitySZNHGSystem::instance();
@@ -173,7 +155,7 @@ TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
     CardRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(96)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 

@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -50,18 +51,7 @@ TEST(EventDrawE2e, TheLuckyGoddessEntryOpensTheDrawAndADrawShowsTheScriptedPrize
     ASSERT_NE(home, nullptr);
 
     // The bar button unfolds the bar; the lucky goddess entry opens its screen.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn"))) << w.status();
-    auto& st = BaseUIState::instance();
-    auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 16) != st.limitOpenList.end(); };
-    ASSERT_TRUE(w.runUntil(listed, 10)) << w.status();
-    w.advance(1.1);
-    ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 16) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get())) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 16)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return LuckGirlPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = LuckGirlPanel::panel();
