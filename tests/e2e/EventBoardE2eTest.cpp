@@ -41,10 +41,6 @@ namespace {
 using test::press;
 
 struct BoardRun : test::DevRun {
-    bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
     // Unfolds the activity bar and taps the dice board's entry.
     bool openBoard() { return openEntry(ActivityMonopolySystem::kSwitch, [] { return ActivityMonopolyPanel::isOpen(); }); }
     // Unfolds the activity bar and taps the entry `id`, until `open` holds.
@@ -64,7 +60,7 @@ struct BoardRun : test::DevRun {
 TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openBoard()) << w.status();
     auto& m = ActivityMonopolySystem::instance();
     EXPECT_EQ(m.FreeTimes, 5);
@@ -89,7 +85,7 @@ TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
 TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openBoard()) << w.status();
     ASSERT_TRUE(run.control.Get("/control/result?request=DceMillionaire&code=2"));
     auto panel = ActivityMonopolyPanel::panel();
@@ -106,7 +102,7 @@ TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
 TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(MarchGachaSystem::kSwitch, [] { return MarchGachaPanel::isOpen(); })) << w.status();
     auto& m = MarchGachaSystem::instance();
     EXPECT_EQ(m.tendiscount, 1) << "the world's ten-draw discount";
@@ -134,7 +130,7 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
 TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
     auto panel = ActivityRiraruPanel::panel();
     ASSERT_TRUE(panel && panel->list());

@@ -37,13 +37,9 @@ using namespace kh;
 namespace {
 
 struct CardRun : test::DevRun {
-    bool atHome() {
-        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
     // From the home port, the lucky flip's board, settled.
     bool openBoard() {
-        return atHome() && tapActivityEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
+        return homeSettled() && tapActivityEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
 };
@@ -107,7 +103,7 @@ TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
 TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(97)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityHAFBPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -132,7 +128,7 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
 TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(96)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -154,7 +150,7 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
 TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(96)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

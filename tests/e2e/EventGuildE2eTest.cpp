@@ -27,10 +27,6 @@ using namespace kh;
 namespace {
 
 struct FlowerRun : test::DevRun {
-    bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
     // Unfolds the activity bar and taps the flower giving's entry.
     bool openFlowers() {
         return tapActivityEntry(ActivityGHSYSystem::kId) && world.runUntil([] { return ActivityGHSYPanel::isOpen(); }, 10) &&
@@ -38,7 +34,7 @@ struct FlowerRun : test::DevRun {
     }
     // From the home port to the open flower screen; nullptr when a step fails.
     std::shared_ptr<ActivityGHSYPanel> openedFromHome() {
-        if (!atHome() || !openFlowers()) return nullptr;
+        if (!homeSettled() || !openFlowers()) return nullptr;
         return ActivityGHSYPanel::panel();
     }
     long long serverScore() {

@@ -23,21 +23,10 @@
 
 using namespace kh;
 
-namespace {
-
-struct ShopRun : test::DevRun {
-    bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
-};
-
-}  // namespace
-
 TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(102)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityLimitDiscountShopPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
@@ -64,9 +53,9 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
 // With every event of the standard world on, the furnace's entry is on the
 // bar's sixth row.
 TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
