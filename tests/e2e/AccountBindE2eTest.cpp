@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "ActivityBarRun.h"
+#include "DevRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -25,22 +26,15 @@ using namespace kh;
 using nlohmann::json;
 
 TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] =
-        json::array({{{"id", 55}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}}});
-    world["state"]["player"]["level"] = 30;
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+    test::DevRun run([](json& state) {
+        state["switches"]["rows"] =
+            json::array({{{"id", 55}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}}});
+        state["player"]["level"] = 30;
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    auto& control = run.control;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     // The direct connection skips the web login, which keeps the account's open id.
     platform::KeyValueStore::instance().setStringForKey(LoginSystem::OPENID, "jb-open-1");
 

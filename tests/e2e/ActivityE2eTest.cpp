@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "ActivityBarRun.h"
+#include "DevRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -36,24 +37,17 @@ json activityRow(int id, long long end) {
 }  // namespace
 
 TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
     // The account's schedule: the first-recharge gift and the gem gift run,
     // the recharge rebate ended long ago; a commander in the third day.
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] =
-        json::array({activityRow(41, 2147483647), activityRow(7, 2147483647), activityRow(48, 1000)});
-    world["state"]["player"]["regdaycount"] = 3;
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+    test::DevRun run([](json& state) {
+        state["switches"]["rows"] =
+            json::array({activityRow(41, 2147483647), activityRow(7, 2147483647), activityRow(48, 1000)});
+        state["player"]["regdaycount"] = 3;
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    auto& control = run.control;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
 
     // The bar button unfolds the bar with the open activities, in the bar's order.
     ASSERT_TRUE(test::unfoldActivityBar(w, 995)) << w.status();
@@ -94,20 +88,13 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
 // bought, a buy comes back as the reward display, and the next shop data
 // counts it.
 TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] = json::array({activityRow(37, 2147483647)});
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+    test::DevRun run([](json& state) {
+        state["switches"]["rows"] = json::array({activityRow(37, 2147483647)});
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    auto& control = run.control;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(test::tapBarEntry(w, 37)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityLimitShopPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

@@ -34,7 +34,7 @@ struct DevRun {
         if (seed) {
             auto s = devserver::standardWorld()["state"];
             seed(s);
-            control.Post("/control/state?uid=10001", s.dump(), "application/json");
+            seeded = static_cast<bool>(control.Post("/control/state?uid=10001", s.dump(), "application/json"));
         }
         world.settings(directConnect(server));
         world.packageTables();
@@ -59,6 +59,7 @@ struct DevRun {
     DevServerProcess server;
     AppWorld world;
     httplib::Client control;
+    bool seeded = true;  // false when the seeded state did not reach the server
 };
 
 }  // namespace kh::test
