@@ -170,6 +170,8 @@ public:
     // A table file under the config folder (two header lines, then rows).
     void table(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
     void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
+    // The localised text of a key.
+    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
 
     // The clock at raw server time t, zone 0; the server opened `ageDays` before.
     void clockAt(long long t, long long ageDays = 100) {
@@ -227,6 +229,13 @@ public:
         return map->GetPkg<M>();
     }
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
+    // A toast showed the localised text of `key`.
+    bool toastedKey(const std::string& key) const {
+        const std::string shown = text(key);
+        for (const auto& t : toasts())
+            if (t == shown) return true;
+        return false;
+    }
     PortCalls& calls() { return PortCalls::instance(); }
     // The touch lock of a request is up; any loading frame is shown.
     bool waiting() const { return LoadingFrame::instance().waiting(); }

@@ -31,7 +31,6 @@ public:
         deliver(parse<M>(text));
     }
     AllServerZBSystem& zb() { return AllServerZBSystem::instance(); }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     // A tap at a button through the engine's touch input; the text of a screen's label.
     bool tap(engine::Node* node) { return contestTap(*engine, node); }
     static std::string labelOf(const BasePanel& p, const std::string& path) {

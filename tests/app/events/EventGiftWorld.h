@@ -21,7 +21,7 @@ public:
 
     // A toast with the text of `key` was shown.
     bool toasted(const std::string& key) const {
-        return SwitchAreaWorld::toasted(Config_LocaleText::instance().lang(key));
+        return toastedKey(key);
     }
     // A switch in the switch list (the only one), open from 0 to `end` on the client's clock.
     static void switchOn(int id, const std::string& para, long long end = 2000000000) {

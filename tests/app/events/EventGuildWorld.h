@@ -69,13 +69,7 @@ public:
             answer(pkgName(*p), text);
         }
     }
-    using FeatureWorld::text;
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
-    bool toasted(const std::string& key) const {
-        for (const auto& t : toasts())
-            if (t == text(key)) return true;
-        return false;
-    }
+    bool toasted(const std::string& key) const { return toastedKey(key); }
     // A tap at a button's centre through the engine's touch input.
     bool tap(engine::Node* node) { return pressButton(node); }
 

@@ -44,7 +44,6 @@ public:
         const auto& all = Alerts::instance().toasts();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(toastsFrom_, all.size())), all.end()};
     }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     // A tap at the button's centre through the engine's touch input; false when it is no button or did not get it.
     bool tap(const std::shared_ptr<engine::Node>& node) { return pressButton(node.get()); }
     // The node at a "/"-separated path of names below a screen, rows added by code included.
