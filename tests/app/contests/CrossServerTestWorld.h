@@ -77,7 +77,6 @@ public:
     void deliver(const std::string& text) {
         deliver(contestMessage<M>(text));
     }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     bool waiting() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
     // The toasts since the last clearToasts.
     std::vector<std::string> newToasts() const { return toastsSince(toastsFrom_); }

@@ -101,7 +101,7 @@ TEST(EventDrawLegendary, FailuresShowTheirTextsAndKeepTheLastReply) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(twin.name) + " op " + std::to_string(c.op) + " res " + std::to_string(c.res));
             EventDrawTestWorld w;
-            w.raiseWait();
+            w.raiseWait(false);
             twin.deliver(w, "op_type: " + std::to_string(c.op) + " res: " + std::to_string(c.res) + " score: 99");
             if (*c.toast)
                 EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());

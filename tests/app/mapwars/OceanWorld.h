@@ -75,7 +75,6 @@ public:
         AtlanticeBattleUI::refresh();
         frame();
     }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     // The toasts since the last mark.
     std::vector<std::string> newToasts() {
         auto out = toastsSince(mark_);
