@@ -88,10 +88,10 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
 }
 
 TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(ActivityCSYXSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityCSYXSystem::kSwitch)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityCSYXPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto& c = ActivityCSYXSystem::instance();
@@ -108,10 +108,10 @@ TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
 }
 
 TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityGlobalBlackMarketPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto& m = ActivityGlobalBlackMarketSystem::instance();

@@ -182,9 +182,9 @@ std::shared_ptr<ActivityShowPanel> showPanelWith(int activityId, std::vector<lib
 std::shared_ptr<ActivityShowPanel> ActivityShowPanel::openEmpty() {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    welfareTap(p->layout.get(), "btn_red/btn_red", [] { close(); });
-    welfareLabel(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
-    welfareLabel(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
+    screenpath::rebind(p->layout.get(), "btn_red/btn_red", [] { close(); });
+    screenpath::label(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
+    screenpath::label(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
     return p;
 }
 
