@@ -58,12 +58,15 @@ void addLimitCaptainRules(world::Rules& rules) {
         msg::DseLimitCaptainData r;
         r.set_totalscore(static_cast<int>(eventInt(ex, "captainScore")));
         r.set_rank(eventInt(ex, "captainScore") > 0 ? 1 : 0);
+        r.set_lastfreetime(static_cast<int>(eventInt(ex, "captainFreeAt")));
         ex.reply(r);
     });
     rules.on<msg::DceLimitCaptain>([](const msg::DceLimitCaptain& q, world::Exchange& ex) {
         // One captain a draw (ten for mode 3), the first owned already; 10 points each.
+        // Mode 1 is the free draw: its time is the state's last free time.
         msg::DseLimitCaptain r;
         r.set_mode(q.mode());
+        if (q.mode() == 1) eventState(ex)["captainFreeAt"] = ex.now();
         const int n = q.mode() == 3 ? 10 : 1;
         for (int i = 0; i < n; ++i) {
             r.add_captainlist(101 + i);
@@ -78,7 +81,7 @@ void addLimitCaptainRules(world::Rules& rules) {
         msg::DseBuyLimitCaptain r;
         r.set_type(q.type());
         if (!eventSpend(ex, kCaptainCost))
-            r.set_res(2);
+            r.set_res(1);  // not enough gems
         else
             eventAdd(ex, "captainScore", 10);
         ex.reply(r);

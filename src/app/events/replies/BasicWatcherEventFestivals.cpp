@@ -38,18 +38,51 @@ void registerEventFestivals(BasicWatcher& t) {
     t.on<msg::DseLimitCaptainData>([](msg::DseLimitCaptainData& pkg) {
         WaitCloser wait(Wait::NoImage);
         if (pkg.res() != 0) {
+            // The open-on-reply mark stays: the next state that comes opens the screen.
             reply::toast("panel_zhaocaimao_txt_wind_3");
             return;
         }
-        LimitCaptainPanel::setValue(pkg);
+        LimitCaptainPanel::setValue(pkg.rank(), pkg.totalscore(), pkg.lastfreetime());
+        if (LimitCaptainPanel::getNeedOpen()) {
+            LimitCaptainPanel::setNeedOpen(false);
+            LimitCaptainPanel::new_();
+        } else {
+            LimitCaptainPanel::Refresh();
+        }
     });
     t.on<msg::DseLimitCaptain>([](msg::DseLimitCaptain& pkg) {
         WaitCloser wait(Wait::NoImage);
-        LimitCaptainPanel::showDraw(pkg);
+        // Mode 1 only tells its result; 2 shows the first captain drawn, any other all of them.
+        if (pkg.mode() == LimitCaptainPanel::kFree || pkg.res() != 0) {
+            LimitCaptainGetPanel::Wind_Words(pkg.res());
+            return;
+        }
+        if (auto* s = LimitCaptainState::find()) s->totalScore += pkg.score();
+        LimitCaptainPanel::Refresh();
+        if (pkg.mode() == LimitCaptainPanel::kOne) {
+            LimitCaptainGetPanel::ctor(pkg.captainlist_size() > 0 ? pkg.captainlist(0) : 0,
+                                       pkg.ishave_size() > 0 && pkg.ishave(0),
+                                       pkg.captainpiecelist_size() > 0 ? pkg.captainpiecelist(0) : 0, pkg.score());
+            return;
+        }
+        LimitCaptainGetTenPanel::ctor({pkg.captainlist().begin(), pkg.captainlist().end()},
+                                      {pkg.ishave().begin(), pkg.ishave().end()},
+                                      {pkg.captainpiecelist().begin(), pkg.captainpiecelist().end()}, pkg.score());
     });
     t.on<msg::DseBuyLimitCaptain>([](msg::DseBuyLimitCaptain& pkg) {
         WaitCloser wait(Wait::NoImage);
-        LimitCaptainPanel::showBuy(pkg);
+        switch (pkg.res()) {
+            case 0:
+                reply::toast("panel_xianshizhanjian_wind_comment_1_1",
+                             {pkg.type() == 2 ? LimitCaptainPanel::getTenGold() : LimitCaptainPanel::getOneGold()});
+                LimitCaptainGetPanel::updateCount();
+                LimitCaptainGetTenPanel::updateCount();
+                LimitCaptainPanel::updateCount();
+                break;
+            case 1: reply::toast("panel_shop_spy_txt_windword_2"); break;
+            case 3: reply::toast("panel_reward_txt_xfhd_wind_2"); break;
+            default: break;
+        }
     });
     t.on<msg::DseDragonboatRace>([](msg::DseDragonboatRace& pkg) {
         platform::logInfo("DseDragonboatRace opcode " + std::to_string(pkg.opcode()) + " res " + std::to_string(pkg.res()));
