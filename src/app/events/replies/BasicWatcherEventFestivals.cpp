@@ -2,11 +2,13 @@
 // bar entry asked for it; a gift's reply replaces the score and shows what
 // the gift brought), of the dragon-boat race (every reply goes to its
 // screen, which decides what to keep and show) and of the limited captain
-// recruitment (its state, draws and item purchases).
+// recruitment (its state, draws and item purchases), and of hero paean and
+// seize the beach.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/screens/LimitCaptainScreens.h"
+#include "app/events/screens/ScoredEventScreens.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "festival.pb.h"
@@ -83,6 +85,32 @@ void registerEventFestivals(BasicWatcher& t) {
             case 3: reply::toast("panel_reward_txt_xfhd_wind_2"); break;
             default: break;
         }
+    });
+    // Hero paean and seize the beach: the state goes to the hub, an action's
+    // result and the ranking to the event's screen.
+    t.on<msg::DseHeroPaeanData>([](msg::DseHeroPaeanData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ports::activities().ActivityHubReplies.showYXZGPanel(pkg);
+    });
+    t.on<msg::DseHeroPaeanAction>([](msg::DseHeroPaeanAction& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityYXZGPanel::showResult(pkg);
+    });
+    t.on<msg::DseHeroPaeanRank>([](msg::DseHeroPaeanRank& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityYXZGPanel::openRankPanel(pkg);
+    });
+    t.on<msg::DseSeizeBeachData>([](msg::DseSeizeBeachData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ports::activities().ActivityHubReplies.showQTDLPanel(pkg);
+    });
+    t.on<msg::DseSeizeBeachAction>([](msg::DseSeizeBeachAction& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityQTDLPanel::showResult(pkg);
+    });
+    t.on<msg::DseSeizeBeachRank>([](msg::DseSeizeBeachRank& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityQTDLPanel::openRankPanel(pkg);
     });
     t.on<msg::DseDragonboatRace>([](msg::DseDragonboatRace& pkg) {
         platform::logInfo("DseDragonboatRace opcode " + std::to_string(pkg.opcode()) + " res " + std::to_string(pkg.res()));
