@@ -225,7 +225,17 @@ void addBonusSaluteAndGameRules(world::Rules& rules) {
 
 }  // namespace
 
-void world::addActivityWorld(nlohmann::json& world) { (void)world; }
+// The bar's small events of this part on the schedule: the salute (38), the
+// ocean exploration (64), the Olympics (93); the red envelopes (25) and the
+// limited captains (32) began after the server's opening days, as they must
+// to be listed.
+void world::addActivityWorld(nlohmann::json& world) {
+    for (int id : {38, 64, 93}) addEventSwitch(world, id);
+    for (int id : {25, 32}) {
+        addEventSwitch(world, id);
+        world["state"]["switches"]["rows"].back()["start"] = 1700000000;
+    }
+}
 
 void world::addActivityRules(Rules& rules) {
     addLimitCaptainRules(rules);

@@ -351,6 +351,9 @@ void addEventGiftWorld(nlohmann::json& world) {
     // The anniversary double-reward notice: its dates and offers, and a red dot until it is opened that day.
     addEventSwitch(world, 94);
     world["state"]["switches"]["rows"].back()["start"] = 1797724800;  // 20 December 2026
+    // The festival events: Valentine's Day, seize the beach, hero paean, the
+    // trade fleet and the dragon-boat race.
+    for (int id : {30, 68, 71, 88, 123}) addEventSwitch(world, id);
     addEventSeasonalWorld(world);
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include "ActivityBarRun.h"
@@ -15,9 +17,11 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
+#include "app/home/BaseUI.h"
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
+#include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
 
 using namespace kh;
@@ -152,5 +156,24 @@ TEST(EventBarEntriesE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
     ASSERT_TRUE(w.runUntil([] { return !OlympicPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The standard world's own schedule lists these events on the bar, so they
+// open in ./run as they come; hero paean is opened from it.
+TEST(EventBarEntriesE2e, TheStandardScheduleListsTheseEventsOnTheBar) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    test::playerAtLevel(control, 70);
+    ASSERT_TRUE(test::pressBarEntry(w, 71));
+    ASSERT_TRUE(w.runUntil([] { return ActivityYXZGPanel::isOpen(); }, 10)) << w.status();
+    const auto& listed = BaseUIState::instance().limitOpenList;
+    for (int id : {25, 30, 32, 38, 64, 68, 71, 88, 93, 123})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), id), listed.end()) << "entry " << id;
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
