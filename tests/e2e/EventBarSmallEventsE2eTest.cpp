@@ -26,7 +26,7 @@
 
 using namespace kh;
 
-TEST(EventBarEntriesE2e, TheSaluteEntryOpensTheScreenAndTheFreeSaluteIsFired) {
+TEST(EventBarSmallEventsE2e, TheSaluteEntryOpensTheScreenAndTheFreeSaluteIsFired) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     test::openSwitches(control, {38});
@@ -47,7 +47,7 @@ TEST(EventBarEntriesE2e, TheSaluteEntryOpensTheScreenAndTheFreeSaluteIsFired) {
     EXPECT_EQ(ActivityLiPaoPanel::panel(), p) << "the counts came back to the open screen";
 }
 
-TEST(EventBarEntriesE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened) {
+TEST(EventBarSmallEventsE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     // The envelopes list only when they began after the server's opening activity.
@@ -76,7 +76,7 @@ TEST(EventBarEntriesE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
-TEST(EventBarEntriesE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenItsRewardClaimed) {
+TEST(EventBarSmallEventsE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenItsRewardClaimed) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     test::openSwitches(control, {ActivityHjmyPanel::kEntry});
@@ -103,7 +103,7 @@ TEST(EventBarEntriesE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenItsRew
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
-TEST(EventBarEntriesE2e, TheOceanExplorationEntryOpensTheScreenAndTenExplorationsAreMade) {
+TEST(EventBarSmallEventsE2e, TheOceanExplorationEntryOpensTheScreenAndTenExplorationsAreMade) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     test::openSwitches(control, {64});
@@ -126,7 +126,7 @@ TEST(EventBarEntriesE2e, TheOceanExplorationEntryOpensTheScreenAndTenExploration
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
-TEST(EventBarEntriesE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
+TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     test::openSwitches(control, {93});
@@ -161,7 +161,7 @@ TEST(EventBarEntriesE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
 
 // The standard world's own schedule lists these events on the bar, so they
 // open in ./run as they come; hero paean is opened from it.
-TEST(EventBarEntriesE2e, TheStandardScheduleListsTheseEventsOnTheBar) {
+TEST(EventBarSmallEventsE2e, TheStandardScheduleListsTheseEventsOnTheBar) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     test::AppWorld w(true);
